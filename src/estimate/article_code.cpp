@@ -1,0 +1,26 @@
+#include "estimate/article_code.h"
+
+#include "estimate/estimate_grid.h"
+#include "util/crc32.h"
+
+namespace estimate {
+
+QString RowArticleCode(const forms::StringGrid& grid, int skipFirst, int skipSecond, int row)
+{
+    QString s;
+    for (int c = col::SnapshotFirst; c <= col::SnapshotLast; ++c) {
+        if (c == skipFirst || c == skipSecond) continue;
+        s += grid.cell(c, row);
+    }
+    quint32 crc = 0;
+    if (!util::stringCrc32(s, crc)) return QStringLiteral("Ошибка артикула");
+    return util::crc32Hex(crc);
+}
+
+QString ArticleCode(const forms::StringGrid& grid, int row, int quantityColumn, int discountColumn)
+{
+    return grid.cell(col::ProductType, row) + (grid.cell(col::PanelKind, row).isEmpty() ? QStringLiteral("S") : QStringLiteral("N"))
+           + RowArticleCode(grid, quantityColumn, discountColumn, row);
+}
+
+}  // namespace estimate

@@ -1,0 +1,300 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Toolkit-neutral controls: the program's state lives here, the Qt view only mirrors it.
+namespace forms {
+
+class Form;
+
+enum class Kind {
+    Edit, ComboBox, CheckBox, RadioButton, Label, Button, Panel, TabSheet, PageControl,
+    Menu, MenuItem, StringGrid, Timer, Image, ListBox, Memo,
+};
+
+// Position and size in pixels inside the parent, where a window declaration gives them.
+struct Geometry {
+    int left = -1, top = -1, width = -1, height = -1;
+    bool isSet() const { return left >= 0 && top >= 0; }
+};
+
+// A key filter takes the typed character and returns the character to insert, or nothing to swallow it.
+using KeyFilter = std::function<std::optional<QChar>(QChar)>;
+using Handler = std::function<void()>;
+
+class Control {
+public:
+    Control(Kind kind, QString name);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Kind kind() const { return m_kind; }
+    const QString& name() const { return m_name; }
+    Form* form() const { return m_form; }
+
+    Control* parent() const { return m_parent; }
+    const std::vector<Control*>& children() const { return m_children; }
+
+    int tag() const { return m_tag; }
+    void setTag(int tag);
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    // Shown and usable: this control and every parent visible and enabled.
+    bool reachable() const;
+    const QString& hint() const { return m_hint; }
+    void setHint(const QString& hint);
+    const Geometry& geometry() const { return m_geometry; }
+    void setGeometry(const Geometry& g);
+
+    // The view listens to changes; listeners are called after every change of a property.
+    int subscribe(Handler listener);
+    void unsubscribe(int id);
+
+protected:
+    void changed();
+
+private:
+    friend class Form;
+    Kind m_kind;
+    QString m_name;
+    Form* m_form = nullptr;
+    Control* m_parent = nullptr;
+    std::vector<Control*> m_children;
+    int m_tag = 0;
+    bool m_visible = true;
+    bool m_enabled = true;
+    QString m_hint;
+    Geometry m_geometry;
+    std::vector<std::pair<int, Handler>> m_listeners;
+    int m_nextListener = 1;
+};
+
+// A control with a caption: labels, buttons, check boxes, panels, and the bound label of an input.
+class Captioned : public Control {
+public:
+    using Control::Control;
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+private:
+    QString m_caption;
+};
+
+class Label : public Captioned {
+public:
+    explicit Label(QString name) : Captioned(Kind::Label, std::move(name)) {}
+};
+
+class Panel : public Captioned {
+public:
+    explicit Panel(QString name) : Captioned(Kind::Panel, std::move(name)) {}
+};
+
+class Button : public Captioned {
+public:
+    explicit Button(QString name) : Captioned(Kind::Button, std::move(name)) {}
+    Handler onClick;
+    // Runs the click handler at once, as a press of the button does.
+    void click();
+};
+
+class Edit : public Captioned {
+public:
+    explicit Edit(QString name) : Captioned(Kind::Edit, std::move(name)) {}
+    const QString& text() const { return m_text; }
+    // Fires onChange when the text differs.
+    void setText(const QString& text);
+    bool readOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int maxLength);
+
+    // What a user's keystroke does: runs the key filter and, when it lets a character through,
+    // replaces the selection [selStart, selStart + selLength) with it.
+    void typeChar(QChar c, int selStart = -1, int selLength = 0);
+
+    Handler onChange;
+    Handler onClick;
+    Handler onKeyUp;
+    Handler onExit;
+    KeyFilter onKeyPress;
+
+private:
+    QString m_text;
+    bool m_readOnly = false;
+    int m_maxLength = 0;
+};
+
+class Memo : public Control {
+public:
+    explicit Memo(QString name) : Control(Kind::Memo, std::move(name)) {}
+    const QStringList& lines() const { return m_lines; }
+    void setLines(const QStringList& lines);
+    QString text() const { return m_lines.join(QStringLiteral("\r\n")); }
+    bool readOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+
+private:
+    QStringList m_lines;
+    bool m_readOnly = false;
+};
+
+class ComboBox : public Captioned {
+public:
+    explicit ComboBox(QString name) : Captioned(Kind::ComboBox, std::move(name)) {}
+    const QStringList& items() const { return m_items; }
+    void setItems(const QStringList& items);
+    int itemIndex() const { return m_itemIndex; }
+    // Fires nothing, as a program's own change of the position does not.
+    void setItemIndex(int index);
+    // The edit text: the chosen item's text, or what was typed into an editable combo box.
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+    // A list the user can only choose from; otherwise the text may be typed.
+    bool dropDownList() const { return m_dropDownList; }
+    void setDropDownList(bool v);
+    // What a user's choice fires: the position and text change, then onClick, then onSelect
+    // (or onChange when there is no onSelect).
+    void userSelect(int index);
+
+    Handler onChange;
+    Handler onClick;
+    Handler onSelect;
+    KeyFilter onKeyPress;
+
+private:
+    QStringList m_items;
+    int m_itemIndex = -1;
+    QString m_text;
+    bool m_dropDownList = true;
+};
+
+class CheckBox : public Captioned {
+public:
+    explicit CheckBox(QString name) : Captioned(Kind::CheckBox, std::move(name)) {}
+    bool checked() const { return m_checked; }
+    // Fires onClick when the state changes.
+    void setChecked(bool checked);
+    Handler onClick;
+
+private:
+    bool m_checked = false;
+};
+
+// Radio buttons with the same parent form one group.
+class RadioButton : public Captioned {
+public:
+    explicit RadioButton(QString name) : Captioned(Kind::RadioButton, std::move(name)) {}
+    bool checked() const { return m_checked; }
+    // Checking unchecks the others of the group; fires onClick when it becomes checked.
+    void setChecked(bool checked);
+    Handler onClick;
+
+private:
+    bool m_checked = false;
+};
+
+class TabSheet : public Captioned {
+public:
+    explicit TabSheet(QString name) : Captioned(Kind::TabSheet, std::move(name)) {}
+    // Whether the page's tab shows in its page control's tab row.
+    bool tabVisible() const { return m_tabVisible; }
+    void setTabVisible(bool v);
+
+private:
+    bool m_tabVisible = true;
+};
+
+class PageControl : public Control {
+public:
+    explicit PageControl(QString name) : Control(Kind::PageControl, std::move(name)) {}
+    std::vector<TabSheet*> pages() const;
+    TabSheet* activePage() const { return m_active; }
+    // Fires onChange when the page changes.
+    void setActivePage(TabSheet* page);
+    void setActivePage(const QString& pageName);
+    int activePageIndex() const;
+    Handler onChange;
+
+private:
+    TabSheet* m_active = nullptr;
+};
+
+// The root of a main menu or a pop-up menu; its children are menu items.
+class Menu : public Control {
+public:
+    Menu(QString name, bool popup) : Control(Kind::Menu, std::move(name)), m_popup(popup) {}
+    bool popup() const { return m_popup; }
+
+private:
+    bool m_popup;
+};
+
+class MenuItem : public Captioned {
+public:
+    explicit MenuItem(QString name) : Captioned(Kind::MenuItem, std::move(name)) {}
+    bool checked() const { return m_checked; }
+    void setChecked(bool checked);
+    const QString& shortcut() const { return m_shortcut; }  // "F5", "Ctrl+S"
+    void setShortcut(const QString& shortcut);
+    bool isSeparator() const { return caption() == QLatin1String("-"); }
+    // Runs onClick when the item is enabled, as choosing it does.
+    void click();
+    Handler onClick;
+
+private:
+    bool m_checked = false;
+    QString m_shortcut;
+};
+
+class Timer : public Control {
+public:
+    explicit Timer(QString name) : Control(Kind::Timer, std::move(name)) {}
+    int interval() const { return m_interval; }
+    void setInterval(int ms);
+    // Runs the handler once, as an elapsed interval does.
+    void tick();
+    Handler onTimer;
+
+private:
+    int m_interval = 1000;
+};
+
+class Image : public Control {
+public:
+    explicit Image(QString name) : Control(Kind::Image, std::move(name)) {}
+    // The picture file shown; empty for none.
+    const QString& pictureFile() const { return m_file; }
+    void setPictureFile(const QString& file);
+    bool stretch() const { return m_stretch; }
+    void setStretch(bool v);
+    Handler onClick;
+
+private:
+    QString m_file;
+    bool m_stretch = false;
+};
+
+class ListBox : public Control {
+public:
+    explicit ListBox(QString name) : Control(Kind::ListBox, std::move(name)) {}
+    const QStringList& items() const { return m_items; }
+    void setItems(const QStringList& items);
+    void addItem(const QString& item);
+    int itemIndex() const { return m_itemIndex; }
+    void setItemIndex(int index);
+    Handler onClick;
+
+private:
+    QStringList m_items;
+    int m_itemIndex = -1;
+};
+
+}  // namespace forms

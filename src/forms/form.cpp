@@ -1,0 +1,76 @@
+#include "forms/form.h"
+
+#include "util/error.h"
+
+namespace forms {
+
+Form::Form(QString className, QString caption) : m_className(std::move(className)), m_caption(std::move(caption)) {}
+
+Form::~Form() = default;
+
+void Form::setCaption(const QString& caption)
+{
+    if (m_caption == caption) return;
+    m_caption = caption;
+    changed();
+}
+
+void Form::setVisible(bool v)
+{
+    if (m_visible == v) return;
+    m_visible = v;
+    changed();
+}
+
+void Form::adopt(std::unique_ptr<Control> control, Control* parent)
+{
+    if (m_byName.contains(control->name())) {
+        throw util::Error(QStringLiteral("В окне %1 уже есть элемент «%2»").arg(m_className, control->name()));
+    }
+    control->m_form = this;
+    control->m_parent = parent;
+    if (parent) parent->m_children.push_back(control.get());
+    m_byName.insert(control->name(), control.get());
+    m_controls.push_back(std::move(control));
+}
+
+Control& Form::control(const QString& name) const
+{
+    Control* c = m_byName.value(name);
+    if (!c) throw util::Error(QStringLiteral("В окне %1 нет элемента «%2»").arg(m_className, name));
+    return *c;
+}
+
+void Form::wrongKind(const QString& name) const
+{
+    throw util::Error(QStringLiteral("Элемент «%2» окна %1 другого вида").arg(m_className, name));
+}
+
+std::vector<Control*> Form::topLevel() const
+{
+    std::vector<Control*> result;
+    for (const auto& c : m_controls) {
+        if (!c->parent()) result.push_back(c.get());
+    }
+    return result;
+}
+
+int Form::subscribe(Handler listener)
+{
+    const int id = m_nextListener++;
+    m_listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Form::unsubscribe(int id)
+{
+    std::erase_if(m_listeners, [id](const auto& l) { return l.first == id; });
+}
+
+void Form::changed()
+{
+    const auto listeners = m_listeners;
+    for (const auto& l : listeners) l.second();
+}
+
+}  // namespace forms

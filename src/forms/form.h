@@ -1,0 +1,88 @@
+#pragma once
+
+#include "forms/control.h"
+#include "forms/string_grid.h"
+
+#include <QHash>
+#include <memory>
+#include <vector>
+
+namespace forms {
+
+// A window: a named registry of its controls, in the order they were declared.
+class Form {
+public:
+    explicit Form(QString className, QString caption = {});
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& className() const { return m_className; }
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    bool visible() const { return m_visible; }
+    void setVisible(bool v);
+    // Width and height of the window, where its declaration gives them.
+    Geometry geometry() const { return m_geometry; }
+    void setGeometry(const Geometry& g) { m_geometry = g; }
+
+    // Creates a control under the given parent (nullptr: the window itself). Names are unique.
+    template <class T, class... Args>
+    T& add(const QString& name, Control* parent, Args&&... args)
+    {
+        auto control = std::make_unique<T>(name, std::forward<Args>(args)...);
+        T& ref = *control;
+        adopt(std::move(control), parent);
+        return ref;
+    }
+
+    bool has(const QString& name) const { return m_byName.contains(name); }
+    // The control of that name; a missing name or another kind is a program fault (util::Error).
+    Control& control(const QString& name) const;
+    template <class T>
+    T& get(const QString& name) const
+    {
+        auto* c = dynamic_cast<T*>(&control(name));
+        if (!c) wrongKind(name);
+        return *c;
+    }
+    Edit& edit(const QString& n) const { return get<Edit>(n); }
+    ComboBox& combo(const QString& n) const { return get<ComboBox>(n); }
+    CheckBox& check(const QString& n) const { return get<CheckBox>(n); }
+    RadioButton& radio(const QString& n) const { return get<RadioButton>(n); }
+    Label& label(const QString& n) const { return get<Label>(n); }
+    Button& button(const QString& n) const { return get<Button>(n); }
+    Panel& panel(const QString& n) const { return get<Panel>(n); }
+    TabSheet& tabSheet(const QString& n) const { return get<TabSheet>(n); }
+    PageControl& pageControl(const QString& n) const { return get<PageControl>(n); }
+    Menu& menu(const QString& n) const { return get<Menu>(n); }
+    MenuItem& menuItem(const QString& n) const { return get<MenuItem>(n); }
+    StringGrid& grid(const QString& n) const { return get<StringGrid>(n); }
+    Timer& timer(const QString& n) const { return get<Timer>(n); }
+    Image& image(const QString& n) const { return get<Image>(n); }
+    ListBox& listBox(const QString& n) const { return get<ListBox>(n); }
+    Memo& memo(const QString& n) const { return get<Memo>(n); }
+
+    // Every control in declaration order, and the top-level ones (no parent).
+    const std::vector<std::unique_ptr<Control>>& controls() const { return m_controls; }
+    std::vector<Control*> topLevel() const;
+
+    int subscribe(Handler listener);
+    void unsubscribe(int id);
+
+private:
+    void adopt(std::unique_ptr<Control> control, Control* parent);
+    [[noreturn]] void wrongKind(const QString& name) const;
+    void changed();
+
+    QString m_className;
+    QString m_caption;
+    bool m_visible = false;
+    Geometry m_geometry;
+    std::vector<std::unique_ptr<Control>> m_controls;
+    QHash<QString, Control*> m_byName;
+    std::vector<std::pair<int, Handler>> m_listeners;
+    int m_nextListener = 1;
+};
+
+}  // namespace forms

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "forms/ui.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace forms {
+
+// A failure of a scripted session itself (a question nobody answered); never shown as a box.
+struct ScriptFailure {
+    QString text;
+};
+
+// The Ui of tests and of the scenario runner: records every box, answers from a queue.
+// Boxes with only an OK button are acknowledged without an answer; questions and file
+// dialogs take the next queued answer ("ok", "yes", "no", "cancel", ... or a file name).
+class ScriptedUi : public Ui {
+public:
+    struct Shown {
+        Message message;
+        MsgButton answer;
+    };
+
+    void queue(const QString& answer) { m_answers.push_back(answer); }
+    bool answersLeft() const { return !m_answers.empty(); }
+    const std::deque<QString>& pendingAnswers() const { return m_answers; }
+
+    const std::vector<Shown>& shown() const { return m_shown; }
+    QStringList messageTexts() const;
+    // One line per box: kind, caption and text with line breaks written as "\n".
+    QStringList messageLines() const;
+    void clearMessages() { m_shown.clear(); }
+
+    void setNow(const QDateTime& t) { m_now = t; }
+    // Fixed metrics: 7 px per character (8 bold), 14 px per line.
+    static constexpr int kCharWidth = 7;
+    static constexpr int kLineHeight = 14;
+
+    MsgButton message(const Message& m) override;
+    std::optional<QString> openFileName(const FileDialog& d) override;
+    std::optional<QString> saveFileName(const FileDialog& d) override;
+    QDateTime now() const override { return m_now; }
+    int textWidth(const QString& text, const Font& font) const override;
+    int textHeight(const QString& text, const Font& font) const override;
+
+    // The dialogs asked for, in order (their titles).
+    const QStringList& dialogs() const { return m_dialogs; }
+
+private:
+    std::optional<QString> fileAnswer(const FileDialog& d);
+    QString takeAnswer(const QString& what);
+
+    std::deque<QString> m_answers;
+    std::vector<Shown> m_shown;
+    QStringList m_dialogs;
+    QDateTime m_now = QDateTime(QDate(2026, 1, 15), QTime(10, 0));
+};
+
+QString buttonName(MsgButton b);
+std::optional<MsgButton> buttonFromName(const QString& name);
+
+}  // namespace forms

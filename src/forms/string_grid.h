@@ -1,0 +1,96 @@
+#pragma once
+
+#include "forms/control.h"
+#include "forms/ui.h"
+
+#include <QString>
+#include <vector>
+
+namespace forms {
+
+// A grid of text cells with row heights and column widths. Cells are addressed (column, row).
+class StringGrid : public Control {
+public:
+    explicit StringGrid(QString name);
+
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    // New rows are empty with the default height; rows past the new count are dropped.
+    void setRowCount(int count);
+    int colCount() const { return m_colCount; }
+    void setColCount(int count);
+    int fixedRows() const { return m_fixedRows; }
+    void setFixedRows(int n);
+    int fixedCols() const { return m_fixedCols; }
+    void setFixedCols(int n);
+
+    // A cell outside the grid reads as empty; writing one is a program fault (util::Error).
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString& text);
+    const QStringList& rowCells(int row) const;
+    void setRowCells(int row, const QStringList& cells);
+    void clearRow(int row);
+
+    int defaultRowHeight() const { return m_defaultRowHeight; }
+    void setDefaultRowHeight(int h);
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int h);
+    int defaultColWidth() const { return m_defaultColWidth; }
+    void setDefaultColWidth(int w);
+    int colWidth(int col) const;
+    void setColWidth(int col, int w);
+    int gridLineWidth() const { return 1; }
+
+    // Inserts count empty rows of the default height before row pos (pos may equal rowCount).
+    void insertRows(int pos, int count = 1);
+    // Removes count rows starting at pos, moving the rows below up with their heights.
+    void removeRows(int pos, int count = 1);
+
+    // The current cell; setting the row or column asks onSelectCell first, as a click does.
+    int row() const { return m_row; }
+    int col() const { return m_col; }
+    void setRow(int row);
+    void setCol(int col);
+    struct Selection { int left = 0, top = 0, right = 0, bottom = 0; };
+    const Selection& selection() const { return m_selection; }
+    void setSelection(const Selection& s);
+    bool focused() const { return m_focused; }
+    void setFocus();
+
+    const Font& font() const { return m_font; }
+    void setFont(const Font& f);
+    // Whether the user may type into non-fixed cells; the key filter decides what a key does.
+    bool editing() const { return m_editing; }
+    void setEditing(bool v);
+    // Whether the user can select a range of cells.
+    bool rangeSelect() const { return m_rangeSelect; }
+    void setRangeSelect(bool v);
+
+    std::function<void(int col, int row, bool& canSelect)> onSelectCell;
+    std::function<void(int col, int row, const QString& text)> onSetEditText;
+    KeyFilter onKeyPress;
+
+private:
+    struct Row {
+        QStringList cells;
+        int height;
+    };
+    void checkCell(int col, int row) const;
+    bool selectCell(int col, int row);
+
+    std::vector<Row> m_rows;
+    std::vector<int> m_colWidths;
+    int m_colCount = 5;
+    int m_fixedRows = 1;
+    int m_fixedCols = 1;
+    int m_defaultRowHeight = 24;
+    int m_defaultColWidth = 64;
+    int m_row = 1;
+    int m_col = 1;
+    Selection m_selection{1, 1, 1, 1};
+    bool m_focused = false;
+    bool m_editing = false;
+    bool m_rangeSelect = false;
+    Font m_font;
+};
+
+}  // namespace forms

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace forms {
+
+struct Font {
+    QString family = QStringLiteral("Arial");
+    int pixelHeight = 11;
+    bool bold = false;
+};
+
+enum class MessageKind { Plain, Information, Warning, Error, Confirmation };
+
+// Buttons of a message box, combined with |.
+enum MsgButton : int { Ok = 1, Cancel = 2, Yes = 4, No = 8, Abort = 16, Retry = 32, Ignore = 64 };
+
+struct Message {
+    MessageKind kind = MessageKind::Plain;
+    QString text;
+    QString caption;
+    int buttons = Ok;
+};
+
+struct FileDialog {
+    QString title;
+    QString filter;      // "Таблицы (*.inf)|*.inf|Все файлы (*.*)|*.*"
+    QString folder;      // initial folder
+    QString fileName;    // proposed name
+    QString defaultExt;  // added when the typed name has none
+};
+
+// Everything the program asks of the person at the screen, and of the screen itself.
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // Shows a message box and returns the button pressed (one of Button).
+    virtual MsgButton message(const Message& m) = 0;
+    // The chosen file, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> openFileName(const FileDialog& d) = 0;
+    virtual std::optional<QString> saveFileName(const FileDialog& d) = 0;
+    virtual QDateTime now() const = 0;
+    virtual int textWidth(const QString& text, const Font& font) const = 0;
+    virtual int textHeight(const QString& text, const Font& font) const = 0;
+
+    void showMessage(const QString& text) { message({MessageKind::Plain, text, {}, Ok}); }
+    void information(const QString& text, const QString& caption = {})
+    {
+        message({MessageKind::Information, text, caption, Ok});
+    }
+    void warning(const QString& text, const QString& caption = {})
+    {
+        message({MessageKind::Warning, text, caption, Ok});
+    }
+    void error(const QString& text, const QString& caption = {}) { message({MessageKind::Error, text, caption, Ok}); }
+    MsgButton question(const QString& text, int buttons = Yes | No, const QString& caption = {})
+    {
+        return message({MessageKind::Confirmation, text, caption, buttons});
+    }
+};
+
+// Runs a user command: an error that escapes it is shown in an error box, as the program's
+// default error report does, and the command ends there.
+void runCommand(Ui& ui, const std::function<void()>& command);
+
+}  // namespace forms

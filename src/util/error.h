@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+namespace util {
+
+// The base of every error the program reports to the user in a message box.
+class Error : public std::exception {
+public:
+    explicit Error(QString text) : m_text(std::move(text)), m_utf8(m_text.toStdString()) {}
+    const QString& text() const noexcept { return m_text; }
+    const char* what() const noexcept override { return m_utf8.c_str(); }
+
+private:
+    QString m_text;
+    std::string m_utf8;
+};
+
+// A text that should be a number (or a Boolean) and is not.
+class ConversionError : public Error {
+public:
+    using Error::Error;
+};
+
+// A file that cannot be read or written.
+class FileError : public Error {
+public:
+    using Error::Error;
+};
+
+}  // namespace util

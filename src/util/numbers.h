@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Numbers live as text with the decimal comma in the grid and the settings; these are the only
+// conversions between numbers and texts that the program uses.
+namespace util {
+
+// Round half to even on the full value: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
+std::int64_t roundHalfEven(double x);
+
+// `int`: the rounded value as an integer text.
+QString intText(double x);
+
+// `gen`: the shortest general form, up to 15 significant digits, no trailing zeros.
+QString genText(double x);
+
+// fixed(p, d): exactly d decimals after rounding to the lesser of p significant digits and d decimals;
+// a value with more than p integer digits is written in exponent form.
+QString fixedText(double x, int precision, int decimals);
+
+// A text as a floating-point number with the decimal comma ("1,5", "-2", "1,5E-3"); leading and
+// trailing blanks are allowed. Throws ConversionError naming the text otherwise.
+double toFloat(const QString& text);
+
+// A whole number (32-bit); throws ConversionError naming the text otherwise.
+int toInt(const QString& text);
+
+// Like toFloat, but the first "." becomes a comma and an empty text gives 0.
+double commaToFloat(const QString& text);
+
+// Booleans are written "-1" (true) and "0" (false).
+QString boolText(bool value);
+
+// A Boolean text: a number (0 = false, any other = true) or True/False in any letter case.
+bool toBool(const QString& text);
+
+}  // namespace util

@@ -1,0 +1,75 @@
+#include "util/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace util {
+
+namespace {
+
+QString joined(const QString& base, const QString& part)
+{
+    if (base.isEmpty())
+        return part;
+    if (base.endsWith(u'/'))
+        return base + part;
+    return base + u'/' + part;
+}
+
+// The entry of dir whose name equals part, preferring the exact name; empty when none.
+QString findEntry(const QString& dir, const QString& part)
+{
+    const QString lookIn = dir.isEmpty() ? QStringLiteral(".") : dir;
+    if (QFileInfo::exists(joined(lookIn, part)))
+        return part;
+    const QStringList entries =
+        QDir(lookIn).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                               QDir::Name);
+    for (const QString& entry : entries) {
+        if (QString::compare(entry, part, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString resolvePath(const QString& folder, const QString& relativePath)
+{
+    QString result = QDir::fromNativeSeparators(folder);
+    // Drop trailing separators, but keep a root such as "/" or "C:/" whole.
+    while (result.size() > 1 && result.endsWith(u'/') && !result.endsWith(QLatin1String(":/")))
+        result.chop(1);
+
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    const QStringList parts = relativePath.split(separators, Qt::SkipEmptyParts);
+
+    bool found = true;
+    for (const QString& part : parts) {
+        if (found) {
+            const QString entry = findEntry(result, part);
+            if (entry.isEmpty()) {
+                found = false;
+                result = joined(result, part);
+            } else {
+                result = joined(result, entry);
+            }
+        } else {
+            result = joined(result, part);
+        }
+    }
+    return result;
+}
+
+QString executableFolder()
+{
+    QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                  : QDir::currentPath();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+}  // namespace util

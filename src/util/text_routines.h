@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace util {
+
+// Small text routines of the key handlers and documents. Positions are 1-based
+// character positions; 0 means "not found".
+
+// The text after the first occurrence of delimiter, at most 255 characters;
+// empty when the delimiter does not occur.
+QString TextAfterDelimiter(const QString& text, const QString& delimiter);
+
+// The text before the first occurrence of delimiter; empty when it does not occur.
+QString TextBeforeDelimiter(const QString& text, const QString& delimiter);
+
+// Removes every leading '0': "007" -> "7", "000" -> "", "0,5" -> ",5".
+QString StripLeadingZeros(const QString& text);
+
+// The position of the first occurrence of pattern in text at or after start
+// (case-sensitive, Boyer-Moore-Horspool); 0 when there is none, when pattern is
+// empty or when start < 1.
+int FindSubstringFrom(int start, const QString& text, const QString& pattern);
+
+// The text in reverse character order (a surrogate pair stays one character).
+QString ReverseText(const QString& text);
+
+// The position of the last occurrence of sub in text; 0 when there is none or sub is empty.
+int LastPosition(const QString& sub, const QString& text);
+
+}  // namespace util

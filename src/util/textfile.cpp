@@ -1,0 +1,118 @@
+#include "util/textfile.h"
+
+#include "util/cp1251.h"
+#include "util/error.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace util {
+
+namespace {
+
+QString openError(const QString& path)
+{
+    return QStringLiteral("Не удалось открыть файл \"%1\"").arg(path);
+}
+
+QString readError(const QString& path)
+{
+    return QStringLiteral("Не удалось прочитать файл \"%1\"").arg(path);
+}
+
+QString writeError(const QString& path)
+{
+    return QStringLiteral("Не удалось записать файл \"%1\"").arg(path);
+}
+
+QByteArray encodeLine(const QString& line)
+{
+    QByteArray bytes = toCp1251(line);
+    bytes.append("\r\n");
+    return bytes;
+}
+
+}  // namespace
+
+QStringList readTextLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(openError(path));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(readError(path));
+
+    // CR and LF are the same bytes in Windows-1251, so the split is done on bytes.
+    QStringList lines;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    const qsizetype size = bytes.size();
+    while (i < size) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines.append(fromCp1251(bytes.mid(start, i - start)));
+            ++i;
+            if (c == '\r' && i < size && bytes[i] == '\n')
+                ++i;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < size)
+        lines.append(fromCp1251(bytes.mid(start)));
+    return lines;
+}
+
+void writeTextLines(const QString& path, const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes.append(encodeLine(line));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(writeError(path));
+    // An uncommitted QSaveFile removes its temporary file, leaving the target as it was.
+    if (file.write(bytes) != bytes.size())
+        throw FileError(writeError(path));
+    if (!file.commit())
+        throw FileError(writeError(path));
+}
+
+void appendTextLine(const QString& path, const QString& line)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw FileError(writeError(path));
+    const QByteArray bytes = encodeLine(line);
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        throw FileError(writeError(path));
+}
+
+LineReader::LineReader(QStringList lines) : m_lines(std::move(lines)) {}
+
+LineReader LineReader::fromFile(const QString& path)
+{
+    return LineReader(readTextLines(path));
+}
+
+QString LineReader::next()
+{
+    if (m_position >= m_lines.size())
+        return {};
+    return m_lines[m_position++];
+}
+
+bool LineReader::atEnd() const
+{
+    return m_position >= m_lines.size();
+}
+
+int LineReader::linesRead() const
+{
+    return static_cast<int>(m_position);
+}
+
+}  // namespace util

@@ -1,0 +1,81 @@
+#include "util/error.h"
+#include "util/numbers.h"
+
+#include <gtest/gtest.h>
+
+using namespace util;
+
+TEST(NumberTexts, IntRoundsHalfToEven)
+{
+    const struct { double x; const char* text; } cases[] = {
+        {2.5, "2"}, {3.5, "4"}, {-2.5, "-2"}, {1234.5, "1234"}, {1235.5, "1236"},
+        {0.49999, "0"}, {2.51, "3"}, {-0.4, "0"}, {1e9 + 0.5, "1000000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(intText(c.x), QString::fromUtf8(c.text)) << c.x;
+}
+
+TEST(NumberTexts, GeneralForm)
+{
+    const struct { double x; const char* text; } cases[] = {
+        {0, "0"}, {1, "1"}, {-1.5, "-1,5"}, {12.3456, "12,3456"}, {0.1 + 0.2, "0,3"},
+        {123456789, "123456789"}, {1.0 / 3, "0,333333333333333"}, {2.0 / 3, "0,666666666666667"},
+        {999999999999999, "999999999999999"}, {1e15, "1E15"}, {1.5e20, "1,5E20"},
+        {0.0001, "0,0001"}, {0.00001, "1E-5"}, {-0.000012, "-1,2E-5"}, {100, "100"}, {1520.4, "1520,4"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(genText(c.x), QString::fromUtf8(c.text)) << c.x;
+}
+
+TEST(NumberTexts, FixedForm)
+{
+    const struct { double x; int p, d; const char* text; } cases[] = {
+        {12.3456, 4, 3, "12,350"}, {0.12345, 4, 3, "0,123"}, {0, 8, 2, "0,00"}, {5, 15, 0, "5"},
+        {1234.5678, 15, 2, "1234,57"}, {-3.14159, 8, 3, "-3,142"}, {-0.0001, 8, 2, "0,00"},
+        {0.7, 15, 1, "0,7"}, {99.996, 8, 2, "100,00"}, {123456.789, 4, 2, "1,235E5"}, {1234.5678, 4, 2, "1235,00"},
+        {123456789, 8, 2, "1,2345679E8"}, {123456789, 8, 3, "1,2345679E8"}, {100000000, 8, 2, "1E8"},
+        {99999999.6, 8, 2, "1E8"}, {12345678, 8, 2, "12345678,00"}, {0.0006, 8, 3, "0,001"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fixedText(c.x, c.p, c.d), QString::fromUtf8(c.text)) << c.x << " " << c.p << " " << c.d;
+}
+
+TEST(NumberTexts, ParsesDecimalComma)
+{
+    const struct { const char* text; double x; } cases[] = {
+        {"1,5", 1.5}, {"-2", -2}, {" 7 ", 7}, {"+3", 3}, {"1,5E-3", 0.0015}, {"0,8", 0.8}, {"12", 12}, {",5", 0.5},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(toFloat(QString::fromUtf8(c.text)), c.x) << c.text;
+}
+
+TEST(NumberTexts, RefusesWhatIsNoNumberAndNamesIt)
+{
+    for (const char* bad : {"", " ", "1.5", "abc", "1,5,3", "1e", "e5", "inf", "nan", "0x10", "--1", "1 2", "1е5"}) {
+        try {
+            toFloat(QString::fromUtf8(bad));
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const ConversionError& e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(bad))) << e.what();
+        }
+    }
+    EXPECT_THROW(toInt(QStringLiteral("1,5")), ConversionError);
+    EXPECT_THROW(toInt(QStringLiteral("9999999999")), ConversionError);
+    EXPECT_EQ(toInt(QStringLiteral("-42")), -42);
+}
+
+TEST(NumberTexts, CommaToFloatTakesThePointAndEmpty)
+{
+    EXPECT_DOUBLE_EQ(commaToFloat(QStringLiteral("1.5")), 1.5);
+    EXPECT_DOUBLE_EQ(commaToFloat(QString()), 0);
+    EXPECT_THROW(commaToFloat(QStringLiteral("1.5.2")), ConversionError);
+}
+
+TEST(Booleans, TextsBothWays)
+{
+    EXPECT_EQ(boolText(true), QStringLiteral("-1"));
+    EXPECT_EQ(boolText(false), QStringLiteral("0"));
+    const struct { const char* text; bool value; } cases[] = {
+        {"-1", true}, {"0", false}, {"1", true}, {"2", true}, {"TRUE", true}, {"false", false}, {"True", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(toBool(QString::fromUtf8(c.text)), c.value) << c.text;
+    EXPECT_THROW(toBool(QStringLiteral("yes")), ConversionError);
+    EXPECT_THROW(toBool(QString()), ConversionError);
+}
