@@ -206,6 +206,15 @@ void hideColumns(forms::StringGrid& grid, const Viewer& viewer)
     }
 }
 
+std::optional<std::uint32_t> DrawTableCell(const forms::StringGrid& grid, int column, int row, int selectedRow)
+{
+    if (grid.rowCount() <= 2 || row == 0 || column == 0 || !isVisibleRow(grid, row)) return std::nullopt;
+    constexpr std::uint32_t unitPrice = 0xC0DCC0, selected = 0xD8E4F8, plain = 0xFAFAFA;
+    if (column == col::UnitPrice) return unitPrice;
+    if (column == col::TotalPrice) return selected;
+    return row == selectedRow ? selected : plain;
+}
+
 void RenumberTableRows(forms::StringGrid& grid)
 {
     int n = 1;

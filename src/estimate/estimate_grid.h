@@ -4,6 +4,8 @@
 #include "forms/ui.h"
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <span>
 
 // The estimate grid `glavtab`: its columns, row kinds, codes and the commands on row groups.
@@ -74,6 +76,11 @@ void setUpGrid(forms::StringGrid& grid);
 void writeTitles(forms::StringGrid& grid, bool fullMode, const forms::Ui& ui);
 // Sets the width of every column the viewer may not see to 0.
 void hideColumns(forms::StringGrid& grid, const Viewer& viewer);
+
+// How an estimate cell is painted: the background (0xRRGGBB) behind its black, word-wrapped text,
+// or nothing where the grid's own painting stands (titles, the number column, hidden rows, an empty
+// grid). The two price columns keep their colour in the selected row.
+std::optional<std::uint32_t> DrawTableCell(const forms::StringGrid& grid, int column, int row, int selectedRow);
 
 // A row of height greater than 1 is seen; numbering, sums and save checks skip the others.
 inline bool isVisibleRow(const forms::StringGrid& grid, int row) { return grid.rowHeight(row) > 1; }

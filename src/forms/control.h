@@ -13,7 +13,7 @@ class Form;
 
 enum class Kind {
     Edit, ComboBox, CheckBox, RadioButton, Label, Button, Panel, TabSheet, PageControl,
-    Menu, MenuItem, StringGrid, Timer, Image, ListBox, Memo,
+    Menu, MenuItem, StringGrid, Timer, Image, ListBox, Memo, DataGrid,
 };
 
 // Position and size in pixels inside the parent, where a window declaration gives them.

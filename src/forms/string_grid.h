@@ -4,6 +4,9 @@
 #include "forms/ui.h"
 
 #include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -66,6 +69,9 @@ public:
     void setRangeSelect(bool v);
 
     std::function<void(int col, int row, bool& canSelect)> onSelectCell;
+    // The background the program paints a cell with (0xRRGGBB, text black and word-wrapped), or
+    // nothing for the grid's own painting. The view asks it for every cell it paints.
+    std::function<std::optional<std::uint32_t>(int col, int row)> cellColor;
     std::function<void(int col, int row, const QString& text)> onSetEditText;
     KeyFilter onKeyPress;
 

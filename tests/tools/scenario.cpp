@@ -1,6 +1,7 @@
 #include "tools/scenario.h"
 
 #include "app/main_window.h"
+#include "ductsec/ductsec_window.h"
 #include "forms/scripted_ui.h"
 #include "util/error.h"
 
@@ -44,10 +45,18 @@ public:
     void finish();
 
 private:
+    // The main window of Stavlo, for the lines that act on the estimate itself.
     app::MainWindow& window()
     {
-        if (!m_window) throw Failure{u"the window is not open yet: start the script with a \"mode\" line"_s};
+        if (!m_window) {
+            if (!m_forms.empty()) throw Failure{u"%1 has no estimate"_s.arg(m_forms.front()->className())};
+            notOpen();
+        }
         return *m_window;
+    }
+    [[noreturn]] static void notOpen()
+    {
+        throw Failure{u"the window is not open yet: start the script with a \"mode\" line (or \"program Ductsec\")"_s};
     }
     forms::Form& formOf(const QString& qualified, QString& name);
     forms::Control& control(const QString& qualified);
@@ -67,6 +76,9 @@ private:
     std::ostream& m_out;
     forms::ScriptedUi m_ui;
     std::unique_ptr<app::MainWindow> m_window;
+    std::unique_ptr<ductsec::DuctsecWindow> m_ductsec;
+    // The open windows; the first is the one unqualified names belong to.
+    std::vector<forms::Form*> m_forms;
 };
 
 int toInt(const QString& s)
@@ -81,8 +93,12 @@ forms::Form& Runner::formOf(const QString& qualified, QString& name)
 {
     const qsizetype dot = qualified.indexOf(u'.');
     name = dot < 0 ? qualified : qualified.mid(dot + 1);
-    const QString formName = dot < 0 ? window().className() : qualified.left(dot);
-    if (formName == window().className()) return window();
+    if (m_forms.empty()) notOpen();
+    if (dot < 0) return *m_forms.front();
+    const QString formName = qualified.left(dot);
+    for (forms::Form* form : m_forms) {
+        if (form->className() == formName) return *form;
+    }
     throw Failure{u"no window \"%1\""_s.arg(formName)};
 }
 
@@ -155,9 +171,17 @@ void Runner::line(const QString& raw)
 
     if (command == u"program") {
         need(1);
-        if (args[0] != u"Stavlo") throw Failure{u"program \"%1\" is not available"_s.arg(args[0])};
+        if (args[0] == u"Ductsec") {
+            if (!m_forms.empty()) throw Failure{u"the program is chosen once, at the start"_s};
+            m_ductsec = std::make_unique<ductsec::DuctsecWindow>(m_ui);
+            m_forms.push_back(m_ductsec.get());
+            m_ductsec->FormShow();
+        } else if (args[0] != u"Stavlo") {
+            throw Failure{u"program \"%1\" is not available"_s.arg(args[0])};
+        }
     } else if (command == u"mode") {
         need(1);
+        if (m_ductsec) throw Failure{u"Ductsec has no access mode"_s};
         if (m_window) throw Failure{u"the mode is set once, at the start"_s};
         if (args[0] != app::kFullMode && args[0] != app::kLimitedMode) throw Failure{u"unknown mode \"%1\""_s.arg(args[0])};
         app::Session session;
@@ -165,6 +189,7 @@ void Runner::line(const QString& raw)
         session.accessMode = args[0];
         session.rightsLevel = true;
         m_window = std::make_unique<app::MainWindow>(m_ui, session);
+        m_forms.push_back(m_window.get());
         m_window->firstShow();
     } else if (command == u"set") {
         need(1);

@@ -53,6 +53,8 @@ TEST(Scenarios, RefuseWhatTheyCannotDo)
         {"mode Marvek\nset glavtab 5\n", "\"glavtab\" is not an edit"},
         {"mode Marvek\npick 5 1\n", "the estimate has no cell at row 5, column 1"},
         {"mode Marvek\ndump TOther.x\n", "no window \"TOther\""},
+        {"program Ductsec\nmode Marvek\n", "line 2: Ductsec has no access mode"},
+        {"program Ductsec\npick 1 1\n", "line 2: TForm1 has no estimate"},
     };
     for (const auto& c : cases) {
         const Result r = runScript(QString::fromUtf8(c.script));

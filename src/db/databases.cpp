@@ -1,0 +1,272 @@
+#include "db/databases.h"
+
+#include "forms/data_grid.h"
+#include "util/error.h"
+#include "util/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <atomic>
+
+namespace db {
+
+namespace {
+
+// Connection names are unique in the process, so that several program instances (tests make many)
+// never share a connection.
+std::atomic<int> g_connectionCount{0};
+
+QString errorText(const QSqlError& e)
+{
+    QString text = e.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("неизвестная ошибка") : text;
+}
+
+QString readScript(const QString& path, QString* error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("нет сценария создания %1").arg(QDir::toNativeSeparators(path));
+        return {};
+    }
+    return QString::fromUtf8(f.readAll());
+}
+
+// Builds the database file from its script under a temporary name and renames it into place, so
+// that a failure or a crash never leaves a half-made database that would then count as present.
+QString createFromScript(const QString& path, const QString& scriptPath, const QString& connectionName)
+{
+    QString error;
+    const QString script = readScript(scriptPath, &error);
+    if (!error.isEmpty()) return error;
+    const QString tmp = path + QStringLiteral(".%1-%2.tmp").arg(connectionName).arg(QCoreApplication::applicationPid());
+    QFile::remove(tmp);
+    const QString creator = connectionName + QStringLiteral("-create");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), creator);
+        db.setDatabaseName(tmp);
+        if (!db.open()) {
+            error = errorText(db.lastError());
+        } else {
+            db.transaction();
+            for (const QString& statement : splitSqlScript(script)) {
+                QSqlQuery q(db);
+                if (!q.exec(statement)) {
+                    error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(scriptPath), errorText(q.lastError()));
+                    break;
+                }
+            }
+            if (error.isEmpty() && !db.commit()) error = errorText(db.lastError());
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(creator);
+    if (error.isEmpty() && !QFile::rename(tmp, path) && !QFileInfo::exists(path)) {
+        error = QStringLiteral("не удалось создать файл %1").arg(QDir::toNativeSeparators(path));
+    }
+    // Another instance may have created the file meanwhile: its file stays, ours goes.
+    QFile::remove(tmp);
+    return error;
+}
+
+}  // namespace
+
+Databases::Databases(const QString& programFolder)
+{
+    m_dataFolder = util::resolvePath(programFolder, QStringLiteral("Data"));
+    QString settingsError;
+    try {
+        m_settings = readConnectionSettings(util::resolvePath(programFolder, kConnectionFile));
+    } catch (const util::Error& e) {
+        settingsError = e.text();
+    }
+    for (Base b : kBases) openBase(b, settingsError);
+}
+
+Databases::~Databases()
+{
+    for (Connection& c : m_connections) {
+        c.prepared.clear();
+        if (c.name.isEmpty()) continue;
+        {
+            QSqlDatabase db = QSqlDatabase::database(c.name, false);
+            if (db.isOpen()) db.close();
+        }
+        QSqlDatabase::removeDatabase(c.name);
+    }
+}
+
+void Databases::openBase(Base base, const QString& settingsError)
+{
+    Connection& c = conn(base);
+    c.name = QStringLiteral("stavlo-%1-%2").arg(baseName(base)).arg(++g_connectionCount);
+    if (!settingsError.isEmpty()) {
+        c.error = settingsError;
+        return;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(m_settings.driver, c.name);
+    if (!db.isValid()) {
+        c.error = QStringLiteral("драйвер %1 недоступен").arg(m_settings.driver);
+        return;
+    }
+    const QString& name = m_settings.name(base);
+    if (m_settings.embedded()) {
+        const QString path = QDir::isAbsolutePath(name) ? name : util::resolvePath(m_dataFolder, name);
+        if (!QFileInfo::exists(path)) {
+            const QString script = util::resolvePath(m_dataFolder, QStringLiteral("sql\\") + baseName(base) + QStringLiteral(".sql"));
+            c.error = createFromScript(path, script, c.name);
+            if (!c.error.isEmpty()) return;
+        }
+        db.setDatabaseName(path);
+    } else {
+        db.setHostName(m_settings.host);
+        if (m_settings.port > 0) db.setPort(m_settings.port);
+        db.setDatabaseName(name);
+        db.setUserName(m_settings.user);
+        db.setPassword(m_settings.password);
+    }
+    if (!db.open()) {
+        c.error = errorText(db.lastError());
+        return;
+    }
+    if (m_settings.embedded()) {
+        // SQLite opens any file lazily; reading its schema finds a file that is no database.
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+            c.error = errorText(probe.lastError());
+            probe = QSqlQuery();
+            db.close();
+            return;
+        }
+    }
+    c.open = true;
+}
+
+void Databases::fail(Base base, const QString& detail) const
+{
+    throw util::Error(QStringLiteral("Ошибка базы данных %1: %2").arg(baseName(base), detail));
+}
+
+void Databases::requireOpen(Base base) const
+{
+    if (!isOpen(base)) fail(base, QStringLiteral("база данных не открыта (%1)").arg(openError(base)));
+}
+
+QSqlQuery Databases::exec(Base base, const QString& sql, const QVariantList& values)
+{
+    requireOpen(base);
+    QSqlQuery q(QSqlDatabase::database(conn(base).name, false));
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) fail(base, errorText(q.lastError()));
+    for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(static_cast<int>(i), values[i]);
+    if (!q.exec()) fail(base, errorText(q.lastError()));
+    return q;
+}
+
+QSqlQuery& Databases::prepared(Base base, const QString& sql)
+{
+    requireOpen(base);
+    auto& cache = conn(base).prepared;
+    if (auto it = cache.find(sql); it != cache.end()) return *it->second;
+    auto q = std::make_unique<QSqlQuery>(QSqlDatabase::database(conn(base).name, false));
+    q->setForwardOnly(true);
+    if (!q->prepare(sql)) fail(base, errorText(q->lastError()));
+    return *cache.emplace(sql, std::move(q)).first->second;
+}
+
+void Databases::run(Base base, QSqlQuery& query)
+{
+    if (!query.exec()) {
+        const QString text = errorText(query.lastError());
+        query.finish();
+        fail(base, text);
+    }
+}
+
+bool Databases::next(Base base, QSqlQuery& query)
+{
+    if (query.next()) return true;
+    if (query.lastError().isValid()) {
+        const QString text = errorText(query.lastError());
+        query.finish();
+        fail(base, text);
+    }
+    return false;
+}
+
+void openGrid(Databases& dbs, Base base, forms::DataGrid& grid, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q = dbs.exec(base, sql, values);
+    const QSqlRecord record = q.record();
+    QStringList fields;
+    std::vector<bool> boolean;
+    for (int i = 0; i < record.count(); ++i) {
+        fields << record.fieldName(i);
+        boolean.push_back(record.field(i).metaType().id() == QMetaType::Bool);
+    }
+    std::vector<QVariantList> rows;
+    while (dbs.next(base, q)) {
+        QVariantList row;
+        row.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i) {
+            QVariant v = q.value(i);
+            if (boolean[static_cast<size_t>(i)] && !v.isNull()) v = QVariant(v.toBool());
+            row << v;
+        }
+        rows.push_back(std::move(row));
+    }
+    q.finish();
+    grid.open(fields, std::move(rows));
+}
+
+QStringList runStatement(Databases& dbs, const QString& databaseName, const QString& sql)
+{
+    Base base;
+    if (!baseFromName(databaseName, &base)) {
+        throw util::Error(QStringLiteral("Нет базы данных %1").arg(databaseName));
+    }
+    forms::DataGrid result(QStringLiteral("result"));
+    openGrid(dbs, base, result, sql);
+    QStringList lines;
+    for (int r = 0; r < result.rowCount(); ++r) {
+        QStringList cells;
+        for (int f = 0; f < result.fieldCount(); ++f) cells << result.displayText(r, f);
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines;
+}
+
+QStringList splitSqlScript(const QString& script)
+{
+    QStringList statements;
+    QString current;
+    bool quoted = false;
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const QChar c = script[i];
+        if (quoted) {
+            current += c;
+            if (c == QLatin1Char('\'')) quoted = false;  // a doubled quote reopens at once
+        } else if (c == QLatin1Char('\'')) {
+            current += c;
+            quoted = true;
+        } else if (c == QLatin1Char('-') && i + 1 < script.size() && script[i + 1] == QLatin1Char('-')) {
+            while (i < script.size() && script[i] != QLatin1Char('\n')) ++i;
+            current += QLatin1Char('\n');
+        } else if (c == QLatin1Char(';')) {
+            if (!current.trimmed().isEmpty()) statements << current.trimmed();
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.trimmed().isEmpty()) statements << current.trimmed();
+    return statements;
+}
+
+}  // namespace db

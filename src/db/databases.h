@@ -1,0 +1,80 @@
+#pragma once
+
+#include "db/connection_settings.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <array>
+#include <memory>
+#include <unordered_map>
+
+namespace forms {
+class DataGrid;
+}
+
+namespace db {
+
+// The connections to ViDuvo, TovarBase and KofBase, opened once when the main window is first shown
+// and kept for the life of the program. Opening never throws: a database that cannot be opened is
+// only recorded (isOpen false, openError why); whatever later uses it fails with a message that
+// names it. With the embedded driver a database file that is missing is created from its script
+// Data\sql\<name>.sql; a file that exists is never touched.
+class Databases {
+public:
+    // Reads Data\dbconnect.inf under programFolder and opens ViDuvo, TovarBase and KofBase in that order.
+    explicit Databases(const QString& programFolder);
+    ~Databases();
+    Databases(const Databases&) = delete;
+    Databases& operator=(const Databases&) = delete;
+
+    bool isOpen(Base base) const { return conn(base).open; }
+    // Why the database is not open; empty when it is.
+    const QString& openError(Base base) const { return conn(base).error; }
+    const ConnectionSettings& settings() const { return m_settings; }
+
+    // Runs one statement with the values bound to its '?' placeholders in order and returns the
+    // query before its first row. The query must be gone before this object is.
+    QSqlQuery exec(Base base, const QString& sql, const QVariantList& values = {});
+
+    // A statement prepared once and kept for the life of the connection (the lookups that every
+    // calculation makes). Bind its values, then run() it; finish() it after reading.
+    QSqlQuery& prepared(Base base, const QString& sql);
+    void run(Base base, QSqlQuery& query);
+    // Moves to the next row; false at the end. A failure while reading throws.
+    bool next(Base base, QSqlQuery& query);
+
+    // Throws util::Error "Ошибка базы данных <name>: <detail>".
+    [[noreturn]] void fail(Base base, const QString& detail) const;
+
+private:
+    struct Connection {
+        QString name;  // the QSqlDatabase connection name, unique in the process
+        bool open = false;
+        QString error;
+        std::unordered_map<QString, std::unique_ptr<QSqlQuery>> prepared;
+    };
+    const Connection& conn(Base b) const { return m_connections[static_cast<size_t>(b)]; }
+    Connection& conn(Base b) { return m_connections[static_cast<size_t>(b)]; }
+    void openBase(Base base, const QString& settingsError);
+    void requireOpen(Base base) const;
+
+    QString m_dataFolder;
+    ConnectionSettings m_settings;
+    std::array<Connection, 3> m_connections;
+};
+
+// Opens a data grid on the result of one statement (values bound in order), as the program's
+// data-bound grids show a query. Boolean columns come back as Booleans whatever the driver stores.
+void openGrid(Databases& dbs, Base base, forms::DataGrid& grid, const QString& sql, const QVariantList& values = {});
+
+// Runs one statement on the database of that name ("KofBase", letter case ignored) and returns its
+// rows, each as the grid shows its values, separated by tabs; none for a statement without rows.
+// Throws util::Error naming the database on failure (the scenario runner's "sql" line).
+QStringList runStatement(Databases& dbs, const QString& databaseName, const QString& sql);
+
+// The statements of an SQL script: split at ';' outside quoted texts, "--" comments dropped.
+QStringList splitSqlScript(const QString& script);
+
+}  // namespace db

@@ -1,0 +1,635 @@
+#include "gui/bindings.h"
+
+#include "util/paths.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace gui::detail {
+
+namespace {
+
+int g_syncDepth = 0;
+
+const QString& captionOf(const forms::Control& control)
+{
+    static const QString none;
+    const auto* c = dynamic_cast<const forms::Captioned*>(&control);
+    return c ? c->caption() : none;
+}
+
+}  // namespace
+
+bool syncing()
+{
+    return g_syncDepth > 0;
+}
+
+SyncScope::SyncScope()
+{
+    ++g_syncDepth;
+}
+
+SyncScope::~SyncScope()
+{
+    --g_syncDepth;
+}
+
+std::optional<QChar> typedChar(const QKeyEvent* event)
+{
+    const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // Ctrl+Alt is how AltGr arrives on Windows; it still types a character.
+    const bool plain = mods == Qt::NoModifier || mods == (Qt::ControlModifier | Qt::AltModifier);
+    if (event->key() == Qt::Key_Backspace) {
+        return mods == Qt::NoModifier ? std::optional<QChar>(QChar(8)) : std::nullopt;
+    }
+    const QString text = event->text();
+    if (!plain || text.size() != 1 || !text[0].isPrint()) return std::nullopt;
+    return text[0];
+}
+
+LineKeyFilter::LineKeyFilter(QLineEdit* edit, std::function<forms::KeyFilter()> filter, forms::Ui& ui)
+    : QObject(edit), m_edit(edit), m_filter(std::move(filter)), m_ui(ui)
+{
+    edit->installEventFilter(this);
+}
+
+bool LineKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_edit || event->type() != QEvent::KeyPress || m_edit->isReadOnly()) return false;
+    const forms::KeyFilter filter = m_filter();
+    if (!filter) return false;
+    const auto typed = typedChar(static_cast<QKeyEvent*>(event));
+    if (!typed) return false;
+    std::optional<QChar> result;
+    forms::runCommand(m_ui, [&] { result = filter(*typed); });
+    if (!result) return true;
+    if (*result == *typed) return false;
+    // Editing through the line edit's own calls raises textEdited, as the typed key would have.
+    if (*result == QChar(8)) m_edit->backspace();
+    else m_edit->insert(QString(*result));
+    return true;
+}
+
+// ---- Binding -----------------------------------------------------------------------------
+
+Binding::Binding(forms::Control& control, forms::Ui& ui) : m_control(control), m_ui(ui)
+{
+    watch(control);
+}
+
+Binding::~Binding()
+{
+    for (const auto& [control, id] : m_subscriptions) control->unsubscribe(id);
+}
+
+void Binding::watch(forms::Control& control)
+{
+    const int id = control.subscribe([this] { sync(); });
+    m_subscriptions.emplace_back(&control, id);
+}
+
+void Binding::sync()
+{
+    SyncScope scope;
+    update();
+}
+
+void Binding::fromUser(const std::function<void()>& action)
+{
+    if (syncing()) return;
+    forms::runCommand(m_ui, action);
+    sync();
+}
+
+WidgetBinding::WidgetBinding(forms::Control& control, QWidget* widget, forms::Ui& ui, QLabel* label)
+    : Binding(control, ui), m_widget(widget), m_label(label)
+{
+}
+
+void WidgetBinding::setPlaced(bool placed)
+{
+    m_placed = placed;
+    if (placed) placeWidget(m_widget, m_label, control().geometry());
+}
+
+void WidgetBinding::update()
+{
+    updateWidget();
+    const forms::Control& c = control();
+    m_widget->setVisible(c.visible());
+    m_widget->setEnabled(c.enabled());
+    if (m_widget->toolTip() != c.hint()) m_widget->setToolTip(c.hint());
+    if (m_label) {
+        const QString& caption = captionOf(c);
+        if (m_label->text() != caption) m_label->setText(caption);
+        m_label->setVisible(c.visible() && !caption.isEmpty());
+        m_label->setEnabled(c.enabled());
+    }
+    if (m_placed) placeWidget(m_widget, m_label, c.geometry());
+}
+
+void placeWidget(QWidget* widget, QLabel* label, const forms::Geometry& g)
+{
+    if (!g.isSet()) return;
+    const QSize hint = widget->sizeHint();
+    const int w = g.width > 0 ? g.width : hint.width();
+    const int h = g.height > 0 ? g.height : hint.height();
+    widget->setGeometry(g.left, g.top, w, h);
+    if (label) {
+        label->adjustSize();
+        const int gap = 4;
+        if (g.left >= label->width() + gap) {
+            label->move(g.left - label->width() - gap, g.top + (h - label->height()) / 2);
+        } else {
+            label->move(g.left, std::max(0, g.top - label->height() - 2));
+        }
+    }
+}
+
+// ---- simple controls ---------------------------------------------------------------------
+
+namespace {
+
+class LabelBinding : public WidgetBinding {
+public:
+    LabelBinding(forms::Label& label, QLabel* widget, forms::Ui& ui)
+        : WidgetBinding(label, widget, ui), m_model(label), m_widget(widget)
+    {
+        sync();
+    }
+
+protected:
+    void updateWidget() override
+    {
+        if (m_widget->text() != m_model.caption()) m_widget->setText(m_model.caption());
+    }
+
+private:
+    forms::Label& m_model;
+    QLabel* m_widget;
+};
+
+class ButtonBinding : public WidgetBinding {
+public:
+    ButtonBinding(forms::Button& button, QPushButton* widget, forms::Ui& ui)
+        : WidgetBinding(button, widget, ui), m_model(button), m_widget(widget)
+    {
+        connect(widget, &QPushButton::clicked, this, [this] { fromUser([this] { m_model.click(); }); });
+        sync();
+    }
+
+protected:
+    void updateWidget() override { m_widget->setText(m_model.caption()); }
+
+private:
+    forms::Button& m_model;
+    QPushButton* m_widget;
+};
+
+class CheckBoxBinding : public WidgetBinding {
+public:
+    CheckBoxBinding(forms::CheckBox& check, QCheckBox* widget, forms::Ui& ui)
+        : WidgetBinding(check, widget, ui), m_model(check), m_widget(widget)
+    {
+        connect(widget, &QCheckBox::clicked, this,
+                [this](bool checked) { fromUser([this, checked] { m_model.setChecked(checked); }); });
+        sync();
+    }
+
+protected:
+    void updateWidget() override
+    {
+        m_widget->setText(m_model.caption());
+        m_widget->setChecked(m_model.checked());
+    }
+
+private:
+    forms::CheckBox& m_model;
+    QCheckBox* m_widget;
+};
+
+// Qt's own grouping is off: the model groups radio buttons by parent, and clicking a checked
+// button must leave it checked.
+class RadioBinding : public WidgetBinding {
+public:
+    RadioBinding(forms::RadioButton& radio, QRadioButton* widget, forms::Ui& ui)
+        : WidgetBinding(radio, widget, ui), m_model(radio), m_widget(widget)
+    {
+        widget->setAutoExclusive(false);
+        connect(widget, &QRadioButton::clicked, this, [this] { fromUser([this] { m_model.setChecked(true); }); });
+        sync();
+    }
+
+protected:
+    void updateWidget() override
+    {
+        m_widget->setText(m_model.caption());
+        m_widget->setChecked(m_model.checked());
+    }
+
+private:
+    forms::RadioButton& m_model;
+    QRadioButton* m_widget;
+};
+
+// Every typed character goes through Edit::typeChar, so the key filter and the length limit
+// act exactly as in the model; other edits (paste, delete, undo) write the whole text.
+class EditBinding : public WidgetBinding {
+public:
+    EditBinding(forms::Edit& edit, QLineEdit* widget, QLabel* label, forms::Ui& ui)
+        : WidgetBinding(edit, widget, ui, label), m_model(edit), m_widget(widget)
+    {
+        widget->installEventFilter(this);
+        connect(widget, &QLineEdit::textEdited, this,
+                [this](const QString& text) { fromUser([this, text] { m_model.setText(text); }); });
+        sync();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_widget || syncing()) return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto c = typedChar(static_cast<QKeyEvent*>(event));
+            if (!c || m_widget->isReadOnly()) return false;
+            type(*c);
+            return true;
+        }
+        case QEvent::KeyRelease:
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) runHandler(&forms::Edit::onKeyUp);
+            break;
+        case QEvent::FocusOut: {
+            // Leaving for another window or a menu is not leaving the field.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                runHandler(&forms::Edit::onExit);
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) runHandler(&forms::Edit::onClick);
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+protected:
+    void updateWidget() override
+    {
+        if (m_widget->text() != m_model.text()) m_widget->setText(m_model.text());
+        m_widget->setReadOnly(m_model.readOnly());
+    }
+
+private:
+    void type(QChar c)
+    {
+        const QString before = m_model.text();
+        const bool selected = m_widget->hasSelectedText();
+        const int selStart = selected ? m_widget->selectionStart() : m_widget->cursorPosition();
+        const int selLength = selected ? static_cast<int>(m_widget->selectedText().size()) : 0;
+        fromUser([&] { m_model.typeChar(c, selStart, selLength); });
+        const QString& after = m_model.text();
+        if (after != before) {
+            // Where the cursor goes: after an inserted character, or where a deletion happened.
+            const int inserted = static_cast<int>(after.size() - (before.size() - selLength));
+            m_widget->setCursorPosition(std::clamp(selStart + inserted, 0, static_cast<int>(after.size())));
+        }
+    }
+
+    void runHandler(forms::Handler forms::Edit::*handler)
+    {
+        if (!(m_model.*handler)) return;
+        fromUser([this, handler] {
+            if (m_model.*handler) (m_model.*handler)();
+        });
+    }
+
+    forms::Edit& m_model;
+    QLineEdit* m_widget;
+};
+
+class ComboBinding : public WidgetBinding {
+public:
+    ComboBinding(forms::ComboBox& combo, QComboBox* widget, QLabel* label, forms::Ui& ui)
+        : WidgetBinding(combo, widget, ui, label), m_model(combo), m_widget(widget)
+    {
+        // Enter must not add the typed text to the list: the list is the model's.
+        widget->setInsertPolicy(QComboBox::NoInsert);
+        connect(widget, &QComboBox::activated, this,
+                [this](int index) { fromUser([this, index] { m_model.userSelect(index); }); });
+        sync();
+    }
+
+protected:
+    void updateWidget() override
+    {
+        m_widget->setEditable(!m_model.dropDownList());
+        if (m_widget->lineEdit() != m_line) attachLineEdit();
+        const int cursor = m_line ? m_line->cursorPosition() : 0;
+        const QString typed = m_line ? m_line->text() : QString();
+
+        const QStringList& items = m_model.items();
+        bool same = m_widget->count() == items.size();
+        for (int i = 0; same && i < items.size(); ++i) same = m_widget->itemText(i) == items[i];
+        if (!same) {
+            m_widget->clear();
+            m_widget->addItems(items);
+        }
+        if (m_widget->currentIndex() != m_model.itemIndex()) m_widget->setCurrentIndex(m_model.itemIndex());
+        if (m_line && m_line->text() != m_model.text()) m_line->setText(m_model.text());
+        // Keep the typing position when the text came back unchanged.
+        if (m_line && m_line->text() == typed) m_line->setCursorPosition(cursor);
+    }
+
+private:
+    void attachLineEdit()
+    {
+        m_line = m_widget->lineEdit();
+        if (!m_line) return;
+        m_line->setCompleter(nullptr);
+        connect(m_line, &QLineEdit::textEdited, this, [this](const QString& text) {
+            fromUser([this, text] {
+                m_model.setText(text);
+                if (m_model.onChange) m_model.onChange();
+            });
+        });
+        new LineKeyFilter(m_line, [&model = m_model] { return model.onKeyPress; }, ui());
+    }
+
+    forms::ComboBox& m_model;
+    QComboBox* m_widget;
+    QPointer<QLineEdit> m_line;
+};
+
+class MemoBinding : public WidgetBinding {
+public:
+    MemoBinding(forms::Memo& memo, QPlainTextEdit* widget, forms::Ui& ui)
+        : WidgetBinding(memo, widget, ui), m_model(memo), m_widget(widget)
+    {
+        connect(widget, &QPlainTextEdit::textChanged, this, [this] {
+            if (syncing()) return;
+            const QStringList lines = m_widget->toPlainText().split(QLatin1Char('\n'));
+            fromUser([this, lines] { m_model.setLines(lines); });
+        });
+        sync();
+    }
+
+protected:
+    void updateWidget() override
+    {
+        const QString text = m_model.lines().join(QLatin1Char('\n'));
+        if (m_widget->toPlainText() != text) m_widget->setPlainText(text);
+        m_widget->setReadOnly(m_model.readOnly());
+    }
+
+private:
+    forms::Memo& m_model;
+    QPlainTextEdit* m_widget;
+};
+
+class ListBoxBinding : public WidgetBinding {
+public:
+    ListBoxBinding(forms::ListBox& list, QListWidget* widget, forms::Ui& ui)
+        : WidgetBinding(list, widget, ui), m_model(list), m_widget(widget)
+    {
+        connect(widget, &QListWidget::currentRowChanged, this, [this](int row) {
+            fromUser([this, row] {
+                m_model.setItemIndex(row);
+                if (m_model.onClick) m_model.onClick();
+            });
+        });
+        sync();
+    }
+
+protected:
+    void updateWidget() override
+    {
+        const QStringList& items = m_model.items();
+        bool same = m_widget->count() == items.size();
+        for (int i = 0; same && i < items.size(); ++i) same = m_widget->item(i)->text() == items[i];
+        if (!same) {
+            m_widget->clear();
+            m_widget->addItems(items);
+        }
+        if (m_widget->currentRow() != m_model.itemIndex()) m_widget->setCurrentRow(m_model.itemIndex());
+    }
+
+private:
+    forms::ListBox& m_model;
+    QListWidget* m_widget;
+};
+
+class ImageBinding : public WidgetBinding {
+public:
+    ImageBinding(forms::Image& image, QLabel* widget, forms::Ui& ui)
+        : WidgetBinding(image, widget, ui), m_model(image), m_widget(widget)
+    {
+        widget->installEventFilter(this);
+        sync();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::MouseButtonRelease && m_model.onClick) {
+            fromUser([this] {
+                if (m_model.onClick) m_model.onClick();
+            });
+        }
+        return false;
+    }
+
+protected:
+    void updateWidget() override
+    {
+        if (!m_loaded || *m_loaded != m_model.pictureFile()) {
+            m_loaded = m_model.pictureFile();
+            QString path = m_model.pictureFile();
+            if (!path.isEmpty() && !QFileInfo::exists(path) && QFileInfo(path).isRelative()) {
+                path = util::resolvePath(util::executableFolder(), path);
+            }
+            // A missing or unreadable file leaves the picture empty.
+            m_widget->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
+        }
+        m_widget->setScaledContents(m_model.stretch());
+    }
+
+private:
+    forms::Image& m_model;
+    QLabel* m_widget;
+    std::optional<QString> m_loaded;
+};
+
+class ContainerBinding : public WidgetBinding {
+public:
+    ContainerBinding(forms::Captioned& control, QWidget* widget, forms::Ui& ui)
+        : WidgetBinding(control, widget, ui), m_model(control), m_group(qobject_cast<QGroupBox*>(widget))
+    {
+        sync();
+    }
+
+protected:
+    void updateWidget() override
+    {
+        if (m_group) m_group->setTitle(m_model.caption());
+    }
+
+private:
+    forms::Captioned& m_model;
+    QGroupBox* m_group;
+};
+
+QLabel* captionLabel(QWidget* parent, QWidget* buddy)
+{
+    auto* label = new QLabel(parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+WidgetBinding* bindControl(forms::Control& control, QWidget* parent, forms::Ui& ui)
+{
+    using forms::Kind;
+    switch (control.kind()) {
+    case Kind::Label:
+        return new LabelBinding(static_cast<forms::Label&>(control), new QLabel(parent), ui);
+    case Kind::Button:
+        return new ButtonBinding(static_cast<forms::Button&>(control), new QPushButton(parent), ui);
+    case Kind::CheckBox:
+        return new CheckBoxBinding(static_cast<forms::CheckBox&>(control), new QCheckBox(parent), ui);
+    case Kind::RadioButton:
+        return new RadioBinding(static_cast<forms::RadioButton&>(control), new QRadioButton(parent), ui);
+    case Kind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        return new EditBinding(static_cast<forms::Edit&>(control), edit, captionLabel(parent, edit), ui);
+    }
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        return new ComboBinding(static_cast<forms::ComboBox&>(control), combo, captionLabel(parent, combo), ui);
+    }
+    case Kind::Memo:
+        return new MemoBinding(static_cast<forms::Memo&>(control), new QPlainTextEdit(parent), ui);
+    case Kind::ListBox:
+        return new ListBoxBinding(static_cast<forms::ListBox&>(control), new QListWidget(parent), ui);
+    case Kind::Image:
+        return new ImageBinding(static_cast<forms::Image&>(control), new QLabel(parent), ui);
+    default: return nullptr;
+    }
+}
+
+WidgetBinding* bindContainer(forms::Captioned& control, QWidget* parent, forms::Ui& ui)
+{
+    QWidget* widget = control.caption().isEmpty() ? new QWidget(parent) : new QGroupBox(parent);
+    return new ContainerBinding(control, widget, ui);
+}
+
+// ---- page control ------------------------------------------------------------------------
+
+PageControlBinding::PageControlBinding(forms::PageControl& control, QTabWidget* tabs, forms::Ui& ui)
+    : WidgetBinding(control, tabs, ui), m_pages(control), m_tabs(tabs)
+{
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget* page = m_tabs->widget(index);
+        const auto it = std::find_if(m_sheets.begin(), m_sheets.end(), [page](const auto& s) { return s.second == page; });
+        if (it == m_sheets.end()) return;
+        forms::TabSheet* sheet = it->first;
+        fromUser([this, sheet] { m_pages.setActivePage(sheet); });
+    });
+    sync();
+}
+
+QWidget* PageControlBinding::addPage(forms::TabSheet& sheet)
+{
+    auto* page = new QWidget;
+    {
+        SyncScope scope;  // the first page added becomes current: not the user's choice
+        m_tabs->addTab(page, sheet.caption());
+    }
+    m_sheets.emplace_back(&sheet, page);
+    watch(sheet);
+    sync();
+    return page;
+}
+
+void PageControlBinding::updateWidget()
+{
+    for (const auto& [sheet, page] : m_sheets) {
+        const int index = m_tabs->indexOf(page);
+        if (m_tabs->tabText(index) != sheet->caption()) m_tabs->setTabText(index, sheet->caption());
+        if (m_tabs->isTabVisible(index) != sheet->tabVisible()) m_tabs->setTabVisible(index, sheet->tabVisible());
+        if (m_tabs->isTabEnabled(index) != sheet->enabled()) m_tabs->setTabEnabled(index, sheet->enabled());
+        if (m_tabs->tabToolTip(index) != sheet->hint()) m_tabs->setTabToolTip(index, sheet->hint());
+    }
+    // After the tabs: hiding the current tab makes Qt switch pages on its own.
+    const forms::TabSheet* active = m_pages.activePage();
+    const auto it = std::find_if(m_sheets.begin(), m_sheets.end(), [active](const auto& s) { return s.first == active; });
+    if (it != m_sheets.end() && m_tabs->currentWidget() != it->second) m_tabs->setCurrentWidget(it->second);
+}
+
+// ---- menus and timers --------------------------------------------------------------------
+
+MenuItemBinding::MenuItemBinding(forms::MenuItem& item, QAction* action, QMenu* subMenu, forms::Ui& ui)
+    : Binding(item, ui), m_item(item), m_action(action), m_subMenu(subMenu)
+{
+    if (item.isSeparator()) action->setSeparator(true);
+    // A classic menu runs a parent item's click as it opens, so handlers can update check marks.
+    if (subMenu) connect(subMenu, &QMenu::aboutToShow, this, [this] { fromUser([this] { m_item.click(); }); });
+    else connect(action, &QAction::triggered, this, [this] { fromUser([this] { m_item.click(); }); });
+    sync();
+}
+
+void MenuItemBinding::update()
+{
+    if (!m_action) return;
+    m_action->setVisible(m_item.visible());
+    if (m_item.isSeparator()) return;
+    if (m_subMenu) m_subMenu->setTitle(m_item.caption());
+    else m_action->setText(m_item.caption());
+    m_action->setEnabled(m_item.enabled());
+    // An item becomes checkable once it has been checked, so its mark can come and go.
+    if (m_item.checked() && !m_subMenu) m_action->setCheckable(true);
+    if (m_action->isCheckable()) m_action->setChecked(m_item.checked());
+    const QKeySequence shortcut = QKeySequence::fromString(m_item.shortcut(), QKeySequence::PortableText);
+    if (m_action->shortcut() != shortcut) m_action->setShortcut(shortcut);
+    if (m_action->toolTip() != m_item.hint() && !m_item.hint().isEmpty()) m_action->setToolTip(m_item.hint());
+}
+
+TimerBinding::TimerBinding(forms::Timer& timer, QTimer* qtimer, std::function<bool()> windowShown, forms::Ui& ui)
+    : Binding(timer, ui), m_model(timer), m_timer(qtimer), m_windowShown(std::move(windowShown))
+{
+    connect(qtimer, &QTimer::timeout, this, [this] { fromUser([this] { m_model.tick(); }); });
+    sync();
+}
+
+void TimerBinding::update()
+{
+    // An interval of 0 means a stopped timer, as in the classic component, not a busy loop.
+    const bool run = m_model.enabled() && m_model.interval() > 0 && m_windowShown();
+    if (!run) {
+        m_timer->stop();
+        return;
+    }
+    if (m_timer->interval() != m_model.interval()) m_timer->setInterval(m_model.interval());
+    if (!m_timer->isActive()) m_timer->start();
+}
+
+}  // namespace gui::detail

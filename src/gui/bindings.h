@@ -1,0 +1,160 @@
+#pragma once
+
+// The glue between one model control and its widgets. Internal to the view.
+
+#include "forms/control.h"
+#include "forms/ui.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+class QTimer;
+class QWidget;
+
+namespace gui::detail {
+
+// True while the view copies model state into widgets. Widget signals raised by that copy
+// are not the user's doing and must not be written back into the model.
+bool syncing();
+
+class SyncScope {
+public:
+    SyncScope();
+    ~SyncScope();
+    SyncScope(const SyncScope&) = delete;
+    SyncScope& operator=(const SyncScope&) = delete;
+};
+
+// The character a key press types, as a key filter sees it (backspace is QChar(8)); nothing
+// for keys that type no character (arrows, Ctrl combinations, function keys).
+std::optional<QChar> typedChar(const QKeyEvent* event);
+
+// Runs a model key filter on the characters typed into a line edit that has no model method
+// of its own for typing (an editable combo box, a grid's cell editor).
+class LineKeyFilter : public QObject {
+public:
+    LineKeyFilter(QLineEdit* edit, std::function<forms::KeyFilter()> filter, forms::Ui& ui);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* m_edit;
+    std::function<forms::KeyFilter()> m_filter;
+    forms::Ui& m_ui;
+};
+
+// Keeps widgets in step with model controls: listens to the controls and copies their state
+// into the widgets; widgets' user signals go through fromUser. Destroying it stops both ways.
+class Binding : public QObject {
+public:
+    Binding(forms::Control& control, forms::Ui& ui);
+    ~Binding() override;
+
+    forms::Control& control() const { return m_control; }
+    // Copies the model's state into the widgets.
+    void sync();
+
+protected:
+    virtual void update() = 0;
+    void watch(forms::Control& control);
+    // A user's action on the model, run as a command; the widgets then show what the model
+    // settled on (a handler may refuse or change the value).
+    void fromUser(const std::function<void()>& action);
+    forms::Ui& ui() const { return m_ui; }
+
+private:
+    forms::Control& m_control;
+    forms::Ui& m_ui;
+    std::vector<std::pair<forms::Control*, int>> m_subscriptions;
+};
+
+// A control shown by one widget, maybe with a caption label beside it.
+class WidgetBinding : public Binding {
+public:
+    WidgetBinding(forms::Control& control, QWidget* widget, forms::Ui& ui, QLabel* label = nullptr);
+
+    QWidget* widget() const { return m_widget; }
+    QLabel* label() const { return m_label; }
+    // Whether the widget sits at the control's own position rather than in a layout.
+    void setPlaced(bool placed);
+
+protected:
+    void update() final;
+    virtual void updateWidget() = 0;
+
+private:
+    QWidget* m_widget;
+    QLabel* m_label;
+    bool m_placed = false;
+};
+
+// Puts a widget at a declared position; width or height -1 take the widget's size hint. A
+// caption label goes beside it when there is room on the left, above it otherwise.
+void placeWidget(QWidget* widget, QLabel* label, const forms::Geometry& g);
+
+// Creates the widget of a simple control (not a container, grid, menu or timer) under parent,
+// with its binding. Returns nullptr for other kinds.
+WidgetBinding* bindControl(forms::Control& control, QWidget* parent, forms::Ui& ui);
+
+// Panels and stand-alone tab sheets: a group box when captioned, a plain widget otherwise.
+WidgetBinding* bindContainer(forms::Captioned& control, QWidget* parent, forms::Ui& ui);
+
+// A page control and its pages: tab texts, hidden tabs and the active page both ways.
+class PageControlBinding : public WidgetBinding {
+public:
+    PageControlBinding(forms::PageControl& control, QTabWidget* tabs, forms::Ui& ui);
+    // Adds a page for the tab sheet and returns the page's widget.
+    QWidget* addPage(forms::TabSheet& sheet);
+
+protected:
+    void updateWidget() override;
+
+private:
+    forms::PageControl& m_pages;
+    QTabWidget* m_tabs;
+    std::vector<std::pair<forms::TabSheet*, QWidget*>> m_sheets;
+};
+
+// A menu item as a menu action, or as a sub-menu when it has items of its own.
+class MenuItemBinding : public Binding {
+public:
+    MenuItemBinding(forms::MenuItem& item, QAction* action, QMenu* subMenu, forms::Ui& ui);
+    QAction* action() const { return m_action; }
+
+protected:
+    void update() override;
+
+private:
+    forms::MenuItem& m_item;
+    QPointer<QAction> m_action;
+    QPointer<QMenu> m_subMenu;
+};
+
+// A timer runs while its control is enabled and the window is shown.
+class TimerBinding : public Binding {
+public:
+    TimerBinding(forms::Timer& timer, QTimer* qtimer, std::function<bool()> windowShown, forms::Ui& ui);
+    QTimer* timer() const { return m_timer; }
+
+protected:
+    void update() override;
+
+private:
+    forms::Timer& m_model;
+    QTimer* m_timer;
+    std::function<bool()> m_windowShown;
+};
+
+}  // namespace gui::detail

@@ -1,0 +1,285 @@
+#include "gui/form_window.h"
+
+#include "gui/bindings.h"
+#include "gui/grid_view.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace gui {
+
+namespace {
+
+// Controls that take the room left over when laid out without positions.
+bool expands(forms::Kind kind)
+{
+    using forms::Kind;
+    return kind == Kind::StringGrid || kind == Kind::PageControl || kind == Kind::Memo || kind == Kind::ListBox;
+}
+
+bool hasMenuItems(const forms::Control& control)
+{
+    return std::any_of(control.children().begin(), control.children().end(),
+                       [](const forms::Control* c) { return c->kind() == forms::Kind::MenuItem; });
+}
+
+}  // namespace
+
+FormWindow::FormWindow(forms::Form& form, forms::Ui& ui, QWidget* parent) : QMainWindow(parent), m_form(form), m_ui(ui)
+{
+    setWindowTitle(form.caption());
+    m_formSubscription = form.subscribe([this] { setWindowTitle(m_form.caption()); });
+    build();
+    const forms::Geometry g = form.geometry();
+    if (g.width > 0 && g.height > 0) resize(g.width, g.height);
+}
+
+FormWindow::~FormWindow()
+{
+    m_form.unsubscribe(m_formSubscription);
+    // Cut the ties to the model before the widgets go, so nothing they signal on the way out
+    // reaches it.
+    m_timerBindings.clear();
+    m_bindings.clear();
+    delete takeCentralWidget();
+}
+
+QWidget* FormWindow::widgetFor(const QString& controlName) const
+{
+    return m_widgets.value(controlName);
+}
+
+QAction* FormWindow::actionFor(const QString& menuItemName) const
+{
+    return m_actions.value(menuItemName);
+}
+
+QMenu* FormWindow::popupMenu(const QString& menuName) const
+{
+    return m_popups.value(menuName);
+}
+
+QTimer* FormWindow::timerFor(const QString& timerName) const
+{
+    return m_timers.value(timerName);
+}
+
+void FormWindow::showPopup(const QString& menuName, const QPoint& globalPos)
+{
+    if (QMenu* menu = m_popups.value(menuName)) menu->popup(globalPos);
+}
+
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous()) return;  // restored from the task bar: it never stopped
+    m_shown = true;
+    updateTimers();
+}
+
+void FormWindow::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    if (event->spontaneous()) return;  // minimised windows keep their timers running
+    m_shown = false;
+    updateTimers();
+}
+
+void FormWindow::updateTimers()
+{
+    for (detail::Binding* b : m_timerBindings) b->sync();
+}
+
+QWidget* FormWindow::containerFor(forms::Control* parent) const
+{
+    while (parent && !m_containers.contains(parent)) parent = parent->parent();
+    return parent ? m_containers.value(parent) : m_root;
+}
+
+void FormWindow::addContainer(forms::Control* control, QWidget* widget)
+{
+    if (control) m_containers.insert(control, widget);
+    m_itemsOf.insert(widget, m_items.size());
+    m_items.push_back({widget, {}});
+}
+
+void FormWindow::addWidget(forms::Control& control, QWidget* container, QWidget* widget,
+                           detail::WidgetBinding* binding)
+{
+    if (binding) m_bindings.emplace_back(binding);
+    m_widgets.insert(control.name(), widget);
+    m_items[m_itemsOf.value(container)].second.push_back({&control, widget, binding});
+}
+
+void FormWindow::build()
+{
+    using forms::Kind;
+    m_root = new QWidget;
+    addContainer(nullptr, m_root);
+    bool menuBarBuilt = false;
+
+    for (const auto& owned : m_form.controls()) {
+        forms::Control& c = *owned;
+        switch (c.kind()) {
+        case Kind::Menu: {
+            auto& menu = static_cast<forms::Menu&>(c);
+            if (menu.popup()) {
+                auto* popup = new QMenu(this);
+                addMenuItems(popup, menu);
+                m_popups.insert(menu.name(), popup);
+            } else if (!menuBarBuilt) {
+                addMenuItems(menuBar(), menu);
+                menuBarBuilt = true;
+            }
+            break;
+        }
+        case Kind::MenuItem: break;  // built with their menu
+        case Kind::Timer: {
+            auto* timer = new QTimer(this);
+            auto* binding = new detail::TimerBinding(static_cast<forms::Timer&>(c), timer, [this] { return m_shown; }, m_ui);
+            m_bindings.emplace_back(binding);
+            m_timerBindings.push_back(binding);
+            m_timers.insert(c.name(), timer);
+            break;
+        }
+        case Kind::TabSheet:
+            if (auto* pages = m_pageControls.value(c.parent())) {
+                QWidget* page = pages->addPage(static_cast<forms::TabSheet&>(c));
+                addContainer(&c, page);
+                m_widgets.insert(c.name(), page);
+                break;
+            }
+            [[fallthrough]];  // a tab sheet outside a page control is just a panel
+        case Kind::Panel: {
+            QWidget* container = containerFor(c.parent());
+            auto* binding = detail::bindContainer(static_cast<forms::Captioned&>(c), container, m_ui);
+            addWidget(c, container, binding->widget(), binding);
+            addContainer(&c, binding->widget());
+            break;
+        }
+        case Kind::PageControl: {
+            QWidget* container = containerFor(c.parent());
+            auto* binding =
+                new detail::PageControlBinding(static_cast<forms::PageControl&>(c), new QTabWidget(container), m_ui);
+            m_pageControls.insert(&c, binding);
+            addWidget(c, container, binding->widget(), binding);
+            break;
+        }
+        case Kind::StringGrid: {
+            QWidget* container = containerFor(c.parent());
+            auto* view = new GridView(static_cast<forms::StringGrid&>(c), m_ui, container);
+            connect(view, &GridView::cellRightClicked, this, [this, name = c.name()](int col, int row, QPoint pos) {
+                if (onGridRightClick) forms::runCommand(m_ui, [&] { onGridRightClick(name, col, row, pos); });
+            });
+            addWidget(c, container, view, nullptr);
+            break;
+        }
+        default: {
+            QWidget* container = containerFor(c.parent());
+            if (auto* binding = detail::bindControl(c, container, m_ui)) {
+                addWidget(c, container, binding->widget(), binding);
+            }
+            break;
+        }
+        }
+    }
+
+    for (const auto& [container, items] : m_items) layOut(container, items);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_root);
+    setCentralWidget(scroll);
+}
+
+void FormWindow::addMenuItems(QWidget* menu, forms::Control& parent)
+{
+    for (forms::Control* child : parent.children()) {
+        if (child->kind() != forms::Kind::MenuItem) continue;
+        auto& item = static_cast<forms::MenuItem&>(*child);
+        QMenu* subMenu = hasMenuItems(item) ? new QMenu(menu) : nullptr;
+        QAction* action = subMenu ? subMenu->menuAction() : new QAction(menu);
+        menu->addAction(action);
+        m_bindings.emplace_back(new detail::MenuItemBinding(item, action, subMenu, m_ui));
+        m_actions.insert(item.name(), action);
+        if (subMenu) addMenuItems(subMenu, item);
+    }
+}
+
+// Controls with a declared position sit there; the others are laid out in declaration order,
+// captions beside their inputs, in a layout of their own when no sibling has a position, and
+// stacked below the positioned ones otherwise.
+void FormWindow::layOut(QWidget* container, const std::vector<Item>& items)
+{
+    const auto placed = [](const Item& item) { return item.control->geometry().isSet(); };
+    const auto labelOf = [](const Item& item) { return item.binding ? item.binding->label() : nullptr; };
+
+    if (std::none_of(items.begin(), items.end(), placed)) {
+        auto* grid = new QGridLayout(container);
+        int row = 0;
+        bool stretched = false;
+        for (const Item& item : items) {
+            const forms::Kind kind = item.control->kind();
+            if (QLabel* label = labelOf(item)) {
+                grid->addWidget(label, row, 0);
+                grid->addWidget(item.widget, row, 1);
+            } else if (expands(kind)) {
+                grid->addWidget(item.widget, row, 0, 1, 2);
+                grid->setRowStretch(row, 1);
+                stretched = true;
+            } else if (kind == forms::Kind::Panel || kind == forms::Kind::TabSheet) {
+                grid->addWidget(item.widget, row, 0, 1, 2);
+            } else {
+                grid->addWidget(item.widget, row, 0, 1, 2, Qt::AlignLeft);
+            }
+            ++row;
+        }
+        if (!stretched) grid->setRowStretch(row, 1);
+        grid->setColumnStretch(1, 1);
+        return;
+    }
+
+    QRect bounds(0, 0, 1, 1);
+    std::vector<const Item*> rest;
+    for (const Item& item : items) {
+        if (!placed(item)) {
+            rest.push_back(&item);
+            continue;
+        }
+        if (item.binding) item.binding->setPlaced(true);
+        else detail::placeWidget(item.widget, nullptr, item.control->geometry());
+        bounds |= item.widget->geometry();
+        if (QLabel* label = labelOf(item)) bounds |= label->geometry();
+    }
+    int labelWidth = 0;
+    for (const Item* item : rest) {
+        if (QLabel* label = labelOf(*item)) labelWidth = std::max(labelWidth, label->sizeHint().width());
+    }
+    const int spacing = 6;
+    int y = bounds.bottom() + 1 + (rest.empty() ? 0 : 2 * spacing);
+    for (const Item* item : rest) {
+        QSize size = item->widget->sizeHint();
+        if (expands(item->control->kind())) size = size.expandedTo(QSize(bounds.width(), 200));
+        int x = 0;
+        if (QLabel* label = labelOf(*item)) {
+            label->adjustSize();
+            label->move(0, y + (size.height() - label->height()) / 2);
+            x = labelWidth + spacing;
+        }
+        item->widget->setGeometry(x, y, size.width(), size.height());
+        bounds |= item->widget->geometry();
+        y += size.height() + spacing;
+    }
+    container->setMinimumSize(bounds.right() + 1, bounds.bottom() + 1);
+}
+
+}  // namespace gui

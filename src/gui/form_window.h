@@ -1,0 +1,87 @@
+#pragma once
+
+#include "forms/form.h"
+#include "forms/ui.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPoint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace gui {
+
+namespace detail {
+class Binding;
+class PageControlBinding;
+class WidgetBinding;
+}  // namespace detail
+
+// Any window model on the screen. Widgets are built from the form's controls, parent by
+// parent, and stay in step with them both ways: model changes show at once (grids once per
+// pass of the event loop), and a user's input goes into the model as a command whose errors
+// the Ui reports. The form must outlive the window.
+class FormWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    FormWindow(forms::Form& form, forms::Ui& ui, QWidget* parent = nullptr);
+    ~FormWindow() override;
+
+    forms::Form& form() const { return m_form; }
+
+    // The widget that shows a control: the input of an edit or combo box, the page of a tab
+    // sheet, the GridView of a grid; nullptr for menus, menu items, timers and unknown names.
+    QWidget* widgetFor(const QString& controlName) const;
+    QAction* actionFor(const QString& menuItemName) const;
+    QMenu* popupMenu(const QString& menuName) const;
+    QTimer* timerFor(const QString& timerName) const;
+
+    // Opens a pop-up menu of the form (a Menu whose popup() is true) at a screen position.
+    void showPopup(const QString& menuName, const QPoint& globalPos);
+
+    // Called on a right click on a grid cell, with the cell in grid coordinates; typically
+    // moves the grid's current cell and opens a pop-up menu.
+    std::function<void(const QString& gridName, int col, int row, QPoint globalPos)> onGridRightClick;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    struct Item {
+        forms::Control* control;
+        QWidget* widget;
+        detail::WidgetBinding* binding;  // nullptr for grids, which keep themselves in step
+    };
+
+    void build();
+    QWidget* containerFor(forms::Control* parent) const;
+    void addContainer(forms::Control* control, QWidget* widget);
+    void addWidget(forms::Control& control, QWidget* container, QWidget* widget, detail::WidgetBinding* binding);
+    void addMenuItems(QWidget* menu, forms::Control& parent);
+    static void layOut(QWidget* container, const std::vector<Item>& items);
+    void updateTimers();
+
+    forms::Form& m_form;
+    forms::Ui& m_ui;
+    int m_formSubscription = 0;
+    bool m_shown = false;
+    QWidget* m_root = nullptr;
+    std::vector<std::unique_ptr<detail::Binding>> m_bindings;
+    std::vector<detail::Binding*> m_timerBindings;
+    QHash<forms::Control*, QWidget*> m_containers;  // panels and tab sheets; nullptr: the window
+    QHash<forms::Control*, detail::PageControlBinding*> m_pageControls;
+    std::vector<std::pair<QWidget*, std::vector<Item>>> m_items;  // per container, in declaration order
+    QHash<QWidget*, std::size_t> m_itemsOf;
+    QHash<QString, QWidget*> m_widgets;
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QMenu*> m_popups;
+    QHash<QString, QTimer*> m_timers;
+};
+
+}  // namespace gui

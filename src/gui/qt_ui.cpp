@@ -1,0 +1,170 @@
+#include "gui/qt_ui.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace gui {
+
+namespace {
+
+struct ButtonInfo {
+    forms::MsgButton button;
+    QMessageBox::StandardButton standard;
+    const char* text;
+};
+
+// Qt's own button texts are English unless a translation is loaded; the program speaks Russian.
+const ButtonInfo kButtons[] = {
+    {forms::Ok, QMessageBox::Ok, "OK"},
+    {forms::Yes, QMessageBox::Yes, "&Да"},
+    {forms::No, QMessageBox::No, "&Нет"},
+    {forms::Cancel, QMessageBox::Cancel, "Отмена"},
+    {forms::Abort, QMessageBox::Abort, "&Прервать"},
+    {forms::Retry, QMessageBox::Retry, "П&овторить"},
+    {forms::Ignore, QMessageBox::Ignore, "Про&пустить"},
+};
+
+QMessageBox::Icon iconOf(forms::MessageKind kind)
+{
+    switch (kind) {
+    case forms::MessageKind::Plain: return QMessageBox::NoIcon;
+    case forms::MessageKind::Information: return QMessageBox::Information;
+    case forms::MessageKind::Warning: return QMessageBox::Warning;
+    case forms::MessageKind::Error: return QMessageBox::Critical;
+    case forms::MessageKind::Confirmation: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// What a box closed without a button press answers: the most cautious button it has.
+forms::MsgButton closedAnswer(int buttons)
+{
+    for (forms::MsgButton b : {forms::Cancel, forms::No, forms::Abort, forms::Ignore, forms::Ok}) {
+        if (buttons & b) return b;
+    }
+    return forms::Ok;
+}
+
+std::optional<QString> runFileDialog(const forms::FileDialog& d, bool save)
+{
+    QFileDialog dialog(QApplication::activeWindow(), d.title);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program asks about replacing a file itself where it matters.
+    if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = qtNameFilters(d.filter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!d.folder.isEmpty()) dialog.setDirectory(d.folder);
+    if (!d.fileName.isEmpty()) dialog.selectFile(d.fileName);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return std::nullopt;
+    return withDefaultExt(files.first(), d.defaultExt);
+}
+
+}  // namespace
+
+QFont toQFont(const forms::Font& font)
+{
+    QFont f(font.family);
+    f.setPixelSize(std::max(1, font.pixelHeight));
+    f.setBold(font.bold);
+    return f;
+}
+
+QStringList qtNameFilters(const QString& filter)
+{
+    // Qt reads the patterns from the last parenthesised group of a filter's text, so a
+    // description's own "(*.x)" is replaced by the patterns the filter really lists.
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\*[^()]*\\)\\s*$"));
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        description.remove(trailingPatterns);
+        const QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        if (patterns.isEmpty()) continue;
+        result << description.trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')).trimmed()
+                      + QLatin1Char(')');
+    }
+    return result;
+}
+
+QString withDefaultExt(const QString& fileName, const QString& defaultExt)
+{
+    QString ext = defaultExt;
+    while (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
+    if (ext.isEmpty() || fileName.isEmpty()) return fileName;
+    if (QFileInfo(fileName).fileName().contains(QLatin1Char('.'))) return fileName;
+    return fileName + QLatin1Char('.') + ext;
+}
+
+forms::MsgButton QtUi::message(const forms::Message& m)
+{
+    const int buttons = m.buttons ? m.buttons : forms::Ok;
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(iconOf(m.kind));
+    box.setWindowTitle(m.caption.isEmpty() ? QCoreApplication::applicationName() : m.caption);
+    // Texts are plain: a "<" in a message must not turn it into HTML.
+    box.setTextFormat(Qt::PlainText);
+    QString text = m.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    box.setText(text);
+    bool first = true;
+    for (const ButtonInfo& b : kButtons) {
+        if (!(buttons & b.button)) continue;
+        QPushButton* pb = box.addButton(b.standard);
+        pb->setText(QString::fromUtf8(b.text));
+        if (first) box.setDefaultButton(pb);
+        first = false;
+    }
+    box.exec();
+    const auto pressed = box.standardButton(box.clickedButton());
+    for (const ButtonInfo& b : kButtons) {
+        if (b.standard == pressed && (buttons & b.button)) return b.button;
+    }
+    return closedAnswer(buttons);
+}
+
+std::optional<QString> QtUi::openFileName(const forms::FileDialog& d)
+{
+    return runFileDialog(d, false);
+}
+
+std::optional<QString> QtUi::saveFileName(const forms::FileDialog& d)
+{
+    return runFileDialog(d, true);
+}
+
+QDateTime QtUi::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+const QFontMetrics& QtUi::metrics(const forms::Font& font) const
+{
+    if (!m_font || m_font->family != font.family || m_font->pixelHeight != font.pixelHeight
+        || m_font->bold != font.bold) {
+        m_font = font;
+        m_metrics.emplace(toQFont(font));
+    }
+    return *m_metrics;
+}
+
+int QtUi::textWidth(const QString& text, const forms::Font& font) const
+{
+    return metrics(font).horizontalAdvance(text);
+}
+
+int QtUi::textHeight(const QString&, const forms::Font& font) const
+{
+    return metrics(font).height();
+}
+
+}  // namespace gui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "forms/ui.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QStringList>
+#include <optional>
+
+namespace gui {
+
+QFont toQFont(const forms::Font& font);
+
+// "Таблицы (*.inf)|*.inf|Все файлы (*.*)|*.*" as Qt's name filters:
+// {"Таблицы (*.inf)", "Все файлы (*.*)"}. The patterns after each '|' decide what is listed.
+QStringList qtNameFilters(const QString& filter);
+
+// The file name with ".ext" added when its last part has no extension.
+QString withDefaultExt(const QString& fileName, const QString& defaultExt);
+
+// The Ui service on the screen: Qt message boxes and file dialogs, the system clock and
+// real font metrics. Needs a QApplication.
+class QtUi : public forms::Ui {
+public:
+    forms::MsgButton message(const forms::Message& m) override;
+    std::optional<QString> openFileName(const forms::FileDialog& d) override;
+    std::optional<QString> saveFileName(const forms::FileDialog& d) override;
+    QDateTime now() const override;
+    int textWidth(const QString& text, const forms::Font& font) const override;
+    int textHeight(const QString& text, const forms::Font& font) const override;
+
+private:
+    const QFontMetrics& metrics(const forms::Font& font) const;
+
+    // Row heights measure thousands of cells in one font: keep the last font's metrics.
+    mutable std::optional<forms::Font> m_font;
+    mutable std::optional<QFontMetrics> m_metrics;
+};
+
+}  // namespace gui

@@ -1,0 +1,42 @@
+#include "settings/registry_folder.h"
+
+#include <QSettings>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace settings {
+
+namespace {
+
+const QString kValue = u"BrascoXLSX"_s;
+
+std::unique_ptr<QSettings> brascoKey()
+{
+#ifdef Q_OS_WIN
+    if (QSettings::defaultFormat() == QSettings::NativeFormat) {
+        return std::make_unique<QSettings>(u"HKEY_CURRENT_USER\\Software\\Brasco"_s, QSettings::NativeFormat);
+    }
+#endif
+    return std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope, u"Brasco"_s);
+}
+
+}  // namespace
+
+QString readBrascoFolder()
+{
+    const auto key = brascoKey();
+    if (key->status() != QSettings::NoError) return {};
+    return key->value(kValue).toString();
+}
+
+bool writeBrascoFolder(const QString& folder)
+{
+    const auto key = brascoKey();
+    if (!key->isWritable()) return false;
+    key->setValue(kValue, folder);
+    key->sync();
+    return key->status() == QSettings::NoError;
+}
+
+}  // namespace settings

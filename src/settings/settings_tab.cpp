@@ -1,0 +1,229 @@
+#include "settings/settings_tab.h"
+
+#include "util/error.h"
+#include "util/numbers.h"
+
+#include <QHash>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace settings {
+
+namespace {
+
+QString text(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+// Creates the heading panels and group boxes of a tab as its controls ask for them.
+class Layout {
+public:
+    Layout(forms::Form& window, forms::TabSheet& page, std::vector<forms::TabSheet*> subTabs)
+        : m_window(window), m_page(page), m_subTabs(std::move(subTabs))
+    {
+    }
+
+    forms::Control* parentFor(const Place& place)
+    {
+        forms::Control* parent = place.page < 0 ? static_cast<forms::Control*>(&m_page) : m_subTabs.at(place.page);
+        const QString heading = text(place.heading);
+        const QString group = text(place.group);
+        if (!heading.isEmpty()) parent = panel(parent, heading, u"Heading"_s);
+        if (!group.isEmpty()) parent = panel(parent, group, u"Group"_s);
+        return parent;
+    }
+
+    // A heading or group whose every control is hidden would show as an empty frame.
+    void hideEmptyPanels()
+    {
+        for (auto it = m_panels.rbegin(); it != m_panels.rend(); ++it) {
+            forms::Panel* p = *it;
+            bool anyShown = false;
+            for (const forms::Control* c : p->children()) anyShown = anyShown || c->visible();
+            if (!anyShown) p->setVisible(false);
+        }
+    }
+
+private:
+    forms::Panel* panel(forms::Control* parent, const QString& caption, const QString& kind)
+    {
+        const QString key = parent->name() + u'\x1f' + caption;
+        if (auto* p = m_byKey.value(key)) return p;
+        const QString name = parent->name() + kind + QString::number(++m_counts[parent->name() + kind]);
+        auto& p = m_window.add<forms::Panel>(name, parent);
+        p.setCaption(caption);
+        m_byKey.insert(key, &p);
+        m_panels.push_back(&p);
+        return &p;
+    }
+
+    forms::Form& m_window;
+    forms::TabSheet& m_page;
+    std::vector<forms::TabSheet*> m_subTabs;
+    QHash<QString, forms::Panel*> m_byKey;
+    QHash<QString, int> m_counts;
+    std::vector<forms::Panel*> m_panels;
+};
+
+void setUpGrid(forms::StringGrid& grid, const GridDecl& g)
+{
+    grid.setColCount(g.cols);
+    grid.setRowCount(g.rows);
+    grid.setFixedRows(1);
+    // The thickness column can be selected: only which columns may be edited differs.
+    grid.setFixedCols(0);
+    for (int c = 0; c < g.cols && c < int(g.titles.size()); ++c) grid.setCell(c, 0, text(g.titles[c]));
+    for (int r = 0; r < int(g.column0.size()); ++r) grid.setCell(0, r + 1, text(g.column0[r]));
+    for (int r = 0; r < int(g.column2.size()); ++r) grid.setCell(2, r + 1, text(g.column2[r]));
+    grid.setVisible(!g.hidden);
+}
+
+const GridDecl* findGrid(const TabDecl& tab, const char16_t* name)
+{
+    for (const GridDecl& g : tab.grids) {
+        if (std::u16string_view(g.name) == std::u16string_view(name)) return &g;
+    }
+    return nullptr;
+}
+
+int linesOf(const forms::Form& window, const Entry& e)
+{
+    switch (e.kind) {
+    case Stored::Edit:
+    case Stored::CheckBox: return 1;
+    case Stored::GridColumn: return window.grid(text(e.name)).rowCount() - 1;
+    case Stored::GridRows: {
+        const auto& g = window.grid(text(e.name));
+        return (g.rowCount() - 1) * g.colCount();
+    }
+    }
+    return 0;
+}
+
+}  // namespace
+
+void buildTab(forms::Form& window, forms::TabSheet& page, const TabDecl& tab)
+{
+    auto& pages = window.add<forms::PageControl>(text(tab.pageControl), &page);
+    std::vector<forms::TabSheet*> subTabs;
+    for (const SubTab& s : tab.subTabs) {
+        auto& sheet = window.add<forms::TabSheet>(text(s.name), &pages);
+        sheet.setCaption(text(s.caption));
+        subTabs.push_back(&sheet);
+    }
+    if (!subTabs.empty()) pages.setActivePage(subTabs.front());
+
+    Layout layout(window, page, subTabs);
+    auto addGrid = [&](const GridDecl& g) {
+        if (window.has(text(g.name))) return;
+        setUpGrid(window.add<forms::StringGrid>(text(g.name), layout.parentFor(g.place)), g);
+    };
+    for (const Entry& e : tab.file) {
+        switch (e.kind) {
+        case Stored::Edit: {
+            auto& edit = window.add<forms::Edit>(text(e.name), layout.parentFor(e.place));
+            edit.setCaption(text(e.caption));
+            edit.setText(text(e.initialText));
+            edit.setVisible(!e.hidden);
+            break;
+        }
+        case Stored::CheckBox: {
+            auto& check = window.add<forms::CheckBox>(text(e.name), layout.parentFor(e.place));
+            check.setCaption(text(e.caption));
+            check.setVisible(!e.hidden);
+            break;
+        }
+        case Stored::GridColumn:
+        case Stored::GridRows: {
+            const GridDecl* g = findGrid(tab, e.name);
+            if (!g) throw util::Error(u"Таблица настроек не объявлена: "_s + text(e.name));
+            addGrid(*g);
+            break;
+        }
+        }
+    }
+    for (const GridDecl& g : tab.grids) addGrid(g);
+    for (const ExtraDecl& x : tab.extras) {
+        forms::Control* parent = layout.parentFor(x.place);
+        forms::Control* c = nullptr;
+        switch (x.kind) {
+        case forms::Kind::Edit: c = &window.add<forms::Edit>(text(x.name), parent); break;
+        case forms::Kind::Button: c = &window.add<forms::Button>(text(x.name), parent); break;
+        case forms::Kind::Label: c = &window.add<forms::Label>(text(x.name), parent); break;
+        case forms::Kind::CheckBox: c = &window.add<forms::CheckBox>(text(x.name), parent); break;
+        default: throw util::Error(u"Неизвестный вид элемента настроек: "_s + text(x.name));
+        }
+        static_cast<forms::Captioned*>(c)->setCaption(text(x.caption));
+        c->setVisible(!x.hidden);
+    }
+    layout.hideEmptyPanels();
+}
+
+int lineCount(const forms::Form& window, std::span<const Entry> file)
+{
+    int n = 0;
+    for (const Entry& e : file) n += linesOf(window, e);
+    return n;
+}
+
+QStringList fileLines(const forms::Form& window, std::span<const Entry> file)
+{
+    QStringList lines;
+    for (const Entry& e : file) {
+        const QString name = text(e.name);
+        switch (e.kind) {
+        case Stored::Edit: lines << window.edit(name).text(); break;
+        case Stored::CheckBox: lines << util::boolText(window.check(name).checked()); break;
+        case Stored::GridColumn: {
+            const auto& g = window.grid(name);
+            for (int r = 1; r < g.rowCount(); ++r) lines << g.cell(e.column, r);
+            break;
+        }
+        case Stored::GridRows: {
+            const auto& g = window.grid(name);
+            for (int r = 1; r < g.rowCount(); ++r) {
+                for (int c = 0; c < g.colCount(); ++c) lines << g.cell(c, r);
+            }
+            break;
+        }
+        }
+    }
+    return lines;
+}
+
+void applyLines(forms::Form& window, std::span<const Entry> file, util::LineReader& lines)
+{
+    for (const Entry& e : file) {
+        const QString name = text(e.name);
+        switch (e.kind) {
+        case Stored::Edit: window.edit(name).setText(lines.next()); break;
+        case Stored::CheckBox: window.check(name).setChecked(util::toBool(lines.next())); break;
+        case Stored::GridColumn: {
+            auto& g = window.grid(name);
+            for (int r = 1; r < g.rowCount(); ++r) g.setCell(e.column, r, lines.next());
+            break;
+        }
+        case Stored::GridRows: {
+            auto& g = window.grid(name);
+            for (int r = 1; r < g.rowCount(); ++r) {
+                for (int c = 0; c < g.colCount(); ++c) g.setCell(c, r, lines.next());
+            }
+            break;
+        }
+        }
+    }
+}
+
+int lineOf(const forms::Form& window, std::span<const Entry> file, const QString& name)
+{
+    int line = 1;
+    for (const Entry& e : file) {
+        if ((e.kind == Stored::Edit || e.kind == Stored::CheckBox) && text(e.name) == name) return line;
+        line += linesOf(window, e);
+    }
+    return 0;
+}
+
+}  // namespace settings

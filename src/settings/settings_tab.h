@@ -1,0 +1,121 @@
+#pragma once
+
+#include "forms/form.h"
+#include "util/textfile.h"
+
+#include <QStringList>
+#include <array>
+#include <span>
+
+// A settings tab declared as data: its sub-tabs, the controls each sub-tab holds under its headings
+// and groups, and the line order of its settings file. The builder, the loader and the saver all
+// walk the same declaration, so a control cannot sit on one line when loaded and another when saved.
+namespace settings {
+
+// Where a control sits on its tab: the sub-tab (its index; -1 for the tab itself, outside the
+// sub-tabs), the bold heading above it and the group box under that heading (empty for none).
+// Texts of several lines are separated by '\n'.
+struct Place {
+    int page = -1;
+    const char16_t* heading = u"";
+    const char16_t* group = u"";
+};
+
+enum class Stored {
+    Edit,        // one line: the text
+    CheckBox,    // one line: "-1" ticked, "0" not
+    GridColumn,  // one line per row below the titles, top to bottom
+    GridRows,    // row by row below the titles, every column of a row in turn
+};
+
+// One entry of a settings file, in the order of the file's lines. Edits and check boxes are
+// declared here with their place and caption; a grid is declared once in the tab's grid list and
+// named here by each of its stored blocks.
+struct Entry {
+    Stored kind = Stored::Edit;
+    const char16_t* name = u"";
+    int column = 0;               // GridColumn
+    Place place{};                // Edit, CheckBox
+    const char16_t* caption = u"";
+    bool hidden = false;
+    const char16_t* initialText = u"";  // an edit's text before anything is loaded
+};
+
+constexpr Entry edit(const char16_t* name, Place place, const char16_t* caption)
+{
+    return {Stored::Edit, name, 0, place, caption, false, u""};
+}
+constexpr Entry hiddenEdit(const char16_t* name, Place place, const char16_t* caption)
+{
+    return {Stored::Edit, name, 0, place, caption, true, u""};
+}
+// An edit with the input mask of three amounts joined by "+": it starts with the mask's blanks.
+constexpr Entry maskEdit(const char16_t* name, Place place, const char16_t* caption)
+{
+    return {Stored::Edit, name, 0, place, caption, false, u"  ,  +  ,  +  ,  "};
+}
+constexpr Entry gridColumn(const char16_t* grid, int column)
+{
+    return {Stored::GridColumn, grid, column, {}, u"", false, u""};
+}
+constexpr Entry gridRows(const char16_t* grid)
+{
+    return {Stored::GridRows, grid, 0, {}, u"", false, u""};
+}
+constexpr Entry checkBox(const char16_t* name, Place place, const char16_t* caption)
+{
+    return {Stored::CheckBox, name, 0, place, caption, false, u""};
+}
+
+// A settings grid: titles and fixed texts are the program's, never the file's.
+struct GridDecl {
+    const char16_t* name;
+    Place place;
+    int cols;
+    int rows;  // with the title row
+    std::array<const char16_t*, 3> titles;
+    std::span<const char16_t* const> column0 = {};  // fixed texts of column 0 from row 1
+    std::span<const char16_t* const> column2 = {};  // fixed texts of column 2 from row 1
+    bool hidden = false;
+};
+
+// A control of the tab that is in no file (buttons, notes, a count edit).
+struct ExtraDecl {
+    forms::Kind kind;
+    const char16_t* name;
+    Place place;
+    const char16_t* caption;
+    bool hidden = false;
+};
+
+struct SubTab {
+    const char16_t* name;
+    const char16_t* caption;
+};
+
+struct TabDecl {
+    const char16_t* pageControl;
+    std::span<const SubTab> subTabs;
+    std::span<const Entry> file;
+    std::span<const GridDecl> grids;
+    std::span<const ExtraDecl> extras;
+};
+
+// Creates the tab's page control, sub-tabs, heading panels, group boxes and every declared
+// control under page. A heading or group whose controls are all hidden is hidden as well.
+void buildTab(forms::Form& window, forms::TabSheet& page, const TabDecl& tab);
+
+// The number of lines of the file: a grid block has one line per row below the titles.
+int lineCount(const forms::Form& window, std::span<const Entry> file);
+
+// The texts of the controls in the order of the file.
+QStringList fileLines(const forms::Form& window, std::span<const Entry> file);
+
+// Puts the lines into the controls in the order of the file. A short file gives empty texts to
+// the controls after its last line; further lines are not read.
+void applyLines(forms::Form& window, std::span<const Entry> file, util::LineReader& lines);
+
+// The line (1-based) at which the named edit or check box is stored; 0 when it is not stored.
+int lineOf(const forms::Form& window, std::span<const Entry> file, const QString& name);
+
+}  // namespace settings

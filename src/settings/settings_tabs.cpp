@@ -1,0 +1,349 @@
+#include "settings/settings_tabs.h"
+
+#include "settings/registry_folder.h"
+#include "settings/settings_files.h"
+#include "settings/tabs.h"
+#include "util/error.h"
+#include "util/numbers.h"
+#include "util/textfile.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace settings {
+
+namespace {
+
+void loadFile(forms::Form& window, const QString& programFolder, SettingsFile file, const TabDecl& tab)
+{
+    util::LineReader lines(util::readTextLines(settingsFilePath(programFolder, file)));
+    applyLines(window, tab.file, lines);
+}
+
+void saveFile(forms::Form& window, const QString& programFolder, SettingsFile file, const TabDecl& tab)
+{
+    const QString path = settingsFilePath(programFolder, file);
+    util::writeTextLines(path, fileLines(window, tab.file));
+    RecordFileTime(window, file, path);
+}
+
+void copyText(forms::Form& window, const QString& from, const QString& to)
+{
+    window.edit(to).setText(window.edit(from).text());
+}
+
+// A save button runs its handler as a user command: a failure is shown and ends the command.
+void bindSave(forms::Form& window, const QString& button, const SettingsContext& context,
+              void (*handler)(forms::Form&, const QString&, forms::Ui&))
+{
+    window.button(button).onClick = [&window, folder = context.programFolder, ui = context.ui, handler] {
+        handler(window, folder, *ui);
+    };
+}
+
+}  // namespace
+
+// ---- "Настройки" ------------------------------------------------------------------------------
+
+void buildPriceSettingsPage(forms::Form& window, forms::TabSheet& page, const SettingsContext& context)
+{
+    buildTab(window, page, priceSettingsTab());
+    bindInputRules(window, priceSettingsRules(), context.moveFocus);
+    bindSave(window, u"BitBtn2"_s, context, BitBtn2Click);
+}
+
+void LoadPriceSettings(forms::Form& window, const QString& programFolder)
+{
+    loadFile(window, programFolder, SettingsFile::Prices, priceSettingsTab());
+}
+
+void BitBtn2Click(forms::Form& window, const QString& programFolder, forms::Ui& ui)
+{
+    // The deflector, damper and grille sheet prices follow the galvanised rectangular fittings.
+    static const std::pair<const char16_t*, const char16_t*> copies[] = {
+        {u"LabeledEdit112", u"LabeledEdit126"}, {u"LabeledEdit114", u"LabeledEdit128"},
+        {u"LabeledEdit116", u"LabeledEdit130"}, {u"LabeledEdit112", u"LabeledEdit138"},
+        {u"LabeledEdit114", u"LabeledEdit140"}, {u"LabeledEdit116", u"LabeledEdit142"},
+        {u"LabeledEdit112", u"sEdit30"},        {u"LabeledEdit114", u"sEdit32"},
+        {u"LabeledEdit116", u"sEdit34"},
+    };
+    for (const auto& [from, to] : copies) copyText(window, QString::fromUtf16(from), QString::fromUtf16(to));
+    saveFile(window, programFolder, SettingsFile::Prices, priceSettingsTab());
+    ui.information(u"Связи и стоимость сохранены"_s);
+}
+
+// ---- "Мат. затраты" -------------------------------------------------------------------------
+
+void buildMaterialCostPage(forms::Form& window, forms::TabSheet& page, const SettingsContext& context)
+{
+    buildTab(window, page, materialCostTab());
+    bindInputRules(window, materialCostRules(), context.moveFocus);
+    bindSave(window, u"Button45"_s, context, Button45Click);
+}
+
+void LoadMaterialCostSettings(forms::Form& window, const QString& programFolder)
+{
+    loadFile(window, programFolder, SettingsFile::MaterialCosts, materialCostTab());
+}
+
+namespace {
+
+// Sets the edit from column 1 of every row of the grid whose thickness is `thickness`;
+// `value` turns the price into the edit's text. Without a match the edit keeps its text.
+template <class Value>
+void deriveFromGrid(forms::Form& window, const char16_t* editName, const char16_t* gridName,
+                    const char16_t* thickness, Value value)
+{
+    const auto& grid = window.grid(QString::fromUtf16(gridName));
+    auto& edit = window.edit(QString::fromUtf16(editName));
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        if (grid.cell(0, r) == QString::fromUtf16(thickness)) edit.setText(value(grid.cell(1, r)));
+    }
+}
+
+// The stainless sheet price per square metre: price per kilogram x 2.72 x thickness x 8.0 kg
+// per square metre and millimetre, in that order and in extended precision, as a whole number.
+QString stainlessSquareMetrePrice(const QString& pricePerKg, long double thickness)
+{
+    const long double product = static_cast<long double>(util::toFloat(pricePerKg)) * 2.72L * thickness * 8.0L;
+    return util::intText(static_cast<double>(product));
+}
+
+}  // namespace
+
+void Button45Click(forms::Form& window, const QString& programFolder, forms::Ui& ui)
+{
+    const auto copy = [](const QString& price) { return price; };
+    deriveFromGrid(window, u"LabeledEdit135", u"TabMatNer", u"1,2",
+                   [](const QString& p) { return stainlessSquareMetrePrice(p, 1.2L); });
+    deriveFromGrid(window, u"LabeledEdit136", u"TabMatNer", u"1",
+                   [](const QString& p) { return stainlessSquareMetrePrice(p, 1.0L); });
+    deriveFromGrid(window, u"LabeledEdit165", u"TabMatNer", u"2",
+                   [](const QString& p) { return stainlessSquareMetrePrice(p, 2.0L); });
+    deriveFromGrid(window, u"Mnerg", u"TabMatNer", u"2", copy);
+    deriveFromGrid(window, u"l06", u"TabMatNer", u"0,7", copy);
+    deriveFromGrid(window, u"ll08", u"TabMatNer", u"1,5", copy);
+    deriveFromGrid(window, u"l055", u"TabMatOz", u"0,5", copy);
+    deriveFromGrid(window, u"l07", u"TabMatOz", u"0,7", copy);
+    deriveFromGrid(window, u"ll1", u"TabMatOz", u"1", copy);
+    deriveFromGrid(window, u"ll12", u"TabMatOz", u"1,2", copy);
+    deriveFromGrid(window, u"h42", u"TabMatSt", u"2", copy);
+    deriveFromGrid(window, u"h4", u"TabMatSt", u"3", copy);
+
+    saveFile(window, programFolder, SettingsFile::MaterialCosts, materialCostTab());
+    ui.information(u"Матзатраты Cохранены!!!"_s);
+    // The price settings hold three of the derived values, so they are saved as well.
+    window.button(u"BitBtn2"_s).click();
+}
+
+// ---- "Настройки стандартов" -------------------------------------------------------------------
+
+void buildStandardsPage(forms::Form& window, forms::TabSheet& page, const SettingsContext& context)
+{
+    buildTab(window, page, standardsTab());
+    window.edit(u"sDirectoryEdit1"_s).setMaxLength(255);
+    bindInputRules(window, standardsRules(), context.moveFocus);
+    bindSave(window, u"sButton18"_s, context, sButton18Click);
+}
+
+void LoadStandardSettings(forms::Form& window, const QString& programFolder)
+{
+    loadFile(window, programFolder, SettingsFile::Standards, standardsTab());
+    // The rectangular duct tab shows two of the standard lengths.
+    if (window.has(u"sLabel196"_s)) window.label(u"sLabel196"_s).setCaption(window.edit(u"sEdit131"_s).text() + u" мм."_s);
+    if (window.has(u"sLabel621"_s)) window.label(u"sLabel621"_s).setCaption(window.edit(u"sEdit129"_s).text() + u" мм."_s);
+}
+
+void sButton18Click(forms::Form& window, const QString& programFolder, forms::Ui& ui)
+{
+    saveFile(window, programFolder, SettingsFile::Standards, standardsTab());
+    // The folder field is hidden, so its text is also its initial folder.
+    if (!writeBrascoFolder(window.edit(u"sDirectoryEdit1"_s).text())) ui.information(u"Ошибка записи в реестр."_s);
+    ui.information(u"Cохранено!!!"_s);
+}
+
+void ReadRegistryFolder(forms::Form& window)
+{
+    window.edit(u"sDirectoryEdit1"_s).setText(readBrascoFolder());
+}
+
+// ---- "Коэфициенты" ----------------------------------------------------------------------------
+
+void buildCoefficientsPage(forms::Form& window, forms::TabSheet& page, const SettingsContext& context)
+{
+    buildTab(window, page, coefficientsTab());
+    bindInputRules(window, coefficientsRules(), context.moveFocus);
+    window.button(u"Button41"_s).onClick = [&window, context] {
+        Button41Click(window, context.programFolder, *context.ui, *context.coefficients);
+    };
+    window.button(u"sButton91"_s).onClick = window.button(u"Button41"_s).onClick;
+}
+
+namespace {
+
+struct Variable {
+    double CoefficientVariables::*member;
+    const char16_t* edit;
+};
+
+// In the order in which they are set.
+constexpr Variable kVariables[] = {
+    {&CoefficientVariables::VatPercent, u"sEdit506"},
+    {&CoefficientVariables::InsulAreaCoefElbow, u"sEdit48"},
+    {&CoefficientVariables::InsulAreaCoefTee, u"sEdit49"},
+    {&CoefficientVariables::InsulAreaCoefDuct, u"sEdit50"},
+    {&CoefficientVariables::WasteSpiralDuctSmall, u"LabeledEdit203"},
+    {&CoefficientVariables::WasteSpiralDuctLarge, u"LabeledEdit220"},
+    {&CoefficientVariables::WasteRectDuct, u"LabeledEdit204"},
+    {&CoefficientVariables::WasteRoundFitting, u"LabeledEdit205"},
+    {&CoefficientVariables::WasteRectFitting, u"LabeledEdit206"},
+    {&CoefficientVariables::WasteOvalDuct, u"LabeledEdit215"},
+    {&CoefficientVariables::WasteSemiRigidDuct, u"LabeledEdit216"},
+    {&CoefficientVariables::StainlessWorkCoef, u"LabeledEdit207"},
+    {&CoefficientVariables::WasteRoundFlangeSmall, u"sEdit15"},
+    {&CoefficientVariables::WasteRoundFlangeLarge, u"sEdit16"},
+    {&CoefficientVariables::TaxPerM2, u"sEdit555"},
+};
+
+constexpr const char16_t* kCheckBoxes[] = {u"sCheckBox7", u"sCheckBox51"};
+
+QString oneLine(const QString& caption)
+{
+    return QString(caption).replace(u'\n', u' ');
+}
+
+// The variables as the texts would set them; throws naming the first text that is no number.
+CoefficientVariables variablesFrom(const std::function<QString(const QString& edit)>& textOf,
+                                   const std::function<QString(const QString& edit, const QString& text)>& fault)
+{
+    CoefficientVariables v;
+    for (const Variable& var : kVariables) {
+        const QString edit = QString::fromUtf16(var.edit);
+        const QString text = textOf(edit);
+        try {
+            v.*var.member = util::toFloat(text);
+        } catch (const util::ConversionError&) {
+            throw util::ConversionError(fault(edit, text));
+        }
+    }
+    return v;
+}
+
+}  // namespace
+
+void SetCoefficientVariables(const forms::Form& window, CoefficientVariables& variables)
+{
+    variables = variablesFrom([&](const QString& edit) { return window.edit(edit).text(); },
+                              [&](const QString& edit, const QString& text) {
+                                  return u"Коэффициент «%1» должен быть числом, а не «%2»."_s.arg(
+                                      oneLine(window.edit(edit).caption()), text);
+                              });
+}
+
+void LoadCoefficientSettings(forms::Form& window, const QString& programFolder, CoefficientVariables& variables)
+{
+    const TabDecl& tab = coefficientsTab();
+    const QString path = settingsFilePath(programFolder, SettingsFile::Coefficients);
+    QStringList lines = util::readTextLines(path);
+    const int count = lineCount(window, tab.file);
+    while (lines.size() < count) lines.append(QString());
+    auto lineText = [&](const QString& name) { return lines[lineOf(window, tab.file, name) - 1]; };
+    auto refuse = [&](const QString& name, const QString& what) {
+        return u"Файл настроек \"%1\" не загружен: в строке %2 %3, а записано «%4»."_s.arg(
+            path, QString::number(lineOf(window, tab.file, name)), what, lineText(name));
+    };
+
+    // The whole file is checked before any control changes.
+    for (const char16_t* check : kCheckBoxes) {
+        const QString name = QString::fromUtf16(check);
+        try {
+            util::toBool(lineText(name));
+        } catch (const util::ConversionError&) {
+            throw util::ConversionError(refuse(name, u"должно быть «-1» или «0»"_s));
+        }
+    }
+    const CoefficientVariables loaded =
+        variablesFrom(lineText, [&](const QString& edit, const QString&) { return refuse(edit, u"должно быть число"_s); });
+
+    util::LineReader reader(lines);
+    applyLines(window, tab.file, reader);
+    variables = loaded;
+}
+
+void Button41Click(forms::Form& window, const QString& programFolder, forms::Ui& ui, CoefficientVariables& variables)
+{
+    auto& tax = window.edit(u"sEdit555"_s);
+    if (tax.text().isEmpty()) tax.setText(u"0"_s);
+    // Checked before writing: a file the program would refuse to load is never written.
+    CoefficientVariables saved;
+    SetCoefficientVariables(window, saved);
+    saveFile(window, programFolder, SettingsFile::Coefficients, coefficientsTab());
+    variables = saved;
+    ui.information(u"Cохранено!!!"_s);
+}
+
+// ---- the price-list window --------------------------------------------------------------------
+
+std::unique_ptr<forms::Form> createPriceListForm()
+{
+    auto form = std::make_unique<forms::Form>(u"TForm7"_s, u"Создание прайсов"_s);
+    auto& grid = form->add<forms::StringGrid>(u"StringGrid1"_s, nullptr);
+    grid.setColCount(2);
+    grid.setRowCount(18);
+    grid.setEditing(true);
+    grid.setVisible(false);
+    grid.setRowCells(0, {u"Назван. листа"_s, u"Коэфициенты"_s});
+    const QStringList sheets = {
+        u"Прямик 1500"_s, u"Отвод 90гр."_s, u"Отвод 45гр."_s, u"Переход прям-круг"_s,
+        u"Переход прям-прям"_s, u"Тройник кв."_s, u"Врезка прямоуг"_s, u"Заглушка"_s,
+        u"Кронштейн"_s, u"Круглые возд.(оцинковка)"_s, u"Врезки,зонты,дефлекторы"_s,
+        u"Отводы,заглушки,ниппеля"_s, u"Тройники"_s, u"Врезка круглая"_s, u"Переходы"_s,
+        u"Гибкие вставки"_s, u"Фланцы"_s,
+    };
+    for (int r = 0; r < sheets.size(); ++r) grid.setCell(0, r + 1, sheets[r]);
+    return form;
+}
+
+void LoadPriceListCoefficients(forms::Form& priceListForm, const QString& programFolder)
+{
+    try {
+        util::LineReader lines(util::readTextLines(settingsFilePath(programFolder, SettingsFile::PriceList)));
+        auto& grid = priceListForm.grid(u"StringGrid1"_s);
+        for (int r = 1; r < grid.rowCount(); ++r) grid.setCell(1, r, lines.next());
+    } catch (const util::Error&) {
+        // The coefficients belong to the price lists; without the file the grid keeps what it has.
+    }
+}
+
+// ---- start-up -------------------------------------------------------------------------------
+
+void LoadSettingsFiles(forms::Form& window, forms::Form& priceListForm, const QString& programFolder,
+                       forms::Ui& ui, CoefficientVariables& variables)
+{
+    const std::pair<SettingsFile, std::function<void()>> loaders[] = {
+        {SettingsFile::PriceList, [&] { LoadPriceListCoefficients(priceListForm, programFolder); }},
+        {SettingsFile::Prices, [&] { LoadPriceSettings(window, programFolder); }},
+        {SettingsFile::MaterialCosts, [&] { LoadMaterialCostSettings(window, programFolder); }},
+        {SettingsFile::Standards, [&] { LoadStandardSettings(window, programFolder); }},
+        {SettingsFile::Coefficients, [&] { LoadCoefficientSettings(window, programFolder, variables); }},
+    };
+    QStringList missing;
+    for (const auto& [file, load] : loaders) {
+        const QString path = settingsFilePath(programFolder, file);
+        if (!QFileInfo(path).isFile()) {
+            missing << path;
+            continue;
+        }
+        try {
+            load();
+        } catch (const util::Error& e) {
+            ui.warning(e.text());
+        }
+    }
+    if (!missing.isEmpty()) {
+        ui.warning(u"Не найдены файлы настроек, их значения остались пустыми:\n"_s + missing.join(u'\n'));
+    }
+}
+
+}  // namespace settings

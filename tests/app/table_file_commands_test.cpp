@@ -1,0 +1,346 @@
+#include "app/table_file_commands.h"
+#include "app_fixture.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+using namespace app;
+using namespace Qt::StringLiterals;
+
+using TableFileCommands = AppTest;
+
+TEST_F(TableFileCommands, SaveNewAndOpenAgain)
+{
+    auto& w = open();
+    QList<std::pair<int, QString>> panels;
+    w.setStatusPanel = [&](int panel, const QString& text) { panels.append({panel, text}); };
+    addRow(u"Фланец"_s, 0);
+    addRow(u"Отвод 90"_s, 36);
+
+    // F2 without a file name asks for one; `N77` of the pop-up menu runs the same save.
+    ui.queue(path(u"смета"_s));
+    w.menuItem(u"N77"_s).click();
+    EXPECT_EQ(w.tableFileName, path(u"смета.inf"_s));
+    EXPECT_EQ(w.caption(), u"смета.inf Stavlo"_s);
+    EXPECT_TRUE(QFile::exists(path(u"смета.inf"_s)));
+    // A second F2 saves to the same file without a dialog.
+    EXPECT_EQ(N14Click(w), SaveResult::Saved);
+    EXPECT_EQ(ui.dialogs().size(), 1);
+    EXPECT_EQ(messages(), "message: Таблица сохранена в файл. " + path(u"смета"_s).toStdString()
+                              + "\nmessage: Таблица сохранена в файл. " + path(u"смета.inf"_s).toStdString());
+
+    w.autosaveName = u"x"_s;
+    w.orderFileName = u"zakaz.inf"_s;
+    ui.queue(u"no"_s);
+    N11Click(w);
+    EXPECT_EQ(rows(), ":24");
+    EXPECT_EQ(w.tableFileName, QString());
+    EXPECT_EQ(w.autosaveName, QString());
+    EXPECT_EQ(w.orderFileName, QString());
+    EXPECT_EQ(w.caption(), u"Stavlo"_s);
+
+    w.autosaveName = u"x"_s;
+    w.orderFileName = u"zakaz.inf"_s;
+    ui.queue(path(u"смета.inf"_s));  // nothing to save first: the grid is empty
+    N18Click(w);
+    EXPECT_EQ(rows(), "Фланец:0 Отвод 90:36 :24");
+    EXPECT_EQ(w.tableFileName, path(u"смета.inf"_s));
+    EXPECT_EQ(w.caption(), u"смета.inf Stavlo"_s);
+    EXPECT_EQ(w.autosaveName, QString());
+    EXPECT_EQ(w.orderFileName, QString());
+    EXPECT_EQ(panels, (QList<std::pair<int, QString>>{{1, {}}, {1, {}}}));
+    EXPECT_FALSE(ui.answersLeft());
+}
+
+TEST_F(TableFileCommands, SaveAsAddsTheExtensionUnlessItIsThere)
+{
+    auto& w = open();
+    addRow(u"r1"_s);
+    const struct { const char* chosen; const char* written; } cases[] = {
+        {"a", "a.inf"}, {"b.inf", "b.inf"}, {"c.INF", "c.INF.inf"}};
+    for (const auto& c : cases) {
+        ui.clearMessages();
+        ui.queue(path(QString::fromUtf8(c.chosen)));
+        N46Click(w);
+        EXPECT_EQ(w.tableFileName, path(QString::fromUtf8(c.written)));
+        EXPECT_TRUE(QFile::exists(path(QString::fromUtf8(c.written)))) << c.written;
+        EXPECT_EQ(messages(), "message: Файл сохранен!!! " + path(QString::fromUtf8(c.chosen)).toStdString());
+    }
+}
+
+TEST_F(TableFileCommands, CancellingTheSaveKeepsTheEstimate)
+{
+    auto& w = open();
+    addRow(u"r1"_s);
+    // Yes to saving, then the save dialog cancelled: neither the open dialog nor a new estimate.
+    for (auto command : {N18Click, N11Click}) {
+        ui.queue(u"yes"_s);
+        ui.queue(u"cancel"_s);
+        command(w);
+        ui.queue(u"cancel"_s);
+        command(w);
+    }
+    EXPECT_EQ(rows(), "r1:24 :24");
+    EXPECT_EQ(ui.dialogs().size(), 2);  // the two save dialogs
+    EXPECT_FALSE(ui.answersLeft());
+}
+
+TEST_F(TableFileCommands, AVisibleRowWithoutMaterialCodeBlocksSaving)
+{
+    auto& w = open();
+    addRow(u"r1"_s);
+    addRow(u"r2"_s, 24, QString());
+    addRow(u"hidden"_s, 0, QString());  // hidden rows are not looked at
+    const struct { void (*command)(MainWindow&); const char* answer; const char* message; } cases[] = {
+        {[](MainWindow& m) { EXPECT_EQ(N14Click(m), SaveResult::Refused); }, nullptr, "Удалите пустые строки перед сохранением!!!"},
+        {N46Click, nullptr, "Удалите пустые строки перед сохранением!!!"},
+        {N23Click, nullptr, "Удалите пустые строки перед добавлением файла!!!"},
+        {N18Click, "yes", "Удалите пустые строки перед сохранением!!!"},
+        {N11Click, "yes", "Удалите пустые строки перед сохранением!"},
+    };
+    for (const auto& c : cases) {
+        ui.clearMessages();
+        if (c.answer) ui.queue(QString::fromUtf8(c.answer));
+        c.command(w);
+        EXPECT_EQ(ui.messageLines().last(), u"information: "_s + QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(rows(), "r1:24 r2:24 hidden:0 :24");
+    EXPECT_TRUE(ui.dialogs().isEmpty());
+}
+
+TEST_F(TableFileCommands, ARefusedFileLeavesTheEstimateAndItsFileName)
+{
+    auto& w = open();
+    addRow(u"r1"_s);
+    ui.queue(path(u"own.inf"_s));
+    N14Click(w);
+    util::writeTextLines(path(u"foreign.inf"_s), {u"[Settings]"_s});
+    QStringList cut = util::readTextLines(tableFile(u"cut.inf"_s, {u"x"_s}));
+    util::writeTextLines(path(u"cut.inf"_s), cut.mid(0, 100));
+
+    ui.clearMessages();
+    for (const QString& file : {path(u"foreign.inf"_s), path(u"cut.inf"_s), path(u"missing.inf"_s)}) {
+        ui.queue(u"no"_s);
+        ui.queue(file);
+        N18Click(w);
+    }
+    const QStringList m = ui.messageLines();
+    ASSERT_EQ(m.size(), 6);
+    EXPECT_EQ(m[1], u"information["_s + path(u"foreign.inf"_s)
+                        + u"]: Этот файл не был создан в Вашей программе. Открыть не возможно."_s);
+    EXPECT_EQ(m[3], u"information: Файл \""_s + path(u"cut.inf"_s)
+                        + u"\" повреждён: файл короче, чем указано в заголовке (строк 100 из 366). Открыть не возможно."_s);
+    EXPECT_TRUE(m[5].startsWith(u"error: "_s) && m[5].contains(path(u"missing.inf"_s))) << m[5].toStdString();
+    EXPECT_EQ(rows(), "r1:24 :24");
+    EXPECT_EQ(w.tableFileName, path(u"own.inf"_s));
+    EXPECT_EQ(w.caption(), u"own.inf Stavlo"_s);
+
+    // So a later F2 writes the estimate's own file, without a dialog.
+    EXPECT_EQ(N14Click(w), SaveResult::Saved);
+    EXPECT_EQ(util::readTextLines(path(u"foreign.inf"_s)), QStringList{u"[Settings]"_s});
+}
+
+TEST_F(TableFileCommands, AppendAndDrop)
+{
+    auto& w = open();
+    addRow(u"r1"_s);
+    addRow(u"a"_s, 0);
+    addRow(u"r2"_s);  // RowCount 5
+    const QString file = tableFile(u"f.inf"_s, {u"f1"_s, u"f2"_s});  // R = 4
+    w.tableFileName = u"old.inf"_s;
+    w.autosaveName = u"auto"_s;
+
+    ui.queue(file);
+    N23Click(w);
+    EXPECT_EQ(rows(), "r1:24 a:0 r2:24 f1:24 f2:24 :24");
+    EXPECT_EQ(ui.dialogs(), QStringList{u"Добавить файл в таблицу"_s});
+    EXPECT_EQ(w.tableFileName, QString());
+    EXPECT_EQ(w.autosaveName, QString());
+    EXPECT_EQ(w.caption(), u"Stavlo"_s);
+
+    // A bad file appends nothing.
+    util::writeTextLines(path(u"bad.inf"_s), util::readTextLines(file).mid(0, 200));
+    util::writeTextLines(path(u"foreign.inf"_s), {u"kestum?"_s});
+    ui.clearMessages();
+    for (const QString& f : {path(u"bad.inf"_s), path(u"foreign.inf"_s)}) {
+        ui.queue(f);
+        N23Click(w);
+    }
+    EXPECT_EQ(rows(), "r1:24 a:0 r2:24 f1:24 f2:24 :24");
+    EXPECT_TRUE(ui.messageLines()[0].endsWith(u"Добавить не возможно."_s));
+    EXPECT_TRUE(ui.messageLines()[0].contains(path(u"bad.inf"_s)));
+    EXPECT_EQ(ui.messageLines()[1], u"information["_s + path(u"foreign.inf"_s)
+                                        + u"]: Этот файл не был создан в Вашей программе. Добавить не возможно."_s);
+
+    // Dropping: a folder is told once, other files and foreign ones are skipped silently, the file
+    // names stay.
+    w.tableFileName = u"kept.inf"_s;
+    ui.clearMessages();
+    util::writeTextLines(path(u"note.txt"_s), {u"kestum"_s});
+    QDir().mkpath(path(u"folder"_s));
+    DropTableFiles(w, {path(u"folder"_s), file, path(u"note.txt"_s), path(u"foreign.inf"_s), tableFile(u"g.INF"_s, {u"g1"_s})});
+    EXPECT_EQ(rows(), "r1:24 a:0 r2:24 f1:24 f2:24 f1:24 f2:24 g1:24 :24");
+    EXPECT_EQ(messages(), "information: Папки в таблицу добавлять нельзя, только файлы!");
+    EXPECT_EQ(w.tableFileName, u"kept.inf"_s);
+}
+
+TEST_F(TableFileCommands, AFailedSaveSaysSoAndKeepsTheEstimate)
+{
+    auto& w = open();
+    addRow(u"r1"_s);
+    w.tableFileName = path(u"no such folder/e.inf"_s);
+    EXPECT_EQ(N14Click(w), SaveResult::Failed);
+    ASSERT_EQ(ui.messageLines().size(), 1);
+    EXPECT_TRUE(ui.messageLines()[0].startsWith(u"error: "_s));
+    EXPECT_TRUE(ui.messageLines()[0].contains(path(u"no such folder/e.inf"_s)));
+
+    ui.queue(u"yes"_s);  // save first: it fails, so nothing is opened
+    N18Click(w);
+    ui.queue(u"yes"_s);
+    N11Click(w);
+    EXPECT_EQ(rows(), "r1:24 :24");
+    EXPECT_EQ(w.tableFileName, path(u"no such folder/e.inf"_s));
+    EXPECT_TRUE(ui.dialogs().isEmpty());
+}
+
+TEST_F(TableFileCommands, AutosaveNameFolderAndModes)
+{
+    auto& w = open();
+    // The autosave folder stands in the user's application data folder.
+    EXPECT_EQ(ReadProgramFilesDir(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    EXPECT_TRUE(ReadProgramFilesDir().startsWith(dir.path())) << ReadProgramFilesDir().toStdString();
+    EXPECT_EQ(w.autosaveFolder(), dir.path() + u"/pf/Marvek"_s);
+    EXPECT_EQ(AutosaveName(QDateTime(QDate(2009, 3, 4), QTime(7, 5, 9))), u"Дата(04.03.09) Время(07ч05м09с)"_s);
+
+    auto& timer1 = w.timer(u"Timer1"_s);
+    EXPECT_TRUE(timer1.enabled());
+    EXPECT_EQ(timer1.interval(), 300000);
+    timer1.tick();  // an empty estimate is not autosaved
+    EXPECT_FALSE(QDir(w.autosaveFolder()).exists());
+
+    addRow(u"r1"_s);
+    timer1.tick();
+    const QString file = w.autosaveFolder() + u"/Дата(15.01.26) Время(10ч00м00с).inf"_s;
+    EXPECT_EQ(w.autosaveName, u"Дата(15.01.26) Время(10ч00м00с)"_s);
+    ASSERT_TRUE(QFile::exists(file));
+    // Later autosaves of the same estimate go to the same file.
+    ui.setNow(ui.now().addSecs(300));
+    addRow(u"r2"_s);
+    timer1.tick();
+    EXPECT_EQ(QDir(w.autosaveFolder()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(estimate::ReadTableFile(file, estimate::kColumnCount).rows, 4);
+    EXPECT_TRUE(ui.messageLines().isEmpty());
+
+    // Loading it replaces the estimate without a question; the autosave name stays.
+    ui.queue(u"no"_s);
+    N11Click(w);
+    addRow(u"other"_s);
+    w.tableFileName = u"x.inf"_s;
+    w.autosaveName = u"kept"_s;
+    ui.queue(file);
+    N13101Click(w);
+    EXPECT_EQ(rows(), "r1:24 r2:24 :24");
+    EXPECT_EQ(w.tableFileName, QString());
+    EXPECT_EQ(w.caption(), u"Stavlo"_s);
+    EXPECT_EQ(w.autosaveName, u"kept"_s);
+}
+
+TEST_F(TableFileCommands, NoAutosaveInTheLimitedModeNorWithoutTheFolder)
+{
+    auto& w = open(app::kLimitedMode, false);
+    addRow(u"r1"_s);
+    w.timer(u"Timer1"_s).tick();
+    EXPECT_FALSE(QDir(w.autosaveFolder()).exists());
+    N13101Click(w);  // no autosave folder: no dialog
+    EXPECT_TRUE(ui.dialogs().isEmpty());
+
+    // An autosave folder that cannot be made: no autosave, no message.
+    auto& full = open();
+    addRow(u"r1"_s);
+    util::writeTextLines(path(u"pf"_s), {u"a file"_s});
+    full.timer(u"Timer1"_s).tick();
+    EXPECT_FALSE(WriteAutosave(full));
+    EXPECT_TRUE(ui.messageLines().isEmpty());
+}
+
+namespace {
+
+// A user whose modal boxes let the timers in, as the view's event loop does while a box is shown.
+class TickingUi : public forms::ScriptedUi {
+public:
+    std::function<void()> whileShown;
+    forms::MsgButton message(const forms::Message& m) override
+    {
+        if (whileShown) whileShown();
+        return forms::ScriptedUi::message(m);
+    }
+};
+
+}  // namespace
+
+TEST(TimersWaitForCommands, TheAutosaveNeverSeesAHalfBuiltGrid)
+{
+    QTemporaryDir dir;
+    TickingUi ui;
+    app::Session s;
+    s.programFolder = dir.path() + u'/';
+    s.accessMode = app::kFullMode;
+    app::MainWindow w(ui, s);
+    w.programFilesDir = dir.path();
+    const QString file = w.autosaveFolder() + u'/' + AutosaveName(ui.now()) + u".inf"_s;
+
+    auto& grid = w.glavtab();
+    const auto addRow = [&](const QString& name) {
+        grid.setCell(1, grid.rowCount() - 1, name);
+        grid.setRowCount(grid.rowCount() + 1);
+    };
+    addRow(u"before"_s);
+    bool savedWhileShown = false;
+    ui.whileShown = [&] {
+        w.timer(u"Timer1"_s).tick();
+        w.timer(u"Timer2"_s).tick();
+        savedWhileShown = QFile::exists(file);
+    };
+    ui.queue(u"yes"_s);
+    w.runCommand([&] {
+        addRow(u"half"_s);
+        ui.question(u"?"_s);
+        addRow(u"whole"_s);
+    });
+    EXPECT_FALSE(savedWhileShown);
+    EXPECT_EQ(grid.cell(0, 1), QString());  // nor did the clock renumber the rows
+    ASSERT_TRUE(QFile::exists(file));
+    const auto saved = estimate::ReadTableFile(file, estimate::kColumnCount);
+    EXPECT_EQ(saved.rows, 5);
+    EXPECT_EQ(saved.cells[2][1], u"whole"_s);
+
+    // A command that fails lets the waiting autosave run too.
+    QFile::remove(file);
+    w.runCommand([&] {
+        ui.question(u"?"_s, forms::Ok);
+        throw util::Error(u"отказ"_s);
+    });
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(ui.messageLines().last(), u"error: отказ"_s);
+}
+
+TEST_F(TableFileCommands, OpenedColumnsAreHiddenByModeAndRights)
+{
+    const QString file = tableFile(u"t.inf"_s, {u"Воздуховод прямоугольный 500x300"_s});
+    const struct { QString mode; bool rights; std::vector<int> hidden, shown; } cases[] = {
+        {app::kLimitedMode, false, {12, 13, 15, 16, 17, 19, 25, 27, 28, 30, 84, 90}, {1, 11, 14, 26, 29}},
+        {app::kFullMode, false, {12, 13, 15, 18, 20, 25, 27, 28, 30, 90}, {1, 14, 16, 17, 19, 29}},
+        {app::kFullMode, true, {}, {1, 12, 15, 30, 84, 90}},
+    };
+    for (const auto& c : cases) {
+        auto& w = open(c.mode, c.rights);
+        ui.queue(file);
+        N18Click(w);
+        for (int col : c.hidden) EXPECT_EQ(grid().colWidth(col), 0) << c.mode.toStdString() << " column " << col;
+        for (int col : c.shown) EXPECT_GT(grid().colWidth(col), 0) << c.mode.toStdString() << " column " << col;
+        // Painted as the estimate is: the selected row, the price columns.
+        EXPECT_EQ(grid().cellColor(1, 1), 0xD8E4F8u);
+        EXPECT_EQ(grid().cellColor(15, 1), 0xC0DCC0u);
+        EXPECT_EQ(grid().cellColor(1, 0), std::nullopt);
+    }
+}

@@ -1,0 +1,211 @@
+#include "db/access.h"
+#include "db/databases.h"
+#include "db/password.h"
+#include "db/pricing.h"
+#include "forms/scripted_ui.h"
+#include "temp_data.h"
+#include "util/error.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using db::Base;
+
+namespace {
+
+int count(db::Databases& dbs, Base base, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q = dbs.exec(base, sql, values);
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+QString errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const util::Error& e) {
+        return e.text();
+    }
+    return {};
+}
+
+TEST(Databases, CreatesMissingFilesFromTheScriptsWithTheirSeeds)
+{
+    TempData data;
+    db::Databases dbs(data.programFolder());
+    for (Base b : db::kBases) {
+        EXPECT_TRUE(dbs.isOpen(b)) << db::baseName(b).toStdString() << ": " << dbs.openError(b).toStdString();
+        EXPECT_TRUE(QFileInfo::exists(data.data(db::baseName(b) + u".sqlite"_s)));
+    }
+    // Every product id of the program may be priced; no coefficient ranges, so coefficients are 1.
+    EXPECT_EQ(count(dbs, Base::KofBase, u"SELECT COUNT(*) FROM TabZapretIzdel WHERE Zapret = ?"_s, {false}), 116);
+    EXPECT_EQ(count(dbs, Base::KofBase, u"SELECT MIN(id) FROM TabZapretIzdel"_s), 1);
+    EXPECT_EQ(count(dbs, Base::KofBase, u"SELECT MAX(id) FROM TabZapretIzdel"_s), 116);
+    EXPECT_EQ(count(dbs, Base::KofBase, u"SELECT COUNT(*) FROM KofAllIzd"_s), 0);
+    EXPECT_FALSE(db::IsProductBanned(dbs, u"53"_s));
+    EXPECT_EQ(db::PriceCoefficient(dbs, u"53"_s, 250), 1.0);
+    // The labour categories the calculators use have a rate and a range over every size.
+    for (const char* category : {"1", "5", "6", "15", "16", "17", "18", "21"}) {
+        EXPECT_GT(db::LabourCost(dbs, QString::fromLatin1(category), 250, 1, 1), 0) << category;
+    }
+    // The first user has full rights, works in the full mode and has a hashed password.
+    QSqlQuery user = dbs.exec(Base::TovarBase, u"SELECT FamName, PasParol, Dostup, Primech, idVers FROM Quemlin"_s);
+    ASSERT_TRUE(user.next());
+    EXPECT_EQ(user.value(0).toString(), u"Администратор"_s);
+    EXPECT_TRUE(user.value(1).toString().startsWith(u"$argon2id$"_s));
+    EXPECT_TRUE(db::verifyPassword(user.value(1).toString(), u"stavlo"_s));
+    EXPECT_TRUE(user.value(2).toBool());
+    EXPECT_EQ(user.value(3).toString(), u"Полный доступ (Может менять цены)"_s);
+    EXPECT_EQ(user.value(4).toString(), u"Marvek"_s);
+    EXPECT_FALSE(user.next());
+    // Both rights levels have their menu rows; the limited level loses the settings menu.
+    const auto full = db::MenuRights(dbs, true);
+    const auto limited = db::MenuRights(dbs, false);
+    ASSERT_FALSE(full.empty());
+    ASSERT_FALSE(limited.empty());
+    EXPECT_EQ(full.front().menuName, u"N4"_s);
+    EXPECT_TRUE(full.front().visible);
+    EXPECT_EQ(limited.front().menuName, u"N4"_s);
+    EXPECT_FALSE(limited.front().visible);
+    EXPECT_EQ(count(dbs, Base::ViDuvo, u"SELECT COUNT(*) FROM stClient"_s), 0);
+}
+
+TEST(Databases, NeverOverwritesAnExistingFile)
+{
+    TempData data;
+    {
+        db::Databases dbs(data.programFolder());
+        dbs.exec(Base::KofBase, u"UPDATE TabZapretIzdel SET Zapret = ? WHERE id = ?"_s, {true, 53});
+        dbs.exec(Base::TovarBase, u"DELETE FROM Quemlin"_s);
+    }
+    db::Databases again(data.programFolder());
+    EXPECT_TRUE(db::IsProductBanned(again, u"53"_s));
+    EXPECT_EQ(count(again, Base::TovarBase, u"SELECT COUNT(*) FROM Quemlin"_s), 0);
+}
+
+TEST(Databases, SeveralInstancesShareTheFilesWithoutCollidingConnections)
+{
+    TempData data;
+    db::Databases first(data.programFolder());
+    db::Databases second(data.programFolder());
+    first.exec(Base::KofBase, u"UPDATE TabZapretIzdel SET Zapret = ? WHERE id = ?"_s, {true, 7});
+    EXPECT_TRUE(db::IsProductBanned(second, u"7"_s));
+}
+
+// A database that cannot be opened is not reported while opening; the command that uses it later
+// ends with a message naming it, and the other databases work.
+TEST(Databases, ADatabaseThatCannotBeOpenedFailsOnlyTheCommandsThatUseIt)
+{
+    TempData data;
+    data.write(u"KofBase.sqlite"_s, QByteArray("this is no database, just a text file that got this name\n").repeated(40));
+    QFile::remove(data.data(u"sql/TovarBase.sql"_s));
+    db::Databases dbs(data.programFolder());
+    EXPECT_TRUE(dbs.isOpen(Base::ViDuvo));
+    EXPECT_FALSE(dbs.isOpen(Base::KofBase));
+    EXPECT_FALSE(dbs.openError(Base::KofBase).isEmpty());
+    // No TovarBase file and no script to make one: the goods connection flag is 0.
+    EXPECT_FALSE(dbs.isOpen(Base::TovarBase));
+    EXPECT_TRUE(dbs.openError(Base::TovarBase).contains(u"TovarBase.sql"_s));
+    EXPECT_FALSE(QFileInfo::exists(data.data(u"TovarBase.sqlite"_s)));
+
+    forms::ScriptedUi ui;
+    bool priced = false;
+    forms::runCommand(ui, [&] {
+        if (db::IsProductBanned(dbs, u"53"_s)) return;
+        priced = db::PriceCoefficient(dbs, u"53"_s, 250) > 0;
+    });
+    EXPECT_FALSE(priced);
+    ASSERT_EQ(ui.shown().size(), 1u);
+    EXPECT_EQ(ui.shown()[0].message.kind, forms::MessageKind::Error);
+    EXPECT_TRUE(ui.shown()[0].message.text.startsWith(u"Ошибка базы данных KofBase: база данных не открыта"_s));
+    EXPECT_TRUE(errorOf([&] { db::MenuRights(dbs, true); }).startsWith(u"Ошибка базы данных TovarBase: "_s));
+    // The garbage file is left as it was.
+    EXPECT_GT(QFileInfo(data.data(u"KofBase.sqlite"_s)).size(), 1000);
+}
+
+TEST(Databases, ConnectionFileChoosesDriverAndFiles)
+{
+    TempData data;
+    data.write(u"dbconnect.inf"_s,
+               "; our own names\r\nDriver=QSQLITE\r\nPassword=517090\r\nkofbase = prices.db\r\nPort=\r\n");
+    db::Databases dbs(data.programFolder());
+    EXPECT_TRUE(dbs.isOpen(Base::KofBase));
+    EXPECT_TRUE(QFileInfo::exists(data.data(u"prices.db"_s)));
+    EXPECT_FALSE(QFileInfo::exists(data.data(u"KofBase.sqlite"_s)));
+    EXPECT_TRUE(QFileInfo::exists(data.data(u"TovarBase.sqlite"_s)));
+    EXPECT_EQ(dbs.settings().password, u"517090"_s);
+}
+
+TEST(Databases, ABadConnectionFileOpensNothingAndSaysWhy)
+{
+    struct Case {
+        QByteArray content;
+        QString why;
+    };
+    const std::vector<Case> cases = {
+        {"Driver=QSQLITE\r\nServer=db1\r\n", u"строка 2: неизвестный параметр \"Server\""_s},
+        {"Driver QSQLITE\r\n", u"строка 1: ожидается"_s},
+        {"Port=five\r\n", u"строка 1: \"five\" не является номером порта"_s},
+        {"Driver=NODRIVER\r\n", u"драйвер NODRIVER недоступен"_s},
+    };
+    for (const Case& c : cases) {
+        TempData data;
+        data.write(u"dbconnect.inf"_s, c.content);
+        db::Databases dbs(data.programFolder());
+        for (Base b : db::kBases) {
+            EXPECT_FALSE(dbs.isOpen(b));
+            EXPECT_TRUE(dbs.openError(b).contains(c.why)) << dbs.openError(b).toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(data.data(u"KofBase.sqlite"_s)));
+    }
+}
+
+TEST(Databases, AMissingConnectionFileGivesTheEmbeddedDefaults)
+{
+    TempData data;
+    QFile::remove(data.data(u"dbconnect.inf"_s));
+    db::Databases dbs(data.programFolder());
+    for (Base b : db::kBases) EXPECT_TRUE(dbs.isOpen(b));
+    EXPECT_TRUE(dbs.settings().embedded());
+    EXPECT_EQ(dbs.settings().password, u"517090"_s);
+}
+
+TEST(Databases, RunStatementGivesRowsAsText)
+{
+    TempData data;
+    db::Databases dbs(data.programFolder());
+    EXPECT_EQ(db::runStatement(dbs, u"kofbase"_s, u"SELECT id, NameIzdel, Zapret FROM TabZapretIzdel WHERE id IN (1, 53) ORDER BY id"_s),
+              (QStringList{u"1\tОтвод прямоугольный стандартный\tFalse"_s, u"53\tФланец круглый\tFalse"_s}));
+    EXPECT_EQ(db::runStatement(dbs, u"ViDuvo"_s, u"INSERT INTO stClient (id, stName, SkidkaVozd) VALUES (20, 'ООО Ромашка', 2.5)"_s),
+              QStringList());
+    EXPECT_EQ(db::runStatement(dbs, u"ViDuvo"_s, u"SELECT stName, SkidkaVozd, SkidkaFason FROM stClient"_s),
+              QStringList{u"ООО Ромашка\t2,5\t"_s});
+    EXPECT_EQ(errorOf([&] { db::runStatement(dbs, u"Orders"_s, u"SELECT 1"_s); }), u"Нет базы данных Orders"_s);
+    EXPECT_TRUE(errorOf([&] { db::runStatement(dbs, u"ViDuvo"_s, u"SELECT nothing FROM nowhere"_s); })
+                    .startsWith(u"Ошибка базы данных ViDuvo: "_s));
+}
+
+TEST(Databases, SplitsScriptsAtSemicolonsOutsideTextsAndDropsComments)
+{
+    EXPECT_EQ(db::splitSqlScript(u"-- a; comment\nCREATE TABLE t (a INTEGER); -- b;\n"
+                                 "INSERT INTO t VALUES ('x;y', 'it''s; fine');\n\n;"_s),
+              (QStringList{u"CREATE TABLE t (a INTEGER)"_s, u"INSERT INTO t VALUES ('x;y', 'it''s; fine')"_s}));
+}
+
+TEST(Passwords, AreStoredHashedAndVerifiedExactly)
+{
+    const QString hash = db::hashPassword(u"Пароль1"_s);
+    EXPECT_FALSE(hash.contains(u"Пароль1"_s));
+    EXPECT_NE(db::hashPassword(u"Пароль1"_s), hash);  // salted
+    EXPECT_TRUE(db::verifyPassword(hash, u"Пароль1"_s));
+    EXPECT_FALSE(db::verifyPassword(hash, u"пароль1"_s));
+    EXPECT_FALSE(db::verifyPassword(hash, u"Пароль1 "_s));
+    EXPECT_FALSE(db::verifyPassword(hash, QString()));
+    // An empty stored password matches only an empty password; a text that is no hash matches nothing.
+    EXPECT_TRUE(db::verifyPassword(QString(), QString()));
+    EXPECT_FALSE(db::verifyPassword(QString(), u"x"_s));
+    EXPECT_FALSE(db::verifyPassword(u"Пароль1"_s, u"Пароль1"_s));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "ductsec/ductsec_view.h"
+#include "ductsec/ductsec_window.h"
+#include "forms/scripted_ui.h"
+#include "gui/application.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Screen {
+    forms::ScriptedUi ui;
+    ductsec::DuctsecWindow window{ui};
+    ductsec::DuctsecView view{(ensureApplication(), window), ui};
+    Screen()
+    {
+        window.FormShow();
+        view.show();
+    }
+    QLineEdit* edit(const QString& name) const { return qobject_cast<QLineEdit*>(view.widgetFor(name)); }
+};
+
+}  // namespace
+
+// The keys the generic view leaves to this window: Enter in the inputs and any character on a button.
+TEST(DuctsecView, KeysReachTheWindowsRules)
+{
+    Screen s;
+    ASSERT_TRUE(s.edit(u"sEdit1"_s));
+    EXPECT_EQ(s.edit(u"sEdit3"_s)->text(), u"113"_s);
+
+    QTest::keyClick(s.edit(u"sEdit1"_s), Qt::Key_End);
+    QTest::keyClicks(s.edit(u"sEdit1"_s), u"x5"_s);
+    EXPECT_EQ(s.window.edit(u"sEdit1"_s).text(), u"1005"_s);
+    QTest::keyClick(s.edit(u"sEdit1"_s), Qt::Key_Return);
+    EXPECT_EQ(s.window.focused(), u"sEdit2"_s);
+    EXPECT_EQ(s.view.focusWidget(), s.edit(u"sEdit2"_s));
+
+    QTest::keyClick(s.view.widgetFor(u"sButton1"_s), Qt::Key_Q);
+    EXPECT_EQ(s.edit(u"sEdit3"_s)->text(), u"358"_s);
+    EXPECT_EQ(s.window.focused(), u"sEdit1"_s);
+
+    QTest::keyClick(s.edit(u"sEdit3"_s), Qt::Key_7);
+    EXPECT_EQ(s.edit(u"sEdit3"_s)->text(), u"358"_s);
+    EXPECT_TRUE(s.ui.shown().empty());
+}
+
+TEST(DuctsecView, HoldingADisablesItsFieldAndShowsB)
+{
+    Screen s;
+    s.window.pageControl(u"sPageControl1"_s).setActivePage(u"sTabSheet2"_s);
+    s.window.edit(u"sEdit5"_s).setText(u"80"_s);
+    auto* hold = qobject_cast<QCheckBox*>(s.view.widgetFor(u"sCheckBox1"_s));
+    ASSERT_TRUE(hold);
+    QTest::mouseClick(hold, Qt::LeftButton, {}, QPoint(8, hold->height() / 2));
+    EXPECT_TRUE(s.window.check(u"sCheckBox1"_s).checked());
+    EXPECT_FALSE(s.edit(u"sEdit5"_s)->isEnabled());
+    EXPECT_EQ(s.edit(u"sEdit6"_s)->text(), u"393"_s);
+
+    for (const QString& name : {u"Image4"_s, u"Image3"_s}) {
+        auto* picture = qobject_cast<QLabel*>(s.view.widgetFor(name));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->pixmap().size(), QSize(300, 134)) << name.toStdString();
+    }
+}
