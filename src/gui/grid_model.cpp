@@ -1,5 +1,8 @@
 #include "gui/grid_model.h"
 
+#include <QBrush>
+#include <QColor>
+
 #include <QTimer>
 
 #include <algorithm>
@@ -34,8 +37,22 @@ int GridModel::columnCount(const QModelIndex& parent) const
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     // Cells are read live; one outside a grid that shrank since the last refresh reads empty.
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return m_grid.cell(gridCol(index.column()), gridRow(index.row()));
+    if (!index.isValid()) return {};
+    const int col = gridCol(index.column());
+    const int row = gridRow(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return m_grid.cell(col, row);
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+        if (m_grid.cellColor) {
+            if (const auto rgb = m_grid.cellColor(col, row)) {
+                return role == Qt::BackgroundRole ? QBrush(QColor::fromRgb(*rgb)) : QBrush(Qt::black);
+            }
+        }
+        return {};
+    default: return {};
+    }
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -125,7 +142,7 @@ void GridModel::refresh()
             endRemoveColumns();
         }
         if (m_rows > 0 && m_cols > 0) {
-            emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1), {Qt::DisplayRole, Qt::EditRole});
+            emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1));
         }
         if (m_cols > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
         if (m_rows > 0) emit headerDataChanged(Qt::Vertical, 0, m_rows - 1);

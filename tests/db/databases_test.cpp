@@ -38,6 +38,7 @@ TEST(Databases, CreatesMissingFilesFromTheScriptsWithTheirSeeds)
         EXPECT_TRUE(dbs.isOpen(b)) << db::baseName(b).toStdString() << ": " << dbs.openError(b).toStdString();
         EXPECT_TRUE(QFileInfo::exists(data.data(db::baseName(b) + u".sqlite"_s)));
     }
+    EXPECT_TRUE(QDir(data.data(QString())).entryList({u"*.tmp"_s}).isEmpty());
     // Every product id of the program may be priced; no coefficient ranges, so coefficients are 1.
     EXPECT_EQ(count(dbs, Base::KofBase, u"SELECT COUNT(*) FROM TabZapretIzdel WHERE Zapret = ?"_s, {false}), 116);
     EXPECT_EQ(count(dbs, Base::KofBase, u"SELECT MIN(id) FROM TabZapretIzdel"_s), 1);
@@ -122,6 +123,17 @@ TEST(Databases, ADatabaseThatCannotBeOpenedFailsOnlyTheCommandsThatUseIt)
     EXPECT_TRUE(errorOf([&] { db::MenuRights(dbs, true); }).startsWith(u"Ошибка базы данных TovarBase: "_s));
     // The garbage file is left as it was.
     EXPECT_GT(QFileInfo(data.data(u"KofBase.sqlite"_s)).size(), 1000);
+}
+
+TEST(Databases, AScriptThatFailsLeavesNoFileBehind)
+{
+    TempData data;
+    data.write(u"sql/ViDuvo.sql"_s, "CREATE TABLE stClient (id INTEGER PRIMARY KEY);\nINSERT INTO nowhere VALUES (1);\n");
+    db::Databases dbs(data.programFolder());
+    EXPECT_FALSE(dbs.isOpen(Base::ViDuvo));
+    EXPECT_TRUE(dbs.openError(Base::ViDuvo).contains(u"nowhere"_s)) << dbs.openError(Base::ViDuvo).toStdString();
+    EXPECT_EQ(QDir(data.data(QString())).entryList({u"ViDuvo*"_s}), QStringList());
+    EXPECT_TRUE(dbs.isOpen(Base::KofBase));
 }
 
 TEST(Databases, ConnectionFileChoosesDriverAndFiles)

@@ -1,0 +1,336 @@
+#include "settings_window.h"
+
+#include "settings/registry_folder.h"
+#include "util/error.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace settings;
+
+namespace {
+
+// The registry value goes to an INI file of a temporary folder, never to the user's settings.
+class RegistryInTempFolder : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+[[maybe_unused]] testing::Environment* const registryEnvironment =
+    testing::AddGlobalTestEnvironment(new RegistryInTempFolder);
+
+struct FileCase {
+    const char* file;
+    int lines;
+    const char* save;  // the button that writes it
+};
+
+const FileCase kFiles[] = {
+    {"setkos.inf", 566, "BitBtn2"},
+    {"setzak.inf", 126, "Button45"},
+    {"setset.inf", 158, "sButton18"},
+    {"setkof.inf", 61, "Button41"},
+};
+
+// Every stored control gets a text of its own (Cyrillic and empty texts included), so a control
+// read from or written to another line shows up. Grid columns holding the program's fixed texts
+// are left alone: they are not the file's.
+void markEveryControl(forms::Form& window)
+{
+    int n = 0;
+    for (const auto& c : window.controls()) {
+        ++n;
+        if (auto* e = dynamic_cast<forms::Edit*>(c.get())) {
+            e->setText(n % 7 == 0 ? QString() : u"%1 ж%2"_s.arg(e->name()).arg(n));
+        } else if (auto* g = dynamic_cast<forms::StringGrid*>(c.get()); g && g->name() != u"TabIzm"_s) {
+            for (int col = 0; col < g->colCount(); ++col) {
+                if (!g->cell(col, 1).isEmpty()) continue;
+                for (int r = 1; r < g->rowCount(); ++r) g->setCell(col, r, u"%1,%2;%3"_s.arg(col).arg(r).arg(n));
+            }
+        } else if (auto* b = dynamic_cast<forms::CheckBox*>(c.get())) {
+            b->setChecked(n % 2 == 0);
+        }
+    }
+    // The coefficients are saved only when their variables can be set.
+    for (const char* name : {"sEdit506", "sEdit48", "sEdit49", "sEdit50", "LabeledEdit203", "LabeledEdit220",
+                             "LabeledEdit204", "LabeledEdit205", "LabeledEdit206", "LabeledEdit215", "LabeledEdit216",
+                             "LabeledEdit207", "sEdit15", "sEdit16", "sEdit555"}) {
+        window.edit(QLatin1String(name)).setText(u"1,5"_s);
+    }
+    // Material costs derive from these rows before writing.
+    for (const char* row : {"1,2", "1", "2"}) {
+        auto& g = window.grid(u"TabMatNer"_s);
+        for (int r = 1; r < g.rowCount(); ++r) {
+            if (g.cell(0, r) == QLatin1String(row)) g.setCell(1, r, u"100"_s);
+        }
+    }
+}
+
+// Every text of every stored control and cell below the titles.
+QStringList snapshot(const forms::Form& window)
+{
+    QStringList all;
+    for (const auto& c : window.controls()) {
+        // The count of sets and the registry folder are in no file.
+        if (c->name() == u"sEdit97"_s || c->name() == u"sDirectoryEdit1"_s) continue;
+        if (auto* e = dynamic_cast<const forms::Edit*>(c.get())) all << e->name() + u'=' + e->text();
+        if (auto* g = dynamic_cast<const forms::StringGrid*>(c.get()); g && g->name() != u"TabIzm"_s) {
+            for (int r = 1; r < g->rowCount(); ++r) all << g->name() + u'|' + g->rowCells(r).join(u'|');
+        }
+        if (auto* b = dynamic_cast<const forms::CheckBox*>(c.get())) all << b->name() + (b->checked() ? u"+"_s : u"-"_s);
+    }
+    return all;
+}
+
+}  // namespace
+
+TEST(SettingsFiles, SampleFilesLoadAndSaveBackUnchanged)
+{
+    SettingsWindow w;
+    w.loadAll();
+    EXPECT_TRUE(w.ui.messageTexts().isEmpty()) << w.ui.messageTexts().join(u'\n').toStdString();
+    for (const FileCase& f : kFiles) {
+        const QByteArray sample = [&] {
+            QFile file(w.data(QLatin1String(f.file)));
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+        w.click(f.save);
+        QFile saved(w.data(QLatin1String(f.file)));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), sample) << f.file;
+        EXPECT_EQ(w.lines(QLatin1String(f.file)).size(), f.lines) << f.file;
+    }
+    EXPECT_EQ(w.priceList->grid(u"StringGrid1"_s).cell(1, 17), w.lines(u"SetPrays.inf"_s).value(16));
+}
+
+TEST(SettingsFiles, EveryControlComesBackFromItsOwnLine)
+{
+    SettingsWindow w(false);
+    markEveryControl(w.window);
+    for (const FileCase& f : kFiles) w.click(f.save);
+    EXPECT_EQ(w.ui.messageLines().filter(u"error"_s), QStringList());
+    for (const FileCase& f : kFiles) EXPECT_EQ(w.lines(QLatin1String(f.file)).size(), f.lines) << f.file;
+
+    // Another workstation, whose controls are as the window starts, loads the files.
+    SettingsWindow other(false);
+    EXPECT_EQ(other.edit("sMaskEdit1").text(), u"  ,  +  ,  +  ,  "_s);
+    for (const FileCase& f : kFiles) QFile::copy(w.data(QLatin1String(f.file)), other.data(QLatin1String(f.file)));
+    other.loadAll();
+    EXPECT_EQ(snapshot(other.window), snapshot(w.window));
+}
+
+TEST(SettingsFiles, ControlsSitOnTheirLines)
+{
+    SettingsWindow w(false);
+    markEveryControl(w.window);
+    w.edit("LabeledEdit112").setText(u"905"_s);
+    w.edit("LabeledEdit114").setText(u"1055"_s);
+    w.edit("LabeledEdit116").setText(u"1405"_s);
+    w.grid("TabMatSt").setCell(1, 1, u"82,5"_s);
+    w.window.check(u"sCheckBox7"_s).setChecked(true);
+    w.window.check(u"sCheckBox51"_s).setChecked(false);
+    for (const FileCase& f : kFiles) w.click(f.save);
+
+    const QStringList kos = w.lines(u"setkos.inf"_s);
+    EXPECT_EQ(kos[0], w.edit("LabeledEdit89").text());
+    EXPECT_EQ(kos[117], w.grid("TabStStFas").cell(1, 1));
+    EXPECT_EQ(kos[565], w.edit("sEdit602").text());
+    EXPECT_EQ(kos[101], w.edit("sMaskEdit1").text());
+    // The saved galvanised fitting prices are repeated for the deflector, damper and grille.
+    for (int line : {27, 39, 86}) EXPECT_EQ(kos[line - 1], u"905"_s) << line;
+    for (int line : {29, 41, 88}) EXPECT_EQ(kos[line - 1], u"1055"_s) << line;
+    for (int line : {31, 43, 90}) EXPECT_EQ(kos[line - 1], u"1405"_s) << line;
+
+    const QStringList zak = w.lines(u"setzak.inf"_s);
+    EXPECT_EQ(w.grid("TabMatSt").cell(0, 1), u"2,5"_s);
+    EXPECT_EQ(zak[39], u"82,5"_s);
+    for (int r = 1; r <= 10; ++r) EXPECT_EQ(zak[52 + r - 1], w.grid("TabMatNer").cell(1, r)) << r;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(zak[80 + i], w.grid("TabMatTrub").cell(i / 4, i % 4 + 1)) << i;
+
+    const QStringList set = w.lines(u"setset.inf"_s);
+    EXPECT_EQ(set[8], w.edit("sEdit141").text());
+    EXPECT_EQ(set[93], w.edit("nerg12f").text());
+    EXPECT_EQ(set[157], w.grid("LstSt").cell(1, 12));
+
+    const QStringList kof = w.lines(u"setkof.inf"_s);
+    EXPECT_EQ(kof[19], w.grid("KKrugFas").cell(0, 1));
+    EXPECT_EQ(kof[21], w.grid("KKrugFas").cell(2, 1));
+    EXPECT_EQ(kof[22], w.grid("KKrugFas").cell(0, 2));
+    EXPECT_EQ(kof[55], u"-1"_s);
+    EXPECT_EQ(kof[56], u"0"_s);
+    EXPECT_EQ(kof[60], w.edit("sEdit590").text());
+}
+
+TEST(SettingsFiles, ShortFileEmptiesTheRestAndLongFileIsReadToItsTable)
+{
+    SettingsWindow w;
+    QStringList lines = w.lines(u"setkos.inf"_s);
+    const QStringList full = lines;
+    w.writeLines(u"setkos.inf"_s, lines.mid(0, 200));
+    LoadPriceSettings(w.window, w.folder);
+    EXPECT_EQ(w.edit("LabeledEdit89").text(), full[0]);
+    EXPECT_EQ(w.grid("TabStNerFas").cell(2, 5), full[199]);  // line 200
+    EXPECT_EQ(w.grid("TabStNerFas").cell(2, 6), QString());
+    EXPECT_EQ(w.edit("sEdit602").text(), QString());
+    EXPECT_EQ(w.grid("SvobFormaStal").cell(2, 19), QString());
+    EXPECT_EQ(w.grid("TabStOzVoz").cell(1, 1), QString()) << "line 252, after the end of the file";
+    EXPECT_EQ(w.grid("TabStOzVoz").cell(0, 1), u"0,45"_s) << "fixed texts are not the file's";
+
+    w.writeLines(u"setkos.inf"_s, full + QStringList{u"extra"_s, u"lines"_s});
+    LoadPriceSettings(w.window, w.folder);
+    EXPECT_EQ(w.edit("sEdit602").text(), full[565]);
+}
+
+TEST(SettingsFiles, MissingFilesAreReportedByNameAndTheOthersLoad)
+{
+    SettingsWindow w;
+    QFile::remove(w.data(u"setkos.inf"_s));
+    QFile::remove(w.data(u"SetPrays.inf"_s));
+    w.loadAll();
+    ASSERT_EQ(w.ui.shown().size(), 1u);
+    const QString message = w.ui.messageTexts().first();
+    EXPECT_TRUE(message.contains(u"setkos.inf"_s) && message.contains(u"setprays.inf"_s, Qt::CaseInsensitive)) << message.toStdString();
+    EXPECT_EQ(w.edit("LabeledEdit89").text(), QString());
+    EXPECT_EQ(w.priceList->grid(u"StringGrid1"_s).cell(1, 1), QString());
+    EXPECT_EQ(w.edit("g008").text(), w.lines(u"setzak.inf"_s).first());
+    EXPECT_DOUBLE_EQ(w.variables.VatPercent, 20);
+
+    // On its own a loader leaves the report to its caller and changes nothing.
+    w.edit("LabeledEdit89").setText(u"450"_s);
+    EXPECT_THROW(LoadPriceSettings(w.window, w.folder), util::FileError);
+    EXPECT_EQ(w.edit("LabeledEdit89").text(), u"450"_s);
+    // The price-list coefficients are the price lists' own: a missing file is passed over.
+    w.priceList->grid(u"StringGrid1"_s).setCell(1, 1, u"1,5"_s);
+    LoadPriceListCoefficients(*w.priceList, w.folder);
+    EXPECT_EQ(w.priceList->grid(u"StringGrid1"_s).cell(1, 1), u"1,5"_s);
+}
+
+TEST(SettingsFiles, PriceListCoefficientsLoadAsWritten)
+{
+    SettingsWindow w;
+    QStringList lines = w.lines(u"SetPrays.inf"_s);
+    lines[0] = u"1.35"_s;
+    w.writeLines(u"SetPrays.inf"_s, lines);
+    LoadPriceListCoefficients(*w.priceList, w.folder);
+    const auto& grid = w.priceList->grid(u"StringGrid1"_s);
+    EXPECT_EQ(grid.rowCount(), 18);
+    EXPECT_EQ(grid.cell(1, 1), u"1.35"_s);
+    EXPECT_EQ(grid.cell(1, 17), lines[16]);
+    EXPECT_EQ(grid.cell(0, 0), u"Назван. листа"_s);
+    EXPECT_EQ(grid.cell(0, 17), u"Фланцы"_s);
+}
+
+TEST(SettingsFiles, EachSaveRecordsItsFileTime)
+{
+    const struct {
+        const char* button;
+        QList<int> rows;  // rows of TabIzm rewritten
+        QStringList messages;
+    } cases[] = {
+        {"BitBtn2", {1}, {u"Связи и стоимость сохранены"_s}},
+        {"Button45", {1, 2}, {u"Матзатраты Cохранены!!!"_s, u"Связи и стоимость сохранены"_s}},
+        {"Button41", {3}, {u"Cохранено!!!"_s}},
+        {"sButton18", {4}, {u"Cохранено!!!"_s}},
+    };
+    for (const auto& c : cases) {
+        SettingsWindow w;
+        w.loadAll();
+        FillSettingsFilesGrid(w.window, w.folder, w.ui);
+        auto& grid = w.grid("TabIzm");
+        EXPECT_EQ(grid.cell(0, 3), u"Коэфициенты"_s);
+        EXPECT_EQ(grid.cell(2, 5), settingsFilePath(w.folder, SettingsFile::PriceList));
+        for (int r = 1; r <= 5; ++r) grid.setCell(1, r, u"old"_s);
+        w.click(c.button);
+        EXPECT_EQ(w.ui.messageTexts(), c.messages) << c.button;
+        for (int r = 1; r <= 5; ++r) {
+            const QString expected = c.rows.contains(r) ? FileTimeText(grid.cell(2, r)) : u"old"_s;
+            EXPECT_EQ(grid.cell(1, r), expected) << c.button << " row " << r;
+        }
+    }
+}
+
+TEST(SettingsFiles, FailedSaveLeavesTheOldFileAndTheRecord)
+{
+    SettingsWindow w;
+    w.loadAll();
+    FillSettingsFilesGrid(w.window, w.folder, w.ui);
+    const QString recorded = w.grid("TabIzm").cell(1, 4);
+    // A folder where the file should be: nothing can replace it.
+    QFile::remove(w.data(u"setset.inf"_s));
+    QDir(w.folder).mkpath(u"Data/setset.inf"_s);
+    w.click("sButton18");
+    EXPECT_TRUE(QFileInfo(w.data(u"setset.inf"_s)).isDir());
+    EXPECT_EQ(w.grid("TabIzm").cell(1, 4), recorded);
+    EXPECT_EQ(QDir(w.folder + u"Data"_s).entryList(QDir::Files).size(), 4) << "no temporary file is left";
+    ASSERT_EQ(w.ui.shown().size(), 1u);
+    EXPECT_EQ(w.ui.shown()[0].message.kind, forms::MessageKind::Error);
+}
+
+TEST(SettingsFiles, FileTimeTextHasTwoSecondsAndNoMidnight)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"setkos.inf"_s);
+    util::writeTextLines(path, {u"1"_s});
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QDate day(2025, 3, 4);
+    auto at = [&](QTime t) {
+        f.setFileTime(QDateTime(day, t), QFileDevice::FileModificationTime);
+        return FileTimeText(path);
+    };
+    EXPECT_EQ(at(QTime(10, 0, 3)), at(QTime(10, 0, 2)));
+    EXPECT_NE(at(QTime(10, 0, 4)), at(QTime(10, 0, 2)));
+    EXPECT_EQ(at(QTime(0, 0, 1)), QLocale::system().toString(day, QLocale::ShortFormat));
+    EXPECT_THROW(FileTimeText(dir.filePath(u"missing.inf"_s)), util::FileError);
+}
+
+TEST(SettingsFiles, StandardsSaveKeepsTheRegistryFolder)
+{
+    SettingsWindow w;
+    w.loadAll();
+    writeBrascoFolder(u"/home/shop/brasco"_s);
+    ReadRegistryFolder(w.window);
+    EXPECT_EQ(w.edit("sDirectoryEdit1").text(), u"/home/shop/brasco"_s);
+
+    w.edit("sDirectoryEdit1").setText(u"/srv/прайсы"_s);
+    w.click("sButton18");
+    EXPECT_EQ(readBrascoFolder(), u"/srv/прайсы"_s);
+    EXPECT_EQ(w.ui.messageTexts(), QStringList{u"Cохранено!!!"_s});
+}
+
+TEST(SettingsFiles, RegistryFailureIsReportedAndTheSaveGoesOn)
+{
+    SettingsWindow w;
+    w.loadAll();
+    // Where the settings file should be there is a folder, so the value cannot be written.
+    const QString iniFolder = QFileInfo(QSettings(QSettings::IniFormat, QSettings::UserScope, u"Brasco"_s).fileName()).absolutePath();
+    QTemporaryDir blocked;
+    QDir(blocked.path()).mkpath(u"Brasco.ini"_s);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocked.path());
+    w.click("sButton18");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, iniFolder);
+    EXPECT_EQ(w.ui.messageTexts(), (QStringList{u"Ошибка записи в реестр."_s, u"Cохранено!!!"_s}));
+    EXPECT_EQ(w.lines(u"setset.inf"_s).size(), 158);
+}
+
+TEST(SettingsFiles, StandardsLoadShowsTheSheetSidesOnTheDuctTab)
+{
+    SettingsWindow w;
+    // The rectangular duct tab is built elsewhere; its two labels are all that matters here.
+    w.window.add<forms::Label>(u"sLabel196"_s, nullptr);
+    w.window.add<forms::Label>(u"sLabel621"_s, nullptr);
+    LoadStandardSettings(w.window, w.folder);
+    EXPECT_EQ(w.window.label(u"sLabel196"_s).caption(), w.edit("sEdit131").text() + u" мм."_s);
+    EXPECT_EQ(w.window.label(u"sLabel621"_s).caption(), w.edit("sEdit129").text() + u" мм."_s);
+}
