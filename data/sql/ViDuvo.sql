@@ -16,3 +16,11 @@ CREATE TABLE stClient (
     UslSumma VARCHAR(255),
     UslIzdel VARCHAR(255)
 );
+
+-- The rows 1, 2, 3 and 14 belong to the order program and are never listed as clients; they are
+-- reserved here so that a client added to a new database never takes one of those ids.
+INSERT INTO stClient (id, stName) VALUES
+    (1, '(служебная запись)'),
+    (2, '(служебная запись)'),
+    (3, '(служебная запись)'),
+    (14, '(служебная запись)');

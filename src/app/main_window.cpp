@@ -1,11 +1,21 @@
 #include "app/main_window.h"
 
+#include "app/first_show.h"
+#include "app/help_windows.h"
+#include "app/login_window.h"
+#include "app/main_menus.h"
+#include "app/shell.h"
 #include "app/table_file_commands.h"
 #include "app/timers.h"
+#include "db/databases.h"
+#include "settings/settings_files.h"
+#include "util/error.h"
 #include "estimate/grid_routines.h"
 #include "estimate/table_file.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
@@ -14,12 +24,19 @@ namespace app {
 MainWindow::MainWindow(forms::Ui& ui, Session session)
     : forms::Form(u"TKolvane"_s, u"Stavlo"_s), m_ui(ui), m_session(std::move(session))
 {
-    createMenus();
+    m_settingsContext = {m_session.programFolder, &m_ui, &coefficients, [this](forms::Control& c) {
+                             if (moveFocus) moveFocus(c);
+                         }};
+    startProgram = [](const QString& program) { QProcess::startDetached(program, {}); };
+    // The close box runs the closing rules, as "Выход" does.
+    onClose = [this] { close(); };
+    m_skin = kLightSkin;
 
-    auto& clock = add<forms::Label>(u"sLabelFX2"_s, nullptr);
-    clock.setCaption(QString());
+    app::createMenus(*this);
+    buildShell(*this);
 
     m_glavtab = &add<forms::StringGrid>(u"glavtab"_s, nullptr);
+    m_glavtab->setAlign(forms::Align::Client);
     estimate::setUpGrid(*m_glavtab);
     m_glavtab->onSelectCell = [this](int c, int r, bool& can) { glavtabSelectCell(c, r, can); };
     m_glavtab->cellColor = [this](int c, int r) { return estimate::DrawTableCell(*m_glavtab, c, r, selectedRow); };
@@ -29,10 +46,103 @@ MainWindow::MainWindow(forms::Ui& ui, Session session)
 
     createTimers();
     m_form11 = createForm11();
-    baseCaption = caption();
+    createFurtherWindows();
+    FormCreate(*this);
     programFilesDir = ReadProgramFilesDir();
     onFilesDropped = [this](const QStringList& paths) { guarded([&] { DropTableFiles(*this, paths); }); };
     wireTableFileCommands(*this);
+    wireShellCommands(*this);
+    // Every menu command, whoever attached it, runs only while the user may reach it.
+    for (const auto& c : controls()) {
+        auto* item = dynamic_cast<forms::MenuItem*>(c.get());
+        if (!item || !item->onClick) continue;
+        item->onClick = [this, name = item->name(), handler = std::move(item->onClick)] {
+            if (commandAllowed(*this, name)) handler();
+        };
+    }
+    settingsWatch.loaders = {
+        [this] { settings::LoadPriceSettings(*this, m_session.programFolder); },
+        [this] { settings::LoadMaterialCostSettings(*this, m_session.programFolder); },
+        [this] { settings::LoadCoefficientSettings(*this, m_session.programFolder, coefficients); },
+        [this] { settings::LoadStandardSettings(*this, m_session.programFolder); },
+        [this] { settings::LoadPriceListCoefficients(window(u"TForm7"_s), m_session.programFolder); },
+    };
+    settingsWatch.fileTimeText = settings::FileTimeText;
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createFurtherWindows()
+{
+    for (const QString& name : furtherWindowNames()) {
+        if (name == u"TForm11"_s) {
+            m_windowOrder.push_back(m_form11.get());
+            continue;
+        }
+        std::unique_ptr<forms::Form> form;
+        if (name == u"TForm7"_s) {
+            form = settings::createPriceListForm();
+            addPriceListControls(*form);
+        } else if (name == u"TForm10"_s) {
+            form = createLegendWindow();
+        } else if (name == u"TAboutBox1"_s) {
+            form = createAboutWindow(*this);
+        } else if (name == u"TForm13"_s) {
+            auto login = std::make_unique<LoginWindow>(*this);
+            m_login = login.get();
+            form = std::move(login);
+        } else {
+            form = createPlainWindow(name);
+        }
+        m_windowOrder.push_back(form.get());
+        m_windows.push_back(std::move(form));
+    }
+    // The calculator of the service menu, a window of its own.
+    m_windows.push_back(createCalculatorWindow());
+}
+
+forms::Form& MainWindow::window(const QString& className) const
+{
+    if (className == u"TForm11"_s) return *m_form11;
+    for (const auto& w : m_windows) {
+        if (w->className() == className) return *w;
+    }
+    throw util::Error(u"Нет окна %1"_s.arg(className));
+}
+
+void MainWindow::adoptWindow(std::unique_ptr<forms::Form> window)
+{
+    for (auto& owned : m_windows) {
+        if (owned->className() != window->className()) continue;
+        std::replace(m_windowOrder.begin(), m_windowOrder.end(), owned.get(), window.get());
+        owned = std::move(window);
+        return;
+    }
+    throw util::Error(u"Нет окна %1"_s.arg(window->className()));
+}
+
+LoginWindow& MainWindow::loginWindow() const
+{
+    return *m_login;
+}
+
+void MainWindow::setDatabases(std::unique_ptr<db::Databases> databases)
+{
+    m_databases = std::move(databases);
+}
+
+void MainWindow::setSkin(const QString& skin)
+{
+    if (m_skin == skin) return;
+    m_skin = skin;
+    if (onSkinChanged) onSkinChanged(skin);
+}
+
+void MainWindow::menuCommand(const QString& itemName, std::function<void()> handler)
+{
+    menuItem(itemName).onClick = [this, itemName, handler = std::move(handler)] {
+        if (commandAllowed(*this, itemName)) guarded(handler);
+    };
 }
 
 void MainWindow::createTimers()
@@ -116,63 +226,14 @@ bool MainWindow::close()
     return true;
 }
 
-void MainWindow::createMenus()
+void MainWindow::FormShow()
 {
-    struct Item {
-        const char16_t* name;
-        const char16_t* caption;
-        const char16_t* shortcut;
-    };
-    auto& mainMenu = add<forms::Menu>(u"MainMenu1"_s, nullptr, false);
-    auto& table = add<forms::MenuItem>(u"N7"_s, &mainMenu);
-    table.setCaption(u"Таблица"_s);
-    auto& sums = add<forms::MenuItem>(u"N36"_s, &table);
-    sums.setCaption(u"Посмотреть сумму"_s);
-    sums.setShortcut(u"F5"_s);
-    sums.onClick = command([this] { N35Click(); });
-
-    auto& popup = add<forms::Menu>(u"PopupMenu1"_s, nullptr, true);
-    const Item popupItems[] = {
-        {u"N1", u"Удалить строку", u""},
-        {u"N42", u"Добавить строку", u""},
-        {u"N35", u"Посмотреть сумму", u"F5"},
-        {u"N34", u"Пересчитать", u""},
-        {u"N44", u"Редактировать таблицу", u""},
-        {u"N49", u"Отчеты", u""},
-        {u"N51", u"Применить Скидку/Наценку", u""},
-        {u"N40", u"Сохранить в базу(F5)", u""},
-        {u"N110", u"Экспорт для 1C", u""},
-    };
-    for (const Item& i : popupItems) {
-        auto& item = add<forms::MenuItem>(QString::fromUtf16(i.name), &popup);
-        item.setCaption(QString::fromUtf16(i.caption));
-        item.setShortcut(QString::fromUtf16(i.shortcut));
-    }
-    add<forms::MenuItem>(u"N77"_s, &control(u"N49"_s)).setCaption(u"Сохранить таблицу в файл"_s);
-    menuItem(u"N40"_s).setVisible(false);
-    menuItem(u"N1"_s).onClick = command([this] { N1Click(); });
-    menuItem(u"N42"_s).onClick = command([this] { N42Click(); });
-    menuItem(u"N35"_s).onClick = command([this] { N35Click(); });
+    RunFirstShow(*this, Login::Asked);
 }
 
 void MainWindow::firstShow()
 {
-    estimate::writeTitles(*m_glavtab, m_session.fullMode(), m_ui);
-    estimate::hideColumns(*m_glavtab, viewer());
-    selectedRow = 1;
-    currentRow = m_glavtab->rowCount() - 1;
-    tableFileName.clear();
-    autosaveName.clear();
-    forcedClose = 0;
-    countdown = 60;
-    label(u"sLabelFX2"_s).setCaption(ClockText(m_ui.now()));
-    timer(u"Timer2"_s).setEnabled(true);
-    setVisible(true);
-    // The log, the settings watch and the forced close exist only in the full mode.
-    if (m_session.fullMode()) {
-        WriteLogLine(*this, LogEntry::Entered);
-        timer(u"FileOff"_s).setEnabled(true);
-    }
+    RunFirstShow(*this, Login::Skipped);
 }
 
 void MainWindow::N1Click()

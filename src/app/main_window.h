@@ -4,18 +4,26 @@
 #include "estimate/estimate_grid.h"
 #include "forms/form.h"
 #include "forms/ui.h"
+#include "settings/settings_tabs.h"
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
+namespace db {
+class Databases;
+}
+
 namespace app {
+
+class LoginWindow;
 
 // The main window `TKolvane`: every control of the program and the handlers that act on them.
 class MainWindow : public forms::Form {
 public:
     MainWindow(forms::Ui& ui, Session session);
+    ~MainWindow() override;
 
     forms::Ui& ui() const { return m_ui; }
     Session& session() { return m_session; }
@@ -30,8 +38,65 @@ public:
     // Material codes found by the material reports while they search the grid.
     int foundCodeCount = 0;
 
-    // What the first show of the window does for the estimate grid, the timers and the log.
+    // The first show of the window (`FormShow`): opens the databases, logs the user in through the
+    // login window `TForm13` (full mode) or applies the limited mode, hides the page tabs, prepares
+    // the grids, loads the settings files, and in the full mode writes the log line and starts the
+    // settings watch. Ends the program (closes the window) for an unknown mode or a cancelled login.
+    void FormShow();
+    // The same first show with the login skipped: the session's mode and rights stand as given, and
+    // the menu rights of those rights are applied when the users' database is open. For tests.
     void firstShow();
+
+    // The databases, open from the first show on (nullptr before).
+    db::Databases* databases() const { return m_databases.get(); }
+    void setDatabases(std::unique_ptr<db::Databases> databases);
+    // Program-wide copies of the coefficients of `Data\setkof.inf` that the calculators read.
+    settings::CoefficientVariables coefficients;
+    // What the settings tabs' save buttons need; lives as long as the window.
+    const settings::SettingsContext& settingsContext() const { return m_settingsContext; }
+
+    // The further windows created with the main window (`TForm7`, `TForm10`, `TAboutBox1`, ...).
+    forms::Form& window(const QString& className) const;
+    const std::vector<forms::Form*>& furtherWindows() const { return m_windowOrder; }
+    LoginWindow& loginWindow() const;
+    // Takes over a further window built by its own part, in place of the empty one of its class.
+    void adoptWindow(std::unique_ptr<forms::Form> window);
+
+    // Fills the goods page for a goods node of the product tree before the page opens: kind 1 goods
+    // and services, 2 non-standard items (set by the goods page).
+    std::function<void(int kind)> openGoodsPage;
+
+    // The look of the controls, following the retail switch `N15`.
+    const QString& skin() const { return m_skin; }
+    void setSkin(const QString& skin);
+    std::function<void(const QString& skin)> onSkinChanged;
+
+    // What the view provides. Shows a window modally and returns when it is hidden again.
+    std::function<void(forms::Form&)> showModal;
+    // Starts a program with no arguments and does not wait for it (default: a detached process).
+    std::function<void(const QString& program)> startProgram;
+    // Opens a web address in the default browser.
+    std::function<void(const QString& url)> openUrl;
+    // Moves the keyboard focus to a control.
+    std::function<void(forms::Control&)> moveFocus;
+    // Selects the whole text of an edit (of any window).
+    std::function<void(forms::Control&)> selectAll;
+
+    // The option routines of the two chimney pipe tabs, run by the first show in this order once
+    // the settings are loaded; each is set by the tab that owns it (unset ones are skipped).
+    struct ChimneyRoutines {
+        std::function<void()> RefreshInsulatedPipeThickness;
+        std::function<void()> RefreshInsulatedPipeLengths;
+        std::function<void()> RefreshInsulatedPipeInputs;
+        std::function<void()> RefreshSingleWallPipeThickness;
+        std::function<void()> RefreshSingleWallPipeLengths;
+        std::function<void()> RefreshSingleWallPipeInputs;
+    };
+    ChimneyRoutines chimneyRoutines;
+
+    // Attaches a menu command: it runs guarded, and only while the user may reach it (see
+    // commandAllowed); a command hidden for the user's rights or mode does nothing, however reached.
+    void menuCommand(const QString& itemName, std::function<void()> handler);
 
     // The caption as made at creation; the file commands put a file name before it and the
     // forced-close countdown its seconds after it.
@@ -103,8 +168,8 @@ public:
     void vremaTimer();
 
 private:
-    void createMenus();
     void createTimers();
+    void createFurtherWindows();
     void leaveCommand();
     void tickClock();
 
@@ -112,6 +177,12 @@ private:
     Session m_session;
     forms::StringGrid* m_glavtab = nullptr;
     std::unique_ptr<forms::Form> m_form11;
+    std::vector<std::unique_ptr<forms::Form>> m_windows;
+    std::vector<forms::Form*> m_windowOrder;
+    LoginWindow* m_login = nullptr;
+    std::unique_ptr<db::Databases> m_databases;
+    settings::SettingsContext m_settingsContext;
+    QString m_skin;
     int m_commandDepth = 0;
     std::vector<std::pair<QString, std::function<void()>>> m_afterCommand;
     bool m_closing = false;

@@ -7,10 +7,16 @@ namespace estimate {
 
 QString RowArticleCode(const forms::StringGrid& grid, int skipFirst, int skipSecond, int row)
 {
+    if (row < 0 || row >= grid.rowCount()) return RowArticleCode(QStringList(), skipFirst, skipSecond);
+    return RowArticleCode(grid.rowCells(row), skipFirst, skipSecond);
+}
+
+QString RowArticleCode(const QStringList& cells, int skipFirst, int skipSecond)
+{
     QString s;
-    for (int c = col::SnapshotFirst; c <= col::SnapshotLast; ++c) {
+    for (int c = col::SnapshotFirst; c <= col::SnapshotLast && c < cells.size(); ++c) {
         if (c == skipFirst || c == skipSecond) continue;
-        s += grid.cell(c, row);
+        s += cells[c];
     }
     quint32 crc = 0;
     if (!util::stringCrc32(s, crc)) return QStringLiteral("Ошибка артикула");

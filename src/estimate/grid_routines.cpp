@@ -34,7 +34,12 @@ void FitColumnWidth(forms::StringGrid& grid, int column, const forms::Ui& ui)
 {
     int w = 0;
     for (int r = 0; r < grid.rowCount(); ++r) w = std::max(w, ui.textWidth(grid.cell(column, r), grid.font()));
-    grid.setColWidth(column, w + grid.gridLineWidth() + 3);
+    SetFittedColumnWidth(grid, column, w);
+}
+
+void SetFittedColumnWidth(forms::StringGrid& grid, int column, int widestTextWidth)
+{
+    grid.setColWidth(column, widestTextWidth + grid.gridLineWidth() + 3);
     if (grid.colCount() > 1 && grid.colWidth(1) > 260) grid.setColWidth(1, 260);
 }
 

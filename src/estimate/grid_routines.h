@@ -16,6 +16,8 @@ void DeleteGridRow(forms::StringGrid& grid, int index);
 void SelectGridCell(forms::StringGrid& grid, int row, int column);
 // Fits the column to its widest text; column 1 never stays wider than 260 px.
 void FitColumnWidth(forms::StringGrid& grid, int column, const forms::Ui& ui);
+// What FitColumnWidth does once it has measured the column's widest text.
+void SetFittedColumnWidth(forms::StringGrid& grid, int column, int widestTextWidth);
 // Finds the first estimate row whose material code is `code`; on a match counts it and
 // appends the code to the list.
 void CollectRowByMaterialCode(const forms::StringGrid& grid, const QString& code, int& foundCount,

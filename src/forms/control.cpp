@@ -52,6 +52,13 @@ void Control::setGeometry(const Geometry& g)
     changed();
 }
 
+void Control::setAlign(Align align)
+{
+    if (m_align == align) return;
+    m_align = align;
+    changed();
+}
+
 int Control::subscribe(Handler listener)
 {
     const int id = m_nextListener++;
@@ -100,6 +107,12 @@ void Edit::setReadOnly(bool readOnly)
 void Edit::setMaxLength(int maxLength)
 {
     m_maxLength = maxLength;
+    changed();
+}
+
+void Edit::setPasswordChar(QChar c)
+{
+    m_passwordChar = c;
     changed();
 }
 
@@ -236,6 +249,13 @@ void MenuItem::setChecked(bool checked)
 {
     if (m_checked == checked) return;
     m_checked = checked;
+    changed();
+}
+
+void MenuItem::setDefault(bool v)
+{
+    if (m_default == v) return;
+    m_default = v;
     changed();
 }
 

@@ -13,8 +13,13 @@ class Form;
 
 enum class Kind {
     Edit, ComboBox, CheckBox, RadioButton, Label, Button, Panel, TabSheet, PageControl,
-    Menu, MenuItem, StringGrid, Timer, Image, ListBox, Memo, DataGrid,
+    Menu, MenuItem, StringGrid, Timer, Image, ListBox, Memo, DataGrid, TreeView, StatusBar, Gauge,
 };
+
+// Where a control sits in its parent when it follows the parent's edges rather than a position:
+// Top, Bottom, Left and Right take their edge in that order (in declaration order within each),
+// Client fills what is left.
+enum class Align { None, Top, Bottom, Left, Right, Client };
 
 // Position and size in pixels inside the parent, where a window declaration gives them.
 struct Geometry {
@@ -52,6 +57,10 @@ public:
     void setHint(const QString& hint);
     const Geometry& geometry() const { return m_geometry; }
     void setGeometry(const Geometry& g);
+    // With an alignment the geometry gives only the size across the edge (height for Top and
+    // Bottom, width for Left and Right; -1 for the natural size).
+    Align align() const { return m_align; }
+    void setAlign(Align align);
 
     // The view listens to changes; listeners are called after every change of a property.
     int subscribe(Handler listener);
@@ -72,6 +81,7 @@ private:
     bool m_enabled = true;
     QString m_hint;
     Geometry m_geometry;
+    Align m_align = Align::None;
     std::vector<std::pair<int, Handler>> m_listeners;
     int m_nextListener = 1;
 };
@@ -90,6 +100,9 @@ private:
 class Label : public Captioned {
 public:
     explicit Label(QString name) : Captioned(Kind::Label, std::move(name)) {}
+    Handler onClick;
+    // The pointer moved over the label.
+    Handler onMouseMove;
 };
 
 class Panel : public Captioned {
@@ -115,6 +128,9 @@ public:
     void setReadOnly(bool readOnly);
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int maxLength);
+    // A password field shows this character in place of each typed one; null for a plain field.
+    QChar passwordChar() const { return m_passwordChar; }
+    void setPasswordChar(QChar c);
 
     // What a user's keystroke does: runs the key filter and, when it lets a character through,
     // replaces the selection [selStart, selStart + selLength) with it.
@@ -130,6 +146,7 @@ private:
     QString m_text;
     bool m_readOnly = false;
     int m_maxLength = 0;
+    QChar m_passwordChar;
 };
 
 class Memo : public Control {
@@ -245,12 +262,16 @@ public:
     const QString& shortcut() const { return m_shortcut; }  // "F5", "Ctrl+S"
     void setShortcut(const QString& shortcut);
     bool isSeparator() const { return caption() == QLatin1String("-"); }
+    // The default item of its menu, shown in bold.
+    bool isDefault() const { return m_default; }
+    void setDefault(bool v);
     // Runs onClick when the item is enabled, as choosing it does.
     void click();
     Handler onClick;
 
 private:
     bool m_checked = false;
+    bool m_default = false;
     QString m_shortcut;
 };
 

@@ -88,6 +88,54 @@ void DataGrid::setColumnWidth(int field, int width)
     changed();
 }
 
+void DataGrid::setColumnReadOnly(int field, bool readOnly)
+{
+    columnRef(field).readOnly = readOnly;
+    changed();
+}
+
+void DataGrid::setValue(int row, int field, const QVariant& value)
+{
+    this->value(row, field);  // checks the cell
+    m_rows[static_cast<size_t>(row)][field] = value;
+    changed();
+}
+
+void DataGrid::insertRow(int row, QVariantList values)
+{
+    if (!m_active || row < 0 || row > rowCount()) {
+        throw util::Error(QStringLiteral("Строку %1 нельзя вставить в таблицу %2").arg(row).arg(name()));
+    }
+    values.resize(fieldCount());
+    m_rows.insert(m_rows.begin() + row, std::move(values));
+    m_currentRow = row;
+    changed();
+    if (onScroll) onScroll();
+}
+
+void DataGrid::removeRow(int row)
+{
+    if (row < 0 || row >= rowCount()) {
+        throw util::Error(QStringLiteral("Строка %1 вне таблицы %2 (%3 строк)").arg(row).arg(name()).arg(rowCount()));
+    }
+    m_rows.erase(m_rows.begin() + row);
+    const bool sameRecord = m_currentRow != row;
+    if (m_currentRow > row || m_currentRow >= rowCount()) --m_currentRow;
+    changed();
+    if (!sameRecord && m_currentRow >= 0 && onScroll) onScroll();
+}
+
+bool DataGrid::cellEditable(int field) const
+{
+    return !m_readOnly && onEditCell && field >= 0 && field < fieldCount() && !column(field).readOnly;
+}
+
+void DataGrid::editCell(int row, int field, const QString& text)
+{
+    value(row, field);  // checks the cell
+    if (cellEditable(field)) onEditCell(row, field, text);
+}
+
 const QVariant& DataGrid::value(int row, int field) const
 {
     if (row < 0 || row >= rowCount() || field < 0 || field >= fieldCount()) {

@@ -17,6 +17,7 @@ struct DataColumn {
     bool visible = true;
     QString displayFormat;  // a numeric display format such as "0.##"; empty for none
     int width = 64;
+    bool readOnly = false;  // in an editable grid, a column the user cannot edit
 };
 
 // A grid bound to the result of a database query: its fields, its rows of values and a current row.
@@ -40,6 +41,7 @@ public:
     void setColumnVisible(int field, bool visible);
     void setColumnFormat(int field, const QString& format);
     void setColumnWidth(int field, int width);
+    void setColumnReadOnly(int field, bool readOnly);
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     // A cell outside the result is a program fault (util::Error), as is an unknown field name.
@@ -48,6 +50,18 @@ public:
     // The value as the grid shows it: numbers with the column's display format (or the general
     // form), Booleans as True and False, empty for a missing value.
     QString displayText(int row, int field) const;
+
+    // The program's own changes of the rows it shows (a value written back, a row appended or
+    // removed by a data-aware grid). insertRow makes the new row current; removeRow moves to the
+    // row that takes its place (the one before at the end). Both fire onScroll when the current
+    // record changes.
+    void setValue(int row, int field, const QVariant& value);
+    void insertRow(int row, QVariantList values);
+    void removeRow(int row);
+
+    // A user's edit of a cell: runs onEditCell when the grid and the column may be edited.
+    bool cellEditable(int field) const;
+    void editCell(int row, int field, const QString& text);
 
     // -1 when the grid is closed or empty.
     int currentRow() const { return m_currentRow; }
@@ -67,6 +81,10 @@ public:
 
     // Runs after the current row has changed, also when a result is opened.
     Handler onScroll;
+    // Takes the text typed into a cell; unset, the grid cannot be edited.
+    std::function<void(int row, int field, const QString& text)> onEditCell;
+    // The key filter of the cell editor.
+    KeyFilter onKeyPress;
 
 private:
     DataColumn& columnRef(int field);

@@ -22,6 +22,19 @@ void Form::setVisible(bool v)
     changed();
 }
 
+void Form::setEnabled(bool v)
+{
+    if (m_enabled == v) return;
+    m_enabled = v;
+    changed();
+}
+
+void Form::closeBox()
+{
+    if (onClose) onClose();
+    else setVisible(false);
+}
+
 void Form::adopt(std::unique_ptr<Control> control, Control* parent)
 {
     if (m_byName.contains(control->name())) {

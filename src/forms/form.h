@@ -22,6 +22,13 @@ public:
     void setCaption(const QString& caption);
     bool visible() const { return m_visible; }
     void setVisible(bool v);
+    // A disabled window takes no input (while another window keeps the user).
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool v);
+    // What the window's close box does; unset, the window hides.
+    Handler onClose;
+    // The close box: runs onClose, or hides the window.
+    void closeBox();
     // Width and height of the window, where its declaration gives them.
     Geometry geometry() const { return m_geometry; }
     void setGeometry(const Geometry& g) { m_geometry = g; }
@@ -78,6 +85,7 @@ private:
     QString m_className;
     QString m_caption;
     bool m_visible = false;
+    bool m_enabled = true;
     Geometry m_geometry;
     std::vector<std::unique_ptr<Control>> m_controls;
     QHash<QString, Control*> m_byName;

@@ -9,6 +9,7 @@ namespace forms {
 StringGrid::StringGrid(QString name) : Control(Kind::StringGrid, std::move(name))
 {
     m_colWidths.assign(m_colCount, m_defaultColWidth);
+    m_cellVersions.assign(m_colCount, 0);
     setRowCount(5);
 }
 
@@ -18,6 +19,7 @@ void StringGrid::setRowCount(int count)
     if (count == rowCount()) return;
     if (count < rowCount()) {
         m_rows.resize(count);
+        ++m_rowsVersion;
     } else {
         m_rows.reserve(count);
         while (rowCount() < count) m_rows.push_back({QStringList(m_colCount), m_defaultRowHeight});
@@ -30,6 +32,8 @@ void StringGrid::setColCount(int count)
     count = std::max(count, 0);
     if (count == m_colCount) return;
     m_colCount = count;
+    ++m_rowsVersion;
+    m_cellVersions.resize(count, 0);
     for (Row& r : m_rows) r.cells.resize(count);
     m_colWidths.resize(count, m_defaultColWidth);
     changed();
@@ -67,6 +71,7 @@ void StringGrid::setCell(int col, int row, const QString& text)
     QString& c = m_rows[row].cells[col];
     if (c == text) return;
     c = text;
+    ++m_cellVersions[col];
     changed();
 }
 
@@ -82,6 +87,7 @@ void StringGrid::setRowCells(int row, const QStringList& cells)
     QStringList& r = m_rows[row].cells;
     r = cells;
     r.resize(m_colCount);
+    ++m_rowsVersion;
     changed();
 }
 
@@ -89,6 +95,7 @@ void StringGrid::clearRow(int row)
 {
     checkCell(0, row);
     m_rows[row].cells = QStringList(m_colCount);
+    ++m_rowsVersion;
     changed();
 }
 
@@ -145,6 +152,7 @@ void StringGrid::removeRows(int pos, int count)
     if (pos < 0 || pos >= rowCount() || count <= 0) return;
     count = std::min(count, rowCount() - pos);
     m_rows.erase(m_rows.begin() + pos, m_rows.begin() + pos + count);
+    ++m_rowsVersion;
     changed();
 }
 

@@ -32,6 +32,12 @@ public:
     const QStringList& rowCells(int row) const;
     void setRowCells(int row, const QStringList& cells);
     void clearRow(int row);
+    // A number that changes whenever a text of the column may have changed (a cell written, rows
+    // replaced, cleared or removed), so that what is known of a column's texts holds until then.
+    std::uint64_t textVersion(int col) const
+    {
+        return m_rowsVersion + (col >= 0 && col < m_colCount ? m_cellVersions[col] : 0);
+    }
 
     int defaultRowHeight() const { return m_defaultRowHeight; }
     void setDefaultRowHeight(int h);
@@ -85,6 +91,8 @@ private:
 
     std::vector<Row> m_rows;
     std::vector<int> m_colWidths;
+    std::uint64_t m_rowsVersion = 0;
+    std::vector<std::uint64_t> m_cellVersions;
     int m_colCount = 5;
     int m_fixedRows = 1;
     int m_fixedCols = 1;

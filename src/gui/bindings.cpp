@@ -1,5 +1,7 @@
 #include "gui/bindings.h"
 
+#include "forms/status_bar.h"
+#include "forms/tree_view.h"
 #include "util/paths.h"
 
 #include <QAction>
@@ -7,6 +9,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -15,10 +18,13 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -173,13 +179,38 @@ public:
     LabelBinding(forms::Label& label, QLabel* widget, forms::Ui& ui)
         : WidgetBinding(label, widget, ui), m_model(label), m_widget(widget)
     {
+        widget->setMouseTracking(true);
+        widget->installEventFilter(this);
         sync();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_widget || syncing()) return false;
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            runHandler(&forms::Label::onClick);
+        } else if (event->type() == QEvent::MouseMove) {
+            runHandler(&forms::Label::onMouseMove);
+        }
+        return false;
     }
 
 protected:
     void updateWidget() override
     {
         if (m_widget->text() != m_model.caption()) m_widget->setText(m_model.caption());
+        // A label that acts on a click looks like a link.
+        m_widget->setCursor(m_model.onClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+
+private:
+    void runHandler(forms::Handler forms::Label::*handler)
+    {
+        if (!(m_model.*handler)) return;
+        fromUser([this, handler] {
+            if (m_model.*handler) (m_model.*handler)();
+        });
     }
 
 private:
@@ -297,6 +328,7 @@ protected:
     {
         if (m_widget->text() != m_model.text()) m_widget->setText(m_model.text());
         m_widget->setReadOnly(m_model.readOnly());
+        m_widget->setEchoMode(m_model.passwordChar().isNull() ? QLineEdit::Normal : QLineEdit::Password);
     }
 
 private:
@@ -478,6 +510,66 @@ private:
     std::optional<QString> m_loaded;
 };
 
+// The nodes are fixed once the view is built; the selection goes both ways.
+class TreeViewBinding : public WidgetBinding {
+public:
+    TreeViewBinding(forms::TreeView& tree, QTreeWidget* widget, forms::Ui& ui)
+        : WidgetBinding(tree, widget, ui), m_model(tree), m_widget(widget)
+    {
+        widget->setHeaderHidden(true);
+        widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        for (const auto& node : tree.topNodes()) widget->addTopLevelItem(makeItem(*node));
+        connect(widget, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+            forms::TreeNode* node = m_nodes.value(current);
+            fromUser([this, node] { m_model.select(node); });
+        });
+        sync();
+    }
+
+protected:
+    void updateWidget() override
+    {
+        QTreeWidgetItem* item = m_items.value(m_model.selected());
+        if (m_widget->currentItem() != item) m_widget->setCurrentItem(item);
+    }
+
+private:
+    QTreeWidgetItem* makeItem(forms::TreeNode& node)
+    {
+        auto* item = new QTreeWidgetItem(QStringList{node.text()});
+        m_items.insert(&node, item);
+        m_nodes.insert(item, &node);
+        for (const auto& child : node.children()) item->addChild(makeItem(*child));
+        return item;
+    }
+
+    forms::TreeView& m_model;
+    QTreeWidget* m_widget;
+    QHash<const forms::TreeNode*, QTreeWidgetItem*> m_items;
+    QHash<QTreeWidgetItem*, forms::TreeNode*> m_nodes;
+};
+
+class GaugeBinding : public WidgetBinding {
+public:
+    GaugeBinding(forms::Gauge& gauge, QProgressBar* widget, forms::Ui& ui)
+        : WidgetBinding(gauge, widget, ui), m_model(gauge), m_widget(widget)
+    {
+        sync();
+    }
+
+protected:
+    void updateWidget() override
+    {
+        // A maximum of 0 is an idle gauge, not Qt's busy indicator.
+        m_widget->setRange(0, std::max(1, m_model.maxValue()));
+        m_widget->setValue(std::clamp(m_model.progress(), 0, std::max(1, m_model.maxValue())));
+    }
+
+private:
+    forms::Gauge& m_model;
+    QProgressBar* m_widget;
+};
+
 class ContainerBinding : public WidgetBinding {
 public:
     ContainerBinding(forms::Captioned& control, QWidget* widget, forms::Ui& ui)
@@ -532,6 +624,10 @@ WidgetBinding* bindControl(forms::Control& control, QWidget* parent, forms::Ui& 
         return new ListBoxBinding(static_cast<forms::ListBox&>(control), new QListWidget(parent), ui);
     case Kind::Image:
         return new ImageBinding(static_cast<forms::Image&>(control), new QLabel(parent), ui);
+    case Kind::TreeView:
+        return new TreeViewBinding(static_cast<forms::TreeView&>(control), new QTreeWidget(parent), ui);
+    case Kind::Gauge:
+        return new GaugeBinding(static_cast<forms::Gauge&>(control), new QProgressBar(parent), ui);
     default: return nullptr;
     }
 }
@@ -572,13 +668,17 @@ QWidget* PageControlBinding::addPage(forms::TabSheet& sheet)
 
 void PageControlBinding::updateWidget()
 {
+    bool anyTab = false;
     for (const auto& [sheet, page] : m_sheets) {
+        anyTab = anyTab || sheet->tabVisible();
         const int index = m_tabs->indexOf(page);
         if (m_tabs->tabText(index) != sheet->caption()) m_tabs->setTabText(index, sheet->caption());
         if (m_tabs->isTabVisible(index) != sheet->tabVisible()) m_tabs->setTabVisible(index, sheet->tabVisible());
         if (m_tabs->isTabEnabled(index) != sheet->enabled()) m_tabs->setTabEnabled(index, sheet->enabled());
         if (m_tabs->tabToolTip(index) != sheet->hint()) m_tabs->setTabToolTip(index, sheet->hint());
     }
+    // Without a tab to show the row of tabs takes no room.
+    m_tabs->tabBar()->setVisible(anyTab);
     // After the tabs: hiding the current tab makes Qt switch pages on its own.
     const forms::TabSheet* active = m_pages.activePage();
     const auto it = std::find_if(m_sheets.begin(), m_sheets.end(), [active](const auto& s) { return s.first == active; });
@@ -605,6 +705,11 @@ void MenuItemBinding::update()
     if (m_subMenu) m_subMenu->setTitle(m_item.caption());
     else m_action->setText(m_item.caption());
     m_action->setEnabled(m_item.enabled());
+    if (m_action->font().bold() != m_item.isDefault()) {
+        QFont font = m_action->font();
+        font.setBold(m_item.isDefault());
+        m_action->setFont(font);
+    }
     // An item becomes checkable once it has been checked, so its mark can come and go.
     if (m_item.checked() && !m_subMenu) m_action->setCheckable(true);
     if (m_action->isCheckable()) m_action->setChecked(m_item.checked());

@@ -1,14 +1,20 @@
 #include "gui/form_window.h"
 
+#include "gui/align_layout.h"
 #include "gui/bindings.h"
+#include "gui/data_grid_view.h"
 #include "gui/grid_view.h"
+#include "forms/status_bar.h"
 
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -22,7 +28,8 @@ namespace {
 bool expands(forms::Kind kind)
 {
     using forms::Kind;
-    return kind == Kind::StringGrid || kind == Kind::PageControl || kind == Kind::Memo || kind == Kind::ListBox;
+    return kind == Kind::StringGrid || kind == Kind::PageControl || kind == Kind::Memo || kind == Kind::ListBox
+           || kind == Kind::TreeView || kind == Kind::DataGrid;
 }
 
 bool hasMenuItems(const forms::Control& control)
@@ -36,8 +43,9 @@ bool hasMenuItems(const forms::Control& control)
 FormWindow::FormWindow(forms::Form& form, forms::Ui& ui, QWidget* parent) : QMainWindow(parent), m_form(form), m_ui(ui)
 {
     setWindowTitle(form.caption());
-    m_formSubscription = form.subscribe([this] { setWindowTitle(m_form.caption()); });
+    m_formSubscription = form.subscribe([this] { formChanged(); });
     build();
+    setEnabled(form.enabled());
     const forms::Geometry g = form.geometry();
     if (g.width > 0 && g.height > 0) resize(g.width, g.height);
 }
@@ -45,6 +53,7 @@ FormWindow::FormWindow(forms::Form& form, forms::Ui& ui, QWidget* parent) : QMai
 FormWindow::~FormWindow()
 {
     m_form.unsubscribe(m_formSubscription);
+    for (const auto& unsubscribe : m_unsubscribe) unsubscribe();
     // Cut the ties to the model before the widgets go, so nothing they signal on the way out
     // reaches it.
     m_timerBindings.clear();
@@ -75,6 +84,45 @@ QTimer* FormWindow::timerFor(const QString& timerName) const
 void FormWindow::showPopup(const QString& menuName, const QPoint& globalPos)
 {
     if (QMenu* menu = m_popups.value(menuName)) menu->popup(globalPos);
+}
+
+void FormWindow::formChanged()
+{
+    setWindowTitle(m_form.caption());
+    setEnabled(m_form.enabled());
+    if (m_followsModel && isVisible() != m_form.visible()) setVisible(m_form.visible());
+}
+
+void FormWindow::followModel()
+{
+    m_followsModel = true;
+    formChanged();
+}
+
+void FormWindow::execModal()
+{
+    // Modality takes effect when a window is shown: one already on the screen is shown again.
+    hide();
+    setWindowModality(Qt::ApplicationModal);
+    m_followsModel = true;
+    if (!m_form.visible()) m_form.setVisible(true);
+    formChanged();
+    show();
+    QEventLoop loop;
+    const int id = m_form.subscribe([&] {
+        if (!m_form.visible()) loop.quit();
+    });
+    if (m_form.visible()) loop.exec();
+    m_form.unsubscribe(id);
+    hide();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_followsModel) return QMainWindow::closeEvent(event);
+    // The model decides: it may hide its window, or keep it (a question answered Cancel).
+    event->ignore();
+    forms::runCommand(m_ui, [this] { m_form.closeBox(); });
 }
 
 void FormWindow::showEvent(QShowEvent* event)
@@ -142,6 +190,25 @@ void FormWindow::build()
             break;
         }
         case Kind::MenuItem: break;  // built with their menu
+        case Kind::StatusBar: {
+            auto& bar = static_cast<forms::StatusBar&>(c);
+            std::vector<QLabel*> panels;
+            for (int i = 0; i < bar.panelCount(); ++i) {
+                auto* label = new QLabel(statusBar());
+                label->setFixedWidth(bar.panelWidth(i));
+                statusBar()->addWidget(label);
+                panels.push_back(label);
+            }
+            auto update = [&bar, panels] {
+                for (int i = 0; i < static_cast<int>(panels.size()); ++i) {
+                    if (panels[i]->text() != bar.panelText(i)) panels[i]->setText(bar.panelText(i));
+                }
+            };
+            update();
+            const int id = bar.subscribe(update);
+            m_unsubscribe.push_back([&bar, id] { bar.unsubscribe(id); });
+            break;
+        }
         case Kind::Timer: {
             auto* timer = new QTimer(this);
             auto* binding = new detail::TimerBinding(static_cast<forms::Timer&>(c), timer, [this] { return m_shown; }, m_ui);
@@ -180,6 +247,11 @@ void FormWindow::build()
                 if (onGridRightClick) forms::runCommand(m_ui, [&] { onGridRightClick(name, col, row, pos); });
             });
             addWidget(c, container, view, nullptr);
+            break;
+        }
+        case Kind::DataGrid: {
+            QWidget* container = containerFor(c.parent());
+            addWidget(c, container, new DataGridView(static_cast<forms::DataGrid&>(c), m_ui, container), nullptr);
             break;
         }
         default: {
@@ -222,6 +294,24 @@ void FormWindow::layOut(QWidget* container, const std::vector<Item>& items)
 {
     const auto placed = [](const Item& item) { return item.control->geometry().isSet(); };
     const auto labelOf = [](const Item& item) { return item.binding ? item.binding->label() : nullptr; };
+    const auto aligned = [](const Item& item) { return item.control->align() != forms::Align::None; };
+
+    if (std::any_of(items.begin(), items.end(), aligned)) {
+        auto* layout = new AlignLayout(container);
+        for (const Item& item : items) {
+            const forms::Align align = item.control->align();
+            if (align == forms::Align::None && placed(item)) {
+                if (item.binding) item.binding->setPlaced(true);
+                else detail::placeWidget(item.widget, nullptr, item.control->geometry());
+                continue;
+            }
+            const forms::Geometry& g = item.control->geometry();
+            const bool across = align == forms::Align::Left || align == forms::Align::Right;
+            layout->addAligned(item.widget, align == forms::Align::None ? forms::Align::Top : align,
+                               across ? g.width : g.height);
+        }
+        return;
+    }
 
     if (std::none_of(items.begin(), items.end(), placed)) {
         auto* grid = new QGridLayout(container);

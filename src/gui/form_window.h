@@ -48,9 +48,16 @@ public:
     // moves the grid's current cell and opens a pop-up menu.
     std::function<void(const QString& gridName, int col, int row, QPoint globalPos)> onGridRightClick;
 
+    // From now on the window shows and hides as the model's window does, and its close box asks
+    // the model (Form::closeBox) instead of closing it.
+    void followModel();
+    // Shows the window application-modal and returns when the model's window is hidden again.
+    void execModal();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct Item {
@@ -66,11 +73,13 @@ private:
     void addMenuItems(QWidget* menu, forms::Control& parent);
     static void layOut(QWidget* container, const std::vector<Item>& items);
     void updateTimers();
+    void formChanged();
 
     forms::Form& m_form;
     forms::Ui& m_ui;
     int m_formSubscription = 0;
     bool m_shown = false;
+    bool m_followsModel = false;
     QWidget* m_root = nullptr;
     std::vector<std::unique_ptr<detail::Binding>> m_bindings;
     std::vector<detail::Binding*> m_timerBindings;
@@ -82,6 +91,7 @@ private:
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_popups;
     QHash<QString, QTimer*> m_timers;
+    std::vector<std::function<void()>> m_unsubscribe;
 };
 
 }  // namespace gui

@@ -7,6 +7,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -37,6 +40,25 @@ public:
             else s.setWidth(m_extent);
         }
         return s;
+    }
+
+protected:
+    // Titles are drawn with the grid's own 2 px inset, not the style's wider padding, so a column
+    // fitted to its title shows the title on one line.
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = rect;
+        opt.section = logicalIndex;
+        style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
+        const QString text = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString()
+                                     : QString();
+        painter->save();
+        painter->setFont(font());
+        painter->setPen(palette().color(QPalette::ButtonText));
+        painter->drawText(rect.adjusted(2, 2, -1, -1), int(defaultAlignment()), text);
+        painter->restore();
     }
 
 private:

@@ -1,30 +1,148 @@
 // Stavlo: the workshop's estimating program.
+#include "app/login_window.h"
+#include "app/main_menus.h"
+#include "admin/administration.h"
 #include "app/main_window.h"
+#include "app/splash_window.h"
 #include "gui/form_window.h"
 #include "gui/qt_ui.h"
+#include "gui/skins.h"
+#include "gui/wheel_keys.h"
 #include "util/paths.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+void centreOnScreen(QWidget& window)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
+// How each further window sits on the screen when it is shown.
+void placeWindow(gui::FormWindow& view, const gui::FormWindow& main)
+{
+    const QString& name = view.form().className();
+    if (name == QLatin1String("TForm10")) {
+        view.move(main.geometry().center() - QPoint(view.width() / 2, view.height() / 2));
+    } else if (name == QLatin1String("sCalculator1")) {
+        view.move(main.geometry().topLeft());
+    } else {
+        centreOnScreen(view);
+    }
+}
+
+Qt::WindowFlags flagsOf(const QString& className)
+{
+    if (className == QLatin1String("TForm13")) {
+        // A dialog frame without title-bar buttons: the window is left by its own buttons.
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    }
+    if (className == QLatin1String("TForm7") || className == QLatin1String("TForm11")) return Qt::Window;
+    return Qt::Dialog;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stavlo"));
-
+    gui::applySkin(app::kLightSkin);
+    application.installEventFilter(new gui::WheelToArrowKeys(&application));
     gui::QtUi ui;
-    app::Session session;
-    session.programFolder = util::executableFolder();
-    session.accessMode = app::kFullMode;
-    session.rightsLevel = true;
 
+    // The splash: three seconds while the program starts, then the windows are made.
+    auto splash = std::make_unique<app::SplashWindow>(util::executableFolder());
+    auto splashView = std::make_unique<gui::FormWindow>(*splash, ui);
+    splashView->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    QPalette cream = splashView->palette();
+    cream.setColor(QPalette::Window, QColor(0xFF, 0xF8, 0xE1));
+    cream.setColor(QPalette::Base, QColor(0xFF, 0xF8, 0xE1));
+    splashView->setPalette(cream);
+    splashView->resize(750, 433);
+    centreOnScreen(*splashView);
+    splashView->followModel();
+    splash->setVisible(true);
+    splashView->repaint();
+    while (splash->waiting()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    app::Session session;
+    session.programFolder = splash->programFolder();
+    session.accessMode = splash->accessMode();
     app::MainWindow window(ui, session);
-    gui::FormWindow view(window, ui);
-    window.onPopupRequested = [&view] { view.showPopup(QStringLiteral("PopupMenu1"), QCursor::pos()); };
-    view.onGridRightClick = [&window](const QString& grid, int col, int row, QPoint) {
+
+    // The administration pages and windows, before the views are made.
+    const auto administration = admin::installAdministration(window);
+
+    gui::FormWindow mainView(window, ui);
+    mainView.setMinimumSize(940, 700);
+    centreOnScreen(mainView);
+    std::vector<std::unique_ptr<gui::FormWindow>> views;
+    auto viewOf = [&](const forms::Form& form) -> gui::FormWindow* {
+        if (&form == &window) return &mainView;
+        for (const auto& v : views) {
+            if (&v->form() == &form) return v.get();
+        }
+        return nullptr;
+    };
+    std::vector<forms::Form*> further = window.furtherWindows();
+    further.push_back(&window.window(QStringLiteral("sCalculator1")));
+    for (forms::Form* form : further) {
+        // Not children of the main window: disabling it (the about window) must leave them usable.
+        auto view = std::make_unique<gui::FormWindow>(*form, ui);
+        view->setWindowFlags(flagsOf(form->className()));
+        view->followModel();
+        views.push_back(std::move(view));
+    }
+    splash->setVisible(false);
+    splashView.reset();
+    splash.reset();
+
+    window.showModal = [&](forms::Form& form) {
+        gui::FormWindow* view = viewOf(form);
+        if (!view) return;
+        placeWindow(*view, mainView);
+        view->execModal();
+    };
+    window.selectAll = [&](forms::Control& control) {
+        if (gui::FormWindow* view = control.form() ? viewOf(*control.form()) : nullptr) {
+            if (auto* edit = qobject_cast<QLineEdit*>(view->widgetFor(control.name()))) edit->selectAll();
+        }
+    };
+    window.moveFocus = [&](forms::Control& control) {
+        if (gui::FormWindow* view = control.form() ? viewOf(*control.form()) : nullptr) {
+            if (QWidget* widget = view->widgetFor(control.name())) widget->setFocus();
+        }
+    };
+    window.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+    window.onSkinChanged = [](const QString& skin) { gui::applySkin(skin); };
+    window.onPopupRequested = [&mainView] { mainView.showPopup(QStringLiteral("PopupMenu1"), QCursor::pos()); };
+    mainView.onGridRightClick = [&window](const QString& grid, int col, int row, QPoint) {
         if (grid == QLatin1String("glavtab")) window.glavtabMouseDown(col, row);
     };
-    window.firstShow();
-    view.resize(1100, 750);
-    view.show();
+    window.onClosed = [] { QCoreApplication::quit(); };
+    // Windows that are not the main window are placed when they appear.
+    for (const auto& view : views) {
+        view->form().subscribe([v = view.get(), &mainView, shown = false]() mutable {
+            if (v->form().visible() && !shown) placeWindow(*v, mainView);
+            shown = v->form().visible();
+        });
+    }
+    mainView.followModel();
+
+    // Showing the main window for the first time runs its first show, inside the event loop so
+    // that a cancelled login can end the program.
+    QTimer::singleShot(0, &mainView, [&window] { window.runCommand([&window] { window.FormShow(); }); });
     return QApplication::exec();
 }

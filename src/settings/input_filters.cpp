@@ -187,7 +187,9 @@ void bindInputRules(forms::Form& window, std::span<const RuleMembers> rules, con
             case InputRule::Comma:
             case InputRule::PointToComma:
             case InputRule::NoTyping: setKeyFilter(control, pureFilter(members.rule)); break;
-            case InputRule::DecimalSeparator: setKeyFilter(control, decimalSeparatorFilter(window.edit(control.name()))); break;
+            case InputRule::DecimalSeparator:
+                setKeyFilter(control, decimalSeparatorFilter(window.edit(control.name())));
+                break;
             case InputRule::Count: {
                 auto& edit = window.edit(control.name());
                 edit.onKeyPress = countKeyPress(edit);
@@ -200,13 +202,19 @@ void bindInputRules(forms::Form& window, std::span<const RuleMembers> rules, con
                 edit.onKeyUp = [&edit] { workCoefficientKeyRelease(edit); };
                 break;
             }
-            case InputRule::Size: setKeyFilter(control, sizeFilter(window.edit(control.name()), target(), moveFocus)); break;
-            case InputRule::DigitsEnter: setKeyFilter(control, enterMovesFocus(digitsFilter, target(), moveFocus)); break;
+            case InputRule::Size:
+                setKeyFilter(control, sizeFilter(window.edit(control.name()), target(), moveFocus));
+                break;
+            case InputRule::DigitsEnter:
+                setKeyFilter(control, enterMovesFocus(digitsFilter, target(), moveFocus));
+                break;
             case InputRule::DecimalCommaEnter:
                 setKeyFilter(control, enterMovesFocus(decimalCommaFilter, target(), moveFocus));
                 break;
             case InputRule::EnterToNext: setKeyFilter(control, enterMovesFocus({}, target(), moveFocus)); break;
-            case InputRule::EnterClicks: setKeyFilter(control, enterClicks(window.button(name(members.targets[i])))); break;
+            case InputRule::EnterClicks:
+                setKeyFilter(control, enterClicks(window.button(name(members.targets[i]))));
+                break;
             case InputRule::Column: bindColumnFilter(window.grid(control.name()), lastColumn); break;
             case InputRule::EditableColumns12: bindEditableColumns(window.grid(control.name()), {1, 2}); break;
             case InputRule::EditableColumn1: bindEditableColumns(window.grid(control.name()), {1}); break;

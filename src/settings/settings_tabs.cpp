@@ -1,5 +1,6 @@
 #include "settings/settings_tabs.h"
 
+#include "estimate/grid_routines.h"
 #include "settings/registry_folder.h"
 #include "settings/settings_files.h"
 #include "settings/tabs.h"
@@ -33,7 +34,7 @@ void copyText(forms::Form& window, const QString& from, const QString& to)
     window.edit(to).setText(window.edit(from).text());
 }
 
-// A save button runs its handler as a user command: a failure is shown and ends the command.
+// The save buttons call their handlers with the program folder and the Ui of the context.
 void bindSave(forms::Form& window, const QString& button, const SettingsContext& context,
               void (*handler)(forms::Form&, const QString&, forms::Ui&))
 {
@@ -151,15 +152,18 @@ void LoadStandardSettings(forms::Form& window, const QString& programFolder)
 {
     loadFile(window, programFolder, SettingsFile::Standards, standardsTab());
     // The rectangular duct tab shows two of the standard lengths.
-    if (window.has(u"sLabel196"_s)) window.label(u"sLabel196"_s).setCaption(window.edit(u"sEdit131"_s).text() + u" мм."_s);
-    if (window.has(u"sLabel621"_s)) window.label(u"sLabel621"_s).setCaption(window.edit(u"sEdit129"_s).text() + u" мм."_s);
+    for (const auto& [label, edit] : {std::pair{u"sLabel196"_s, u"sEdit131"_s}, std::pair{u"sLabel621"_s, u"sEdit129"_s}}) {
+        if (window.has(label)) window.label(label).setCaption(window.edit(edit).text() + u" мм."_s);
+    }
 }
 
 void sButton18Click(forms::Form& window, const QString& programFolder, forms::Ui& ui)
 {
     saveFile(window, programFolder, SettingsFile::Standards, standardsTab());
     // The folder field is hidden, so its text is also its initial folder.
-    if (!writeBrascoFolder(window.edit(u"sDirectoryEdit1"_s).text())) ui.information(u"Ошибка записи в реестр."_s);
+    if (!writeBrascoFolder(window.edit(u"sDirectoryEdit1"_s).text())) {
+        ui.information(u"Ошибка записи в реестр."_s);
+    }
     ui.information(u"Cохранено!!!"_s);
 }
 
@@ -263,8 +267,8 @@ void LoadCoefficientSettings(forms::Form& window, const QString& programFolder, 
             throw util::ConversionError(refuse(name, u"должно быть «-1» или «0»"_s));
         }
     }
-    const CoefficientVariables loaded =
-        variablesFrom(lineText, [&](const QString& edit, const QString&) { return refuse(edit, u"должно быть число"_s); });
+    const CoefficientVariables loaded = variablesFrom(
+        lineText, [&](const QString& edit, const QString&) { return refuse(edit, u"должно быть число"_s); });
 
     util::LineReader reader(lines);
     applyLines(window, tab.file, reader);
@@ -328,6 +332,10 @@ void LoadSettingsFiles(forms::Form& window, forms::Form& priceListForm, const QS
         {SettingsFile::Standards, [&] { LoadStandardSettings(window, programFolder); }},
         {SettingsFile::Coefficients, [&] { LoadCoefficientSettings(window, programFolder, variables); }},
     };
+    // The price-list grid is fitted to its titles and names before its coefficients come in.
+    auto& coefficients = priceListForm.grid(u"StringGrid1"_s);
+    for (int c = 0; c < coefficients.colCount(); ++c) estimate::FitColumnWidth(coefficients, c, ui);
+
     QStringList missing;
     for (const auto& [file, load] : loaders) {
         const QString path = settingsFilePath(programFolder, file);

@@ -6,9 +6,21 @@
 #include "util/textfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+
+// The settings files of the default Data folder, copied into a Data folder, as every installation
+// has them (the first show reports missing ones).
+inline void copySampleSettings(const QString& dataFolder)
+{
+    for (const char* name : {"setkos.inf", "setzak.inf", "setset.inf", "setkof.inf", "SetPrays.inf"}) {
+        const QString target = dataFolder + u'/' + QLatin1String(name);
+        QFile::copy(QStringLiteral(STAVLO_TEST_DATA "/") + QLatin1String(name), target);
+        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
 
 // A main window on a program folder of its own, with a scripted user. The user's home (desktop,
 // application data) is moved into the temporary folder too, so nothing outside it is touched.
@@ -25,6 +37,7 @@ public:
         for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DESKTOP_DIR"}) qunsetenv(v);
         ASSERT_TRUE(QDir().mkpath(dataFolder() + QStringLiteral("/Temp")));
         writeData(QStringLiteral("Off.inf"), {QStringLiteral("1")});
+        copySampleSettings(dataFolder());
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }

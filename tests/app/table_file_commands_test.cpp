@@ -21,7 +21,7 @@ TEST_F(TableFileCommands, SaveNewAndOpenAgain)
     ui.queue(path(u"смета"_s));
     w.menuItem(u"N77"_s).click();
     EXPECT_EQ(w.tableFileName, path(u"смета.inf"_s));
-    EXPECT_EQ(w.caption(), u"смета.inf Stavlo"_s);
+    EXPECT_EQ(w.caption(), u"смета.inf "_s + w.baseCaption);
     EXPECT_TRUE(QFile::exists(path(u"смета.inf"_s)));
     // A second F2 saves to the same file without a dialog.
     EXPECT_EQ(N14Click(w), SaveResult::Saved);
@@ -37,7 +37,7 @@ TEST_F(TableFileCommands, SaveNewAndOpenAgain)
     EXPECT_EQ(w.tableFileName, QString());
     EXPECT_EQ(w.autosaveName, QString());
     EXPECT_EQ(w.orderFileName, QString());
-    EXPECT_EQ(w.caption(), u"Stavlo"_s);
+    EXPECT_EQ(w.caption(), w.baseCaption);
 
     w.autosaveName = u"x"_s;
     w.orderFileName = u"zakaz.inf"_s;
@@ -45,7 +45,7 @@ TEST_F(TableFileCommands, SaveNewAndOpenAgain)
     N18Click(w);
     EXPECT_EQ(rows(), "Фланец:0 Отвод 90:36 :24");
     EXPECT_EQ(w.tableFileName, path(u"смета.inf"_s));
-    EXPECT_EQ(w.caption(), u"смета.inf Stavlo"_s);
+    EXPECT_EQ(w.caption(), u"смета.inf "_s + w.baseCaption);
     EXPECT_EQ(w.autosaveName, QString());
     EXPECT_EQ(w.orderFileName, QString());
     EXPECT_EQ(panels, (QList<std::pair<int, QString>>{{1, {}}, {1, {}}}));
@@ -133,7 +133,7 @@ TEST_F(TableFileCommands, ARefusedFileLeavesTheEstimateAndItsFileName)
     EXPECT_TRUE(m[5].startsWith(u"error: "_s) && m[5].contains(path(u"missing.inf"_s))) << m[5].toStdString();
     EXPECT_EQ(rows(), "r1:24 :24");
     EXPECT_EQ(w.tableFileName, path(u"own.inf"_s));
-    EXPECT_EQ(w.caption(), u"own.inf Stavlo"_s);
+    EXPECT_EQ(w.caption(), u"own.inf "_s + w.baseCaption);
 
     // So a later F2 writes the estimate's own file, without a dialog.
     EXPECT_EQ(N14Click(w), SaveResult::Saved);
@@ -156,7 +156,7 @@ TEST_F(TableFileCommands, AppendAndDrop)
     EXPECT_EQ(ui.dialogs(), QStringList{u"Добавить файл в таблицу"_s});
     EXPECT_EQ(w.tableFileName, QString());
     EXPECT_EQ(w.autosaveName, QString());
-    EXPECT_EQ(w.caption(), u"Stavlo"_s);
+    EXPECT_EQ(w.caption(), w.baseCaption);
 
     // A bad file appends nothing.
     util::writeTextLines(path(u"bad.inf"_s), util::readTextLines(file).mid(0, 200));
@@ -241,7 +241,7 @@ TEST_F(TableFileCommands, AutosaveNameFolderAndModes)
     N13101Click(w);
     EXPECT_EQ(rows(), "r1:24 r2:24 :24");
     EXPECT_EQ(w.tableFileName, QString());
-    EXPECT_EQ(w.caption(), u"Stavlo"_s);
+    EXPECT_EQ(w.caption(), w.baseCaption);
     EXPECT_EQ(w.autosaveName, u"kept"_s);
 }
 

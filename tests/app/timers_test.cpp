@@ -157,6 +157,7 @@ TEST(ForcedClose, TheCountdownNeverEndsInLostWork)
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath(u"Data"_s));
     util::writeTextLines(dir.filePath(u"Data/Off.inf"_s), {u"0"_s});
+    copySampleSettings(dir.filePath(u"Data"_s));
     TickingUi ui;
     app::Session s;
     s.programFolder = dir.path() + u'/';

@@ -69,7 +69,8 @@ TEST(Databases, CreatesMissingFilesFromTheScriptsWithTheirSeeds)
     EXPECT_TRUE(full.front().visible);
     EXPECT_EQ(limited.front().menuName, u"N4"_s);
     EXPECT_FALSE(limited.front().visible);
-    EXPECT_EQ(count(dbs, Base::ViDuvo, u"SELECT COUNT(*) FROM stClient"_s), 0);
+    // No client yet: only the four rows the order program keeps for itself.
+    EXPECT_EQ(count(dbs, Base::ViDuvo, u"SELECT COUNT(*) FROM stClient"_s), 4);
 }
 
 TEST(Databases, NeverOverwritesAnExistingFile)
@@ -191,7 +192,7 @@ TEST(Databases, RunStatementGivesRowsAsText)
               (QStringList{u"1\tОтвод прямоугольный стандартный\tFalse"_s, u"53\tФланец круглый\tFalse"_s}));
     EXPECT_EQ(db::runStatement(dbs, u"ViDuvo"_s, u"INSERT INTO stClient (id, stName, SkidkaVozd) VALUES (20, 'ООО Ромашка', 2.5)"_s),
               QStringList());
-    EXPECT_EQ(db::runStatement(dbs, u"ViDuvo"_s, u"SELECT stName, SkidkaVozd, SkidkaFason FROM stClient"_s),
+    EXPECT_EQ(db::runStatement(dbs, u"ViDuvo"_s, u"SELECT stName, SkidkaVozd, SkidkaFason FROM stClient WHERE id = 20"_s),
               QStringList{u"ООО Ромашка\t2,5\t"_s});
     EXPECT_EQ(errorOf([&] { db::runStatement(dbs, u"Orders"_s, u"SELECT 1"_s); }), u"Нет базы данных Orders"_s);
     EXPECT_TRUE(errorOf([&] { db::runStatement(dbs, u"ViDuvo"_s, u"SELECT nothing FROM nowhere"_s); })

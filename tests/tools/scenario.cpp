@@ -1,6 +1,8 @@
 #include "tools/scenario.h"
 
+#include "admin/administration.h"
 #include "app/main_window.h"
+#include "db/databases.h"
 #include "ductsec/ductsec_window.h"
 #include "forms/scripted_ui.h"
 #include "util/error.h"
@@ -76,6 +78,7 @@ private:
     std::ostream& m_out;
     forms::ScriptedUi m_ui;
     std::unique_ptr<app::MainWindow> m_window;
+    std::unique_ptr<admin::Administration> m_admin;  // after the window: it goes first
     std::unique_ptr<ductsec::DuctsecWindow> m_ductsec;
     // The open windows; the first is the one unqualified names belong to.
     std::vector<forms::Form*> m_forms;
@@ -189,7 +192,10 @@ void Runner::line(const QString& raw)
         session.accessMode = args[0];
         session.rightsLevel = true;
         m_window = std::make_unique<app::MainWindow>(m_ui, session);
+        // Autosaves go under the copied program folder, never into the user's own folders.
+        m_window->programFilesDir = m_programFolder + u"ProgramFiles"_s;
         m_forms.push_back(m_window.get());
+        m_admin = admin::installAdministration(*m_window);
         m_window->firstShow();
     } else if (command == u"set") {
         need(1);
@@ -251,7 +257,11 @@ void Runner::line(const QString& raw)
         auto& timer = as<forms::Timer>(args[0], "a timer");
         userAction([&] { timer.tick(); });
     } else if (command == u"sql") {
-        throw Failure{u"sql: this build has no databases"_s};
+        need(2);
+        db::Databases* databases = window().databases();
+        if (!databases) throw Failure{u"sql: the databases are not open"_s};
+        const QString statement = rest.section(u' ', 1);
+        for (const QString& row : db::runStatement(*databases, args[0], statement)) print(row);
     } else if (command == u"dump") {
         need(1);
         if (args.size() == 1 && args[0] == u"grid") {

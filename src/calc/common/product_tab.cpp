@@ -1,0 +1,148 @@
+#include "calc/common/product_tab.h"
+
+#include "app/main_window.h"
+#include "util/error.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calc {
+
+namespace {
+
+constexpr QChar kBackspace{8};
+constexpr QChar kEnter{13};
+
+QString textOf(const forms::Control& c)
+{
+    if (auto* e = dynamic_cast<const forms::Edit*>(&c)) return e->text();
+    if (auto* l = dynamic_cast<const forms::ComboBox*>(&c)) return l->text();
+    return {};
+}
+
+// The focus goes to the first enabled control of the list (none: it stays).
+void moveOn(app::MainWindow& w, const KeyRule& rule)
+{
+    for (const char16_t* name : rule.next) {
+        if (!name || !*name) break;
+        forms::Control& c = w.control(QString::fromUtf16(name));
+        if (c.enabled()) {
+            if (w.moveFocus) w.moveFocus(c);
+            return;
+        }
+    }
+}
+
+bool emptyOrZero(const QString& t)
+{
+    return t.isEmpty() || t == u"0"_s;
+}
+
+}  // namespace
+
+forms::KeyFilter keyFilter(app::MainWindow& w, forms::Control& input, const KeyRule& rule)
+{
+    // An input that may not be left empty keeps the focus on Enter while it is.
+    const auto enterUnlessEmpty = [&w, &input, rule] {
+        if (textOf(input).isEmpty()) {
+            if (w.moveFocus) w.moveFocus(input);
+        } else {
+            moveOn(w, rule);
+        }
+    };
+    switch (rule.keys) {
+    case Keys::None: return {};
+    case Keys::Size:
+        return [&input, enterUnlessEmpty](QChar c) -> std::optional<QChar> {
+            if (c == kBackspace || (c >= u'1' && c <= u'9')) return c;
+            if (c == u'0') return emptyOrZero(textOf(input)) ? std::nullopt : std::optional<QChar>(c);
+            if (c == kEnter) enterUnlessEmpty();
+            return std::nullopt;
+        };
+    case Keys::Digits:
+        return [enterUnlessEmpty](QChar c) -> std::optional<QChar> {
+            if (c == kBackspace || (c >= u'0' && c <= u'9')) return c;
+            if (c == kEnter) enterUnlessEmpty();
+            return std::nullopt;
+        };
+    case Keys::Quantity:
+        return [&input, enterUnlessEmpty](QChar c) -> std::optional<QChar> {
+            if (c == kBackspace || (c >= u'1' && c <= u'9')) return c;
+            if (c == u'0') {
+                auto* edit = dynamic_cast<forms::Edit*>(&input);
+                if (edit && emptyOrZero(edit->text())) edit->setText(u"1"_s);
+                return c;
+            }
+            if (c == kEnter) enterUnlessEmpty();
+            return std::nullopt;
+        };
+    case Keys::Discount:
+        return [&w, rule](QChar c) -> std::optional<QChar> {
+            if (c == kBackspace || c == u'-' || (c >= u'0' && c <= u'9')) return c;
+            if (c == kEnter) moveOn(w, rule);
+            return std::nullopt;
+        };
+    case Keys::List:
+        return [&w, &input, rule](QChar c) -> std::optional<QChar> {
+            if (c == kEnter && !textOf(input).isEmpty()) moveOn(w, rule);
+            return std::nullopt;
+        };
+    }
+    return {};
+}
+
+void buildProductTab(app::MainWindow& w, const ProductTab& tab)
+{
+    const QString pageName = QString::fromUtf16(tab.page);
+    if (!w.has(pageName)) throw util::Error(u"Нет страницы %1 для вкладки изделия"_s.arg(pageName));
+    auto& panel = w.add<forms::Panel>(QString::fromUtf16(tab.panel), &w.tabSheet(pageName));
+    panel.setAlign(forms::Align::Client);
+
+    for (const ControlDecl& d : tab.controls) {
+        const QString name = QString::fromUtf16(d.name);
+        const QString caption = QString::fromUtf16(d.caption);
+        forms::Control* c = nullptr;
+        switch (d.kind) {
+        case forms::Kind::Edit: {
+            auto& e = w.add<forms::Edit>(name, &panel);
+            e.setCaption(caption);
+            e.setText(QString::fromUtf16(d.text));
+            if (d.selectAllOnClick) e.onClick = [&w, &e] { if (w.selectAll) w.selectAll(e); };
+            c = &e;
+            break;
+        }
+        case forms::Kind::ComboBox: {
+            auto& l = w.add<forms::ComboBox>(name, &panel);
+            l.setCaption(caption);
+            QStringList items;
+            for (const char16_t* item : d.items) items << QString::fromUtf16(item);
+            l.setItems(items);
+            l.setItemIndex(d.itemIndex);
+            c = &l;
+            break;
+        }
+        case forms::Kind::CheckBox: c = &w.add<forms::CheckBox>(name, &panel); break;
+        case forms::Kind::Button: c = &w.add<forms::Button>(name, &panel); break;
+        case forms::Kind::Label: c = &w.add<forms::Label>(name, &panel); break;
+        case forms::Kind::Image: {
+            auto& i = w.add<forms::Image>(name, &panel);
+            if (*d.text) i.setPictureFile(w.session().dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(d.text)));
+            c = &i;
+            break;
+        }
+        default: throw util::Error(u"Вид элемента %1 не предусмотрен для вкладки изделия"_s.arg(name));
+        }
+        if (auto* captioned = dynamic_cast<forms::Captioned*>(c); captioned && d.kind != forms::Kind::Edit
+                                                                   && d.kind != forms::Kind::ComboBox) {
+            captioned->setCaption(caption);
+        }
+        c->setEnabled(d.enabled);
+        c->setVisible(d.visible);
+        c->setGeometry(d.geometry);
+        if (d.keyRule.keys != Keys::None) {
+            if (auto* e = dynamic_cast<forms::Edit*>(c)) e->onKeyPress = keyFilter(w, *c, d.keyRule);
+            if (auto* l = dynamic_cast<forms::ComboBox*>(c)) l->onKeyPress = keyFilter(w, *c, d.keyRule);
+        }
+    }
+}
+
+}  // namespace calc

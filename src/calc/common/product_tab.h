@@ -1,0 +1,101 @@
+#pragma once
+
+#include "forms/control.h"
+
+#include <array>
+#include <span>
+
+namespace app {
+class MainWindow;
+}
+
+// A product tab declared as data: the panel on its page and the controls on the panel with their
+// captions, lists, defaults and key rules. The builder makes the window model's controls from it and
+// the Qt view shows whatever the model holds, so the tab is written down once.
+namespace calc {
+
+// What a key typed into an input does (the tabs' key handlers). "Enter moves on" means: the focus goes
+// to the first enabled control of `next`; an input that must not be left empty keeps the focus while
+// it is empty.
+enum class Keys {
+    None,
+    Size,      // digits 1-9; "0" not as the first digit; Backspace; Enter moves on unless empty
+    Digits,    // digits 0-9 and Backspace; Enter moves on unless empty
+    Quantity,  // digits 1-9 and Backspace; "0" typed into an empty or "0" text makes it "1" first;
+               // Enter moves on unless empty
+    Discount,  // digits, "-" and Backspace (no decimal comma); Enter moves on
+    List,      // nothing is typed into the list; Enter moves on (while the list shows a text)
+};
+
+struct KeyRule {
+    Keys keys = Keys::None;
+    std::array<const char16_t*, 4> next = {};
+};
+
+struct ControlDecl {
+    forms::Kind kind = forms::Kind::Label;
+    const char16_t* name = u"";
+    // The text beside an edit or list, a check box's or button's own text, a label's caption.
+    const char16_t* caption = u"";
+    const char16_t* text = u"";  // an edit's starting text; an image's file under Data\Pict
+    std::span<const char16_t* const> items = {};
+    int itemIndex = -1;
+    bool enabled = true;
+    bool visible = true;
+    KeyRule keyRule = {};
+    bool selectAllOnClick = false;
+    forms::Geometry geometry = {};
+};
+
+// Declaration helpers; geometry is left, top, width (height only where it is not the natural one).
+constexpr ControlDecl edit(const char16_t* name, const char16_t* caption, const char16_t* text, KeyRule keys,
+                           forms::Geometry g)
+{
+    return {forms::Kind::Edit, name, caption, text, {}, -1, true, true, keys, true, g};
+}
+constexpr ControlDecl list(const char16_t* name, const char16_t* caption, std::span<const char16_t* const> items,
+                           int itemIndex, KeyRule keys, forms::Geometry g)
+{
+    return {forms::Kind::ComboBox, name, caption, u"", items, itemIndex, true, true, keys, false, g};
+}
+constexpr ControlDecl checkBox(const char16_t* name, const char16_t* caption, forms::Geometry g)
+{
+    return {forms::Kind::CheckBox, name, caption, u"", {}, -1, true, true, {}, false, g};
+}
+constexpr ControlDecl button(const char16_t* name, const char16_t* caption, forms::Geometry g)
+{
+    return {forms::Kind::Button, name, caption, u"", {}, -1, true, true, {}, false, g};
+}
+constexpr ControlDecl label(const char16_t* name, const char16_t* caption, forms::Geometry g)
+{
+    return {forms::Kind::Label, name, caption, u"", {}, -1, true, true, {}, false, g};
+}
+constexpr ControlDecl image(const char16_t* name, const char16_t* file, forms::Geometry g)
+{
+    return {forms::Kind::Image, name, u"", file, {}, -1, true, true, {}, false, g};
+}
+constexpr ControlDecl disabled(ControlDecl c)
+{
+    c.enabled = false;
+    return c;
+}
+constexpr ControlDecl hidden(ControlDecl c)
+{
+    c.visible = false;
+    return c;
+}
+
+struct ProductTab {
+    const char16_t* page;   // the page of `PageControl1`
+    const char16_t* panel;  // the panel that holds the inputs
+    std::span<const ControlDecl> controls;
+};
+
+// Puts the panel and its controls onto the tab's page of the main window (which must exist), with
+// the key rules and the select-all click of the edits bound.
+void buildProductTab(app::MainWindow& w, const ProductTab& tab);
+
+// The key filter of a rule for an input of the main window.
+forms::KeyFilter keyFilter(app::MainWindow& w, forms::Control& input, const KeyRule& rule);
+
+}  // namespace calc

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "calc/common/row.h"
+
+#include <span>
+
+namespace app {
+class MainWindow;
+}
+
+// The input snapshot of a calculator: which tab control each column of 55 to 83 holds. It is one
+// mapping with two directions: a run writes the controls' states into its main row, and the row
+// reopening and the recalculation put a row's columns back into the controls, in the order listed
+// here and with the special rules noted on the entries. The article code leaves out the columns
+// marked as quantity and discount.
+namespace calc {
+
+enum class Field {
+    Text,       // an edit's text
+    Checked,    // a check box: "-1" ticked, "0" not
+    Enabled,    // whether the control is enabled: "-1" or "0"
+    ItemIndex,  // a list's position
+};
+
+enum class Mark {
+    None,
+    Quantity,      // the quantity (left out of the article code; an order's quantity may replace it)
+    Discount,      // the discount of fittings (left out of the article code; a client's may replace it)
+    DuctDiscount,  // the discount of ducts
+};
+
+struct SnapshotEntry {
+    int column;
+    Field field;
+    const char16_t* control;
+    Mark mark = Mark::None;
+    // Restoring only: while column `whenEmpty` of the row is empty, the control takes `fallback`
+    // (a text, or "0"/"-1" for a check box) instead of this column.
+    int whenEmpty = 0;
+    const char16_t* fallback = nullptr;
+};
+
+// The lists of the zinc-thickness dialog whose position a snapshot keeps.
+enum class ZincList { None, Fittings, SpiralDuct, FlexibleDuct };
+
+// The manual zinc thickness: the state of `CheckBox55` in one column and the position of a list of
+// the dialog `TOKBottomDlg1` in another. Restoring it follows the dialog's rule: the dialog is kept
+// shut, the box and the list are set, and "Принять" is pressed.
+struct ZincGroup {
+    ZincList list = ZincList::None;
+    int checkedColumn = 0;
+    int listColumn = 0;
+};
+
+struct Snapshot {
+    std::span<const SnapshotEntry> entries;  // in the order the restoring applies them
+    ZincGroup zinc = {};
+    // Buttons pressed after the restores ("TOKBottomDlg1.OKBtn": a control of another window).
+    std::span<const char16_t* const> thenClick = {};
+
+    int quantityColumn() const;
+    int discountColumn() const;
+};
+
+// Writes the controls' states into the row's snapshot columns, then the article code (column 84)
+// from the row's product type code, panel and snapshot.
+void writeSnapshot(const app::MainWindow& w, const Snapshot& snapshot, Row& row);
+
+}  // namespace calc

@@ -1,0 +1,167 @@
+#include "calc/common/zinc_thickness.h"
+
+#include "app/main_window.h"
+#include "util/error.h"
+#include "util/numbers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calc {
+
+double DefaultSheetThickness(double size)
+{
+    const std::int64_t n = util::roundHalfEven(size);
+    if (n <= 500) return 0.5;
+    if (n <= 1000) return 0.7;
+    return 1.0;
+}
+
+double StainlessThicknessForSize(const forms::Form& w, const QString& kind, const QString& variant, double size)
+{
+    QString gridName;
+    if (kind == u"k"_s) gridName = u"SetNergKrug"_s;
+    else if (kind == u"p"_s) gridName = u"SetNergPram"_s;
+    else return 0;
+    if (variant != u"s"_s && variant != u"n"_s) return 0;
+
+    const forms::StringGrid& grid = w.grid(gridName);
+    double t = 0;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        const QString from = grid.cell(0, r);
+        const QString to = grid.cell(1, r);
+        if (from.isEmpty() || to.isEmpty()) continue;
+        if (util::toFloat(from) <= size && util::toFloat(to) >= size) t = util::toFloat(grid.cell(2, r));
+    }
+    if (variant == u"s"_s && t >= 0.8) t = 0.8;
+    return t;
+}
+
+namespace {
+
+const QStringList kFittingThicknesses = {u"0,45"_s, u"0,5"_s, u"0,55"_s, u"0,6"_s, u"0,7"_s,
+                                         u"0,9"_s,  u"1"_s,   u"0,8"_s,  u"1,2"_s};
+const QStringList kSpiralThicknesses = {u"0,45"_s, u"0,5"_s, u"0,55"_s, u"0,6"_s, u"0,7"_s,
+                                        u"0,8"_s,  u"0,9"_s, u"1"_s,    u"1,1"_s, u"1,2"_s};
+const QStringList kFlexibleThicknesses = {u"0,08"_s, u"0,12"_s, u"0,13"_s, u"0,15"_s};
+
+// The lists and the labels that receive their texts, in the order "Принять" copies them.
+constexpr std::pair<const char16_t*, const char16_t*> kListLabels[] = {
+    {u"ComboBox1", u"Label1"}, {u"ComboBox2", u"sLabel2"}, {u"sComboBox1", u"sLabel3"}};
+
+}  // namespace
+
+ZincThicknessDialog::ZincThicknessDialog(app::MainWindow& main)
+    : forms::Form(u"TOKBottomDlg1"_s, u"Выбор толщины оцинковки"_s), m_main(main)
+{
+    setGeometry({-1, -1, 420, 300});
+    auto& info = add<forms::Memo>(u"Memo1"_s, nullptr);
+    info.setLines({u"Выберите толщину оцинковки в списке и нажмите \"Принять\"."_s,
+                   u"Нажмите \"Отменить\", чтобы толщина выбиралась автоматически."_s});
+    info.setReadOnly(true);
+    info.setGeometry({10, 10, 400, 50});
+    auto& warning = add<forms::Label>(u"Label4"_s, nullptr);
+    warning.setCaption(u"Применяется только для оцинковки!!!"_s);
+    warning.setGeometry({10, 66, -1, -1});
+
+    const auto addList = [this](const QString& name, const QString& caption, const QStringList& items,
+                                forms::Geometry g) -> forms::ComboBox& {
+        auto& list = add<forms::ComboBox>(name, nullptr);
+        list.setCaption(caption);
+        list.setItems(items);
+        list.setItemIndex(0);
+        list.setGeometry(g);
+        list.onKeyPress = [](QChar) -> std::optional<QChar> { return std::nullopt; };
+        return list;
+    };
+    addList(u"ComboBox1"_s,
+            u"Фасанина круглая, прямоугольная.\nВоздуховод прямоугольный.\nВоздуховод круглый прямошовный."_s,
+            kFittingThicknesses, {220, 100, 70, -1});
+    addList(u"ComboBox2"_s, u"Воздуховод круглый\nспирально-навивной"_s, kSpiralThicknesses, {220, 160, 70, -1});
+    addList(u"sComboBox1"_s, u"Воздуховоды гибкие"_s, kFlexibleThicknesses, {340, 160, 70, -1}).setVisible(false);
+
+    for (const auto& [listName, labelName] : kListLabels) {
+        auto& result = add<forms::Label>(QString::fromUtf16(labelName), nullptr);
+        result.setCaption(QString::fromUtf16(labelName));
+        result.setVisible(false);
+    }
+    for (const QString& name : {u"RadioButton1"_s, u"RadioButton2"_s}) add<forms::RadioButton>(name, nullptr).setVisible(false);
+
+    auto& cancel = add<forms::Button>(u"CancelBtn"_s, nullptr);
+    cancel.setCaption(u"Отмена"_s);
+    cancel.setGeometry({220, 230, 90, -1});
+    cancel.onClick = [this] { CancelBtnClick(); };
+    auto& ok = add<forms::Button>(u"OKBtn"_s, nullptr);
+    ok.setCaption(u"Принять"_s);
+    ok.setGeometry({320, 230, 90, -1});
+    ok.onClick = [this] { OKBtnClick(); };
+    onClose = [this] { FormClose(); };
+}
+
+void ZincThicknessDialog::OKBtnClick()
+{
+    for (const auto& [listName, labelName] : kListLabels) {
+        const forms::ComboBox& list = combo(QString::fromUtf16(listName));
+        if (list.itemIndex() < 0 || list.text().isEmpty()) {
+            m_main.check(u"CheckBox55"_s).setChecked(false);
+        } else {
+            label(QString::fromUtf16(labelName)).setCaption(list.text());
+        }
+    }
+    m_main.setEnabled(true);
+    setVisible(false);
+}
+
+void ZincThicknessDialog::CancelBtnClick()
+{
+    m_main.setEnabled(true);
+    setVisible(false);
+    m_main.check(u"CheckBox55"_s).setChecked(false);
+}
+
+void ZincThicknessDialog::FormClose()
+{
+    CancelBtnClick();
+}
+
+void CheckBox55Click(app::MainWindow& w)
+{
+    forms::Label& suppress = zincDialog(w).label(u"sLabel3"_s);
+    if (suppress.tag() == 0 && w.check(u"CheckBox55"_s).checked()) {
+        w.setEnabled(false);
+        zincDialog(w).setVisible(true);
+    }
+    suppress.setTag(0);
+}
+
+void installZincThickness(app::MainWindow& w)
+{
+    w.adoptWindow(std::make_unique<ZincThicknessDialog>(w));
+    w.check(u"CheckBox55"_s).onClick = w.command([&w] { CheckBox55Click(w); });
+}
+
+ZincThicknessDialog& zincDialog(const app::MainWindow& w)
+{
+    auto* dialog = dynamic_cast<ZincThicknessDialog*>(&w.window(u"TOKBottomDlg1"_s));
+    if (!dialog) throw util::Error(u"Окно выбора толщины оцинковки не создано"_s);
+    return *dialog;
+}
+
+int zincListPosition(const app::MainWindow& w, ZincList list)
+{
+    switch (list) {
+    case ZincList::Fittings: return zincDialog(w).combo(u"ComboBox1"_s).itemIndex();
+    case ZincList::SpiralDuct: return zincDialog(w).combo(u"ComboBox2"_s).itemIndex();
+    case ZincList::FlexibleDuct: return zincDialog(w).combo(u"sComboBox1"_s).itemIndex();
+    case ZincList::None: break;
+    }
+    return -1;
+}
+
+double galvanisedThickness(const app::MainWindow& w, double size, ZincList list)
+{
+    if (!w.check(u"CheckBox55"_s).checked()) return DefaultSheetThickness(size);
+    const QString label = list == ZincList::SpiralDuct ? u"sLabel2"_s : u"Label1"_s;
+    return util::toFloat(zincDialog(w).label(label).caption());
+}
+
+}  // namespace calc

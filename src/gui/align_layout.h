@@ -1,0 +1,39 @@
+#pragma once
+
+#include "forms/control.h"
+
+#include <QLayout>
+#include <vector>
+
+namespace gui {
+
+// Lays widgets out along their parent's edges as the model's alignment says: the Top ones from
+// the top down, then Bottom from the bottom up, Left, Right, and Client in what is left. Hidden
+// widgets take no room. The size across an edge is the one given, or the widget's size hint.
+class AlignLayout : public QLayout {
+public:
+    explicit AlignLayout(QWidget* parent);
+    ~AlignLayout() override;
+
+    void addAligned(QWidget* widget, forms::Align align, int size);
+
+    void addItem(QLayoutItem* item) override;
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    int count() const override { return static_cast<int>(m_items.size()); }
+    void setGeometry(const QRect& rect) override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+
+private:
+    struct Entry {
+        QLayoutItem* item;
+        forms::Align align;
+        int size;  // across the edge; -1: the size hint
+    };
+    QSize total(bool minimum) const;
+
+    std::vector<Entry> m_items;
+};
+
+}  // namespace gui

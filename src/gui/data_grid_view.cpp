@@ -1,0 +1,210 @@
+#include "gui/data_grid_view.h"
+
+#include "gui/bindings.h"
+#include "gui/qt_ui.h"
+#include "util/numbers.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace gui {
+
+namespace {
+
+// Runs the grid's key filter on what is typed into a cell editor.
+class DataGridDelegate : public QStyledItemDelegate {
+public:
+    DataGridDelegate(forms::DataGrid& grid, forms::Ui& ui, QObject* parent)
+        : QStyledItemDelegate(parent), m_grid(grid), m_ui(ui)
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            new detail::LineKeyFilter(line, [&grid = m_grid] { return grid.onKeyPress; }, m_ui);
+        }
+        return editor;
+    }
+
+private:
+    forms::DataGrid& m_grid;
+    forms::Ui& m_ui;
+};
+
+}  // namespace
+
+DataGridModel::DataGridModel(forms::DataGrid& grid, forms::Ui& ui, QObject* parent)
+    : QAbstractTableModel(parent), m_grid(grid), m_ui(ui), m_rows(grid.rowCount()), m_cols(grid.fieldCount())
+{
+    m_subscription = grid.subscribe([this] { requestRefresh(); });
+}
+
+DataGridModel::~DataGridModel()
+{
+    m_grid.unsubscribe(m_subscription);
+}
+
+int DataGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int DataGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_cols;
+}
+
+bool DataGridModel::isBoolean(int field) const
+{
+    for (int r = 0; r < m_grid.rowCount(); ++r) {
+        const QVariant& v = m_grid.value(r, field);
+        if (!v.isNull()) return v.typeId() == QMetaType::Bool;
+    }
+    return false;
+}
+
+QVariant DataGridModel::data(const QModelIndex& index, int role) const
+{
+    // Read live; a cell outside a grid that changed since the last refresh reads empty.
+    if (!index.isValid() || index.row() >= m_grid.rowCount() || index.column() >= m_grid.fieldCount()) return {};
+    const QVariant& v = m_grid.value(index.row(), index.column());
+    const bool boolean = v.typeId() == QMetaType::Bool;
+    switch (role) {
+    case Qt::DisplayRole: return boolean ? QVariant() : QVariant(m_grid.displayText(index.row(), index.column()));
+    case Qt::EditRole:
+        // The editor starts from the whole value, not from its display format.
+        if (v.typeId() == QMetaType::Double) return v.isNull() ? QString() : util::genText(v.toDouble());
+        return m_grid.displayText(index.row(), index.column());
+    case Qt::CheckStateRole:
+        if (!boolean) return {};
+        return v.toBool() ? Qt::Checked : Qt::Unchecked;
+    default: return {};
+    }
+}
+
+QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section >= m_grid.fieldCount()) return {};
+    return m_grid.column(section).title;
+}
+
+Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (!index.isValid() || index.column() >= m_grid.fieldCount() || !m_grid.cellEditable(index.column())) return f;
+    return isBoolean(index.column()) ? f | Qt::ItemIsUserCheckable : f | Qt::ItemIsEditable;
+}
+
+bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.row() >= m_grid.rowCount() || index.column() >= m_grid.fieldCount()) return false;
+    QString text;
+    if (role == Qt::CheckStateRole) text = value.toInt() == Qt::Checked ? QStringLiteral("True") : QStringLiteral("False");
+    else if (role == Qt::EditRole) text = value.toString();
+    else return false;
+    forms::runCommand(m_ui, [&] { m_grid.editCell(index.row(), index.column(), text); });
+    requestRefresh();
+    return true;
+}
+
+void DataGridModel::requestRefresh()
+{
+    if (m_pending) return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_pending) refresh();
+    });
+}
+
+void DataGridModel::refresh()
+{
+    m_pending = false;
+    if (m_rows == m_grid.rowCount() && m_cols == m_grid.fieldCount()) {
+        // Same shape: re-read in place, so that an open cell editor survives.
+        if (m_rows > 0 && m_cols > 0) emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1));
+        if (m_cols > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+    } else {
+        // Data grids are small and are re-opened whole: a reset is simplest and cheap.
+        beginResetModel();
+        m_rows = m_grid.rowCount();
+        m_cols = m_grid.fieldCount();
+        endResetModel();
+    }
+    emit refreshed();
+}
+
+DataGridView::DataGridView(forms::DataGrid& grid, forms::Ui& ui, QWidget* parent)
+    : QTableView(parent), m_grid(grid), m_ui(ui), m_model(new DataGridModel(grid, ui, this))
+{
+    setItemDelegate(new DataGridDelegate(grid, ui, this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    verticalHeader()->setVisible(false);
+    setModel(m_model);
+    connect(m_model, &DataGridModel::refreshed, this, &DataGridView::applyModel);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { userMovedTo(current); });
+    applyModel();
+}
+
+DataGridView::~DataGridView()
+{
+    disconnect(selectionModel(), nullptr, this, nullptr);
+}
+
+void DataGridView::applyModel()
+{
+    detail::SyncScope scope;
+    setVisible(m_grid.visible());
+    setEnabled(m_grid.enabled());
+    if (toolTip() != m_grid.hint()) setToolTip(m_grid.hint());
+    const QFont f = toQFont(m_grid.font());
+    if (font() != f) setFont(f);
+    horizontalHeader()->setFont(toQFont(m_grid.titleFont()));
+    horizontalHeader()->setSectionsMovable(m_grid.columnMoving());
+    for (int c = 0; c < m_grid.fieldCount(); ++c) {
+        const forms::DataColumn& column = m_grid.column(c);
+        setColumnHidden(c, !column.visible);
+        if (column.visible) setColumnWidth(c, column.width);
+    }
+    const int row = m_grid.currentRow();
+    if (row >= 0 && row < m_model->rowCount()) {
+        const QModelIndex current = selectionModel()->currentIndex();
+        if (current.row() != row) {
+            int col = current.isValid() ? current.column() : 0;
+            while (col < m_grid.fieldCount() - 1 && isColumnHidden(col)) ++col;
+            const QModelIndex index = m_model->index(row, col);
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            scrollTo(index);
+        }
+    }
+}
+
+void DataGridView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    // Qt would reload an open cell editor from the model and lose what the user is typing.
+    if (state() == QAbstractItemView::EditingState) {
+        viewport()->update();
+        return;
+    }
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+}
+
+void DataGridView::userMovedTo(const QModelIndex& current)
+{
+    if (detail::syncing() || !current.isValid()) return;
+    const int row = current.row();
+    forms::runCommand(m_ui, [&] {
+        if (row < m_grid.rowCount() && m_grid.currentRow() != row) m_grid.setCurrentRow(row);
+    });
+    // A handler may have moved elsewhere: the view then goes back to the model's row.
+    m_model->requestRefresh();
+}
+
+}  // namespace gui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+namespace gui {
+
+// Turns every turn of the mouse wheel, in every window of the program, into one press of the up
+// arrow key (turned away from the user) or the down arrow key, sent to the widget with the
+// keyboard focus: one wheel step moves one line of a grid or a tree, whatever the amount turned.
+// Install it on the application.
+class WheelToArrowKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace gui

@@ -1,0 +1,173 @@
+#include "gui/form_window.h"
+#include "gui/wheel_keys.h"
+
+#include "application.h"
+#include "forms/scripted_ui.h"
+#include "forms/status_bar.h"
+#include "forms/tree_view.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace forms;
+using gui::FormWindow;
+
+// The frame of a main window: a tree on the left, pages beside it, a grid below, a status bar.
+struct ShellForm {
+    Form form{"TKolvane", "Оболочка"};
+    QStringList opened;
+
+    ShellForm()
+    {
+        auto& upper = form.add<Panel>("UpperBand", nullptr);
+        upper.setAlign(Align::Top);
+        upper.setGeometry({-1, -1, -1, 290});
+        auto& tree = form.add<TreeView>("TreeView1", &upper);
+        tree.setAlign(Align::Left);
+        tree.setGeometry({-1, -1, 200, -1});
+        auto& ducts = tree.addNode(nullptr, "Воздуховоды");
+        tree.addNode(&ducts, "Круглые", "TabSheet5");
+        tree.addNode(&ducts, "Прямоугольные", "TabSheet14");
+        tree.addNode(nullptr, "Ниппель", "TabSheet12");
+        tree.onChange = [this, &tree] { opened << (tree.selected() ? tree.selected()->text() : QString()); };
+        auto& pages = form.add<PageControl>("PageControl1", &upper);
+        pages.setAlign(Align::Client);
+        for (const char* name : {"TabSheet5", "TabSheet14", "TabSheet12"}) {
+            form.add<TabSheet>(name, &pages).setCaption(name);
+        }
+        auto& grid = form.add<StringGrid>("glavtab", nullptr);
+        grid.setAlign(Align::Client);
+        auto& status = form.add<StatusBar>("StatusBar1", nullptr);
+        for (int w : {220, 350, 120}) status.addPanel(w);
+        auto& password = form.add<Edit>("sEdit1", nullptr);
+        password.setPasswordChar('*');
+        password.setVisible(false);
+        form.add<Gauge>("Gauge1", nullptr).setMaxValue(0);
+    }
+};
+
+class ShellViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureApplication(); }
+    ScriptedUi ui;
+    ShellForm s;
+};
+
+TEST_F(ShellViewTest, TreeNodesAndSelectionBothWays)
+{
+    FormWindow w(s.form, ui);
+    auto* tree = qobject_cast<QTreeWidget*>(w.widgetFor("TreeView1"));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->child(1)->text(0), "Прямоугольные");
+
+    // The user's choice reaches the model; the model's choice shows.
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    auto& model = s.form.get<TreeView>("TreeView1");
+    ASSERT_NE(model.selected(), nullptr);
+    EXPECT_EQ(model.selected()->page(), "TabSheet5");
+    model.select(model.find("Ниппель"));
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(1));
+    EXPECT_EQ(s.opened, (QStringList{"Круглые", "Ниппель"}));  // the program's choice fires too, once
+}
+
+TEST_F(ShellViewTest, AWheelStepMovesTheTreeOneNode)
+{
+    FormWindow w(s.form, ui);
+    w.show();
+    auto* tree = qobject_cast<QTreeWidget*>(w.widgetFor("TreeView1"));
+    tree->expandAll();
+    auto& model = s.form.get<TreeView>("TreeView1");
+    model.select(model.find("Воздуховоды > Круглые"));
+    tree->setFocus();
+    QApplication::setActiveWindow(&w);
+    gui::WheelToArrowKeys wheelKeys;
+    qApp->installEventFilter(&wheelKeys);
+    const auto turn = [&](int amount) {
+        QWheelEvent wheel(QPointF(5, 5), tree->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, amount),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tree->viewport(), &wheel);
+    };
+    turn(-360);  // however far it turns, one node
+    EXPECT_EQ(model.selected()->text(), "Прямоугольные");
+    turn(120);
+    EXPECT_EQ(model.selected()->text(), "Круглые");
+    qApp->removeEventFilter(&wheelKeys);
+}
+
+TEST_F(ShellViewTest, EdgesAlignedPanelsStatusBarAndPassword)
+{
+    FormWindow w(s.form, ui);
+    w.resize(940, 700);
+    w.show();
+    QCoreApplication::processEvents();
+    QWidget* tree = w.widgetFor("TreeView1");
+    QWidget* pages = w.widgetFor("PageControl1");
+    QWidget* grid = w.widgetFor("glavtab");
+    EXPECT_EQ(tree->width(), 200);
+    EXPECT_EQ(tree->height(), 290);
+    EXPECT_EQ(pages->x(), 200);
+    EXPECT_GE(grid->mapTo(&w, QPoint(0, 0)).y(), tree->mapTo(&w, QPoint(0, 290)).y());
+
+    // Without a visible tab the page control has no row of tabs.
+    auto* tabs = qobject_cast<QTabWidget*>(pages);
+    EXPECT_TRUE(tabs->tabBar()->isVisible());
+    for (auto* page : s.form.pageControl("PageControl1").pages()) page->setTabVisible(false);
+    EXPECT_FALSE(tabs->tabBar()->isVisible());
+
+    auto panels = w.statusBar()->findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 3);
+    s.form.get<StatusBar>("StatusBar1").setPanelText(2, "Ограничения: Выкл.");
+    EXPECT_EQ(panels[2]->text(), "Ограничения: Выкл.");
+    EXPECT_EQ(panels[0]->width(), 220);
+
+    auto* password = qobject_cast<QLineEdit*>(w.widgetFor("sEdit1"));
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    auto* gauge = qobject_cast<QProgressBar*>(w.widgetFor("Gauge1"));
+    EXPECT_EQ(gauge->maximum(), 1);  // an idle gauge, not a busy one
+}
+
+TEST_F(ShellViewTest, WindowsFollowTheModelAndAModalOneWaitsUntilItHides)
+{
+    Form dialog("TForm13", "Доступ в программу");
+    auto& ok = dialog.add<Button>("sButton1", nullptr);
+    ok.onClick = [&] { dialog.setVisible(false); };
+    FormWindow view(dialog, ui);
+    view.followModel();
+    EXPECT_FALSE(view.isVisible());
+    dialog.setVisible(true);
+    EXPECT_TRUE(view.isVisible());
+    dialog.setEnabled(false);
+    EXPECT_FALSE(view.isEnabled());
+    dialog.setEnabled(true);
+    // The close box asks the model: unset, the window hides.
+    view.close();
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_FALSE(view.isVisible());
+    int asked = 0;
+    dialog.onClose = [&] { ++asked; };
+    dialog.setVisible(true);
+    view.close();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(view.isVisible());
+
+    QTimer::singleShot(50, [&] { ok.click(); });
+    view.execModal();
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_FALSE(view.isVisible());
+}
+
+}  // namespace
