@@ -1,4 +1,8 @@
 #include "gui/form_window.h"
+#include <QUrl>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QDragEnterEvent>
 
 #include "gui/align_layout.h"
 #include "gui/bindings.h"
@@ -123,6 +127,28 @@ void FormWindow::closeEvent(QCloseEvent* event)
     // The model decides: it may hide its window, or keep it (a question answered Cancel).
     event->ignore();
     forms::runCommand(m_ui, [this] { m_form.closeBox(); });
+}
+
+void FormWindow::setFilesDropped(std::function<void(const QStringList& paths)> handler)
+{
+    m_filesDropped = std::move(handler);
+    setAcceptDrops(bool(m_filesDropped));
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_filesDropped && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void FormWindow::dropEvent(QDropEvent* event)
+{
+    if (!m_filesDropped) return;
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    }
+    event->acceptProposedAction();
+    if (!paths.isEmpty()) forms::runCommand(m_ui, [this, paths] { m_filesDropped(paths); });
 }
 
 void FormWindow::showEvent(QShowEvent* event)

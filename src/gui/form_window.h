@@ -47,6 +47,8 @@ public:
     // Called on a right click on a grid cell, with the cell in grid coordinates; typically
     // moves the grid's current cell and opens a pop-up menu.
     std::function<void(const QString& gridName, int col, int row, QPoint globalPos)> onGridRightClick;
+    // Files dropped on the window (local paths); the window accepts drops once this is set.
+    void setFilesDropped(std::function<void(const QStringList& paths)> handler);
 
     // From now on the window shows and hides as the model's window does, and its close box asks
     // the model (Form::closeBox) instead of closing it.
@@ -58,6 +60,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct Item {
@@ -92,6 +96,7 @@ private:
     QHash<QString, QMenu*> m_popups;
     QHash<QString, QTimer*> m_timers;
     std::vector<std::function<void()>> m_unsubscribe;
+    std::function<void(const QStringList&)> m_filesDropped;
 };
 
 }  // namespace gui

@@ -132,6 +132,9 @@ int main(int argc, char** argv)
         if (grid == QLatin1String("glavtab")) window.glavtabMouseDown(col, row);
     };
     window.onClosed = [] { QCoreApplication::quit(); };
+    mainView.setFilesDropped([&window](const QStringList& paths) {
+        if (window.onFilesDropped) window.runCommand([&] { window.onFilesDropped(paths); });
+    });
     // Windows that are not the main window are placed when they appear.
     for (const auto& view : views) {
         view->form().subscribe([v = view.get(), &mainView, shown = false]() mutable {
