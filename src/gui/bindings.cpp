@@ -1,5 +1,7 @@
 #include "gui/bindings.h"
 
+#include <QScrollArea>
+
 #include "forms/status_bar.h"
 #include "forms/tree_view.h"
 #include "util/paths.h"
@@ -656,11 +658,16 @@ PageControlBinding::PageControlBinding(forms::PageControl& control, QTabWidget* 
 QWidget* PageControlBinding::addPage(forms::TabSheet& sheet)
 {
     auto* page = new QWidget;
+    // A page holds more than the low band of the window shows: it scrolls.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
     {
         SyncScope scope;  // the first page added becomes current: not the user's choice
-        m_tabs->addTab(page, sheet.caption());
+        m_tabs->addTab(scroll, sheet.caption());
     }
-    m_sheets.emplace_back(&sheet, page);
+    m_sheets.emplace_back(&sheet, scroll);
     watch(sheet);
     sync();
     return page;

@@ -225,7 +225,7 @@ TEST_F(FormWindowTest, PageControlShowsVisibleTabsAndTheActivePageBothWays)
     EXPECT_TRUE(w.widgetFor("TabSheet1")->isAncestorOf(w.widgetFor("sEdit12")));
 
     pages.setActivePage("TabSheet2");  // a tab-hidden page can still be shown
-    EXPECT_EQ(tabs->currentWidget(), w.widgetFor("TabSheet2"));
+    EXPECT_TRUE(tabs->currentWidget()->isAncestorOf(w.widgetFor("TabSheet2")));  // the page scrolls inside its tab
     EXPECT_EQ(s.pageChanges, 1);
 
     tabs->setCurrentIndex(0);  // what a click on the tab does
