@@ -225,14 +225,14 @@ void openGrid(Databases& dbs, Base base, forms::DataGrid& grid, const QString& s
     grid.open(fields, std::move(rows));
 }
 
-QStringList runStatement(Databases& dbs, const QString& databaseName, const QString& sql)
+QStringList runStatement(Databases& dbs, const QString& databaseName, const QString& sql, const QVariantList& values)
 {
     Base base;
     if (!baseFromName(databaseName, &base)) {
         throw util::Error(QStringLiteral("Нет базы данных %1").arg(databaseName));
     }
     forms::DataGrid result(QStringLiteral("result"));
-    openGrid(dbs, base, result, sql);
+    openGrid(dbs, base, result, sql, values);
     QStringList lines;
     for (int r = 0; r < result.rowCount(); ++r) {
         QStringList cells;

@@ -69,10 +69,12 @@ private:
 // data-bound grids show a query. Boolean columns come back as Booleans whatever the driver stores.
 void openGrid(Databases& dbs, Base base, forms::DataGrid& grid, const QString& sql, const QVariantList& values = {});
 
-// Runs one statement on the database of that name ("KofBase", letter case ignored) and returns its
-// rows, each as the grid shows its values, separated by tabs; none for a statement without rows.
-// Throws util::Error naming the database on failure (the scenario runner's "sql" line).
-QStringList runStatement(Databases& dbs, const QString& databaseName, const QString& sql);
+// Runs one statement (values bound in order) on the database of that name ("KofBase", letter case
+// ignored) and returns its rows, each as the grid shows its values, separated by tabs; none for a
+// statement without rows. Throws util::Error naming the database on failure (the scenario runner's
+// "sql" line).
+QStringList runStatement(Databases& dbs, const QString& databaseName, const QString& sql,
+                         const QVariantList& values = {});
 
 // The statements of an SQL script: split at ';' outside quoted texts, "--" comments dropped.
 QStringList splitSqlScript(const QString& script);

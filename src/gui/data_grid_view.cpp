@@ -5,37 +5,9 @@
 #include "util/numbers.h"
 
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace gui {
-
-namespace {
-
-// Runs the grid's key filter on what is typed into a cell editor.
-class DataGridDelegate : public QStyledItemDelegate {
-public:
-    DataGridDelegate(forms::DataGrid& grid, forms::Ui& ui, QObject* parent)
-        : QStyledItemDelegate(parent), m_grid(grid), m_ui(ui)
-    {
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            new detail::LineKeyFilter(line, [&grid = m_grid] { return grid.onKeyPress; }, m_ui);
-        }
-        return editor;
-    }
-
-private:
-    forms::DataGrid& m_grid;
-    forms::Ui& m_ui;
-};
-
-}  // namespace
 
 DataGridModel::DataGridModel(forms::DataGrid& grid, forms::Ui& ui, QObject* parent)
     : QAbstractTableModel(parent), m_grid(grid), m_ui(ui), m_rows(grid.rowCount()), m_cols(grid.fieldCount())
@@ -138,9 +110,9 @@ void DataGridModel::refresh()
 }
 
 DataGridView::DataGridView(forms::DataGrid& grid, forms::Ui& ui, QWidget* parent)
-    : QTableView(parent), m_grid(grid), m_ui(ui), m_model(new DataGridModel(grid, ui, this))
+    : CellEditingView(parent), m_grid(grid), m_ui(ui), m_model(new DataGridModel(grid, ui, this))
 {
-    setItemDelegate(new DataGridDelegate(grid, ui, this));
+    setItemDelegate(new detail::KeyFilterDelegate([&g = m_grid] { return g.onKeyPress; }, ui, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -161,11 +133,7 @@ DataGridView::~DataGridView()
 void DataGridView::applyModel()
 {
     detail::SyncScope scope;
-    setVisible(m_grid.visible());
-    setEnabled(m_grid.enabled());
-    if (toolTip() != m_grid.hint()) setToolTip(m_grid.hint());
-    const QFont f = toQFont(m_grid.font());
-    if (font() != f) setFont(f);
+    applyControl(m_grid, m_grid.font());
     horizontalHeader()->setFont(toQFont(m_grid.titleFont()));
     horizontalHeader()->setSectionsMovable(m_grid.columnMoving());
     for (int c = 0; c < m_grid.fieldCount(); ++c) {
@@ -184,16 +152,6 @@ void DataGridView::applyModel()
             scrollTo(index);
         }
     }
-}
-
-void DataGridView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
-{
-    // Qt would reload an open cell editor from the model and lose what the user is typing.
-    if (state() == QAbstractItemView::EditingState) {
-        viewport()->update();
-        return;
-    }
-    QTableView::dataChanged(topLeft, bottomRight, roles);
 }
 
 void DataGridView::userMovedTo(const QModelIndex& current)

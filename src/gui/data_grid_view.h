@@ -2,6 +2,7 @@
 
 #include "forms/data_grid.h"
 #include "forms/ui.h"
+#include "gui/grid_view_parts.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>
@@ -46,7 +47,7 @@ private:
 
 // A DataGrid on the screen: its rows, visible columns with their titles and widths, the current
 // row both ways, and in-place editing where the grid allows it (through its key filter).
-class DataGridView : public QTableView {
+class DataGridView : public detail::CellEditingView {
     Q_OBJECT
 public:
     DataGridView(forms::DataGrid& grid, forms::Ui& ui, QWidget* parent = nullptr);
@@ -54,10 +55,6 @@ public:
 
     forms::DataGrid& grid() const { return m_grid; }
     DataGridModel* gridModel() const { return m_model; }
-
-protected:
-    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                     const QList<int>& roles = QList<int>()) override;
 
 private:
     void applyModel();

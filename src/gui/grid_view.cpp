@@ -2,15 +2,12 @@
 
 #include "gui/bindings.h"
 #include "gui/grid_model.h"
-#include "gui/qt_ui.h"
 
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <climits>
@@ -65,28 +62,6 @@ private:
     int m_extent = -1;
 };
 
-// Runs the grid's key filter on what is typed into a cell editor.
-class GridDelegate : public QStyledItemDelegate {
-public:
-    GridDelegate(forms::StringGrid& grid, forms::Ui& ui, QObject* parent)
-        : QStyledItemDelegate(parent), m_grid(grid), m_ui(ui)
-    {
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            new detail::LineKeyFilter(line, [&grid = m_grid] { return grid.onKeyPress; }, m_ui);
-        }
-        return editor;
-    }
-
-private:
-    forms::StringGrid& m_grid;
-    forms::Ui& m_ui;
-};
-
 GridHeader* header(QHeaderView* h)
 {
     return static_cast<GridHeader*>(h);
@@ -95,7 +70,7 @@ GridHeader* header(QHeaderView* h)
 }  // namespace
 
 GridView::GridView(forms::StringGrid& grid, forms::Ui& ui, QWidget* parent)
-    : QTableView(parent), m_grid(grid), m_ui(ui), m_model(new GridModel(grid, ui, this))
+    : CellEditingView(parent), m_grid(grid), m_ui(ui), m_model(new GridModel(grid, ui, this))
 {
     for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
         auto* h = new GridHeader(orientation, this);
@@ -108,7 +83,7 @@ GridView::GridView(forms::StringGrid& grid, forms::Ui& ui, QWidget* parent)
         if (orientation == Qt::Horizontal) setHorizontalHeader(h);
         else setVerticalHeader(h);
     }
-    setItemDelegate(new GridDelegate(grid, ui, this));
+    setItemDelegate(new detail::KeyFilterDelegate([&g = m_grid] { return g.onKeyPress; }, ui, this));
     setWordWrap(true);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setModel(m_model);
@@ -133,11 +108,7 @@ GridView::~GridView()
 void GridView::applyModel()
 {
     detail::SyncScope scope;
-    setVisible(m_grid.visible());
-    setEnabled(m_grid.enabled());
-    if (toolTip() != m_grid.hint()) setToolTip(m_grid.hint());
-    const QFont f = toQFont(m_grid.font());
-    if (font() != f) setFont(f);
+    applyControl(m_grid, m_grid.font());
     setEditTriggers(m_grid.editing() ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                            | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
                                      : QAbstractItemView::NoEditTriggers);
@@ -227,17 +198,6 @@ void GridView::userSelected()
         s.bottom = std::max(s.bottom, m_model->gridRow(range.bottom()));
     }
     forms::runCommand(m_ui, [&] { m_grid.setSelection(s); });
-}
-
-void GridView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
-{
-    // Qt would reload an open cell editor from the model and lose what the user is typing
-    // whenever the program changes any cell meanwhile.
-    if (state() == QAbstractItemView::EditingState) {
-        viewport()->update();
-        return;
-    }
-    QTableView::dataChanged(topLeft, bottomRight, roles);
 }
 
 void GridView::mousePressEvent(QMouseEvent* event)

@@ -2,9 +2,9 @@
 
 #include "forms/string_grid.h"
 #include "forms/ui.h"
+#include "gui/grid_view_parts.h"
 
 #include <QPoint>
-#include <QTableView>
 #include <vector>
 
 namespace gui {
@@ -13,7 +13,7 @@ class GridModel;
 
 // A StringGrid on the screen: cells, titles as headers, row heights and column widths (0 hides),
 // font, editing and the current cell, in step with the model both ways.
-class GridView : public QTableView {
+class GridView : public detail::CellEditingView {
     Q_OBJECT
 public:
     GridView(forms::StringGrid& grid, forms::Ui& ui, QWidget* parent = nullptr);
@@ -28,8 +28,6 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                     const QList<int>& roles = QList<int>()) override;
 
 private:
     void applyModel();

@@ -1,5 +1,6 @@
 // Stavlo: the workshop's estimating program.
 #include "app/login_window.h"
+#include "calc/install.h"
 #include "app/main_menus.h"
 #include "admin/administration.h"
 #include "app/main_window.h"
@@ -33,7 +34,7 @@ void centreOnScreen(QWidget& window)
 void placeWindow(gui::FormWindow& view, const gui::FormWindow& main)
 {
     const QString& name = view.form().className();
-    if (name == QLatin1String("TForm10")) {
+    if (name == QLatin1String("TForm10") || name == QLatin1String("TOKBottomDlg1")) {
         view.move(main.geometry().center() - QPoint(view.width() / 2, view.height() / 2));
     } else if (name == QLatin1String("sCalculator1")) {
         view.move(main.geometry().topLeft());
@@ -44,7 +45,7 @@ void placeWindow(gui::FormWindow& view, const gui::FormWindow& main)
 
 Qt::WindowFlags flagsOf(const QString& className)
 {
-    if (className == QLatin1String("TForm13")) {
+    if (className == QLatin1String("TForm13") || className == QLatin1String("TOKBottomDlg1")) {
         // A dialog frame without title-bar buttons: the window is left by its own buttons.
         return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     }
@@ -84,6 +85,8 @@ int main(int argc, char** argv)
 
     // The administration pages and windows, before the views are made.
     const auto administration = admin::installAdministration(window);
+    // The product tabs and their calculators, and the zinc-thickness dialog.
+    const auto calculators = calc::installCalculators(window);
 
     gui::FormWindow mainView(window, ui);
     mainView.setMinimumSize(940, 700);

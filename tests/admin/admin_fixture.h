@@ -5,6 +5,7 @@
 #include "db/databases.h"
 #include "forms/scripted_ui.h"
 #include "settings/settings_tabs.h"
+#include "test_support/temp_data_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,13 +38,8 @@ public:
     {
         ASSERT_TRUE(dir.isValid());
         qputenv("HOME", dir.path().toUtf8());
-        const QDir source(QStringLiteral(STAVLO_TEST_DATA));
-        ASSERT_TRUE(QDir().mkpath(data(QStringLiteral("sql"))));
+        ASSERT_NO_FATAL_FAILURE(copyDatabaseScripts(data(QString())));
         ASSERT_TRUE(QDir().mkpath(data(QStringLiteral("Temp"))));
-        for (const QString& f : QDir(source.filePath(QStringLiteral("sql"))).entryList({QStringLiteral("*.sql")})) {
-            ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("sql/") + f), data(QStringLiteral("sql/") + f)));
-        }
-        ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("dbconnect.inf")), data(QStringLiteral("dbconnect.inf"))));
         write(QStringLiteral("Pict/ImgOborud/blanck.jpg"), "blank");
 
         app::Session session;
@@ -129,17 +125,7 @@ public:
     // The rows of a statement (values bound in order), each as tab-separated display texts.
     QStringList sql(const char* base, const QString& statement, const QVariantList& values = {}) const
     {
-        db::Base b;
-        EXPECT_TRUE(db::baseFromName(QLatin1String(base), &b));
-        forms::DataGrid result(QStringLiteral("result"));
-        db::openGrid(*dbs, b, result, statement, values);
-        QStringList lines;
-        for (int r = 0; r < result.rowCount(); ++r) {
-            QStringList cells;
-            for (int f = 0; f < result.fieldCount(); ++f) cells << result.displayText(r, f);
-            lines << cells.join(u'\t');
-        }
-        return lines;
+        return db::runStatement(*dbs, QLatin1String(base), statement, values);
     }
     // The display texts of a field, row by row.
     static QStringList column(const forms::DataGrid& g, const char* field)

@@ -3,24 +3,26 @@
 #include "app/main_window.h"
 #include "estimate/table_file.h"
 #include "forms/scripted_ui.h"
+#include "test_support/temp_data_folder.h"
 #include "util/textfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
-// The settings files of the default Data folder, copied into a Data folder, as every installation
-// has them (the first show reports missing ones).
-inline void copySampleSettings(const QString& dataFolder)
-{
-    for (const char* name : {"setkos.inf", "setzak.inf", "setset.inf", "setkof.inf", "SetPrays.inf"}) {
-        const QString target = dataFolder + u'/' + QLatin1String(name);
-        QFile::copy(QStringLiteral(STAVLO_TEST_DATA "/") + QLatin1String(name), target);
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+// A user whose modal boxes let the timers in, as the view's event loop does while a box is shown.
+class TickingUi : public forms::ScriptedUi {
+public:
+    std::function<void()> whileShown;
+    forms::MsgButton message(const forms::Message& m) override
+    {
+        if (whileShown) whileShown();
+        return forms::ScriptedUi::message(m);
     }
-}
+};
 
 // A main window on a program folder of its own, with a scripted user. The user's home (desktop,
 // application data) is moved into the temporary folder too, so nothing outside it is touched.

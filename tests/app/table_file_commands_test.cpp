@@ -263,21 +263,6 @@ TEST_F(TableFileCommands, NoAutosaveInTheLimitedModeNorWithoutTheFolder)
     EXPECT_TRUE(ui.messageLines().isEmpty());
 }
 
-namespace {
-
-// A user whose modal boxes let the timers in, as the view's event loop does while a box is shown.
-class TickingUi : public forms::ScriptedUi {
-public:
-    std::function<void()> whileShown;
-    forms::MsgButton message(const forms::Message& m) override
-    {
-        if (whileShown) whileShown();
-        return forms::ScriptedUi::message(m);
-    }
-};
-
-}  // namespace
-
 TEST(TimersWaitForCommands, TheAutosaveNeverSeesAHalfBuiltGrid)
 {
     QTemporaryDir dir;

@@ -138,20 +138,6 @@ TEST_F(Timers, ForcedCloseCountdown)
     EXPECT_FALSE(formOff.enabled());
 }
 
-namespace {
-
-class TickingUi : public forms::ScriptedUi {
-public:
-    std::function<void()> whileShown;
-    forms::MsgButton message(const forms::Message& m) override
-    {
-        if (whileShown) whileShown();
-        return forms::ScriptedUi::message(m);
-    }
-};
-
-}  // namespace
-
 TEST(ForcedClose, TheCountdownNeverEndsInLostWork)
 {
     QTemporaryDir dir;

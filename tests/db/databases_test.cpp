@@ -3,7 +3,8 @@
 #include "db/password.h"
 #include "db/pricing.h"
 #include "forms/scripted_ui.h"
-#include "temp_data.h"
+#include "test_support/error_text.h"
+#include "test_support/temp_data_folder.h"
 #include "util/error.h"
 
 #include <QFileInfo>
@@ -20,19 +21,9 @@ int count(db::Databases& dbs, Base base, const QString& sql, const QVariantList&
     return q.next() ? q.value(0).toInt() : -1;
 }
 
-QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const util::Error& e) {
-        return e.text();
-    }
-    return {};
-}
-
 TEST(Databases, CreatesMissingFilesFromTheScriptsWithTheirSeeds)
 {
-    TempData data;
+    TempDataFolder data;
     db::Databases dbs(data.programFolder());
     for (Base b : db::kBases) {
         EXPECT_TRUE(dbs.isOpen(b)) << db::baseName(b).toStdString() << ": " << dbs.openError(b).toStdString();
@@ -75,7 +66,7 @@ TEST(Databases, CreatesMissingFilesFromTheScriptsWithTheirSeeds)
 
 TEST(Databases, NeverOverwritesAnExistingFile)
 {
-    TempData data;
+    TempDataFolder data;
     {
         db::Databases dbs(data.programFolder());
         dbs.exec(Base::KofBase, u"UPDATE TabZapretIzdel SET Zapret = ? WHERE id = ?"_s, {true, 53});
@@ -88,7 +79,7 @@ TEST(Databases, NeverOverwritesAnExistingFile)
 
 TEST(Databases, SeveralInstancesShareTheFilesWithoutCollidingConnections)
 {
-    TempData data;
+    TempDataFolder data;
     db::Databases first(data.programFolder());
     db::Databases second(data.programFolder());
     first.exec(Base::KofBase, u"UPDATE TabZapretIzdel SET Zapret = ? WHERE id = ?"_s, {true, 7});
@@ -99,7 +90,7 @@ TEST(Databases, SeveralInstancesShareTheFilesWithoutCollidingConnections)
 // ends with a message naming it, and the other databases work.
 TEST(Databases, ADatabaseThatCannotBeOpenedFailsOnlyTheCommandsThatUseIt)
 {
-    TempData data;
+    TempDataFolder data;
     data.write(u"KofBase.sqlite"_s, QByteArray("this is no database, just a text file that got this name\n").repeated(40));
     QFile::remove(data.data(u"sql/TovarBase.sql"_s));
     db::Databases dbs(data.programFolder());
@@ -128,7 +119,7 @@ TEST(Databases, ADatabaseThatCannotBeOpenedFailsOnlyTheCommandsThatUseIt)
 
 TEST(Databases, AScriptThatFailsLeavesNoFileBehind)
 {
-    TempData data;
+    TempDataFolder data;
     data.write(u"sql/ViDuvo.sql"_s, "CREATE TABLE stClient (id INTEGER PRIMARY KEY);\nINSERT INTO nowhere VALUES (1);\n");
     db::Databases dbs(data.programFolder());
     EXPECT_FALSE(dbs.isOpen(Base::ViDuvo));
@@ -139,7 +130,7 @@ TEST(Databases, AScriptThatFailsLeavesNoFileBehind)
 
 TEST(Databases, ConnectionFileChoosesDriverAndFiles)
 {
-    TempData data;
+    TempDataFolder data;
     data.write(u"dbconnect.inf"_s,
                "; our own names\r\nDriver=QSQLITE\r\nPassword=517090\r\nkofbase = prices.db\r\nPort=\r\n");
     db::Databases dbs(data.programFolder());
@@ -163,7 +154,7 @@ TEST(Databases, ABadConnectionFileOpensNothingAndSaysWhy)
         {"Driver=NODRIVER\r\n", u"драйвер NODRIVER недоступен"_s},
     };
     for (const Case& c : cases) {
-        TempData data;
+        TempDataFolder data;
         data.write(u"dbconnect.inf"_s, c.content);
         db::Databases dbs(data.programFolder());
         for (Base b : db::kBases) {
@@ -176,7 +167,7 @@ TEST(Databases, ABadConnectionFileOpensNothingAndSaysWhy)
 
 TEST(Databases, AMissingConnectionFileGivesTheEmbeddedDefaults)
 {
-    TempData data;
+    TempDataFolder data;
     QFile::remove(data.data(u"dbconnect.inf"_s));
     db::Databases dbs(data.programFolder());
     for (Base b : db::kBases) EXPECT_TRUE(dbs.isOpen(b));
@@ -186,7 +177,7 @@ TEST(Databases, AMissingConnectionFileGivesTheEmbeddedDefaults)
 
 TEST(Databases, RunStatementGivesRowsAsText)
 {
-    TempData data;
+    TempDataFolder data;
     db::Databases dbs(data.programFolder());
     EXPECT_EQ(db::runStatement(dbs, u"kofbase"_s, u"SELECT id, NameIzdel, Zapret FROM TabZapretIzdel WHERE id IN (1, 53) ORDER BY id"_s),
               (QStringList{u"1\tОтвод прямоугольный стандартный\tFalse"_s, u"53\tФланец круглый\tFalse"_s}));

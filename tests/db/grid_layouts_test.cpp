@@ -3,7 +3,7 @@
 #include "db/grid_layouts.h"
 #include "forms/data_grid.h"
 #include "forms/scripted_ui.h"
-#include "temp_data.h"
+#include "test_support/temp_data_folder.h"
 #include "util/error.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ protected:
         return texts;
     }
 
-    TempData data;
+    TempDataFolder data;
     db::Databases dbs{data.programFolder()};
     forms::ScriptedUi ui;
     forms::DataGrid grid{u"DBGridTov"_s};

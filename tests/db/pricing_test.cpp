@@ -1,6 +1,6 @@
 #include "db/pricing.h"
-#include "temp_data.h"
-#include "util/error.h"
+#include "test_support/error_text.h"
+#include "test_support/temp_data_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,17 +45,7 @@ protected:
                  {category, from, to, k});
     }
 
-    QString errorOf(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const util::Error& e) {
-            return e.text();
-        }
-        return {};
-    }
-
-    TempData data;
+    TempDataFolder data;
     db::Databases dbs{data.programFolder()};
 };
 

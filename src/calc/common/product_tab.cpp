@@ -82,6 +82,11 @@ forms::KeyFilter keyFilter(app::MainWindow& w, forms::Control& input, const KeyR
             return std::nullopt;
         };
     case Keys::List:
+        return [&w, rule](QChar c) -> std::optional<QChar> {
+            if (c == kEnter) moveOn(w, rule);
+            return std::nullopt;
+        };
+    case Keys::ListText:
         return [&w, &input, rule](QChar c) -> std::optional<QChar> {
             if (c == kEnter && !textOf(input).isEmpty()) moveOn(w, rule);
             return std::nullopt;

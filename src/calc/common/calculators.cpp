@@ -1,0 +1,51 @@
+#include "calc/common/calculators.h"
+
+#include "app/main_window.h"
+#include "estimate/grid_routines.h"
+#include "util/error.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calc {
+
+void Calculators::add(const CalculatorDecl& decl)
+{
+    const QString button = QString::fromUtf16(decl.button);
+    m_byButton.insert(button, &decl);
+    m_window.button(button).onClick = m_window.command([this, &decl] { press(decl); });
+}
+
+const CalculatorDecl& Calculators::byButton(const QString& button) const
+{
+    const CalculatorDecl* decl = m_byButton.value(button);
+    if (!decl) throw util::Error(u"Кнопка %1 не запускает расчет изделия"_s.arg(button));
+    return *decl;
+}
+
+void Calculators::press(const CalculatorDecl& decl)
+{
+    app::MainWindow& w = m_window;
+    RowGroup group;
+    Calculation run(*this, decl, group, Call{}, nullptr);
+    try {
+        run.run();
+    } catch (const Refusal& refusal) {
+        if (!refusal.text.isEmpty()) w.ui().message({refusal.kind, refusal.text, {}, forms::Ok});
+        return;
+    }
+
+    forms::StringGrid& grid = w.glavtab();
+    const int mainRow = writeRowGroup(grid, group, m_widths, w.ui());
+    w.currentRow = mainRow;
+    // Columns fitted just now are hidden again at once where the viewer may not see them.
+    estimate::hideColumns(grid, w.viewer());
+    if (decl.finish) decl.finish(run);
+    try {
+        estimate::SelectGridCell(grid, mainRow, 1);
+        if (w.moveFocus) w.moveFocus(w.control(QString::fromUtf16(decl.firstInput)));
+    } catch (...) {
+        // The row stands; a failure to select it or to move the focus is of no consequence.
+    }
+}
+
+}  // namespace calc

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "calc/common/calculation.h"
+#include "calc/common/row_group.h"
+
+#include <QHash>
+#include <QString>
+
+namespace app {
+class MainWindow;
+}
+
+namespace calc {
+
+// The calculators of the main window by their buttons, and what a press of a button does: one run
+// for the user whose row group is written into the estimate in one step.
+class Calculators {
+public:
+    explicit Calculators(app::MainWindow& w) : m_window(w) {}
+    Calculators(const Calculators&) = delete;
+    Calculators& operator=(const Calculators&) = delete;
+
+    app::MainWindow& window() const { return m_window; }
+
+    // Adds a calculator whose button is on the window: a press runs it as a command of the window.
+    void add(const CalculatorDecl& decl);
+    // The calculator of that button; util::Error for a button that runs none.
+    const CalculatorDecl& byButton(const QString& button) const;
+
+    // A press of the calculator's button: the run builds the row group; a refusal shows its message
+    // and changes nothing; otherwise the group is written in place of the empty last row (or of the
+    // selected row group in edit mode), the columns are fitted, and the new main row is selected.
+    // An error (a text that is no number) passes to the command, which reports it; the grid stays.
+    void press(const CalculatorDecl& decl);
+
+    ColumnWidths& columnWidths() { return m_widths; }
+
+private:
+    app::MainWindow& m_window;
+    QHash<QString, const CalculatorDecl*> m_byButton;
+    ColumnWidths m_widths;
+};
+
+}  // namespace calc

@@ -1,0 +1,53 @@
+#include "calc/common/limits.h"
+
+#include "calc/common/calculation.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calc {
+
+namespace {
+
+const QString kCrLf = u"\r\n"_s;
+
+QString advice()
+{
+    return kCrLf + u"1) Выберите Флан.(по умолчанию) (Рекомендуется)."_s + kCrLf + u"2) Выберите другой материал Фланца."_s;
+}
+
+}  // namespace
+
+void checkSheetFlangeConnection(const Calculation& run, int connection, double diameter, const QString& maximumEdit)
+{
+    if (!run.limitsOn()) return;
+    const QString n = QString::number(connection);
+    if (diameter < run.number(u"Flist"_s)) {
+        run.refuse(u"Минимальный диаметр Фланца "_s + n + u" из выбранного материала "_s + run.text(u"Flist"_s)
+                   + u" мм."_s + advice());
+    }
+    if (diameter > run.number(maximumEdit)) {
+        run.refuse(u"Максимальный диаметр Фланца "_s + n + u" из выбранного материала "_s + run.text(maximumEdit)
+                   + u" мм."_s + advice());
+    }
+}
+
+void checkAngleFlangeConnection(const Calculation& run, int connection, double diameter)
+{
+    if (!run.limitsOn()) return;
+    const QString n = QString::number(connection);
+    if (diameter < run.number(u"Flist"_s)) {
+        run.refuse(u"Минимальный диаметр Фланца "_s + n + u" для этого материала "_s + run.text(u"Flist"_s) + u" мм."_s);
+    }
+    if (diameter > 3000) run.refuse(u"Максимальный диаметр Фланца "_s + n + u" для этого материала 3000 мм."_s);
+}
+
+void checkRubberSealConnection(const Calculation& run, int connection, double diameter)
+{
+    if (!run.limitsOn()) return;
+    if (diameter < run.number(u"sEdit72"_s)) {
+        run.refuse(u"Минимальный диаметр Резинового уплотнения "_s + QString::number(connection) + u", "_s
+                   + run.text(u"sEdit72"_s) + u" мм."_s);
+    }
+}
+
+}  // namespace calc

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The connection limits every calculator with round connections checks before it writes anything
+// (only while the limits are on, `N12` unchecked): a flange's diameter against the standards'
+// minimum `Flist` and the maximum of its material, and a rubber seal's against `sEdit72`. A value
+// equal to a limit passes. Each failure refuses the run with its message.
+namespace calc {
+
+class Calculation;
+
+// A flange cut from sheet on connection 1 or 2; maximumEdit names the maximum of its material
+// (`st2f`, `oz1f`, `nerg3f` ...).
+void checkSheetFlangeConnection(const Calculation& run, int connection, double diameter, const QString& maximumEdit);
+// A flange bent from angle: from `Flist` to 3000 mm.
+void checkAngleFlangeConnection(const Calculation& run, int connection, double diameter);
+void checkRubberSealConnection(const Calculation& run, int connection, double diameter);
+
+}  // namespace calc

@@ -1,0 +1,60 @@
+#include "calc/common/pricing_rules.h"
+
+#include "estimate/estimate_grid.h"
+#include "util/numbers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calc {
+
+namespace col = estimate::col;
+
+Purchase purchaseRow(const forms::StringGrid& grid, const QString& thicknessText)
+{
+    Purchase p;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        if (grid.cell(0, r) != thicknessText) continue;
+        p = {util::toFloat(grid.cell(1, r)), grid.cell(2, r), true};
+    }
+    return p;
+}
+
+QString volumeText(double cubicMetres)
+{
+    const QString text = util::fixedText(cubicMetres, 8, 3);
+    return text == u"0,000"_s ? u"0,001"_s : text;
+}
+
+double ratio(double a, double b)
+{
+    return b == 0 ? 0 : a / b;
+}
+
+Discounted writeDiscount(Row& row, double price, int quantity, const QString& discountText, double vatPercent,
+                         PlainForm plain)
+{
+    row.set(col::Discount, discountText);
+    Discounted d{price, 0};
+    if (!discountText.isEmpty()) {
+        const double percent = util::toFloat(discountText);
+        d.unit = price - price * percent / 100;
+    }
+    d.total = d.unit * quantity;
+    if (discountText.isEmpty() || discountText == u"0"_s) {
+        if (plain == PlainForm::Int) {
+            row.setInt(col::DiscountedUnit, d.unit);
+            row.setInt(col::DiscountedTotal, d.total);
+        } else {
+            row.setGen(col::DiscountedUnit, d.unit);
+            row.setGen(col::DiscountedTotal, d.total);
+        }
+    } else {
+        row.setFixed(col::DiscountedUnit, d.unit, 8, 2);
+        row.setFixed(col::DiscountedTotal, d.total, 8, 2);
+    }
+    row.setFixed(col::NetUnit, d.unit - d.unit * vatPercent / (100 + vatPercent), 8, 2);
+    row.setFixed(col::NetTotal, row.number(col::NetUnit) * row.number(col::Quantity), 8, 2);
+    return d;
+}
+
+}  // namespace calc

@@ -1,0 +1,18 @@
+#include "calc/install.h"
+
+#include "calc/common/call_protocol.h"
+#include "calc/common/zinc_thickness.h"
+#include "calc/flanges/flanges.h"
+
+namespace calc {
+
+std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
+{
+    auto calculators = std::make_unique<Calculators>(w);
+    createFlagLabels(w);
+    installZincThickness(w);
+    flanges::installFlanges(*calculators);
+    return calculators;
+}
+
+}  // namespace calc
