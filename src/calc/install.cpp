@@ -3,6 +3,8 @@
 #include "calc/common/call_protocol.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/flanges/flanges.h"
+#include "calc/grilles/grilles.h"
+#include "calc/inserts/inserts.h"
 
 namespace calc {
 
@@ -12,6 +14,8 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     createFlagLabels(w);
     installZincThickness(w);
     flanges::installFlanges(*calculators);
+    grilles::installGrilles(*calculators);
+    inserts::installInserts(*calculators);
     return calculators;
 }
 

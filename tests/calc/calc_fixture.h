@@ -34,6 +34,11 @@ public:
         for (const QString& f : QDir(source.filePath(QStringLiteral("sql"))).entryList({QStringLiteral("*.sql")})) {
             ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("sql/") + f), data(QStringLiteral("sql/") + f)));
         }
+        ASSERT_TRUE(QDir().mkpath(data(QStringLiteral("pict"))));
+        for (const char* f : {"flankr.jpg", "flanpram.jpg", "flanshina.jpg"}) {
+            ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("pict/") + QLatin1String(f)),
+                                    data(QStringLiteral("pict/") + QLatin1String(f))));
+        }
         for (const char* f : {"dbconnect.inf", "setkos.inf", "setzak.inf", "setset.inf", "setkof.inf", "SetPrays.inf"}) {
             const QString target = data(QLatin1String(f));
             ASSERT_TRUE(QFile::copy(source.filePath(QLatin1String(f)), target));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 namespace app {
 class MainWindow;
@@ -64,7 +65,6 @@ public:
 
     app::MainWindow& window() const;
     forms::Ui& ui() const;
-    const CalculatorDecl& decl() const { return m_decl; }
     // Run by another calculator through the call protocol.
     bool isSub() const { return m_caller != nullptr; }
     const Call& call() const { return m_call; }
@@ -121,8 +121,6 @@ public:
 
     // Runs the calculator: its handler, then its main row into the group. Returns the main row.
     Row& run();
-
-    Calculators& calculators() const { return m_calculators; }
 
 private:
     Calculators& m_calculators;

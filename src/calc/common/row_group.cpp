@@ -64,7 +64,8 @@ int writeRowGroup(forms::StringGrid& grid, const RowGroup& group, ColumnWidths& 
     const int defaultHeight = grid.defaultRowHeight();
     if (!target.replace) {
         // The old empty last row takes the first row; a new empty last row follows the group.
-        grid.setRowCount(grid.rowCount() + n);
+        // (Inserted at the end rather than by a new row count, so the rows are not copied each time.)
+        grid.insertRows(grid.rowCount(), n);
     } else {
         const int replacedCount = target.last - target.first + 1;
         if (n > replacedCount) grid.insertRows(target.last + 1, n - replacedCount);

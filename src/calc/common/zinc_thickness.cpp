@@ -53,15 +53,15 @@ constexpr std::pair<const char16_t*, const char16_t*> kListLabels[] = {
 ZincThicknessDialog::ZincThicknessDialog(app::MainWindow& main)
     : forms::Form(u"TOKBottomDlg1"_s, u"Выбор толщины оцинковки"_s), m_main(main)
 {
-    setGeometry({-1, -1, 420, 300});
+    setGeometry({-1, -1, 470, 330});
     auto& info = add<forms::Memo>(u"Memo1"_s, nullptr);
     info.setLines({u"Выберите толщину оцинковки в списке и нажмите \"Принять\"."_s,
                    u"Нажмите \"Отменить\", чтобы толщина выбиралась автоматически."_s});
     info.setReadOnly(true);
-    info.setGeometry({10, 10, 400, 50});
+    info.setGeometry({10, 10, 450, 60});
     auto& warning = add<forms::Label>(u"Label4"_s, nullptr);
     warning.setCaption(u"Применяется только для оцинковки!!!"_s);
-    warning.setGeometry({10, 66, -1, -1});
+    warning.setGeometry({10, 80, -1, -1});
 
     const auto addList = [this](const QString& name, const QString& caption, const QStringList& items,
                                 forms::Geometry g) -> forms::ComboBox& {
@@ -75,9 +75,9 @@ ZincThicknessDialog::ZincThicknessDialog(app::MainWindow& main)
     };
     addList(u"ComboBox1"_s,
             u"Фасанина круглая, прямоугольная.\nВоздуховод прямоугольный.\nВоздуховод круглый прямошовный."_s,
-            kFittingThicknesses, {220, 100, 70, -1});
-    addList(u"ComboBox2"_s, u"Воздуховод круглый\nспирально-навивной"_s, kSpiralThicknesses, {220, 160, 70, -1});
-    addList(u"sComboBox1"_s, u"Воздуховоды гибкие"_s, kFlexibleThicknesses, {340, 160, 70, -1}).setVisible(false);
+            kFittingThicknesses, {320, 115, 80, -1});
+    addList(u"ComboBox2"_s, u"Воздуховод круглый\nспирально-навивной"_s, kSpiralThicknesses, {320, 195, 80, -1});
+    addList(u"sComboBox1"_s, u"Воздуховоды гибкие"_s, kFlexibleThicknesses, {320, 235, 80, -1}).setVisible(false);
 
     for (const auto& [listName, labelName] : kListLabels) {
         auto& result = add<forms::Label>(QString::fromUtf16(labelName), nullptr);
@@ -88,11 +88,11 @@ ZincThicknessDialog::ZincThicknessDialog(app::MainWindow& main)
 
     auto& cancel = add<forms::Button>(u"CancelBtn"_s, nullptr);
     cancel.setCaption(u"Отмена"_s);
-    cancel.setGeometry({220, 230, 90, -1});
+    cancel.setGeometry({270, 285, 90, -1});
     cancel.onClick = [this] { CancelBtnClick(); };
     auto& ok = add<forms::Button>(u"OKBtn"_s, nullptr);
     ok.setCaption(u"Принять"_s);
-    ok.setGeometry({320, 230, 90, -1});
+    ok.setGeometry({370, 285, 90, -1});
     ok.onClick = [this] { OKBtnClick(); };
     onClose = [this] { FormClose(); };
 }

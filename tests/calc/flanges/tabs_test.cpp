@@ -2,6 +2,7 @@
 // the input handlers and the keys.
 #include "app/product_tree.h"
 #include "calc/flanges/flange_fixture.h"
+#include "calc/flanges/flanges.h"
 #include "forms/tree_view.h"
 
 using Tabs = CalcTest;
@@ -107,4 +108,31 @@ TEST_F(Tabs, Keys)
     kind.setItemIndex(1);
     kind.onKeyPress(enter);
     EXPECT_EQ(focused, QStringLiteral("sEdit91"));
+}
+
+// Each snapshot names controls of its tab of the kind its columns hold, and marks the quantity and
+// discount the article code leaves out.
+TEST_F(Tabs, SnapshotsNameTheirTabsControls)
+{
+    using calc::Field;
+    const std::tuple<const calc::Snapshot*, int, int> snapshots[] = {
+        {&calc::flanges::kRoundFlangeSnapshot, 56, 60},
+        {&calc::flanges::kRectFlangeSnapshot, 59, 61},
+        {&calc::flanges::kBusBarFlangeSnapshot, 57, 60},
+    };
+    for (const auto& [snapshot, quantity, discount] : snapshots) {
+        EXPECT_EQ(snapshot->quantityColumn(), quantity);
+        EXPECT_EQ(snapshot->discountColumn(), discount);
+        for (const calc::SnapshotEntry& e : snapshot->entries) {
+            const QString name = QString::fromUtf16(e.control);
+            ASSERT_TRUE(w().has(name)) << name.toStdString();
+            const forms::Kind kind = w().control(name).kind();
+            const bool fits = e.field == Field::Enabled
+                              || (e.field == Field::Text && (kind == forms::Kind::Edit || kind == forms::Kind::ComboBox))
+                              || (e.field == Field::Checked && kind == forms::Kind::CheckBox)
+                              || (e.field == Field::ItemIndex && kind == forms::Kind::ComboBox);
+            EXPECT_TRUE(fits) << e.column;
+            EXPECT_TRUE(e.column >= 55 && e.column <= 83);
+        }
+    }
 }

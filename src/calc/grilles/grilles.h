@@ -1,0 +1,36 @@
+#pragma once
+
+#include "calc/common/calculation.h"
+#include "calc/common/product_tab.h"
+#include "calc/common/snapshot.h"
+
+namespace app {
+class MainWindow;
+}
+
+// The grilles: the louvre grille `sTabSheet9`, and the end frame `sTabSheet19`, which also serves
+// the round ducts and transitions as a part of their ends.
+namespace calc {
+
+class Calculators;
+
+namespace grilles {
+
+extern const ProductTab kLouvreGrilleTab;
+extern const Snapshot kLouvreGrilleSnapshot;
+extern const CalculatorDecl kLouvreGrille;
+void sButton5Click(Calculation& run);
+void sButton57Click(app::MainWindow& w);
+void sCheckBox48Click(app::MainWindow& w);
+
+extern const ProductTab kEndFrameTab;
+extern const Snapshot kEndFrameSnapshot;
+extern const CalculatorDecl kEndFrame;
+void sButton15Click(Calculation& run);
+void sCheckBox4Click(app::MainWindow& w);
+
+// Builds the tabs on their pages, binds their input handlers and adds their calculators.
+void installGrilles(Calculators& calculators);
+
+}  // namespace grilles
+}  // namespace calc

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace calc {
+
+class Calculation;
+
+namespace inserts {
+
+// The insert fabric of one width: its price and purchase price per running metre and its material
+// code. Width 0 (none) prices nothing and has no code.
+struct Fabric {
+    int width = 0;
+    double price = 0;
+    double cost = 0;
+    QString code;
+};
+// The fabric of the width chosen in the list while the box is ticked, otherwise by the size rule:
+// 150 mm from `first` to 699, 240 mm from 700 to `last`, none outside.
+Fabric insertFabric(const Calculation& run, const QString& box, const QString& list, int size, int first, int last);
+
+}  // namespace inserts
+}  // namespace calc

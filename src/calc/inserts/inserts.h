@@ -1,0 +1,45 @@
+#pragma once
+
+#include "calc/common/calculation.h"
+#include "calc/common/product_tab.h"
+#include "calc/common/snapshot.h"
+
+namespace app {
+class MainWindow;
+}
+
+// The flexible inserts and the semi-rigid ducts: the round insert `TabSheet49`, the rectangular
+// insert `TabSheet53`, the oval `TabSheet46` and round `TabSheet47` semi-rigid ducts.
+namespace calc {
+
+class Calculators;
+
+namespace inserts {
+
+extern const ProductTab kRoundInsertTab;
+extern const Snapshot kRoundInsertSnapshot;
+extern const CalculatorDecl kRoundInsert;
+void sButton3Click(Calculation& run);
+void sCheckBox10Click(app::MainWindow& w);
+
+extern const ProductTab kRectInsertTab;
+extern const Snapshot kRectInsertSnapshot;
+extern const CalculatorDecl kRectInsert;
+void sButton1Click(Calculation& run);
+void sCheckBox8Click(app::MainWindow& w);
+
+extern const ProductTab kRoundSemiRigidTab;
+extern const Snapshot kRoundSemiRigidSnapshot;
+extern const CalculatorDecl kRoundSemiRigid;
+void Button42Click(Calculation& run);
+
+extern const ProductTab kOvalSemiRigidTab;
+extern const Snapshot kOvalSemiRigidSnapshot;
+extern const CalculatorDecl kOvalSemiRigid;
+void Button43Click(Calculation& run);
+
+// Builds the tabs on their pages, binds their input handlers and adds their calculators.
+void installInserts(Calculators& calculators);
+
+}  // namespace inserts
+}  // namespace calc

@@ -1,0 +1,42 @@
+#include "app/main_window.h"
+#include "calc/common/calculators.h"
+#include "calc/inserts/inserts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calc::inserts {
+
+namespace {
+
+// The length of a semi-rigid duct: a size with at most one decimal comma ("." is taken for it).
+void bindLengthKeys(app::MainWindow& w, const QString& name, const char16_t* next)
+{
+    forms::Edit& e = w.edit(name);
+    const forms::KeyFilter digits = keyFilter(w, e, {Keys::Size, {next}});
+    e.onKeyPress = [&e, digits](QChar c) -> std::optional<QChar> {
+        if (c == u'.' || c == u',') {
+            if (e.text().contains(u',')) return std::nullopt;
+            return QChar(u',');
+        }
+        return digits(c);
+    };
+}
+
+}  // namespace
+
+void installInserts(Calculators& calculators)
+{
+    app::MainWindow& w = calculators.window();
+    for (const ProductTab* tab : {&kRoundInsertTab, &kRectInsertTab, &kRoundSemiRigidTab, &kOvalSemiRigidTab}) {
+        buildProductTab(w, *tab);
+    }
+    w.check(u"sCheckBox10"_s).onClick = [&w] { sCheckBox10Click(w); };
+    w.check(u"sCheckBox8"_s).onClick = [&w] { sCheckBox8Click(w); };
+    bindLengthKeys(w, u"LabeledEdit211"_s, u"sEdit357");
+    bindLengthKeys(w, u"LabeledEdit213"_s, u"sEdit358");
+    for (const CalculatorDecl* decl : {&kRoundInsert, &kRectInsert, &kRoundSemiRigid, &kOvalSemiRigid}) {
+        calculators.add(*decl);
+    }
+}
+
+}  // namespace calc::inserts

@@ -1,0 +1,75 @@
+// A user prices a round flange on the screen: the tab's widgets, typing, the picture, the button.
+#include "calc/calc_fixture.h"
+#include "gui/form_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// fontconfig keeps caches for the life of the process, which LeakSanitizer reports at exit.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+TEST_F(CalcTest, TheRoundFlangeIsPricedFromTheScreen)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "calc_view_tests";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+
+    gui::FormWindow view(w(), ui);
+    view.show();
+    w().pageControl(QStringLiteral("PageControl1")).setActivePage(QStringLiteral("TabSheet50"));
+    QTest::qWait(50);
+
+    auto* diameter = qobject_cast<QLineEdit*>(view.widgetFor(QStringLiteral("sEdit13")));
+    ASSERT_NE(diameter, nullptr);
+    EXPECT_TRUE(diameter->isVisible());
+    EXPECT_EQ(diameter->text(), QStringLiteral("315"));
+    diameter->setFocus();
+    diameter->selectAll();
+    QTest::keyClick(diameter, Qt::Key_Backspace);
+    QTest::keyClicks(diameter, QStringLiteral("0a250"));  // no leading zero, no letters
+    EXPECT_EQ(w().edit(QStringLiteral("sEdit13")).text(), QStringLiteral("250"));
+
+    auto* material = qobject_cast<QComboBox*>(view.widgetFor(QStringLiteral("sComboBox7")));
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->count(), 17);
+    EXPECT_FALSE(material->isEnabled());
+
+    auto* picture = qobject_cast<QLabel*>(view.widgetFor(QStringLiteral("Image56")));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->pixmap().isNull());
+
+    auto* calculate = qobject_cast<QPushButton*>(view.widgetFor(QStringLiteral("sButton2")));
+    ASSERT_NE(calculate, nullptr);
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(estimate::col::Size1, 1), QStringLiteral("Ф250"));
+    EXPECT_EQ(cell(estimate::col::Material, 1), QStringLiteral("Сталь"));
+    EXPECT_EQ(grid().rowCount(), 3);
+
+    // The manual zinc thickness: while its dialog is open the main window takes no input, the
+    // dialog does.
+    gui::FormWindow dialog(w().window(QStringLiteral("TOKBottomDlg1")), ui, &view);
+    dialog.setWindowFlags(Qt::Dialog);
+    dialog.followModel();
+    w().check(QStringLiteral("CheckBox55")).setVisible(true);
+    w().check(QStringLiteral("CheckBox55")).setChecked(true);
+    QTest::qWait(50);
+    EXPECT_FALSE(view.isEnabled());
+    EXPECT_TRUE(dialog.isVisible());
+    auto* accept = qobject_cast<QPushButton*>(dialog.widgetFor(QStringLiteral("OKBtn")));
+    ASSERT_NE(accept, nullptr);
+    EXPECT_TRUE(accept->isEnabled());
+    QTest::mouseClick(accept, Qt::LeftButton);
+    EXPECT_TRUE(view.isEnabled());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(w().check(QStringLiteral("CheckBox55")).checked());
+}
