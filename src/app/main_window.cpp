@@ -273,8 +273,8 @@ void MainWindow::tickClock()
 {
     label(u"sLabelFX2"_s).setCaption(ClockText(m_ui.now()));
     estimate::RenumberTableRows(*m_glavtab);
-    estimate::FitColumnWidth(*m_glavtab, 0, m_ui);
-    estimate::FitTableRowHeights(*m_glavtab, m_ui);
+    estimate::FitColumnWidth(*m_glavtab, 0, m_ui, &clockColumnWidths);
+    estimate::FitTableRowHeights(*m_glavtab, m_ui, &clockRowHeights);
     // Columns fitted since the last tick are hidden again before they are seen.
     estimate::hideColumns(*m_glavtab, viewer());
 }

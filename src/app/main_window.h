@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/session.h"
+#include "estimate/column_widths.h"
 #include "estimate/estimate_grid.h"
 #include "forms/form.h"
 #include "forms/ui.h"
@@ -37,6 +38,9 @@ public:
     int selectedRow = 1;
     // Material codes found by the material reports while they search the grid.
     int foundCodeCount = 0;
+    // What the clock has measured of the estimate, so that a tick measures only what changed.
+    estimate::ColumnWidths clockColumnWidths;
+    estimate::RowHeightCache clockRowHeights;
 
     // The first show of the window (`FormShow`): opens the databases, logs the user in through the
     // login window `TForm13` (full mode) or applies the limited mode, hides the page tabs, prepares

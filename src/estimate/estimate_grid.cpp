@@ -224,24 +224,47 @@ void RenumberTableRows(forms::StringGrid& grid)
     }
 }
 
-void FitTableRowHeights(forms::StringGrid& grid, const forms::Ui& ui)
+namespace {
+
+int measuredRowHeight(const forms::StringGrid& grid, int r, const forms::Ui& ui)
 {
+    int lines = 1;
+    int lineHeight = 1;
+    for (int c = 1; c <= 30 && c < grid.colCount(); ++c) {
+        const int width = grid.colWidth(c);
+        if (width <= 0) continue;
+        const QString& text = grid.rowCells(r)[c];
+        const int n = static_cast<int>(std::ceil(double(ui.textWidth(text, grid.font())) / width));
+        if (n > lines) {
+            lines = n;
+            lineHeight = ui.textHeight(text, grid.font());
+        }
+    }
+    const int height = lineHeight * lines + 4 + 2 * lines;
+    return height <= kDefaultRowHeight ? kDefaultRowHeight : height;
+}
+
+}  // namespace
+
+void FitTableRowHeights(forms::StringGrid& grid, const forms::Ui& ui, RowHeightCache* cache)
+{
+    if (cache && (cache->grid != &grid || cache->ui != &ui || cache->layout != grid.layoutVersion()
+                  || cache->heights.size() > 4 * std::size_t(grid.rowCount()) + 256)) {
+        *cache = {&grid, &ui, grid.layoutVersion(), {}};
+    }
     for (int r = 1; r <= grid.rowCount() - 2; ++r) {
         if (grid.rowHeight(r) <= 2) continue;
-        int lines = 1;
-        int lineHeight = 1;
-        for (int c = 1; c <= 30 && c < grid.colCount(); ++c) {
-            const int width = grid.colWidth(c);
-            if (width <= 0) continue;
-            const QString& text = grid.rowCells(r)[c];
-            const int n = static_cast<int>(std::ceil(double(ui.textWidth(text, grid.font())) / width));
-            if (n > lines) {
-                lines = n;
-                lineHeight = ui.textHeight(text, grid.font());
+        const std::uint64_t version = grid.rowVersion(r);
+        if (cache && version) {
+            const auto it = cache->heights.find(version);
+            if (it != cache->heights.end()) {
+                grid.setRowHeight(r, it->second);
+                continue;
             }
         }
-        const int height = lineHeight * lines + 4 + 2 * lines;
-        grid.setRowHeight(r, height <= kDefaultRowHeight ? kDefaultRowHeight : height);
+        const int height = measuredRowHeight(grid, r, ui);
+        if (cache && version) cache->heights.emplace(version, height);
+        grid.setRowHeight(r, height);
     }
 }
 

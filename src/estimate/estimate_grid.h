@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 // The estimate grid `glavtab`: its columns, row kinds, codes and the commands on row groups.
 namespace estimate {
@@ -88,7 +89,14 @@ inline bool isVisibleRow(const forms::StringGrid& grid, int row) { return grid.r
 // Writes the running number into column 0 of the visible estimate rows.
 void RenumberTableRows(forms::StringGrid& grid);
 // Sets each visible estimate row's height from its widest wrapped text.
-void FitTableRowHeights(forms::StringGrid& grid, const forms::Ui& ui);
+// With a cache, a row is measured again only when its texts, the column widths or the font changed.
+struct RowHeightCache {
+    const forms::StringGrid* grid = nullptr;
+    const forms::Ui* ui = nullptr;
+    std::uint64_t layout = 0;
+    std::unordered_map<std::uint64_t, int> heights;  // by StringGrid::rowVersion
+};
+void FitTableRowHeights(forms::StringGrid& grid, const forms::Ui& ui, RowHeightCache* cache = nullptr);
 // Inserts an empty row above the row group that contains the row.
 void InsertRowAfterVisible(forms::StringGrid& grid, int row);
 // Deletes the row group whose main row is `selectedRow` (its hidden rows above it with it).

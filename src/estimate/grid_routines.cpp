@@ -30,11 +30,16 @@ void SelectGridCell(forms::StringGrid& grid, int row, int column)
     grid.setSelection({column, row, column, row});
 }
 
-void FitColumnWidth(forms::StringGrid& grid, int column, const forms::Ui& ui)
+void FitColumnWidth(forms::StringGrid& grid, int column, const forms::Ui& ui, ColumnWidths* known)
 {
-    int w = 0;
-    for (int r = 0; r < grid.rowCount(); ++r) w = std::max(w, ui.textWidth(grid.cell(column, r), grid.font()));
-    SetFittedColumnWidth(grid, column, w);
+    std::optional<int> widest = known ? known->known(grid, column, ui) : std::nullopt;
+    if (!widest) {
+        int w = 0;
+        for (int r = 0; r < grid.rowCount(); ++r) w = std::max(w, ui.textWidth(grid.cell(column, r), grid.font()));
+        widest = w;
+        if (known) known->remember(grid, column, w, ui);
+    }
+    SetFittedColumnWidth(grid, column, *widest);
 }
 
 void SetFittedColumnWidth(forms::StringGrid& grid, int column, int widestTextWidth)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "estimate/column_widths.h"
 #include "forms/control.h"
 #include "forms/string_grid.h"
 #include "forms/ui.h"
@@ -15,7 +16,8 @@ void DeleteGridRow(forms::StringGrid& grid, int index);
 // Focuses the grid and makes that one cell the current cell and the whole selection.
 void SelectGridCell(forms::StringGrid& grid, int row, int column);
 // Fits the column to its widest text; column 1 never stays wider than 260 px.
-void FitColumnWidth(forms::StringGrid& grid, int column, const forms::Ui& ui);
+// With a cache of widest texts the rows are measured only when the column changed since.
+void FitColumnWidth(forms::StringGrid& grid, int column, const forms::Ui& ui, ColumnWidths* known = nullptr);
 // What FitColumnWidth does once it has measured the column's widest text.
 void SetFittedColumnWidth(forms::StringGrid& grid, int column, int widestTextWidth);
 // Finds the first estimate row whose material code is `code`; on a match counts it and

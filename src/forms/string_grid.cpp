@@ -21,7 +21,6 @@ void StringGrid::setRowCount(int count)
         m_rows.resize(count);
         ++m_rowsVersion;
     } else {
-        m_rows.reserve(count);
         while (rowCount() < count) m_rows.push_back({QStringList(m_colCount), m_defaultRowHeight});
     }
     changed();
@@ -33,8 +32,12 @@ void StringGrid::setColCount(int count)
     if (count == m_colCount) return;
     m_colCount = count;
     ++m_rowsVersion;
+    ++m_layoutVersion;
     m_cellVersions.resize(count, 0);
-    for (Row& r : m_rows) r.cells.resize(count);
+    for (Row& r : m_rows) {
+        r.cells.resize(count);
+        if (r.version) touch(r);
+    }
     m_colWidths.resize(count, m_defaultColWidth);
     changed();
 }
@@ -72,6 +75,7 @@ void StringGrid::setCell(int col, int row, const QString& text)
     if (c == text) return;
     c = text;
     ++m_cellVersions[col];
+    touch(m_rows[row]);
     changed();
 }
 
@@ -87,6 +91,7 @@ void StringGrid::setRowCells(int row, const QStringList& cells)
     QStringList& r = m_rows[row].cells;
     r = cells;
     r.resize(m_colCount);
+    touch(m_rows[row]);
     ++m_rowsVersion;
     changed();
 }
@@ -95,6 +100,7 @@ void StringGrid::clearRow(int row)
 {
     checkCell(0, row);
     m_rows[row].cells = QStringList(m_colCount);
+    m_rows[row].version = 0;
     ++m_rowsVersion;
     changed();
 }
@@ -123,6 +129,7 @@ void StringGrid::setDefaultColWidth(int w)
 {
     m_defaultColWidth = w;
     std::fill(m_colWidths.begin(), m_colWidths.end(), w);
+    ++m_layoutVersion;
     changed();
 }
 
@@ -136,6 +143,7 @@ void StringGrid::setColWidth(int col, int w)
     if (col < 0 || col >= m_colCount) checkCell(col, 0);
     if (m_colWidths[col] == w) return;
     m_colWidths[col] = w;
+    ++m_layoutVersion;
     changed();
 }
 
@@ -196,6 +204,7 @@ void StringGrid::setFocus()
 void StringGrid::setFont(const Font& f)
 {
     m_font = f;
+    ++m_layoutVersion;
     changed();
 }
 

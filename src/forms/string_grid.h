@@ -39,6 +39,12 @@ public:
         return m_rowsVersion + (col >= 0 && col < m_colCount ? m_cellVersions[col] : 0);
     }
 
+    // A number that changes whenever a text of the row may have changed; rows of equal number hold
+    // equal texts (0: every cell empty). It moves with the row when rows are inserted or removed.
+    std::uint64_t rowVersion(int row) const { return (row >= 0 && row < rowCount()) ? m_rows[row].version : 0; }
+    // A number that changes whenever the column widths or the font change.
+    std::uint64_t layoutVersion() const { return m_layoutVersion; }
+
     int defaultRowHeight() const { return m_defaultRowHeight; }
     void setDefaultRowHeight(int h);
     int rowHeight(int row) const;
@@ -85,13 +91,17 @@ private:
     struct Row {
         QStringList cells;
         int height;
+        std::uint64_t version = 0;  // 0: every cell empty
     };
+    void touch(Row& row) { row.version = ++m_lastRowVersion; }
     void checkCell(int col, int row) const;
     bool selectCell(int col, int row);
 
     std::vector<Row> m_rows;
     std::vector<int> m_colWidths;
     std::uint64_t m_rowsVersion = 0;
+    std::uint64_t m_lastRowVersion = 0;
+    std::uint64_t m_layoutVersion = 0;
     std::vector<std::uint64_t> m_cellVersions;
     int m_colCount = 5;
     int m_fixedRows = 1;

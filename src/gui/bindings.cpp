@@ -226,6 +226,8 @@ public:
         : WidgetBinding(button, widget, ui), m_model(button), m_widget(widget)
     {
         connect(widget, &QPushButton::clicked, this, [this] { fromUser([this] { m_model.click(); }); });
+        // Enter on a focused button presses it, as the calculators' "Расчет" buttons expect.
+        widget->setAutoDefault(true);
         sync();
     }
 

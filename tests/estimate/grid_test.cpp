@@ -266,3 +266,59 @@ TEST(EstimateGrid, SumsEdgeCases)
     priceRow(bad.grid, 1, "12.5");
     EXPECT_THROW(SumsText(bad.grid, {true, true}), util::ConversionError);
 }
+
+namespace {
+
+// Counts what is measured, to show what a cache spares.
+struct CountingUi : forms::ScriptedUi {
+    mutable int measured = 0;
+    int textWidth(const QString& text, const forms::Font& font) const override
+    {
+        ++measured;
+        return ScriptedUi::textWidth(text, font);
+    }
+};
+
+std::vector<int> heightsOf(const StringGrid& g)
+{
+    std::vector<int> h;
+    for (int r = 0; r < g.rowCount(); ++r) h.push_back(g.rowHeight(r));
+    return h;
+}
+
+}  // namespace
+
+TEST(EstimateGrid, CachedRowHeightsAndWidthsEqualAFullFitAndMeasureOnlyWhatChanged)
+{
+    CountingUi ui;
+    Estimate cached({24, 24, 0, 24});
+    Estimate plain({24, 24, 0, 24});
+    RowHeightCache heights;
+    ColumnWidths widths;
+    const auto both = [&](const std::function<void(StringGrid&)>& change) {
+        change(cached.grid);
+        change(plain.grid);
+        FitTableRowHeights(cached.grid, ui, &heights);
+        FitColumnWidth(cached.grid, 0, ui, &widths);
+        FitTableRowHeights(plain.grid, ui);
+        FitColumnWidth(plain.grid, 0, ui);
+        EXPECT_EQ(heightsOf(cached.grid), heightsOf(plain.grid));
+        EXPECT_EQ(cached.grid.colWidth(0), plain.grid.colWidth(0));
+    };
+    for (int c = 1; c <= 30; ++c) {
+        cached.grid.setColWidth(c, 70);
+        plain.grid.setColWidth(c, 70);
+    }
+    both([](StringGrid& g) { g.setCell(2, 1, QString(25, u'a')); });
+    both([](StringGrid&) {});  // the number column's new width is measured once more
+    ui.measured = 0;
+    FitTableRowHeights(cached.grid, ui, &heights);
+    FitColumnWidth(cached.grid, 0, ui, &widths);
+    EXPECT_EQ(ui.measured, 0);  // nothing changed: nothing measured
+    both([](StringGrid& g) { g.setCell(3, 2, QString(40, u'b')); });
+    both([](StringGrid& g) { InsertGridRow(g, 1); });
+    both([](StringGrid& g) { g.setCell(0, 3, QStringLiteral("1000")); });
+    both([](StringGrid& g) { g.setColWidth(3, 20); });
+    both([](StringGrid& g) { DeleteGridRow(g, 2); });
+    both([](StringGrid& g) { g.clearRow(1); });
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/common/row.h"
+#include "estimate/column_widths.h"
 #include "forms/string_grid.h"
 #include "forms/ui.h"
 
@@ -45,28 +46,7 @@ private:
     std::map<int, int> m_fits;
 };
 
-// The widest text of each column of a grid, kept between runs so that fitting columns after a run
-// measures only the rows the run changed and not the whole estimate. An entry holds while the grid
-// reports no change to the column's texts since it was taken (StringGrid::textVersion) and the Ui
-// and font are the same.
-class ColumnWidths {
-public:
-    std::optional<int> known(const forms::StringGrid& grid, int col, const forms::Ui& ui) const;
-    void remember(const forms::StringGrid& grid, int col, int widest, const forms::Ui& ui);
-
-private:
-    struct Entry {
-        std::uint64_t version = 0;
-        int widest = 0;
-        bool valid = false;
-    };
-    bool sameSetting(const forms::StringGrid& grid, const forms::Ui& ui) const;
-
-    const forms::StringGrid* m_grid = nullptr;
-    const forms::Ui* m_ui = nullptr;
-    forms::Font m_font;
-    std::vector<Entry> m_entries;
-};
+using ColumnWidths = estimate::ColumnWidths;
 
 // Writes the group into the grid in one step, in place of its target rows, leaving the grid as
 // writing the rows one by one would: accessory rows of height 0; the main row keeps the height of

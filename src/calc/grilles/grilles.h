@@ -8,8 +8,9 @@ namespace app {
 class MainWindow;
 }
 
-// The grilles: the louvre grille `sTabSheet9`, and the end frame `sTabSheet19`, which also serves
-// the round ducts and transitions as a part of their ends.
+// The grilles: the louvre grille `sTabSheet9`, the adjustable grille `sTabSheet43`, the round grille
+// `TabSheet30`, and the end frame `sTabSheet19`, which also serves the round ducts and transitions
+// as a part of their ends.
 namespace calc {
 
 class Calculators;
@@ -22,6 +23,16 @@ extern const CalculatorDecl kLouvreGrille;
 void sButton5Click(Calculation& run);
 void sButton57Click(app::MainWindow& w);
 void sCheckBox48Click(app::MainWindow& w);
+
+extern const ProductTab kAdjustableGrilleTab;
+extern const Snapshot kAdjustableGrilleSnapshot;
+extern const CalculatorDecl kAdjustableGrille;
+void sButton43Click(Calculation& run);
+
+extern const ProductTab kRoundGrilleTab;
+extern const Snapshot kRoundGrilleSnapshot;
+extern const CalculatorDecl kRoundGrille;
+void sButton14Click(Calculation& run);
 
 extern const ProductTab kEndFrameTab;
 extern const Snapshot kEndFrameSnapshot;

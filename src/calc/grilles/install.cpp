@@ -9,13 +9,13 @@ namespace calc::grilles {
 void installGrilles(Calculators& calculators)
 {
     app::MainWindow& w = calculators.window();
-    for (const ProductTab* tab : {&kLouvreGrilleTab, &kEndFrameTab}) buildProductTab(w, *tab);
+    for (const ProductTab* tab : {&kLouvreGrilleTab, &kAdjustableGrilleTab, &kRoundGrilleTab, &kEndFrameTab}) buildProductTab(w, *tab);
     w.check(u"sCheckBox48"_s).onClick = [&w] { sCheckBox48Click(w); };
     w.combo(u"sComboBox49"_s).onChange = [&w] { w.button(u"sButton57"_s).click(); };
     w.combo(u"sComboBox48"_s).onChange = [&w] { w.button(u"sButton57"_s).click(); };
     w.button(u"sButton57"_s).onClick = [&w] { sButton57Click(w); };
     w.check(u"sCheckBox4"_s).onClick = [&w] { sCheckBox4Click(w); };
-    for (const CalculatorDecl* decl : {&kLouvreGrille, &kEndFrame}) calculators.add(*decl);
+    for (const CalculatorDecl* decl : {&kLouvreGrille, &kAdjustableGrille, &kRoundGrille, &kEndFrame}) calculators.add(*decl);
 }
 
 }  // namespace calc::grilles

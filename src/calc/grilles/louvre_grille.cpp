@@ -4,6 +4,7 @@
 #include "calc/common/calculators.h"
 #include "calc/common/call_protocol.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/grilles/grille_connection.h"
 #include "calc/grilles/grilles.h"
 #include "calc/grilles/rails.h"
 #include "calc/grilles/sheet_prices.h"
@@ -28,12 +29,6 @@ constexpr const char16_t* kMaterialItems[] = {
 };
 constexpr const char16_t* kFrameConnections[] = {
     u"Шинка(по умолч.)", u"Без соединения", u"Отбортовка", u"Шина 20 оц.", u"Шина 30 оц.", u"Шина 20 нер.",
-};
-constexpr const char16_t* kSpigotConnections[] = {
-    u"Шинка(по умолч.)",  u"Без соединения",      u"Отбортовка",         u"----------",       u"Шина 20 оц.",
-    u"Шина 30 оц.",       u"Шина 20 нер.",        u"Уголок 25х25",       u"Уголок 32х32",     u"Уголок 45х45",
-    u"Уголок 40х40",      u"Флан.(по умолч.)",    u"Флан.(Сталь 2 мм)",  u"Флан.(Сталь 3 мм)", u"Флан.(Сталь 4 мм)",
-    u"Флан.(Сталь 5 мм)", u"Флан.(Нерж. 1,2 мм)", u"Флан.(Нерж. 2 мм)", u"Флан.(Нерж. 3 мм)",
 };
 
 constexpr ControlDecl kControls[] = {
@@ -78,45 +73,16 @@ constexpr Material kMaterials[] = {
     {Metal::Stainless, 1},  {Metal::Stainless, 1.2}, {Metal::Stainless, 1.5}, {Metal::Stainless, 2},
 };
 
-// Galvanised prices by thickness text: spigot work, spigot per m2, grille work, grille face per m2.
-struct GalvanisedPrices {
-    const char16_t* thickness;
-    const char16_t* spigotWork;
-    const char16_t* spigotPrice;
-    const char16_t* grilleWork;
-    const char16_t* grillePrice;
-};
-constexpr GalvanisedPrices kGalvanised[] = {
-    {u"0,45", u"LabeledEdit193", u"LabeledEdit117", u"sEdit36", u"LabeledEdit117"},
-    {u"0,55", u"LabeledEdit193", u"LabeledEdit115", u"sEdit36", u"LabeledEdit115"},
-    {u"0,5", u"LabeledEdit193", u"LabeledEdit112", u"sEdit36", u"sEdit30"},
-    {u"0,6", u"LabeledEdit194", u"sEdit524", u"sEdit37", u"sEdit524"},
-    {u"0,7", u"LabeledEdit194", u"LabeledEdit114", u"sEdit37", u"sEdit32"},
-    {u"0,9", u"LabeledEdit195", u"sEdit523", u"sEdit38", u"sEdit523"},
-    {u"1", u"LabeledEdit195", u"LabeledEdit116", u"sEdit38", u"sEdit34"},
-    {u"0,8", u"LabeledEdit195", u"sEdit569", u"sEdit38", u"sEdit569"},
-    {u"1,2", u"LabeledEdit195", u"sEdit570", u"sEdit38", u"sEdit570"},
-};
-
-// The spigot end's list positions; the frame's list is the same without the separator and the flanges.
-enum Connection { DefaultRail = 0, None = 1, FlangedEdge = 2, Separator = 3, Rail20 = 4, Rail30 = 5, Rail20Stainless = 6,
-                  FirstFlange = 7 };
-
-QString str(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
-
 QString pictureName(const app::MainWindow& w)
 {
     if (w.check(u"sCheckBox48"_s).checked()) {
         const int item = w.combo(u"sComboBox48"_s).itemIndex();
         if (item < 0) return {};
-        return item == None ? u"patrnosh.gif"_s : u"patrsh.gif"_s;
+        return item == NoConnection ? u"patrnosh.gif"_s : u"patrsh.gif"_s;
     }
     const int item = w.combo(u"sComboBox49"_s).itemIndex();
     if (item < 0) return {};
-    return item == None ? u"reshnosh.gif"_s : u"reshsh.gif"_s;
+    return item == NoConnection ? u"reshnosh.gif"_s : u"reshsh.gif"_s;
 }
 
 }  // namespace
@@ -205,43 +171,11 @@ void sButton5Click(Calculation& run)
     const int connection = spigot ? spigotList.itemIndex()
                                   : (frameList.itemIndex() >= Separator ? frameList.itemIndex() + 1 : frameList.itemIndex());
     const double perimeter = spigot ? 2 * (a + b) * n : 2 * (a + b + 0.06) * n;
-    QString connectionLabel = u"-"_s;
-    double rails = 0, rail20 = 0, connectionPrice = 0, connectionCost = 0, flangedEdge = 0, welding = 0;
-    int corners = 0;
-    const RailKind* railKind = nullptr;
-    FlangeRow flange;
-    double angles[4] = {0, 0, 0, 0};
-
-    if (connection == DefaultRail || connection == Rail20 || connection == Rail30 || connection == Rail20Stainless) {
-        rails += perimeter;
-        corners += 4 * n;
-        if (connection == DefaultRail) railKind = m.metal == Metal::Stainless ? (size >= 1 && size <= 9000 ? &kStainlessRail20Corner65 : nullptr)
-                                                                              : defaultRail(size);
-        if (connection == Rail20) railKind = galvanisedRail20(size);
-        if (connection == Rail30) railKind = &kRail30Corner105;
-        if (connection == Rail20Stainless) railKind = &kStainlessRail20Corner65;
-        if (railKind) {
-            const RailPrice p = priceRail(run, *railKind, perimeter, 4 * n);
-            connectionPrice += p.price;
-            connectionCost += p.cost;
-            connectionLabel = str(railKind->label);
-            if (railKind->galvanisedRail20) rail20 += perimeter;
-        }
-    } else if (connection == FlangedEdge) {
-        connectionLabel = u"отб."_s;
-        flangedEdge += t > 1 ? run.number(u"sEdit122"_s) * t : run.number(u"sEdit122"_s);
-    } else if (connection >= FirstFlange) {
-        welding += 2 * (a + b) * run.number(m.metal == Metal::Stainless ? u"sEdit187"_s : u"sEdit67"_s);
-        w.edit(u"sEdit525"_s).setText(util::genText(flangeA));
-        w.edit(u"sEdit526"_s).setText(util::genText(flangeB));
-        w.combo(u"sComboBox302"_s).setItemIndex(connection - FirstFlange);
-        w.check(u"sCheckBox56"_s).setChecked(false);
-        w.edit(u"sEdit528"_s).setText(run.text(u"sEdit28"_s));
-        w.edit(u"sEdit529"_s).setText(run.text(u"sEdit29"_s));
-        flange = readFlangeRow(run.runSub(u"sButton84"_s, {u"TolUVoz"_s, 3}));
-        if (flange.rectLabel) connectionLabel = *flange.rectLabel;
-        if (flange.angleColumn) angles[flange.angleColumn - 51] += flange.angleMetres;
-    }
+    const ConnectionPrice c = priceGrilleConnection(
+        run, connection, perimeter,
+        {a, b, size, t, m.metal == Metal::Stainless, flangeA, flangeB, run.text(u"sEdit28"_s), run.text(u"sEdit29"_s)});
+    const double rails = c.rails;
+    const int corners = c.corners;
 
     // Geometry.
     const double face = (a + 0.06) * (b + 0.06);
@@ -256,10 +190,10 @@ void sButton5Click(Calculation& run)
     row.set(col::Volume, volumeText((a + 0.06) * (b + 0.06) * (length + 0.02) * n));
     row.setFixed(col::NetWeight, t * area * n * density, 8, 3);
     row.setFixed(col::ActualWeight, t * area * n * waste * density, 8, 3);
-    row.setFixed(col::TotalWeight, row.number(col::NetWeight) + flange.weight + 0.6 * rails + 0.07 * corners, 8, 3);
+    row.setFixed(col::TotalWeight, row.number(col::NetWeight) + c.flange.weight + 0.6 * rails + 0.07 * corners, 8, 3);
 
     // Labour: the rail frames by the metre, the sheet by the m2, and the flange's.
-    const int labour = flange.labourPerPiece + run.labourCost(u"16"_s, size, rails / n, 1)
+    const int labour = c.flange.labourPerPiece + run.labourCost(u"16"_s, size, rails / n, 1)
                        + run.labourCost(u"5"_s, size, area, labourCoefficient);
     const double labourInPrice = run.checked(u"sCheckBox7"_s) ? labour : 0;
     const double labourInCost = run.checked(u"sCheckBox51"_s) ? static_cast<double>(labour) * n : 0;
@@ -269,14 +203,12 @@ void sButton5Click(Calculation& run)
     double spigotWork = 0, spigotPrice = 0, grilleWork = 0, grillePrice = 0, coefficient = k.galvanised;
     Purchase purchase;
     if (m.metal == Metal::Galvanised) {
-        for (const GalvanisedPrices& g : kGalvanised) {
-            if (tt != str(g.thickness)) continue;
-            spigotWork = run.number(str(g.spigotWork));
-            spigotPrice = run.number(str(g.spigotPrice));
-            grilleWork = run.number(str(g.grilleWork));
-            grillePrice = run.number(str(g.grillePrice));
-            purchase = galvanisedPurchase(run, tt);
-        }
+        const GalvanisedGrillePrices g = galvanisedGrillePrices(run, tt);
+        spigotWork = g.spigotWork;
+        spigotPrice = g.spigotPrice;
+        grilleWork = g.grilleWork;
+        grillePrice = g.grillePrice;
+        purchase = g.purchase;
     } else {
         const bool stainless = m.metal == Metal::Stainless;
         const forms::StringGrid& prices = w.grid(stainless ? u"TabStNerFas"_s : u"TabStStFas"_s);
@@ -290,15 +222,15 @@ void sButton5Click(Calculation& run)
     }
     if (length == 0) spigotWork = 0;
     // The welding of the flange is part of the stainless and black-steel price only.
-    const double weldingInPrice = m.metal == Metal::Galvanised ? 0 : welding;
+    const double weldingInPrice = m.metal == Metal::Galvanised ? 0 : c.welding;
     const double p1 = static_cast<double>(util::roundHalfEven(face * grillePrice * coefficient + grilleWork
                                                               + spigotArea * spigotPrice * coefficient + spigotWork
-                                                              + connectionPrice / n + flangedEdge + weldingInPrice));
-    const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + flange.unitPrice + labourInPrice));
-    const double cost = purchase.pricePerKg * (area * n * waste) * density * t + connectionCost + flange.cost
+                                                              + c.price / n + c.flangedEdge + weldingInPrice));
+    const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + c.flange.unitPrice + labourInPrice));
+    const double cost = purchase.pricePerKg * (area * n * waste) * density * t + c.cost + c.flange.cost
                         + labourInCost + w.coefficients.TaxPerM2 * area * n;
 
-    row.set(col::Name, u"Решетка жалюзийная "_s + connectionLabel);
+    row.set(col::Name, u"Решетка жалюзийная "_s + c.label.value_or(u"-"_s));
     row.set(col::Size1, run.text(u"sEdit25"_s) + u"x"_s + run.text(u"sEdit26"_s));
     row.set(col::Material, m.metal == Metal::Galvanised ? u"Оцин"_s : m.metal == Metal::Stainless ? u"Нерж"_s : u"Сталь"_s);
     row.set(col::Thickness, tt);
@@ -307,10 +239,7 @@ void sButton5Click(Calculation& run)
     if (length != 0) row.set(col::Length, util::genText(length * 1000));
     row.setFixed(col::RailMetres, rails, 4, 2);
     row.set(col::Corners, QString::number(corners));
-    row.setFixed(col::FlangeAngleMetres, angles[0] + angles[1] + angles[2] + angles[3], 4, 2);
-    for (int i = 0; i < 4; ++i) {
-        if (angles[i] != 0) row.setFixed(51 + i, angles[i], 4, 2);
-    }
+    writeAngleColumns(row, c);
     row.setGen(col::UnitPrice, price);
     row.setGen(col::TotalPrice, price * n);
     const Discounted d = writeDiscount(row, price, n, run.text(u"sEdit29"_s), w.coefficients.VatPercent, PlainForm::Gen);
@@ -324,14 +253,7 @@ void sButton5Click(Calculation& run)
     row.set(col::MaterialClass, QString::number(materialClass));
     row.set(col::ProductType, u"10039"_s);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    if (railKind) {
-        row.set(33, str(railKind->railCode));
-        row.set(34, str(railKind->cornerCode));
-        // Rail 30 and the stainless rail are counted over the frame's perimeter, also on a spigot.
-        const double railMetres = railKind->galvanisedRail20 ? rail20 : 2 * (a + b + 0.06) * n;
-        row.setGen(railKind->railColumn, railMetres);
-        row.setGen(railKind->cornerColumn, 4.0 * n);
-    }
+    writeRailColumns(row, c, a, b, n);
     row.set(col::Picture, picture);
     run.writeSnapshot(kLouvreGrilleSnapshot);
     run.fitColumnRange(1, estimate::kColumnCount - 2);

@@ -21,3 +21,20 @@ Purchase galvanisedPurchase(const Calculation& run, const QString& thicknessText
 
 }  // namespace grilles
 }  // namespace calc
+
+namespace calc::grilles {
+
+// The galvanised prices of a rectangular grille by thickness text: the spigot's work and price per
+// m2, the grille's work and its face price per m2 (the hidden grille prices for 0,5, 0,7 and 1 mm),
+// and the purchase. Not found: a thickness outside the nine texts, priced at 0.
+struct GalvanisedGrillePrices {
+    bool found = false;
+    double spigotWork = 0;
+    double spigotPrice = 0;
+    double grilleWork = 0;
+    double grillePrice = 0;
+    Purchase purchase;
+};
+GalvanisedGrillePrices galvanisedGrillePrices(const Calculation& run, const QString& thicknessText);
+
+}  // namespace calc::grilles
