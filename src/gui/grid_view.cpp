@@ -62,6 +62,26 @@ private:
     int m_extent = -1;
 };
 
+// Cells the program paints itself (the grid gives them a background) are drawn as the program
+// draws them: filled, the text word-wrapped 2 px in from the left and top edges, in black.
+class PaintedCellDelegate : public detail::KeyFilterDelegate {
+public:
+    using KeyFilterDelegate::KeyFilterDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (!background.canConvert<QBrush>()) return KeyFilterDelegate::paint(painter, option, index);
+        painter->save();
+        painter->fillRect(option.rect, background.value<QBrush>());
+        painter->setFont(option.font);
+        painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+        painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+};
+
 GridHeader* header(QHeaderView* h)
 {
     return static_cast<GridHeader*>(h);
@@ -83,7 +103,7 @@ GridView::GridView(forms::StringGrid& grid, forms::Ui& ui, QWidget* parent)
         if (orientation == Qt::Horizontal) setHorizontalHeader(h);
         else setVerticalHeader(h);
     }
-    setItemDelegate(new detail::KeyFilterDelegate([&g = m_grid] { return g.onKeyPress; }, ui, this));
+    setItemDelegate(new PaintedCellDelegate([&g = m_grid] { return g.onKeyPress; }, ui, this));
     setWordWrap(true);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setModel(m_model);

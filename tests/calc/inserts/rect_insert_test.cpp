@@ -107,4 +107,11 @@ TEST_F(RectInsert, WidthAndLimits)
         EXPECT_EQ(messages(), c.message) << c.a;
         EXPECT_EQ(grid().rowCount(), rows + (*c.message ? 0 : 1));
     }
+    // A quantity of 0 (only a restored row can hold one) is refused rather than divided by.
+    ui.clearMessages();
+    menu("N12", false);
+    const int rows = grid().rowCount();
+    price("100", "100", 0, 0, "0");
+    EXPECT_EQ(messages(), "information: Не все данные.");
+    EXPECT_EQ(grid().rowCount(), rows);
 }
