@@ -57,4 +57,13 @@ Discounted writeDiscount(Row& row, double price, int quantity, const QString& di
     return d;
 }
 
+void writeSaleColumns(Row& row, const Sale& sale, double vatPercent)
+{
+    const Discounted d = writeDiscount(row, sale.price, sale.quantity, sale.discountText, vatPercent, sale.plain);
+    row.setFixed(col::Cost, sale.cost, 8, 2);
+    row.setGen(col::Labour, static_cast<double>(sale.labourPerPiece) * sale.quantity);
+    row.setFixed(col::PerSquareMetre, ratio(d.total, sale.totalArea), 8, 2);
+    row.setFixed(col::Coefficient, ratio(d.total, sale.cost), 3, 2);
+}
+
 }  // namespace calc

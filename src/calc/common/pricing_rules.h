@@ -37,4 +37,18 @@ enum class PlainForm { Int, Gen };
 Discounted writeDiscount(Row& row, double price, int quantity, const QString& discountText, double vatPercent,
                          PlainForm plain = PlainForm::Int);
 
+// What a main row ends with once its unit price and cost are known: the discount and VAT columns
+// (writeDiscount), the cost (column 22), the labour of all pieces (column 23), the discounted total
+// per square metre of the total area (column 24) and per rouble of cost (column 25).
+struct Sale {
+    double price = 0;
+    int quantity = 0;
+    QString discountText;
+    double cost = 0;
+    int labourPerPiece = 0;
+    double totalArea = 0;
+    PlainForm plain = PlainForm::Int;
+};
+void writeSaleColumns(Row& row, const Sale& sale, double vatPercent);
+
 }  // namespace calc

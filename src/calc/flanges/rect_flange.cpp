@@ -200,11 +200,7 @@ void sButton84Click(Calculation& run)
     row.setFixed(col::AreaActual, areaTotal, 4, 3);
     row.setInt(col::UnitPrice, price);
     row.setInt(col::TotalPrice, total);
-    const Discounted discounted = writeDiscount(row, price, n, run.text(u"sEdit529"_s), w.coefficients.VatPercent);
-    row.setFixed(col::Cost, cost, 8, 2);
-    row.setGen(col::Labour, static_cast<double>(labour) * n);
-    row.setFixed(col::PerSquareMetre, ratio(discounted.total, areaTotal), 8, 2);
-    row.setFixed(col::Coefficient, ratio(discounted.total, cost), 3, 2);
+    writeSaleColumns(row, {price, n, run.text(u"sEdit529"_s), cost, labour, areaTotal}, w.coefficients.VatPercent);
     row.set(col::Volume, volumeText((a + 2 * width) * (b + 2 * width) * width * n));
     row.setFixed(col::NetWeight, weight, 8, 3);
     row.setFixed(col::ActualWeight, weight, 8, 3);

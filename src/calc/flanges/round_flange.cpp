@@ -253,11 +253,7 @@ void sButton2Click(Calculation& run)
     row.setFixed(col::AreaActual, areaActual, 4, 3);
     row.setInt(col::UnitPrice, price);
     row.setInt(col::TotalPrice, total);
-    const Discounted discounted = writeDiscount(row, price, n, run.text(u"sEdit17"_s), w.coefficients.VatPercent);
-    row.setFixed(col::Cost, cost, 8, 2);
-    row.setGen(col::Labour, static_cast<double>(labour) * n);
-    row.setFixed(col::PerSquareMetre, ratio(discounted.total, areaTotal), 8, 2);
-    row.setFixed(col::Coefficient, ratio(discounted.total, cost), 3, 2);
+    writeSaleColumns(row, {price, n, run.text(u"sEdit17"_s), cost, labour, areaTotal}, w.coefficients.VatPercent);
     row.set(col::Volume, volumeText((d + 0.08) * (d + 0.08) * t / 1000 * n));
     row.setFixed(col::NetWeight, netWeight, 8, 3);
     row.setFixed(col::ActualWeight, actualWeight, 8, 3);

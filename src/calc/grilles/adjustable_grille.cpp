@@ -201,11 +201,7 @@ void sButton43Click(Calculation& run)
     writeAngleColumns(row, c);
     row.setGen(col::UnitPrice, price);
     row.setGen(col::TotalPrice, price * n);
-    const Discounted d = writeDiscount(row, price, n, run.text(u"sEdit284"_s), w.coefficients.VatPercent, PlainForm::Gen);
-    row.setFixed(col::Cost, cost, 8, 2);
-    row.setGen(col::Labour, static_cast<double>(labour) * n);
-    row.setFixed(col::PerSquareMetre, ratio(d.total, area * n), 8, 2);
-    row.setFixed(col::Coefficient, ratio(d.total, cost), 3, 2);
+    writeSaleColumns(row, {price, n, run.text(u"sEdit284"_s), cost, labour, area * n, PlainForm::Gen}, w.coefficients.VatPercent);
     const int materialClass = m.metal == Metal::Galvanised ? estimate::material::RectFittingZinc
                               : m.metal == Metal::Stainless ? estimate::material::RectFittingStainless
                                                             : estimate::material::RectFittingBlack;

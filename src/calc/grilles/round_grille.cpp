@@ -215,11 +215,7 @@ void sButton14Click(Calculation& run)
     row.set(col::Unit, u"шт."_s);
     row.setGen(col::UnitPrice, price);
     row.setGen(col::TotalPrice, price * n);
-    const Discounted d = writeDiscount(row, price, n, run.text(u"sEdit94"_s), w.coefficients.VatPercent, PlainForm::Gen);
-    row.setFixed(col::Cost, cost, 8, 2);
-    row.setGen(col::Labour, static_cast<double>(labour) * n);
-    row.setFixed(col::PerSquareMetre, ratio(d.total, area * n), 8, 2);
-    row.setFixed(col::Coefficient, ratio(d.total, cost), 3, 2);
+    writeSaleColumns(row, {price, n, run.text(u"sEdit94"_s), cost, labour, area * n, PlainForm::Gen}, w.coefficients.VatPercent);
     const int materialClass = m.metal == Metal::Galvanised ? estimate::material::RoundFittingZinc
                               : m.metal == Metal::Stainless ? estimate::material::RoundFittingStainless
                                                             : estimate::material::RoundFittingBlack;
