@@ -2,8 +2,10 @@
 // spigot of length L behind it (none at L = 0) and one connection on the spigot's end.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/metal.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/grilles/grille_connection.h"
+#include "calc/grilles/grille_materials.h"
 #include "calc/grilles/grilles.h"
 #include "calc/grilles/sheet_prices.h"
 #include "util/numbers.h"
@@ -18,11 +20,6 @@ namespace col = estimate::col;
 
 namespace {
 
-constexpr const char16_t* kMaterialItems[] = {
-    u"Оцинковка",    u"Нерж.(Авто)",  u"Сталь 2 мм",   u"Сталь 2,5 мм", u"Сталь 0,7 мм", u"Сталь 0,8 мм",
-    u"Сталь 1 мм",   u"Сталь 1,2 мм", u"Сталь 1,5 мм", u"Сталь 3 мм",   u"Нерж. 0,5 мм", u"Нерж. 0,8 мм",
-    u"Нерж. 1 мм",   u"Нерж. 1,2 мм", u"Нерж. 1,5 мм", u"Нерж. 2 мм",
-};
 constexpr std::array<const char16_t*, 19> kConnections = {
     u"Шинка(по умолч.)",  u"Без соединения",      u"Отбортовка",         u"---------",        u"Шина 20 оц.",
     u"Шина 30 оц.",       u"Шина 20 нер.",        u"Уголок 25х25",       u"Уголок 32х32",     u"Уголок 45х45",
@@ -50,18 +47,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {59, Field::Text, u"sEdit284", Mark::Discount},
     {65, Field::Text, u"sEdit286"},
     {66, Field::ItemIndex, u"sComboBox217"},
-};
-
-enum class Metal { Galvanised, Stainless, Steel };
-struct Material {
-    Metal metal;
-    double thickness;  // 0: by the size
-};
-constexpr Material kMaterials[] = {
-    {Metal::Galvanised, 0}, {Metal::Stainless, 0}, {Metal::Steel, 2},         {Metal::Steel, 2.5},
-    {Metal::Steel, 0.7},    {Metal::Steel, 0.8},   {Metal::Steel, 1},         {Metal::Steel, 1.2},
-    {Metal::Steel, 1.5},    {Metal::Steel, 3},     {Metal::Stainless, 0.5},   {Metal::Stainless, 0.8},
-    {Metal::Stainless, 1},  {Metal::Stainless, 1.2}, {Metal::Stainless, 1.5}, {Metal::Stainless, 2},
 };
 
 // The work prices of every fittings-grid row of that thickness, summed.
@@ -139,7 +124,7 @@ void sButton43Click(Calculation& run)
     // Geometry: the face counted twice with its allowance, and the spigot.
     const double area = 2 * (a + 0.08) * (b + 0.08) + 2 * (a + b) * length / 1000;
     const double waste = w.coefficients.WasteRectFitting;
-    const double density = m.metal == Metal::Steel ? 8.0 : 7.85;
+    const double density = sheetDensity(m.metal);
     Row& row = run.mainRow();
     row.setFixed(col::AreaOne, area, 4, 3);
     row.setFixed(col::AreaTotal, area * n, 4, 3);
@@ -202,10 +187,7 @@ void sButton43Click(Calculation& run)
     row.setGen(col::UnitPrice, price);
     row.setGen(col::TotalPrice, price * n);
     writeSaleColumns(row, {price, n, run.text(u"sEdit284"_s), cost, labour, area * n, PlainForm::Gen}, w.coefficients.VatPercent);
-    const int materialClass = m.metal == Metal::Galvanised ? estimate::material::RectFittingZinc
-                              : m.metal == Metal::Stainless ? estimate::material::RectFittingStainless
-                                                            : estimate::material::RectFittingBlack;
-    row.set(col::MaterialClass, QString::number(materialClass));
+    row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));
     row.set(col::ProductType, u"10056"_s);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     writeRailColumns(row, c, a, b, n);

@@ -2,6 +2,7 @@
 // and a collar, cut from sheet. Round ducts and transitions also run it for an end of theirs.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/metal.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/grilles/grilles.h"
 #include "calc/grilles/sheet_prices.h"
@@ -51,8 +52,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
 
 // Round ducts and transitions run it for a connection end.
 constexpr CallMode kCallModes[] = {{u"TolUTr", 3}};
-
-enum class Metal { Galvanised, Stainless, Steel };
 
 // A material: thickness (0: by the diameter), the minimum D, whether it is thick (no star
 // connection), whether the hole is cut at the "1" row of the cutting grid, and whether it is welded.
@@ -177,7 +176,7 @@ void sButton15Click(Calculation& run)
     // Geometry; the hole does not enter the area.
     const double area = 3.2 * ((diameter / 2) * (diameter / 2) + diameter * h);
     const double waste = w.coefficients.WasteRoundFitting;
-    const double density = m.metal == Metal::Steel ? 8.0 : 7.85;
+    const double density = sheetDensity(m.metal);
     row.setFixed(col::AreaOne, area, 4, 3);
     row.setFixed(col::AreaTotal, area * n, 4, 3);
     row.setFixed(col::AreaActual, area * n * waste, 4, 3);
@@ -239,10 +238,7 @@ void sButton15Click(Calculation& run)
     row.setGen(col::UnitPrice, price);
     row.setGen(col::TotalPrice, price * n);
     writeSaleColumns(row, {price, n, run.text(u"sEdit109"_s), cost, labour, area * n, PlainForm::Gen}, w.coefficients.VatPercent);
-    const int materialClass = m.metal == Metal::Galvanised ? estimate::material::RoundFittingZinc
-                              : m.metal == Metal::Stainless ? estimate::material::RoundFittingStainless
-                                                            : estimate::material::RoundFittingBlack;
-    row.set(col::MaterialClass, QString::number(materialClass));
+    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
     row.set(col::ProductType, QString::number(estimate::product::EndFrame));
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     row.set(col::Picture, u"torzobram.jpg"_s);

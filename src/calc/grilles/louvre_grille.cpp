@@ -3,8 +3,10 @@
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/call_protocol.h"
+#include "calc/common/metal.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/grilles/grille_connection.h"
+#include "calc/grilles/grille_materials.h"
 #include "calc/grilles/grilles.h"
 #include "calc/grilles/rails.h"
 #include "calc/grilles/sheet_prices.h"
@@ -22,11 +24,6 @@ namespace col = estimate::col;
 
 namespace {
 
-constexpr const char16_t* kMaterialItems[] = {
-    u"Оцинковка",    u"Нерж.(Авто)",  u"Сталь 2 мм",   u"Сталь 2,5 мм", u"Сталь 0,7 мм", u"Сталь 0,8 мм",
-    u"Сталь 1 мм",   u"Сталь 1,2 мм", u"Сталь 1,5 мм", u"Сталь 3 мм",   u"Нерж. 0,5 мм", u"Нерж. 0,8 мм",
-    u"Нерж. 1 мм",   u"Нерж. 1,2 мм", u"Нерж. 1,5 мм", u"Нерж. 2 мм",
-};
 constexpr const char16_t* kFrameConnections[] = {
     u"Шинка(по умолч.)", u"Без соединения", u"Отбортовка", u"Шина 20 оц.", u"Шина 30 оц.", u"Шина 20 нер.",
 };
@@ -58,19 +55,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {60, Field::Text, u"sEdit29", Mark::Discount},
     {61, Field::ItemIndex, u"sComboBox49"},
     {62, Field::ItemIndex, u"sComboBox48"},
-};
-
-enum class Metal { Galvanised, Stainless, Steel };
-
-struct Material {
-    Metal metal;
-    double thickness;  // 0: by the size
-};
-constexpr Material kMaterials[] = {
-    {Metal::Galvanised, 0}, {Metal::Stainless, 0}, {Metal::Steel, 2},       {Metal::Steel, 2.5},
-    {Metal::Steel, 0.7},    {Metal::Steel, 0.8},   {Metal::Steel, 1},       {Metal::Steel, 1.2},
-    {Metal::Steel, 1.5},    {Metal::Steel, 3},     {Metal::Stainless, 0.5}, {Metal::Stainless, 0.8},
-    {Metal::Stainless, 1},  {Metal::Stainless, 1.2}, {Metal::Stainless, 1.5}, {Metal::Stainless, 2},
 };
 
 QString pictureName(const app::MainWindow& w)
@@ -182,7 +166,7 @@ void sButton5Click(Calculation& run)
     const double spigotArea = length != 0 ? 2 * (a + b) * (length + 0.02) : 0;
     const double area = face + spigotArea;
     const double waste = w.coefficients.WasteRectFitting;
-    const double density = m.metal == Metal::Steel ? 8.0 : 7.85;
+    const double density = sheetDensity(m.metal);
     Row& row = run.mainRow();
     row.setFixed(col::AreaOne, area, 4, 3);
     row.setFixed(col::AreaTotal, area * n, 4, 3);
@@ -243,10 +227,7 @@ void sButton5Click(Calculation& run)
     row.setGen(col::UnitPrice, price);
     row.setGen(col::TotalPrice, price * n);
     writeSaleColumns(row, {price, n, run.text(u"sEdit29"_s), cost, labour, area * n, PlainForm::Gen}, w.coefficients.VatPercent);
-    const int materialClass = m.metal == Metal::Galvanised ? estimate::material::RectFittingZinc
-                              : m.metal == Metal::Stainless ? estimate::material::RectFittingStainless
-                                                            : estimate::material::RectFittingBlack;
-    row.set(col::MaterialClass, QString::number(materialClass));
+    row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));
     row.set(col::ProductType, u"10039"_s);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     writeRailColumns(row, c, a, b, n);

@@ -2,6 +2,7 @@
 // connection, none, or a rubber seal (a hidden row of its own).
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/metal.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/grilles/grilles.h"
 #include "calc/grilles/sheet_prices.h"
@@ -42,7 +43,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {64, Field::ItemIndex, u"sComboBox170"},
 };
 
-enum class Metal { Galvanised, Stainless, Steel };
 // A material: thickness (0: by the diameter), the minimum D and whether it is thin (a seal and the
 // star fit it).
 struct Material {
@@ -165,7 +165,7 @@ void sButton14Click(Calculation& run)
     // Geometry: the disc with a 5 mm allowance and the rim.
     const double area = 3.14 * ((diameter + 0.005) / 2) * ((diameter + 0.005) / 2) + 3.14 * diameter * h;
     const double waste = w.coefficients.WasteRoundFitting;
-    const double density = m.metal == Metal::Steel ? 8.0 : 7.85;
+    const double density = sheetDensity(m.metal);
     Row& row = run.mainRow();
     row.setFixed(col::AreaOne, area, 4, 3);
     row.setFixed(col::AreaTotal, area * n, 4, 3);
@@ -216,10 +216,7 @@ void sButton14Click(Calculation& run)
     row.setGen(col::UnitPrice, price);
     row.setGen(col::TotalPrice, price * n);
     writeSaleColumns(row, {price, n, run.text(u"sEdit94"_s), cost, labour, area * n, PlainForm::Gen}, w.coefficients.VatPercent);
-    const int materialClass = m.metal == Metal::Galvanised ? estimate::material::RoundFittingZinc
-                              : m.metal == Metal::Stainless ? estimate::material::RoundFittingStainless
-                                                            : estimate::material::RoundFittingBlack;
-    row.set(col::MaterialClass, QString::number(materialClass));
+    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
     row.set(col::ProductType, u"10042"_s);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     row.set(col::Picture, u"reshkr.jpg"_s);
