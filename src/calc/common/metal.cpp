@@ -1,5 +1,8 @@
 #include "calc/common/metal.h"
 
+#include "app/main_window.h"
+#include "calc/common/calculation.h"
+#include "calc/common/zinc_thickness.h"
 #include "estimate/estimate_grid.h"
 
 namespace calc {
@@ -26,6 +29,22 @@ int materialClass(Family family, Metal metal)
     case Metal::Steel: return codes.steel;
     }
     return 0;
+}
+
+Sheet chooseSheet(Calculation& run, Metal metal, double itemThickness, const QString& kind, const QString& variant,
+                  double size)
+{
+    app::MainWindow& w = run.window();
+    if (metal != Metal::Galvanised) w.check(QStringLiteral("CheckBox55")).setChecked(false);
+    switch (metal) {
+    case Metal::Galvanised: return {galvanisedThickness(w, size), 1};
+    case Metal::Stainless: {
+        const double t = itemThickness != 0 ? itemThickness : StainlessThicknessForSize(w, kind, variant, size);
+        return {t, run.number(QStringLiteral("sEdit554"))};
+    }
+    case Metal::Steel: return {itemThickness, run.number(QStringLiteral("sEdit590"))};
+    }
+    return {itemThickness, 1};
 }
 
 }  // namespace calc

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QString>
+
 // What follows from the metal of a sheet product alone, the same for every calculator.
 namespace calc {
+
+class Calculation;
 
 enum class Metal { Galvanised, Stainless, Steel };
 
@@ -16,5 +20,18 @@ enum class Family { RoundFitting, RectFitting, RectDuct, SpiralDuct, SeamDuct };
 
 // The material class code of a product of the family made of the metal.
 int materialClass(Family family, Metal metal);
+
+// The sheet a product is made of, by the metal of its material item.
+struct Sheet {
+    double thickness;
+    double labourCoefficient;
+};
+// Galvanised: the automatic thickness for the size (or the manual zinc thickness), labour
+// coefficient 1. Stainless: the item's thickness, or when it gives none the automatic stainless one
+// for the size (`StainlessThicknessForSize` with the kind and variant letters), and the stainless
+// labour coefficient `sEdit554`. Black steel: the item's thickness and `sEdit590`. Any metal but
+// galvanised first unticks the manual zinc thickness `CheckBox55`.
+Sheet chooseSheet(Calculation& run, Metal metal, double itemThickness, const QString& kind, const QString& variant,
+                  double size);
 
 }  // namespace calc

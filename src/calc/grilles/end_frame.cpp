@@ -140,15 +140,9 @@ void sButton15Click(Calculation& run)
     Row& row = run.mainRow();
 
     // Material and thickness.
-    if (m.metal != Metal::Galvanised) w.check(u"CheckBox55"_s).setChecked(false);
-    double t = m.thickness;
-    double labourCoefficient = 1;
-    if (m.metal == Metal::Galvanised) t = galvanisedThickness(w, diameter);
-    if (m.metal == Metal::Stainless) {
-        if (t == 0) t = StainlessThicknessForSize(w, u"k"_s, u"n"_s, diameter);
-        labourCoefficient = run.number(u"sEdit554"_s);
-    }
-    if (m.metal == Metal::Steel) labourCoefficient = run.number(u"sEdit590"_s);
+    const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, diameter);
+    const double t = sheet.thickness;
+    const double labourCoefficient = sheet.labourCoefficient;
     // The automatic stainless thickness is thin up to 1 mm.
     const bool thick = item == 1 ? t > 1 : m.thick;
     const QString tt = util::genText(t);

@@ -126,15 +126,9 @@ void sButton5Click(Calculation& run)
     // Material and thickness come before the limits: a non-galvanised item unticks the manual zinc
     // thickness even when the run stops there.
     const Material& m = kMaterials[materialItem];
-    if (m.metal != Metal::Galvanised) w.check(u"CheckBox55"_s).setChecked(false);
-    double t = m.thickness;
-    double labourCoefficient = 1;
-    if (m.metal == Metal::Galvanised) t = galvanisedThickness(w, size);
-    if (m.metal == Metal::Stainless) {
-        if (t == 0) t = StainlessThicknessForSize(w, u"p"_s, u"n"_s, size);
-        labourCoefficient = run.number(u"sEdit554"_s);
-    }
-    if (m.metal == Metal::Steel) labourCoefficient = run.number(u"sEdit590"_s);
+    const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"n"_s, size);
+    const double t = sheet.thickness;
+    const double labourCoefficient = sheet.labourCoefficient;
 
     if (run.limitsOn()) {
         if (a < 100 || b < 100) run.refuse(u"Минимальный размер A,B "_s + util::genText(100) + u" мм."_s);

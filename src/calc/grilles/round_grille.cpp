@@ -106,15 +106,9 @@ void sButton14Click(Calculation& run)
     else if (rounded >= 801 && rounded <= 1600) h = 0.1;
 
     // Material and thickness; the automatic stainless is thin up to 1 mm.
-    if (m.metal != Metal::Galvanised) w.check(u"CheckBox55"_s).setChecked(false);
-    double t = m.thickness;
-    double labourCoefficient = 1;
-    if (m.metal == Metal::Galvanised) t = galvanisedThickness(w, diameter);
-    if (m.metal == Metal::Stainless) {
-        if (t == 0) t = StainlessThicknessForSize(w, u"k"_s, u"n"_s, diameter);
-        labourCoefficient = run.number(u"sEdit554"_s);
-    }
-    if (m.metal == Metal::Steel) labourCoefficient = run.number(u"sEdit590"_s);
+    const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, diameter);
+    const double t = sheet.thickness;
+    const double labourCoefficient = sheet.labourCoefficient;
     const bool thin = item == 1 ? t <= 1.0 : m.thin;
     const QString quantityText = run.text(u"sEdit93"_s);
     const int n = util::toInt(quantityText);
