@@ -66,12 +66,12 @@ void LoginWindow::FormShow()
     showCurrentUser();
 }
 
-// The hidden fields follow the chosen user; the stored password is only ever a hash.
+// The hidden fields follow the chosen user. The password field stays empty: the stored password is a
+// hash, checked against the table when the user logs in, and shown in no control.
 void LoginWindow::showCurrentUser()
 {
     const auto& table = users();
     const bool any = table.currentRow() >= 0;
-    edit(u"sDBEdit1"_s).setText(any ? table.currentValue(u"PasParol"_s).toString() : QString());
     check(u"sDBCheckBox1"_s).setChecked(any && table.currentValue(u"Dostup"_s).toBool());
     label(u"sDBText1"_s).setCaption(any ? table.currentValue(u"idVers"_s).toString() : QString());
     if (any && combo(u"sDBLookupComboBox1"_s).itemIndex() != table.currentRow()) {
@@ -82,7 +82,7 @@ void LoginWindow::showCurrentUser()
 void LoginWindow::sButton1Click()
 {
     const bool chosen = users().currentRow() >= 0;
-    if (!chosen || !db::verifyPassword(edit(u"sDBEdit1"_s).text(), edit(u"sEdit1"_s).text())) {
+    if (!chosen || !db::verifyPassword(users().currentValue(u"PasParol"_s).toString(), edit(u"sEdit1"_s).text())) {
         label(u"sLabel4"_s).setVisible(true);
         return;
     }

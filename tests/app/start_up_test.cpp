@@ -108,6 +108,7 @@ TEST_F(StartUp, LoginAsksUntilThePasswordIsRightAndTakesTheUsersRights)
 {
     login = [](LoginWindow& l) {
         EXPECT_EQ(l.combo(u"sDBLookupComboBox1"_s).text(), u"Администратор"_s);
+        EXPECT_TRUE(l.edit(u"sDBEdit1"_s).text().isEmpty());  // no control holds the stored password
         typeAndEnter(l, u"Stavlo"_s);  // letter case counts
         EXPECT_TRUE(l.label(u"sLabel4"_s).visible());
         EXPECT_EQ(l.label(u"sLabel4"_s).caption(), u"Не верный пароль"_s);
