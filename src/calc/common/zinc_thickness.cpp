@@ -1,6 +1,7 @@
 #include "calc/common/zinc_thickness.h"
 
 #include "app/main_window.h"
+#include "calc/common/calculation.h"
 #include "util/error.h"
 #include "util/numbers.h"
 
@@ -162,6 +163,17 @@ double galvanisedThickness(const app::MainWindow& w, double size, ZincList list)
     if (!w.check(u"CheckBox55"_s).checked()) return DefaultSheetThickness(size);
     const QString label = list == ZincList::SpiralDuct ? u"sLabel2"_s : u"Label1"_s;
     return util::toFloat(zincDialog(w).label(label).caption());
+}
+
+void hideZincSwitch(Calculation& run)
+{
+    run.window().check(QStringLiteral("CheckBox55")).setVisible(false);
+}
+
+void clearAndHideZincSwitch(Calculation& run)
+{
+    run.window().check(QStringLiteral("CheckBox55")).setChecked(false);
+    hideZincSwitch(run);
 }
 
 }  // namespace calc

@@ -55,4 +55,10 @@ int zincListPosition(const app::MainWindow& w, ZincList list);
 // ticked (the text `Label1` received, `sLabel2` for the spiral duct), otherwise the default rule.
 double galvanisedThickness(const app::MainWindow& w, double size, ZincList list = ZincList::Fittings);
 
+class Calculation;
+// Finish steps of a run for the user: the manual zinc thickness `CheckBox55` is hidden, or also
+// switched off, until a product tab that uses it is opened again.
+void hideZincSwitch(Calculation& run);
+void clearAndHideZincSwitch(Calculation& run);
+
 }  // namespace calc

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/pricing_rules.h"
+#include "calc/common/zinc_thickness.h"
 #include "calc/flanges/flanges.h"
 #include "util/numbers.h"
 
@@ -98,8 +99,7 @@ void finish(Calculation& run)
     w.check(u"sCheckBox135"_s).setChecked(false);
     w.combo(u"sComboBox84"_s).setEnabled(false);
     w.label(u"sLabel532"_s).setEnabled(false);
-    w.check(u"CheckBox55"_s).setChecked(false);
-    w.check(u"CheckBox55"_s).setVisible(false);
+    clearAndHideZincSwitch(run);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/pricing_rules.h"
+#include "calc/common/zinc_thickness.h"
 #include "calc/flanges/flanges.h"
 #include "util/numbers.h"
 
@@ -96,16 +97,11 @@ bool angleOrDefault(int item)
     return item >= 0 && item <= kDefaultItem;
 }
 
-void finish(Calculation& run)
-{
-    run.window().check(u"CheckBox55"_s).setVisible(false);
-}
-
 }  // namespace
 
 const ProductTab kRectFlangeTab{u"sTabSheet74", u"RectFlangePanel", kControls};
 const Snapshot kRectFlangeSnapshot{kSnapshotEntries};
-const CalculatorDecl kRectFlange{u"sButton84", u"sEdit525", &kRectFlangeSnapshot, kCallModes, sButton84Click, finish};
+const CalculatorDecl kRectFlange{u"sButton84", u"sEdit525", &kRectFlangeSnapshot, kCallModes, sButton84Click, hideZincSwitch};
 
 void sCheckBox56Click(app::MainWindow& w)
 {

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/pricing_rules.h"
+#include "calc/common/zinc_thickness.h"
 #include "calc/flanges/flanges.h"
 #include "util/numbers.h"
 
@@ -138,16 +139,11 @@ void checkLimits(const Calculation& run, const Material& m, double diameter)
     }
 }
 
-void finish(Calculation& run)
-{
-    run.window().check(u"CheckBox55"_s).setVisible(false);
-}
-
 }  // namespace
 
 const ProductTab kRoundFlangeTab{u"TabSheet50", u"sPanel23", kControls};
 const Snapshot kRoundFlangeSnapshot{kSnapshotEntries, {ZincList::Fittings, 61, 63}};
-const CalculatorDecl kRoundFlange{u"sButton2", u"sEdit13", &kRoundFlangeSnapshot, kCallModes, sButton2Click, finish};
+const CalculatorDecl kRoundFlange{u"sButton2", u"sEdit13", &kRoundFlangeSnapshot, kCallModes, sButton2Click, hideZincSwitch};
 
 void sCheckBox9Click(app::MainWindow& w)
 {

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/pricing_rules.h"
+#include "calc/common/zinc_thickness.h"
 #include "calc/grilles/rails.h"
 #include "calc/inserts/fabric.h"
 #include "calc/inserts/inserts.h"
@@ -70,18 +71,11 @@ QString str(const char16_t* s)
     return QString::fromUtf16(s);
 }
 
-void finish(Calculation& run)
-{
-    forms::CheckBox& zinc = run.window().check(u"CheckBox55"_s);
-    zinc.setChecked(false);
-    zinc.setVisible(false);
-}
-
 }  // namespace
 
 const ProductTab kRectInsertTab{u"TabSheet53", u"sPanel25", kControls};
 const Snapshot kRectInsertSnapshot{kSnapshotEntries, {ZincList::Fittings, 64, 66}};
-const CalculatorDecl kRectInsert{u"sButton1", u"sEdit1", &kRectInsertSnapshot, {}, sButton1Click, finish};
+const CalculatorDecl kRectInsert{u"sButton1", u"sEdit1", &kRectInsertSnapshot, {}, sButton1Click, clearAndHideZincSwitch};
 
 void sCheckBox8Click(app::MainWindow& w)
 {

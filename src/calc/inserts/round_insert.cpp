@@ -6,6 +6,7 @@
 #include "calc/common/call_protocol.h"
 #include "calc/common/limits.h"
 #include "calc/common/pricing_rules.h"
+#include "calc/common/zinc_thickness.h"
 #include "calc/inserts/fabric.h"
 #include "calc/inserts/inserts.h"
 #include "util/numbers.h"
@@ -92,18 +93,11 @@ const char16_t* flangeMaximum(int item)
     }
 }
 
-void finish(Calculation& run)
-{
-    forms::CheckBox& zinc = run.window().check(u"CheckBox55"_s);
-    zinc.setChecked(false);
-    zinc.setVisible(false);
-}
-
 }  // namespace
 
 const ProductTab kRoundInsertTab{u"TabSheet49", u"sPanel24", kControls};
 const Snapshot kRoundInsertSnapshot{kSnapshotEntries, {ZincList::Fittings, 64, 66}};
-const CalculatorDecl kRoundInsert{u"sButton3", u"sEdit18", &kRoundInsertSnapshot, {}, sButton3Click, finish};
+const CalculatorDecl kRoundInsert{u"sButton3", u"sEdit18", &kRoundInsertSnapshot, {}, sButton3Click, clearAndHideZincSwitch};
 
 void sCheckBox10Click(app::MainWindow& w)
 {
