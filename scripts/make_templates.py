@@ -1,0 +1,378 @@
+#!/usr/bin/env python3
+"""Writes the document templates of the Data folder (data/*.docx, data/*.xlsx).
+
+The templates are ours: plain Office Open XML with the tables, cells and markers the document
+commands fill. Run it again after changing a layout here; the workshop may instead edit the
+written files in Word or LibreOffice, keeping the tables in their order.
+"""
+import os
+import sys
+import zipfile
+from xml.sax.saxutils import escape
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'data')
+
+W = 'http://schemas.openxmlformats.org/wordprocessingml/2006/main'
+R = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
+WP = 'http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing'
+
+
+def write_zip(path, parts):
+    with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:
+        for name, data in parts:
+            info = zipfile.ZipInfo(name, date_time=(2026, 1, 1, 0, 0, 0))
+            info.compress_type = zipfile.ZIP_DEFLATED
+            z.writestr(info, data)
+
+
+# ---------------------------------------------------------------- Word
+
+def run(text, bold=False, size=None, italic=False):
+    rpr = ''
+    if bold:
+        rpr += '<w:b/>'
+    if italic:
+        rpr += '<w:i/>'
+    if size:
+        rpr += '<w:sz w:val="%d"/><w:szCs w:val="%d"/>' % (size, size)
+    rpr = '<w:rPr>%s</w:rPr>' % rpr if rpr else ''
+    return '<w:r>%s<w:t xml:space="preserve">%s</w:t></w:r>' % (rpr, escape(text))
+
+
+def para(text='', bold=False, size=None, align=None, italic=False, after=None):
+    ppr = ''
+    if after is not None:
+        ppr += '<w:spacing w:after="%d"/>' % after
+    if align:
+        ppr += '<w:jc w:val="%s"/>' % align
+    rpr = ''
+    if bold:
+        rpr += '<w:b/>'
+    if size:
+        rpr += '<w:sz w:val="%d"/><w:szCs w:val="%d"/>' % (size, size)
+    if rpr:
+        ppr += '<w:rPr>%s</w:rPr>' % rpr
+    ppr = '<w:pPr>%s</w:pPr>' % ppr if ppr else ''
+    return '<w:p>%s%s</w:p>' % (ppr, run(text, bold, size, italic) if text else '')
+
+
+def cell(text='', width=1000, bold=False, align=None, span=1, size=None, shade=False):
+    tcpr = '<w:tcW w:w="%d" w:type="dxa"/>' % width
+    if span > 1:
+        tcpr += '<w:gridSpan w:val="%d"/>' % span
+    if shade:
+        tcpr += '<w:shd w:val="clear" w:color="auto" w:fill="E7E6E6"/>'
+    tcpr += '<w:vAlign w:val="center"/>'
+    return '<w:tc><w:tcPr>%s</w:tcPr>%s</w:tc>' % (tcpr, para(text, bold, size, align, after=0))
+
+
+def table(widths, rows, borders=True):
+    b = ''
+    if borders:
+        b = '<w:tblBorders>' + ''.join(
+            '<w:%s w:val="single" w:sz="4" w:space="0" w:color="000000"/>' % e
+            for e in ('top', 'left', 'bottom', 'right', 'insideH', 'insideV')) + '</w:tblBorders>'
+    else:
+        b = '<w:tblBorders>' + ''.join(
+            '<w:%s w:val="nil"/>' % e for e in ('top', 'left', 'bottom', 'right', 'insideH', 'insideV')) + '</w:tblBorders>'
+    pr = ('<w:tblPr><w:tblW w:w="%d" w:type="dxa"/>%s<w:tblLayout w:type="fixed"/>'
+          '<w:tblCellMar><w:left w:w="70" w:type="dxa"/><w:right w:w="70" w:type="dxa"/></w:tblCellMar>'
+          '<w:tblLook w:val="0000"/></w:tblPr>') % (sum(widths), b)
+    grid = '<w:tblGrid>' + ''.join('<w:gridCol w:w="%d"/>' % w for w in widths) + '</w:tblGrid>'
+    return '<w:tbl>%s%s%s</w:tbl>' % (pr, grid, ''.join('<w:tr>%s</w:tr>' % ''.join(r) for r in rows))
+
+
+def docx(path, body):
+    doc = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+           '<w:document xmlns:w="%s" xmlns:r="%s" xmlns:wp="%s"><w:body>%s'
+           '<w:sectPr><w:pgSz w:w="11906" w:h="16838"/>'
+           '<w:pgMar w:top="850" w:right="567" w:bottom="850" w:left="1134" w:header="708" w:footer="708" w:gutter="0"/>'
+           '</w:sectPr></w:body></w:document>') % (W, R, WP, body)
+    styles = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+              '<w:styles xmlns:w="%s"><w:docDefaults><w:rPrDefault><w:rPr>'
+              '<w:rFonts w:ascii="Arial" w:hAnsi="Arial" w:cs="Arial" w:eastAsia="Arial"/>'
+              '<w:sz w:val="20"/><w:szCs w:val="20"/><w:lang w:val="ru-RU"/></w:rPr></w:rPrDefault>'
+              '<w:pPrDefault><w:pPr><w:spacing w:after="60" w:line="240" w:lineRule="auto"/></w:pPr></w:pPrDefault>'
+              '</w:docDefaults><w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>'
+              '<w:style w:type="table" w:default="1" w:styleId="TableNormal"><w:name w:val="Normal Table"/>'
+              '<w:tblPr><w:tblInd w:w="0" w:type="dxa"/><w:tblCellMar><w:top w:w="0" w:type="dxa"/>'
+              '<w:left w:w="108" w:type="dxa"/><w:bottom w:w="0" w:type="dxa"/><w:right w:w="108" w:type="dxa"/>'
+              '</w:tblCellMar></w:tblPr></w:style></w:styles>') % W
+    settings = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+                '<w:settings xmlns:w="%s"><w:zoom w:percent="100"/><w:defaultTabStop w:val="708"/>'
+                '<w:characterSpacingControl w:val="doNotCompress"/><w:compat>'
+                '<w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/>'
+                '</w:compat></w:settings>') % W
+    types = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+             '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+             '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+             '<Default Extension="xml" ContentType="application/xml"/>'
+             '<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>'
+             '<Override PartName="/word/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"/>'
+             '<Override PartName="/word/settings.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"/>'
+             '</Types>')
+    rels = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+            '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+            '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>'
+            '</Relationships>')
+    docrels = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+               '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+               '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>'
+               '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings" Target="settings.xml"/>'
+               '</Relationships>')
+    write_zip(path, [('[Content_Types].xml', types), ('_rels/.rels', rels), ('word/document.xml', doc),
+                     ('word/_rels/document.xml.rels', docrels), ('word/styles.xml', styles),
+                     ('word/settings.xml', settings)])
+
+
+FIRM = [
+    para('НАИМЕНОВАНИЕ ОРГАНИЗАЦИИ', bold=True, size=24, after=0),
+    para('Адрес: индекс, город, улица, дом. Телефон: (000) 000-00-00. E-mail: info@example.ru', size=16, after=0),
+    para('ИНН 0000000000 / КПП 000000000, р/с 00000000000000000000 в банке ..., БИК 000000000, '
+         'к/с 00000000000000000000', size=16, after=120),
+]
+SOLE = [
+    para('ИНДИВИДУАЛЬНЫЙ ПРЕДПРИНИМАТЕЛЬ ФАМИЛИЯ ИМЯ ОТЧЕСТВО', bold=True, size=24, after=0),
+    para('Адрес: индекс, город, улица, дом. Телефон: (000) 000-00-00. E-mail: info@example.ru', size=16, after=0),
+    para('ИНН 000000000000, ОГРНИП 000000000000000, р/с 00000000000000000000 в банке ..., БИК 000000000', size=16,
+         after=120),
+]
+FULL = 9900
+
+
+def title_table(text):
+    return table([FULL], [[cell(text, FULL, bold=True, align='center', size=28)]], borders=False)
+
+
+def parties_table(seller_label, seller):
+    return table([2200, FULL - 2200], [
+        [cell(seller_label, 2200, bold=True), cell(seller, FULL - 2200)],
+        [cell('Покупатель:', 2200, bold=True), cell('', FULL - 2200)],
+    ], borders=False)
+
+
+LINE_WIDTHS = [500, 5100, 900, 700, 1300, 1400]
+
+
+def lines_table():
+    heads = ['№', 'Наименование товара, работ, услуг', 'Кол-во', 'Ед.', 'Цена, руб.', 'Сумма, руб.']
+    return table(LINE_WIDTHS, [
+        [cell(h, w, bold=True, align='center', shade=True) for h, w in zip(heads, LINE_WIDTHS)],
+        [cell('', w, align=a) for w, a in zip(LINE_WIDTHS, ['center', 'left', 'right', 'center', 'right', 'right'])],
+    ])
+
+
+def totals_table(vat_label, vat_value):
+    widths = [5800, 2700, 1400]
+    return table(widths, [
+        [cell('', 5800), cell('Итого:', 2700, bold=True, align='right'), cell('', 1400, bold=True, align='right')],
+        [cell('', 5800), cell(vat_label, 2700, bold=True, align='right'), cell(vat_value, 1400, bold=True, align='right')],
+        [cell('', 5800), cell('Всего к оплате:', 2700, bold=True, align='right'), cell('', 1400, bold=True, align='right')],
+        [cell('', FULL, span=3)],
+        [cell('', FULL, bold=True, span=3)],
+    ], borders=False)
+
+
+def executor_table(text):
+    return table([FULL], [[cell(text, FULL)]], borders=False)
+
+
+SIGN = [
+    para('', after=240),
+    para('Руководитель ____________________          Бухгалтер ____________________'),
+    para('М.П.', after=0),
+]
+
+
+def offer(path, header, vat_label, vat_value, seller):
+    body = ''.join(header) + title_table('Коммерческое предложение №') + para(after=0)
+    body += parties_table('Поставщик:', seller) + para(after=0) + lines_table() + totals_table(vat_label, vat_value)
+    body += para('Предложение действительно 10 банковских дней. Срок изготовления согласовывается при заказе.', size=16)
+    body += executor_table('Исполнитель:') + ''.join(SIGN)
+    docx(path, body)
+
+
+def invoice(path, header, vat_label, vat_value, seller):
+    body = ''.join(header)
+    body += para('Образец заполнения платежного поручения: получатель, ИНН, банк, БИК и счета — как указано выше.',
+                 size=16, italic=True)
+    body += title_table('Счет на оплату №') + para(after=0)
+    body += parties_table('Поставщик:', seller) + para(after=0) + lines_table() + totals_table(vat_label, vat_value)
+    body += para('Оплата настоящего счета означает согласие с условиями поставки товара. '
+                  'Счет действителен в течение 5 банковских дней.', size=16)
+    body += executor_table('Руководитель ____________________        Бухгалтер ____________________')
+    body += para('М.П.', after=0)
+    docx(path, body)
+
+
+def appendix(path):
+    widths = [3300, 3300, 3300]
+    body = title_table('Графическое приложение') + para(after=0)
+    body += table(widths, [
+        [cell('', w, bold=True, align='center', shade=True) for w in widths],
+        [cell('', w, align='center') for w in widths],
+    ])
+    docx(path, body)
+
+
+# ---------------------------------------------------------------- Excel
+
+def col_number(letters):
+    n = 0
+    for ch in letters:
+        n = n * 26 + ord(ch) - 64
+    return n
+
+
+def col_letters(n):
+    s = ''
+    while n:
+        n, r = divmod(n - 1, 26)
+        s = chr(65 + r) + s
+    return s
+
+
+STYLES = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+          '<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">'
+          '<fonts count="3"><font><sz val="10"/><name val="Arial"/><family val="2"/><charset val="204"/></font>'
+          '<font><b/><sz val="10"/><name val="Arial"/><family val="2"/><charset val="204"/></font>'
+          '<font><b/><sz val="14"/><name val="Arial"/><family val="2"/><charset val="204"/></font></fonts>'
+          '<fills count="3"><fill><patternFill patternType="none"/></fill><fill><patternFill patternType="gray125"/></fill>'
+          '<fill><patternFill patternType="solid"><fgColor rgb="FFE7E6E6"/><bgColor indexed="64"/></patternFill></fill></fills>'
+          '<borders count="2"><border><left/><right/><top/><bottom/><diagonal/></border>'
+          '<border><left style="thin"><color indexed="64"/></left><right style="thin"><color indexed="64"/></right>'
+          '<top style="thin"><color indexed="64"/></top><bottom style="thin"><color indexed="64"/></bottom><diagonal/></border>'
+          '</borders><cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>'
+          '<cellXfs count="7">'
+          '<xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/>'
+          # 1 title
+          '<xf numFmtId="0" fontId="2" fillId="0" borderId="0" xfId="0" applyFont="1" applyAlignment="1"><alignment horizontal="center" vertical="center"/></xf>'
+          # 2 column caption
+          '<xf numFmtId="0" fontId="1" fillId="2" borderId="1" xfId="0" applyFont="1" applyFill="1" applyBorder="1" applyAlignment="1"><alignment horizontal="center" vertical="center" wrapText="1"/></xf>'
+          # 3 line, left
+          '<xf numFmtId="0" fontId="0" fillId="0" borderId="1" xfId="0" applyBorder="1" applyAlignment="1"><alignment horizontal="left" vertical="center" wrapText="1"/></xf>'
+          # 4 line, right
+          '<xf numFmtId="0" fontId="0" fillId="0" borderId="1" xfId="0" applyBorder="1" applyAlignment="1"><alignment horizontal="right" vertical="center"/></xf>'
+          # 5 bold label, right
+          '<xf numFmtId="0" fontId="1" fillId="0" borderId="0" xfId="0" applyFont="1" applyAlignment="1"><alignment horizontal="right" vertical="center"/></xf>'
+          # 6 plain, left
+          '<xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0" applyAlignment="1"><alignment horizontal="left" vertical="center"/></xf>'
+          '</cellXfs><cellStyles count="1"><cellStyle name="Normal" xfId="0" builtinId="0"/></cellStyles></styleSheet>')
+
+
+def xlsx(path, title, widths, rows, merges, heights, landscape=False):
+    cols = '<cols>' + ''.join('<col min="%d" max="%d" width="%s" customWidth="1"/>' % (i + 1, i + 1, w)
+                              for i, w in enumerate(widths)) + '</cols>'
+    data = ''
+    for r in sorted(rows):
+        cells = ''
+        for c, (text, style) in sorted(rows[r].items(), key=lambda kv: col_number(kv[0])):
+            s = ' s="%d"' % style if style else ''
+            if text == '':
+                cells += '<c r="%s%d"%s/>' % (c, r, s)
+            else:
+                cells += '<c r="%s%d"%s t="inlineStr"><is><t xml:space="preserve">%s</t></is></c>' % (c, r, s, escape(text))
+        ht = ' ht="%s" customHeight="1"' % heights[r] if r in heights else ''
+        data += '<row r="%d"%s>%s</row>' % (r, ht, cells)
+    mc = ''
+    if merges:
+        mc = '<mergeCells count="%d">%s</mergeCells>' % (len(merges), ''.join('<mergeCell ref="%s"/>' % m for m in merges))
+    sheet = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+             '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="%s">'
+             '<sheetViews><sheetView workbookViewId="0"/></sheetViews><sheetFormatPr defaultRowHeight="12.75"/>'
+             '%s<sheetData>%s</sheetData>%s'
+             '<pageMargins left="0.4" right="0.4" top="0.5" bottom="0.5" header="0.3" footer="0.3"/>'
+             '<pageSetup paperSize="9" orientation="%s" fitToHeight="0"/></worksheet>') % (
+        R, cols, data, mc, 'landscape' if landscape else 'portrait')
+    book = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+            '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="%s">'
+            '<sheets><sheet name="%s" sheetId="1" r:id="rId1"/></sheets></workbook>') % (R, escape(title))
+    types = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+             '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+             '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+             '<Default Extension="xml" ContentType="application/xml"/>'
+             '<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>'
+             '<Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>'
+             '<Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>'
+             '</Types>')
+    rels = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+            '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+            '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>'
+            '</Relationships>')
+    bookrels = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+                '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>'
+                '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>'
+                '</Relationships>')
+    write_zip(path, [('[Content_Types].xml', types), ('_rels/.rels', rels), ('xl/workbook.xml', book),
+                     ('xl/_rels/workbook.xml.rels', bookrels), ('xl/worksheets/sheet1.xml', sheet),
+                     ('xl/styles.xml', STYLES)])
+
+
+def production_order(path):
+    rows = {
+        1: {'A': ('Заказ на производство', 1)},
+        2: {'A': ('Заказчик:', 6), 'F': ('Дата:', 6)},
+        3: {'A': ('Срок изготовления:', 6), 'F': ('Мастер:', 6)},
+        4: {'A': ('№', 2), 'B': ('Наименование изделия', 2), 'C': ('', 2), 'D': ('', 2), 'E': ('', 2),
+            'F': ('Кол-во', 2), 'G': ('Раскрой', 2), 'H': ('Сборка', 2), 'I': ('ОТК', 2)},
+    }
+    merges = ['A1:I1', 'A2:E2', 'F2:I2', 'A3:E3', 'F3:I3', 'B4:E4']
+    xlsx(path, 'Заказ', [5, 22, 14, 14, 14, 12, 9, 9, 9], rows, merges, {1: 24, 4: 26})
+
+
+def order_blank(path):
+    # Columns A..AK of equal narrow width: a form grid on which both sections are drawn.
+    widths = [3.2] * 37
+    rows = {
+        1: {'A': ('Бланк заказа', 6), 'D': ('', 6), 'F': ('', 0), 'H': ('', 6), 'AE': ('Дата:', 5), 'AG': ('', 6)},
+    }
+    merges = []
+    m = 3  # marker of the specification section
+    rows[m] = {'A': ('IdBegSpec', 0)}
+    rows[m + 1] = {'A': ('Спецификация', 1)}
+    merges.append('A%d:AK%d' % (m + 1, m + 1))
+    heads = [('A', 'B', '№'), ('C', 'Z', 'Наименование'), ('AA', 'AB', 'Ед.'), ('AC', 'AE', 'Кол-во'),
+             ('AF', 'AH', 'Цена, руб.'), ('AI', 'AK', 'Сумма, руб.')]
+    rows[m + 3] = {}
+    for a, b, t in heads:
+        rows[m + 3][a] = (t, 2)
+        merges.append('%s%d:%s%d' % (a, m + 3, b, m + 3))
+    for i in range(1, 38):
+        rows[m + 3].setdefault(col_letters(i), ('', 2))
+    rows[m + 4] = {col_letters(i): ('', 3 if 3 <= i <= 26 else 4) for i in range(1, 38)}
+    rows[m + 5] = {'AF': ('Итого:', 5), 'AI': ('', 5)}
+    p = m + 8  # marker of the production section
+    rows[p] = {'A': ('IdBegProizv', 0)}
+    rows[p + 1] = {'A': ('Заказ:', 6), 'D': ('', 6), 'H': ('', 6), 'AE': ('Дата:', 5), 'AG': ('', 6)}
+    rows[p + 2] = {'A': ('Задание на производство', 1)}
+    merges.append('A%d:AK%d' % (p + 2, p + 2))
+    heads = [('A', 'A', '№'), ('B', 'S', 'Наименование'), ('T', 'U', 'Ед.'), ('V', 'W', 'Кол.'),
+             ('X', 'Y', 'S1, м2'), ('Z', 'AA', 'Sобщ'), ('AB', 'AC', 'Раскр.'), ('AD', 'AE', 'Гибка'),
+             ('AF', 'AG', 'Сборка'), ('AH', 'AI', 'Упак.'), ('AJ', 'AK', 'ОТК')]
+    rows[p + 4] = {}
+    for a, b, t in heads:
+        rows[p + 4][a] = (t, 2)
+        if a != b:
+            merges.append('%s%d:%s%d' % (a, p + 4, b, p + 4))
+    for i in range(1, 38):
+        rows[p + 4].setdefault(col_letters(i), ('', 2))
+    rows[p + 5] = {col_letters(i): ('', 3 if 2 <= i <= 19 else 4) for i in range(1, 38)}
+    rows[p + 6] = {'T': ('Итого:', 5), 'V': ('', 5), 'Z': ('', 5)}
+    rows[p + 8] = {'A': ('Заказ принял ______________        Заказ выдал ______________', 6)}
+    xlsx(path, 'Бланк', widths, rows, merges, {m + 1: 22, m + 3: 26, p + 2: 22, p + 4: 26}, landscape=True)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    offer(os.path.join(OUT, 'Schet.docx'), FIRM, 'В том числе НДС:', '', 'НАИМЕНОВАНИЕ ОРГАНИЗАЦИИ')
+    offer(os.path.join(OUT, 'ShabKpIP.docx'), SOLE, 'В том числе НДС:', 'Без НДС', 'ИП ФАМИЛИЯ И.О.')
+    invoice(os.path.join(OUT, 'FirmBlanckDoc.docx'), FIRM, 'В том числе НДС:', '', 'НАИМЕНОВАНИЕ ОРГАНИЗАЦИИ')
+    invoice(os.path.join(OUT, 'ShabKpORG.docx'), SOLE, 'В том числе НДС:', 'Без НДС', 'ИП ФАМИЛИЯ И.О.')
+    appendix(os.path.join(OUT, 'GrafPrilFile.docx'))
+    production_order(os.path.join(OUT, 'ZakazProizvod.xlsx'))
+    order_blank(os.path.join(OUT, 'BlankKorsim.xlsx'))
+
+
+if __name__ == '__main__':
+    main()

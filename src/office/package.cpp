@@ -1,0 +1,106 @@
+#include "office/package.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <zip.h>
+
+using namespace Qt::StringLiterals;
+
+namespace office {
+
+Package Package::open(const QString& path)
+{
+    int err = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    if (!zip) throw Error(u"Не удалось открыть файл "_s + path);
+    Package p;
+    const zip_int64_t n = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(zip, i, 0, &st) != 0) continue;
+        std::string name = st.name;
+        if (!name.empty() && name.back() == '/') continue;
+        zip_file_t* f = zip_fopen_index(zip, i, 0);
+        if (!f) {
+            zip_close(zip);
+            throw Error(u"Файл повреждён: "_s + path);
+        }
+        QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
+        const zip_int64_t got = zip_fread(f, data.data(), st.size);
+        zip_fclose(f);
+        if (got != static_cast<zip_int64_t>(st.size)) {
+            zip_close(zip);
+            throw Error(u"Файл повреждён: "_s + path);
+        }
+        p.m_parts[name] = std::move(data);
+    }
+    zip_discard(zip);
+    return p;
+}
+
+const QByteArray& Package::part(const std::string& name) const
+{
+    auto it = m_parts.find(name);
+    if (it == m_parts.end()) throw Error(u"В документе нет части "_s + QString::fromStdString(name));
+    return it->second;
+}
+
+void Package::save(const QString& path) const
+{
+    // libzip writes the archive into memory; QSaveFile then puts it in place atomically.
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &zerr);
+    zip_t* zip = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &zerr) : nullptr;
+    if (!zip) {
+        if (buffer) zip_source_free(buffer);
+        throw Error(u"Не удалось сохранить файл "_s + path);
+    }
+    zip_source_keep(buffer);
+    // "[Content_Types].xml" first, as readers expect.
+    auto add = [&](const std::string& name, const QByteArray& data) {
+        zip_source_t* s = zip_source_buffer(zip, data.constData(), static_cast<zip_uint64_t>(data.size()), 0);
+        if (!s || zip_file_add(zip, name.c_str(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            if (s) zip_source_free(s);
+            return false;
+        }
+        return true;
+    };
+    bool ok = true;
+    if (has("[Content_Types].xml")) ok = add("[Content_Types].xml", part("[Content_Types].xml"));
+    for (const auto& [name, data] : m_parts) {
+        if (name != "[Content_Types].xml") ok = ok && add(name, data);
+    }
+    const bool closed = ok && zip_close(zip) == 0;
+    if (!closed) {
+        zip_discard(zip);
+        zip_source_free(buffer);
+        throw Error(u"Не удалось сохранить файл "_s + path);
+    }
+    QByteArray bytes;
+    if (zip_source_open(buffer) == 0) {
+        zip_stat_t st;
+        zip_source_stat(buffer, &st);
+        bytes.resize(static_cast<qsizetype>(st.size));
+        zip_source_read(buffer, bytes.data(), st.size);
+        zip_source_close(buffer);
+    }
+    zip_source_free(buffer);
+
+    QSaveFile out(path);
+    if (bytes.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw Error(u"Не удалось сохранить файл "_s + path);
+}
+
+std::string resolvePartName(const std::string& sourcePart, const std::string& target)
+{
+    if (!target.empty() && target[0] == '/') return target.substr(1);
+    const auto slash = sourcePart.rfind('/');
+    QString base = slash == std::string::npos ? QString() : QString::fromStdString(sourcePart.substr(0, slash + 1));
+    QString joined = QDir::cleanPath(base + QString::fromStdString(target));
+    return joined.toStdString();
+}
+
+}  // namespace office

@@ -1,0 +1,337 @@
+#include "office/word_document.h"
+
+#include "office/xml_part.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <pugixml.hpp>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace office {
+
+namespace {
+
+constexpr const char* kDocumentRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
+constexpr const char* kImageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+constexpr const char* kSettingsRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings";
+
+std::string mainPartName(const Package& p)
+{
+    pugi::xml_document rels;
+    loadPart(rels, p, "_rels/.rels");
+    for (auto r : rels.child("Relationships").children("Relationship")) {
+        if (std::string(r.attribute("Type").value()) == kDocumentRel)
+            return resolvePartName("", r.attribute("Target").value());
+    }
+    throw Error(u"Файл не является документом Word"_s);
+}
+
+std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, const char* name)
+{
+    std::vector<pugi::xml_node> out;
+    for (auto c : parent.children(name)) out.push_back(c);
+    return out;
+}
+
+void appendText(pugi::xml_node run, const QString& text)
+{
+    const QStringList lines = text.split(u'\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0) run.append_child("w:br");
+        QString line = lines[i];
+        line.remove(u'\r');
+        auto t = run.append_child("w:t");
+        t.append_attribute("xml:space") = "preserve";
+        t.text().set(line.toUtf8().constData());
+    }
+}
+
+// Paragraph text, line breaks included.
+QString paragraphText(pugi::xml_node p)
+{
+    struct Walker : pugi::xml_tree_walker {
+        QString s;
+        bool for_each(pugi::xml_node& n) override
+        {
+            const std::string name = n.name();
+            if (name == "w:t") s += QString::fromUtf8(n.text().get());
+            else if (name == "w:br") s += u'\n';
+            else if (name == "w:tab") s += u'\t';
+            return true;
+        }
+    } walker;
+    p.traverse(walker);
+    return walker.s;
+}
+
+QByteArray passwordHash(const QString& password, const QByteArray& salt, int spins)
+{
+    QByteArray pw;
+    for (QChar c : password) {
+        pw.append(static_cast<char>(c.unicode() & 0xFF));
+        pw.append(static_cast<char>(c.unicode() >> 8));
+    }
+    QByteArray h = QCryptographicHash::hash(salt + pw, QCryptographicHash::Sha512);
+    for (int i = 0; i < spins; ++i) {
+        QByteArray it(4, '\0');
+        it[0] = static_cast<char>(i & 0xFF);
+        it[1] = static_cast<char>((i >> 8) & 0xFF);
+        it[2] = static_cast<char>((i >> 16) & 0xFF);
+        it[3] = static_cast<char>((i >> 24) & 0xFF);
+        h = QCryptographicHash::hash(h + it, QCryptographicHash::Sha512);
+    }
+    return h;
+}
+
+constexpr int kSpinCount = 100000;
+
+}  // namespace
+
+WordDocument::WordDocument() : m_doc(std::make_unique<pugi::xml_document>()) {}
+WordDocument::WordDocument(WordDocument&&) noexcept = default;
+WordDocument& WordDocument::operator=(WordDocument&&) noexcept = default;
+WordDocument::~WordDocument() = default;
+
+WordDocument WordDocument::open(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) throw Error(u"Не найден файл "_s + path);
+    WordDocument d;
+    d.m_package = Package::open(path);
+    d.m_docPart = mainPartName(d.m_package);
+    loadPart(*d.m_doc, d.m_package, d.m_docPart);
+    if (!d.m_doc->child("w:document").child("w:body")) throw Error(u"Файл не является документом Word: "_s + path);
+    return d;
+}
+
+int WordDocument::tableCount() const
+{
+    return static_cast<int>(childrenNamed(m_doc->child("w:document").child("w:body"), "w:tbl").size());
+}
+
+pugi::xml_node WordDocument::table(int t) const
+{
+    auto tables = childrenNamed(m_doc->child("w:document").child("w:body"), "w:tbl");
+    if (t < 1 || t > static_cast<int>(tables.size()))
+        throw Error(u"В документе нет таблицы %1"_s.arg(t));
+    return tables[static_cast<size_t>(t - 1)];
+}
+
+int WordDocument::rowCount(int t) const
+{
+    return static_cast<int>(childrenNamed(table(t), "w:tr").size());
+}
+
+int WordDocument::columnCount(int t, int row) const
+{
+    auto rows = childrenNamed(table(t), "w:tr");
+    if (row < 1 || row > static_cast<int>(rows.size())) return 0;
+    return static_cast<int>(childrenNamed(rows[static_cast<size_t>(row - 1)], "w:tc").size());
+}
+
+pugi::xml_node WordDocument::cell(int t, int row, int column) const
+{
+    auto rows = childrenNamed(table(t), "w:tr");
+    if (row >= 1 && row <= static_cast<int>(rows.size())) {
+        auto cells = childrenNamed(rows[static_cast<size_t>(row - 1)], "w:tc");
+        if (column >= 1 && column <= static_cast<int>(cells.size())) return cells[static_cast<size_t>(column - 1)];
+    }
+    throw Error(u"В таблице %1 документа нет ячейки (%2, %3)"_s.arg(t).arg(row).arg(column));
+}
+
+void WordDocument::addRow(int t)
+{
+    auto tbl = table(t);
+    auto rows = childrenNamed(tbl, "w:tr");
+    if (rows.empty()) throw Error(u"В таблице %1 документа нет строк"_s.arg(t));
+    auto copy = tbl.insert_copy_after(rows.back(), rows.back());
+    for (auto tc : copy.children("w:tc")) {
+        auto paragraphs = childrenNamed(tc, "w:p");
+        for (size_t i = 0; i < paragraphs.size(); ++i) {
+            auto p = paragraphs[i];
+            if (i > 0) {
+                tc.remove_child(p);
+                continue;
+            }
+            for (auto r : childrenNamed(p, "w:r")) p.remove_child(r);
+        }
+        if (paragraphs.empty()) tc.append_child("w:p");
+    }
+}
+
+void WordDocument::setCellText(int t, int row, int column, const QString& text)
+{
+    auto tc = cell(t, row, column);
+    auto paragraphs = childrenNamed(tc, "w:p");
+    pugi::xml_node pPr, rPr;
+    if (!paragraphs.empty()) {
+        pPr = paragraphs.front().child("w:pPr");
+        rPr = paragraphs.front().child("w:r").child("w:rPr");
+        if (!rPr) rPr = pPr.child("w:rPr");
+    }
+    auto p = tc.append_child("w:p");
+    if (pPr) p.append_copy(pPr);
+    auto r = p.append_child("w:r");
+    if (rPr) r.append_copy(rPr).set_name("w:rPr");
+    appendText(r, text);
+    for (auto old : paragraphs) tc.remove_child(old);
+}
+
+QString WordDocument::cellText(int t, int row, int column) const
+{
+    QStringList parts;
+    for (auto p : cell(t, row, column).children("w:p")) parts << paragraphText(p);
+    return parts.join(u'\n');
+}
+
+void WordDocument::addPicture(int t, int row, int column, const QString& imagePath)
+{
+    auto tc = cell(t, row, column);
+    QImageReader reader(imagePath);
+    const QSize size = reader.size();
+    QFile f(imagePath);
+    if (!size.isValid() || size.isEmpty() || !f.open(QIODevice::ReadOnly))
+        throw Error(u"Не удалось прочитать рисунок "_s + imagePath);
+    const QByteArray bytes = f.readAll();
+    const QByteArray format = reader.format().toLower();
+    std::string ext, type;
+    if (format == "png") ext = "png", type = "image/png";
+    else if (format == "gif") ext = "gif", type = "image/gif";
+    else if (format == "jpeg" || format == "jpg") ext = "jpeg", type = "image/jpeg";
+    else if (format == "bmp") ext = "bmp", type = "image/bmp";
+    else throw Error(u"Не удалось прочитать рисунок "_s + imagePath);
+
+    int n = 1;
+    for (const auto& part : m_package.parts()) n += part.first.rfind("word/media/", 0) == 0 ? 1 : 0;
+    std::string media;
+    do {
+        media = "word/media/stimage" + std::to_string(n++) + "." + ext;
+    } while (m_package.has(media));
+    m_package.setPart(media, bytes);
+    addDefaultContentType(m_package, ext, type.c_str());
+    const std::string rid = addRelationship(m_package, m_docPart, kImageRel, media.substr(media.find('/') + 1));
+
+    // At most 5,5 cm wide and 4 cm high, at 96 pixels an inch (9525 EMU a pixel).
+    double cx = size.width() * 9525.0, cy = size.height() * 9525.0;
+    const double scale = std::min({1.0, 1980000.0 / cx, 1440000.0 / cy});
+    const long long w = static_cast<long long>(cx * scale), h = static_cast<long long>(cy * scale);
+    const int id = pictureCount() + 100;
+    const std::string xml =
+        "<w:r xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
+        " xmlns:wp='http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing'"
+        " xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'><w:drawing>"
+        "<wp:inline distT='0' distB='0' distL='0' distR='0'><wp:extent cx='" + std::to_string(w) + "' cy='" +
+        std::to_string(h) + "'/><wp:docPr id='" + std::to_string(id) + "' name='Picture " + std::to_string(id) +
+        "'/><a:graphic xmlns:a='http://schemas.openxmlformats.org/drawingml/2006/main'>"
+        "<a:graphicData uri='http://schemas.openxmlformats.org/drawingml/2006/picture'>"
+        "<pic:pic xmlns:pic='http://schemas.openxmlformats.org/drawingml/2006/picture'><pic:nvPicPr><pic:cNvPr id='" +
+        std::to_string(id) + "' name='picture." + ext + "'/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed='" +
+        rid + "'/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x='0' y='0'/><a:ext cx='" +
+        std::to_string(w) + "' cy='" + std::to_string(h) +
+        "'/></a:xfrm><a:prstGeom prst='rect'><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic>"
+        "</wp:inline></w:drawing></w:r>";
+    pugi::xml_document frag;
+    frag.load_string(xml.c_str());
+    auto run = frag.first_child();
+    // The namespaces live on the document's root; the copy must not repeat them.
+    auto root = m_doc->child("w:document");
+    for (const char* ns : {"xmlns:wp", "xmlns:r"}) {
+        if (!root.attribute(ns)) root.append_attribute(ns) = run.attribute(ns).value();
+        run.remove_attribute(ns);
+    }
+    run.remove_attribute("xmlns:w");
+    auto p = tc.child("w:p");
+    if (!p) p = tc.append_child("w:p");
+    p.append_copy(run);
+}
+
+int WordDocument::pictureCount() const
+{
+    return static_cast<int>(m_doc->select_nodes("//w:drawing").size());
+}
+
+void WordDocument::protectForms(const QString& password)
+{
+    std::string settingsPart;
+    {
+        const std::string relsName = m_docPart.substr(0, m_docPart.rfind('/') + 1) + "_rels/" +
+                                     m_docPart.substr(m_docPart.rfind('/') + 1) + ".rels";
+        pugi::xml_document rels;
+        if (m_package.has(relsName)) loadPart(rels, m_package, relsName);
+        for (auto r : rels.child("Relationships").children("Relationship")) {
+            if (std::string(r.attribute("Type").value()) == kSettingsRel)
+                settingsPart = resolvePartName(m_docPart, r.attribute("Target").value());
+        }
+    }
+    if (settingsPart.empty()) throw Error(u"В шаблоне нет настроек документа"_s);
+    pugi::xml_document settings;
+    loadPart(settings, m_package, settingsPart);
+    auto root = settings.child("w:settings");
+    root.remove_child("w:documentProtection");
+    // The protection stands before the tab stop and compatibility settings.
+    pugi::xml_node before = root.child("w:defaultTabStop");
+    auto prot = before ? root.insert_child_before("w:documentProtection", before) : root.append_child("w:documentProtection");
+    QByteArray salt(16, '\0');
+    QRandomGenerator::system()->generate(salt.begin(), salt.end());
+    const QByteArray hash = passwordHash(password, salt, kSpinCount);
+    prot.append_attribute("w:edit") = "forms";
+    prot.append_attribute("w:formatting") = "1";
+    prot.append_attribute("w:enforcement") = "1";
+    prot.append_attribute("w:algorithmName") = "SHA-512";
+    prot.append_attribute("w:hashValue") = hash.toBase64().constData();
+    prot.append_attribute("w:saltValue") = salt.toBase64().constData();
+    prot.append_attribute("w:spinCount") = kSpinCount;
+    storePart(settings, m_package, settingsPart);
+}
+
+static pugi::xml_node protectionNode(const Package& package, pugi::xml_document& settings)
+{
+    for (const auto& [name, data] : package.parts()) {
+        if (name.size() >= 12 && name.compare(name.size() - 12, 12, "settings.xml") == 0 && name.rfind("word/", 0) == 0) {
+            loadPart(settings, package, name);
+            return settings.child("w:settings").child("w:documentProtection");
+        }
+    }
+    return {};
+}
+
+QString WordDocument::protection() const
+{
+    pugi::xml_document settings;
+    auto prot = protectionNode(m_package, settings);
+    return prot ? QString::fromUtf8(prot.attribute("w:edit").value()) : QString();
+}
+
+bool WordDocument::checkPassword(const QString& password) const
+{
+    pugi::xml_document settings;
+    auto prot = protectionNode(m_package, settings);
+    if (!prot) return false;
+    const QByteArray salt = QByteArray::fromBase64(prot.attribute("w:saltValue").value());
+    const QByteArray hash = QByteArray::fromBase64(prot.attribute("w:hashValue").value());
+    return passwordHash(password, salt, prot.attribute("w:spinCount").as_int()) == hash;
+}
+
+void WordDocument::saveAs(const QString& path)
+{
+    storePart(*m_doc, m_package, m_docPart);
+    // A template saved as a document becomes a document.
+    QByteArray types = m_package.part("[Content_Types].xml");
+    types.replace("wordprocessingml.template.main+xml", "wordprocessingml.document.main+xml");
+    m_package.setPart("[Content_Types].xml", types);
+    m_package.save(path);
+}
+
+QString WordDocument::text() const
+{
+    QStringList lines;
+    for (auto p : m_doc->select_nodes("//w:p")) lines << paragraphText(p.node());
+    return lines.join(u'\n');
+}
+
+}  // namespace office

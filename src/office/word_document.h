@@ -1,0 +1,64 @@
+#pragma once
+
+#include "office/package.h"
+
+#include <QString>
+#include <memory>
+
+namespace pugi {
+class xml_document;
+class xml_node;
+}
+
+namespace office {
+
+// A Word document (.docx) opened from a template: the tables, cells and pictures that the
+// documents fill, the protection, and saving under a new name. Tables are counted in the order
+// they stand in the body; tables, rows and columns are numbered from 1.
+class WordDocument {
+public:
+    // Opens the template (or a document); throws office::Error when it cannot be read.
+    static WordDocument open(const QString& path);
+    WordDocument(WordDocument&&) noexcept;
+    WordDocument& operator=(WordDocument&&) noexcept;
+    ~WordDocument();
+
+    int tableCount() const;
+    int rowCount(int table) const;
+    int columnCount(int table, int row) const;
+    // Appends a row at the end of the table laid out like its last row, with empty cells.
+    void addRow(int table);
+    // The cell's text replaces what it held; its paragraph and character look stay. A line break
+    // in the text becomes a line break in the cell. A missing table or cell throws office::Error.
+    void setCellText(int table, int row, int column, const QString& text);
+    QString cellText(int table, int row, int column) const;
+    // Puts a picture into the cell, scaled to fit a third of a page's width. Throws office::Error
+    // when the file cannot be read as a picture.
+    void addPicture(int table, int row, int column, const QString& imagePath);
+    // Pictures the document holds.
+    int pictureCount() const;
+    // Protects the document so that only form fields can be edited. Only a salted hash of the
+    // password is stored in the file.
+    void protectForms(const QString& password);
+    // The protection kind written ("forms"), empty when the document is not protected.
+    QString protection() const;
+    // The protection's stored hash and salt (base64), to check a password against.
+    bool checkPassword(const QString& password) const;
+    // Saves as a Word document at the path (through a temporary file).
+    void saveAs(const QString& path);
+    // The text of the whole body, paragraphs separated by line breaks (for tests and previews).
+    QString text() const;
+    const Package& package() const { return m_package; }
+
+private:
+    WordDocument();
+    pugi::xml_node table(int table) const;
+    pugi::xml_node cell(int table, int row, int column) const;
+
+    Package m_package;
+    std::unique_ptr<pugi::xml_document> m_doc;
+    std::unique_ptr<pugi::xml_document> m_settings;
+    std::string m_docPart;
+};
+
+}  // namespace office

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "office/package.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace pugi {
+class xml_document;
+class xml_node;
+}
+
+namespace office {
+
+// How a cell looks, as far as the documents set it.
+struct CellFormat {
+    enum class Horizontal { General, Left, Center, Right };
+    bool bold = false;
+    bool filled = false;  // a background fill (the documents only ever remove it)
+    bool wrap = false;
+    bool verticalCenter = false;
+    Horizontal horizontal = Horizontal::General;
+    // Thin black lines on these edges of the cell.
+    bool left = false, right = false, top = false, bottom = false;
+};
+
+// A workbook (.xlsx) made from a template, of which the first worksheet is filled: cell values,
+// merges, row heights, row insertion and the look of cell ranges. Rows are numbered from 1 and
+// columns are letters ("A" .. "XFD").
+class Workbook {
+public:
+    // Opens the template; throws office::Error when it cannot be read.
+    static Workbook open(const QString& path);
+    Workbook(Workbook&&) noexcept;
+    Workbook& operator=(Workbook&&) noexcept;
+    ~Workbook();
+
+    void setNumber(int row, const QString& column, double value);
+    void setText(int row, const QString& column, const QString& text);
+    // The cell's value as text: a text as it is, a number in the general form with the decimal
+    // comma, empty for an empty cell.
+    QString text(int row, const QString& column) const;
+    bool isNumber(int row, const QString& column) const;
+
+    // Merges a range such as "B5:E5".
+    void merge(const QString& range);
+    QStringList merges() const;
+    void setRowHeight(int row, double points);
+    double rowHeight(int row) const;  // 0 when the row keeps the sheet's default
+    // Inserts count empty rows before the row; the rows from there on move down with their values,
+    // merges and heights. The new rows take the look (cell formats and height) of the row that
+    // stood at that place, so lines inserted into a template's line row look like it.
+    void insertRows(int row, int count);
+
+    CellFormat format(int row, const QString& column) const;
+    // Changes the look of every cell of the rectangle from first to last ("A5", "I12").
+    void changeFormat(const QString& first, const QString& last, const std::function<void(CellFormat&)>& change);
+
+    // Saves as a workbook at the path (through a temporary file).
+    void saveAs(const QString& path);
+
+    static int columnNumber(const QString& letters);
+    static QString columnLetters(int number);
+
+private:
+    Workbook();
+    pugi::xml_node rowNode(int row, bool create) const;
+    pugi::xml_node cellNode(int row, int column, bool create) const;
+    int styleIndex(const CellFormat& f, int baseXf);
+    CellFormat decode(int xf) const;
+
+    Package m_package;
+    std::unique_ptr<pugi::xml_document> m_sheet;
+    std::unique_ptr<pugi::xml_document> m_styles;
+    QStringList m_sharedStrings;
+    std::string m_sheetPart;
+    std::string m_stylesPart;
+};
+
+}  // namespace office

@@ -1,0 +1,78 @@
+#include "office/xml_part.h"
+
+#include <sstream>
+
+using namespace Qt::StringLiterals;
+
+namespace office {
+
+void loadPart(pugi::xml_document& doc, const Package& package, const std::string& name)
+{
+    const QByteArray& data = package.part(name);
+    if (!doc.load_buffer(data.constData(), static_cast<size_t>(data.size()), pugi::parse_default | pugi::parse_ws_pcdata_single))
+        throw Error(u"Повреждена часть документа "_s + QString::fromStdString(name));
+}
+
+void storePart(const pugi::xml_document& doc, Package& package, const std::string& name)
+{
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+    std::string s = out.str();
+    package.setPart(name, QByteArray(s.data(), static_cast<qsizetype>(s.size())));
+}
+
+pugi::xml_node child(pugi::xml_node parent, const char* name)
+{
+    pugi::xml_node c = parent.child(name);
+    return c ? c : parent.append_child(name);
+}
+
+static std::string relsName(const std::string& sourcePart)
+{
+    const auto slash = sourcePart.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : sourcePart.substr(0, slash + 1);
+    const std::string file = slash == std::string::npos ? sourcePart : sourcePart.substr(slash + 1);
+    return dir + "_rels/" + file + ".rels";
+}
+
+std::string addRelationship(Package& package, const std::string& sourcePart, const char* type,
+                            const std::string& target)
+{
+    const std::string name = relsName(sourcePart);
+    pugi::xml_document doc;
+    if (package.has(name)) {
+        loadPart(doc, package, name);
+    } else {
+        auto rels = doc.append_child("Relationships");
+        rels.append_attribute("xmlns") = "http://schemas.openxmlformats.org/package/2006/relationships";
+    }
+    auto rels = doc.child("Relationships");
+    int n = 1;
+    std::string id;
+    do {
+        id = "rIdSt" + std::to_string(n++);
+    } while (rels.find_child_by_attribute("Relationship", "Id", id.c_str()));
+    auto r = rels.append_child("Relationship");
+    r.append_attribute("Id") = id.c_str();
+    r.append_attribute("Type") = type;
+    r.append_attribute("Target") = target.c_str();
+    storePart(doc, package, name);
+    return id;
+}
+
+void addDefaultContentType(Package& package, const std::string& extension, const char* contentType)
+{
+    pugi::xml_document doc;
+    loadPart(doc, package, "[Content_Types].xml");
+    auto types = doc.child("Types");
+    for (auto d : types.children("Default")) {
+        if (QString::fromUtf8(d.attribute("Extension").value()).compare(QString::fromStdString(extension), Qt::CaseInsensitive) == 0)
+            return;
+    }
+    auto d = types.prepend_child("Default");
+    d.append_attribute("Extension") = extension.c_str();
+    d.append_attribute("ContentType") = contentType;
+    storePart(doc, package, "[Content_Types].xml");
+}
+
+}  // namespace office

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "office/package.h"
+
+#include <pugixml.hpp>
+
+namespace office {
+
+// Parses a part of the package; throws office::Error when it is not well-formed XML.
+void loadPart(pugi::xml_document& doc, const Package& package, const std::string& name);
+// Serialises the document back into the package, UTF-8 with its declaration.
+void storePart(const pugi::xml_document& doc, Package& package, const std::string& name);
+// The first child element of that name, created (appended) when missing.
+pugi::xml_node child(pugi::xml_node parent, const char* name);
+// Adds a relationship of the given type to a part's relationships and returns its id.
+std::string addRelationship(Package& package, const std::string& sourcePart, const char* type,
+                            const std::string& target);
+// Makes sure the content types know the file extension.
+void addDefaultContentType(Package& package, const std::string& extension, const char* contentType);
+
+}  // namespace office

@@ -1,0 +1,149 @@
+#include "office/word_document.h"
+#include "office/workbook.h"
+#include "test_support/error_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using office::CellFormat;
+using office::Workbook;
+using office::WordDocument;
+
+namespace {
+
+QString dataFile(const char* name)
+{
+    return QStringLiteral(STAVLO_TEST_DATA "/") + QLatin1String(name);
+}
+
+}  // namespace
+
+TEST(WordDocument, FillsTablesAddsRowsAndReadsThemBackFromTheSavedFile)
+{
+    QTemporaryDir dir;
+    WordDocument doc = WordDocument::open(dataFile("Schet.docx"));
+    ASSERT_EQ(doc.tableCount(), 5);
+    ASSERT_EQ(doc.rowCount(3), 2);
+    ASSERT_EQ(doc.columnCount(3, 2), 6);
+    doc.addRow(3);
+    doc.addRow(3);
+    doc.setCellText(3, 4, 2, u"Воздуховод прямоугольный (500)-(300) Оцинк. 0,7 L=1250"_s);
+    doc.setCellText(1, 1, 1, u"Коммерческое предложение № 57          от 5 марта 2010 г."_s);
+    doc.setCellText(4, 5, 1, u"Две строки\nтекста & <знаки>"_s);
+    const QString path = dir.filePath(u"offer.docx"_s);
+    doc.saveAs(path);
+
+    WordDocument back = WordDocument::open(path);
+    EXPECT_EQ(back.rowCount(3), 4);
+    EXPECT_EQ(back.columnCount(3, 4), 6);
+    EXPECT_EQ(back.cellText(3, 4, 2), u"Воздуховод прямоугольный (500)-(300) Оцинк. 0,7 L=1250"_s);
+    EXPECT_EQ(back.cellText(3, 3, 2), QString());  // an added row starts empty
+    EXPECT_EQ(back.cellText(3, 1, 2), u"Наименование товара, работ, услуг"_s);
+    EXPECT_EQ(back.cellText(1, 1, 1), u"Коммерческое предложение № 57          от 5 марта 2010 г."_s);
+    EXPECT_EQ(back.cellText(4, 5, 1), u"Две строки\nтекста & <знаки>"_s);
+    EXPECT_EQ(back.protection(), QString());
+}
+
+TEST(WordDocument, MissingTablesCellsAndFilesAreReportedNotCrashed)
+{
+    WordDocument doc = WordDocument::open(dataFile("Schet.docx"));
+    EXPECT_EQ(errorOf([&] { doc.setCellText(9, 1, 1, u"x"_s); }), u"В документе нет таблицы 9"_s);
+    EXPECT_EQ(errorOf([&] { doc.setCellText(3, 1, 7, u"x"_s); }), u"В таблице 3 документа нет ячейки (1, 7)"_s);
+    EXPECT_FALSE(errorOf([] { WordDocument::open(u"/nonexistent/Schet.docx"_s); }).isEmpty());
+    QTemporaryDir dir;
+    QFile junk(dir.filePath(u"junk.docx"_s));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a zip");
+    junk.close();
+    EXPECT_FALSE(errorOf([&] { WordDocument::open(junk.fileName()); }).isEmpty());
+}
+
+TEST(WordDocument, PicturesGoIntoCellsAndUnreadableOnesAreRefused)
+{
+    QTemporaryDir dir;
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QString png = dir.filePath(u"p.png"_s);
+    ASSERT_TRUE(img.save(png));
+    WordDocument doc = WordDocument::open(dataFile("GrafPrilFile.docx"));
+    doc.addPicture(2, 2, 1, png);
+    doc.addPicture(2, 2, 2, dataFile("pict/flankr.jpg"));
+    EXPECT_FALSE(errorOf([&] { doc.addPicture(2, 2, 3, dir.filePath(u"missing.png"_s)); }).isEmpty());
+    const QString path = dir.filePath(u"a.docx"_s);
+    doc.saveAs(path);
+    WordDocument back = WordDocument::open(path);
+    EXPECT_EQ(back.pictureCount(), 2);
+    EXPECT_TRUE(back.package().has("word/media/stimage1.png"));
+    EXPECT_TRUE(back.package().has("word/media/stimage2.jpeg"));
+}
+
+TEST(WordDocument, ProtectionStoresOnlyASaltedHash)
+{
+    QTemporaryDir dir;
+    WordDocument doc = WordDocument::open(dataFile("Schet.docx"));
+    doc.protectForms(u"секрет-517"_s);
+    const QString path = dir.filePath(u"p.docx"_s);
+    doc.saveAs(path);
+    WordDocument back = WordDocument::open(path);
+    EXPECT_EQ(back.protection(), u"forms"_s);
+    EXPECT_TRUE(back.checkPassword(u"секрет-517"_s));
+    EXPECT_FALSE(back.checkPassword(u"секрет-518"_s));
+    for (const auto& [name, data] : back.package().parts())
+        EXPECT_FALSE(data.contains(u"секрет-517"_s.toUtf8())) << name;
+}
+
+TEST(Workbook, ValuesMergesHeightsAndInsertedRowsSurviveSaving)
+{
+    QTemporaryDir dir;
+    Workbook book = Workbook::open(dataFile("BlankKorsim.xlsx"));
+    EXPECT_EQ(book.text(3, u"A"_s), u"IdBegSpec"_s);
+    const CellFormat lineLook = book.format(7, u"C"_s);
+    EXPECT_TRUE(lineLook.left && lineLook.wrap);
+    const QString totalLabel = book.text(8, u"AF"_s);
+    // Two rows inserted at the template's line row: the line row and all below move down.
+    book.insertRows(7, 2);
+    EXPECT_EQ(book.text(10, u"AF"_s), totalLabel);
+    EXPECT_EQ(book.text(13, u"A"_s), u"IdBegProizv"_s);
+    EXPECT_TRUE(book.merges().contains(u"B17:S17"_s));  // the production captions moved too
+    EXPECT_TRUE(book.format(7, u"C"_s).wrap);           // the new rows look like the line row
+    EXPECT_TRUE(book.format(8, u"AK"_s).right);
+
+    book.setNumber(7, u"A"_s, 1);
+    book.setText(7, u"C"_s, u"Отвод 90° Ф200"_s);
+    book.setNumber(10, u"AI"_s, 1234567.89);
+    book.merge(u"C7:Z7"_s);
+    book.setRowHeight(7, 22);
+    book.changeFormat(u"A7"_s, u"B8"_s, [](CellFormat& f) { f.bold = true; f.horizontal = CellFormat::Horizontal::Right; });
+    const QString path = dir.filePath(u"b.xlsx"_s);
+    book.saveAs(path);
+
+    Workbook back = Workbook::open(path);
+    EXPECT_TRUE(back.isNumber(7, u"A"_s));
+    EXPECT_EQ(back.text(7, u"A"_s), u"1"_s);
+    EXPECT_EQ(back.text(7, u"C"_s), u"Отвод 90° Ф200"_s);
+    EXPECT_EQ(back.text(10, u"AI"_s), u"1234567,89"_s);
+    EXPECT_TRUE(back.merges().contains(u"C7:Z7"_s));
+    EXPECT_DOUBLE_EQ(back.rowHeight(7), 22.0);
+    const CellFormat f = back.format(8, u"B"_s);
+    EXPECT_TRUE(f.bold);
+    EXPECT_EQ(f.horizontal, CellFormat::Horizontal::Right);
+    EXPECT_TRUE(f.left && f.bottom);  // borders kept
+    EXPECT_FALSE(back.format(7, u"C"_s).bold);
+}
+
+TEST(Workbook, ColumnLettersAndBadAddresses)
+{
+    EXPECT_EQ(Workbook::columnNumber(u"A"_s), 1);
+    EXPECT_EQ(Workbook::columnNumber(u"Z"_s), 26);
+    EXPECT_EQ(Workbook::columnNumber(u"AA"_s), 27);
+    EXPECT_EQ(Workbook::columnNumber(u"AK"_s), 37);
+    EXPECT_EQ(Workbook::columnLetters(37), u"AK"_s);
+    EXPECT_EQ(Workbook::columnLetters(703), u"AAA"_s);
+    Workbook book = Workbook::open(dataFile("ZakazProizvod.xlsx"));
+    EXPECT_FALSE(errorOf([&] { book.merge(u"A1"_s); }).isEmpty());
+    EXPECT_FALSE(errorOf([&] { book.setText(1, u"A1"_s, u"x"_s); }).isEmpty());
+}
