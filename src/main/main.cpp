@@ -1,6 +1,7 @@
 // Stavlo: the workshop's estimating program.
 #include "app/login_window.h"
 #include "calc/install.h"
+#include "documents/documents.h"
 #include "app/main_menus.h"
 #include "admin/administration.h"
 #include "app/main_window.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv)
     const auto administration = admin::installAdministration(window);
     // The product tabs and their calculators, and the zinc-thickness dialog.
     const auto calculators = calc::installCalculators(window);
+    // The estimate's documents and their organisation dialog.
+    const auto documents = documents::installDocuments(window);
 
     gui::FormWindow mainView(window, ui);
     mainView.setMinimumSize(940, 700);

@@ -144,12 +144,14 @@ pugi::xml_node WordDocument::cell(int t, int row, int column) const
     throw Error(u"В таблице %1 документа нет ячейки (%2, %3)"_s.arg(t).arg(row).arg(column));
 }
 
-void WordDocument::addRow(int t)
+void WordDocument::addRow(int t, int modelRow)
 {
     auto tbl = table(t);
     auto rows = childrenNamed(tbl, "w:tr");
     if (rows.empty()) throw Error(u"В таблице %1 документа нет строк"_s.arg(t));
-    auto copy = tbl.insert_copy_after(rows.back(), rows.back());
+    if (modelRow < 0 || modelRow > static_cast<int>(rows.size())) throw Error(u"В таблице %1 документа нет строки %2"_s.arg(t).arg(modelRow));
+    auto model = modelRow == 0 ? rows.back() : rows[static_cast<size_t>(modelRow - 1)];
+    auto copy = tbl.insert_copy_after(model, rows.back());
     for (auto tc : copy.children("w:tc")) {
         auto paragraphs = childrenNamed(tc, "w:p");
         for (size_t i = 0; i < paragraphs.size(); ++i) {

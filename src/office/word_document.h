@@ -26,8 +26,9 @@ public:
     int tableCount() const;
     int rowCount(int table) const;
     int columnCount(int table, int row) const;
-    // Appends a row at the end of the table laid out like its last row, with empty cells.
-    void addRow(int table);
+    // Appends a row at the end of the table laid out like its last row (or the given row), with
+    // empty cells.
+    void addRow(int table, int modelRow = 0);
     // The cell's text replaces what it held; its paragraph and character look stay. A line break
     // in the text becomes a line break in the cell. A missing table or cell throws office::Error.
     void setCellText(int table, int row, int column, const QString& text);

@@ -3,6 +3,7 @@
 #include "admin/administration.h"
 #include "app/main_window.h"
 #include "calc/install.h"
+#include "documents/documents.h"
 #include "db/databases.h"
 #include "ductsec/ductsec_window.h"
 #include "forms/scripted_ui.h"
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<app::MainWindow> m_window;
     std::unique_ptr<admin::Administration> m_admin;  // after the window: it goes first
     std::unique_ptr<calc::Calculators> m_calculators;
+    std::unique_ptr<documents::Documents> m_documents;
     std::unique_ptr<ductsec::DuctsecWindow> m_ductsec;
     // The open windows; the first is the one unqualified names belong to.
     std::vector<forms::Form*> m_forms;
@@ -199,6 +201,7 @@ void Runner::line(const QString& raw)
         m_forms.push_back(m_window.get());
         m_admin = admin::installAdministration(*m_window);
         m_calculators = calc::installCalculators(*m_window);
+        m_documents = documents::installDocuments(*m_window);
         m_window->firstShow();
     } else if (command == u"set") {
         need(1);

@@ -1,0 +1,456 @@
+#include "documents/documents.h"
+
+#include "app/login_window.h"
+#include "app/main_window.h"
+#include "documents/amount_in_words.h"
+#include "documents/counter_file.h"
+#include "documents/flange_list.h"
+#include "documents/graphic_appendix.h"
+#include "documents/organisation_dialog.h"
+#include "estimate/estimate_grid.h"
+#include "office/word_document.h"
+#include "office/workbook.h"
+#include "util/numbers.h"
+#include "util/paths.h"
+#include "util/textfile.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QUrl>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace documents {
+
+namespace col = estimate::col;
+
+const WordDocumentKind kOfferToOrganisation{1, u"Schet.docx", u"Коммерческое предложение № ", true, true};
+const WordDocumentKind kOfferFromSoleTrader{4, u"ShabKpIP.docx", u"Коммерческое предложение № ", false, true};
+const WordDocumentKind kInvoiceToOrganisation{2, u"FirmBlanckDoc.docx", u"Счет на оплату № ", true, false};
+const WordDocumentKind kInvoiceFromSoleTrader{5, u"ShabKpORG.docx", u"Счет на оплату № ", false, false};
+
+namespace {
+
+const QString kPreparing = u"% Подготовка данных, ждите..."_s;
+
+forms::Control* pageOrNull(app::MainWindow& w, const QString& name)
+{
+    return w.has(name) ? &w.control(name) : nullptr;
+}
+
+forms::StringGrid& workGrid(app::MainWindow& w, const QString& name, const QString& page, int cols,
+                            std::initializer_list<int> widths)
+{
+    if (w.has(name)) return w.grid(name);
+    auto& g = w.add<forms::StringGrid>(name, pageOrNull(w, page));
+    g.setColCount(cols);
+    g.setFixedCols(0);
+    g.setRowCount(2);
+    int c = 0;
+    for (int width : widths) g.setColWidth(c++, width);
+    return g;
+}
+
+ProgressPanel progressPanel(app::MainWindow& w)
+{
+    auto& panel = w.add<forms::Panel>(u"sPanel27"_s, nullptr);
+    panel.setVisible(false);
+    panel.setGeometry({0, 0, 400, 20});
+    auto& gauge = w.add<forms::Label>(u"sGauge1"_s, &panel);
+    return ProgressPanel(panel, gauge);
+}
+
+const QString kNotFound = u"Не найден файл шаблона.  "_s;
+
+}  // namespace
+
+Documents::Documents(app::MainWindow& w)
+    : m_w(w),
+      m_copyTab(workGrid(w, u"CopyTab"_s, u"TabSheet32"_s, w.glavtab().colCount(), {})),
+      m_shinaGrid(workGrid(w, u"ShinaGrid"_s, u"sTabSheet85"_s, 2, {336, 55})),
+      m_tempGridSort(workGrid(w, u"TempGridSort"_s, u"sTabSheet85"_s, 3, {189, 43, 36})),
+      m_progress(progressPanel(w))
+{
+    auto dialog = std::make_unique<OrganisationDialog>(w);
+    m_dialog = dialog.get();
+    w.adoptWindow(std::move(dialog));
+
+    struct Item {
+        const char16_t* name;
+        std::function<void()> run;
+    };
+    const Item items[] = {
+        {u"N59", [this] { MakeWordDocument(kOfferToOrganisation); }},
+        {u"N73", [this] { MakeWordDocument(kOfferFromSoleTrader); }},
+        {u"N57", [this] { MakeWordDocument(kInvoiceToOrganisation); }},
+        {u"N72", [this] { MakeWordDocument(kInvoiceFromSoleTrader); }},
+        {u"N75", [this] { N75Click(); }},
+        {u"N30", [this] { N30Click(); }},
+    };
+    for (const Item& item : items) w.menuCommand(QString::fromUtf16(item.name), item.run);
+    // The main menu's items click their pop-up twins.
+    for (auto [mainItem, popupItem] : {std::pair{u"N60", u"N59"}, {u"N70", u"N73"}, {u"N58", u"N57"},
+                                      {u"N71", u"N72"}, {u"N74", u"N75"}, {u"N31", u"N30"}}) {
+        const QString twin = QString::fromUtf16(popupItem);
+        w.menuItem(QString::fromUtf16(mainItem)).onClick = [&w, twin] { w.menuItem(twin).onClick(); };
+    }
+}
+
+Documents::~Documents() = default;
+
+QString Documents::dataPath(const QString& relative) const
+{
+    return util::resolvePath(m_w.session().programFolder, u"Data\\"_s + relative);
+}
+
+void Documents::leaveEditMode()
+{
+    m_w.menuItem(u"N41"_s).setChecked(false);
+    m_w.menuItem(u"N44"_s).setChecked(false);
+    if (m_w.LeaveTableEditMode) m_w.LeaveTableEditMode();
+}
+
+void Documents::openForUser(const QString& path)
+{
+    m_lastFiles << path;
+    if (m_w.openUrl) m_w.openUrl(QUrl::fromLocalFile(path).toString());
+}
+
+void Documents::MakeWordDocument(const WordDocumentKind& kind)
+{
+    auto& ui = m_w.ui();
+    auto& grid = m_w.glavtab();
+    if (!CheckTableForDocument(grid, ui)) return;
+    m_dialog->showFor(kind.counterSelection);
+    const QString client = m_dialog->fullName();
+    if (client.trimmed().isEmpty()) {
+        ui.information(u"Не выбрана организация для отчета. Добавьте клиентов в \"Настройки\" > \"Клиенты\"."_s);
+        return;
+    }
+    const auto chosen = ui.saveFileName({{}, u"Документ Word|*.docx"_s, {}, {}, {}});
+    if (!chosen) return;
+    const QString output = WithExtension(*chosen, u".docx"_s);
+    const QString dateText = DocumentDateText(m_dialog->date());
+    const bool appendix = m_dialog->appendix();
+    leaveEditMode();
+    m_progress.show(grid, kPreparing);
+    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList);
+
+    struct Line {
+        QString text, quantity, unit, price, total;
+    };
+    std::vector<Line> lines;
+    double total = 0;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        if (!IsDocumentLine(grid, r)) continue;
+        lines.push_back({DocumentLineText(grid, r, false), grid.cell(col::Quantity, r), grid.cell(col::Unit, r),
+                         grid.cell(col::DiscountedUnit, r), grid.cell(col::DiscountedTotal, r)});
+        if (!grid.cell(col::DiscountedTotal, r).isEmpty()) total += util::toFloat(grid.cell(col::DiscountedTotal, r));
+    }
+    const int n = static_cast<int>(lines.size());
+
+    const QString templ = QString::fromUtf16(kind.templ);
+    std::optional<office::WordDocument> opened;
+    try {
+        opened.emplace(office::WordDocument::open(dataPath(templ)));
+    } catch (const office::Error&) {
+        ui.information(kNotFound + m_w.session().programFolder + u"Data\\"_s + templ);
+        return;
+    }
+    office::WordDocument& doc = *opened;
+    m_progress.setSuffix(u"% Создание отчета..."_s);
+    m_progress.setMaxValue(appendix ? 2 * n : n);
+    for (int k = 1; k < n; ++k) doc.addRow(3);
+    for (int k = 1; k <= n; ++k) {
+        const Line& l = lines[static_cast<size_t>(k - 1)];
+        const QString cells[] = {QString::number(k), l.text, l.quantity, l.unit, l.price, l.total};
+        for (int c = 0; c < 6; ++c) doc.setCellText(3, k + 1, c + 1, cells[c]);
+        m_progress.advance();
+    }
+    const QString money = MoneyText(total);
+    doc.setCellText(4, 1, 3, money);
+    if (kind.vatAmount) {
+        const double rate = util::toFloat(m_w.edit(u"sEdit506"_s).text());
+        doc.setCellText(4, 2, 3, MoneyText(total * rate / (100 + rate)));
+    } else {
+        doc.setCellText(4, 2, 2, QString());
+    }
+    doc.setCellText(4, 3, 3, money);
+    doc.setCellText(4, 4, 1, u"Всего наименований %1, на сумму %2 руб."_s.arg(n).arg(money));
+    doc.setCellText(4, 5, 1, SumInWords(AmountFromText(money), true, false));
+    doc.setCellText(2, 2, 2, client);
+
+    std::optional<CounterFile> counter;
+    QString number = m_dialog->typedNumber();
+    if (m_dialog->automaticNumber()) {
+        counter.emplace(util::resolvePath(m_w.session().programFolder, CounterFileName(kind.counterSelection)));
+        number = counter->number();
+    }
+    doc.setCellText(1, 1, 1, QString::fromUtf16(kind.title) + number + u"          от "_s + dateText);
+    if (kind.executorLine) {
+        doc.setCellText(5, 1, 1, u"Исполнитель: "_s + m_w.loginWindow().combo(u"sDBLookupComboBox1"_s).text());
+    }
+    m_progress.advance();
+
+    QString password;
+    try {
+        password = util::readTextLines(dataPath(u"fp.inf"_s)).value(0);
+    } catch (const util::FileError&) {
+        // No password file: the document is not protected.
+    }
+    if (!password.isEmpty()) doc.protectForms(password);
+    doc.saveAs(output);
+    if (counter) counter->advance();
+    counter.reset();
+    openForUser(output);
+    if (appendix) {
+        const QString file = MakeGraphicAppendix(grid, m_w.session().programFolder, output, m_progress, ui);
+        if (!file.isEmpty()) openForUser(file);
+    }
+}
+
+namespace {
+
+// The look the production order gives its blocks.
+void plain(office::CellFormat& f)
+{
+    f.filled = false;
+    f.bold = false;
+}
+void alignLeft(office::CellFormat& f)
+{
+    f.horizontal = office::CellFormat::Horizontal::Left;
+    f.verticalCenter = true;
+}
+void alignRight(office::CellFormat& f)
+{
+    f.horizontal = office::CellFormat::Horizontal::Right;
+    f.verticalCenter = true;
+}
+void allEdges(office::CellFormat& f)
+{
+    f.left = f.right = f.top = f.bottom = true;
+}
+
+QString rowRef(const char* column, int row)
+{
+    return QLatin1String(column) + QString::number(row);
+}
+
+}  // namespace
+
+void Documents::N75Click()
+{
+    auto& ui = m_w.ui();
+    auto& grid = m_w.glavtab();
+    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
+    if (!chosen) return;
+    m_progress.show(grid, kPreparing);
+    const QString output = WithExtension(*chosen, u".xlsx"_s);
+    std::optional<office::Workbook> opened;
+    try {
+        opened.emplace(office::Workbook::open(dataPath(u"ZakazProizvod.xlsx"_s)));
+    } catch (const office::Error&) {
+        ui.information(kNotFound + m_w.session().programFolder + u"Data\\ZakazProizvod.xlsx"_s);
+        m_progress.hide();
+        return;
+    }
+    office::Workbook& book = *opened;
+    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::NonEmptyArticle);
+    const QStringList problems = BuildFlangeList(grid, m_shinaGrid, m_tempGridSort);
+    const int flanges = m_shinaGrid.rowCount() > 2 ? m_shinaGrid.rowCount() - 2 : 0;
+    m_progress.setMaxValue(DocumentLineCount(grid) + flanges + 1);
+
+    int r = 5, number = 1;
+    for (int row = 1; row <= grid.rowCount() - 2; ++row) {
+        if (!IsDocumentLine(grid, row)) continue;
+        book.merge(rowRef("B", r) + u':' + rowRef("E", r));
+        book.setNumber(r, u"A"_s, number);
+        book.setText(r, u"B"_s, DocumentLineText(grid, row, true));
+        book.changeFormat(rowRef("B", r), rowRef("B", r), [](office::CellFormat& f) { f.wrap = true; });
+        book.setRowHeight(r, 22);
+        book.setText(r, u"F"_s, grid.cell(col::Quantity, row) + u' ' + grid.cell(col::Unit, row));
+        m_progress.advance();
+        ++r;
+        ++number;
+    }
+    const int last = r - 1;
+    book.changeFormat(u"A5"_s, rowRef("I", last), plain);
+    book.changeFormat(u"A5"_s, rowRef("E", last), alignLeft);
+    book.changeFormat(u"F5"_s, rowRef("I", last), alignRight);
+    book.changeFormat(u"A2"_s, rowRef("I", last), allEdges);
+    if (flanges > 0) {
+        const int h = last + 2, s = h + 1, e = s + flanges - 1;
+        book.merge(rowRef("A", h) + u':' + rowRef("I", h));
+        book.setText(h, u"A"_s, u"Необходимое количество фланцев из шинки на все изделия в заказе."_s);
+        book.changeFormat(rowRef("A", h), rowRef("I", h), plain);
+        book.changeFormat(rowRef("A", h), rowRef("A", h), [](office::CellFormat& f) {
+            alignLeft(f);
+            f.bold = true;
+        });
+        for (int k = 1; k <= flanges; ++k) {
+            book.setText(s + k - 1, u"A"_s, m_shinaGrid.cell(0, k));
+            book.setText(s + k - 1, u"I"_s, m_shinaGrid.cell(1, k) + u" шт."_s);
+            m_progress.advance();
+        }
+        book.changeFormat(rowRef("A", s), rowRef("I", e), plain);
+        book.changeFormat(rowRef("A", s), rowRef("A", e), alignLeft);
+        book.changeFormat(rowRef("I", s), rowRef("I", e), alignRight);
+        book.changeFormat(rowRef("A", s), rowRef("A", e), [](office::CellFormat& f) { f.left = true; });
+        book.changeFormat(rowRef("I", s), rowRef("I", e), [](office::CellFormat& f) { f.left = f.right = true; });
+        book.changeFormat(rowRef("A", s), rowRef("I", e), [](office::CellFormat& f) { f.top = f.bottom = true; });
+    }
+    try {
+        book.saveAs(output);
+        openForUser(output);
+    } catch (const office::Error&) {
+        ui.error(u"Ошибка! Файл Excel не сохранен!"_s);
+    }
+    if (!problems.isEmpty()) ui.information(problems.join(u'\n'));
+}
+
+void Documents::N30Click()
+{
+    m_dialog->showFor(3);
+    MakeOrderBlank();
+}
+
+void Documents::MakeOrderBlank()
+{
+    auto& ui = m_w.ui();
+    auto& grid = m_w.glavtab();
+    if (!CheckTableForDocument(grid, ui)) return;
+    const QString organisation = m_dialog->shortName();
+    if (organisation.trimmed().isEmpty()) {
+        ui.information(u"Не выбрана организация для отчета. Добавьте клиентов в \"Настройки\" > \"Клиенты\"."_s);
+        return;
+    }
+    const QString number = m_dialog->typedNumber();
+    const QString dateText = m_dialog->dateText();
+    const bool appendix = m_dialog->appendix();
+    const auto chosen = ui.saveFileName(
+        {{}, u"Excel|*.xlsx"_s, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), {}, {}});
+    if (!chosen) return;
+    leaveEditMode();
+    m_progress.show(grid, kPreparing);
+    const QString output = WithExtension(*chosen, u".xlsx"_s);
+    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList);
+
+    std::vector<int> rows;
+    double sumTotal = 0, sumQuantity = 0, sumArea = 0;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        if (!IsDocumentLine(grid, r)) continue;
+        rows.push_back(r);
+        for (int c : {6, 9, 10, 13, 14, 15, 16, 18, 19, 20, 21, 22, 26, 27, 28, 29}) {
+            if (!grid.cell(c, r).isEmpty()) util::toFloat(grid.cell(c, r));
+        }
+        if (!grid.cell(col::DiscountedTotal, r).isEmpty()) sumTotal += util::toFloat(grid.cell(col::DiscountedTotal, r));
+        if (!grid.cell(col::Quantity, r).isEmpty()) sumQuantity += util::toFloat(grid.cell(col::Quantity, r));
+        if (!grid.cell(col::AreaTotal, r).isEmpty()) sumArea += util::toFloat(grid.cell(col::AreaTotal, r));
+    }
+    const int n = static_cast<int>(rows.size());
+    m_progress.setMaxValue(appendix ? 3 * n + 1 : 2 * n + 1);
+
+    std::optional<office::Workbook> opened;
+    try {
+        opened.emplace(office::Workbook::open(dataPath(u"BlankKorsim.xlsx"_s)));
+    } catch (const office::Error&) {
+        ui.information(kNotFound + m_w.session().programFolder + u"Data\\BlankKorsim.xlsx"_s);
+        return;
+    }
+    office::Workbook& book = *opened;
+    m_progress.setSuffix(u"% Создание отчета, ждите..."_s);
+    const QString numberText = u"Ном. зак. "_s + number;
+    book.setText(1, u"H"_s, organisation);
+    book.setText(1, u"AG"_s, dateText);
+    book.setText(1, u"D"_s, numberText);
+
+    auto findMarker = [&](const QString& marker) {
+        for (int r = 1; r <= 30000; ++r) {
+            if (book.text(r, u"A"_s) == marker) return r;
+        }
+        throw util::Error(u"В шаблоне "_s + m_w.session().programFolder + u"Data\\BlankKorsim.xlsx нет метки \""_s +
+                          marker + u"\" в столбце A: бланк не создан."_s);
+    };
+    auto merge = [&](const char* a, const char* b, int r) { book.merge(rowRef(a, r) + u':' + rowRef(b, r)); };
+    auto wrap = [&](const char* a, const char* b, int r) {
+        book.changeFormat(rowRef(a, r), rowRef(b, r), [](office::CellFormat& f) { f.wrap = true; });
+    };
+
+    const int m = findMarker(u"IdBegSpec"_s);
+    book.setText(m, u"A"_s, {});
+    book.setText(m, u"D"_s, {});
+    const int f = m + 4;
+    if (n > 1) book.insertRows(f, n - 1);
+    for (int k = 1; k <= n; ++k) {
+        const int r = f + k - 1, src = rows[static_cast<size_t>(k - 1)];
+        merge("A", "B", r);
+        merge("C", "Z", r);
+        wrap("C", "Z", r);
+        merge("AA", "AB", r);
+        merge("AC", "AE", r);
+        merge("AF", "AH", r);
+        merge("AI", "AK", r);
+        book.setNumber(r, u"A"_s, k);
+        book.setText(r, u"C"_s, DocumentLineText(grid, src, true));
+        book.setText(r, u"AA"_s, grid.cell(col::Unit, src));
+        book.setText(r, u"AC"_s, grid.cell(col::Quantity, src));
+        book.setText(r, u"AF"_s, grid.cell(col::DiscountedUnit, src));
+        book.setText(r, u"AI"_s, grid.cell(col::DiscountedTotal, src));
+        m_progress.advance();
+    }
+    book.setText(f + n, u"AI"_s, util::genText(sumTotal));
+    if (n > 0) book.changeFormat(rowRef("A", f), rowRef("AI", f + n - 1), [](office::CellFormat& c) { c.bold = false; });
+
+    const int p = findMarker(u"IdBegProizv"_s);
+    book.setText(p, u"A"_s, {});
+    book.setText(p, u"D"_s, {});
+    book.setText(p + 1, u"H"_s, organisation);
+    book.setText(p + 1, u"AG"_s, dateText);
+    book.setText(p + 1, u"D"_s, numberText);
+    const int g = p + 5;
+    if (n > 1) book.insertRows(g, n - 1);
+    auto dotted = [](QString s) { return s.replace(u',', u'.'); };
+    for (int k = 1; k <= n; ++k) {
+        const int r = g + k - 1, src = rows[static_cast<size_t>(k - 1)];
+        merge("B", "S", r);
+        merge("T", "U", r);
+        wrap("B", "U", r);
+        merge("V", "W", r);
+        merge("X", "Y", r);
+        merge("Z", "AA", r);
+        merge("AB", "AC", r);
+        merge("AD", "AE", r);
+        merge("AF", "AG", r);
+        merge("AH", "AI", r);
+        merge("AJ", "AK", r);
+        book.setNumber(r, u"A"_s, k);
+        book.setText(r, u"B"_s, DocumentLineText(grid, src, true));
+        book.setText(r, u"T"_s, grid.cell(col::Unit, src));
+        book.setText(r, u"V"_s, grid.cell(col::Quantity, src));
+        book.setText(r, u"X"_s, dotted(grid.cell(col::AreaOne, src)));
+        book.setText(r, u"Z"_s, dotted(grid.cell(col::AreaTotal, src)));
+        m_progress.advance();
+    }
+    book.setText(g + n, u"V"_s, util::genText(sumQuantity));
+    book.setText(g + n, u"Z"_s, dotted(util::genText(sumArea)));
+    if (n > 0) book.changeFormat(rowRef("A", g), rowRef("AK", g + n - 1), [](office::CellFormat& c) { c.bold = false; });
+    try {
+        book.saveAs(output);
+        openForUser(output);
+    } catch (const office::Error&) {
+        ui.error(u"Ошибка! Файл Excel не сохранен!"_s);
+    }
+    if (appendix) {
+        const QString file = MakeGraphicAppendix(grid, m_w.session().programFolder, output, m_progress, ui);
+        if (!file.isEmpty()) openForUser(file);
+    }
+}
+
+std::unique_ptr<Documents> installDocuments(app::MainWindow& w)
+{
+    return std::make_unique<Documents>(w);
+}
+
+}  // namespace documents

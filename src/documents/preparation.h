@@ -1,0 +1,85 @@
+#pragma once
+
+#include "forms/control.h"
+#include "forms/string_grid.h"
+#include "forms/ui.h"
+
+#include <QDate>
+#include <QString>
+
+// What every document command does around its output: the table checks, the progress panel, the
+// copy of the estimate grid put aside, the blanking of hidden rows, the consolidation of equal
+// lines, the document line texts, and the restore of the grid on every exit.
+namespace documents {
+
+// The progress panel `sPanel27` with its gauge `sGauge1` (a label that shows "NN" + suffix).
+class ProgressPanel {
+public:
+    ProgressPanel(forms::Panel& panel, forms::Label& gauge) : m_panel(panel), m_gauge(gauge) {}
+
+    // Places the panel over the middle of the grid, resets the gauge and shows the suffix.
+    void show(const forms::StringGrid& grid, const QString& suffix);
+    void hide() { m_panel.setVisible(false); }
+    bool visible() const { return m_panel.visible(); }
+    // A maximum below the position brings the position down; a position stays within 0..max.
+    void setMaxValue(int max);
+    void setProgress(int progress);
+    void advance() { setProgress(m_progress + 1); }
+    void setSuffix(const QString& suffix);
+    int maxValue() const { return m_max; }
+    int progress() const { return m_progress; }
+    const QString& suffix() const { return m_suffix; }
+
+private:
+    void paint();
+    forms::Panel& m_panel;
+    forms::Label& m_gauge;
+    int m_max = 0;
+    int m_progress = 0;
+    QString m_suffix = QStringLiteral("%");
+};
+
+enum class Consolidation { Off, ClassList, NonEmptyArticle };
+
+// Whether a document may be made: false silently for an estimate without rows, and with
+// "Удалите пустые строки!!!" for a visible row without a material code.
+bool CheckTableForDocument(const forms::StringGrid& grid, forms::Ui& ui);
+// "5 марта 2010 г."
+QString DocumentDateText(const QDate& date);
+// The output file name: the extension appended unless the name already ends in it (any case).
+QString WithExtension(const QString& fileName, const QString& extension);
+
+void CopyTableAside(const forms::StringGrid& glavtab, forms::StringGrid& copyTab);
+void BlankHiddenRows(forms::StringGrid& glavtab);
+// Merges later rows of the same article code into the first one. With the class list only rows
+// of the listed material classes absorb; with the non-empty article filter every row with an
+// article code does. A row with an empty article code never takes part. A summed cell that is
+// not a number throws util::ConversionError.
+void ConsolidateLines(forms::StringGrid& glavtab, Consolidation filter);
+void RestoreTableFromCopy(forms::StringGrid& glavtab, forms::StringGrid& copyTab, ProgressPanel& progress);
+
+// The grid put aside while it lives: copied, hidden rows blanked and lines consolidated on
+// construction; put back, the copy emptied and the progress panel hidden when it ends, however
+// the command ends.
+class PreparedTable {
+public:
+    PreparedTable(forms::StringGrid& glavtab, forms::StringGrid& copyTab, ProgressPanel& progress,
+                  Consolidation filter);
+    ~PreparedTable();
+    PreparedTable(const PreparedTable&) = delete;
+    PreparedTable& operator=(const PreparedTable&) = delete;
+
+private:
+    forms::StringGrid& m_glavtab;
+    forms::StringGrid& m_copyTab;
+    ProgressPanel& m_progress;
+};
+
+// A row that a document lists: a name and a height above 2.
+bool IsDocumentLine(const forms::StringGrid& grid, int row);
+int DocumentLineCount(const forms::StringGrid& grid);
+// "Name (500)-(300) Оцинк. 0,7 L=1250": the line text of the documents. The Word documents add the
+// length whenever column 8 holds one; the workbooks only when the row has a product type code.
+QString DocumentLineText(const forms::StringGrid& grid, int row, bool lengthNeedsProductType);
+
+}  // namespace documents

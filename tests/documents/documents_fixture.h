@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/login_window.h"
+#include "calc/calc_fixture.h"
+#include "documents/documents.h"
+#include "documents/organisation_dialog.h"
+#include "estimate/estimate_grid.h"
+#include "forms/data_grid.h"
+#include "office/word_document.h"
+#include "office/workbook.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+// The main window with its calculators and documents, the templates and counter files of the default
+// Data folder, and a client. The organisation dialog is answered with OK (after `onDialog`).
+class DocumentsTest : public CalcTest {
+public:
+    std::unique_ptr<documents::Documents> docs;
+    std::function<void(documents::OrganisationDialog&)> onDialog;
+    int dialogsShown = 0;
+
+    void SetUp() override
+    {
+        CalcTest::SetUp();
+        const QDir source(QStringLiteral(STAVLO_TEST_DATA));
+        for (const QString& f : source.entryList({u"*.docx"_s, u"*.xlsx"_s, u"nomer*.inf"_s, u"fp.inf"_s}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(source.filePath(f), data(f)));
+        ASSERT_TRUE(QFile::copy(source.filePath(u"pict/nopic.gif"_s), data(u"pict/nopic.gif"_s)));
+        docs = documents::installDocuments(w());
+        w().showModal = [this](forms::Form& f) {
+            ++dialogsShown;
+            auto& d = dynamic_cast<documents::OrganisationDialog&>(f);
+            if (onDialog) onDialog(d);
+            d.button(u"sButton1"_s).click();
+        };
+        w().databases()->exec(db::Base::ViDuvo,
+                              u"INSERT INTO stClient (id, stName, stNameFull, Adress) VALUES (20, 'Вентмонтаж', "
+                              u"'ООО \"Вентмонтаж\"', 'г. Тверь, ул. Лесная, 5'), (21, 'Альфа', '', '')"_s);
+        w().loginWindow().combo(u"sDBLookupComboBox1"_s).setText(u"Иванов"_s);
+        w().edit(u"sEdit506"_s).setText(u"20"_s);
+    }
+
+    // Rectangular flanges of angle 32, priced by the calculator (see the flange tests).
+    void priceFlange(const char* a, const char* b, const char* quantity)
+    {
+        set({{"sEdit525", a}, {"sEdit526", b}, {"sEdit528", quantity}});
+        choose("sComboBox302", 1);
+        press("sButton84");
+    }
+    void click(const char* item) { w().runCommand([&] { w().menuItem(QLatin1String(item)).onClick(); }); }
+    QString counter(const char* name) const
+    {
+        QFile f(data(QLatin1String(name)));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readLine()).trimmed() : u"?"_s;
+    }
+    std::vector<QStringList> gridSnapshot() const
+    {
+        std::vector<QStringList> rows;
+        for (int r = 0; r < grid().rowCount(); ++r) rows.push_back(QStringList(grid().rowCells(r)) << QString::number(grid().rowHeight(r)));
+        return rows;
+    }
+};

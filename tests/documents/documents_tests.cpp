@@ -1,0 +1,313 @@
+#include "documents/amount_in_words.h"
+#include "documents/documents_fixture.h"
+#include "documents/graphic_appendix.h"
+#include "util/numbers.h"
+
+using namespace Qt::StringLiterals;
+using documents::OrganisationDialog;
+namespace col = estimate::col;
+
+namespace {
+
+double total19(const forms::StringGrid& g)
+{
+    double t = 0;
+    for (int r = 1; r <= g.rowCount() - 2; ++r) t += util::toFloat(g.cell(col::DiscountedTotal, r));
+    return t;
+}
+
+}  // namespace
+
+TEST_F(DocumentsTest, TheDialogProposesEachKindsNumberAndResetsItsControls)
+{
+    for (auto [name, number] : {std::pair{"nomerzakazaKP.inf", "57"}, {"nomerzakazaSCHET.inf", "7"},
+                                {"nomerzakazaIP.inf", "12"}, {"nomerschetIP.inf", "3"}})
+        util::writeTextLines(data(QLatin1String(name)), {QString::fromLatin1(number)});
+    auto& d = docs->dialog();
+    for (auto [selection, number] : {std::pair{1, "57"}, {2, "7"}, {4, "12"}, {5, "3"}, {3, ""}, {0, ""}}) {
+        d.check(u"sCheckBox1"_s).setChecked(false);
+        d.check(u"CheckForGrafPril"_s).setChecked(true);
+        d.edit(u"sEdit1"_s).setText(u"typed"_s);
+        onDialog = [&, n = QString::fromLatin1(number)](OrganisationDialog& dlg) {
+            EXPECT_EQ(dlg.typedNumber(), n);
+            EXPECT_TRUE(dlg.automaticNumber());
+            EXPECT_FALSE(dlg.edit(u"sEdit1"_s).enabled());
+            EXPECT_FALSE(dlg.appendix());
+            EXPECT_TRUE(dlg.check(u"CheckForGrafPril"_s).enabled());
+            EXPECT_FALSE(dlg.button(u"sButton2"_s).visible());
+            EXPECT_EQ(dlg.dateText(), u"15.01.2026"_s);
+        };
+        d.showFor(selection);
+    }
+    // The list leaves out the order program's own rows and is sorted by the short name.
+    const auto& clients = d.clients();
+    ASSERT_EQ(clients.rowCount(), 2);
+    EXPECT_EQ(clients.value(0, u"stName"_s).toString(), u"Альфа"_s);
+    EXPECT_EQ(d.shortName(), u"Альфа"_s);
+    EXPECT_EQ(d.fullName(), u"Альфа"_s);  // no full name nor address: the short name
+    onDialog = [](OrganisationDialog& dlg) { dlg.clients().setCurrentRow(1); };
+    d.showFor(1);
+    EXPECT_EQ(d.fullName(), u"ООО \"Вентмонтаж\" г. Тверь, ул. Лесная, 5"_s);
+    EXPECT_EQ(d.shortName(), u"Вентмонтаж"_s);
+    // Unticking automatic numbering enables the number field.
+    d.check(u"sCheckBox1"_s).setChecked(false);
+    EXPECT_TRUE(d.edit(u"sEdit1"_s).enabled());
+}
+
+TEST_F(DocumentsTest, AnOfferToAnOrganisationCarriesTheConsolidatedLinesTotalsAndNumber)
+{
+    priceFlange("500", "400", "2");
+    priceFlange("300", "200", "1");
+    priceFlange("500", "400", "3");
+    grid().setCell(col::Picture, 2, u"../../etc/passwd"_s);
+    util::writeTextLines(data(u"nomerzakazaKP.inf"_s), {u"57"_s});
+    util::writeTextLines(data(u"fp.inf"_s), {u"мастер"_s});
+    const auto before = gridSnapshot();
+    const double t = total19(grid());
+    w().menuItem(u"N41"_s).setChecked(true);
+    onDialog = [](OrganisationDialog& d) {
+        d.clients().setCurrentRow(1);
+        d.edit(u"sDateEdit1"_s).setText(u"05.03.2010"_s);
+        d.check(u"CheckForGrafPril"_s).setChecked(true);
+    };
+    ui.queue(dir.filePath(u"Предложение.DOCX"_s));
+    click("N60");  // the main menu's twin
+
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(gridSnapshot(), before);
+    EXPECT_EQ(w().grid(u"CopyTab"_s).rowCount(), 2);
+    EXPECT_FALSE(docs->progress().visible());
+    EXPECT_FALSE(w().menuItem(u"N41"_s).checked());
+    EXPECT_EQ(counter("nomerzakazaKP.inf"), u"58"_s);
+    EXPECT_EQ(counter("nomerzakazaSCHET.inf"), u"1"_s);
+
+    const auto doc = office::WordDocument::open(dir.filePath(u"Предложение.DOCX"_s));
+    EXPECT_EQ(doc.cellText(1, 1, 1), u"Коммерческое предложение № 57          от 5 марта 2010 г."_s);
+    EXPECT_EQ(doc.cellText(2, 2, 2), u"ООО \"Вентмонтаж\" г. Тверь, ул. Лесная, 5"_s);
+    ASSERT_EQ(doc.rowCount(3), 3);
+    EXPECT_EQ(doc.cellText(3, 2, 1), u"1"_s);
+    EXPECT_EQ(doc.cellText(3, 2, 2), u"Фланец 500x400 Уголок 32х32 "_s);
+    EXPECT_EQ(doc.cellText(3, 2, 3), u"5"_s);
+    EXPECT_EQ(doc.cellText(3, 2, 4), u"шт."_s);
+    EXPECT_EQ(doc.cellText(3, 2, 5), u"285"_s);
+    EXPECT_EQ(doc.cellText(3, 2, 6), u"1425"_s);
+    EXPECT_EQ(doc.cellText(3, 3, 1), u"2"_s);
+    EXPECT_EQ(doc.cellText(3, 3, 2).left(14), u"Фланец 300x200"_s);
+    const QString money = documents::MoneyText(t);
+    EXPECT_EQ(doc.cellText(4, 1, 3), money);
+    EXPECT_EQ(doc.cellText(4, 2, 3), documents::MoneyText(t * 20 / 120));
+    EXPECT_EQ(doc.cellText(4, 3, 3), money);
+    EXPECT_EQ(doc.cellText(4, 4, 1), u"Всего наименований 2, на сумму "_s + money + u" руб."_s);
+    EXPECT_EQ(doc.cellText(4, 5, 1), documents::SumInWords(documents::AmountFromText(money), true, false));
+    EXPECT_EQ(doc.cellText(5, 1, 1), u"Исполнитель: Иванов"_s);
+    EXPECT_EQ(doc.protection(), u"forms"_s);
+    EXPECT_TRUE(doc.checkPassword(u"мастер"_s));
+
+    // The appendix lies beside it, one picture per line, a name outside Data\Pict replaced.
+    const auto appendix = office::WordDocument::open(dir.filePath(u"Приложение к Предложение.docx"_s));
+    EXPECT_EQ(appendix.cellText(1, 1, 1), u"Графическое приложение к файлу \"Предложение\"."_s);
+    EXPECT_EQ(appendix.cellText(2, 1, 2), u"2"_s);
+    EXPECT_EQ(appendix.pictureCount(), 2);
+    EXPECT_EQ(appendix.protection(), QString());
+    EXPECT_EQ(docs->lastFiles().size(), 2);
+}
+
+TEST_F(DocumentsTest, TheOtherWordDocumentsDifferOnlyWhereTheyShould)
+{
+    priceFlange("500", "400", "2");
+    ui.queue(dir.filePath(u"ip"_s));
+    click("N73");
+    ui.queue(dir.filePath(u"schet"_s));
+    click("N57");
+    w().menuItem(u"N72"_s).setVisible(true);
+    onDialog = [](OrganisationDialog& d) {
+        d.check(u"sCheckBox1"_s).setChecked(false);
+        d.edit(u"sEdit1"_s).setText(u"А-15"_s);
+    };
+    ui.queue(dir.filePath(u"schetip.docx"_s));
+    click("N72");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(counter("nomerzakazaIP.inf"), u"2"_s);
+    EXPECT_EQ(counter("nomerzakazaSCHET.inf"), u"2"_s);
+    EXPECT_EQ(counter("nomerschetIP.inf"), u"1"_s);  // a typed number leaves the counter alone
+    EXPECT_EQ(counter("nomerzakazaKP.inf"), u"1"_s);
+
+    const auto ip = office::WordDocument::open(dir.filePath(u"ip.docx"_s));
+    EXPECT_TRUE(ip.cellText(1, 1, 1).startsWith(u"Коммерческое предложение № 1          от 15 января 2026 г."_s));
+    EXPECT_EQ(ip.cellText(4, 2, 2), QString());
+    EXPECT_EQ(ip.cellText(4, 2, 3), u"Без НДС"_s);
+    EXPECT_EQ(ip.cellText(5, 1, 1), u"Исполнитель: Иванов"_s);
+    EXPECT_EQ(ip.protection(), QString());  // the shipped fp.inf has no password
+
+    const auto schet = office::WordDocument::open(dir.filePath(u"schet.docx"_s));
+    EXPECT_EQ(schet.cellText(1, 1, 1), u"Счет на оплату № 1          от 15 января 2026 г."_s);
+    EXPECT_EQ(schet.cellText(4, 2, 3), u"95,00"_s);  // 570 with 20 % VAT in it
+    EXPECT_FALSE(schet.cellText(5, 1, 1).contains(u"Исполнитель"_s));
+
+    const auto schetIp = office::WordDocument::open(dir.filePath(u"schetip.docx"_s));
+    EXPECT_EQ(schetIp.cellText(1, 1, 1), u"Счет на оплату № А-15          от 15 января 2026 г."_s);
+    EXPECT_EQ(schetIp.cellText(4, 2, 2), QString());
+    EXPECT_EQ(schetIp.cellText(4, 5, 1), u"Пятьсот семьдесят рублей 00 копеек"_s);
+}
+
+TEST_F(DocumentsTest, RefusalsChangeNothingAndFailuresPutTheGridBack)
+{
+    // No rows: nothing at all.
+    click("N59");
+    EXPECT_EQ(dialogsShown, 0);
+    priceFlange("500", "400", "2");
+    const auto before = gridSnapshot();
+
+    // No client chosen (an empty client list).
+    w().databases()->exec(db::Base::ViDuvo, u"DELETE FROM stClient WHERE id >= 20"_s);
+    click("N59");
+    EXPECT_EQ(messages(), "information: Не выбрана организация для отчета. Добавьте клиентов в \"Настройки\" > \"Клиенты\".");
+    w().databases()->exec(db::Base::ViDuvo, u"INSERT INTO stClient (id, stName) VALUES (30, 'Бета')"_s);
+    ui.clearMessages();
+
+    // Cancelled save dialog: edit mode stays on.
+    w().menuItem(u"N41"_s).setChecked(true);
+    ui.queue(u"cancel"_s);
+    click("N59");
+    EXPECT_TRUE(w().menuItem(u"N41"_s).checked());
+
+    // A counter that is no number: a message, no document, the grid as it was.
+    util::writeTextLines(data(u"nomerzakazaKP.inf"_s), {u"пятьдесят"_s});
+    ui.queue(dir.filePath(u"x.docx"_s));
+    click("N59");
+    EXPECT_NE(messages().find("нет номера документа"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"x.docx"_s)));
+    EXPECT_EQ(gridSnapshot(), before);
+    ui.clearMessages();
+
+    // A missing template.
+    QFile::remove(data(u"Schet.docx"_s));
+    util::writeTextLines(data(u"nomerzakazaKP.inf"_s), {u"5"_s});
+    ui.queue(dir.filePath(u"y.docx"_s));
+    click("N59");
+    EXPECT_EQ(messages(), "information: Не найден файл шаблона.  " + (dir.path() + u"/Data\\Schet.docx"_s).toStdString());
+    EXPECT_EQ(counter("nomerzakazaKP.inf"), u"5"_s);
+    EXPECT_EQ(gridSnapshot(), before);
+    EXPECT_FALSE(docs->progress().visible());
+}
+
+TEST_F(DocumentsTest, TheProductionOrderListsLinesAndTheBusBarFlanges)
+{
+    priceFlange("500", "400", "2");
+    priceFlange("500", "400", "3");
+    // Two ducts by hand with bus-bar ends: 500x300 and 300x500 make one flange size.
+    for (auto [size, quantity, article] : {std::tuple{"500x300", "2", "D1"}, {"300x500", "1", "D2"}}) {
+        const int r = grid().rowCount() - 1;
+        const QStringList cells = {u"Воздуховод прямоугольный"_s, QString::fromLatin1(size), {}, u"Оцинк."_s, u"0,7"_s,
+                                   QString::fromLatin1(quantity), u"шт."_s, u"1250"_s};
+        for (int c = 0; c < cells.size(); ++c) grid().setCell(c + 1, r, cells[c]);
+        for (int c : {col::TotalPrice, col::DiscountedTotal, col::NetTotal, col::Cost}) grid().setCell(c, r, u"100"_s);
+        grid().setCell(col::MaterialClass, r, u"1081"_s);
+        grid().setCell(col::ProductType, r, u"10023"_s);
+        grid().setCell(col::MaterialCode, r, u"1201"_s);
+        grid().setCell(33, r, u"00000353"_s);
+        grid().setCell(35, r, u"00000353"_s);
+        grid().setCell(col::Article, r, QString::fromLatin1(article));
+        grid().setRowCount(r + 2);
+    }
+    const auto before = gridSnapshot();
+    w().menuItem(u"N41"_s).setChecked(true);
+    ui.queue(dir.filePath(u"order.xls"_s));
+    click("N74");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(gridSnapshot(), before);
+    EXPECT_TRUE(w().menuItem(u"N41"_s).checked());  // the production order leaves edit mode alone
+
+    const auto book = office::Workbook::open(dir.filePath(u"order.xls.xlsx"_s));
+    EXPECT_EQ(book.text(1, u"A"_s), u"Заказ на производство"_s);
+    EXPECT_EQ(book.text(5, u"A"_s), u"1"_s);
+    EXPECT_TRUE(book.isNumber(5, u"A"_s));
+    EXPECT_EQ(book.text(5, u"B"_s), u"Фланец 500x400 Уголок 32х32 "_s);
+    EXPECT_EQ(book.text(5, u"F"_s), u"5 шт."_s);
+    EXPECT_EQ(book.text(6, u"B"_s), u"Воздуховод прямоугольный 500x300 Оцинк. 0,7 L=1250"_s);
+    EXPECT_EQ(book.text(7, u"A"_s), u"3"_s);
+    EXPECT_EQ(book.text(8, u"A"_s), QString());
+    EXPECT_TRUE(book.merges().contains(u"B7:E7"_s));
+    EXPECT_DOUBLE_EQ(book.rowHeight(5), 22.0);
+    EXPECT_TRUE(book.format(5, u"B"_s).wrap);
+    EXPECT_EQ(book.format(6, u"F"_s).horizontal, office::CellFormat::Horizontal::Right);
+    EXPECT_TRUE(book.format(7, u"I"_s).bottom);
+    EXPECT_TRUE(book.format(2, u"A"_s).top);
+    // The flange block after one empty row.
+    EXPECT_EQ(book.text(9, u"A"_s), u"Необходимое количество фланцев из шинки на все изделия в заказе."_s);
+    EXPECT_TRUE(book.format(9, u"A"_s).bold);
+    EXPECT_TRUE(book.merges().contains(u"A9:I9"_s));
+    EXPECT_EQ(book.text(10, u"A"_s), u"Фланец из шины №20 Оцин. 500x300"_s);
+    EXPECT_EQ(book.text(10, u"I"_s), u"6 шт."_s);
+    EXPECT_TRUE(book.format(10, u"I"_s).right);
+    EXPECT_EQ(book.text(11, u"A"_s), QString());
+}
+
+TEST_F(DocumentsTest, TheOrderBlankInsertsItsLinesIntoBothSections)
+{
+    priceFlange("500", "400", "2");
+    priceFlange("300", "200", "1");
+    priceFlange("500", "400", "3");
+    priceFlange("600", "600", "1");
+    const double t = total19(grid());
+    w().menuItem(u"N30"_s).setVisible(true);
+    onDialog = [](OrganisationDialog& d) {
+        d.clients().setCurrentRow(1);
+        d.check(u"sCheckBox1"_s).setChecked(false);
+        d.edit(u"sEdit1"_s).setText(u"77"_s);
+    };
+    ui.queue(dir.filePath(u"blank.XLS"_s));
+    click("N31");
+    EXPECT_EQ(messages(), "");
+    const auto book = office::Workbook::open(dir.filePath(u"blank.XLS.xlsx"_s));
+    EXPECT_EQ(book.text(1, u"D"_s), u"Ном. зак. 77"_s);
+    EXPECT_EQ(book.text(1, u"H"_s), u"Вентмонтаж"_s);
+    EXPECT_EQ(book.text(1, u"AG"_s), u"15.01.2026"_s);
+    // Specification: marker row 3 emptied, lines from row 7, total below them.
+    EXPECT_EQ(book.text(3, u"A"_s), QString());
+    EXPECT_EQ(book.text(7, u"A"_s), u"1"_s);
+    EXPECT_EQ(book.text(7, u"C"_s), u"Фланец 500x400 Уголок 32х32 "_s);
+    EXPECT_EQ(book.text(7, u"AC"_s), u"5"_s);
+    EXPECT_EQ(book.text(9, u"A"_s), u"3"_s);
+    EXPECT_TRUE(book.merges().contains(u"C9:Z9"_s));
+    EXPECT_TRUE(book.merges().contains(u"AI8:AK8"_s));
+    EXPECT_TRUE(book.format(8, u"C"_s).left);  // inserted rows take the line row's look
+    EXPECT_EQ(book.text(10, u"AF"_s), u"Итого:"_s);
+    EXPECT_EQ(book.text(10, u"AI"_s), util::genText(t));
+    // Production: its marker moved down by the two inserted rows.
+    EXPECT_EQ(book.text(13, u"A"_s), QString());
+    EXPECT_EQ(book.text(14, u"D"_s), u"Ном. зак. 77"_s);
+    EXPECT_EQ(book.text(18, u"B"_s), u"Фланец 500x400 Уголок 32х32 "_s);
+    EXPECT_EQ(book.text(18, u"X"_s), u"0.115"_s);
+    EXPECT_EQ(book.text(18, u"Z"_s), u"0.576"_s);
+    EXPECT_TRUE(book.merges().contains(u"AJ20:AK20"_s));
+    EXPECT_EQ(book.text(21, u"V"_s), u"7"_s);
+    EXPECT_EQ(book.text(21, u"T"_s), u"Итого:"_s);
+}
+
+TEST_F(DocumentsTest, AnOrderBlankTemplateWithoutItsMarkerIsRefused)
+{
+    priceFlange("500", "400", "2");
+    auto book = office::Workbook::open(data(u"BlankKorsim.xlsx"_s));
+    book.setText(11, u"A"_s, u"что-то"_s);
+    book.saveAs(data(u"BlankKorsim.xlsx"_s));
+    const auto before = gridSnapshot();
+    w().menuItem(u"N30"_s).setVisible(true);
+    ui.queue(dir.filePath(u"blank"_s));
+    click("N30");
+    EXPECT_NE(messages().find("нет метки \"IdBegProizv\""), std::string::npos) << messages();
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"blank.xlsx"_s)));
+    EXPECT_EQ(gridSnapshot(), before);
+}
+
+TEST(GraphicAppendix, NamesAndPicturePaths)
+{
+    EXPECT_EQ(documents::AppendixNameFor(u"C:/Docs/Offer 15.docx"_s).file, u"C:/Docs/Приложение к Offer 15.docx"_s);
+    EXPECT_EQ(documents::AppendixNameFor(u"C:\\Docs\\Offer 15.docx"_s).name, u"Offer 15"_s);
+    EXPECT_EQ(documents::AppendixNameFor(u"/tmp/blank"_s).file, u"/tmp/Приложение к blank.docx"_s);
+    EXPECT_EQ(documents::AppendixNameFor(u"offer.v2.xlsx"_s).file, u"Приложение к offer.v2.docx"_s);
+    EXPECT_EQ(documents::PicturePath(u"/p/"_s, u"../secret.png"_s), QString());
+    EXPECT_EQ(documents::PicturePath(u"/p/"_s, u"C:\\x.png"_s), QString());
+    EXPECT_EQ(documents::PicturePath(u"/p/"_s, u"/etc/x.png"_s), QString());
+    EXPECT_EQ(documents::PicturePath(u"/p/"_s, u"ImgOborud\\a.png"_s), u"/p/Data/Pict/ImgOborud/a.png"_s);
+}
