@@ -141,7 +141,7 @@ FULL = 9900
 
 
 def title_table(text):
-    return table([FULL], [[cell(text, FULL, bold=True, align='center', size=28)]], borders=False)
+    return table([FULL], [[cell(text, FULL, bold=True, align='center', size=24)]], borders=False)
 
 
 def parties_table(seller_label, seller):
@@ -279,10 +279,11 @@ def xlsx(path, title, widths, rows, merges, heights, landscape=False):
         mc = '<mergeCells count="%d">%s</mergeCells>' % (len(merges), ''.join('<mergeCell ref="%s"/>' % m for m in merges))
     sheet = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
              '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="%s">'
+             '<sheetPr><pageSetUpPr fitToPage="1"/></sheetPr>'
              '<sheetViews><sheetView workbookViewId="0"/></sheetViews><sheetFormatPr defaultRowHeight="12.75"/>'
              '%s<sheetData>%s</sheetData>%s'
              '<pageMargins left="0.4" right="0.4" top="0.5" bottom="0.5" header="0.3" footer="0.3"/>'
-             '<pageSetup paperSize="9" orientation="%s" fitToHeight="0"/></worksheet>') % (
+             '<pageSetup paperSize="9" orientation="%s" fitToWidth="1" fitToHeight="0"/></worksheet>') % (
         R, cols, data, mc, 'landscape' if landscape else 'portrait')
     book = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
             '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="%s">'
