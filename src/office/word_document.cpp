@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <pugixml.hpp>
+#include <cstdint>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -70,10 +71,56 @@ QString paragraphText(pugi::xml_node p)
     return walker.s;
 }
 
+// Word first folds the password into the 32-bit key of its older formats and hashes that key's
+// hexadecimal text, so a document protected here opens with the same password in Word.
+}  // namespace
+
+QString WordPasswordKey(const QString& password)
+{
+    static constexpr std::uint16_t kInitialCode[15] = {0xE1F0, 0x1D0F, 0xCC9C, 0x84C0, 0x110C, 0x0E10, 0xF1CE, 0x313E,
+                                                       0x1872, 0xE139, 0xD40F, 0x84F9, 0x280C, 0xA96A, 0x4EC3};
+    static constexpr std::uint16_t kMatrix[15][7] = {
+        {0xAEFC, 0x4DD9, 0x9BB2, 0x2745, 0x4E8A, 0x9D14, 0x2A09}, {0x7B61, 0xF6C2, 0xFDA5, 0xEB6B, 0xC6F7, 0x9DCF, 0x2BBF},
+        {0x4563, 0x8AC6, 0x05AD, 0x0B5A, 0x16B4, 0x2D68, 0x5AD0}, {0x0375, 0x06EA, 0x0DD4, 0x1BA8, 0x3750, 0x6EA0, 0xDD40},
+        {0xD849, 0xA0B3, 0x5147, 0xA28E, 0x553D, 0xAA7A, 0x44D5}, {0x6F45, 0xDE8A, 0xAD35, 0x4A4B, 0x9496, 0x390D, 0x721A},
+        {0xEB23, 0xC667, 0x9CEF, 0x29FF, 0x53FE, 0xA7FC, 0x5FD9}, {0x47D3, 0x8FA6, 0x0F6D, 0x1EDA, 0x3DB4, 0x7B68, 0xF6D0},
+        {0xB861, 0x60E3, 0xC1C6, 0x93AD, 0x377B, 0x6EF6, 0xDDEC}, {0x45A0, 0x8B40, 0x06A1, 0x0D42, 0x1A84, 0x3508, 0x6A10},
+        {0xAA51, 0x4483, 0x8906, 0x022D, 0x045A, 0x08B4, 0x1168}, {0x76B4, 0xED68, 0xCAF1, 0x85C3, 0x1BA7, 0x374E, 0x6E9C},
+        {0x3730, 0x6E60, 0xDCC0, 0xA9A1, 0x4363, 0x86C6, 0x1DAD}, {0x3331, 0x6662, 0xCCC4, 0x89A9, 0x0373, 0x06E6, 0x0DCC},
+        {0x1021, 0x2042, 0x4084, 0x8108, 0x1231, 0x2462, 0x48C4}};
+    if (password.isEmpty()) return u"00000000"_s;
+    std::vector<std::uint8_t> bytes;
+    for (QChar c : password.left(15)) {
+        const std::uint8_t low = c.unicode() & 0xFF, high = c.unicode() >> 8;
+        bytes.push_back(low ? low : high);
+    }
+    const int n = static_cast<int>(bytes.size());
+    std::uint16_t highWord = kInitialCode[n - 1];
+    int line = 15 - n;
+    for (std::uint8_t ch : bytes) {
+        for (std::uint16_t x : kMatrix[line++]) {
+            if (ch & 1) highWord ^= x;
+            ch >>= 1;
+        }
+    }
+    auto rotate = [](std::uint16_t v) { return static_cast<std::uint16_t>(((v & 0x4000) ? 1 : 0) | ((v << 1) & 0x7FFF)); };
+    std::uint16_t lowWord = 0;
+    for (int i = n - 1; i >= 0; --i) lowWord = rotate(lowWord) ^ bytes[static_cast<size_t>(i)];
+    lowWord = static_cast<std::uint16_t>((rotate(lowWord) ^ n) ^ 0xCE4B);
+    return u"%1%2%3%4"_s.arg(lowWord & 0xFF, 2, 16, QChar(u'0'))
+        .arg(lowWord >> 8, 2, 16, QChar(u'0'))
+        .arg(highWord & 0xFF, 2, 16, QChar(u'0'))
+        .arg(highWord >> 8, 2, 16, QChar(u'0'))
+        .toUpper();
+}
+
+namespace {
+
 QByteArray passwordHash(const QString& password, const QByteArray& salt, int spins)
 {
+    const QString key = WordPasswordKey(password);
     QByteArray pw;
-    for (QChar c : password) {
+    for (QChar c : key) {
         pw.append(static_cast<char>(c.unicode() & 0xFF));
         pw.append(static_cast<char>(c.unicode() >> 8));
     }
@@ -282,12 +329,14 @@ void WordDocument::protectForms(const QString& password)
     QRandomGenerator::system()->generate(salt.begin(), salt.end());
     const QByteArray hash = passwordHash(password, salt, kSpinCount);
     prot.append_attribute("w:edit") = "forms";
-    prot.append_attribute("w:formatting") = "1";
     prot.append_attribute("w:enforcement") = "1";
-    prot.append_attribute("w:algorithmName") = "SHA-512";
-    prot.append_attribute("w:hashValue") = hash.toBase64().constData();
-    prot.append_attribute("w:saltValue") = salt.toBase64().constData();
-    prot.append_attribute("w:spinCount") = kSpinCount;
+    prot.append_attribute("w:cryptProviderType") = "rsaAES";
+    prot.append_attribute("w:cryptAlgorithmClass") = "hash";
+    prot.append_attribute("w:cryptAlgorithmType") = "typeAny";
+    prot.append_attribute("w:cryptAlgorithmSid") = 14;  // SHA-512
+    prot.append_attribute("w:cryptSpinCount") = kSpinCount;
+    prot.append_attribute("w:hash") = hash.toBase64().constData();
+    prot.append_attribute("w:salt") = salt.toBase64().constData();
     storePart(settings, m_package, settingsPart);
 }
 
@@ -314,9 +363,10 @@ bool WordDocument::checkPassword(const QString& password) const
     pugi::xml_document settings;
     auto prot = protectionNode(m_package, settings);
     if (!prot) return false;
-    const QByteArray salt = QByteArray::fromBase64(prot.attribute("w:saltValue").value());
-    const QByteArray hash = QByteArray::fromBase64(prot.attribute("w:hashValue").value());
-    return passwordHash(password, salt, prot.attribute("w:spinCount").as_int()) == hash;
+    const QByteArray salt = QByteArray::fromBase64(prot.attribute("w:salt").value());
+    const QByteArray hash = QByteArray::fromBase64(prot.attribute("w:hash").value());
+    return prot.attribute("w:cryptAlgorithmSid").as_int() == 14 &&
+           passwordHash(password, salt, prot.attribute("w:cryptSpinCount").as_int()) == hash;
 }
 
 void WordDocument::saveAs(const QString& path)

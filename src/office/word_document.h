@@ -12,6 +12,10 @@ class xml_node;
 
 namespace office {
 
+// The 32-bit key of Word's older formats as eight hexadecimal digits, low byte first, which Word
+// hashes in place of the password itself.
+QString WordPasswordKey(const QString& password);
+
 // A Word document (.docx) opened from a template: the tables, cells and pictures that the
 // documents fill, the protection, and saving under a new name. Tables are counted in the order
 // they stand in the body; tables, rows and columns are numbered from 1.

@@ -94,6 +94,9 @@ TEST(WordDocument, ProtectionStoresOnlyASaltedHash)
     EXPECT_FALSE(back.checkPassword(u"секрет-518"_s));
     for (const auto& [name, data] : back.package().parts())
         EXPECT_FALSE(data.contains(u"секрет-517"_s.toUtf8())) << name;
+    // The low word is the old sheet-protection verifier, 83AF for "password".
+    EXPECT_EQ(office::WordPasswordKey(u"password"_s).left(4), u"AF83"_s);
+    EXPECT_EQ(office::WordPasswordKey(QString()), u"00000000"_s);
 }
 
 TEST(Workbook, ValuesMergesHeightsAndInsertedRowsSurviveSaving)
