@@ -61,7 +61,17 @@ ProgressPanel progressPanel(app::MainWindow& w)
     return ProgressPanel(panel, gauge);
 }
 
-const QString kNotFound = u"Не найден файл шаблона.  "_s;
+// The template under Data, or nothing after telling the user that it is missing.
+template <class Document>
+std::optional<Document> openTemplate(const QString& programFolder, const QString& name, forms::Ui& ui)
+{
+    try {
+        return Document::open(util::resolvePath(programFolder, u"Data\\"_s + name));
+    } catch (const office::Error&) {
+        ui.information(u"Не найден файл шаблона.  "_s + programFolder + u"Data\\"_s + name);
+        return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -150,14 +160,8 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
     }
     const int n = static_cast<int>(lines.size());
 
-    const QString templ = QString::fromUtf16(kind.templ);
-    std::optional<office::WordDocument> opened;
-    try {
-        opened.emplace(office::WordDocument::open(dataPath(templ)));
-    } catch (const office::Error&) {
-        ui.information(kNotFound + m_w.session().programFolder + u"Data\\"_s + templ);
-        return;
-    }
+    auto opened = openTemplate<office::WordDocument>(m_w.session().programFolder, QString::fromUtf16(kind.templ), ui);
+    if (!opened) return;
     office::WordDocument& doc = *opened;
     m_progress.setSuffix(u"% Создание отчета..."_s);
     m_progress.setMaxValue(appendix ? 2 * n : n);
@@ -240,6 +244,17 @@ QString rowRef(const char* column, int row)
 
 }  // namespace
 
+void Documents::saveWorkbook(office::Workbook& book, const QString& path)
+{
+    try {
+        book.saveAs(path);
+        openForUser(path);
+    } catch (const office::Error&) {
+        // The workbook is lost with the command; the user is told and the command goes on.
+        m_w.ui().error(u"Ошибка! Файл Excel не сохранен!"_s);
+    }
+}
+
 void Documents::N75Click()
 {
     auto& ui = m_w.ui();
@@ -248,11 +263,8 @@ void Documents::N75Click()
     if (!chosen) return;
     m_progress.show(grid, kPreparing);
     const QString output = WithExtension(*chosen, u".xlsx"_s);
-    std::optional<office::Workbook> opened;
-    try {
-        opened.emplace(office::Workbook::open(dataPath(u"ZakazProizvod.xlsx"_s)));
-    } catch (const office::Error&) {
-        ui.information(kNotFound + m_w.session().programFolder + u"Data\\ZakazProizvod.xlsx"_s);
+    auto opened = openTemplate<office::Workbook>(m_w.session().programFolder, u"ZakazProizvod.xlsx"_s, ui);
+    if (!opened) {
         m_progress.hide();
         return;
     }
@@ -301,12 +313,7 @@ void Documents::N75Click()
         book.changeFormat(rowRef("I", s), rowRef("I", e), [](office::CellFormat& f) { f.left = f.right = true; });
         book.changeFormat(rowRef("A", s), rowRef("I", e), [](office::CellFormat& f) { f.top = f.bottom = true; });
     }
-    try {
-        book.saveAs(output);
-        openForUser(output);
-    } catch (const office::Error&) {
-        ui.error(u"Ошибка! Файл Excel не сохранен!"_s);
-    }
+    saveWorkbook(book, output);
     if (!problems.isEmpty()) ui.information(problems.join(u'\n'));
 }
 
@@ -352,13 +359,8 @@ void Documents::MakeOrderBlank()
     const int n = static_cast<int>(rows.size());
     m_progress.setMaxValue(appendix ? 3 * n + 1 : 2 * n + 1);
 
-    std::optional<office::Workbook> opened;
-    try {
-        opened.emplace(office::Workbook::open(dataPath(u"BlankKorsim.xlsx"_s)));
-    } catch (const office::Error&) {
-        ui.information(kNotFound + m_w.session().programFolder + u"Data\\BlankKorsim.xlsx"_s);
-        return;
-    }
+    auto opened = openTemplate<office::Workbook>(m_w.session().programFolder, u"BlankKorsim.xlsx"_s, ui);
+    if (!opened) return;
     office::Workbook& book = *opened;
     m_progress.setSuffix(u"% Создание отчета, ждите..."_s);
     const QString numberText = u"Ном. зак. "_s + number;
@@ -436,12 +438,7 @@ void Documents::MakeOrderBlank()
     book.setText(g + n, u"V"_s, util::genText(sumQuantity));
     book.setText(g + n, u"Z"_s, dotted(util::genText(sumArea)));
     if (n > 0) book.changeFormat(rowRef("A", g), rowRef("AK", g + n - 1), [](office::CellFormat& c) { c.bold = false; });
-    try {
-        book.saveAs(output);
-        openForUser(output);
-    } catch (const office::Error&) {
-        ui.error(u"Ошибка! Файл Excel не сохранен!"_s);
-    }
+    saveWorkbook(book, output);
     if (appendix) {
         const QString file = MakeGraphicAppendix(grid, m_w.session().programFolder, output, m_progress, ui);
         if (!file.isEmpty()) openForUser(file);

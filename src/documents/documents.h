@@ -13,6 +13,10 @@ namespace forms {
 class Form;
 }
 
+namespace office {
+class Workbook;
+}
+
 // The estimate's documents: the commercial offers and invoices in Word, the production order and
 // the order blank as workbooks, the graphic appendix and the flange list.
 namespace documents {
@@ -55,6 +59,7 @@ public:
 private:
     void leaveEditMode();
     void openForUser(const QString& path);
+    void saveWorkbook(office::Workbook& book, const QString& path);
     QString dataPath(const QString& relative) const;
 
     app::MainWindow& m_w;

@@ -24,13 +24,9 @@ constexpr const char* kSettingsRel = "http://schemas.openxmlformats.org/officeDo
 
 std::string mainPartName(const Package& p)
 {
-    pugi::xml_document rels;
-    loadPart(rels, p, "_rels/.rels");
-    for (auto r : rels.child("Relationships").children("Relationship")) {
-        if (std::string(r.attribute("Type").value()) == kDocumentRel)
-            return resolvePartName("", r.attribute("Target").value());
-    }
-    throw Error(u"Файл не является документом Word"_s);
+    std::string name = relationshipTarget(p, "", kDocumentRel);
+    if (name.empty()) throw Error(u"Файл не является документом Word"_s);
+    return name;
 }
 
 std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, const char* name)
@@ -306,17 +302,7 @@ int WordDocument::pictureCount() const
 
 void WordDocument::protectForms(const QString& password)
 {
-    std::string settingsPart;
-    {
-        const std::string relsName = m_docPart.substr(0, m_docPart.rfind('/') + 1) + "_rels/" +
-                                     m_docPart.substr(m_docPart.rfind('/') + 1) + ".rels";
-        pugi::xml_document rels;
-        if (m_package.has(relsName)) loadPart(rels, m_package, relsName);
-        for (auto r : rels.child("Relationships").children("Relationship")) {
-            if (std::string(r.attribute("Type").value()) == kSettingsRel)
-                settingsPart = resolvePartName(m_docPart, r.attribute("Target").value());
-        }
-    }
+    const std::string settingsPart = relationshipTarget(m_package, m_docPart, kSettingsRel);
     if (settingsPart.empty()) throw Error(u"В шаблоне нет настроек документа"_s);
     pugi::xml_document settings;
     loadPart(settings, m_package, settingsPart);

@@ -17,24 +17,8 @@ namespace office {
 namespace {
 
 constexpr const char* kDocumentRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
-constexpr const char* kSheetRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
 constexpr const char* kStylesRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 constexpr const char* kStringsRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings";
-
-std::string relTarget(const Package& p, const std::string& source, const char* type, int nth = 0)
-{
-    const auto slash = source.rfind('/');
-    const std::string rels = (slash == std::string::npos ? std::string() : source.substr(0, slash + 1)) + "_rels/" +
-                             (slash == std::string::npos ? source : source.substr(slash + 1)) + ".rels";
-    if (!p.has(rels)) return {};
-    pugi::xml_document doc;
-    loadPart(doc, p, rels);
-    for (auto r : doc.child("Relationships").children("Relationship")) {
-        if (std::string(r.attribute("Type").value()) == type && nth-- == 0)
-            return resolvePartName(source, r.attribute("Target").value());
-    }
-    return {};
-}
 
 struct CellRef {
     int row = 0;
@@ -99,27 +83,20 @@ Workbook Workbook::open(const QString& path)
     if (!QFileInfo(path).isFile()) throw Error(u"Не найден файл "_s + path);
     Workbook w;
     w.m_package = Package::open(path);
-    const std::string book = relTarget(w.m_package, "", kDocumentRel);
+    const std::string book = relationshipTarget(w.m_package, "", kDocumentRel);
     if (book.empty()) throw Error(u"Файл не является книгой Excel: "_s + path);
     pugi::xml_document bookDoc;
     loadPart(bookDoc, w.m_package, book);
     const auto first = bookDoc.child("workbook").child("sheets").child("sheet");
     const std::string rid = first.attribute("r:id").value();
-    {
-        const auto slash = book.rfind('/');
-        const std::string rels = book.substr(0, slash + 1) + "_rels/" + book.substr(slash + 1) + ".rels";
-        pugi::xml_document relDoc;
-        loadPart(relDoc, w.m_package, rels);
-        auto r = relDoc.child("Relationships").find_child_by_attribute("Relationship", "Id", rid.c_str());
-        if (!r) throw Error(u"В книге нет листа: "_s + path);
-        w.m_sheetPart = resolvePartName(book, r.attribute("Target").value());
-    }
+    w.m_sheetPart = relationshipById(w.m_package, book, rid);
+    if (w.m_sheetPart.empty()) throw Error(u"В книге нет листа: "_s + path);
     loadPart(*w.m_sheet, w.m_package, w.m_sheetPart);
     if (!w.m_sheet->child("worksheet").child("sheetData")) throw Error(u"Лист книги повреждён: "_s + path);
-    w.m_stylesPart = relTarget(w.m_package, book, kStylesRel);
+    w.m_stylesPart = relationshipTarget(w.m_package, book, kStylesRel);
     if (w.m_stylesPart.empty()) throw Error(u"В книге нет стилей: "_s + path);
     loadPart(*w.m_styles, w.m_package, w.m_stylesPart);
-    const std::string strings = relTarget(w.m_package, book, kStringsRel);
+    const std::string strings = relationshipTarget(w.m_package, book, kStringsRel);
     if (!strings.empty()) {
         pugi::xml_document s;
         loadPart(s, w.m_package, strings);

@@ -27,7 +27,7 @@ pugi::xml_node child(pugi::xml_node parent, const char* name)
     return c ? c : parent.append_child(name);
 }
 
-static std::string relsName(const std::string& sourcePart)
+std::string relationshipsPart(const std::string& sourcePart)
 {
     const auto slash = sourcePart.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : sourcePart.substr(0, slash + 1);
@@ -35,10 +35,33 @@ static std::string relsName(const std::string& sourcePart)
     return dir + "_rels/" + file + ".rels";
 }
 
+static std::string findRelationship(const Package& package, const std::string& sourcePart, const char* attribute,
+                                    const std::string& value)
+{
+    const std::string name = relationshipsPart(sourcePart);
+    if (!package.has(name)) return {};
+    pugi::xml_document doc;
+    loadPart(doc, package, name);
+    for (auto r : doc.child("Relationships").children("Relationship")) {
+        if (value == r.attribute(attribute).value()) return resolvePartName(sourcePart, r.attribute("Target").value());
+    }
+    return {};
+}
+
+std::string relationshipTarget(const Package& package, const std::string& sourcePart, const char* type)
+{
+    return findRelationship(package, sourcePart, "Type", type);
+}
+
+std::string relationshipById(const Package& package, const std::string& sourcePart, const std::string& id)
+{
+    return findRelationship(package, sourcePart, "Id", id);
+}
+
 std::string addRelationship(Package& package, const std::string& sourcePart, const char* type,
                             const std::string& target)
 {
-    const std::string name = relsName(sourcePart);
+    const std::string name = relationshipsPart(sourcePart);
     pugi::xml_document doc;
     if (package.has(name)) {
         loadPart(doc, package, name);

@@ -12,6 +12,11 @@ void loadPart(pugi::xml_document& doc, const Package& package, const std::string
 void storePart(const pugi::xml_document& doc, Package& package, const std::string& name);
 // The first child element of that name, created (appended) when missing.
 pugi::xml_node child(pugi::xml_node parent, const char* name);
+// The relationships part of a part ("word/_rels/document.xml.rels"; "_rels/.rels" for the package).
+std::string relationshipsPart(const std::string& sourcePart);
+// The part that the source part's relationship of that type (or of that id) names; empty when none.
+std::string relationshipTarget(const Package& package, const std::string& sourcePart, const char* type);
+std::string relationshipById(const Package& package, const std::string& sourcePart, const std::string& id);
 // Adds a relationship of the given type to a part's relationships and returns its id.
 std::string addRelationship(Package& package, const std::string& sourcePart, const char* type,
                             const std::string& target);
