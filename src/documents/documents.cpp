@@ -6,6 +6,7 @@
 #include "documents/counter_file.h"
 #include "documents/flange_list.h"
 #include "documents/graphic_appendix.h"
+#include "documents/order_blank_dialog.h"
 #include "documents/organisation_dialog.h"
 #include "estimate/estimate_grid.h"
 #include "office/word_document.h"
@@ -85,6 +86,7 @@ Documents::Documents(app::MainWindow& w)
     auto dialog = std::make_unique<OrganisationDialog>(w);
     m_dialog = dialog.get();
     w.adoptWindow(std::move(dialog));
+    w.adoptWindow(std::make_unique<OrderBlankDialog>(w, [this] { MakeOrderBlank(); }));
 
     struct Item {
         const char16_t* name;
@@ -103,7 +105,7 @@ Documents::Documents(app::MainWindow& w)
     for (auto [mainItem, popupItem] : {std::pair{u"N60", u"N59"}, {u"N70", u"N73"}, {u"N58", u"N57"},
                                       {u"N71", u"N72"}, {u"N74", u"N75"}, {u"N31", u"N30"}}) {
         const QString twin = QString::fromUtf16(popupItem);
-        w.menuItem(QString::fromUtf16(mainItem)).onClick = [&w, twin] { w.menuItem(twin).onClick(); };
+        w.menuItem(QString::fromUtf16(mainItem)).onClick = [&w, twin] { w.menuItem(twin).click(); };
     }
 }
 

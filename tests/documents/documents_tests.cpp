@@ -311,3 +311,23 @@ TEST(GraphicAppendix, NamesAndPicturePaths)
     EXPECT_EQ(documents::PicturePath(u"/p/"_s, u"/etc/x.png"_s), QString());
     EXPECT_EQ(documents::PicturePath(u"/p/"_s, u"ImgOborud\\a.png"_s), u"/p/Data/Pict/ImgOborud/a.png"_s);
 }
+
+TEST_F(DocumentsTest, TheOrderBlankSettingsDialogMakesTheBlankFromTheOrganisationDialogsAnswers)
+{
+    priceFlange("500", "400", "2");
+    auto& blankDialog = w().window(u"TBlankDlg"_s);
+    EXPECT_EQ(blankDialog.caption(), u"Настройки бланка"_s);
+    EXPECT_EQ(blankDialog.edit(u"sDateEdit1"_s).text(), u"15.01.2026"_s);
+    blankDialog.edit(u"sEdit2"_s).setText(u"не читается"_s);
+    onDialog = [](OrganisationDialog& d) { d.clients().setCurrentRow(1); };
+    docs->dialog().showFor(3);
+    ui.queue(dir.filePath(u"from-dialog"_s));
+    w().runCommand([&] { blankDialog.button(u"sButton1"_s).click(); });
+    EXPECT_EQ(messages(), "");
+    const auto book = office::Workbook::open(dir.filePath(u"from-dialog.xlsx"_s));
+    EXPECT_EQ(book.text(1, u"H"_s), u"Вентмонтаж"_s);
+    w().setEnabled(false);
+    blankDialog.button(u"sButton2"_s).click();
+    EXPECT_TRUE(w().enabled());
+    EXPECT_FALSE(blankDialog.visible());
+}

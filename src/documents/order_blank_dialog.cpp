@@ -1,0 +1,39 @@
+#include "documents/order_blank_dialog.h"
+
+#include "app/main_window.h"
+
+using namespace Qt::StringLiterals;
+
+namespace documents {
+
+OrderBlankDialog::OrderBlankDialog(app::MainWindow& main, std::function<void()> makeBlank)
+    : forms::Form(u"TBlankDlg"_s, u"Настройки бланка"_s), m_main(main)
+{
+    auto& company = add<forms::Edit>(u"sEdit2"_s, nullptr);
+    company.setCaption(u"Название компании"_s);
+    auto& number = add<forms::Edit>(u"sEdit1"_s, nullptr);
+    number.setCaption(u"Номер заказа"_s);
+    auto& date = add<forms::Edit>(u"sDateEdit1"_s, nullptr);
+    date.setCaption(u"Дата"_s);
+    date.setText(main.ui().now().date().toString(u"dd.MM.yyyy"_s));
+    auto& make = add<forms::Button>(u"sButton1"_s, nullptr);
+    make.setCaption(u"Создать бланк"_s);
+    add<forms::Button>(u"sButton2"_s, nullptr).setCaption(u"Отменить"_s);
+
+    make.onClick = [&main, makeBlank = std::move(makeBlank)] { main.guarded(makeBlank); };
+    button(u"sButton2"_s).onClick = [this] { sButton2Click(); };
+    for (forms::Edit* e : {&company, &number}) {
+        e->onClick = [this, e] {
+            if (m_main.selectAll) m_main.selectAll(*e);
+        };
+    }
+    onClose = [] {};
+}
+
+void OrderBlankDialog::sButton2Click()
+{
+    setVisible(false);
+    m_main.setEnabled(true);
+}
+
+}  // namespace documents
