@@ -326,7 +326,7 @@ def order_blank(path):
     # Columns A..AK of equal narrow width: a form grid on which both sections are drawn.
     widths = [3.2] * 37
     rows = {
-        1: {'A': ('Бланк заказа', 6), 'D': ('', 6), 'F': ('', 0), 'H': ('', 6), 'AE': ('Дата:', 5), 'AG': ('', 6)},
+        1: {'A': ('Заказ:', 6), 'D': ('', 6), 'F': ('', 0), 'H': ('', 6), 'AE': ('Дата:', 5), 'AG': ('', 6)},
     }
     merges = []
     m = 3  # marker of the specification section
