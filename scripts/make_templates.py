@@ -151,7 +151,7 @@ def parties_table(seller_label, seller):
     ], borders=False)
 
 
-LINE_WIDTHS = [500, 5100, 900, 700, 1300, 1400]
+LINE_WIDTHS = [500, 4900, 1000, 700, 1300, 1500]
 
 
 def lines_table():
