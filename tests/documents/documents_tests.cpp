@@ -129,6 +129,11 @@ TEST_F(DocumentsTest, TheOtherWordDocumentsDifferOnlyWhereTheyShould)
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(counter("nomerzakazaIP.inf"), u"2"_s);
     EXPECT_EQ(counter("nomerzakazaSCHET.inf"), u"2"_s);
+    onDialog = nullptr;
+    ui.queue(dir.filePath(u"ip2"_s));
+    click("N70");
+    EXPECT_TRUE(office::WordDocument::open(dir.filePath(u"ip2.docx"_s)).cellText(1, 1, 1).startsWith(u"Коммерческое предложение № 2 "_s));
+    EXPECT_EQ(counter("nomerzakazaIP.inf"), u"3"_s);
     EXPECT_EQ(counter("nomerschetIP.inf"), u"1"_s);  // a typed number leaves the counter alone
     EXPECT_EQ(counter("nomerzakazaKP.inf"), u"1"_s);
 
@@ -162,6 +167,15 @@ TEST_F(DocumentsTest, RefusalsChangeNothingAndFailuresPutTheGridBack)
     w().databases()->exec(db::Base::ViDuvo, u"DELETE FROM stClient WHERE id >= 20"_s);
     click("N59");
     EXPECT_EQ(messages(), "information: Не выбрана организация для отчета. Добавьте клиентов в \"Настройки\" > \"Клиенты\".");
+    ui.clearMessages();
+    // A client list that cannot be read is reported, and no document is made.
+    w().databases()->exec(db::Base::ViDuvo, u"ALTER TABLE stClient RENAME TO stClientOld"_s);
+    click("N59");
+    ASSERT_EQ(ui.shown().size(), 2u);
+    EXPECT_EQ(ui.shown()[0].message.kind, forms::MessageKind::Error);
+    EXPECT_TRUE(ui.shown()[0].message.text.startsWith(u"Ошибка базы данных ViDuvo"_s)) << messages();
+    EXPECT_EQ(dialogsShown, 2);
+    w().databases()->exec(db::Base::ViDuvo, u"ALTER TABLE stClientOld RENAME TO stClient"_s);
     w().databases()->exec(db::Base::ViDuvo, u"INSERT INTO stClient (id, stName) VALUES (30, 'Бета')"_s);
     ui.clearMessages();
 
