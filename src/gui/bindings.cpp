@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -701,6 +702,9 @@ public:
         : WidgetBinding(tree, widget, ui), m_model(tree), m_widget(widget)
     {
         widget->setHeaderHidden(true);
+        // A long caption widens the column and the tree scrolls sideways, instead of cutting it off.
+        widget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        widget->header()->setStretchLastSection(false);
         widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
         for (const auto& node : tree.topNodes()) widget->addTopLevelItem(makeItem(*node));
         connect(widget, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
