@@ -12,7 +12,9 @@ namespace app {
 LoginWindow::LoginWindow(MainWindow& main) : forms::Form(u"TForm13"_s, u"Доступ в программу"_s), m_main(main)
 {
     setGeometry({-1, -1, 440, 200});
-    add<forms::Label>(u"LoginHeading"_s, nullptr).setCaption(u"Доступ в программу осуществляется по паролю."_s);
+    auto& heading = add<forms::Label>(u"LoginHeading"_s, nullptr);
+    heading.setCaption(u"Доступ в программу осуществляется по паролю."_s);
+    heading.setFontBold(true);
     auto& list = add<forms::ComboBox>(u"sDBLookupComboBox1"_s, nullptr);
     list.setCaption(u"Пользователь"_s);
     auto& password = add<forms::Edit>(u"sEdit1"_s, nullptr);
@@ -21,7 +23,12 @@ LoginWindow::LoginWindow(MainWindow& main) : forms::Form(u"TForm13"_s, u"Дос�
     auto& wrong = add<forms::Label>(u"sLabel4"_s, nullptr);
     wrong.setCaption(u"Не верный пароль"_s);
     wrong.setVisible(false);
-    add<forms::Button>(u"sButton1"_s, nullptr).setCaption(u"Войти\nв программу"_s);
+    wrong.setFontBold(true);
+    wrong.setFontColor(0xFF0000u);
+    auto& enter = add<forms::Button>(u"sButton1"_s, nullptr);
+    enter.setCaption(u"Войти\nв программу"_s);
+    // Enter in the password field logs in.
+    enter.setDefault(true);
     add<forms::Button>(u"sButton2"_s, nullptr).setCaption(u"Отмена"_s);
 
     // The users table and the fields of its current row, never shown.

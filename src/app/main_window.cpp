@@ -28,6 +28,13 @@ MainWindow::MainWindow(forms::Ui& ui, Session session)
                              if (moveFocus) moveFocus(c);
                          }};
     startProgram = [](const QString& program) { QProcess::startDetached(program, {}); };
+    // The model keeps the focus and the selection; the view follows them.
+    moveFocus = [](forms::Control& c) {
+        if (c.form()) c.form()->setFocus(c);
+    };
+    selectAll = [](forms::Control& c) {
+        if (auto* edit = dynamic_cast<forms::Edit*>(&c)) edit->selectAll();
+    };
     // The close box runs the closing rules, as "Выход" does.
     onClose = [this] { close(); };
     m_skin = kLightSkin;

@@ -81,9 +81,10 @@ public:
     std::function<void(const QString& program)> startProgram;
     // Opens a web address in the default browser.
     std::function<void(const QString& url)> openUrl;
-    // Moves the keyboard focus to a control.
+    // Moves the keyboard focus to a control (default: the focus of the control's window model,
+    // which the view follows).
     std::function<void(forms::Control&)> moveFocus;
-    // Selects the whole text of an edit (of any window).
+    // Selects the whole text of an edit (of any window; default: in its model, which the view follows).
     std::function<void(forms::Control&)> selectAll;
 
     // The option routines of the two chimney pipe tabs, run by the first show in this order once

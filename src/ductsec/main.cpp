@@ -2,6 +2,7 @@
 #include "ductsec/ductsec_view.h"
 #include "ductsec/ductsec_window.h"
 #include "gui/qt_ui.h"
+#include "gui/translation.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    gui::loadQtTranslation(app);
     QApplication::setApplicationName(QStringLiteral("Ductsec"));
     gui::QtUi ui;
     ductsec::DuctsecWindow window(ui);

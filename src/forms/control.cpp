@@ -59,6 +59,27 @@ void Control::setAlign(Align align)
     changed();
 }
 
+void Control::setColor(std::optional<quint32> rgb)
+{
+    if (m_color == rgb) return;
+    m_color = rgb;
+    changed();
+}
+
+void Control::setFontColor(std::optional<quint32> rgb)
+{
+    if (m_fontColor == rgb) return;
+    m_fontColor = rgb;
+    changed();
+}
+
+void Control::setFontBold(bool bold)
+{
+    if (m_fontBold == bold) return;
+    m_fontBold = bold;
+    changed();
+}
+
 int Control::subscribe(Handler listener)
 {
     const int id = m_nextListener++;
@@ -90,10 +111,24 @@ void Button::click()
     if (onClick) onClick();
 }
 
+void Button::setDefault(bool v)
+{
+    if (m_default == v) return;
+    m_default = v;
+    changed();
+}
+
+void Button::setCancel(bool v)
+{
+    m_cancel = v;
+}
+
 void Edit::setText(const QString& text)
 {
     if (m_text == text) return;
     m_text = text;
+    m_selStart = -1;
+    m_selLength = 0;
     changed();
     if (onChange) onChange();
 }
@@ -118,20 +153,120 @@ void Edit::setPasswordChar(QChar c)
 
 void Edit::typeChar(QChar c, int selStart, int selLength)
 {
+    // The selection as it stands when the key arrives; the cursor at the end of the text is
+    // taken after the filter, which may have rewritten the text (a count set to "1" before its "0").
+    if (selStart < 0 && m_selStart >= 0) {
+        selStart = m_selStart;
+        selLength = m_selLength;
+    }
     std::optional<QChar> key = c;
     if (onKeyPress) key = onKeyPress(c);
-    if (!key || m_readOnly) return;
+    // A control character that no filter turned into Backspace inserts nothing.
+    if (!key || m_readOnly || (*key != QChar(8) && !key->isPrint())) return;
+    if (selStart < 0) {
+        selStart = static_cast<int>(m_text.size());
+        selLength = 0;
+    }
     QString t = m_text;
-    if (selStart < 0 || selStart > t.size()) selStart = static_cast<int>(t.size());
+    selStart = std::clamp(selStart, 0, static_cast<int>(t.size()));
     selLength = std::clamp(selLength, 0, static_cast<int>(t.size()) - selStart);
+    if (!m_editMask.isEmpty()) {
+        typeMasked(*key, selStart, selLength);
+        return;
+    }
+    int cursor = selStart;
     if (*key == QChar(8)) {  // backspace
         if (selLength > 0) t.remove(selStart, selLength);
-        else if (selStart > 0) t.remove(selStart - 1, 1);
+        else if (selStart > 0) t.remove(--cursor, 1);
     } else {
         if (m_maxLength > 0 && t.size() - selLength >= m_maxLength) return;
         t.replace(selStart, selLength, *key);
+        ++cursor;
     }
     setText(t);
+    setSelection(cursor, 0);
+}
+
+void Edit::setSelection(int start, int length)
+{
+    m_selStart = std::clamp(start, 0, static_cast<int>(m_text.size()));
+    m_selLength = std::clamp(length, 0, static_cast<int>(m_text.size()) - m_selStart);
+}
+
+void Edit::selectAll()
+{
+    setSelection(0, static_cast<int>(m_text.size()));
+    ++m_selectAllCount;
+    changed();
+}
+
+void Edit::setEditMask(const QString& mask)
+{
+    m_editMask = mask;
+    changed();
+}
+
+// The mask's places, one character each: '9' for a digit place, the literal otherwise. The
+// leading "!" and the ";1;_" part say how blanks are kept, not where characters go.
+QString Edit::maskPlaces() const
+{
+    QString places = m_editMask.section(u';', 0, 0);
+    if (places.startsWith(u'!')) places.remove(0, 1);
+    return places;
+}
+
+bool Edit::maskAccepts(const QString& text) const
+{
+    if (m_editMask.isEmpty()) return true;
+    const QString places = maskPlaces();
+    if (text.size() != places.size()) return false;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const bool ok = places[i] == u'9' ? (text[i].isDigit() && text[i].unicode() < 128) || text[i] == u' '
+                                          : text[i] == places[i];
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// A digit fills the next digit place from the cursor on, skipping the literals; a literal typed
+// where it stands only moves past it; Backspace blanks the place before the cursor (or the
+// selected places). Anything else is refused and changes nothing.
+void Edit::typeMasked(QChar c, int selStart, int selLength)
+{
+    const QString places = maskPlaces();
+    QString t = maskAccepts(m_text) ? m_text : QString(places).replace(u'9', u' ');
+    const auto isPlace = [&](int i) { return places[i] == u'9'; };
+    if (c == QChar(8)) {
+        int cursor = selStart;
+        if (selLength > 0) {
+            for (int i = selStart; i < selStart + selLength && i < t.size(); ++i) {
+                if (isPlace(i)) t[i] = u' ';
+            }
+        } else {
+            while (cursor > 0 && !isPlace(cursor - 1)) --cursor;
+            if (cursor > 0) t[--cursor] = u' ';
+        }
+        setText(t);
+        setSelection(cursor, 0);
+        return;
+    }
+    int i = selStart;
+    if (i < places.size() && !isPlace(i) && c == places[i]) {
+        setSelection(i + 1, 0);
+        return;
+    }
+    if (!c.isDigit() || c.unicode() >= 128) return;
+    while (i < places.size() && !isPlace(i)) ++i;
+    if (i >= places.size()) return;
+    // Typing over a selection blanks it first, as the mask's editor does.
+    for (int k = selStart; k < selStart + selLength && k < t.size(); ++k) {
+        if (isPlace(k)) t[k] = u' ';
+    }
+    t[i] = c;
+    setText(t);
+    int next = i + 1;
+    while (next < places.size() && !isPlace(next)) ++next;
+    setSelection(std::min<int>(next, static_cast<int>(places.size())), 0);
 }
 
 void Memo::setLines(const QStringList& lines)

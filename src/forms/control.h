@@ -61,6 +61,13 @@ public:
     // Bottom, width for Left and Right; -1 for the natural size).
     Align align() const { return m_align; }
     void setAlign(Align align);
+    // Colours as 0xRRGGBB, none for the look's own: the background and the text.
+    std::optional<quint32> color() const { return m_color; }
+    void setColor(std::optional<quint32> rgb);
+    std::optional<quint32> fontColor() const { return m_fontColor; }
+    void setFontColor(std::optional<quint32> rgb);
+    bool fontBold() const { return m_fontBold; }
+    void setFontBold(bool bold);
 
     // The view listens to changes; listeners are called after every change of a property.
     int subscribe(Handler listener);
@@ -82,6 +89,9 @@ private:
     QString m_hint;
     Geometry m_geometry;
     Align m_align = Align::None;
+    std::optional<quint32> m_color;
+    std::optional<quint32> m_fontColor;
+    bool m_fontBold = false;
     std::vector<std::pair<int, Handler>> m_listeners;
     int m_nextListener = 1;
 };
@@ -116,6 +126,16 @@ public:
     Handler onClick;
     // Runs the click handler at once, as a press of the button does.
     void click();
+    // The default button takes Enter typed anywhere in its window except on another button;
+    // the cancel button takes Escape.
+    bool isDefault() const { return m_default; }
+    void setDefault(bool v);
+    bool isCancel() const { return m_cancel; }
+    void setCancel(bool v);
+
+private:
+    bool m_default = false;
+    bool m_cancel = false;
 };
 
 class Edit : public Captioned {
@@ -133,8 +153,25 @@ public:
     void setPasswordChar(QChar c);
 
     // What a user's keystroke does: runs the key filter and, when it lets a character through,
-    // replaces the selection [selStart, selStart + selLength) with it.
+    // replaces the selection [selStart, selStart + selLength) with it (selStart -1: the edit's own
+    // selection). With an edit mask the character fills the next place of the mask instead.
     void typeChar(QChar c, int selStart = -1, int selLength = 0);
+
+    // Where typing goes: the selected text, or the cursor when the length is 0. Setting the text
+    // puts the cursor at its end.
+    int selStart() const { return m_selStart < 0 ? static_cast<int>(m_text.size()) : m_selStart; }
+    int selLength() const { return m_selLength; }
+    void setSelection(int start, int length);
+    // Selects the whole text, and the view selects it too.
+    void selectAll();
+    int selectAllCount() const { return m_selectAllCount; }
+
+    // An edit mask such as "!99,99+99,99+99,99;1;_": "9" a place for a digit or a blank, other
+    // characters stand as they are; the text keeps one character a place, blanks as spaces.
+    const QString& editMask() const { return m_editMask; }
+    void setEditMask(const QString& mask);
+    // Whether the text fits the mask (every text fits an edit without one).
+    bool maskAccepts(const QString& text) const;
 
     Handler onChange;
     Handler onClick;
@@ -143,10 +180,17 @@ public:
     KeyFilter onKeyPress;
 
 private:
+    QString maskPlaces() const;
+    void typeMasked(QChar c, int selStart, int selLength);
+
     QString m_text;
     bool m_readOnly = false;
     int m_maxLength = 0;
     QChar m_passwordChar;
+    int m_selStart = -1;
+    int m_selLength = 0;
+    int m_selectAllCount = 0;
+    QString m_editMask;
 };
 
 class Memo : public Control {

@@ -80,6 +80,26 @@ void Form::unsubscribe(int id)
     std::erase_if(m_listeners, [id](const auto& l) { return l.first == id; });
 }
 
+void Form::setFocus(Control& control)
+{
+    m_focused = &control;
+    if (auto* edit = dynamic_cast<Edit*>(&control)) edit->selectAll();
+    const auto listeners = m_focusListeners;
+    for (const auto& l : listeners) l.second(control);
+}
+
+int Form::subscribeFocus(std::function<void(Control&)> listener)
+{
+    const int id = m_nextListener++;
+    m_focusListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Form::unsubscribeFocus(int id)
+{
+    std::erase_if(m_focusListeners, [id](const auto& l) { return l.first == id; });
+}
+
 void Form::changed()
 {
     const auto listeners = m_listeners;

@@ -77,6 +77,16 @@ public:
     int subscribe(Handler listener);
     void unsubscribe(int id);
 
+    // The control that takes the keys typed into the window; nullptr before anything had it.
+    Control* focused() const { return m_focused; }
+    // Moves the focus, as the program does: an edit gets its whole text selected, as entering it
+    // by the keyboard does, and the focus listeners hear of it (the view moves its own focus).
+    void setFocus(Control& control);
+    // Where the user put the focus in the view: recorded only, nobody is told.
+    void noteFocus(Control* control) { m_focused = control; }
+    int subscribeFocus(std::function<void(Control&)> listener);
+    void unsubscribeFocus(int id);
+
 private:
     void adopt(std::unique_ptr<Control> control, Control* parent);
     [[noreturn]] void wrongKind(const QString& name) const;
@@ -91,6 +101,8 @@ private:
     QHash<QString, Control*> m_byName;
     std::vector<std::pair<int, Handler>> m_listeners;
     int m_nextListener = 1;
+    Control* m_focused = nullptr;
+    std::vector<std::pair<int, std::function<void(Control&)>>> m_focusListeners;
 };
 
 }  // namespace forms

@@ -8,10 +8,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -73,27 +76,122 @@ std::optional<QChar> typedChar(const QKeyEvent* event)
     return text[0];
 }
 
+std::optional<forms::Key> modelKey(const QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) return forms::Key{forms::Key::Paste, QGuiApplication::clipboard()->text()};
+    const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool plain = mods == Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return plain ? std::optional(forms::Key{forms::Key::Enter, {}}) : std::nullopt;
+    case Qt::Key_Tab:
+        return plain && !(event->modifiers() & Qt::ShiftModifier) ? std::optional(forms::Key{forms::Key::Tab, {}})
+                                                                   : std::nullopt;
+    case Qt::Key_Escape: return plain ? std::optional(forms::Key{forms::Key::Escape, {}}) : std::nullopt;
+    case Qt::Key_Backspace: return plain ? std::optional(forms::Key{forms::Key::Backspace, {}}) : std::nullopt;
+    default: break;
+    }
+    const auto c = typedChar(event);
+    if (!c) return std::nullopt;
+    return forms::Key{forms::Key::Character, QString(*c)};
+}
+
+namespace {
+
+// Watches a line edit for the pastes that do not come as keys.
+class PasteRouter : public QObject {
+public:
+    PasteRouter(QLineEdit* edit, std::function<void(const QString&)> paste)
+        : QObject(edit), m_edit(edit), m_paste(std::move(paste))
+    {
+        edit->setAcceptDrops(false);
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(edit, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+            QMenu* menu = m_edit->createStandardContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            if (auto* pasteAction = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+                pasteAction->disconnect();
+                connect(pasteAction, &QAction::triggered, this,
+                        [this] { m_paste(QGuiApplication::clipboard()->text()); });
+            }
+            menu->popup(m_edit->mapToGlobal(pos));
+        });
+        edit->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_edit || event->type() != QEvent::MouseButtonRelease) return false;
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton || m_edit->isReadOnly()) return false;
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection()) m_paste(clipboard->text(QClipboard::Selection));
+        return true;
+    }
+
+private:
+    QLineEdit* m_edit;
+    std::function<void(const QString&)> m_paste;
+};
+
+}  // namespace
+
+void routePaste(QLineEdit* edit, std::function<void(const QString& text)> paste)
+{
+    new PasteRouter(edit, std::move(paste));
+}
+
 LineKeyFilter::LineKeyFilter(QLineEdit* edit, std::function<forms::KeyFilter()> filter, forms::Ui& ui)
     : QObject(edit), m_edit(edit), m_filter(std::move(filter)), m_ui(ui)
 {
     edit->installEventFilter(this);
+    routePaste(edit, [this](const QString& text) { paste(text); });
 }
 
 bool LineKeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_edit || event->type() != QEvent::KeyPress || m_edit->isReadOnly()) return false;
+    const auto key = modelKey(static_cast<QKeyEvent*>(event));
+    if (!key) return false;
+    if (key->kind == forms::Key::Paste) {
+        paste(key->text);
+        return true;
+    }
     const forms::KeyFilter filter = m_filter();
     if (!filter) return false;
-    const auto typed = typedChar(static_cast<QKeyEvent*>(event));
-    if (!typed) return false;
+    QChar typed;
+    switch (key->kind) {
+    case forms::Key::Enter: typed = QChar(13); break;
+    case forms::Key::Escape: typed = QChar(27); break;
+    case forms::Key::Backspace: typed = QChar(8); break;
+    case forms::Key::Character: typed = key->text.at(0); break;
+    default: return false;
+    }
     std::optional<QChar> result;
-    forms::runCommand(m_ui, [&] { result = filter(*typed); });
+    forms::runCommand(m_ui, [&] { result = filter(typed); });
+    // The line edit still commits or cancels on Enter and Escape, whatever the filter said.
+    if (!typed.isPrint() && typed != QChar(8)) return false;
     if (!result) return true;
-    if (*result == *typed) return false;
+    if (*result == typed) return false;
     // Editing through the line edit's own calls raises textEdited, as the typed key would have.
     if (*result == QChar(8)) m_edit->backspace();
     else m_edit->insert(QString(*result));
     return true;
+}
+
+void LineKeyFilter::paste(const QString& text)
+{
+    if (m_edit->isReadOnly()) return;
+    const forms::KeyFilter filter = m_filter();
+    QString accepted;
+    const QString line = text.section(u'\n', 0, 0).section(u'\r', 0, 0);
+    forms::runCommand(m_ui, [&] {
+        for (QChar c : line) {
+            if (!c.isPrint()) continue;
+            const std::optional<QChar> r = filter ? filter(c) : std::optional<QChar>(c);
+            if (r && r->isPrint()) accepted += *r;
+        }
+    });
+    if (!accepted.isEmpty()) m_edit->insert(accepted);
 }
 
 // ---- Binding -----------------------------------------------------------------------------
@@ -151,7 +249,26 @@ void WidgetBinding::update()
         m_label->setVisible(c.visible() && !caption.isEmpty());
         m_label->setEnabled(c.enabled());
     }
+    applyFontLook(c);
     if (m_placed) placeWidget(m_widget, m_label, c.geometry());
+}
+
+// Bold and coloured text where the model asks for it (a warning label, a heading).
+void WidgetBinding::applyFontLook(const forms::Control& c)
+{
+    if (m_widget->font().bold() != c.fontBold()) {
+        QFont font = m_widget->font();
+        font.setBold(c.fontBold());
+        m_widget->setFont(font);
+    }
+    if (c.fontColor() != m_shownFontColor) {
+        m_shownFontColor = c.fontColor();
+        QPalette palette = m_widget->palette();
+        const QColor color = c.fontColor() ? QColor::fromRgb(*c.fontColor()) : QGuiApplication::palette().color(QPalette::WindowText);
+        palette.setColor(QPalette::WindowText, color);
+        palette.setColor(QPalette::Text, color);
+        m_widget->setPalette(palette);
+    }
 }
 
 void placeWidget(QWidget* widget, QLabel* label, const forms::Geometry& g)
@@ -226,13 +343,30 @@ public:
         : WidgetBinding(button, widget, ui), m_model(button), m_widget(widget)
     {
         connect(widget, &QPushButton::clicked, this, [this] { fromUser([this] { m_model.click(); }); });
-        // Enter on a focused button presses it, as the calculators' "Расчет" buttons expect.
-        widget->setAutoDefault(true);
+        // Enter on a focused button presses it once, through the model (as the calculators' "Расчет"
+        // buttons expect); Qt's own Enter handling of buttons and dialogs would press a second time.
+        widget->setAutoDefault(false);
+        widget->installEventFilter(this);
         sync();
     }
 
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_widget || event->type() != QEvent::KeyPress || syncing()) return false;
+        const auto key = modelKey(static_cast<QKeyEvent*>(event));
+        if (!key || (key->kind != forms::Key::Enter && key->kind != forms::Key::Escape && key->kind != forms::Key::Tab)) {
+            return false;
+        }
+        fromUser([&] { forms::deliverKey(m_model, *key); });
+        return true;
+    }
+
 protected:
-    void updateWidget() override { m_widget->setText(m_model.caption()); }
+    void updateWidget() override
+    {
+        m_widget->setText(m_model.caption());
+        m_widget->setDefault(m_model.isDefault());
+    }
 
 private:
     forms::Button& m_model;
@@ -285,16 +419,24 @@ private:
     QRadioButton* m_widget;
 };
 
-// Every typed character goes through Edit::typeChar, so the key filter and the length limit
-// act exactly as in the model; other edits (paste, delete, undo) write the whole text.
+// Every key and every paste goes through forms::deliverKey, so the key filter, the edit mask and
+// the length limit act exactly as in the model; other edits (delete, cut, undo) write the whole
+// text, which an edit mask may refuse.
 class EditBinding : public WidgetBinding {
 public:
     EditBinding(forms::Edit& edit, QLineEdit* widget, QLabel* label, forms::Ui& ui)
         : WidgetBinding(edit, widget, ui, label), m_model(edit), m_widget(widget)
     {
         widget->installEventFilter(this);
-        connect(widget, &QLineEdit::textEdited, this,
-                [this](const QString& text) { fromUser([this, text] { m_model.setText(text); }); });
+        routePaste(widget, [this](const QString& text) { deliver({forms::Key::Paste, text}); });
+        connect(widget, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (!m_model.maskAccepts(text)) {
+                sync();
+                return;
+            }
+            fromUser([this, text] { m_model.setText(text); });
+        });
+        m_selectAllSeen = edit.selectAllCount();
         sync();
     }
 
@@ -303,9 +445,9 @@ public:
         if (watched != m_widget || syncing()) return false;
         switch (event->type()) {
         case QEvent::KeyPress: {
-            const auto c = typedChar(static_cast<QKeyEvent*>(event));
-            if (!c || m_widget->isReadOnly()) return false;
-            type(*c);
+            const auto key = modelKey(static_cast<QKeyEvent*>(event));
+            if (!key || m_widget->isReadOnly()) return false;
+            deliver(*key);
             return true;
         }
         case QEvent::KeyRelease:
@@ -333,21 +475,26 @@ protected:
         if (m_widget->text() != m_model.text()) m_widget->setText(m_model.text());
         m_widget->setReadOnly(m_model.readOnly());
         m_widget->setEchoMode(m_model.passwordChar().isNull() ? QLineEdit::Normal : QLineEdit::Password);
+        if (m_model.maxLength() > 0) m_widget->setMaxLength(m_model.maxLength());
+        if (m_selectAllSeen != m_model.selectAllCount()) {
+            m_selectAllSeen = m_model.selectAllCount();
+            m_widget->selectAll();
+        }
     }
 
 private:
-    void type(QChar c)
+    void deliver(const forms::Key& key)
     {
         const QString before = m_model.text();
         const bool selected = m_widget->hasSelectedText();
-        const int selStart = selected ? m_widget->selectionStart() : m_widget->cursorPosition();
-        const int selLength = selected ? static_cast<int>(m_widget->selectedText().size()) : 0;
-        fromUser([&] { m_model.typeChar(c, selStart, selLength); });
-        const QString& after = m_model.text();
-        if (after != before) {
-            // Where the cursor goes: after an inserted character, or where a deletion happened.
-            const int inserted = static_cast<int>(after.size() - (before.size() - selLength));
-            m_widget->setCursorPosition(std::clamp(selStart + inserted, 0, static_cast<int>(after.size())));
+        const forms::Selection selection{selected ? m_widget->selectionStart() : m_widget->cursorPosition(),
+                                         selected ? static_cast<int>(m_widget->selectedText().size()) : 0};
+        fromUser([&] { forms::deliverKey(m_model, key, selection); });
+        // The cursor goes where the model put it: after an inserted character, where a deletion
+        // happened, past a mask's literals.
+        if (m_model.text() != before && m_widget->text() == m_model.text()) {
+            m_widget->setSelection(m_model.selStart(), m_model.selLength());
+            if (m_model.selLength() == 0) m_widget->setCursorPosition(m_model.selStart());
         }
     }
 
@@ -361,8 +508,11 @@ private:
 
     forms::Edit& m_model;
     QLineEdit* m_widget;
+    int m_selectAllSeen = 0;
 };
 
+// Keys go to the model through forms::deliverKey (Enter follows the lists' focus moves); what a
+// typing filter lets through an editable list goes into its line edit.
 class ComboBinding : public WidgetBinding {
 public:
     ComboBinding(forms::ComboBox& combo, QComboBox* widget, QLabel* label, forms::Ui& ui)
@@ -370,9 +520,23 @@ public:
     {
         // Enter must not add the typed text to the list: the list is the model's.
         widget->setInsertPolicy(QComboBox::NoInsert);
+        widget->installEventFilter(this);
         connect(widget, &QComboBox::activated, this,
                 [this](int index) { fromUser([this, index] { m_model.userSelect(index); }); });
         sync();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((watched != m_widget && watched != m_line) || event->type() != QEvent::KeyPress || syncing()) return false;
+        const auto key = modelKey(static_cast<QKeyEvent*>(event));
+        if (!key) return false;
+        const bool typing = key->kind == forms::Key::Character || key->kind == forms::Key::Backspace
+                            || key->kind == forms::Key::Paste;
+        // An editable list's typing is its line edit's, through the filter.
+        if (typing && m_line) return false;
+        fromUser([&] { forms::deliverKey(m_model, *key); });
+        return true;
     }
 
 protected:
@@ -394,6 +558,7 @@ protected:
         if (m_line && m_line->text() != m_model.text()) m_line->setText(m_model.text());
         // Keep the typing position when the text came back unchanged.
         if (m_line && m_line->text() == typed) m_line->setCursorPosition(cursor);
+        applyColors();
     }
 
 private:
@@ -409,11 +574,27 @@ private:
             });
         });
         new LineKeyFilter(m_line, [&model = m_model] { return model.onKeyPress; }, ui());
+        m_line->installEventFilter(this);
+    }
+
+    // The list's own colour, as a program sets it to mark a choice.
+    void applyColors()
+    {
+        const auto color = m_model.color();
+        if (color == m_shownColor) return;
+        m_shownColor = color;
+        if (!color) {
+            m_widget->setStyleSheet(QString());
+            return;
+        }
+        const QColor c = QColor::fromRgb(*color);
+        m_widget->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; color: black; }").arg(c.name()));
     }
 
     forms::ComboBox& m_model;
     QComboBox* m_widget;
     QPointer<QLineEdit> m_line;
+    std::optional<quint32> m_shownColor;
 };
 
 class MemoBinding : public WidgetBinding {
@@ -521,6 +702,9 @@ public:
         : WidgetBinding(tree, widget, ui), m_model(tree), m_widget(widget)
     {
         widget->setHeaderHidden(true);
+        // A long caption widens the column and the tree scrolls sideways, instead of cutting it off.
+        widget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        widget->header()->setStretchLastSection(false);
         widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
         for (const auto& node : tree.topNodes()) widget->addTopLevelItem(makeItem(*node));
         connect(widget, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {

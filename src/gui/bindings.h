@@ -3,6 +3,7 @@
 // The glue between one model control and its widgets. Internal to the view.
 
 #include "forms/control.h"
+#include "forms/keyboard.h"
 #include "forms/ui.h"
 
 #include <QObject>
@@ -42,14 +43,26 @@ public:
 // for keys that type no character (arrows, Ctrl combinations, function keys).
 std::optional<QChar> typedChar(const QKeyEvent* event);
 
-// Runs a model key filter on the characters typed into a line edit that has no model method
-// of its own for typing (an editable combo box, a grid's cell editor).
+// The key a key press gives the model (forms::deliverKey): Enter, Tab, Escape, Backspace, a typed
+// character, or a paste (Ctrl+V, Shift+Insert) with the clipboard's text. Nothing for the keys the
+// widget keeps for itself: cursor keys, Delete, copy, cut, undo, select all, function keys.
+std::optional<forms::Key> modelKey(const QKeyEvent* event);
+
+// Sends every other way of pasting into a line edit (its context menu's "Paste", the middle
+// button's selection, dropped text) to paste instead of the line edit's own unfiltered insert.
+void routePaste(QLineEdit* edit, std::function<void(const QString& text)> paste);
+
+// Runs a model key filter on the characters typed or pasted into a line edit that has no model
+// control of its own (a grid's cell editor); Enter, Tab and Escape reach the filter and then the
+// line edit, which commits or cancels the cell.
 class LineKeyFilter : public QObject {
 public:
     LineKeyFilter(QLineEdit* edit, std::function<forms::KeyFilter()> filter, forms::Ui& ui);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void paste(const QString& text);
+
     QLineEdit* m_edit;
     std::function<forms::KeyFilter()> m_filter;
     forms::Ui& m_ui;
@@ -95,9 +108,12 @@ protected:
     virtual void updateWidget() = 0;
 
 private:
+    void applyFontLook(const forms::Control& c);
+
     QWidget* m_widget;
     QLabel* m_label;
     bool m_placed = false;
+    std::optional<quint32> m_shownFontColor;
 };
 
 // Puts a widget at a declared position; width or height -1 take the widget's size hint. A

@@ -10,6 +10,7 @@
 #include "gui/grid_view.h"
 #include "forms/status_bar.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -49,6 +50,22 @@ FormWindow::FormWindow(forms::Form& form, forms::Ui& ui, QWidget* parent) : QMai
     setWindowTitle(form.caption());
     m_formSubscription = form.subscribe([this] { formChanged(); });
     build();
+    // The model moves the focus (Enter, Tab and the programs' own moves); the view follows, and
+    // an edit entered this way gets its text selected, as entering it by the keyboard does.
+    const int focusSubscription = form.subscribeFocus([this](forms::Control& c) {
+        QWidget* widget = widgetFor(c.name());
+        if (widget && widget->isVisibleTo(this) && widget->isEnabled()) widget->setFocus(Qt::TabFocusReason);
+    });
+    m_unsubscribe.push_back([&form, focusSubscription] { form.unsubscribeFocus(focusSubscription); });
+    // And the model learns where the user puts the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (QWidget* w = now; w && w != this; w = w->parentWidget()) {
+            if (forms::Control* c = m_controlOf.value(w)) {
+                m_form.noteFocus(c);
+                return;
+            }
+        }
+    });
     setEnabled(form.enabled());
     const forms::Geometry g = form.geometry();
     if (g.width > 0 && g.height > 0) resize(g.width, g.height);
@@ -190,6 +207,7 @@ void FormWindow::addWidget(forms::Control& control, QWidget* container, QWidget*
 {
     if (binding) m_bindings.emplace_back(binding);
     m_widgets.insert(control.name(), widget);
+    m_controlOf.insert(widget, &control);
     m_items[m_itemsOf.value(container)].second.push_back({&control, widget, binding});
 }
 
@@ -227,7 +245,12 @@ void FormWindow::build()
             }
             auto update = [&bar, panels] {
                 for (int i = 0; i < static_cast<int>(panels.size()); ++i) {
-                    if (panels[i]->text() != bar.panelText(i)) panels[i]->setText(bar.panelText(i));
+                    if (panels[i]->text() == bar.panelText(i)) continue;
+                    panels[i]->setText(bar.panelText(i));
+                    // A panel is at least as wide as its text at the font in use.
+                    const int textWidth = panels[i]->fontMetrics().horizontalAdvance(bar.panelText(i))
+                                          + 2 * panels[i]->margin() + 12;
+                    panels[i]->setFixedWidth(std::max(bar.panelWidth(i), textWidth));
                 }
             };
             update();

@@ -92,6 +92,7 @@ private:
     std::vector<std::pair<QWidget*, std::vector<Item>>> m_items;  // per container, in declaration order
     QHash<QWidget*, std::size_t> m_itemsOf;
     QHash<QString, QWidget*> m_widgets;
+    QHash<QWidget*, forms::Control*> m_controlOf;
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_popups;
     QHash<QString, QTimer*> m_timers;

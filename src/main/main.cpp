@@ -8,6 +8,7 @@
 #include "app/splash_window.h"
 #include "gui/form_window.h"
 #include "gui/qt_ui.h"
+#include "gui/translation.h"
 #include "gui/skins.h"
 #include "gui/wheel_keys.h"
 #include "util/paths.h"
@@ -59,6 +60,7 @@ Qt::WindowFlags flagsOf(const QString& className)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    gui::loadQtTranslation(application);
     QApplication::setApplicationName(QStringLiteral("Stavlo"));
     gui::applySkin(app::kLightSkin);
     application.installEventFilter(new gui::WheelToArrowKeys(&application));
@@ -120,16 +122,6 @@ int main(int argc, char** argv)
         if (!view) return;
         placeWindow(*view, mainView);
         view->execModal();
-    };
-    window.selectAll = [&](forms::Control& control) {
-        if (gui::FormWindow* view = control.form() ? viewOf(*control.form()) : nullptr) {
-            if (auto* edit = qobject_cast<QLineEdit*>(view->widgetFor(control.name()))) edit->selectAll();
-        }
-    };
-    window.moveFocus = [&](forms::Control& control) {
-        if (gui::FormWindow* view = control.form() ? viewOf(*control.form()) : nullptr) {
-            if (QWidget* widget = view->widgetFor(control.name())) widget->setFocus();
-        }
     };
     window.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     window.onSkinChanged = [](const QString& skin) { gui::applySkin(skin); };

@@ -219,7 +219,11 @@ void bindInputRules(forms::Form& window, std::span<const RuleMembers> rules, con
             case InputRule::EditableColumns12: bindEditableColumns(window.grid(control.name()), {1, 2}); break;
             case InputRule::EditableColumn1: bindEditableColumns(window.grid(control.name()), {1}); break;
             case InputRule::EditableCells: window.grid(control.name()).setEditing(true); break;
-            case InputRule::SelectAllClick: break;  // the view asks selectsAllOnClick
+            case InputRule::SelectAllClick: {
+                auto& edit = window.edit(control.name());
+                edit.onClick = [&edit] { edit.selectAll(); };
+                break;
+            }
             }
         }
     }

@@ -126,6 +126,7 @@ void buildTab(forms::Form& window, forms::TabSheet& page, const TabDecl& tab)
             auto& edit = window.add<forms::Edit>(text(e.name), layout.parentFor(e.place));
             edit.setCaption(text(e.caption));
             edit.setText(text(e.initialText));
+            edit.setEditMask(text(e.editMask));
             edit.setVisible(!e.hidden);
             break;
         }

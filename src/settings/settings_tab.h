@@ -39,32 +39,33 @@ struct Entry {
     const char16_t* caption = u"";
     bool hidden = false;
     const char16_t* initialText = u"";  // an edit's text before anything is loaded
+    const char16_t* editMask = u"";     // an edit's input mask (forms::Edit::editMask)
 };
 
 constexpr Entry edit(const char16_t* name, Place place, const char16_t* caption)
 {
-    return {Stored::Edit, name, 0, place, caption, false, u""};
+    return {Stored::Edit, name, 0, place, caption, false, u"", u""};
 }
 constexpr Entry hiddenEdit(const char16_t* name, Place place, const char16_t* caption)
 {
-    return {Stored::Edit, name, 0, place, caption, true, u""};
+    return {Stored::Edit, name, 0, place, caption, true, u"", u""};
 }
 // An edit with the input mask of three amounts joined by "+": it starts with the mask's blanks.
 constexpr Entry maskEdit(const char16_t* name, Place place, const char16_t* caption)
 {
-    return {Stored::Edit, name, 0, place, caption, false, u"  ,  +  ,  +  ,  "};
+    return {Stored::Edit, name, 0, place, caption, false, u"  ,  +  ,  +  ,  ", u"!99,99+99,99+99,99;1;_"};
 }
 constexpr Entry gridColumn(const char16_t* grid, int column)
 {
-    return {Stored::GridColumn, grid, column, {}, u"", false, u""};
+    return {Stored::GridColumn, grid, column, {}, u"", false, u"", u""};
 }
 constexpr Entry gridRows(const char16_t* grid)
 {
-    return {Stored::GridRows, grid, 0, {}, u"", false, u""};
+    return {Stored::GridRows, grid, 0, {}, u"", false, u"", u""};
 }
 constexpr Entry checkBox(const char16_t* name, Place place, const char16_t* caption)
 {
-    return {Stored::CheckBox, name, 0, place, caption, false, u""};
+    return {Stored::CheckBox, name, 0, place, caption, false, u"", u""};
 }
 
 // A settings grid: titles and fixed texts are the program's, never the file's.

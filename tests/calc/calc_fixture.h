@@ -50,7 +50,10 @@ public:
         s.rightsLevel = true;
         window = std::make_unique<app::MainWindow>(ui, s);
         window->programFilesDir = dir.path() + QStringLiteral("/pf");
-        window->moveFocus = [this](forms::Control& c) { focused = c.name(); };
+        window->moveFocus = [this, model = window->moveFocus](forms::Control& c) {
+            focused = c.name();
+            model(c);
+        };
         calculators = calc::installCalculators(*window);
         window->firstShow();
         ui.clearMessages();

@@ -33,7 +33,7 @@ TEST(InputFilters, TypedTextFollowsTheFilterOfItsControl)
         {"LabeledEdit215", "1.1", "11"},   // comma, on the coefficients tab
         {"Flist", "1a0,0", "100"},         // digits, on the standards tab
         {"sEdit128", "0012", "12"},        // size: no leading zero
-        {"sMaskEdit1", "1.5", "  ,  +  ,  +  ,  1.5"},  // only its mask limits it
+        {"sMaskEdit1", "1.5", "  ,  +  ,  +  ,  "},  // only its mask limits it: no place after the cursor
     };
     for (const auto& c : cases) {
         SettingsWindow w(false);

@@ -6,6 +6,7 @@
 #include "documents/documents.h"
 #include "db/databases.h"
 #include "ductsec/ductsec_window.h"
+#include "forms/keyboard.h"
 #include "forms/scripted_ui.h"
 #include "util/error.h"
 
@@ -75,6 +76,8 @@ private:
     void print(const QString& s) { m_out << s.toStdString() << '\n'; }
     void dumpControl(const QString& qualified);
     void dumpGridRows(const QString& name, const forms::StringGrid& grid, bool withHeights);
+    // The keyboard lines: "key NAME KEY", "clipboard TEXT" and "focus"; false for other lines.
+    bool keyboardLine(const QString& command, const QString& rest);
 
     QString m_programFolder;
     std::ostream& m_out;
@@ -86,6 +89,8 @@ private:
     std::unique_ptr<ductsec::DuctsecWindow> m_ductsec;
     // The open windows; the first is the one unqualified names belong to.
     std::vector<forms::Form*> m_forms;
+    // What Ctrl+V pastes.
+    QString m_clipboard;
 };
 
 int toInt(const QString& s)
@@ -163,6 +168,29 @@ void Runner::dumpControl(const QString& qualified)
         if (auto* captioned = dynamic_cast<forms::Captioned*>(&c)) print(name + u'\t' + captioned->caption());
         else print(name);
     }
+}
+
+bool Runner::keyboardLine(const QString& command, const QString& rest)
+{
+    if (command == u"clipboard") {
+        m_clipboard = rest;
+        return true;
+    }
+    if (command == u"focus") {
+        if (m_forms.empty()) notOpen();
+        const forms::Control* focused = m_forms.front()->focused();
+        print(u"focus\t"_s + (focused ? focused->name() : QString()));
+        return true;
+    }
+    if (command != u"key") return false;
+    const QString target = rest.section(u' ', 0, 0);
+    const QString name = rest.section(u' ', 1);
+    if (target.isEmpty() || name.isEmpty()) throw Failure{u"\"key\" needs a control and a key"_s};
+    forms::Control& c = control(target);
+    const std::optional<forms::Key> key = forms::keyNamed(name, m_clipboard);
+    if (!key) throw Failure{u"unknown key \"%1\""_s.arg(name)};
+    userAction([&] { forms::deliverKey(c, *key); });
+    return true;
 }
 
 void Runner::line(const QString& raw)
@@ -254,7 +282,8 @@ void Runner::line(const QString& raw)
         forms::Control& c = control(args[0]);
         if (auto* button = dynamic_cast<forms::Button*>(&c)) userAction([&] { button->click(); });
         else if (auto* item = dynamic_cast<forms::MenuItem*>(&c)) userAction([&] { item->click(); });
-        else throw Failure{u"\"%1\" is not a button or menu item"_s.arg(args[0])};
+        else if (auto* edit = dynamic_cast<forms::Edit*>(&c)) userAction([&] { if (edit->onClick) edit->onClick(); });
+        else throw Failure{u"\"%1\" is not a button, menu item or edit"_s.arg(args[0])};
     } else if (command == u"answer") {
         need(1);
         m_ui.queue(rest);
@@ -284,7 +313,7 @@ void Runner::line(const QString& raw)
             print(name.section(u'.', -1) + u'\t' + (c.visible() ? u"1"_s : u"0"_s) + u'\t'
                   + (c.enabled() ? u"1"_s : u"0"_s));
         }
-    } else {
+    } else if (!keyboardLine(command, rest)) {
         throw Failure{u"unknown line \"%1\""_s.arg(command)};
     }
 }

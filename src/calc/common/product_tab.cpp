@@ -95,6 +95,12 @@ forms::KeyFilter keyFilter(app::MainWindow& w, forms::Control& input, const KeyR
     return {};
 }
 
+void colourConnectionList(forms::ComboBox& list, bool (*isConnection)(int item))
+{
+    if (list.itemIndex() < 0) return;
+    list.setColor(isConnection(list.itemIndex()) ? 0xFF0000u : 0xFFFFFFu);
+}
+
 void buildProductTab(app::MainWindow& w, const ProductTab& tab)
 {
     const QString pageName = QString::fromUtf16(tab.page);

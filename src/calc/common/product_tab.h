@@ -96,6 +96,10 @@ struct ProductTab {
 // the key rules and the select-all click of the edits bound.
 void buildProductTab(app::MainWindow& w, const ProductTab& tab);
 
+// Colours a connection list after a choice: pure red while it names a connection, white for none;
+// no item chosen leaves the colour as it was.
+void colourConnectionList(forms::ComboBox& list, bool (*isConnection)(int item));
+
 // The key filter of a rule for an input of the main window.
 forms::KeyFilter keyFilter(app::MainWindow& w, forms::Control& input, const KeyRule& rule);
 

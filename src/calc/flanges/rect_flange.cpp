@@ -25,17 +25,17 @@ constexpr const char16_t* kMaterialItems[] = {
 };
 
 constexpr ControlDecl kControls[] = {
-    edit(u"sEdit525", u"А, мм", u"100", {Keys::Digits, {u"sEdit526"}}, {190, 10, 100, -1}),
-    edit(u"sEdit526", u"В, мм", u"100", {Keys::Digits, {u"sEdit597", u"sEdit528"}}, {190, 40, 100, -1}),
-    disabled(edit(u"sEdit597", u"Н, мм (ширина флан.)", u"25", {Keys::Digits, {u"sEdit528"}}, {190, 70, 100, -1})),
-    checkBox(u"sCheckBox56", u"", {10, 72, 20, -1}),
-    edit(u"sEdit528", u"Количество, шт.", u"1", {Keys::Quantity, {u"sComboBox302"}}, {190, 100, 100, -1}),
-    list(u"sComboBox302", u"Материал", kMaterialItems, kDefaultItem, {Keys::List, {u"sEdit529"}}, {190, 130, 170, -1}),
-    edit(u"sEdit529", u"Скидка, %", u"", {Keys::Discount, {u"sButton84"}}, {190, 160, 100, -1}),
-    button(u"sButton84", u"Расчет", {190, 195, 100, -1}),
+    edit(u"sEdit525", u"А, мм", u"100", {Keys::Digits, {u"sEdit526"}}, {190, 6, 100, -1}),
+    edit(u"sEdit526", u"В, мм", u"100", {Keys::Digits, {u"sEdit597", u"sEdit528"}}, {190, 34, 100, -1}),
+    disabled(edit(u"sEdit597", u"Н, мм (ширина флан.)", u"25", {Keys::Digits, {u"sEdit528"}}, {190, 62, 100, -1})),
+    checkBox(u"sCheckBox56", u"", {10, 64, 20, -1}),
+    edit(u"sEdit528", u"Количество, шт.", u"1", {Keys::Quantity, {u"sComboBox302"}}, {190, 90, 100, -1}),
+    list(u"sComboBox302", u"Материал", kMaterialItems, kDefaultItem, {Keys::List, {u"sEdit529"}}, {190, 118, 170, -1}),
+    edit(u"sEdit529", u"Скидка, %", u"", {Keys::Discount, {u"sButton84"}}, {190, 146, 100, -1}),
+    button(u"sButton84", u"Расчет", {190, 176, 100, -1}),
     label(u"RectFlangeNote", u"Размеры А и В указываются с учетом толщины металла воздуховода\n"
-                             u"и зазора 1 мм с каждой стороны.", {10, 230, -1, -1}),
-    image(u"Image90", u"flanpram.jpg", {380, 10, 240, 180}),
+                             u"и зазора 1 мм с каждой стороны.", {10, 208, -1, -1}),
+    image(u"Image90", u"flanpram.jpg", {380, 6, 240, 180}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

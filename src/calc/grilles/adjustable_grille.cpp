@@ -28,15 +28,15 @@ constexpr std::array<const char16_t*, 19> kConnections = {
 };
 
 constexpr ControlDecl kControls[] = {
-    edit(u"sEdit281", u"Введите А, мм", u"100", {Keys::Size, {u"sEdit282"}}, {190, 10, 100, -1}),
-    edit(u"sEdit282", u"Введите В, мм", u"100", {Keys::Size, {u"sEdit286"}}, {190, 40, 100, -1}),
-    edit(u"sEdit286", u"Введите L, мм", u"0", {Keys::Digits, {u"sEdit283"}}, {190, 70, 100, -1}),
-    edit(u"sEdit283", u"Количество, шт.", u"1", {Keys::Quantity, {u"sComboBox216"}}, {190, 100, 100, -1}),
-    list(u"sComboBox216", u"Материал", kMaterialItems, 0, {Keys::List, {u"sEdit284"}}, {190, 130, 170, -1}),
-    edit(u"sEdit284", u"Скидка, %", u"", {Keys::Discount, {u"sButton43"}}, {190, 160, 100, -1}),
-    list(u"sComboBox217", u"На патрубке 1", kConnections, 1, {Keys::List, {}}, {190, 190, 170, -1}),
-    button(u"sButton43", u"Расчет", {190, 225, 100, -1}),
-    image(u"Image75", u"reshreg.jpg", {380, 10, 240, 180}),
+    edit(u"sEdit281", u"Введите А, мм", u"100", {Keys::Size, {u"sEdit282"}}, {190, 6, 100, -1}),
+    edit(u"sEdit282", u"Введите В, мм", u"100", {Keys::Size, {u"sEdit286"}}, {190, 34, 100, -1}),
+    edit(u"sEdit286", u"Введите L, мм", u"0", {Keys::Digits, {u"sEdit283"}}, {190, 62, 100, -1}),
+    edit(u"sEdit283", u"Количество, шт.", u"1", {Keys::Quantity, {u"sComboBox216"}}, {190, 90, 100, -1}),
+    list(u"sComboBox216", u"Материал", kMaterialItems, 0, {Keys::List, {u"sEdit284"}}, {190, 118, 170, -1}),
+    edit(u"sEdit284", u"Скидка, %", u"", {Keys::Discount, {u"sButton43"}}, {190, 146, 100, -1}),
+    list(u"sComboBox217", u"На патрубке 1", kConnections, 1, {Keys::List, {}}, {190, 174, 170, -1}),
+    button(u"sButton43", u"Расчет", {190, 206, 100, -1}),
+    image(u"Image75", u"reshreg.jpg", {380, 6, 240, 180}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

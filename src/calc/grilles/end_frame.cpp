@@ -24,19 +24,19 @@ constexpr const char16_t* kMaterialItems[] = {
 constexpr const char16_t* kConnections[] = {u"Стандартный(Звезд.)", u"Без соединения"};
 
 constexpr ControlDecl kControls[] = {
-    edit(u"sEdit107", u"D, мм", u"160", {Keys::Digits, {u"sEdit110"}}, {190, 10, 100, -1}),
-    edit(u"sEdit110", u"d, мм", u"100", {Keys::Digits, {u"sEdit189", u"sEdit108"}}, {190, 40, 100, -1}),
-    checkBox(u"sCheckBox4", u"", {10, 72, 20, -1}),
-    disabled(label(u"sLabel774", u"L, мм", {40, 73, 140, -1})),
-    disabled(edit(u"sEdit189", u"", u"100", {Keys::Digits, {u"sEdit108"}}, {190, 70, 100, -1})),
-    edit(u"sEdit108", u"Количество, шт.", u"1", {Keys::Quantity, {u"sComboBox92"}}, {190, 100, 100, -1}),
-    list(u"sComboBox92", u"Материал", kMaterialItems, 0, {Keys::List, {u"sEdit109", u"sButton15"}}, {190, 130, 170, -1}),
-    edit(u"sEdit109", u"Скидка, %", u"", {Keys::Discount, {u"sButton15"}}, {190, 160, 100, -1}),
-    list(u"sComboBox209", u"Вид соединения", kConnections, 1, {Keys::List, {}}, {190, 190, 170, -1}),
-    button(u"sButton15", u"Расчет", {190, 225, 100, -1}),
-    label(u"sLabel775", u"Если вводится длина L, то изделие нестандартное (удорожание).", {10, 260, 400, -1}),
+    edit(u"sEdit107", u"D, мм", u"160", {Keys::Digits, {u"sEdit110"}}, {190, 6, 100, -1}),
+    edit(u"sEdit110", u"d, мм", u"100", {Keys::Digits, {u"sEdit189", u"sEdit108"}}, {190, 34, 100, -1}),
+    checkBox(u"sCheckBox4", u"", {10, 64, 20, -1}),
+    disabled(label(u"sLabel774", u"L, мм", {40, 65, 140, -1})),
+    disabled(edit(u"sEdit189", u"", u"100", {Keys::Digits, {u"sEdit108"}}, {190, 62, 100, -1})),
+    edit(u"sEdit108", u"Количество, шт.", u"1", {Keys::Quantity, {u"sComboBox92"}}, {190, 90, 100, -1}),
+    list(u"sComboBox92", u"Материал", kMaterialItems, 0, {Keys::List, {u"sEdit109", u"sButton15"}}, {190, 118, 170, -1}),
+    edit(u"sEdit109", u"Скидка, %", u"", {Keys::Discount, {u"sButton15"}}, {190, 146, 100, -1}),
+    list(u"sComboBox209", u"Вид соединения", kConnections, 1, {Keys::List, {}}, {190, 174, 170, -1}),
+    button(u"sButton15", u"Расчет", {190, 206, 100, -1}),
+    label(u"sLabel775", u"Если вводится длина L, то изделие нестандартное (удорожание).", {300, 212, 400, -1}),
     hidden(label(u"Label2", u"Торцевое обрамление", {})),
-    image(u"Image37", u"torzobram.jpg", {380, 10, 240, 180}),
+    image(u"Image37", u"torzobram.jpg", {380, 6, 240, 180}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

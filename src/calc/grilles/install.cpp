@@ -11,7 +11,13 @@ void installGrilles(Calculators& calculators)
     app::MainWindow& w = calculators.window();
     for (const ProductTab* tab : {&kLouvreGrilleTab, &kAdjustableGrilleTab, &kRoundGrilleTab, &kEndFrameTab}) buildProductTab(w, *tab);
     w.check(u"sCheckBox48"_s).onClick = [&w] { sCheckBox48Click(w); };
-    w.combo(u"sComboBox49"_s).onChange = [&w] { w.button(u"sButton57"_s).click(); };
+    w.combo(u"sComboBox49"_s).onChange = [&w] {
+        colourConnectionList(w.combo(u"sComboBox49"_s), [](int item) { return item == 0 || (item >= 2 && item <= 5); });
+        w.button(u"sButton57"_s).click();
+    };
+    w.combo(u"sComboBox170"_s).onChange = [&w] {
+        colourConnectionList(w.combo(u"sComboBox170"_s), [](int item) { return item == 0 || item == 2; });
+    };
     w.combo(u"sComboBox48"_s).onChange = [&w] { w.button(u"sButton57"_s).click(); };
     w.button(u"sButton57"_s).onClick = [&w] { sButton57Click(w); };
     w.check(u"sCheckBox4"_s).onClick = [&w] { sCheckBox4Click(w); };

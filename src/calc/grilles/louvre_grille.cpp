@@ -29,20 +29,20 @@ constexpr const char16_t* kFrameConnections[] = {
 };
 
 constexpr ControlDecl kControls[] = {
-    edit(u"sEdit25", u"Введите А, мм", u"100", {Keys::Size, {u"sEdit26"}}, {190, 10, 100, -1}),
-    edit(u"sEdit26", u"Введите В, мм", u"100", {Keys::Size, {u"sEdit27", u"sEdit28"}}, {190, 40, 100, -1}),
-    checkBox(u"sCheckBox48", u"", {10, 72, 20, -1}),
-    disabled(edit(u"sEdit27", u"Длина L, мм", u"100", {Keys::Digits, {u"sEdit28"}}, {190, 70, 100, -1})),
-    edit(u"sEdit28", u"Количество, шт.", u"1", {Keys::Quantity, {u"sComboBox47"}}, {190, 100, 100, -1}),
-    list(u"sComboBox47", u"Материал", kMaterialItems, 0, {Keys::List, {u"sEdit29", u"sButton5"}}, {190, 130, 170, -1}),
-    edit(u"sEdit29", u"Скидка, %", u"", {Keys::Discount, {u"sButton5"}}, {190, 160, 100, -1}),
-    label(u"sLabel692", u"На решетке 1", {10, 193, 170, -1}),
-    list(u"sComboBox49", u"", kFrameConnections, 1, {Keys::List, {}}, {190, 190, 170, -1}),
-    disabled(label(u"sLabel693", u"На патрубке 2", {10, 223, 170, -1})),
-    disabled(list(u"sComboBox48", u"", kSpigotConnections, 0, {Keys::List, {}}, {190, 220, 170, -1})),
-    button(u"sButton5", u"Расчет", {190, 255, 100, -1}),
-    hidden(button(u"sButton57", u"Обновить\nрисунок", {300, 255, 100, -1})),
-    image(u"Image59", u"reshnosh.gif", {380, 10, 240, 180}),
+    edit(u"sEdit25", u"Введите А, мм", u"100", {Keys::Size, {u"sEdit26"}}, {190, 6, 100, -1}),
+    edit(u"sEdit26", u"Введите В, мм", u"100", {Keys::Size, {u"sEdit27", u"sEdit28"}}, {190, 34, 100, -1}),
+    checkBox(u"sCheckBox48", u"", {10, 64, 20, -1}),
+    disabled(edit(u"sEdit27", u"Длина L, мм", u"100", {Keys::Digits, {u"sEdit28"}}, {190, 62, 100, -1})),
+    edit(u"sEdit28", u"Количество, шт.", u"1", {Keys::Quantity, {u"sComboBox47"}}, {190, 90, 100, -1}),
+    list(u"sComboBox47", u"Материал", kMaterialItems, 0, {Keys::List, {u"sEdit29", u"sButton5"}}, {190, 118, 170, -1}),
+    edit(u"sEdit29", u"Скидка, %", u"", {Keys::Discount, {u"sButton5"}}, {190, 146, 100, -1}),
+    label(u"sLabel692", u"На решетке 1", {10, 177, 170, -1}),
+    list(u"sComboBox49", u"", kFrameConnections, 1, {Keys::List, {}}, {190, 174, 170, -1}),
+    disabled(label(u"sLabel693", u"На патрубке 2", {10, 205, 170, -1})),
+    disabled(list(u"sComboBox48", u"", kSpigotConnections, 0, {Keys::List, {}}, {190, 202, 170, -1})),
+    button(u"sButton5", u"Расчет", {380, 200, 100, -1}),
+    hidden(button(u"sButton57", u"Обновить\nрисунок", {490, 200, 100, -1})),
+    image(u"Image59", u"reshnosh.gif", {380, 6, 240, 180}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

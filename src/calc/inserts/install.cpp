@@ -32,6 +32,10 @@ void installInserts(Calculators& calculators)
     }
     w.check(u"sCheckBox10"_s).onClick = [&w] { sCheckBox10Click(w); };
     w.check(u"sCheckBox8"_s).onClick = [&w] { sCheckBox8Click(w); };
+    for (const QString& name : {u"sComboBox50"_s, u"sComboBox51"_s}) {
+        forms::ComboBox& list = w.combo(name);
+        list.onChange = [&list] { colourConnectionList(list, [](int item) { return item != 0; }); };
+    }
     bindLengthKeys(w, u"LabeledEdit211"_s, u"sEdit357");
     bindLengthKeys(w, u"LabeledEdit213"_s, u"sEdit358");
     for (const CalculatorDecl* decl : {&kRoundInsert, &kRectInsert, &kRoundSemiRigid, &kOvalSemiRigid}) {

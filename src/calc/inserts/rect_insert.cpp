@@ -26,19 +26,19 @@ constexpr const char16_t* kConnections[] = {
 };
 
 constexpr ControlDecl kControls[] = {
-    edit(u"sEdit1", u"Введите А, мм", u"100", {Keys::Size, {u"sEdit2"}}, {190, 10, 100, -1}),
-    edit(u"sEdit2", u"Введите В, мм", u"100", {Keys::Size, {u"sEdit3"}}, {190, 40, 100, -1}),
+    edit(u"sEdit1", u"Введите А, мм", u"100", {Keys::Size, {u"sEdit2"}}, {190, 6, 100, -1}),
+    edit(u"sEdit2", u"Введите В, мм", u"100", {Keys::Size, {u"sEdit3"}}, {190, 34, 100, -1}),
     edit(u"sEdit3", u"Количество, шт.", u"1", {Keys::Quantity, {u"sComboBox6", u"sEdit4", u"sButton1"}},
-         {190, 70, 100, -1}),
-    checkBox(u"sCheckBox8", u"", {10, 102, 20, -1}),
+         {190, 62, 100, -1}),
+    checkBox(u"sCheckBox8", u"", {10, 92, 20, -1}),
     disabled(list(u"sComboBox6", u"Ширина вставки, мм", kWidths, 0, {Keys::ListText, {u"sEdit4", u"sButton1"}},
-                  {190, 100, 100, -1})),
-    edit(u"sEdit4", u"Скидка, %", u"", {Keys::Discount, {u"sButton1"}}, {190, 130, 100, -1}),
-    list(u"sComboBox50", u"Вид соединения 1", kConnections, 0, {Keys::List, {}}, {190, 160, 170, -1}),
-    list(u"sComboBox51", u"Вид соединения 2", kConnections, 0, {Keys::List, {}}, {190, 190, 170, -1}),
-    button(u"sButton1", u"Расчет", {190, 225, 100, -1}),
+                  {190, 90, 100, -1})),
+    edit(u"sEdit4", u"Скидка, %", u"", {Keys::Discount, {u"sButton1"}}, {190, 118, 100, -1}),
+    list(u"sComboBox50", u"Вид соединения 1", kConnections, 0, {Keys::List, {}}, {190, 146, 170, -1}),
+    list(u"sComboBox51", u"Вид соединения 2", kConnections, 0, {Keys::List, {}}, {190, 174, 170, -1}),
+    button(u"sButton1", u"Расчет", {190, 206, 100, -1}),
     hidden(label(u"sLabel390", u"Гибкая вставка", {})),
-    image(u"Image61", u"vstavkapr.jpg", {380, 10, 240, 180}),
+    image(u"Image61", u"vstavkapr.jpg", {380, 6, 240, 180}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

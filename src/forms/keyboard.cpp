@@ -1,0 +1,133 @@
+#include "forms/keyboard.h"
+
+#include "forms/form.h"
+
+using namespace Qt::StringLiterals;
+
+namespace forms {
+
+namespace {
+
+constexpr QChar kBackspace{8};
+constexpr QChar kEnter{13};
+constexpr QChar kEscape{27};
+
+bool takesFocus(const Control& c)
+{
+    switch (c.kind()) {
+    case Kind::Edit: case Kind::ComboBox: case Kind::CheckBox: case Kind::RadioButton: case Kind::Button:
+    case Kind::StringGrid: case Kind::ListBox: case Kind::Memo: case Kind::DataGrid: case Kind::TreeView:
+        return c.reachable();
+    default: return false;
+    }
+}
+
+// The page a control sits on: Tab walks the controls of one page, as only that page shows.
+const Control* pageOf(const Control& c)
+{
+    for (const Control* p = c.parent(); p; p = p->parent()) {
+        if (p->kind() == Kind::TabSheet) return p;
+    }
+    return nullptr;
+}
+
+void focusNext(Form& form, const Control& from)
+{
+    const auto& all = form.controls();
+    const auto size = all.size();
+    std::size_t at = 0;
+    while (at < size && all[at].get() != &from) ++at;
+    for (std::size_t step = 1; step <= size; ++step) {
+        Control& c = *all[(at + step) % size];
+        if (&c != &from && takesFocus(c) && pageOf(c) == pageOf(from)) {
+            form.setFocus(c);
+            return;
+        }
+    }
+}
+
+Button* buttonOf(const Form& form, bool (Button::*flag)() const)
+{
+    for (const auto& c : form.controls()) {
+        auto* b = dynamic_cast<Button*>(c.get());
+        if (b && (b->*flag)() && b->reachable()) return b;
+    }
+    return nullptr;
+}
+
+// One character through the control's key filter, into its text when the filter lets it pass.
+void type(Control& target, QChar c)
+{
+    if (auto* edit = dynamic_cast<Edit*>(&target)) {
+        edit->typeChar(c);
+    } else if (auto* combo = dynamic_cast<ComboBox*>(&target)) {
+        std::optional<QChar> key = c;
+        if (combo->onKeyPress) key = combo->onKeyPress(c);
+        if (!key || combo->dropDownList()) return;
+        QString text = combo->text();
+        if (*key == kBackspace) text.chop(1);
+        else if (key->isPrint()) text += *key;
+        else return;
+        if (text == combo->text()) return;
+        combo->setText(text);
+        if (combo->onChange) combo->onChange();
+    }
+}
+
+}  // namespace
+
+std::optional<Key> keyNamed(const QString& name, const QString& clipboard)
+{
+    if (name == u"Enter") return Key{Key::Enter, {}};
+    if (name == u"Tab") return Key{Key::Tab, {}};
+    if (name == u"Escape") return Key{Key::Escape, {}};
+    if (name == u"Backspace") return Key{Key::Backspace, {}};
+    if (name == u"Ctrl+V" || name == u"Shift+Insert") return Key{Key::Paste, clipboard};
+    if (name == u"Space") return Key{Key::Character, u" "_s};
+    if (name.size() == 1 && name[0].isPrint()) return Key{Key::Character, name};
+    return std::nullopt;
+}
+
+void deliverKey(Control& target, const Key& key, Selection selection)
+{
+    Form* form = target.form();
+    if (!target.reachable() || (form && !form->enabled())) return;
+    if (form) form->noteFocus(&target);
+    if (auto* edit = dynamic_cast<Edit*>(&target); edit && selection.start >= 0) {
+        edit->setSelection(selection.start, selection.length);
+    }
+    auto* button = dynamic_cast<Button*>(&target);
+    switch (key.kind) {
+    case Key::Tab:
+        if (form) focusNext(*form, target);
+        return;
+    case Key::Enter:
+        if (button) {
+            button->click();
+        } else if (Button* d = form ? buttonOf(*form, &Button::isDefault) : nullptr) {
+            d->click();
+        } else {
+            type(target, kEnter);
+        }
+        return;
+    case Key::Escape:
+        if (Button* cancel = form ? buttonOf(*form, &Button::isCancel) : nullptr) cancel->click();
+        else type(target, kEscape);
+        return;
+    case Key::Backspace: type(target, kBackspace); return;
+    case Key::Character:
+        for (QChar c : key.text) type(target, c);
+        return;
+    case Key::Paste: {
+        // A one-line control takes the first line of the pasted text; its line break, tabs and
+        // other control characters are not keys the user typed.
+        const QString line = key.text.section(u'\n', 0, 0).section(u'\r', 0, 0);
+        for (QChar c : line) {
+            if (c.isPrint()) type(target, c);
+        }
+        return;
+    }
+    }
+}
+
+}  // namespace forms

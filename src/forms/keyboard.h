@@ -1,0 +1,38 @@
+#pragma once
+
+#include "forms/control.h"
+
+#include <optional>
+
+// The one way a key reaches a control, for the view and for scripts alike: the control's key
+// filter sees it, the text changes as the filter allows, Enter follows the filters' focus moves or
+// presses a button, and pasted text goes through the filter character by character.
+namespace forms {
+
+struct Key {
+    enum Kind { Enter, Tab, Escape, Backspace, Character, Paste };
+    Kind kind = Character;
+    QString text;  // the typed character, or the pasted text
+};
+
+// Where the cursor or the selection of an edit stands when the key arrives; start -1 keeps the
+// edit's own.
+struct Selection {
+    int start = -1;
+    int length = 0;
+};
+
+// A key by the name a script gives it: "Enter", "Tab", "Escape", "Backspace", "Ctrl+V" (pastes the
+// clipboard text), "Space" or one character. Nothing for any other name.
+std::optional<Key> keyNamed(const QString& name, const QString& clipboard);
+
+// Delivers the key to the control, which takes the focus of its window:
+// - Tab moves the focus to the next control of the same page;
+// - Enter presses a button once; elsewhere it presses the window's default button when there is
+//   one, and otherwise goes to the key filter, whose focus moves then happen;
+// - Escape presses the window's cancel button, or goes to the key filter;
+// - Backspace, a character and each character of pasted text (its first line) go through the key
+//   filter and edit the text as the filter allows; a disabled control or window takes nothing.
+void deliverKey(Control& target, const Key& key, Selection selection = {});
+
+}  // namespace forms
