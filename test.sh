@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every
+# test; then runs the database tests and the scenarios again against a PostgreSQL server of its own.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -7,3 +8,4 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTAVLO_SANITIZE=ON 
 cmake --build build-test
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+scripts/postgres-test-pass.sh build-test

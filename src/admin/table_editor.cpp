@@ -139,6 +139,7 @@ void TableEditor::writePending()
         names << m_grid.column(f).fieldName;
         values << m_grid.value(row, f);
     }
+    dbs().checkTextLengths(m_base, m_table, names, values);
     if (m_pendingNew) {
         const QString sql = names.isEmpty()
                                 ? u"INSERT INTO %1 DEFAULT VALUES RETURNING %2"_s.arg(m_table, m_key)

@@ -56,6 +56,7 @@ UsersPage::UsersPage(app::MainWindow& window, forms::TabSheet& page, const Servi
 
     auto& name = window.add<forms::Edit>(u"sEdit544"_s, &page);
     name.setCaption(u"Фамилия, Имя"_s);
+    name.setMaxLength(255);  // the size of Quemlin.FamName
     services.selectAllOnClick(name);
     auto& password = window.add<forms::Edit>(u"sEdit545"_s, &page);
     services.selectAllOnClick(password);
@@ -127,6 +128,7 @@ void UsersPage::writeUser(bool adding)
     const QString remark = full ? kFull : kLimited;
     const QString mode = full ? app::kFullMode : app::kLimitedMode;
     db::Databases& dbs = m_services.dbs();
+    dbs.checkTextLengths(db::Base::TovarBase, u"Quemlin"_s, {u"FamName"_s}, {name});
     WritingFlag writing(m_window.button(u"sSpeedButton1"_s));
     QVariant key;
     if (adding) {

@@ -238,7 +238,7 @@ void RunFirstShow(MainWindow& w, Login login)
     fitPriceListColumns(w);
 
     settings::FillSettingsFilesGrid(w, session.programFolder, w.ui());
-    settings::LoadSettingsFiles(w, w.window(u"TForm7"_s), session.programFolder, w.ui(), w.coefficients);
+    settings::LoadSettingsFiles(w, w.window(u"TForm7"_s), session.programFolder, w.ui(), w.coefficients, w.loadedSettings);
     runChimneyRoutines(w);
 
     // The log, the settings watch and the forced close exist only in the full mode.

@@ -24,7 +24,7 @@ namespace app {
 MainWindow::MainWindow(forms::Ui& ui, Session session)
     : forms::Form(u"TKolvane"_s, u"Stavlo"_s), m_ui(ui), m_session(std::move(session))
 {
-    m_settingsContext = {m_session.programFolder, &m_ui, &coefficients, [this](forms::Control& c) {
+    m_settingsContext = {m_session.programFolder, &m_ui, &coefficients, &loadedSettings, [this](forms::Control& c) {
                              if (moveFocus) moveFocus(c);
                          }};
     startProgram = [](const QString& program) { QProcess::startDetached(program, {}); };
@@ -68,10 +68,22 @@ MainWindow::MainWindow(forms::Ui& ui, Session session)
         };
     }
     settingsWatch.loaders = {
-        [this] { settings::LoadPriceSettings(*this, m_session.programFolder); },
-        [this] { settings::LoadMaterialCostSettings(*this, m_session.programFolder); },
-        [this] { settings::LoadCoefficientSettings(*this, m_session.programFolder, coefficients); },
-        [this] { settings::LoadStandardSettings(*this, m_session.programFolder); },
+        [this] {
+            settings::LoadPriceSettings(*this, m_session.programFolder);
+            loadedSettings.set(settings::SettingsFile::Prices);
+        },
+        [this] {
+            settings::LoadMaterialCostSettings(*this, m_session.programFolder);
+            loadedSettings.set(settings::SettingsFile::MaterialCosts);
+        },
+        [this] {
+            settings::LoadCoefficientSettings(*this, m_session.programFolder, coefficients);
+            loadedSettings.set(settings::SettingsFile::Coefficients);
+        },
+        [this] {
+            settings::LoadStandardSettings(*this, m_session.programFolder);
+            loadedSettings.set(settings::SettingsFile::Standards);
+        },
         [this] { settings::LoadPriceListCoefficients(window(u"TForm7"_s), m_session.programFolder); },
     };
     settingsWatch.fileTimeText = settings::FileTimeText;

@@ -56,6 +56,8 @@ public:
     void setDatabases(std::unique_ptr<db::Databases> databases);
     // Program-wide copies of the coefficients of `Data\setkof.inf` that the calculators read.
     settings::CoefficientVariables coefficients;
+    // Which settings files stand loaded; the calculators price only when theirs all are.
+    settings::LoadedSettings loadedSettings;
     // What the settings tabs' save buttons need; lives as long as the window.
     const settings::SettingsContext& settingsContext() const { return m_settingsContext; }
 

@@ -22,10 +22,24 @@ namespace {
 // never share a connection.
 std::atomic<int> g_connectionCount{0};
 
+// The server's own words, without the lines that quote the values of the row that failed (a
+// server's "DETAIL: Failing row contains (...)" would show a password hash in an error box).
 QString errorText(const QSqlError& e)
 {
-    QString text = e.text().trimmed();
+    QStringList kept;
+    for (const QString& line : e.text().split(QLatin1Char('\n'))) {
+        const QString t = line.trimmed();
+        if (t.startsWith(QLatin1String("DETAIL:")) || t.startsWith(QLatin1String("ПОДРОБНОСТИ:"))) continue;
+        if (!t.isEmpty()) kept << t;
+    }
+    const QString text = kept.join(QLatin1Char(' '));
     return text.isEmpty() ? QStringLiteral("неизвестная ошибка") : text;
+}
+
+bool isEmptyFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.size() == 0;
 }
 
 QString readScript(const QString& path, QString* error)
@@ -67,6 +81,8 @@ QString createFromScript(const QString& path, const QString& scriptPath, const Q
         }
     }
     QSqlDatabase::removeDatabase(creator);
+    // An empty file in the way (a copy that failed, a disk that was full) is no database.
+    if (error.isEmpty() && isEmptyFile(path)) QFile::remove(path);
     if (error.isEmpty() && !QFile::rename(tmp, path) && !QFileInfo::exists(path)) {
         error = QStringLiteral("не удалось создать файл %1").arg(QDir::toNativeSeparators(path));
     }
@@ -118,7 +134,7 @@ void Databases::openBase(Base base, const QString& settingsError)
     const QString& name = m_settings.name(base);
     if (m_settings.embedded()) {
         const QString path = QDir::isAbsolutePath(name) ? name : util::resolvePath(m_dataFolder, name);
-        if (!QFileInfo::exists(path)) {
+        if (!QFileInfo::exists(path) || isEmptyFile(path)) {
             const QString script = util::resolvePath(m_dataFolder, QStringLiteral("sql\\") + baseName(base) + QStringLiteral(".sql"));
             c.error = createFromScript(path, script, c.name);
             if (!c.error.isEmpty()) return;
@@ -198,6 +214,43 @@ bool Databases::next(Base base, QSqlQuery& query)
         fail(base, text);
     }
     return false;
+}
+
+int Databases::textLimit(Base base, const QString& table, const QString& column)
+{
+    const QString key = (table + QLatin1Char('.') + column).toLower();
+    auto& limits = conn(base).textLimits;
+    if (auto it = limits.find(key); it != limits.end()) return it->second;
+    int limit = 0;
+    if (m_settings.embedded()) {
+        QSqlQuery q = exec(base, QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE lower(name) = lower(?)"),
+                           {table, column});
+        if (next(base, q)) {
+            const QString type = q.value(0).toString();
+            const qsizetype open = type.indexOf(QLatin1Char('('));
+            if (open >= 0) limit = type.mid(open + 1, type.indexOf(QLatin1Char(')')) - open - 1).toInt();
+        }
+    } else {
+        QSqlQuery q = exec(base,
+                           QStringLiteral("SELECT character_maximum_length FROM information_schema.columns "
+                                          "WHERE table_schema = current_schema() AND table_name = lower(?) "
+                                          "AND column_name = lower(?)"),
+                           {table, column});
+        if (next(base, q)) limit = q.value(0).toInt();
+    }
+    limits.emplace(key, limit);
+    return limit;
+}
+
+void Databases::checkTextLengths(Base base, const QString& table, const QStringList& columns, const QVariantList& values)
+{
+    for (qsizetype i = 0; i < columns.size() && i < values.size(); ++i) {
+        if (values[i].typeId() != QMetaType::QString) continue;
+        const int limit = textLimit(base, table, columns[i]);
+        if (limit > 0 && values[i].toString().size() > limit) {
+            throw util::Error(QStringLiteral("Текст в поле %1 длиннее %2 знаков: сократите его.").arg(columns[i]).arg(limit));
+        }
+    }
 }
 
 void openGrid(Databases& dbs, Base base, forms::DataGrid& grid, const QString& sql, const QVariantList& values)

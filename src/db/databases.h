@@ -20,7 +20,7 @@ namespace db {
 // and kept for the life of the program. Opening never throws: a database that cannot be opened is
 // only recorded (isOpen false, openError why); whatever later uses it fails with a message that
 // names it. With the embedded driver a database file that is missing is created from its script
-// Data\sql\<name>.sql; a file that exists is never touched.
+// Data\sql\<name>.sql (an empty file of 0 bytes counts as missing); a file that exists is never touched.
 class Databases {
 public:
     // Reads Data\dbconnect.inf under programFolder and opens ViDuvo, TovarBase and KofBase in that order.
@@ -45,6 +45,14 @@ public:
     // Moves to the next row; false at the end. A failure while reading throws.
     bool next(Base base, QSqlQuery& query);
 
+    // The number of characters a text column holds (its VARCHAR size), read from the database's own
+    // schema the first time; 0 for a column without a limit.
+    int textLimit(Base base, const QString& table, const QString& column);
+    // Refuses (util::Error naming the field and its size) a text longer than its column holds, before
+    // anything is written, so that SQLite, which would store it, and a server, which would refuse
+    // it, answer alike. The values are given by column name.
+    void checkTextLengths(Base base, const QString& table, const QStringList& columns, const QVariantList& values);
+
     // Throws util::Error "Ошибка базы данных <name>: <detail>".
     [[noreturn]] void fail(Base base, const QString& detail) const;
 
@@ -54,6 +62,7 @@ private:
         bool open = false;
         QString error;
         std::unordered_map<QString, std::unique_ptr<QSqlQuery>> prepared;
+        std::unordered_map<QString, int> textLimits;  // by "table.column", lower case
     };
     const Connection& conn(Base b) const { return m_connections[static_cast<size_t>(b)]; }
     Connection& conn(Base b) { return m_connections[static_cast<size_t>(b)]; }

@@ -90,7 +90,8 @@ void StringGrid::setRowCells(int row, const QStringList& cells)
     checkCell(0, row);
     QStringList& r = m_rows[row].cells;
     r = cells;
-    r.resize(m_colCount);
+    // A list of the right size is shared, not copied.
+    if (r.size() != m_colCount) r.resize(m_colCount);
     touch(m_rows[row]);
     ++m_rowsVersion;
     changed();

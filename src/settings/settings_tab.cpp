@@ -4,6 +4,7 @@
 #include "util/numbers.h"
 
 #include <QHash>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -213,6 +214,38 @@ void applyLines(forms::Form& window, std::span<const Entry> file, util::LineRead
             }
             break;
         }
+        }
+    }
+}
+
+void checkLines(const forms::Form& window, std::span<const Entry> file, const QStringList& lines,
+                const QString& path, const QSet<QString>& numberEdits)
+{
+    const int count = lineCount(window, file);
+    const auto refuse = [&path](const QString& what) {
+        throw util::ConversionError(u"Файл настроек \"%1\" не загружен: %2."_s.arg(path, what));
+    };
+    if (lines.size() < count) {
+        refuse(u"файл обрывается, строки %1 нет (строк должно быть %2)"_s.arg(lines.size() + 1).arg(count));
+    }
+    const auto quoted = [](const QString& line) { return line.size() > 40 ? line.left(40) + u"..."_s : line; };
+    int line = 0;
+    for (const Entry& e : file) {
+        const int n = linesOf(window, e);
+        const bool mustBeNumber = e.kind == Stored::Edit && numberEdits.contains(text(e.name));
+        for (int i = 0; i < n; ++i, ++line) {
+            const QString& value = lines[line];
+            std::optional<double> x;
+            try {
+                x = util::toFloat(value);
+            } catch (const util::ConversionError&) {
+            }
+            if (!x && mustBeNumber) {
+                refuse(u"в строке %1 должно быть число, а записано «%2»"_s.arg(line + 1).arg(quoted(value)));
+            }
+            if (x && !util::isHoldable(*x)) {
+                refuse(u"в строке %1 число слишком велико для расчета: «%2»"_s.arg(line + 1).arg(quoted(value)));
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "forms/form.h"
 #include "util/textfile.h"
 
+#include <QSet>
 #include <QStringList>
 #include <array>
 #include <span>
@@ -115,6 +116,13 @@ QStringList fileLines(const forms::Form& window, std::span<const Entry> file);
 // Puts the lines into the controls in the order of the file. A short file gives empty texts to
 // the controls after its last line; further lines are not read.
 void applyLines(forms::Form& window, std::span<const Entry> file, util::LineReader& lines);
+
+// Checks a settings file's lines against its table before anything is applied: a file with fewer
+// lines than the table, an edit of `numberEdits` whose line is no number (an empty line included),
+// or any line whose number is too large to calculate with, throws util::ConversionError naming the
+// file and the line. Check-box lines are checked by applyLines.
+void checkLines(const forms::Form& window, std::span<const Entry> file, const QStringList& lines,
+                const QString& path, const QSet<QString>& numberEdits);
 
 // The line (1-based) at which the named edit or check box is stored; 0 when it is not stored.
 int lineOf(const forms::Form& window, std::span<const Entry> file, const QString& name);

@@ -16,9 +16,19 @@ namespace settings {
 
 namespace {
 
-void loadFile(forms::Form& window, const QString& programFolder, SettingsFile file, const TabDecl& tab)
+// The file's lines, checked against the tab's table (nothing applied yet).
+QStringList checkedLines(const forms::Form& window, const QString& path, const TabDecl& tab,
+                         std::span<const RuleMembers> rules)
 {
-    util::LineReader lines(util::readTextLines(settingsFilePath(programFolder, file)));
+    QStringList lines = util::readTextLines(path);
+    checkLines(window, tab.file, lines, path, numberControls(rules));
+    return lines;
+}
+
+void loadFile(forms::Form& window, const QString& programFolder, SettingsFile file, const TabDecl& tab,
+              std::span<const RuleMembers> rules)
+{
+    util::LineReader lines(checkedLines(window, settingsFilePath(programFolder, file), tab, rules));
     applyLines(window, tab.file, lines);
 }
 
@@ -35,11 +45,16 @@ void copyText(forms::Form& window, const QString& from, const QString& to)
 }
 
 // The save buttons call their handlers with the program folder and the Ui of the context.
+// A save that went through makes its files' settings the loaded ones.
 void bindSave(forms::Form& window, const QString& button, const SettingsContext& context,
-              void (*handler)(forms::Form&, const QString&, forms::Ui&))
+              void (*handler)(forms::Form&, const QString&, forms::Ui&), std::initializer_list<SettingsFile> saved)
 {
-    window.button(button).onClick = [&window, folder = context.programFolder, ui = context.ui, handler] {
+    window.button(button).onClick = [&window, folder = context.programFolder, ui = context.ui,
+                                     loaded = context.loaded, handler, files = std::vector<SettingsFile>(saved)] {
         handler(window, folder, *ui);
+        if (loaded) {
+            for (SettingsFile f : files) loaded->set(f);
+        }
     };
 }
 
@@ -51,12 +66,12 @@ void buildPriceSettingsPage(forms::Form& window, forms::TabSheet& page, const Se
 {
     buildTab(window, page, priceSettingsTab());
     bindInputRules(window, priceSettingsRules(), context.moveFocus);
-    bindSave(window, u"BitBtn2"_s, context, BitBtn2Click);
+    bindSave(window, u"BitBtn2"_s, context, BitBtn2Click, {SettingsFile::Prices});
 }
 
 void LoadPriceSettings(forms::Form& window, const QString& programFolder)
 {
-    loadFile(window, programFolder, SettingsFile::Prices, priceSettingsTab());
+    loadFile(window, programFolder, SettingsFile::Prices, priceSettingsTab(), priceSettingsRules());
 }
 
 void BitBtn2Click(forms::Form& window, const QString& programFolder, forms::Ui& ui)
@@ -80,12 +95,12 @@ void buildMaterialCostPage(forms::Form& window, forms::TabSheet& page, const Set
 {
     buildTab(window, page, materialCostTab());
     bindInputRules(window, materialCostRules(), context.moveFocus);
-    bindSave(window, u"Button45"_s, context, Button45Click);
+    bindSave(window, u"Button45"_s, context, Button45Click, {SettingsFile::MaterialCosts, SettingsFile::Prices});
 }
 
 void LoadMaterialCostSettings(forms::Form& window, const QString& programFolder)
 {
-    loadFile(window, programFolder, SettingsFile::MaterialCosts, materialCostTab());
+    loadFile(window, programFolder, SettingsFile::MaterialCosts, materialCostTab(), materialCostRules());
 }
 
 namespace {
@@ -145,12 +160,12 @@ void buildStandardsPage(forms::Form& window, forms::TabSheet& page, const Settin
     buildTab(window, page, standardsTab());
     window.edit(u"sDirectoryEdit1"_s).setMaxLength(255);
     bindInputRules(window, standardsRules(), context.moveFocus);
-    bindSave(window, u"sButton18"_s, context, sButton18Click);
+    bindSave(window, u"sButton18"_s, context, sButton18Click, {SettingsFile::Standards});
 }
 
 void LoadStandardSettings(forms::Form& window, const QString& programFolder)
 {
-    loadFile(window, programFolder, SettingsFile::Standards, standardsTab());
+    loadFile(window, programFolder, SettingsFile::Standards, standardsTab(), standardsRules());
     // The rectangular duct tab shows two of the standard lengths.
     for (const auto& [label, edit] : {std::pair{u"sLabel196"_s, u"sEdit131"_s}, std::pair{u"sLabel621"_s, u"sEdit129"_s}}) {
         if (window.has(label)) window.label(label).setCaption(window.edit(edit).text() + u" мм."_s);
@@ -180,6 +195,7 @@ void buildCoefficientsPage(forms::Form& window, forms::TabSheet& page, const Set
     bindInputRules(window, coefficientsRules(), context.moveFocus);
     window.button(u"Button41"_s).onClick = [&window, context] {
         Button41Click(window, context.programFolder, *context.ui, *context.coefficients);
+        if (context.loaded) context.loaded->set(SettingsFile::Coefficients);
     };
     window.button(u"sButton91"_s).onClick = window.button(u"Button41"_s).onClick;
 }
@@ -249,9 +265,7 @@ void LoadCoefficientSettings(forms::Form& window, const QString& programFolder, 
 {
     const TabDecl& tab = coefficientsTab();
     const QString path = settingsFilePath(programFolder, SettingsFile::Coefficients);
-    QStringList lines = util::readTextLines(path);
-    const int count = lineCount(window, tab.file);
-    while (lines.size() < count) lines.append(QString());
+    const QStringList lines = checkedLines(window, path, tab, coefficientsRules());
     auto lineText = [&](const QString& name) { return lines[lineOf(window, tab.file, name) - 1]; };
     auto refuse = [&](const QString& name, const QString& what) {
         return u"Файл настроек \"%1\" не загружен: в строке %2 %3, а записано «%4»."_s.arg(
@@ -320,10 +334,20 @@ void LoadPriceListCoefficients(forms::Form& priceListForm, const QString& progra
     }
 }
 
+QStringList LoadedSettings::missingForPricing() const
+{
+    QStringList names;
+    for (SettingsFile file : {SettingsFile::Prices, SettingsFile::MaterialCosts, SettingsFile::Standards,
+                              SettingsFile::Coefficients}) {
+        if (!isLoaded(file)) names << settingsFileName(file);
+    }
+    return names;
+}
+
 // ---- start-up -------------------------------------------------------------------------------
 
 void LoadSettingsFiles(forms::Form& window, forms::Form& priceListForm, const QString& programFolder,
-                       forms::Ui& ui, CoefficientVariables& variables)
+                       forms::Ui& ui, CoefficientVariables& variables, LoadedSettings& loaded)
 {
     const std::pair<SettingsFile, std::function<void()>> loaders[] = {
         {SettingsFile::PriceList, [&] { LoadPriceListCoefficients(priceListForm, programFolder); }},
@@ -345,6 +369,7 @@ void LoadSettingsFiles(forms::Form& window, forms::Form& priceListForm, const QS
         }
         try {
             load();
+            loaded.set(file);
         } catch (const util::Error& e) {
             ui.warning(e.text());
         }

@@ -3,8 +3,11 @@
 #include "forms/form.h"
 #include "forms/ui.h"
 #include "settings/input_filters.h"
+#include "settings/settings_files.h"
 
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <memory>
 
 // The settings tabs of the main window and their settings files. The builders put every control
@@ -32,11 +35,23 @@ struct CoefficientVariables {
     double TaxPerM2 = 0;
 };
 
+// Which settings files stand loaded: by the start-up, the settings watch or a save of their tab.
+// A file that is missing or was refused leaves its settings empty or stale, and no calculator
+// prices with them.
+struct LoadedSettings {
+    std::array<bool, 6> loaded{};  // by SettingsFile
+    void set(SettingsFile file, bool ok = true) { loaded[static_cast<std::size_t>(file)] = ok; }
+    bool isLoaded(SettingsFile file) const { return loaded[static_cast<std::size_t>(file)]; }
+    // The names of the files the calculators read ("Data\\setkos.inf" ...) that are not loaded.
+    QStringList missingForPricing() const;
+};
+
 // What the save buttons of the tabs need: where the files are, whom to tell, and the variables.
 struct SettingsContext {
     QString programFolder;
     forms::Ui* ui = nullptr;
     CoefficientVariables* coefficients = nullptr;
+    LoadedSettings* loaded = nullptr;
     // Where Enter in a size edit sends the focus; empty: nowhere.
     FocusMover moveFocus;
 };
@@ -50,8 +65,10 @@ void buildMaterialCostPage(forms::Form& window, forms::TabSheet& page, const Set
 void buildStandardsPage(forms::Form& window, forms::TabSheet& page, const SettingsContext& context);
 void buildCoefficientsPage(forms::Form& window, forms::TabSheet& page, const SettingsContext& context);
 
-// Loaders. A file that cannot be read throws util::FileError and changes no control; a short
-// file empties the controls after its last line; lines beyond the table are not read.
+// Loaders. The whole file is checked before any control changes: a file that cannot be read
+// throws util::FileError; a file with fewer lines than its table, a number line that holds no
+// number (empty included) or a number too large to calculate with throws util::ConversionError
+// naming the file and the line. Lines beyond the table are not read.
 void LoadPriceSettings(forms::Form& window, const QString& programFolder);
 void LoadMaterialCostSettings(forms::Form& window, const QString& programFolder);
 // Also puts the two standard lengths into the labels `sLabel196` and `sLabel621` of the
@@ -82,9 +99,10 @@ void LoadPriceListCoefficients(forms::Form& priceListForm, const QString& progra
 
 // The first show's loading of the settings, in its order: the price-list coefficients, prices,
 // material costs, standards, coefficients. Missing files are reported together by name and their
-// controls stay empty; a file that fails to load is reported and the next one is loaded.
+// controls stay empty; a file that fails to load is reported and the next one is loaded. Records
+// which files loaded.
 void LoadSettingsFiles(forms::Form& window, forms::Form& priceListForm, const QString& programFolder,
-                       forms::Ui& ui, CoefficientVariables& variables);
+                       forms::Ui& ui, CoefficientVariables& variables, LoadedSettings& loaded);
 
 // The first show's last step: the registry folder into the hidden folder field of the standards.
 void ReadRegistryFolder(forms::Form& window);

@@ -13,7 +13,7 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
     // 0x90
     0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
     // 0xA0
     0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
     0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
@@ -32,8 +32,6 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
-constexpr std::size_t kUnassigned = 0x98 - 0x80;
-
 char encodeUnit(char16_t c)
 {
     if (c < 0x80)
@@ -41,7 +39,7 @@ char encodeUnit(char16_t c)
     if (c >= 0x0410 && c <= 0x044F)  // the common case: Russian letters
         return static_cast<char>(0xC0 + (c - 0x0410));
     for (std::size_t i = 0; i < 0x40; ++i) {
-        if (kHighHalf[i] == c && i != kUnassigned)
+        if (kHighHalf[i] == c)
             return static_cast<char>(0x80 + i);
     }
     return '?';
@@ -49,20 +47,32 @@ char encodeUnit(char16_t c)
 
 }  // namespace
 
-QByteArray toCp1251(const QString& text)
+QByteArray toCp1251(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i)
-        bytes[i] = encodeUnit(text[i].unicode());
+        out[i] = encodeUnit(text[i].unicode());
     return bytes;
 }
 
-QString fromCp1251(const QByteArray& bytes)
+void appendCp1251(QByteArray& out, QStringView text)
 {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* p = out.data() + start;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        p[i] = encodeUnit(text[i].unicode());
+}
+
+QString fromCp1251(QByteArrayView bytes)
+{
+    if (bytes.isEmpty()) return {};
     QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        text[i] = QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]);
+        out[i] = QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]);
     }
     return text;
 }

@@ -24,6 +24,13 @@ public:
     using Error::Error;
 };
 
+// A number too large (or infinite, or no number at all) to be written as a number text: a result
+// that no calculation of the program can stand by.
+class NumberRangeError : public Error {
+public:
+    using Error::Error;
+};
+
 // A file that cannot be read or written.
 class FileError : public Error {
 public:

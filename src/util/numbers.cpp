@@ -45,8 +45,7 @@ QString exponentForm(bool negative, const Decimal& d)
 
 QString generalForm(double x, int precision)
 {
-    if (x == 0 || std::isnan(x)) return QStringLiteral("0");
-    if (std::isinf(x)) return x > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (x == 0) return QStringLiteral("0");
     const Decimal d = toDecimal(x, precision);
     const bool negative = x < 0;
     if (d.exponent > precision || d.exponent < -3) return exponentForm(negative, d);
@@ -73,9 +72,20 @@ QString trimmedNumberText(const QString& text)
 
 }  // namespace
 
+bool isHoldable(double x)
+{
+    return std::isfinite(x) && std::fabs(x) < kLargestNumber;
+}
+
+double holdable(double x)
+{
+    if (!isHoldable(x)) throw NumberRangeError(QStringLiteral("Число слишком велико для расчета."));
+    return x;
+}
+
 std::int64_t roundHalfEven(double x)
 {
-    return static_cast<std::int64_t>(std::nearbyint(x));
+    return static_cast<std::int64_t>(std::nearbyint(holdable(x)));
 }
 
 QString intText(double x)
@@ -85,12 +95,12 @@ QString intText(double x)
 
 QString genText(double x)
 {
-    return generalForm(x, 15);
+    return generalForm(holdable(x), 15);
 }
 
 QString fixedText(double x, int precision, int decimals)
 {
-    if (std::isnan(x) || std::isinf(x)) return generalForm(x, precision);
+    holdable(x);
     if (x != 0) {
         const Decimal d = toDecimal(x, precision);
         if (d.exponent > precision) return exponentForm(x < 0, d);

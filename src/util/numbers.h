@@ -7,8 +7,21 @@
 // conversions between numbers and texts that the program uses.
 namespace util {
 
-// Round half to even on the full value: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
+// The magnitude from which a number is refused: a double holds whole numbers exactly only up to
+// about 9e15, and no price, size or amount of a workshop comes near it.
+inline constexpr double kLargestNumber = 1e15;
+
+// Finite and below kLargestNumber in magnitude.
+bool isHoldable(double x);
+// x itself; throws NumberRangeError for a value that is not holdable.
+double holdable(double x);
+
+// Round half to even on the full value: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2. Throws NumberRangeError
+// for a value that is not holdable.
 std::int64_t roundHalfEven(double x);
+
+// The three number texts throw NumberRangeError for a value that is not holdable, so that no
+// infinite, NaN or overflowed value ever reaches a cell or a file.
 
 // `int`: the rounded value as an integer text.
 QString intText(double x);

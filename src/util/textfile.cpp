@@ -34,43 +34,61 @@ QByteArray encodeLine(const QString& line)
 
 }  // namespace
 
-QStringList readTextLines(const QString& path)
+QByteArray readFileBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(openError(path));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(readError(path));
+    return bytes;
+}
 
-    // CR and LF are the same bytes in Windows-1251, so the split is done on bytes.
+QStringList readTextLines(const QString& path)
+{
+    const QByteArray bytes = readFileBytes(path);
+
     QStringList lines;
-    qsizetype start = 0;
-    qsizetype i = 0;
-    const qsizetype size = bytes.size();
-    while (i < size) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.append(fromCp1251(bytes.mid(start, i - start)));
-            ++i;
-            if (c == '\r' && i < size && bytes[i] == '\n')
-                ++i;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < size)
-        lines.append(fromCp1251(bytes.mid(start)));
+    ByteLines split(bytes);
+    for (QByteArrayView line; split.next(line);)
+        lines.append(fromCp1251(line));
     return lines;
+}
+
+// CR and LF are the same bytes in Windows-1251, so the split is done on bytes.
+bool ByteLines::next(QByteArrayView& line)
+{
+    const qsizetype size = m_bytes.size();
+    if (m_pos >= size)
+        return false;
+    const char* data = m_bytes.data();
+    qsizetype i = m_pos;
+    while (i < size && data[i] != '\r' && data[i] != '\n')
+        ++i;
+    line = m_bytes.sliced(m_pos, i - m_pos);
+    if (i < size) {
+        ++i;
+        if (data[i - 1] == '\r' && i < size && data[i] == '\n')
+            ++i;
+    }
+    m_pos = i;
+    ++m_count;
+    return true;
 }
 
 void writeTextLines(const QString& path, const QStringList& lines)
 {
     QByteArray bytes;
-    for (const QString& line : lines)
-        bytes.append(encodeLine(line));
+    for (const QString& line : lines) {
+        appendCp1251(bytes, line);
+        bytes.append("\r\n");
+    }
+    writeFileBytes(path, bytes);
+}
 
+void writeFileBytes(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(writeError(path));

@@ -117,6 +117,32 @@ TEST_F(TableFileTest, RoundTripKeepsEveryCellAndHeight)
     EXPECT_EQ(contents(back), contents(empty));
 }
 
+// A file from outside opened and saved again keeps every byte the user did not edit, 0x98 (which
+// has no character in Windows-1251) included.
+TEST_F(TableFileTest, EveryByteOfACellSurvivesASave)
+{
+    StringGrid grid(u"glavtab"_s);
+    fill(grid, {24});
+    SaveTableFile(grid, path(u"in.inf"_s));
+    QByteArray bytes = readBytes(path(u"in.inf"_s));
+    QByteArray all;
+    for (int b = 1; b < 256; ++b) {
+        if (b != '\r' && b != '\n') all.append(static_cast<char>(b));
+    }
+    const QByteArray marked = "\r\n91\r\n3\r\n";
+    bytes.insert(bytes.indexOf(marked) + marked.size(), all);  // into cell (1, 1)
+    QFile f(path(u"in.inf"_s));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+
+    StringGrid opened(u"glavtab"_s);
+    setUpGrid(opened);
+    LoadTableFile(opened, ReadTableFile(path(u"in.inf"_s), kColumnCount));
+    SaveTableFile(opened, path(u"out.inf"_s));
+    EXPECT_EQ(readBytes(path(u"out.inf"_s)), bytes);
+}
+
 TEST_F(TableFileTest, ALineBreakInACellIsWrittenAsABlank)
 {
     StringGrid grid(u"glavtab"_s);
@@ -199,9 +225,21 @@ TEST_F(TableFileTest, RefusesBadFilesNamingThem)
             EXPECT_TRUE(e.detail().contains(QString::fromUtf8(c.detail))) << c.name << ": " << e.detail().toStdString();
         }
     }
-    // Lines after the body are left unread, as the earlier program does.
-    util::writeTextLines(path(u"longer.inf"_s), good + QStringList{u"x"_s});
-    EXPECT_EQ(ReadTableFile(path(u"longer.inf"_s), kColumnCount).rows, 4);
+    // Data after the last cell (a file joined with itself, lines appended) is damage; empty lines
+    // at the very end are not.
+    util::writeTextLines(path(u"longer.inf"_s), good + QStringList{u""_s, u"x"_s});
+    try {
+        ReadTableFile(path(u"longer.inf"_s), kColumnCount);
+        ADD_FAILURE() << "a longer file was read";
+    } catch (const TableFileError& e) {
+        EXPECT_EQ(e.text(), u"Файл \"%1\" повреждён: после последней ячейки таблицы стоят лишние данные (строка %2)."_s
+                                .arg(path(u"longer.inf"_s))
+                                .arg(good.size() + 2));
+    }
+    util::writeTextLines(path(u"joined.inf"_s), good + good);
+    EXPECT_THROW(ReadTableFile(path(u"joined.inf"_s), kColumnCount), TableFileError);
+    util::writeTextLines(path(u"trailing.inf"_s), good + QStringList{u""_s, u""_s});
+    EXPECT_EQ(ReadTableFile(path(u"trailing.inf"_s), kColumnCount).rows, 4);
     EXPECT_THROW(ReadTableFile(path(u"missing.inf"_s), kColumnCount), util::FileError);
 }
 

@@ -47,10 +47,15 @@ const FileCase kFiles[] = {
 // are left alone: they are not the file's.
 void markEveryControl(forms::Form& window)
 {
+    // Edits that hold numbers get numbers of their own, as a file must give them.
+    const QSet<QString> numbers = numberControls(priceSettingsRules()) + numberControls(materialCostRules())
+                                  + numberControls(standardsRules()) + numberControls(coefficientsRules());
     int n = 0;
     for (const auto& c : window.controls()) {
         ++n;
-        if (auto* e = dynamic_cast<forms::Edit*>(c.get())) {
+        if (auto* e = dynamic_cast<forms::Edit*>(c.get()); e && numbers.contains(e->name())) {
+            e->setText(u"%1,5"_s.arg(n));
+        } else if (auto* e = dynamic_cast<forms::Edit*>(c.get())) {
             e->setText(n % 7 == 0 ? QString() : u"%1 ж%2"_s.arg(e->name()).arg(n));
         } else if (auto* g = dynamic_cast<forms::StringGrid*>(c.get()); g && g->name() != u"TabIzm"_s) {
             for (int col = 0; col < g->colCount(); ++col) {
@@ -172,20 +177,52 @@ TEST(SettingsFiles, ControlsSitOnTheirLines)
     EXPECT_EQ(kof[60], w.edit("sEdit590").text());
 }
 
-TEST(SettingsFiles, ShortFileEmptiesTheRestAndLongFileIsReadToItsTable)
+// A file cut short, empty, or with a number line that holds no number or a number too large to
+// calculate with is refused naming the file and the line, and no control changes.
+TEST(SettingsFiles, ShortBadAndHugeFilesAreRefusedAndLongFilesReadToTheirTable)
 {
     SettingsWindow w;
-    QStringList lines = w.lines(u"setkos.inf"_s);
-    const QStringList full = lines;
-    w.writeLines(u"setkos.inf"_s, lines.mid(0, 200));
-    LoadPriceSettings(w.window, w.folder);
-    EXPECT_EQ(w.edit("LabeledEdit89").text(), full[0]);
-    EXPECT_EQ(w.grid("TabStNerFas").cell(2, 5), full[199]);  // line 200
-    EXPECT_EQ(w.grid("TabStNerFas").cell(2, 6), QString());
-    EXPECT_EQ(w.edit("sEdit602").text(), QString());
-    EXPECT_EQ(w.grid("SvobFormaStal").cell(2, 19), QString());
-    EXPECT_EQ(w.grid("TabStOzVoz").cell(1, 1), QString()) << "line 252, after the end of the file";
-    EXPECT_EQ(w.grid("TabStOzVoz").cell(0, 1), u"0,45"_s) << "fixed texts are not the file's";
+    w.loadAll();
+    const QStringList full = w.lines(u"setkos.inf"_s);
+    const QStringList zak = w.lines(u"setzak.inf"_s);
+    const QStringList kof = w.lines(u"setkof.inf"_s);
+    const QStringList before = snapshot(w.window);
+    const auto withLine = [](QStringList lines, int line, const QString& text) {
+        lines[line - 1] = text;
+        return lines;
+    };
+    const struct {
+        const char* file;
+        QStringList lines;
+        const char* message;
+    } cases[] = {
+        {"setkos.inf", full.mid(0, 200), "setkos.inf\" не загружен: файл обрывается, строки 201 нет (строк должно быть 566)."},
+        {"setzak.inf", {}, "setzak.inf\" не загружен: файл обрывается, строки 1 нет (строк должно быть 126)."},
+        {"setkos.inf", withLine(full, 1, u"10000000000000000000"_s), "setkos.inf\" не загружен: в строке 1 число слишком велико для расчета: «10000000000000000000»."},
+        {"setkos.inf", withLine(full, 118, u"1E300"_s), "в строке 118 число слишком велико для расчета: «1E300»."},
+        {"setkos.inf", withLine(full, 1, QString()), "setkos.inf\" не загружен: в строке 1 должно быть число, а записано «»."},
+        {"setzak.inf", withLine(zak, 1, u"INF"_s), "setzak.inf\" не загружен: в строке 1 должно быть число, а записано «INF»."},
+        {"setkof.inf", withLine(kof, 1, u"NaN"_s), "setkof.inf\" не загружен: в строке 1 должно быть число, а записано «NaN»."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        SettingsWindow fresh;
+        fresh.writeLines(QLatin1String(c.file), c.lines);
+        fresh.loadAll();
+        EXPECT_TRUE(fresh.ui.messageTexts().join(u'\n').contains(QString::fromUtf8(c.message)))
+            << fresh.ui.messageTexts().join(u'\n').toStdString();
+        EXPECT_FALSE(fresh.loaded.missingForPricing().isEmpty());
+
+        // Reloaded on its own, the refused file leaves the loaded settings as they were.
+        w.writeLines(QLatin1String(c.file), c.lines);
+        EXPECT_THROW(LoadPriceSettings(w.window, w.folder); LoadMaterialCostSettings(w.window, w.folder);
+                     LoadCoefficientSettings(w.window, w.folder, w.variables), util::ConversionError);
+        EXPECT_EQ(snapshot(w.window), before);
+        w.writeLines(u"setkos.inf"_s, full);
+        w.writeLines(u"setzak.inf"_s, zak);
+        w.writeLines(u"setkof.inf"_s, kof);
+    }
+    EXPECT_TRUE(w.loaded.missingForPricing().isEmpty());
 
     w.writeLines(u"setkos.inf"_s, full + QStringList{u"extra"_s, u"lines"_s});
     LoadPriceSettings(w.window, w.folder);

@@ -18,6 +18,7 @@ struct SettingsWindow {
     QString folder = dir.path() + u'/';
     forms::ScriptedUi ui;
     settings::CoefficientVariables variables;
+    settings::LoadedSettings loaded;
     std::vector<forms::Control*> focusMoves;
     forms::Form window{QStringLiteral("TKolvane")};
     std::unique_ptr<forms::Form> priceList = settings::createPriceListForm();
@@ -32,7 +33,7 @@ struct SettingsWindow {
             }
         }
         auto& pages = window.add<forms::PageControl>(QStringLiteral("PageControl1"), nullptr);
-        const settings::SettingsContext context{folder, &ui, &variables,
+        const settings::SettingsContext context{folder, &ui, &variables, &loaded,
                                                 [this](forms::Control& c) { focusMoves.push_back(&c); }};
         auto page = [&](const char* name) -> forms::TabSheet& {
             return window.add<forms::TabSheet>(QLatin1String(name), &pages);
@@ -48,7 +49,7 @@ struct SettingsWindow {
     QStringList lines(const QString& name) const { return util::readTextLines(data(name)); }
     void writeLines(const QString& name, const QStringList& lines) const { util::writeTextLines(data(name), lines); }
 
-    void loadAll() { settings::LoadSettingsFiles(window, *priceList, folder, ui, variables); }
+    void loadAll() { settings::LoadSettingsFiles(window, *priceList, folder, ui, variables, loaded); }
 
     forms::Edit& edit(const char* name) const { return window.edit(QLatin1String(name)); }
     forms::StringGrid& grid(const char* name) const { return window.grid(QLatin1String(name)); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "test_support/server_databases.h"
+
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -7,7 +9,8 @@
 #include <gtest/gtest.h>
 
 // Copies the repository's database scripts and connection file into a Data folder, making the
-// folder and its sql folder when missing.
+// folder and its sql folder when missing. In the server pass of the test command the connection
+// file names fresh databases on the server instead.
 inline void copyDatabaseScripts(const QString& dataFolder)
 {
     const QDir source(QStringLiteral(STAVLO_TEST_DATA));
@@ -18,6 +21,10 @@ inline void copyDatabaseScripts(const QString& dataFolder)
         ASSERT_TRUE(QFile::copy(sql.filePath(f), target.filePath(QStringLiteral("sql/") + f)));
     }
     ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("dbconnect.inf")), target.filePath(QStringLiteral("dbconnect.inf"))));
+    if (onServer()) {
+        ASSERT_TRUE(QFile::remove(target.filePath(QStringLiteral("dbconnect.inf"))));
+        ASSERT_EQ(useServerDatabases(dataFolder), QString());
+    }
 }
 
 // The settings files of the default Data folder, copied into a Data folder, as every installation

@@ -1,5 +1,7 @@
 #include "tools/scenario.h"
 
+#include "test_support/server_databases.h"
+
 #include "admin/administration.h"
 #include "app/main_window.h"
 #include "calc/install.h"
@@ -333,6 +335,13 @@ int run(const QString& dataDir, const QString& script, std::ostream& out, std::o
     if (!programFolder.isValid() || !copyFolder(dataDir, programFolder.path() + u"/Data"_s)) {
         err << "cannot copy the Data folder " << dataDir.toStdString() << '\n';
         return 1;
+    }
+    if (onServer()) {
+        const QString failed = useServerDatabases(programFolder.path() + u"/Data"_s);
+        if (!failed.isEmpty()) {
+            err << failed.toStdString() << '\n';
+            return 1;
+        }
     }
     Runner runner(programFolder.path() + u'/', out);
     const QStringList lines = script.split(u'\n');

@@ -2,6 +2,7 @@
 #include "util/numbers.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace util;
 
@@ -19,10 +20,25 @@ TEST(NumberTexts, GeneralForm)
     const struct { double x; const char* text; } cases[] = {
         {0, "0"}, {1, "1"}, {-1.5, "-1,5"}, {12.3456, "12,3456"}, {0.1 + 0.2, "0,3"},
         {123456789, "123456789"}, {1.0 / 3, "0,333333333333333"}, {2.0 / 3, "0,666666666666667"},
-        {999999999999999, "999999999999999"}, {1e15, "1E15"}, {1.5e20, "1,5E20"},
+        {999999999999999, "999999999999999"},
         {0.0001, "0,0001"}, {0.00001, "1E-5"}, {-0.000012, "-1,2E-5"}, {100, "100"}, {1520.4, "1520,4"},
     };
     for (const auto& c : cases) EXPECT_EQ(genText(c.x), QString::fromUtf8(c.text)) << c.x;
+}
+
+// No infinite, NaN or overflowed value becomes a number text: the texts and the rounding refuse it.
+TEST(NumberTexts, ValuesNoCalculationCanHoldAreRefused)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double x : {1e15, -1e15, 9.3e18, 1e21, 1e308, inf, -inf, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_FALSE(util::isHoldable(x)) << x;
+        EXPECT_THROW(intText(x), util::NumberRangeError) << x;
+        EXPECT_THROW(genText(x), util::NumberRangeError) << x;
+        EXPECT_THROW(fixedText(x, 8, 2), util::NumberRangeError) << x;
+        EXPECT_THROW(util::roundHalfEven(x), util::NumberRangeError) << x;
+    }
+    EXPECT_EQ(intText(999999999999999.0), QStringLiteral("999999999999999"));
+    EXPECT_EQ(fixedText(-999999999999999.0, 8, 2), QStringLiteral("-1E15"));
 }
 
 TEST(NumberTexts, FixedForm)

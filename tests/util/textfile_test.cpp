@@ -14,11 +14,10 @@ using util::FileError;
 
 // --- Windows-1251 -------------------------------------------------------------------
 
-TEST(Cp1251, EveryAssignedByteSurvivesDecodeAndEncode)
+// 0x98, which has no character, included: a file's bytes survive a read and a write.
+TEST(Cp1251, EveryByteSurvivesDecodeAndEncode)
 {
     for (int b = 0; b < 256; ++b) {
-        if (b == 0x98)
-            continue;
         const QByteArray byte(1, static_cast<char>(b));
         const QString text = util::fromCp1251(byte);
         ASSERT_EQ(text.size(), 1) << "byte " << b;
@@ -48,7 +47,7 @@ TEST(Cp1251, KnownCharacters)
 
 TEST(Cp1251, UndefinedAndMissingCharacters)
 {
-    EXPECT_EQ(util::fromCp1251(QByteArray("\x98", 1)), QString(QChar(0xFFFD)));
+    EXPECT_EQ(util::fromCp1251(QByteArray("\x98", 1)), QString(QChar(0x0098)));
     // One byte per UTF-16 unit keeps text positions and byte positions the same.
     EXPECT_EQ(util::toCp1251(QString::fromUtf8("Ø\uFFFDx\U0001F600я")), QByteArray("??x??\xFF"));
 }

@@ -51,6 +51,16 @@ private:
 
 }  // namespace
 
+void refuseQuantity(double quantity)
+{
+    if (quantity < 1) throw Refusal{u"Количество должно быть не меньше 1."_s};
+}
+
+void refuseDiscount(double percent)
+{
+    if (percent > 100) throw Refusal{u"Скидка не может быть больше 100 %: цена стала бы отрицательной."_s};
+}
+
 Calculation::Calculation(Calculators& calculators, const CalculatorDecl& decl, RowGroup& group, const Call& call,
                          Calculation* caller)
     : m_calculators(calculators), m_decl(decl), m_group(group), m_call(call), m_caller(caller)
@@ -89,11 +99,13 @@ double Calculation::retail() const
 
 double Calculation::number(const QString& editName) const
 {
+    m_calculators.noteInput(editName);
     return util::toFloat(window().edit(editName).text());
 }
 
 const QString& Calculation::text(const QString& editName) const
 {
+    m_calculators.noteInput(editName);
     return window().edit(editName).text();
 }
 
@@ -182,8 +194,26 @@ void Calculation::fitColumnRange(int first, int last)
     for (int c = first; c <= last; ++c) m_fits.push_back(c);
 }
 
+void Calculation::checkQuantityAndDiscount() const
+{
+    if (!m_decl.snapshot) return;
+    for (const SnapshotEntry& e : m_decl.snapshot->entries) {
+        if (e.field != Field::Text || e.mark == Mark::None) continue;
+        const QString& typed = text(QString::fromUtf16(e.control));
+        double value = 0;
+        try {
+            value = util::toFloat(typed);
+        } catch (const util::ConversionError&) {
+            continue;  // empty or no number: the calculator's own checks answer it
+        }
+        if (e.mark == Mark::Quantity) refuseQuantity(value);
+        else refuseDiscount(value);
+    }
+}
+
 Row& Calculation::run()
 {
+    checkQuantityAndDiscount();
     m_decl.calculate(*this);
     if (!isSub() && !m_group.target()) throw util::Error(u"Расчет не выбрал строку для записи"_s);
     Row& placed = m_group.add();

@@ -26,6 +26,11 @@ struct Refusal {
     forms::MessageKind kind = forms::MessageKind::Information;
 };
 
+// The refusals of a quantity below 1 and of a discount above 100 % (a negative price); the
+// writer of the discount columns applies them too, whatever path the numbers came by.
+void refuseQuantity(double quantity);
+void refuseDiscount(double percent);
+
 // How a caller runs a sub-calculator (the calculator call protocol): the flag control whose Tag
 // holds the mode while the sub-calculator runs (a hidden label such as `TolUVoz`, or the combo box
 // `sComboBox183`), the mode, the shell thickness text the shell modes put into the label's Caption,
@@ -123,6 +128,10 @@ public:
     Row& run();
 
 private:
+    // A quantity below 1 or a discount above 100 % in the tab is refused before anything is priced,
+    // however it got there (typed, pasted, put back from a row).
+    void checkQuantityAndDiscount() const;
+
     Calculators& m_calculators;
     const CalculatorDecl& m_decl;
     RowGroup& m_group;

@@ -3,6 +3,9 @@
 #include "app/main_window.h"
 #include "estimate/grid_routines.h"
 #include "util/error.h"
+#include "util/numbers.h"
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -27,10 +30,15 @@ void Calculators::press(const CalculatorDecl& decl)
     app::MainWindow& w = m_window;
     RowGroup group;
     Calculation run(*this, decl, group, Call{}, nullptr);
+    m_inputsRead.clear();
     try {
+        refuseWithoutSettings(w);
         run.run();
     } catch (const Refusal& refusal) {
         if (!refusal.text.isEmpty()) w.ui().message({refusal.kind, refusal.text, {}, forms::Ok});
+        return;
+    } catch (const util::NumberRangeError&) {
+        w.ui().message({forms::MessageKind::Warning, tooLargeMessage(), {}, forms::Ok});
         return;
     }
 
@@ -46,6 +54,38 @@ void Calculators::press(const CalculatorDecl& decl)
     } catch (...) {
         // The row stands; a failure to select it or to move the focus is of no consequence.
     }
+}
+
+void Calculators::refuseWithoutSettings(const app::MainWindow& w)
+{
+    const QStringList missing = w.loadedSettings.missingForPricing();
+    if (missing.isEmpty()) return;
+    throw Refusal{u"Расчет невозможен: не загружены файлы настроек %1. Исправьте их и перезапустите программу "
+                  u"или сохраните настройки заново."_s.arg(missing.join(u", "_s)),
+                  forms::MessageKind::Warning};
+}
+
+void Calculators::noteInput(const QString& editName)
+{
+    if (!m_inputsRead.contains(editName)) m_inputsRead << editName;
+}
+
+QString Calculators::tooLargeMessage() const
+{
+    const forms::Edit* largest = nullptr;
+    double largestValue = -1;
+    for (const QString& name : m_inputsRead) {
+        const forms::Edit& edit = m_window.edit(name);
+        try {
+            const double value = std::fabs(util::toFloat(edit.text()));
+            if (value > largestValue) largest = &edit, largestValue = value;
+        } catch (const util::ConversionError&) {
+            // Not a number: not the one that grew too large.
+        }
+    }
+    if (!largest) return u"Результат расчета слишком велик. Проверьте введенные числа."_s;
+    const QString field = largest->caption().isEmpty() ? largest->name() : largest->caption().simplified();
+    return u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(field, largest->text().left(40));
 }
 
 }  // namespace calc

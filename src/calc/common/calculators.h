@@ -35,7 +35,17 @@ public:
 
     ColumnWidths& columnWidths() { return m_widths; }
 
+    // The inputs a run reads (the tab's edits and the settings), so that a result too large to be
+    // written can be blamed on the field that caused it.
+    void noteInput(const QString& editName);
+
 private:
+    // No calculator prices with settings that did not load.
+    static void refuseWithoutSettings(const app::MainWindow& w);
+    // The message for a result that cannot be written: it names the input of the largest number read.
+    QString tooLargeMessage() const;
+
+    QStringList m_inputsRead;
     app::MainWindow& m_window;
     QHash<QString, const CalculatorDecl*> m_byButton;
     ColumnWidths m_widths;

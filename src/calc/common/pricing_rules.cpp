@@ -1,5 +1,6 @@
 #include "calc/common/pricing_rules.h"
 
+#include "calc/common/calculation.h"
 #include "estimate/estimate_grid.h"
 #include "util/numbers.h"
 
@@ -33,10 +34,12 @@ double ratio(double a, double b)
 Discounted writeDiscount(Row& row, double price, int quantity, const QString& discountText, double vatPercent,
                          PlainForm plain)
 {
+    refuseQuantity(quantity);
     row.set(col::Discount, discountText);
     Discounted d{price, 0};
     if (!discountText.isEmpty()) {
         const double percent = util::toFloat(discountText);
+        refuseDiscount(percent);
         d.unit = price - price * percent / 100;
     }
     d.total = d.unit * quantity;

@@ -112,6 +112,6 @@ TEST_F(RectInsert, WidthAndLimits)
     menu("N12", false);
     const int rows = grid().rowCount();
     price("100", "100", 0, 0, "0");
-    EXPECT_EQ(messages(), "information: Не все данные.");
+    EXPECT_EQ(messages(), "information: Количество должно быть не меньше 1.");
     EXPECT_EQ(grid().rowCount(), rows);
 }
