@@ -53,13 +53,16 @@ forms::StringGrid& workGrid(app::MainWindow& w, const QString& name, const QStri
     return g;
 }
 
+// The progress panel of the main window, made here unless another part of the window made it.
 ProgressPanel progressPanel(app::MainWindow& w)
 {
-    auto& panel = w.add<forms::Panel>(u"sPanel27"_s, nullptr);
-    panel.setVisible(false);
-    panel.setGeometry({0, 0, 400, 20});
-    auto& gauge = w.add<forms::Label>(u"sGauge1"_s, &panel);
-    return ProgressPanel(panel, gauge);
+    if (!w.has(u"sPanel27"_s)) {
+        auto& panel = w.add<forms::Panel>(u"sPanel27"_s, nullptr);
+        panel.setVisible(false);
+        panel.setGeometry({0, 0, 400, 20});
+        w.add<forms::Label>(u"sGauge1"_s, &panel);
+    }
+    return ProgressPanel(w.panel(u"sPanel27"_s), w.label(u"sGauge1"_s));
 }
 
 // The template under Data, or nothing after telling the user that it is missing.

@@ -43,6 +43,20 @@ int rowOf(pugi::xml_node row)
     return row.attribute("r").as_int();
 }
 
+// The column of a cell's own reference ("AB12" -> 28), read without building texts: cells are
+// looked up by column many times per written value.
+int columnOf(pugi::xml_node cell)
+{
+    int n = 0;
+    for (const char* p = cell.attribute("r").value(); *p; ++p) {
+        const char c = *p;
+        if (c >= 'A' && c <= 'Z') n = n * 26 + (c - 'A' + 1);
+        else if (c >= 'a' && c <= 'z') n = n * 26 + (c - 'a' + 1);
+        else if (c != '$') break;
+    }
+    return n;
+}
+
 std::string key(pugi::xml_node n)
 {
     std::ostringstream out;
@@ -93,6 +107,7 @@ Workbook Workbook::open(const QString& path)
     if (w.m_sheetPart.empty()) throw Error(u"В книге нет листа: "_s + path);
     loadPart(*w.m_sheet, w.m_package, w.m_sheetPart);
     if (!w.m_sheet->child("worksheet").child("sheetData")) throw Error(u"Лист книги повреждён: "_s + path);
+    w.indexRows();
     w.m_stylesPart = relationshipTarget(w.m_package, book, kStylesRel);
     if (w.m_stylesPart.empty()) throw Error(u"В книге нет стилей: "_s + path);
     loadPart(*w.m_styles, w.m_package, w.m_stylesPart);
@@ -109,22 +124,21 @@ Workbook Workbook::open(const QString& path)
     return w;
 }
 
+void Workbook::indexRows() const
+{
+    m_rows.clear();
+    for (auto r : m_sheet->child("worksheet").child("sheetData").children("row")) m_rows[rowOf(r)] = r;
+}
+
 pugi::xml_node Workbook::rowNode(int row, bool create) const
 {
-    auto data = m_sheet->child("worksheet").child("sheetData");
-    for (auto r : data.children("row")) {
-        const int n = rowOf(r);
-        if (n == row) return r;
-        if (n > row) {
-            if (!create) return {};
-            auto nr = data.insert_child_before("row", r);
-            nr.append_attribute("r") = row;
-            return nr;
-        }
-    }
+    auto it = m_rows.lower_bound(row);
+    if (it != m_rows.end() && it->first == row) return it->second;
     if (!create) return {};
-    auto nr = data.append_child("row");
+    auto data = m_sheet->child("worksheet").child("sheetData");
+    auto nr = it != m_rows.end() ? data.insert_child_before("row", it->second) : data.append_child("row");
     nr.append_attribute("r") = row;
+    m_rows.emplace_hint(it, row, nr);
     return nr;
 }
 
@@ -134,7 +148,7 @@ pugi::xml_node Workbook::cellNode(int row, int column, bool create) const
     auto r = rowNode(row, create);
     if (!r) return {};
     for (auto c : r.children("c")) {
-        const int col = parseRef(QString::fromUtf8(c.attribute("r").value())).column;
+        const int col = columnOf(c);
         if (col == column) return c;
         if (col > column) {
             if (!create) return {};
@@ -216,8 +230,7 @@ void Workbook::merge(const QString& range)
     }
     auto m = mc.append_child("mergeCell");
     m.append_attribute("ref") = range.toUpper().toUtf8().constData();
-    mc.remove_attribute("count");
-    mc.append_attribute("count") = static_cast<int>(std::distance(mc.children("mergeCell").begin(), mc.children("mergeCell").end()));
+    // The count attribute is brought up to date when the workbook is saved.
 }
 
 QStringList Workbook::merges() const
@@ -258,8 +271,7 @@ void Workbook::insertRows(int at, int count)
         if (n < at) break;
         it->attribute("r") = n + count;
         for (auto c : it->children("c")) {
-            const CellRef ref = parseRef(QString::fromUtf8(c.attribute("r").value()));
-            c.attribute("r") = refText(ref.row + count, ref.column).toUtf8().constData();
+            c.attribute("r") = refText(n + count, columnOf(c)).toUtf8().constData();
         }
     }
     for (auto m : m_sheet->child("worksheet").child("mergeCells").children("mergeCell")) {
@@ -270,6 +282,7 @@ void Workbook::insertRows(int at, int count)
         m.attribute("ref") = (refText(a.row, a.column) + u':' + refText(b.row, b.column)).toUtf8().constData();
     }
     m_sheet->child("worksheet").remove_child("dimension");
+    indexRows();
 
     if (auto mr = model.child("row")) {
         for (int i = 0; i < count; ++i) {
@@ -279,9 +292,8 @@ void Workbook::insertRows(int at, int count)
             }
             for (auto c : mr.children("c")) {
                 if (!c.attribute("s")) continue;
-                const CellRef ref = parseRef(QString::fromUtf8(c.attribute("r").value()));
                 auto nc = nr.append_child("c");
-                nc.append_attribute("r") = refText(at + i, ref.column).toUtf8().constData();
+                nc.append_attribute("r") = refText(at + i, columnOf(c)).toUtf8().constData();
                 nc.append_attribute("s") = c.attribute("s").value();
             }
         }
@@ -326,6 +338,17 @@ CellFormat Workbook::decode(int xfIndex) const
 // Finds or adds the font, border and cell format that give the look, keeping the rest of the
 // base format (number format, font face and size).
 int Workbook::styleIndex(const CellFormat& f, int baseXf)
+{
+    const long long key = (static_cast<long long>(baseXf) << 16) | (f.bold << 0) | (f.filled << 1) | (f.wrap << 2) |
+                          (f.verticalCenter << 3) | (static_cast<int>(f.horizontal) << 4) | (f.left << 6) |
+                          (f.right << 7) | (f.top << 8) | (f.bottom << 9);
+    if (auto it = m_styleCache.find(key); it != m_styleCache.end()) return it->second;
+    const int index = addStyle(f, baseXf);
+    m_styleCache.emplace(key, index);
+    return index;
+}
+
+int Workbook::addStyle(const CellFormat& f, int baseXf)
 {
     auto ss = m_styles->child("styleSheet");
     auto fonts = ss.child("fonts"), borders = ss.child("borders"), xfs = ss.child("cellXfs");
@@ -412,6 +435,10 @@ void Workbook::changeFormat(const QString& first, const QString& last, const std
 
 void Workbook::saveAs(const QString& path)
 {
+    if (auto mc = m_sheet->child("worksheet").child("mergeCells")) {
+        mc.remove_attribute("count");
+        mc.prepend_attribute("count") = static_cast<int>(std::distance(mc.children("mergeCell").begin(), mc.children("mergeCell").end()));
+    }
     storePart(*m_sheet, m_package, m_sheetPart);
     storePart(*m_styles, m_package, m_stylesPart);
     QByteArray types = m_package.part("[Content_Types].xml");

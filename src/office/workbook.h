@@ -5,12 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <pugixml.hpp>
 #include <memory>
-
-namespace pugi {
-class xml_document;
-class xml_node;
-}
 
 namespace office {
 
@@ -68,13 +65,18 @@ private:
     Workbook();
     pugi::xml_node rowNode(int row, bool create) const;
     pugi::xml_node cellNode(int row, int column, bool create) const;
+    void indexRows() const;
     int styleIndex(const CellFormat& f, int baseXf);
+    int addStyle(const CellFormat& f, int baseXf);
     CellFormat decode(int xf) const;
 
     Package m_package;
     std::unique_ptr<pugi::xml_document> m_sheet;
     std::unique_ptr<pugi::xml_document> m_styles;
     QStringList m_sharedStrings;
+    // The rows of the sheet by number, and the cell formats already made for a look on a base.
+    mutable std::map<int, pugi::xml_node> m_rows;
+    std::map<long long, int> m_styleCache;
     std::string m_sheetPart;
     std::string m_stylesPart;
 };
