@@ -329,7 +329,7 @@ def order_blank(path):
         1: {'A': ('Заказ:', 6), 'D': ('', 6), 'F': ('', 0), 'H': ('', 6), 'AE': ('Дата:', 5), 'AG': ('', 6)},
     }
     merges = []
-    m = 3  # marker of the specification section
+    m = 3  # marker line of the "Спецификация" section
     rows[m] = {'A': ('IdBegSpec', 0)}
     rows[m + 1] = {'A': ('Спецификация', 1)}
     merges.append('A%d:AK%d' % (m + 1, m + 1))
