@@ -122,6 +122,9 @@ public:
     // Runs the calculator: its handler, then its main row into the group. Returns the main row.
     Row& run();
 
+    // Refuses a product row that no material or thickness rule could price.
+    void refuseUnpricedSize(const Row& row) const;
+
 private:
     Calculators& m_calculators;
     const CalculatorDecl& m_decl;
