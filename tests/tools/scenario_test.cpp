@@ -75,6 +75,7 @@ TEST(Scenarios, RefuseWhatTheyCannotDo)
          "line 4: \"tree\": TKolvane takes no input while TOKBottomDlg1 is open"},
         {"mode Marvek\nclick N76\nclick N9\n", "line 3: \"N9\": TKolvane takes no input while sCalculator1 is open"},
         {"mode Marvek\nclick N76\n", "the script ends while sCalculator1 is still open"},
+        {"mode Marvek\nclick N39\nclick N9\n", "line 3: \"N9\": TKolvane takes no input while TAboutBox1 is open"},
         {"mode Marvek\ntree Воздуховоды/Квадратные\n", "line 2: the product tree has no node \"Воздуховоды/Квадратные\""},
         {"login Никто x\n", "line 1: login: no user \"Никто\""},
         {"login Администратор x\n", "the script ends while TForm13 is still open"},
@@ -86,13 +87,14 @@ TEST(Scenarios, RefuseWhatTheyCannotDo)
     }
 }
 
-// A modal window works through the lines after the one that opened it, until it closes; an answer
-// queued there serves a question asked there.
+// A modal window works through the lines after the one that opened it, until it closes; the other
+// windows are reached by their class names.
 TEST(Scenarios, AModalWindowTakesTheNextLines)
 {
-    const Result r = runScript(QStringLiteral("mode Marvek\nclick N76\nshow sCalculator1\nclose sCalculator1\nshow sCalculator1 TKolvane\n"));
+    const Result r = runScript(QStringLiteral("mode Marvek\nclick N76\nshow sCalculator1\nclose sCalculator1\nshow sCalculator1 TKolvane\n"
+                                              "click N5\nshow TForm7\ndump TForm7.RadioButton1\n"));
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "sCalculator1\t1\t1\nsCalculator1\t0\t1\nTKolvane\t1\t1\n");
+    EXPECT_EQ(r.out, "sCalculator1\t1\t1\nsCalculator1\t0\t1\nTKolvane\t1\t1\nTForm7\t1\t1\nRadioButton1\t1\n");
 }
 
 // The data folder may be given relative to the working folder; a folder without the settings files
