@@ -82,7 +82,7 @@ private:
     }
     [[noreturn]] static void notOpen()
     {
-        throw Failure{u"the window is not open yet: start the script with a \"mode\" line (or \"program Ductsec\")"_s};
+        throw Failure{u"the window is not open yet: start the script with a \"mode\" or \"login\" line (or \"program Ductsec\")"_s};
     }
     forms::Form& formOf(const QString& qualified, QString& name);
     forms::Control& control(const QString& qualified);
@@ -413,7 +413,12 @@ void Runner::runModal(forms::Form& form)
         if (m_next >= m_lines.size()) {
             throw Failure{u"the script ends while %1 is still open"_s.arg(form.className())};
         }
-        line(m_lines[m_next++]);
+        // The command that opened the window would show a fault of the script as an error box.
+        try {
+            line(m_lines[m_next++]);
+        } catch (const util::Error& e) {
+            throw Failure{e.text()};
+        }
     }
 }
 

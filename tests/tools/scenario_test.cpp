@@ -60,7 +60,7 @@ TEST(Scenarios, RefuseWhatTheyCannotDo)
         {"mode Marvek\nclick NoSuchItem\n", "line 2: no control \"NoSuchItem\" in TKolvane"},
         {"mode Marvek\nfrobnicate\n", "line 2: unknown line \"frobnicate\""},
         {"mode Marvek\nanswer yes\n", "answer \"yes\" was queued but never asked for"},
-        {"click N1\n", "start the script with a \"mode\" line"},
+        {"click N1\n", "start the script with a \"mode\" or \"login\" line"},
         {"mode Other\n", "unknown mode \"Other\""},
         {"mode Marvek\nset glavtab 5\n", "\"glavtab\" is not an edit"},
         {"mode Marvek\npick 5 1\n", "the estimate has no cell at row 5, column 1"},
