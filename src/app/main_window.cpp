@@ -8,6 +8,7 @@
 #include "app/table_file_commands.h"
 #include "app/timers.h"
 #include "db/databases.h"
+#include "forms/status_bar.h"
 #include "settings/settings_files.h"
 #include "util/error.h"
 #include "estimate/grid_routines.h"
@@ -41,6 +42,11 @@ MainWindow::MainWindow(forms::Ui& ui, Session session)
 
     app::createMenus(*this);
     buildShell(*this);
+
+    // The progress of appending and dropping table files, shown over the grid while they are read.
+    auto& progress = add<forms::Gauge>(u"sGauge1"_s, nullptr);
+    progress.setAlign(forms::Align::Top);
+    progress.setVisible(false);
 
     m_glavtab = &add<forms::StringGrid>(u"glavtab"_s, nullptr);
     m_glavtab->setAlign(forms::Align::Client);

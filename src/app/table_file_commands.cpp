@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "estimate/grid_routines.h"
 #include "estimate/table_file.h"
+#include "forms/status_bar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,6 +61,28 @@ void endEditMode(MainWindow& w)
     }
     if (w.LeaveTableEditMode) w.LeaveTableEditMode();
 }
+
+// The progress gauge over the grid while files are appended: one step per file, hidden again
+// when the command ends, also when it fails.
+class FileProgress {
+public:
+    FileProgress(MainWindow& w, int files, const QString& suffix) : m_gauge(w.get<forms::Gauge>(u"sGauge1"_s))
+    {
+        m_gauge.setMaxValue(files - 1);
+        m_gauge.setProgress(0);
+        m_gauge.setSuffix(suffix);
+        m_gauge.setVisible(true);
+    }
+    ~FileProgress() { m_gauge.setVisible(false); }
+    FileProgress(const FileProgress&) = delete;
+    FileProgress& operator=(const FileProgress&) = delete;
+
+    void step() { m_gauge.setProgress(m_gauge.progress() + 1); }
+    void setSuffix(const QString& suffix) { m_gauge.setSuffix(suffix); }
+
+private:
+    forms::Gauge& m_gauge;
+};
 
 // A new or opened estimate starts a new order.
 void forgetOrder(MainWindow& w)
@@ -132,24 +155,30 @@ bool offerToSave(MainWindow& w, const QString& question, const QString& emptyRow
     const auto answer = w.ui().question(question, forms::Yes | forms::No | forms::Cancel);
     if (answer == forms::Cancel) return false;
     if (answer == forms::No) return true;
-    if (estimate::HasEmptyRow(w.glavtab())) {
-        w.ui().information(emptyRowsText);
-        return false;
-    }
+    if (refuseEmptyRows(w, emptyRowsText)) return false;
     // A save that was cancelled or failed ends the command: the estimate is not discarded.
     return N14Click(w) == SaveResult::Saved;
 }
 
 }  // namespace
 
+bool refuseEmptyRows(MainWindow& w, const QString& text)
+{
+    const auto& grid = w.glavtab();
+    const int row = estimate::FirstEmptyRow(grid);
+    if (row == 0) return false;
+    // The running number the user sees in the first column: hidden rows are not counted.
+    int shown = 0;
+    for (int r = 1; r <= row; ++r) shown += estimate::isVisibleRow(grid, r) ? 1 : 0;
+    w.ui().information(text + u"\nПустая строка: № "_s + QString::number(shown) + u'.');
+    return true;
+}
+
 SaveResult N14Click(MainWindow& w)
 {
     const auto& grid = w.glavtab();
     if (estimate::IsEmptyEstimate(grid)) return SaveResult::NothingToSave;
-    if (estimate::HasEmptyRow(grid)) {
-        w.ui().information(u"Удалите пустые строки перед сохранением!!!"_s);
-        return SaveResult::Refused;
-    }
+    if (refuseEmptyRows(w, u"Удалите пустые строки перед сохранением!!!"_s)) return SaveResult::Refused;
     const QString done = u"Таблица сохранена в файл. "_s;
     if (w.tableFileName.isEmpty()) return saveThroughDialog(w, done);
     if (!saveTo(w, w.tableFileName)) return SaveResult::Failed;
@@ -161,10 +190,7 @@ void N46Click(MainWindow& w)
 {
     const auto& grid = w.glavtab();
     if (estimate::IsEmptyEstimate(grid)) return;
-    if (estimate::HasEmptyRow(grid)) {
-        w.ui().information(u"Удалите пустые строки перед сохранением!!!"_s);
-        return;
-    }
+    if (refuseEmptyRows(w, u"Удалите пустые строки перед сохранением!!!"_s)) return;
     saveThroughDialog(w, u"Файл сохранен!!! "_s);
 }
 
@@ -211,17 +237,17 @@ void N11Click(MainWindow& w)
 void N23Click(MainWindow& w)
 {
     auto& grid = w.glavtab();
-    if (estimate::HasEmptyRow(grid)) {
-        w.ui().information(u"Удалите пустые строки перед добавлением файла!!!"_s);
-        return;
-    }
+    if (refuseEmptyRows(w, u"Удалите пустые строки перед добавлением файла!!!"_s)) return;
     const auto path = w.ui().openFileName(openDialog2());
     if (!path) return;
     // A bad file appends nothing.
     const auto file = readTableFile(w, *path, Purpose::Append);
     if (!file) return;
+    FileProgress progress(w, 1, u"% открытие файлов. Ждите..."_s);
     endEditMode(w);
     estimate::AppendTableFile(grid, *file);
+    progress.step();
+    progress.setSuffix(u"% Завершение открытия. Ждите..."_s);
     w.tableFileName.clear();
     w.autosaveName.clear();
     w.setCaption(w.baseCaption);
@@ -233,7 +259,12 @@ void DropTableFiles(MainWindow& w, const QStringList& paths)
     auto& grid = w.glavtab();
     const auto fit = [&] { fitColumns(w, 1, grid.colCount() - 2); };
     try {
+        FileProgress progress(w, static_cast<int>(paths.size()), u"% Добавление файлов. Ждите..."_s);
         for (const QString& path : paths) {
+            struct Step {
+                FileProgress& progress;
+                ~Step() { progress.step(); }
+            } step{progress};
             const QFileInfo info(path);
             if (info.isDir()) {
                 w.ui().information(u"Папки в таблицу добавлять нельзя, только файлы!"_s);

@@ -18,6 +18,10 @@ enum class SaveResult {
     Failed,         // the file could not be written; the user was told
 };
 
+// When a visible row of the estimate has no material code, shows the refusal text followed by the
+// number of the first such row as the user sees it, and returns true.
+bool refuseEmptyRows(MainWindow& w, const QString& text);
+
 // `N14` "Сохранить таблицу в файл" (F2; `N77` and `N78` run it too): to `table file name`, or
 // through the save dialog when there is none.
 SaveResult N14Click(MainWindow& w);

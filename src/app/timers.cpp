@@ -91,10 +91,7 @@ bool FormClose(MainWindow& w)
     if (answer == forms::Cancel) return false;
     bool saved = false;
     if (answer == forms::Yes) {
-        if (estimate::HasEmptyRow(grid)) {
-            w.ui().information(u"Удалите пустые строки перед сохранением!!!"_s);
-            return false;
-        }
+        if (refuseEmptyRows(w, u"Удалите пустые строки перед сохранением!!!"_s)) return false;
         // A save that was cancelled or failed leaves the estimate open rather than lost.
         const SaveResult result = N14Click(w);
         if (result != SaveResult::Saved && result != SaveResult::NothingToSave) return false;
@@ -111,6 +108,7 @@ bool FormClose(MainWindow& w)
 std::unique_ptr<forms::Form> createForm11()
 {
     auto form = std::make_unique<forms::Form>(u"TForm11"_s, u"ACHTUNG! ACHTUNG!"_s);
+    form->setStaysOnTop(true);
     form->add<forms::Label>(u"sLabel1"_s, nullptr)
         .setCaption(u"Программа \"Stavlo\" будет закрыта для обновления. \nСохраните данные, у Вас меньше минуты."_s);
     auto& ok = form->add<forms::Button>(u"sButton1"_s, nullptr);

@@ -227,12 +227,17 @@ bool IsEmptyEstimate(const forms::StringGrid& grid)
     return grid.rowCount() == 2 && grid.cell(col::Number, 1).isEmpty();
 }
 
-bool HasEmptyRow(const forms::StringGrid& grid)
+int FirstEmptyRow(const forms::StringGrid& grid)
 {
     for (int r = 1; r <= grid.rowCount() - 2; ++r) {
-        if (isVisibleRow(grid, r) && grid.cell(col::MaterialCode, r).isEmpty()) return true;
+        if (isVisibleRow(grid, r) && grid.cell(col::MaterialCode, r).isEmpty()) return r;
     }
-    return false;
+    return 0;
+}
+
+bool HasEmptyRow(const forms::StringGrid& grid)
+{
+    return FirstEmptyRow(grid) != 0;
 }
 
 }  // namespace estimate

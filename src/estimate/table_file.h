@@ -69,5 +69,7 @@ void AppendTableFile(forms::StringGrid& grid, const TableFile& file);
 bool IsEmptyEstimate(const forms::StringGrid& grid);
 // Some visible estimate row has no material code (column 32); such an estimate is not saved.
 bool HasEmptyRow(const forms::StringGrid& grid);
+// The first such row (a grid row), or 0 when there is none.
+int FirstEmptyRow(const forms::StringGrid& grid);
 
 }  // namespace estimate

@@ -25,6 +25,9 @@ public:
     // A disabled window takes no input (while another window keeps the user).
     bool enabled() const { return m_enabled; }
     void setEnabled(bool v);
+    // The window stays above the program's other windows (a warning that must be seen).
+    bool staysOnTop() const { return m_staysOnTop; }
+    void setStaysOnTop(bool v) { m_staysOnTop = v; }
     // What the window's close box does; unset, the window hides.
     Handler onClose;
     // The close box: runs onClose, or hides the window.
@@ -96,6 +99,7 @@ private:
     QString m_caption;
     bool m_visible = false;
     bool m_enabled = true;
+    bool m_staysOnTop = false;
     Geometry m_geometry;
     std::vector<std::unique_ptr<Control>> m_controls;
     QHash<QString, Control*> m_byName;

@@ -1,5 +1,7 @@
 #include "forms/status_bar.h"
 
+#include <algorithm>
+
 #include "util/error.h"
 
 namespace forms {
@@ -36,6 +38,19 @@ void Gauge::setMaxValue(int v)
     if (m_max == v) return;
     m_max = v;
     changed();
+}
+
+void Gauge::setSuffix(const QString& suffix)
+{
+    if (m_suffix == suffix) return;
+    m_suffix = suffix;
+    changed();
+}
+
+int Gauge::percent() const
+{
+    if (m_max <= 0) return m_progress > 0 ? 100 : 0;
+    return static_cast<int>(static_cast<long long>(std::clamp(m_progress, 0, m_max)) * 100 / m_max);
 }
 
 void Gauge::setProgress(int v)

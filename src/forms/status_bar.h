@@ -36,10 +36,18 @@ public:
     void setMaxValue(int v);
     int progress() const { return m_progress; }
     void setProgress(int v);
+    // The text after the percentage ("% Добавление файлов. Ждите...").
+    const QString& suffix() const { return m_suffix; }
+    void setSuffix(const QString& suffix);
+    // The whole percentage of the progress (100 for a maximum of 0 once it has moved).
+    int percent() const;
+    // What the gauge shows: the percentage and the suffix.
+    QString text() const { return QString::number(percent()) + m_suffix; }
 
 private:
     int m_max = 100;
     int m_progress = 0;
+    QString m_suffix = QStringLiteral("%");
 };
 
 }  // namespace forms

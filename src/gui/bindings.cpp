@@ -749,8 +749,12 @@ protected:
     void updateWidget() override
     {
         // A maximum of 0 is an idle gauge, not Qt's busy indicator.
-        m_widget->setRange(0, std::max(1, m_model.maxValue()));
-        m_widget->setValue(std::clamp(m_model.progress(), 0, std::max(1, m_model.maxValue())));
+        m_widget->setRange(0, 100);
+        m_widget->setValue(m_model.percent());
+        // The text holds no placeholder of Qt's ("%p", "%v", "%m"): it is shown as it stands.
+        m_widget->setFormat(m_model.text());
+        // A long command runs without the event loop: the gauge is drawn as it moves.
+        if (m_widget->isVisible()) m_widget->repaint();
     }
 
 private:

@@ -45,14 +45,16 @@ void placeWindow(gui::FormWindow& view, const gui::FormWindow& main)
     }
 }
 
-Qt::WindowFlags flagsOf(const QString& className)
+Qt::WindowFlags flagsOf(const forms::Form& form)
 {
+    const QString& className = form.className();
+    const Qt::WindowFlags onTop = form.staysOnTop() ? Qt::WindowStaysOnTopHint : Qt::WindowFlags();
     if (className == QLatin1String("TForm13") || className == QLatin1String("TOKBottomDlg1")) {
         // A dialog frame without title-bar buttons: the window is left by its own buttons.
-        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | onTop;
     }
-    if (className == QLatin1String("TForm7") || className == QLatin1String("TForm11")) return Qt::Window;
-    return Qt::Dialog;
+    if (className == QLatin1String("TForm7")) return Qt::Window | onTop;
+    return Qt::Dialog | onTop;
 }
 
 }  // namespace
@@ -109,7 +111,7 @@ int main(int argc, char** argv)
     for (forms::Form* form : further) {
         // Not children of the main window: disabling it (the about window) must leave them usable.
         auto view = std::make_unique<gui::FormWindow>(*form, ui);
-        view->setWindowFlags(flagsOf(form->className()));
+        view->setWindowFlags(flagsOf(*form));
         view->followModel();
         views.push_back(std::move(view));
     }

@@ -1,5 +1,8 @@
 #include "settings/registry_folder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <memory>
 
@@ -26,6 +29,19 @@ std::unique_ptr<QSettings> brascoKey()
 QString readBrascoFolder()
 {
     const auto key = brascoKey();
+    // The key is made when missing. The registry makes it when it is opened for writing; a
+    // settings file is made empty (a failure goes unreported, as reading does).
+    bool registry = false;
+#ifdef Q_OS_WIN
+    registry = key->format() == QSettings::NativeFormat;
+#endif
+    if (!registry) {
+        const QFileInfo file(key->fileName());
+        if (!file.exists() && QDir().mkpath(file.absolutePath())) {
+            QFile empty(file.absoluteFilePath());
+            if (empty.open(QIODevice::WriteOnly)) empty.close();
+        }
+    }
     if (key->status() != QSettings::NoError) return {};
     return key->value(kValue).toString();
 }

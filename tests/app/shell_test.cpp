@@ -3,6 +3,7 @@
 #include "app/product_tree.h"
 #include "app/shell.h"
 #include "app/shell_pages.h"
+#include "estimate/estimate_grid.h"
 #include "forms/tree_view.h"
 #include "shell_fixture.h"
 
@@ -12,6 +13,16 @@ using namespace app;
 using namespace Qt::StringLiterals;
 
 using Shell = ShellTest;
+
+// A reopened row finds its tab by the row's product code: each code names a page and its caption.
+TEST(ProductCodes, NameRealPagesWithTheirCaptions)
+{
+    for (const estimate::ProductTab& tab : estimate::productTabs()) {
+        const PageInfo* page = pageInfo(tab.tabName);
+        ASSERT_NE(page, nullptr) << tab.code;
+        EXPECT_EQ(QString::fromUtf16(page->caption), tab.caption) << tab.code;
+    }
+}
 
 TEST_F(Shell, EveryLeafOfTheTreeOpensItsPage)
 {

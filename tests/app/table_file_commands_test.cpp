@@ -1,5 +1,6 @@
 #include "app/table_file_commands.h"
 #include "app_fixture.h"
+#include "forms/status_bar.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -89,8 +90,8 @@ TEST_F(TableFileCommands, AVisibleRowWithoutMaterialCodeBlocksSaving)
 {
     auto& w = open();
     addRow(u"r1"_s);
+    addRow(u"hidden"_s, 0, QString());  // hidden rows are not looked at, nor counted
     addRow(u"r2"_s, 24, QString());
-    addRow(u"hidden"_s, 0, QString());  // hidden rows are not looked at
     const struct { void (*command)(MainWindow&); const char* answer; const char* message; } cases[] = {
         {[](MainWindow& m) { EXPECT_EQ(N14Click(m), SaveResult::Refused); }, nullptr, "Удалите пустые строки перед сохранением!!!"},
         {N46Click, nullptr, "Удалите пустые строки перед сохранением!!!"},
@@ -102,9 +103,10 @@ TEST_F(TableFileCommands, AVisibleRowWithoutMaterialCodeBlocksSaving)
         ui.clearMessages();
         if (c.answer) ui.queue(QString::fromUtf8(c.answer));
         c.command(w);
-        EXPECT_EQ(ui.messageLines().last(), u"information: "_s + QString::fromUtf8(c.message));
+        // The refusal names the row as numbered on screen.
+        EXPECT_EQ(ui.messageLines().last(), u"information: "_s + QString::fromUtf8(c.message) + u"\\nПустая строка: № 2."_s);
     }
-    EXPECT_EQ(rows(), "r1:24 r2:24 hidden:0 :24");
+    EXPECT_EQ(rows(), "r1:24 hidden:0 r2:24 :24");
     EXPECT_TRUE(ui.dialogs().isEmpty());
 }
 
@@ -150,8 +152,17 @@ TEST_F(TableFileCommands, AppendAndDrop)
     w.tableFileName = u"old.inf"_s;
     w.autosaveName = u"auto"_s;
 
+    // The progress over the grid, as the user sees it while the files are read.
+    auto& gauge = w.get<forms::Gauge>(u"sGauge1"_s);
+    QStringList shown;
+    gauge.subscribe([&] {
+        if (gauge.visible() && (shown.isEmpty() || shown.last() != gauge.text())) shown << gauge.text();
+    });
     ui.queue(file);
     N23Click(w);
+    EXPECT_EQ(shown, (QStringList{u"0% открытие файлов. Ждите..."_s, u"100% открытие файлов. Ждите..."_s,
+                                  u"100% Завершение открытия. Ждите..."_s}));
+    EXPECT_FALSE(gauge.visible());
     EXPECT_EQ(rows(), "r1:24 a:0 r2:24 f1:24 f2:24 :24");
     EXPECT_EQ(ui.dialogs(), QStringList{u"Добавить файл в таблицу"_s});
     EXPECT_EQ(w.tableFileName, QString());
@@ -178,7 +189,12 @@ TEST_F(TableFileCommands, AppendAndDrop)
     ui.clearMessages();
     util::writeTextLines(path(u"note.txt"_s), {u"kestum"_s});
     QDir().mkpath(path(u"folder"_s));
+    shown.clear();
     DropTableFiles(w, {path(u"folder"_s), file, path(u"note.txt"_s), path(u"foreign.inf"_s), tableFile(u"g.INF"_s, {u"g1"_s})});
+    EXPECT_EQ(shown, (QStringList{u"0% Добавление файлов. Ждите..."_s, u"25% Добавление файлов. Ждите..."_s,
+                                  u"50% Добавление файлов. Ждите..."_s, u"75% Добавление файлов. Ждите..."_s,
+                                  u"100% Добавление файлов. Ждите..."_s}));
+    EXPECT_FALSE(gauge.visible());
     EXPECT_EQ(rows(), "r1:24 a:0 r2:24 f1:24 f2:24 f1:24 f2:24 g1:24 :24");
     EXPECT_EQ(messages(), "information: Папки в таблицу добавлять нельзя, только файлы!");
     EXPECT_EQ(w.tableFileName, u"kept.inf"_s);

@@ -65,7 +65,7 @@ TEST_F(Timers, ClosingRules)
     // Yes with a visible row without material code: told, and the window stays unsaved.
     ui.queue(u"yes"_s);
     EXPECT_FALSE(w.close());
-    EXPECT_EQ(ui.messageLines().last(), u"information: Удалите пустые строки перед сохранением!!!"_s);
+    EXPECT_EQ(ui.messageLines().last(), u"information: Удалите пустые строки перед сохранением!!!\\nПустая строка: № 2."_s);
 
     grid().setCell(32, 2, u"1201"_s);
     // Yes, then the save dialog cancelled: the window stays rather than losing the estimate.
@@ -122,6 +122,7 @@ TEST_F(Timers, ForcedCloseCountdown)
     w.timer(u"FileOff"_s).tick();
     const auto& form11 = w.form11();
     EXPECT_EQ(form11.caption(), u"ACHTUNG! ACHTUNG!"_s);
+    EXPECT_TRUE(form11.staysOnTop());
     form11.button(u"sButton1"_s).click();  // "Ok" hides the warning; the countdown goes on
     EXPECT_FALSE(form11.visible());
 

@@ -206,8 +206,10 @@ TEST(EstimateGrid, TitlesOfTheFullModeOnlyInTheFullMode)
 
 TEST(EstimateGrid, ProductCodesNameTheirTabs)
 {
-    EXPECT_EQ(productTabs().size(), 75u);
+    EXPECT_EQ(productTabs().size(), 91u);
     EXPECT_EQ(productTab(10036)->tabName, QStringLiteral("TabSheet50"));
+    EXPECT_EQ(productTab(10001)->tabName, QStringLiteral("TabSheet2"));
+    EXPECT_EQ(productTab(10055)->tabName, QStringLiteral("sTabSheet42"));
     EXPECT_EQ(productTab(20100)->tabName, productTab(40400)->tabName);
     for (int none : {99999, 10030, 99905, 10063, 0}) EXPECT_EQ(productTab(none), nullptr) << none;
     for (std::size_t i = 1; i < productTabs().size(); ++i) EXPECT_LT(productTabs()[i - 1].code, productTabs()[i].code);

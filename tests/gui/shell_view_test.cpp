@@ -137,7 +137,12 @@ TEST_F(ShellViewTest, EdgesAlignedPanelsStatusBarAndPassword)
     auto* password = qobject_cast<QLineEdit*>(w.widgetFor("sEdit1"));
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
     auto* gauge = qobject_cast<QProgressBar*>(w.widgetFor("Gauge1"));
-    EXPECT_EQ(gauge->maximum(), 1);  // an idle gauge, not a busy one
+    EXPECT_EQ(gauge->maximum(), 100);  // a percentage: an idle gauge is never Qt's busy one
+    auto& model = s.form.get<Gauge>("Gauge1");
+    model.setMaxValue(4);
+    model.setSuffix("% Добавление файлов. Ждите...");
+    model.setProgress(1);
+    EXPECT_EQ(gauge->text(), "25% Добавление файлов. Ждите...");
 }
 
 TEST_F(ShellViewTest, WindowsFollowTheModelAndAModalOneWaitsUntilItHides)

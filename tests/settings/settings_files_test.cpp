@@ -4,6 +4,7 @@
 #include "util/error.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -330,6 +331,16 @@ TEST(SettingsFiles, FileTimeTextHasTwoSecondsAndNoMidnight)
     EXPECT_NE(at(QTime(10, 0, 4)), at(QTime(10, 0, 2)));
     EXPECT_EQ(at(QTime(0, 0, 1)), QLocale::system().toString(day, QLocale::ShortFormat));
     EXPECT_THROW(FileTimeText(dir.filePath(u"missing.inf"_s)), util::FileError);
+}
+
+TEST(SettingsFiles, StartUpMakesTheMissingRegistryKey)
+{
+    const QString key = QSettings(QSettings::IniFormat, QSettings::UserScope, u"Brasco"_s).fileName();
+    QFile::remove(key);
+    SettingsWindow w;
+    ReadRegistryFolder(w.window);
+    EXPECT_TRUE(QFileInfo::exists(key));
+    EXPECT_EQ(w.edit("sDirectoryEdit1").text(), QString());
 }
 
 TEST(SettingsFiles, StandardsSaveKeepsTheRegistryFolder)

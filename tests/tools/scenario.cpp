@@ -3,20 +3,28 @@
 #include "test_support/server_databases.h"
 
 #include "admin/administration.h"
+#include "app/login_window.h"
 #include "app/main_window.h"
+#include "app/shell.h"
 #include "calc/install.h"
 #include "documents/documents.h"
 #include "db/databases.h"
 #include "ductsec/ductsec_window.h"
 #include "forms/keyboard.h"
 #include "forms/scripted_ui.h"
+#include "forms/tree_view.h"
+#include "settings/settings_files.h"
+#include "test_support/user_folders.h"
 #include "util/error.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -48,10 +56,25 @@ class Runner {
 public:
     Runner(const QString& programFolder, std::ostream& out) : m_programFolder(programFolder), m_out(out) {}
 
-    void line(const QString& text);
-    void finish();
+    // Runs the script's lines in order; lineNumber() tells the line being run.
+    void runScript(const QStringList& lines);
+    int lineNumber() const { return m_next; }
 
 private:
+    void line(const QString& text);
+    void finish();
+    // Opens Stavlo's main window in an access mode: with full rights, or through the login window.
+    void openStavlo(const QString& mode, bool withLogin);
+    // A window shown modally: the script's next lines work it until it closes.
+    void runModal(forms::Form& form);
+    // The user and password of a "login" line, typed into the login window when it appears.
+    void logIn(app::LoginWindow& login);
+    // Refuses input into a window the user cannot reach: hidden, disabled or behind a modal window.
+    void checkReachable(const forms::Form& form, const QString& qualified) const;
+    void selectTreeNode(const QString& path);
+    // The window of that class name, or nullptr when the name is none.
+    forms::Form* windowNamed(const QString& name);
+
     // The main window of Stavlo, for the lines that act on the estimate itself.
     app::MainWindow& window()
     {
@@ -63,14 +86,16 @@ private:
     }
     [[noreturn]] static void notOpen()
     {
-        throw Failure{u"the window is not open yet: start the script with a \"mode\" line (or \"program Ductsec\")"_s};
+        throw Failure{u"the window is not open yet: start the script with a \"mode\" or \"login\" line (or \"program Ductsec\")"_s};
     }
     forms::Form& formOf(const QString& qualified, QString& name);
     forms::Control& control(const QString& qualified);
+    // A control the script works as a user does: its window must be within the user's reach.
+    forms::Control& input(const QString& qualified);
     template <class T>
     T& as(const QString& qualified, const char* what)
     {
-        auto* c = dynamic_cast<T*>(&control(qualified));
+        auto* c = dynamic_cast<T*>(&input(qualified));
         if (!c) throw Failure{u"\"%1\" is not %2"_s.arg(qualified, QString::fromLatin1(what))};
         return *c;
     }
@@ -89,10 +114,16 @@ private:
     std::unique_ptr<calc::Calculators> m_calculators;
     std::unique_ptr<documents::Documents> m_documents;
     std::unique_ptr<ductsec::DuctsecWindow> m_ductsec;
-    // The open windows; the first is the one unqualified names belong to.
+    // The program's windows; the first is the one unqualified names belong to.
     std::vector<forms::Form*> m_forms;
     // What Ctrl+V pastes.
     QString m_clipboard;
+    // The modal windows now open, the last on top: only it takes input.
+    std::vector<forms::Form*> m_modal;
+    QStringList m_lines;
+    int m_next = 0;
+    // The user and password of a "login" line until the login window takes them.
+    std::optional<std::pair<QString, QString>> m_login;
 };
 
 int toInt(const QString& s)
@@ -113,7 +144,43 @@ forms::Form& Runner::formOf(const QString& qualified, QString& name)
     for (forms::Form* form : m_forms) {
         if (form->className() == formName) return *form;
     }
+    if (m_window) {
+        for (forms::Form* form : m_window->furtherWindows()) {
+            if (form->className() == formName) return *form;
+        }
+        if (formName == u"sCalculator1"_s) return m_window->window(formName);
+    }
     throw Failure{u"no window \"%1\""_s.arg(formName)};
+}
+
+forms::Form* Runner::windowNamed(const QString& name)
+{
+    if (name.contains(u'.') || m_forms.empty() || m_forms.front()->has(name)) return nullptr;
+    try {
+        QString none;
+        return &formOf(name + u'.', none);
+    } catch (const Failure&) {
+        return nullptr;
+    }
+}
+
+void Runner::checkReachable(const forms::Form& form, const QString& qualified) const
+{
+    if (!m_modal.empty() && m_modal.back() != &form) {
+        throw Failure{u"\"%1\": %2 takes no input while %3 is open"_s.arg(qualified, form.className(),
+                                                                            m_modal.back()->className())};
+    }
+    if (!form.visible()) throw Failure{u"\"%1\": %2 is not open"_s.arg(qualified, form.className())};
+    if (!form.enabled()) {
+        QString keeper;
+        if (m_window) {
+            for (const forms::Form* other : m_window->furtherWindows()) {
+                if (other != &form && other->visible() && other->enabled()) keeper = other->className();
+            }
+        }
+        throw Failure{keeper.isEmpty() ? u"\"%1\": %2 is disabled"_s.arg(qualified, form.className())
+                                       : u"\"%1\": %2 takes no input while %3 is open"_s.arg(qualified, form.className(), keeper)};
+    }
 }
 
 forms::Control& Runner::control(const QString& qualified)
@@ -122,6 +189,13 @@ forms::Control& Runner::control(const QString& qualified)
     forms::Form& form = formOf(qualified, name);
     if (!form.has(name)) throw Failure{u"no control \"%1\" in %2"_s.arg(name, form.className())};
     return form.control(name);
+}
+
+forms::Control& Runner::input(const QString& qualified)
+{
+    forms::Control& c = control(qualified);
+    checkReachable(*c.form(), qualified);
+    return c;
 }
 
 void Runner::dumpGridRows(const QString& name, const forms::StringGrid& grid, bool withHeights)
@@ -166,6 +240,11 @@ void Runner::dumpControl(const QString& qualified)
     case Kind::StringGrid: dumpGridRows(name, static_cast<forms::StringGrid&>(c), false); break;
     case Kind::Timer: print(name + u'\t' + (c.enabled() ? u"1"_s : u"0"_s)); break;
     case Kind::Image: print(name + u'\t' + static_cast<forms::Image&>(c).pictureFile()); break;
+    case Kind::PageControl: {
+        const forms::TabSheet* page = static_cast<forms::PageControl&>(c).activePage();
+        print(name + u'\t' + (page ? page->name() + u'\t' + page->caption() : QString()));
+        break;
+    }
     default:
         if (auto* captioned = dynamic_cast<forms::Captioned*>(&c)) print(name + u'\t' + captioned->caption());
         else print(name);
@@ -212,27 +291,32 @@ void Runner::line(const QString& raw)
             if (!m_forms.empty()) throw Failure{u"the program is chosen once, at the start"_s};
             m_ductsec = std::make_unique<ductsec::DuctsecWindow>(m_ui);
             m_forms.push_back(m_ductsec.get());
+            m_ductsec->setVisible(true);
             m_ductsec->FormShow();
         } else if (args[0] != u"Stavlo") {
             throw Failure{u"program \"%1\" is not available"_s.arg(args[0])};
         }
     } else if (command == u"mode") {
         need(1);
-        if (m_ductsec) throw Failure{u"Ductsec has no access mode"_s};
-        if (m_window) throw Failure{u"the mode is set once, at the start"_s};
-        if (args[0] != app::kFullMode && args[0] != app::kLimitedMode) throw Failure{u"unknown mode \"%1\""_s.arg(args[0])};
-        app::Session session;
-        session.programFolder = m_programFolder;
-        session.accessMode = args[0];
-        session.rightsLevel = true;
-        m_window = std::make_unique<app::MainWindow>(m_ui, session);
-        // Autosaves go under the copied program folder, never into the user's own folders.
-        m_window->programFilesDir = m_programFolder + u"ProgramFiles"_s;
-        m_forms.push_back(m_window.get());
-        m_admin = admin::installAdministration(*m_window);
-        m_calculators = calc::installCalculators(*m_window);
-        m_documents = documents::installDocuments(*m_window);
-        m_window->firstShow();
+        openStavlo(args[0], false);
+    } else if (command == u"login") {
+        need(1);
+        // A password may be empty: "login USER" alone types none.
+        m_login = std::pair{args[0], args.size() > 1 ? args[1] : QString()};
+        openStavlo(app::kFullMode, true);
+    } else if (command == u"close") {
+        // The window's close box.
+        need(1);
+        QString none;
+        forms::Form& form = formOf(args[0] + u'.', none);
+        checkReachable(form, args[0]);
+        userAction([&] {
+            if (&form == m_window.get()) m_window->close();
+            else form.closeBox();
+        });
+    } else if (command == u"tree") {
+        need(1);
+        selectTreeNode(rest.trimmed());
     } else if (command == u"set") {
         need(1);
         auto& edit = as<forms::Edit>(args[0], "an edit");
@@ -242,7 +326,7 @@ void Runner::line(const QString& raw)
         need(2);
         const bool on = args[1] == u"1";
         if (!on && args[1] != u"0") throw Failure{u"check takes 0 or 1"_s};
-        forms::Control& c = control(args[0]);
+        forms::Control& c = input(args[0]);
         if (auto* box = dynamic_cast<forms::CheckBox*>(&c)) userAction([&] { box->setChecked(on); });
         else if (auto* radio = dynamic_cast<forms::RadioButton*>(&c)) userAction([&] { radio->setChecked(on); });
         else throw Failure{u"\"%1\" is not a check box or radio button"_s.arg(args[0])};
@@ -270,6 +354,7 @@ void Runner::line(const QString& raw)
     } else if (command == u"pick") {
         need(2);
         auto& grid = window().glavtab();
+        checkReachable(window(), u"pick"_s);
         const int row = toInt(args[0]);
         const int col = toInt(args[1]);
         if (row < 1 || row >= grid.rowCount() || col < 1 || col >= grid.colCount()) {
@@ -281,7 +366,7 @@ void Runner::line(const QString& raw)
         });
     } else if (command == u"click") {
         need(1);
-        forms::Control& c = control(args[0]);
+        forms::Control& c = input(args[0]);
         if (auto* button = dynamic_cast<forms::Button*>(&c)) userAction([&] { button->click(); });
         else if (auto* item = dynamic_cast<forms::MenuItem*>(&c)) userAction([&] { item->click(); });
         else if (auto* edit = dynamic_cast<forms::Edit*>(&c)) userAction([&] { if (edit->onClick) edit->onClick(); });
@@ -291,8 +376,10 @@ void Runner::line(const QString& raw)
         m_ui.queue(rest);
     } else if (command == u"tick") {
         need(1);
-        auto& timer = as<forms::Timer>(args[0], "a timer");
-        userAction([&] { timer.tick(); });
+        // A timer fires whatever window has the user: it is no input.
+        auto* timer = dynamic_cast<forms::Timer*>(&control(args[0]));
+        if (!timer) throw Failure{u"\"%1\" is not a timer"_s.arg(args[0])};
+        userAction([&] { timer->tick(); });
     } else if (command == u"sql") {
         need(2);
         db::Databases* databases = window().databases();
@@ -311,6 +398,10 @@ void Runner::line(const QString& raw)
     } else if (command == u"show") {
         need(1);
         for (const QString& name : args) {
+            if (const forms::Form* form = windowNamed(name)) {
+                print(name + u'\t' + (form->visible() ? u"1"_s : u"0"_s) + u'\t' + (form->enabled() ? u"1"_s : u"0"_s));
+                continue;
+            }
             forms::Control& c = control(name);
             print(name.section(u'.', -1) + u'\t' + (c.visible() ? u"1"_s : u"0"_s) + u'\t'
                   + (c.enabled() ? u"1"_s : u"0"_s));
@@ -318,6 +409,91 @@ void Runner::line(const QString& raw)
     } else if (!keyboardLine(command, rest)) {
         throw Failure{u"unknown line \"%1\""_s.arg(command)};
     }
+}
+
+void Runner::openStavlo(const QString& mode, bool withLogin)
+{
+    if (m_ductsec) throw Failure{u"Ductsec has no access mode"_s};
+    if (m_window) throw Failure{u"the mode is set once, at the start"_s};
+    if (mode != app::kFullMode && mode != app::kLimitedMode) throw Failure{u"unknown mode \"%1\""_s.arg(mode)};
+    app::Session session;
+    session.programFolder = m_programFolder;
+    session.accessMode = mode;
+    session.rightsLevel = !withLogin;
+    m_window = std::make_unique<app::MainWindow>(m_ui, session);
+    // Autosaves go under the copied program folder, never into the user's own folders.
+    m_window->programFilesDir = m_programFolder + u"ProgramFiles"_s;
+    m_window->showModal = [this](forms::Form& form) { runModal(form); };
+    m_forms.push_back(m_window.get());
+    m_admin = admin::installAdministration(*m_window);
+    m_calculators = calc::installCalculators(*m_window);
+    m_documents = documents::installDocuments(*m_window);
+    if (withLogin) m_window->runCommand([this] { m_window->FormShow(); });
+    else m_window->firstShow();
+}
+
+void Runner::runModal(forms::Form& form)
+{
+    form.setVisible(true);
+    m_modal.push_back(&form);
+    struct Pop {
+        std::vector<forms::Form*>& modal;
+        ~Pop() { modal.pop_back(); }
+    } pop{m_modal};
+    if (m_login) {
+        if (auto* login = dynamic_cast<app::LoginWindow*>(&form)) logIn(*login);
+    }
+    while (form.visible()) {
+        if (m_next >= m_lines.size()) {
+            throw Failure{u"the script ends while %1 is still open"_s.arg(form.className())};
+        }
+        // The command that opened the window would show a fault of the script as an error box.
+        try {
+            line(m_lines[m_next++]);
+        } catch (const util::Error& e) {
+            throw Failure{e.text()};
+        }
+    }
+}
+
+void Runner::logIn(app::LoginWindow& login)
+{
+    const auto [user, password] = *std::exchange(m_login, std::nullopt);
+    auto& users = login.combo(u"sDBLookupComboBox1"_s);
+    const qsizetype index = users.items().indexOf(user);
+    if (index < 0) throw Failure{u"login: no user \"%1\""_s.arg(user)};
+    users.userSelect(static_cast<int>(index));
+    login.edit(u"sEdit1"_s).setText(password);
+    login.button(u"sButton1"_s).click();
+}
+
+// A path of captions from the top of the product tree; a caption may itself hold a "/", so each
+// level takes the child whose caption the rest of the path starts with.
+void Runner::selectTreeNode(const QString& path)
+{
+    forms::TreeView& tree = app::productTree(window());
+    checkReachable(window(), u"tree"_s);
+    std::function<forms::TreeNode*(const std::vector<std::unique_ptr<forms::TreeNode>>&, const QString&)> find =
+        [&](const std::vector<std::unique_ptr<forms::TreeNode>>& nodes, const QString& rest) -> forms::TreeNode* {
+        for (const auto& node : nodes) {
+            if (rest == node->text()) return node.get();
+            const QString prefix = node->text() + u'/';
+            if (rest.startsWith(prefix)) {
+                if (forms::TreeNode* found = find(node->children(), rest.mid(prefix.size()))) return found;
+            }
+        }
+        return nullptr;
+    };
+    forms::TreeNode* node = find(tree.topNodes(), path);
+    if (!node) throw Failure{u"the product tree has no node \"%1\""_s.arg(path)};
+    userAction([&] { tree.select(node); });
+}
+
+void Runner::runScript(const QStringList& lines)
+{
+    m_lines = lines;
+    while (m_next < m_lines.size()) line(m_lines[m_next++]);
+    finish();
 }
 
 void Runner::finish()
@@ -331,9 +507,23 @@ void Runner::finish()
 
 int run(const QString& dataDir, const QString& script, std::ostream& out, std::ostream& err)
 {
+    const QString source = QDir(dataDir).absolutePath();
     QTemporaryDir programFolder;
-    if (!programFolder.isValid() || !copyFolder(dataDir, programFolder.path() + u"/Data"_s)) {
+    if (!programFolder.isValid() || !copyFolder(source, programFolder.path() + u"/Data"_s)) {
         err << "cannot copy the Data folder " << dataDir.toStdString() << '\n';
+        return 1;
+    }
+    // A folder without the settings files is no Data folder: say so rather than run on nothing.
+    QStringList missing;
+    using settings::SettingsFile;
+    for (SettingsFile file : {SettingsFile::Prices, SettingsFile::MaterialCosts, SettingsFile::Coefficients,
+                              SettingsFile::Standards, SettingsFile::PriceList}) {
+        if (!QFileInfo::exists(settings::settingsFilePath(programFolder.path() + u'/', file))) {
+            missing << settings::settingsFileName(file).section(u'\\', -1);
+        }
+    }
+    if (!missing.isEmpty()) {
+        err << dataDir.toStdString() << " is no Data folder: " << missing.join(u", "_s).toStdString() << " missing\n";
         return 1;
     }
     if (onServer()) {
@@ -343,24 +533,23 @@ int run(const QString& dataDir, const QString& script, std::ostream& out, std::o
             return 1;
         }
     }
+    // The registry value, the desktop and the user's data folders of the run stay in its folder.
+    QDir(programFolder.path()).mkpath(u"home"_s);
+    const test_support::UserFoldersIn userFolders(programFolder.path() + u"/home"_s);
+
     Runner runner(programFolder.path() + u'/', out);
-    const QStringList lines = script.split(u'\n');
-    int number = 0;
+    const auto failed = [&](const QString& text) {
+        err << "line " << runner.lineNumber() << ": " << text.toStdString() << '\n';
+        return 1;
+    };
     try {
-        for (const QString& l : lines) {
-            ++number;
-            runner.line(l);
-        }
-        runner.finish();
+        runner.runScript(script.split(u'\n'));
     } catch (const Failure& f) {
-        err << "line " << number << ": " << f.text.toStdString() << '\n';
-        return 1;
+        return failed(f.text);
     } catch (const forms::ScriptFailure& f) {
-        err << "line " << number << ": " << f.text.toStdString() << '\n';
-        return 1;
+        return failed(f.text);
     } catch (const util::Error& e) {
-        err << "line " << number << ": " << e.what() << '\n';
-        return 1;
+        return failed(e.text());
     }
     return 0;
 }

@@ -5,10 +5,23 @@
 
 namespace scenario {
 
+// The lines of a script, one a line ("#" starts a comment). A control is named as in its window;
+// "TKonvForm.sEdit1" names one of another window, a bare name one of the main window (of Ductsec's).
+//   mode Marvek|Zelvik        opens the main window in that mode with full rights
+//   login USER PASSWORD       opens it in the full mode through the login window, with that user's rights
+//   program Ductsec           works the Ductsec window instead
+//   set EDIT TEXT, check BOX 0|1, select COMBO INDEX, click BUTTON|MENUITEM, cell GRID COL ROW TEXT,
+//   pick ROW COL (a cell of the estimate), tree CAPTION/CAPTION/... (a node of the product tree),
+//   close WINDOW (its close box), tick TIMER
+//   answer TEXT               the answer to the next question or file dialog (yes, no, cancel, a path)
+//   dump NAME... | dump grid | dump messages, show NAME... (visible and enabled), sql BASE STATEMENT
+// Only a window the user can reach takes input: shown, enabled and not behind a modal window. A
+// modal window that a line opens takes the next lines until it closes.
+//
 // Runs a script against the main window built on a copy of dataDir (a Data folder), or against
 // the Ductsec window when the script starts with "program Ductsec", acting as a user does, and
-// writes what the script dumps to out. Returns 0 on success; on a bad line, an
-// unknown name or an unanswered question writes the error to err and returns 1.
+// writes what the script dumps to out. Returns 0 on success; on a bad line, an unknown name, an
+// unanswered question or a dataDir without the settings files writes the error to err and returns 1.
 int run(const QString& dataDir, const QString& script, std::ostream& out, std::ostream& err);
 
 }  // namespace scenario

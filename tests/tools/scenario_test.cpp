@@ -1,7 +1,11 @@
 #include "tools/scenario.h"
 
+#include "db/password.h"
+#include "test_support/temp_data_folder.h"
+
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -27,20 +31,28 @@ Result runScript(const QString& script)
 
 }  // namespace
 
+QStringList scenarioFiles()
+{
+    return QDir(QStringLiteral(STAVLO_SCENARIOS)).entryList({QStringLiteral("*.scn")}, QDir::Files, QDir::Name);
+}
+
 // Each scenario file is a whole user session; its .expected file is what it must print.
-TEST(Scenarios, PrintExactlyWhatIsExpected)
+class ScenarioFile : public testing::TestWithParam<QString> {};
+
+TEST_P(ScenarioFile, PrintsExactlyWhatIsExpected)
 {
     const QDir dir(QStringLiteral(STAVLO_SCENARIOS));
-    const QStringList scripts = dir.entryList({QStringLiteral("*.scn")}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(scripts.isEmpty());
-    for (const QString& name : scripts) {
-        SCOPED_TRACE(name.toStdString());
-        const Result r = runScript(readAll(dir.filePath(name)));
-        EXPECT_EQ(r.code, 0) << r.err;
-        const QString expected = readAll(dir.filePath(QString(name).replace(QLatin1String(".scn"), QLatin1String(".expected"))));
-        EXPECT_EQ(QString::fromStdString(r.out), expected);
-    }
+    const QString name = GetParam();
+    const Result r = runScript(readAll(dir.filePath(name)));
+    EXPECT_EQ(r.code, 0) << r.err;
+    const QString expected = readAll(dir.filePath(QString(name).replace(QLatin1String(".scn"), QLatin1String(".expected"))));
+    EXPECT_EQ(QString::fromStdString(r.out), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioFile, testing::ValuesIn(scenarioFiles()),
+                         [](const testing::TestParamInfo<QString>& info) {
+                             return QString(info.param).chopped(4).toStdString();
+                         });
 
 TEST(Scenarios, RefuseWhatTheyCannotDo)
 {
@@ -48,17 +60,79 @@ TEST(Scenarios, RefuseWhatTheyCannotDo)
         {"mode Marvek\nclick NoSuchItem\n", "line 2: no control \"NoSuchItem\" in TKolvane"},
         {"mode Marvek\nfrobnicate\n", "line 2: unknown line \"frobnicate\""},
         {"mode Marvek\nanswer yes\n", "answer \"yes\" was queued but never asked for"},
-        {"click N1\n", "start the script with a \"mode\" line"},
+        {"click N1\n", "start the script with a \"mode\" or \"login\" line"},
         {"mode Other\n", "unknown mode \"Other\""},
         {"mode Marvek\nset glavtab 5\n", "\"glavtab\" is not an edit"},
         {"mode Marvek\npick 5 1\n", "the estimate has no cell at row 5, column 1"},
         {"mode Marvek\ndump TOther.x\n", "no window \"TOther\""},
         {"program Ductsec\nmode Marvek\n", "line 2: Ductsec has no access mode"},
         {"program Ductsec\npick 1 1\n", "line 2: TForm1 has no estimate"},
+        // Windows the user cannot reach take no input.
+        {"mode Marvek\nset TKonvForm.StzaTon 5\n", "line 2: \"TKonvForm.StzaTon\": TKonvForm is not open"},
+        {"mode Marvek\ntree Воздуховоды/Круглые\ncheck CheckBox55 1\nset sEdit25 5\n",
+         "line 4: \"sEdit25\": TKolvane takes no input while TOKBottomDlg1 is open"},
+        {"mode Marvek\ntree Воздуховоды/Круглые\ncheck CheckBox55 1\ntree Фланцы/Круглый\n",
+         "line 4: \"tree\": TKolvane takes no input while TOKBottomDlg1 is open"},
+        {"mode Marvek\nclick N76\nclick N9\n", "line 3: \"N9\": TKolvane takes no input while sCalculator1 is open"},
+        {"mode Marvek\nclick N76\n", "the script ends while sCalculator1 is still open"},
+        {"mode Marvek\nclick N39\nclick N9\n", "line 3: \"N9\": TKolvane takes no input while TAboutBox1 is open"},
+        {"mode Marvek\ntree Воздуховоды/Квадратные\n", "line 2: the product tree has no node \"Воздуховоды/Квадратные\""},
+        {"login Никто x\n", "line 1: login: no user \"Никто\""},
+        {"login Администратор x\n", "the script ends while TForm13 is still open"},
     };
     for (const auto& c : cases) {
         const Result r = runScript(QString::fromUtf8(c.script));
         EXPECT_EQ(r.code, 1) << c.script;
         EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
     }
+}
+
+// A modal window works through the lines after the one that opened it, until it closes; the other
+// windows are reached by their class names.
+TEST(Scenarios, AModalWindowTakesTheNextLines)
+{
+    const Result r = runScript(QStringLiteral("mode Marvek\nclick N76\nshow sCalculator1\nclose sCalculator1\nshow sCalculator1 TKolvane\n"
+                                              "click N5\nshow TForm7\ndump TForm7.RadioButton1\n"));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "sCalculator1\t1\t1\nsCalculator1\t0\t1\nTKolvane\t1\t1\nTForm7\t1\t1\nRadioButton1\t1\n");
+}
+
+// The data folder may be given relative to the working folder; a folder without the settings files
+// is refused instead of running on an empty program.
+TEST(Scenarios, DataFolderIsCheckedAndMayBeRelative)
+{
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(STAVLO_TEST_DATA) + QStringLiteral("/.."));
+    std::ostringstream out, err;
+    const int code = scenario::run(QStringLiteral("data"), QStringLiteral("mode Marvek\nshow N4\n"), out, err);
+    QDir::setCurrent(current);
+    EXPECT_EQ(code, 0) << err.str();
+    EXPECT_EQ(out.str(), "N4\t1\t1\n");
+
+    QTemporaryDir empty;
+    std::ostringstream out2, err2;
+    EXPECT_EQ(scenario::run(empty.path(), QStringLiteral("mode Marvek\n"), out2, err2), 1);
+    EXPECT_NE(err2.str().find("is no Data folder: setkos.inf, setzak.inf, setkof.inf, setset.inf, setprays.inf missing"),
+              std::string::npos)
+        << err2.str();
+}
+
+// A user with limited rights logs in and loses the settings and price-list menus, as the menu
+// rights of that level say; the administrator keeps them.
+TEST(Scenarios, LoginAppliesTheUsersRights)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    copyDatabaseScripts(data.path());
+    copySampleSettings(data.path());
+    QFile seed(data.filePath(QStringLiteral("sql/TovarBase.sql")));
+    ASSERT_TRUE(seed.open(QIODevice::Append));
+    seed.write(QStringLiteral("\nINSERT INTO Quemlin (id, FamName, PasParol, Dostup, Primech, idVers) VALUES"
+                              " (2, 'Мастер', '%1', FALSE, 'Без цен', 'Marvek');\n")
+                   .arg(db::hashPassword(QStringLiteral("цех")))
+                   .toUtf8());
+    seed.close();
+    std::ostringstream out, err;
+    ASSERT_EQ(scenario::run(data.path(), QStringLiteral("login Мастер цех\nshow N4 N5 N66\n"), out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "N4\t0\t1\nN5\t0\t1\nN66\t1\t1\n");
 }

@@ -119,6 +119,16 @@ void Calculation::refuse(const QString& text, forms::MessageKind kind) const
     throw Refusal{text, kind};
 }
 
+void Calculation::refuseUnpricedSize(const Row& row) const
+{
+    // No material or thickness rule covers the size (possible while the limits are off): such a row
+    // would be priced at 0 and the estimate could not be saved with it.
+    using namespace estimate;
+    if (row.text(col::MaterialCode).isEmpty() || row.text(col::Thickness) == u"0"_s) {
+        refuse(u"Для таких размеров изделия нет материала или толщины металла. Проверьте размеры."_s);
+    }
+}
+
 void Calculation::checkBan(const QString& productId) const
 {
     if (!limitsOn() || isSub()) return;
@@ -216,6 +226,7 @@ Row& Calculation::run()
     checkQuantityAndDiscount();
     m_decl.calculate(*this);
     if (!isSub() && !m_group.target()) throw util::Error(u"Расчет не выбрал строку для записи"_s);
+    if (!isSub()) refuseUnpricedSize(m_main);
     Row& placed = m_group.add();
     placed = std::move(m_main);
     placed.setHidden(isSub());

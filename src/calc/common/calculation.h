@@ -127,6 +127,9 @@ public:
     // Runs the calculator: its handler, then its main row into the group. Returns the main row.
     Row& run();
 
+    // Refuses a product row that no material or thickness rule could price.
+    void refuseUnpricedSize(const Row& row) const;
+
 private:
     // A quantity below 1 or a discount above 100 % in the tab is refused before anything is priced,
     // however it got there (typed, pasted, put back from a row).

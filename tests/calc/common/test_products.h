@@ -66,6 +66,7 @@ inline void calculatePlain(calc::Calculation& run)
     row.setInt(col::TotalPrice, price * n);
     calc::writeDiscount(row, price, n, run.text(QStringLiteral("TestDiscount")), run.window().coefficients.VatPercent);
     row.set(col::Volume, calc::volumeText(setup.volume));
+    row.set(col::MaterialCode, QStringLiteral("00002487"));
     row.set(col::ProductType, QStringLiteral("10017"));
     run.writeSnapshot(kSnapshot);
     run.fitColumns({1, 2, 5, 6, 15});
@@ -110,6 +111,7 @@ inline void calculateFlanged(calc::Calculation& run)
     row.setFixed(col::Cost, flangeCosts, 8, 2);
     row.setGen(col::Labour, static_cast<double>(labour) * n);
     row.setFixed(col::TotalWeight, flangeWeights, 8, 3);
+    row.set(col::MaterialCode, QStringLiteral("00002487"));
     row.set(col::ProductType, QStringLiteral("10015"));
     run.writeSnapshot(kSnapshot);
     run.fitColumnRange(1, estimate::kColumnCount - 2);

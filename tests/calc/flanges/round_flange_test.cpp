@@ -2,6 +2,10 @@
 
 namespace col = estimate::col;
 
+namespace {
+constexpr const char* kUnpricedSize = "Для таких размеров изделия нет материала или толщины металла. Проверьте размеры.";
+}
+
 class RoundFlange : public CalcTest {
 public:
     void price(const char* diameter, const char* quantity = "1")
@@ -75,11 +79,15 @@ TEST_F(RoundFlange, DefaultMaterialByDiameter)
             EXPECT_FALSE(cell(angleColumn, row).isEmpty());
         }
     }
-    // Beyond the rule: no material, nothing priced.
-    price("7000");
-    EXPECT_EQ(cell(col::Material, lastRow()), QString());
-    EXPECT_EQ(cell(col::UnitPrice, lastRow()), QStringLiteral("0"));
-    EXPECT_EQ(cell(col::Thickness, lastRow()), QStringLiteral("0"));
+    // Beyond the rule (the limits do not cover the default material): no material, so the size is
+    // refused rather than priced at 0 into a row that could not be saved.
+    const int rows = grid().rowCount();
+    for (const char* diameter : {"7000", "999999999999"}) {
+        ui.clearMessages();
+        price(diameter);
+        EXPECT_EQ(messages(), "information: " + std::string(kUnpricedSize)) << diameter;
+        EXPECT_EQ(grid().rowCount(), rows);
+    }
 }
 
 TEST_F(RoundFlange, ChosenMaterials)
@@ -112,14 +120,13 @@ TEST_F(RoundFlange, ChosenMaterials)
     // S = 0,0176625: round(S x 16 x 10 + 50) = 53
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), QStringLiteral("53"));
 
-    // A sheet whose thickness has no purchase row: no material code, a cost of labour and tax only.
+    // A sheet whose thickness has no purchase row has no material code: refused as well.
     material(7);
-    tick("sCheckBox51");
-    w().coefficients.TaxPerM2 = 10;
+    ui.clearMessages();
+    const int rows = grid().rowCount();
     price("200");
-    EXPECT_EQ(cell(col::MaterialCode, lastRow()), QString());
-    // labour round(0,0176625 x 8 x 4 x 40 x 1,2) = 27; tax 10 x 0,0176625
-    EXPECT_EQ(cell(col::Cost, lastRow()), QStringLiteral("27,18"));
+    EXPECT_EQ(messages(), "information: " + std::string(kUnpricedSize));
+    EXPECT_EQ(grid().rowCount(), rows);
 }
 
 TEST_F(RoundFlange, LimitsOfAChosenMaterial)

@@ -27,6 +27,7 @@ void calculateDuct(calc::Calculation& run)
     row.setGen(col::UnitPrice, 100 + frame.number(col::UnitPrice));
     row.setFixed(col::Cost, frame.number(col::Cost), 8, 2);
     row.setFixed(col::TotalWeight, frame.number(col::NetWeight), 8, 3);
+    row.set(col::MaterialCode, u"00002487"_s);
     row.set(col::ProductType, u"10002"_s);
 }
 

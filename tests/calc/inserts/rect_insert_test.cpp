@@ -96,7 +96,9 @@ TEST_F(RectInsert, WidthAndLimits)
     const Case cases[] = {
         {"99", "100", false, "information: Минимальный размер A,B 100 мм."},
         {"100", "6001", false, "information: Максимальный размер A,B 6000 мм."},
-        {"99", "6001", true, ""},
+        {"99", "4000", true, ""},
+        // Beyond the fabric's sizes there is no material to price it with.
+        {"99", "6001", true, "information: Для таких размеров изделия нет материала или толщины металла. Проверьте размеры."},
         {"", "100", false, "information: Не все данные."},
     };
     for (const Case& c : cases) {
