@@ -43,10 +43,15 @@ MainWindow::MainWindow(forms::Ui& ui, Session session)
     app::createMenus(*this);
     buildShell(*this);
 
-    // The progress of appending and dropping table files, shown over the grid while they are read.
-    auto& progress = add<forms::Gauge>(u"sGauge1"_s, nullptr);
-    progress.setAlign(forms::Align::Top);
-    progress.setVisible(false);
+    // The progress panel of long commands (appending files, documents, the recalculation): hidden
+    // at rest, its gauge filling it.
+    auto& progressPanel = add<forms::Panel>(u"sPanel27"_s, nullptr);
+    progressPanel.setAlign(forms::Align::Top);
+    progressPanel.setGeometry({0, 0, 400, 20});
+    progressPanel.setVisible(false);
+    auto& progress = add<forms::Gauge>(u"sGauge1"_s, &progressPanel);
+    progress.setAlign(forms::Align::Client);
+    progress.setMaxValue(0);
 
     m_glavtab = &add<forms::StringGrid>(u"glavtab"_s, nullptr);
     m_glavtab->setAlign(forms::Align::Client);

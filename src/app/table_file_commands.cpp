@@ -66,14 +66,15 @@ void endEditMode(MainWindow& w)
 // when the command ends, also when it fails.
 class FileProgress {
 public:
-    FileProgress(MainWindow& w, int files, const QString& suffix) : m_gauge(w.get<forms::Gauge>(u"sGauge1"_s))
+    FileProgress(MainWindow& w, int files, const QString& suffix)
+        : m_panel(w.panel(u"sPanel27"_s)), m_gauge(w.get<forms::Gauge>(u"sGauge1"_s))
     {
         m_gauge.setMaxValue(files - 1);
         m_gauge.setProgress(0);
         m_gauge.setSuffix(suffix);
-        m_gauge.setVisible(true);
+        m_panel.setVisible(true);
     }
-    ~FileProgress() { m_gauge.setVisible(false); }
+    ~FileProgress() { m_panel.setVisible(false); }
     FileProgress(const FileProgress&) = delete;
     FileProgress& operator=(const FileProgress&) = delete;
 
@@ -81,6 +82,7 @@ public:
     void setSuffix(const QString& suffix) { m_gauge.setSuffix(suffix); }
 
 private:
+    forms::Panel& m_panel;
     forms::Gauge& m_gauge;
 };
 

@@ -53,16 +53,10 @@ forms::StringGrid& workGrid(app::MainWindow& w, const QString& name, const QStri
     return g;
 }
 
-// The progress panel of the main window, made here unless another part of the window made it.
+// The progress panel of the main window.
 ProgressPanel progressPanel(app::MainWindow& w)
 {
-    if (!w.has(u"sPanel27"_s)) {
-        auto& panel = w.add<forms::Panel>(u"sPanel27"_s, nullptr);
-        panel.setVisible(false);
-        panel.setGeometry({0, 0, 400, 20});
-        w.add<forms::Label>(u"sGauge1"_s, &panel);
-    }
-    return ProgressPanel(w.panel(u"sPanel27"_s), w.label(u"sGauge1"_s));
+    return ProgressPanel(w.panel(u"sPanel27"_s), w.get<forms::Gauge>(u"sGauge1"_s));
 }
 
 // The template under Data, or nothing after telling the user that it is missing.

@@ -47,8 +47,9 @@ void ProgressPanel::setSuffix(const QString& suffix)
 
 void ProgressPanel::paint()
 {
-    const int percent = m_max > 0 ? m_progress * 100 / m_max : 0;
-    m_gauge.setCaption(QString::number(percent) + m_suffix);
+    m_gauge.setMaxValue(m_max);
+    m_gauge.setProgress(m_progress);
+    m_gauge.setSuffix(m_suffix);
 }
 
 bool CheckTableForDocument(const forms::StringGrid& grid, forms::Ui& ui)

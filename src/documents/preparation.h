@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/control.h"
+#include "forms/status_bar.h"
 #include "forms/string_grid.h"
 #include "forms/ui.h"
 
@@ -15,7 +16,7 @@ namespace documents {
 // The progress panel `sPanel27` with its gauge `sGauge1` (a label that shows "NN" + suffix).
 class ProgressPanel {
 public:
-    ProgressPanel(forms::Panel& panel, forms::Label& gauge) : m_panel(panel), m_gauge(gauge) {}
+    ProgressPanel(forms::Panel& panel, forms::Gauge& gauge) : m_panel(panel), m_gauge(gauge) {}
 
     // Places the panel over the middle of the grid, resets the gauge and shows the suffix.
     void show(const forms::StringGrid& grid, const QString& suffix);
@@ -33,7 +34,7 @@ public:
 private:
     void paint();
     forms::Panel& m_panel;
-    forms::Label& m_gauge;
+    forms::Gauge& m_gauge;
     int m_max = 0;
     int m_progress = 0;
     QString m_suffix = QStringLiteral("%");

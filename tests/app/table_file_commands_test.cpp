@@ -154,15 +154,18 @@ TEST_F(TableFileCommands, AppendAndDrop)
 
     // The progress over the grid, as the user sees it while the files are read.
     auto& gauge = w.get<forms::Gauge>(u"sGauge1"_s);
+    auto& panel = w.panel(u"sPanel27"_s);
     QStringList shown;
-    gauge.subscribe([&] {
-        if (gauge.visible() && (shown.isEmpty() || shown.last() != gauge.text())) shown << gauge.text();
-    });
+    const auto look = [&] {
+        if (panel.visible() && (shown.isEmpty() || shown.last() != gauge.text())) shown << gauge.text();
+    };
+    gauge.subscribe(look);
+    panel.subscribe(look);
     ui.queue(file);
     N23Click(w);
     EXPECT_EQ(shown, (QStringList{u"0% открытие файлов. Ждите..."_s, u"100% открытие файлов. Ждите..."_s,
                                   u"100% Завершение открытия. Ждите..."_s}));
-    EXPECT_FALSE(gauge.visible());
+    EXPECT_FALSE(panel.visible());
     EXPECT_EQ(rows(), "r1:24 a:0 r2:24 f1:24 f2:24 :24");
     EXPECT_EQ(ui.dialogs(), QStringList{u"Добавить файл в таблицу"_s});
     EXPECT_EQ(w.tableFileName, QString());
@@ -194,7 +197,7 @@ TEST_F(TableFileCommands, AppendAndDrop)
     EXPECT_EQ(shown, (QStringList{u"0% Добавление файлов. Ждите..."_s, u"25% Добавление файлов. Ждите..."_s,
                                   u"50% Добавление файлов. Ждите..."_s, u"75% Добавление файлов. Ждите..."_s,
                                   u"100% Добавление файлов. Ждите..."_s}));
-    EXPECT_FALSE(gauge.visible());
+    EXPECT_FALSE(panel.visible());
     EXPECT_EQ(rows(), "r1:24 a:0 r2:24 f1:24 f2:24 f1:24 f2:24 g1:24 :24");
     EXPECT_EQ(messages(), "information: Папки в таблицу добавлять нельзя, только файлы!");
     EXPECT_EQ(w.tableFileName, u"kept.inf"_s);

@@ -17,7 +17,7 @@ struct Estimate {
     forms::StringGrid grid{u"glavtab"_s};
     forms::StringGrid copy{u"CopyTab"_s};
     forms::Panel panel{u"sPanel27"_s};
-    forms::Label gauge{u"sGauge1"_s};
+    forms::Gauge gauge{u"sGauge1"_s};
     ProgressPanel progress{panel, gauge};
 
     Estimate()
@@ -178,7 +178,7 @@ TEST(Preparation, ChecksDatesNamesProgressAndLineTexts)
     EXPECT_EQ(e.panel.geometry().width, 800);
     e.progress.setMaxValue(4);
     e.progress.advance();
-    EXPECT_EQ(e.gauge.caption(), u"25% Подготовка данных, ждите..."_s);
+    EXPECT_EQ(e.gauge.text(), u"25% Подготовка данных, ждите..."_s);
     e.progress.setProgress(9);
     EXPECT_EQ(e.progress.progress(), 4);
     e.progress.setMaxValue(2);
