@@ -73,7 +73,7 @@ QString DocumentDateText(const QDate& date)
 
 QString WithExtension(const QString& fileName, const QString& extension)
 {
-    return fileName.endsWith(extension, Qt::CaseInsensitive) ? fileName : fileName + extension;
+    return fileName.endsWith(extension, Qt::CaseSensitive) ? fileName : fileName + extension;
 }
 
 void CopyTableAside(const forms::StringGrid& glavtab, forms::StringGrid& copyTab)
