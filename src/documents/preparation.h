@@ -50,6 +50,8 @@ QString DocumentDateText(const QDate& date);
 // letter case counting (blank.XLSX becomes blank.XLSX.xlsx). The Word documents always append theirs.
 QString WithExtension(const QString& fileName, const QString& extension);
 
+// Rows 1 on cleared and the row count set to 2: a work grid with no rows.
+void EmptyGrid(forms::StringGrid& grid);
 void CopyTableAside(const forms::StringGrid& glavtab, forms::StringGrid& copyTab);
 void BlankHiddenRows(forms::StringGrid& glavtab);
 // Merges later rows of the same article code into the first one. With the class list only rows
