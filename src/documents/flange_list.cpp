@@ -1,7 +1,6 @@
 #include "documents/flange_list.h"
 
 #include "documents/preparation.h"
-
 #include "estimate/estimate_grid.h"
 #include "util/numbers.h"
 
