@@ -275,7 +275,7 @@ void Documents::N75Click()
         return;
     }
     office::Workbook& book = *opened;
-    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::NonEmptyArticle);
+    std::optional<PreparedTable> prepared(std::in_place, grid, m_copyTab, m_progress, Consolidation::NonEmptyArticle);
     const QStringList problems = BuildFlangeList(grid, m_shinaGrid, m_tempGridSort);
     const int flanges = m_shinaGrid.rowCount() > 2 ? m_shinaGrid.rowCount() - 2 : 0;
     m_progress.setMaxValue(DocumentLineCount(grid) + flanges + 1);
@@ -320,6 +320,8 @@ void Documents::N75Click()
         book.changeFormat(rowRef("A", s), rowRef("I", e), [](office::CellFormat& f) { f.top = f.bottom = true; });
     }
     saveWorkbook(book, output);
+    // The estimate is put back before the user reads which flanges were not counted.
+    prepared.reset();
     if (!problems.isEmpty()) ui.information(problems.join(u'\n'));
 }
 

@@ -256,6 +256,15 @@ TEST_F(DocumentsTest, TheProductionOrderListsLinesAndTheBusBarFlanges)
     EXPECT_EQ(book.text(10, u"I"_s), u"6 шт."_s);
     EXPECT_TRUE(book.format(10, u"I"_s).right);
     EXPECT_EQ(book.text(11, u"A"_s), QString());
+
+    // A rail code that names no bus-bar: that end is left out and the user is told.
+    grid().setCell(35, grid().rowCount() - 2, u"00000777"_s);
+    const auto withUnknown = gridSnapshot();
+    ui.queue(dir.filePath(u"order2"_s));
+    click("N75");
+    EXPECT_NE(messages().find("00000777"), std::string::npos) << messages();
+    EXPECT_EQ(gridSnapshot(), withUnknown);
+    EXPECT_EQ(office::Workbook::open(dir.filePath(u"order2.xlsx"_s)).text(10, u"I"_s), u"5 шт."_s);
 }
 
 TEST_F(DocumentsTest, TheOrderBlankInsertsItsLinesIntoBothSections)
