@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -151,9 +152,13 @@ Amount AmountFromText(const QString& text)
     static const QRegularExpression re(u"^\\s*(-?)(\\d{1,15})(?:[.,](\\d{0,4}))?\\s*$"_s);
     const auto m = re.match(text);
     if (!m.hasMatch()) throw util::ConversionError(u"\"%1\" не является правильным числом"_s.arg(text));
-    Amount a = m.captured(2).toLongLong() * kAmountScale;
-    const QString frac = (m.captured(3) + u"0000"_s).left(4);
-    a += frac.toLongLong();
+    // Past the top of the currency type the count of ten-thousandths would wrap round.
+    constexpr Amount kMax = std::numeric_limits<Amount>::max();
+    const Amount whole = m.captured(2).toLongLong();
+    const Amount frac = (m.captured(3) + u"0000"_s).left(4).toLongLong();
+    if (whole > kMax / kAmountScale || frac > kMax - whole * kAmountScale)
+        throw util::ConversionError(u"\"%1\" не является правильным числом"_s.arg(text));
+    const Amount a = whole * kAmountScale + frac;
     return m.captured(1).isEmpty() ? a : -a;
 }
 

@@ -139,7 +139,8 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
     }
     const auto chosen = ui.saveFileName({{}, u"Документ Word|*.docx"_s, {}, {}, {}});
     if (!chosen) return;
-    const QString output = WithExtension(*chosen, u".docx"_s);
+    // The extension is appended even to a name that ends in it, as the workshop's files are named.
+    const QString output = *chosen + u".docx"_s;
     const QString dateText = DocumentDateText(m_dialog->date());
     const bool appendix = m_dialog->appendix();
     leaveEditMode();
@@ -268,7 +269,7 @@ void Documents::N75Click()
         return;
     }
     office::Workbook& book = *opened;
-    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::NonEmptyArticle);
+    std::optional<PreparedTable> prepared(std::in_place, grid, m_copyTab, m_progress, Consolidation::NonEmptyArticle);
     const QStringList problems = BuildFlangeList(grid, m_shinaGrid, m_tempGridSort);
     const int flanges = m_shinaGrid.rowCount() > 2 ? m_shinaGrid.rowCount() - 2 : 0;
     m_progress.setMaxValue(DocumentLineCount(grid) + flanges + 1);
@@ -313,6 +314,8 @@ void Documents::N75Click()
         book.changeFormat(rowRef("A", s), rowRef("I", e), [](office::CellFormat& f) { f.top = f.bottom = true; });
     }
     saveWorkbook(book, output);
+    // The estimate is put back before the user reads which flanges were not counted.
+    prepared.reset();
     if (!problems.isEmpty()) ui.information(problems.join(u'\n'));
 }
 

@@ -1,5 +1,6 @@
 #include "documents/flange_list.h"
 
+#include "documents/preparation.h"
 #include "estimate/estimate_grid.h"
 #include "util/numbers.h"
 
@@ -59,12 +60,6 @@ QString flangeName(int railCode)
     }
 }
 
-void empty(forms::StringGrid& g)
-{
-    for (int r = 1; r < g.rowCount(); ++r) g.clearRow(r);
-    g.setRowCount(2);
-}
-
 int sizePart(const QString& text)
 {
     return text.isEmpty() ? 0 : util::toInt(text);
@@ -75,8 +70,8 @@ int sizePart(const QString& text)
 QStringList BuildFlangeList(const forms::StringGrid& source, forms::StringGrid& output, forms::StringGrid& work)
 {
     QStringList problems;
-    empty(output);
-    empty(work);
+    EmptyGrid(output);
+    EmptyGrid(work);
     for (int r = 1; r < source.rowCount(); ++r) {
         const QString typeText = source.cell(col::ProductType, r);
         if (typeText.isEmpty()) continue;

@@ -74,19 +74,35 @@ QString DocumentDateText(const QDate& date)
 
 QString WithExtension(const QString& fileName, const QString& extension)
 {
-    return fileName.endsWith(extension, Qt::CaseInsensitive) ? fileName : fileName + extension;
+    return fileName.endsWith(extension, Qt::CaseSensitive) ? fileName : fileName + extension;
 }
+
+void EmptyGrid(forms::StringGrid& grid)
+{
+    for (int r = 1; r < grid.rowCount(); ++r) grid.clearRow(r);
+    grid.setRowCount(2);
+}
+
+namespace {
+
+// The target emptied, then the source's rows between the title row and the last empty row
+// copied into it row by row with their heights.
+void copyRows(const forms::StringGrid& from, forms::StringGrid& to)
+{
+    EmptyGrid(to);
+    for (int r = 1; r <= from.rowCount() - 2; ++r) {
+        to.setRowCells(r, from.rowCells(r));
+        to.setRowHeight(r, from.rowHeight(r));
+        to.setRowCount(to.rowCount() + 1);
+    }
+}
+
+}  // namespace
 
 void CopyTableAside(const forms::StringGrid& glavtab, forms::StringGrid& copyTab)
 {
     copyTab.setColCount(glavtab.colCount());
-    for (int r = 1; r < copyTab.rowCount(); ++r) copyTab.clearRow(r);
-    copyTab.setRowCount(2);
-    for (int r = 1; r <= glavtab.rowCount() - 2; ++r) {
-        copyTab.setRowCells(r, glavtab.rowCells(r));
-        copyTab.setRowHeight(r, glavtab.rowHeight(r));
-        copyTab.setRowCount(copyTab.rowCount() + 1);
-    }
+    copyRows(glavtab, copyTab);
 }
 
 void BlankHiddenRows(forms::StringGrid& glavtab)
@@ -162,16 +178,9 @@ void ConsolidateLines(forms::StringGrid& g, Consolidation filter)
 
 void RestoreTableFromCopy(forms::StringGrid& glavtab, forms::StringGrid& copyTab, ProgressPanel& progress)
 {
-    for (int r = 1; r < glavtab.rowCount(); ++r) glavtab.clearRow(r);
-    glavtab.setRowCount(2);
-    for (int r = 1; r <= copyTab.rowCount() - 2; ++r) {
-        glavtab.setRowCells(r, copyTab.rowCells(r));
-        glavtab.setRowHeight(r, copyTab.rowHeight(r));
-        glavtab.setRowCount(glavtab.rowCount() + 1);
-    }
+    copyRows(copyTab, glavtab);
     glavtab.setRowHeight(glavtab.rowCount() - 1, glavtab.defaultRowHeight());
-    for (int r = 1; r < copyTab.rowCount(); ++r) copyTab.clearRow(r);
-    copyTab.setRowCount(2);
+    EmptyGrid(copyTab);
     progress.hide();
 }
 

@@ -228,8 +228,14 @@ void Workbook::merge(const QString& range)
         // templates do not use).
         mc = ws.insert_child_after("mergeCells", ws.child("sheetData"));
     }
+    // A template edited by the workshop may merge a line row already; a second equal merge would
+    // make Excel report the file as damaged.
+    const QByteArray ref = range.trimmed().toUpper().toUtf8();
+    for (auto existing : mc.children("mergeCell")) {
+        if (ref == existing.attribute("ref").value()) return;
+    }
     auto m = mc.append_child("mergeCell");
-    m.append_attribute("ref") = range.toUpper().toUtf8().constData();
+    m.append_attribute("ref") = ref.constData();
     // The count attribute is brought up to date when the workbook is saved.
 }
 

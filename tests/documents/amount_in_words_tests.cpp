@@ -2,6 +2,7 @@
 #include "test_support/error_text.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace documents;
@@ -79,4 +80,8 @@ TEST(MoneyText, TwoDecimalsEveryDigitNoExponent)
     EXPECT_EQ(AmountFromText(MoneyText(1234567.89)), 12345678900LL);
     EXPECT_FALSE(errorOf([] { AmountFromText(u"1E8"_s); }).isEmpty());
     EXPECT_FALSE(errorOf([] { AmountFromText(QString()); }).isEmpty());
+    // The top of the currency type is spelled; a sum past it is refused, not wrapped round.
+    EXPECT_EQ(AmountFromText(u"922337203685477,5807"_s), std::numeric_limits<Amount>::max());
+    EXPECT_FALSE(errorOf([] { AmountFromText(u"922337203685477,5808"_s); }).isEmpty());
+    EXPECT_FALSE(errorOf([] { AmountFromText(u"999999999999999"_s); }).isEmpty());
 }

@@ -119,6 +119,8 @@ TEST(Workbook, ValuesMergesHeightsAndInsertedRowsSurviveSaving)
     book.setText(7, u"C"_s, u"Отвод 90° Ф200"_s);
     book.setNumber(10, u"AI"_s, 1234567.89);
     book.merge(u"C7:Z7"_s);
+    book.merge(u"c7:z7"_s);  // an equal merge is made once
+    EXPECT_EQ(book.merges().count(u"C7:Z7"_s), 1);
     book.setRowHeight(7, 22);
     book.changeFormat(u"A7"_s, u"B8"_s, [](CellFormat& f) { f.bold = true; f.horizontal = CellFormat::Horizontal::Right; });
     const QString path = dir.filePath(u"b.xlsx"_s);
