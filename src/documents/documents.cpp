@@ -139,8 +139,7 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
     }
     const auto chosen = ui.saveFileName({{}, u"Документ Word|*.docx"_s, {}, {}, {}});
     if (!chosen) return;
-    // The extension is appended even to a name that ends in it, as the workshop's files are named.
-    const QString output = *chosen + u".docx"_s;
+    const QString output = WithExtension(*chosen, u".docx"_s);
     const QString dateText = DocumentDateText(m_dialog->date());
     const bool appendix = m_dialog->appendix();
     leaveEditMode();

@@ -74,7 +74,7 @@ QString DocumentDateText(const QDate& date)
 
 QString WithExtension(const QString& fileName, const QString& extension)
 {
-    return fileName.endsWith(extension, Qt::CaseSensitive) ? fileName : fileName + extension;
+    return fileName.endsWith(extension, Qt::CaseInsensitive) ? fileName : fileName + extension;
 }
 
 void EmptyGrid(forms::StringGrid& grid)

@@ -47,8 +47,7 @@ enum class Consolidation { Off, ClassList, NonEmptyArticle };
 bool CheckTableForDocument(const forms::StringGrid& grid, forms::Ui& ui);
 // "5 марта 2010 г."
 QString DocumentDateText(const QDate& date);
-// The output file name of a workbook: the extension appended unless the name already ends in it,
-// letter case counting (blank.XLSX becomes blank.XLSX.xlsx). The Word documents always append theirs.
+// The output file name: the extension appended unless the name already ends in it (any case).
 QString WithExtension(const QString& fileName, const QString& extension);
 
 // Rows 1 on cleared and the row count set to 2: a work grid with no rows.

@@ -81,8 +81,7 @@ TEST_F(DocumentsTest, AnOfferToAnOrganisationCarriesTheConsolidatedLinesTotalsAn
     EXPECT_EQ(counter("nomerzakazaKP.inf"), u"58"_s);
     EXPECT_EQ(counter("nomerzakazaSCHET.inf"), u"1"_s);
 
-    // The Word documents always append their extension.
-    const auto doc = office::WordDocument::open(dir.filePath(u"Предложение.DOCX.docx"_s));
+    const auto doc = office::WordDocument::open(dir.filePath(u"Предложение.DOCX"_s));
     EXPECT_EQ(doc.cellText(1, 1, 1), u"Коммерческое предложение № 57          от 5 марта 2010 г."_s);
     EXPECT_EQ(doc.cellText(2, 2, 2), u"ООО \"Вентмонтаж\" г. Тверь, ул. Лесная, 5"_s);
     ASSERT_EQ(doc.rowCount(3), 3);
@@ -105,8 +104,8 @@ TEST_F(DocumentsTest, AnOfferToAnOrganisationCarriesTheConsolidatedLinesTotalsAn
     EXPECT_TRUE(doc.checkPassword(u"мастер"_s));
 
     // The appendix lies beside it, one picture per line, a name outside Data\Pict replaced.
-    const auto appendix = office::WordDocument::open(dir.filePath(u"Приложение к Предложение.DOCX.docx"_s));
-    EXPECT_EQ(appendix.cellText(1, 1, 1), u"Графическое приложение к файлу \"Предложение.DOCX\"."_s);
+    const auto appendix = office::WordDocument::open(dir.filePath(u"Приложение к Предложение.docx"_s));
+    EXPECT_EQ(appendix.cellText(1, 1, 1), u"Графическое приложение к файлу \"Предложение\"."_s);
     EXPECT_EQ(appendix.cellText(2, 1, 2), u"2"_s);
     EXPECT_EQ(appendix.pictureCount(), 2);
     EXPECT_EQ(appendix.protection(), QString());
@@ -125,7 +124,7 @@ TEST_F(DocumentsTest, TheOtherWordDocumentsDifferOnlyWhereTheyShould)
         d.check(u"sCheckBox1"_s).setChecked(false);
         d.edit(u"sEdit1"_s).setText(u"А-15"_s);
     };
-    ui.queue(dir.filePath(u"schetip"_s));
+    ui.queue(dir.filePath(u"schetip.docx"_s));
     click("N72");
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(counter("nomerzakazaIP.inf"), u"2"_s);

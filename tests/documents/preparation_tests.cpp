@@ -166,10 +166,9 @@ TEST(Preparation, ChecksDatesNamesProgressAndLineTexts)
 
     EXPECT_EQ(DocumentDateText(QDate(2010, 3, 5)), u"5 марта 2010 г."_s);
     EXPECT_EQ(DocumentDateText(QDate(2026, 12, 31)), u"31 декабря 2026 г."_s);
-    EXPECT_EQ(WithExtension(u"blank"_s, u".xlsx"_s), u"blank.xlsx"_s);
-    EXPECT_EQ(WithExtension(u"blank.xlsx"_s, u".xlsx"_s), u"blank.xlsx"_s);
-    EXPECT_EQ(WithExtension(u"blank.XLSX"_s, u".xlsx"_s), u"blank.XLSX.xlsx"_s);
-    EXPECT_EQ(WithExtension(u"blank.xls"_s, u".xlsx"_s), u"blank.xls.xlsx"_s);
+    EXPECT_EQ(WithExtension(u"offer"_s, u".docx"_s), u"offer.docx"_s);
+    EXPECT_EQ(WithExtension(u"offer.DOCX"_s, u".docx"_s), u"offer.DOCX"_s);
+    EXPECT_EQ(WithExtension(u"offer.doc"_s, u".docx"_s), u"offer.doc.docx"_s);
 
     e.grid.setGeometry({0, 100, 900, 301});
     e.grid.setColWidth(0, 30);
