@@ -51,6 +51,10 @@ Qt::WindowFlags flagsOf(const QString& className)
         return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     }
     if (className == QLatin1String("TForm7") || className == QLatin1String("TForm11")) return Qt::Window;
+    if (className == QLatin1String("TAboutBox1")) {
+        // Closed only with its close box: the box must be there.
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    }
     return Qt::Dialog;
 }
 

@@ -119,3 +119,32 @@ TEST_F(KeyboardView, EnterInThePasswordLogsIn)
     QTest::keyClick(password, Qt::Key_Return);
     EXPECT_TRUE(login.loggedIn());
 }
+
+TEST_F(KeyboardView, TheMaskEditRefusesWhatItsMaskRefusesAndListsShowTheirColour)
+{
+    gui::FormWindow view(w(), ui);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    QTest::qWait(20);
+
+    QLineEdit* mask = lineEdit(view, "sMaskEdit1");
+    ASSERT_NE(mask, nullptr);
+    mask->setFocus();
+    mask->setCursorPosition(0);
+    QTest::keyClicks(mask, QStringLiteral("1x2.5"));
+    EXPECT_EQ(w().edit(QStringLiteral("sMaskEdit1")).text(), QStringLiteral("12,5 +  ,  +  ,  "));
+    mask->setCursorPosition(0);
+    QTest::keyClick(mask, Qt::Key_Delete);  // would shorten the text below its mask
+    EXPECT_EQ(mask->text(), QStringLiteral("12,5 +  ,  +  ,  "));
+    EXPECT_EQ(w().edit(QStringLiteral("sMaskEdit1")).text(), QStringLiteral("12,5 +  ,  +  ,  "));
+
+    // A connection chosen colours the list red, none white.
+    w().combo(QStringLiteral("sComboBox49")).userSelect(0);
+    QTest::qWait(10);
+    auto* list = view.widgetFor(QStringLiteral("sComboBox49"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->styleSheet().contains(QStringLiteral("#ff0000"))) << list->styleSheet().toStdString();
+    w().combo(QStringLiteral("sComboBox49")).userSelect(1);
+    QTest::qWait(10);
+    EXPECT_TRUE(list->styleSheet().contains(QStringLiteral("#ffffff"))) << list->styleSheet().toStdString();
+}
