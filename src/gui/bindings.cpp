@@ -485,14 +485,13 @@ protected:
 private:
     void deliver(const forms::Key& key)
     {
-        const QString before = m_model.text();
         const bool selected = m_widget->hasSelectedText();
         const forms::Selection selection{selected ? m_widget->selectionStart() : m_widget->cursorPosition(),
                                          selected ? static_cast<int>(m_widget->selectedText().size()) : 0};
         fromUser([&] { forms::deliverKey(m_model, key, selection); });
         // The cursor goes where the model put it: after an inserted character, where a deletion
-        // happened, past a mask's literals.
-        if (m_model.text() != before && m_widget->text() == m_model.text()) {
+        // happened, past a mask's literals (also when a mask's place took the same digit again).
+        if (m_widget->text() == m_model.text()) {
             m_widget->setSelection(m_model.selStart(), m_model.selLength());
             if (m_model.selLength() == 0) m_widget->setCursorPosition(m_model.selStart());
         }

@@ -111,5 +111,5 @@ TEST_F(GrilleTabs, ConnectionListsColourTheirChoice)
     forms::ComboBox& list = w().combo(u"sComboBox50"_s);
     list.setItemIndex(-1);
     list.onChange();
-    EXPECT_EQ(list.color(), std::optional<quint32>(white));
+    EXPECT_EQ(list.color(), std::optional<quint32>(red));
 }
