@@ -109,7 +109,7 @@ public:
         connect(edit, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
             QMenu* menu = m_edit->createStandardContextMenu();
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            if (auto* pasteAction = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            if (QAction* pasteAction = findPasteAction(*menu)) {
                 pasteAction->disconnect();
                 connect(pasteAction, &QAction::triggered, this,
                         [this] { m_paste(QGuiApplication::clipboard()->text()); });
@@ -129,6 +129,16 @@ public:
     }
 
 private:
+    // The line edit's own "Paste": named so by newer Qt, known by its shortcut beside the text by all.
+    static QAction* findPasteAction(const QMenu& menu)
+    {
+        const QString shortcut = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* action : menu.actions()) {
+            if (action->objectName() == QLatin1String("edit-paste") || action->text().endsWith(shortcut)) return action;
+        }
+        return nullptr;
+    }
+
     QLineEdit* m_edit;
     std::function<void(const QString&)> m_paste;
 };

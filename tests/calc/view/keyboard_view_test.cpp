@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -88,6 +89,24 @@ TEST_F(KeyboardView, PasteIsFilteredLikeTypedKeys)
     QGuiApplication::clipboard()->setText(QStringLiteral("x5"));
     QTest::keyClick(diameter, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(diameter->text(), QStringLiteral("125"));
+
+    // The context menu's "Paste" too.
+    QGuiApplication::clipboard()->setText(QStringLiteral("7 мм"));
+    emit diameter->customContextMenuRequested(QPoint(2, 2));
+    QMenu* menu = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* m = qobject_cast<QMenu*>(top); m && m->isVisible()) menu = m;
+    }
+    ASSERT_NE(menu, nullptr);
+    const QString shortcut = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().endsWith(shortcut)) paste = action;
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(w().edit(QStringLiteral("sEdit13")).text(), QStringLiteral("1257"));
 }
 
 TEST_F(KeyboardView, EnterInThePasswordLogsIn)
