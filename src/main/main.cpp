@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
