@@ -329,6 +329,8 @@ protected:
     void updateWidget() override
     {
         if (m_widget->text() != m_model.caption()) m_widget->setText(m_model.caption());
+        // A label given a height of its own breaks its text into lines rather than cutting it.
+        m_widget->setWordWrap(m_model.geometry().height > 0);
         // A label that acts on a click looks like a link.
         m_widget->setCursor(m_model.onClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
