@@ -84,9 +84,6 @@ std::optional<forms::Key> modelKey(const QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return plain ? std::optional(forms::Key{forms::Key::Enter, {}}) : std::nullopt;
-    case Qt::Key_Tab:
-        return plain && !(event->modifiers() & Qt::ShiftModifier) ? std::optional(forms::Key{forms::Key::Tab, {}})
-                                                                   : std::nullopt;
     case Qt::Key_Escape: return plain ? std::optional(forms::Key{forms::Key::Escape, {}}) : std::nullopt;
     case Qt::Key_Backspace: return plain ? std::optional(forms::Key{forms::Key::Backspace, {}}) : std::nullopt;
     default: break;
@@ -366,7 +363,7 @@ public:
     {
         if (watched != m_widget || event->type() != QEvent::KeyPress || syncing()) return false;
         const auto key = modelKey(static_cast<QKeyEvent*>(event));
-        if (!key || (key->kind != forms::Key::Enter && key->kind != forms::Key::Escape && key->kind != forms::Key::Tab)) {
+        if (!key || (key->kind != forms::Key::Enter && key->kind != forms::Key::Escape)) {
             return false;
         }
         fromUser([&] { forms::deliverKey(m_model, *key); });
