@@ -55,25 +55,27 @@ constexpr int kLeftRows = 20;
 std::unique_ptr<forms::Form> createLegendWindow()
 {
     auto form = std::make_unique<forms::Form>(u"TForm10"_s, u"Расшифровка условных обозначений"_s);
-    constexpr int rowHeight = 20, abbreviationWidth = 80, explanationWidth = 560, margin = 10;
+    // The long explanations stand in the left column; the right one holds only the short flange lines.
+    constexpr int rowHeight = 20, abbreviationWidth = 90, leftWidth = 640, rightWidth = 300, margin = 10;
+    constexpr int rightX = margin + abbreviationWidth + leftWidth + 2 * margin;
     int row = 0;
     for (const LegendRow& r : kLegend) {
         const bool left = row < kLeftRows;
-        const int x = left ? margin : margin + abbreviationWidth + explanationWidth + 2 * margin;
+        const int x = left ? margin : rightX;
         const int y = margin + (left ? row : row - kLeftRows) * rowHeight;
         auto& abbreviation = form->add<forms::Label>(u"LegendAbbr%1"_s.arg(row + 1), nullptr);
         abbreviation.setCaption(QString::fromUtf16(r.abbreviation));
         abbreviation.setGeometry({x, y, abbreviationWidth, rowHeight});
         auto& explanation = form->add<forms::Label>(u"LegendText%1"_s.arg(row + 1), nullptr);
         explanation.setCaption(QString::fromUtf16(r.explanation));
-        explanation.setGeometry({x + abbreviationWidth, y, explanationWidth, rowHeight});
+        explanation.setGeometry({x + abbreviationWidth, y, left ? leftWidth : rightWidth, rowHeight});
         ++row;
     }
     auto& ok = form->add<forms::Button>(u"sButton1"_s, nullptr);
     ok.setCaption(u"\u041E\u041A"_s);
-    ok.setGeometry({margin + abbreviationWidth + explanationWidth + 2 * margin, margin + kLeftRows * rowHeight - 30, 100, 30});
+    ok.setGeometry({rightX, margin + kLeftRows * rowHeight - 30, 100, 30});
     ok.onClick = [f = form.get()] { f->setVisible(false); };
-    form->setGeometry({-1, -1, 2 * (abbreviationWidth + explanationWidth) + 4 * margin, kLeftRows * rowHeight + 3 * margin});
+    form->setGeometry({-1, -1, rightX + abbreviationWidth + rightWidth + margin, kLeftRows * rowHeight + 3 * margin});
     return form;
 }
 
@@ -100,8 +102,9 @@ std::unique_ptr<forms::Form> createAboutWindow(MainWindow& w)
     // Its own close button is hidden: the window is closed with its close box.
     auto& ok = form->add<forms::Button>(u"OKButton"_s, nullptr);
     ok.setCaption(u"OK"_s);
+    ok.setGeometry({450, y, 80, -1});
     ok.setVisible(false);
-    form->setGeometry({-1, -1, 550, y + 20});
+    form->setGeometry({-1, -1, 550, y + 40});
     form->onClose = [&w] { AboutBoxFormClose(w); };
     return form;
 }

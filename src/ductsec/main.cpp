@@ -11,6 +11,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     gui::loadQtTranslation(app);
+    // The window's positions were made for the classic 8-point text; larger text would run past the
+    // window ("Заморозить") and make its page scroll sideways.
+    QFont small = QApplication::font();
+    small.setPointSize(8);
+    QApplication::setFont(small);
     QApplication::setApplicationName(QStringLiteral("Ductsec"));
     gui::QtUi ui;
     ductsec::DuctsecWindow window(ui);

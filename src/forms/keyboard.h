@@ -27,7 +27,8 @@ struct Selection {
 std::optional<Key> keyNamed(const QString& name, const QString& clipboard);
 
 // Delivers the key to the control, which takes the focus of its window:
-// - Tab moves the focus to the next control of the same page;
+// - Tab moves the focus to the next control of the same page (for scripts: the view keeps the
+//   window's own tab order and tells the window model where the focus went);
 // - Enter presses a button once; elsewhere it presses the window's default button when there is
 //   one, and otherwise goes to the key filter, whose focus moves then happen;
 // - Escape presses the window's cancel button, or goes to the key filter;

@@ -84,9 +84,6 @@ std::optional<forms::Key> modelKey(const QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return plain ? std::optional(forms::Key{forms::Key::Enter, {}}) : std::nullopt;
-    case Qt::Key_Tab:
-        return plain && !(event->modifiers() & Qt::ShiftModifier) ? std::optional(forms::Key{forms::Key::Tab, {}})
-                                                                   : std::nullopt;
     case Qt::Key_Escape: return plain ? std::optional(forms::Key{forms::Key::Escape, {}}) : std::nullopt;
     case Qt::Key_Backspace: return plain ? std::optional(forms::Key{forms::Key::Backspace, {}}) : std::nullopt;
     default: break;
@@ -109,7 +106,7 @@ public:
         connect(edit, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
             QMenu* menu = m_edit->createStandardContextMenu();
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            if (auto* pasteAction = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            if (QAction* pasteAction = findPasteAction(*menu)) {
                 pasteAction->disconnect();
                 connect(pasteAction, &QAction::triggered, this,
                         [this] { m_paste(QGuiApplication::clipboard()->text()); });
@@ -129,6 +126,16 @@ public:
     }
 
 private:
+    // The line edit's own "Paste": named so by newer Qt, known by its shortcut beside the text by all.
+    static QAction* findPasteAction(const QMenu& menu)
+    {
+        const QString shortcut = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* action : menu.actions()) {
+            if (action->objectName() == QLatin1String("edit-paste") || action->text().endsWith(shortcut)) return action;
+        }
+        return nullptr;
+    }
+
     QLineEdit* m_edit;
     std::function<void(const QString&)> m_paste;
 };
@@ -319,6 +326,8 @@ protected:
     void updateWidget() override
     {
         if (m_widget->text() != m_model.caption()) m_widget->setText(m_model.caption());
+        // A label given a height of its own breaks its text into lines rather than cutting it.
+        m_widget->setWordWrap(m_model.geometry().height > 0);
         // A label that acts on a click looks like a link.
         m_widget->setCursor(m_model.onClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
@@ -354,7 +363,7 @@ public:
     {
         if (watched != m_widget || event->type() != QEvent::KeyPress || syncing()) return false;
         const auto key = modelKey(static_cast<QKeyEvent*>(event));
-        if (!key || (key->kind != forms::Key::Enter && key->kind != forms::Key::Escape && key->kind != forms::Key::Tab)) {
+        if (!key || (key->kind != forms::Key::Enter && key->kind != forms::Key::Escape)) {
             return false;
         }
         fromUser([&] { forms::deliverKey(m_model, *key); });
@@ -485,14 +494,13 @@ protected:
 private:
     void deliver(const forms::Key& key)
     {
-        const QString before = m_model.text();
         const bool selected = m_widget->hasSelectedText();
         const forms::Selection selection{selected ? m_widget->selectionStart() : m_widget->cursorPosition(),
                                          selected ? static_cast<int>(m_widget->selectedText().size()) : 0};
         fromUser([&] { forms::deliverKey(m_model, key, selection); });
         // The cursor goes where the model put it: after an inserted character, where a deletion
-        // happened, past a mask's literals.
-        if (m_model.text() != before && m_widget->text() == m_model.text()) {
+        // happened, past a mask's literals (also when a mask's place took the same digit again).
+        if (m_widget->text() == m_model.text()) {
             m_widget->setSelection(m_model.selStart(), m_model.selLength());
             if (m_model.selLength() == 0) m_widget->setCursorPosition(m_model.selStart());
         }

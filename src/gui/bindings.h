@@ -43,9 +43,10 @@ public:
 // for keys that type no character (arrows, Ctrl combinations, function keys).
 std::optional<QChar> typedChar(const QKeyEvent* event);
 
-// The key a key press gives the model (forms::deliverKey): Enter, Tab, Escape, Backspace, a typed
+// The key a key press gives the model (forms::deliverKey): Enter, Escape, Backspace, a typed
 // character, or a paste (Ctrl+V, Shift+Insert) with the clipboard's text. Nothing for the keys the
-// widget keeps for itself: cursor keys, Delete, copy, cut, undo, select all, function keys.
+// widget keeps for itself: Tab (the window's own tab order, which the model then learns), cursor
+// keys, Delete, copy, cut, undo, select all, function keys.
 std::optional<forms::Key> modelKey(const QKeyEvent* event);
 
 // Sends every other way of pasting into a line edit (its context menu's "Paste", the middle

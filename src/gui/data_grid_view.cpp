@@ -1,5 +1,7 @@
 #include "gui/data_grid_view.h"
 
+#include <algorithm>
+
 #include "gui/bindings.h"
 #include "gui/qt_ui.h"
 #include "util/numbers.h"
@@ -118,6 +120,10 @@ DataGridView::DataGridView(forms::DataGrid& grid, forms::Ui& ui, QWidget* parent
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     verticalHeader()->setVisible(false);
+    // Titles keep their font when a row is selected (a bold highlighted title no longer fits), and a
+    // cell keeps its text on one line.
+    horizontalHeader()->setHighlightSections(false);
+    setWordWrap(false);
     setModel(m_model);
     connect(m_model, &DataGridModel::refreshed, this, &DataGridView::applyModel);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -139,7 +145,10 @@ void DataGridView::applyModel()
     for (int c = 0; c < m_grid.fieldCount(); ++c) {
         const forms::DataColumn& column = m_grid.column(c);
         setColumnHidden(c, !column.visible);
-        if (column.visible) setColumnWidth(c, column.width);
+        // The layout's width, or what the title and the texts need at the fonts in use.
+        if (column.visible) {
+            setColumnWidth(c, std::max({column.width, sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c)}));
+        }
     }
     const int row = m_grid.currentRow();
     if (row >= 0 && row < m_model->rowCount()) {

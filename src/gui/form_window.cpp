@@ -406,6 +406,11 @@ void FormWindow::layOut(QWidget* container, const std::vector<Item>& items)
     const int spacing = 6;
     int y = bounds.bottom() + 1 + (rest.empty() ? 0 : 2 * spacing);
     for (const Item* item : rest) {
+        // A hidden control without a position takes no room (the pages' hidden flags and notes).
+        if (!item->control->visible()) {
+            item->widget->move(0, y);
+            continue;
+        }
         QSize size = item->widget->sizeHint();
         if (expands(item->control->kind())) size = size.expandedTo(QSize(bounds.width(), 200));
         int x = 0;

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -53,7 +52,11 @@ Qt::WindowFlags flagsOf(const forms::Form& form)
         // A dialog frame without title-bar buttons: the window is left by its own buttons.
         return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | onTop;
     }
-    if (className == QLatin1String("TForm7")) return Qt::Window | onTop;
+    if (className == QLatin1String("TForm7") || className == QLatin1String("TForm11")) return Qt::Window | onTop;
+    if (className == QLatin1String("TAboutBox1")) {
+        // Closed only with its close box: the box must be there.
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | onTop;
+    }
     return Qt::Dialog | onTop;
 }
 

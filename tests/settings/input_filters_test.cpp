@@ -196,3 +196,17 @@ TEST(InputFilters, EveryVisibleInputOfThePriceAndCostTabsIsFiltered)
     EXPECT_TRUE(selectsAllOnClick(u"sEdit154"_s));
     EXPECT_FALSE(selectsAllOnClick(u"LabeledEdit89"_s));
 }
+
+// A click into one of these edits selects its whole text, so that typing replaces it.
+TEST(InputFilters, AClickSelectsTheWholeTextOfTheSelectAllEdits)
+{
+    SettingsWindow w(false);
+    for (const char* name : {"LabeledEdit106", "sMaskEdit1", "sEdit96", "sEdit42", "sMaskEdit2", "sEdit97", "sEdit128"}) {
+        forms::Edit& edit = w.edit(name);
+        edit.setText(edit.editMask().isEmpty() ? u"123"_s : u"12,50+04,30+02,10"_s);
+        ASSERT_TRUE(edit.onClick) << name;
+        edit.onClick();
+        EXPECT_EQ(edit.selStart(), 0) << name;
+        EXPECT_EQ(edit.selLength(), edit.text().size()) << name;
+    }
+}

@@ -34,7 +34,7 @@ constexpr ControlDecl kControls[] = {
     edit(u"sEdit109", u"Скидка, %", u"", {Keys::Discount, {u"sButton15"}}, {190, 146, 100, -1}),
     list(u"sComboBox209", u"Вид соединения", kConnections, 1, {Keys::List, {}}, {190, 174, 170, -1}),
     button(u"sButton15", u"Расчет", {190, 206, 100, -1}),
-    label(u"sLabel775", u"Если вводится длина L, то изделие нестандартное (удорожание).", {300, 212, 400, -1}),
+    label(u"sLabel775", u"Если вводится длина L, то изделие нестандартное (удорожание).", {300, 204, 320, 36}),
     hidden(label(u"Label2", u"Торцевое обрамление", {})),
     image(u"Image37", u"torzobram.jpg", {380, 6, 240, 180}),
 };

@@ -92,3 +92,24 @@ TEST_F(GrilleTabs, Keys)
     tick("sCheckBox8");
     EXPECT_TRUE(w().combo(u"sComboBox6"_s).enabled());
 }
+
+// A connection list turns red while it names a connection and white for none; a list with no item
+// chosen keeps its colour.
+TEST_F(GrilleTabs, ConnectionListsColourTheirChoice)
+{
+    constexpr quint32 red = 0xFF0000, white = 0xFFFFFF;
+    const std::tuple<const char*, int, quint32> cases[] = {
+        {"sComboBox49", 0, red}, {"sComboBox49", 1, white}, {"sComboBox49", 2, red}, {"sComboBox49", 5, red},
+        {"sComboBox170", 0, red}, {"sComboBox170", 1, white}, {"sComboBox170", 2, red},
+        {"sComboBox50", 0, white}, {"sComboBox50", 3, red}, {"sComboBox51", 4, red}, {"sComboBox51", 0, white},
+    };
+    for (const auto& [name, item, colour] : cases) {
+        forms::ComboBox& list = w().combo(QLatin1String(name));
+        list.userSelect(item);
+        EXPECT_EQ(list.color(), std::optional<quint32>(colour)) << name << " item " << item;
+    }
+    forms::ComboBox& list = w().combo(u"sComboBox50"_s);
+    list.setItemIndex(-1);
+    list.onChange();
+    EXPECT_EQ(list.color(), std::optional<quint32>(red));
+}
