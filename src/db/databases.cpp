@@ -179,6 +179,11 @@ QSqlQuery Databases::exec(Base base, const QString& sql, const QVariantList& val
     requireOpen(base);
     QSqlQuery q(QSqlDatabase::database(conn(base).name, false));
     q.setForwardOnly(true);
+    // A statement without values is run as it is: a server prepares only queries, not DDL.
+    if (values.isEmpty()) {
+        if (!q.exec(sql)) fail(base, errorText(q.lastError()));
+        return q;
+    }
     if (!q.prepare(sql)) fail(base, errorText(q.lastError()));
     for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(static_cast<int>(i), values[i]);
     if (!q.exec()) fail(base, errorText(q.lastError()));
