@@ -62,6 +62,8 @@ void TableEditor::open(db::Databases& dbs, const QString& sql, const QVariantLis
 {
     writePending();
     m_dbs = &dbs;
+    m_sql = sql;
+    m_values = values;
     db::openGrid(dbs, m_base, m_grid, sql, values);
     for (int f = 0; f < m_grid.fieldCount(); ++f) {
         const QString& name = m_grid.column(f).fieldName;
@@ -130,6 +132,26 @@ void TableEditor::post()
 void TableEditor::writePending()
 {
     if (m_pendingRow < 0) return;
+    try {
+        writeRow();
+    } catch (const util::Error&) {
+        // A refused row (a text too long for its column, a server's refusal) leaves the grid as the
+        // table holds it, and the one message is the caller's.
+        const int row = m_grid.currentRow();
+        m_pendingRow = -1;
+        m_pendingNew = false;
+        m_typed = false;
+        m_changed.clear();
+        if (m_dbs) {
+            db::openGrid(*m_dbs, m_base, m_grid, m_sql, m_values);
+            if (row >= 0 && row < m_grid.rowCount()) m_grid.setCurrentRow(row);
+        }
+        throw;
+    }
+}
+
+void TableEditor::writeRow()
+{
     const int row = m_pendingRow;
     const int key = m_grid.fieldIndex(m_key);
     QStringList names;
