@@ -150,18 +150,32 @@ void TableEditor::writePending()
     }
 }
 
+QString TableEditor::shownName(int field) const
+{
+    // The title a layout gave the column, else the field's name as declared here (a server gives
+    // its names in lower case).
+    const forms::DataColumn& column = m_grid.column(field);
+    if (column.title.compare(column.fieldName, Qt::CaseInsensitive) != 0) return column.title;
+    for (const EditableField& e : m_editable) {
+        if (e.name.compare(column.fieldName, Qt::CaseInsensitive) == 0) return e.name;
+    }
+    return column.fieldName;
+}
+
 void TableEditor::writeRow()
 {
     const int row = m_pendingRow;
     const int key = m_grid.fieldIndex(m_key);
     QStringList names;
+    QStringList shown;
     QVariantList values;
     for (int f : m_changed) {
         if (f == key && !m_pendingNew) continue;
         names << m_grid.column(f).fieldName;
+        shown << shownName(f);
         values << m_grid.value(row, f);
     }
-    dbs().checkTextLengths(m_base, m_table, names, values);
+    dbs().checkTextLengths(m_base, m_table, names, values, shown);
     if (m_pendingNew) {
         const QString sql = names.isEmpty()
                                 ? u"INSERT INTO %1 DEFAULT VALUES RETURNING %2"_s.arg(m_table, m_key)

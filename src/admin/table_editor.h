@@ -57,6 +57,7 @@ private:
     void markChanged(int field, bool byUser);
     void writePending();
     void writeRow();
+    QString shownName(int field) const;
     void dropUntouchedRow();
     db::Databases& dbs() const;
 

@@ -68,7 +68,7 @@ TEST_F(ClientsTest, ANameTooLongIsRefusedAndTheGridStaysAsStored)
     const int row = clients.currentRow();
     act([&] { clients.editCell(row, clients.fieldIndex(u"stName"_s), QString(256, u'я')); });
     act([&] { clients.setCurrentRow(row == 0 ? 1 : 0); });
-    EXPECT_EQ(ui.messageLines(), QStringList{u"error: Текст в поле stName длиннее 255 знаков: сократите его."_s});
+    EXPECT_EQ(ui.messageLines(), QStringList{u"error: Текст в поле «Наименование клиента» длиннее 255 знаков: сократите его."_s});
     EXPECT_EQ(clients.rowCount(), rows);
     EXPECT_EQ(sql("ViDuvo", u"SELECT COUNT(*) FROM stClient"_s), QStringList{u"7"_s});
 }

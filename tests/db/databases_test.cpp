@@ -271,7 +271,7 @@ TEST(Databases, AppendedRowsGetIdsLongTextsAreRefusedAndErrorsQuoteNoValues)
                   dbs.checkTextLengths(Base::TovarBase, u"Quemlin"_s, {u"FamName"_s, u"Dostup"_s},
                                        {QString(256, u'я'), true});
               }),
-              u"Текст в поле FamName длиннее 255 знаков: сократите его."_s);
+              u"Текст в поле «FamName» длиннее 255 знаков: сократите его."_s);
     dbs.checkTextLengths(Base::TovarBase, u"Quemlin"_s, {u"FamName"_s}, {QString(255, u'я')});
 
     const QString error = errorOf([&] {
