@@ -26,7 +26,7 @@ password=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
 printf '%s\n' "$password" >"$work/password"
 chown --reference="$work" "$work/password"
 "${as[@]}" "$bin/initdb" -D "$work/cluster" -U stavlo --pwfile="$work/password" --auth=scram-sha-256 \
-  -E UTF8 --locale=C.UTF-8 >/dev/null
+  -E UTF8 --locale=C.UTF-8 --no-sync >/dev/null
 rm -f "$work/password"
 
 # A free port: the server is started on one port after another until one is free.
@@ -46,4 +46,6 @@ if [[ -z "$port" ]]; then
 fi
 
 export PGHOST=127.0.0.1 PGPORT=$port PGUSER=stavlo PGPASSWORD=$password STAVLO_TEST_POSTGRES=1
+# The workshop's set-up as the README gives it; every test works on copies of these databases.
+"$(dirname "$0")/create-postgres-databases.sh"
 ctest --test-dir "$build" --output-on-failure -L database -j "$(nproc)"

@@ -62,6 +62,8 @@ void TableEditor::open(db::Databases& dbs, const QString& sql, const QVariantLis
 {
     writePending();
     m_dbs = &dbs;
+    m_sql = sql;
+    m_values = values;
     db::openGrid(dbs, m_base, m_grid, sql, values);
     for (int f = 0; f < m_grid.fieldCount(); ++f) {
         const QString& name = m_grid.column(f).fieldName;
@@ -130,16 +132,50 @@ void TableEditor::post()
 void TableEditor::writePending()
 {
     if (m_pendingRow < 0) return;
+    try {
+        writeRow();
+    } catch (const util::Error&) {
+        // A refused row (a text too long for its column, a server's refusal) leaves the grid as the
+        // table holds it, and the one message is the caller's.
+        const int row = m_grid.currentRow();
+        m_pendingRow = -1;
+        m_pendingNew = false;
+        m_typed = false;
+        m_changed.clear();
+        if (m_dbs) {
+            db::openGrid(*m_dbs, m_base, m_grid, m_sql, m_values);
+            if (row >= 0 && row < m_grid.rowCount()) m_grid.setCurrentRow(row);
+        }
+        throw;
+    }
+}
+
+QString TableEditor::shownName(int field) const
+{
+    // The title a layout gave the column, else the field's name as declared here (a server gives
+    // its names in lower case).
+    const forms::DataColumn& column = m_grid.column(field);
+    if (column.title.compare(column.fieldName, Qt::CaseInsensitive) != 0) return column.title;
+    for (const EditableField& e : m_editable) {
+        if (e.name.compare(column.fieldName, Qt::CaseInsensitive) == 0) return e.name;
+    }
+    return column.fieldName;
+}
+
+void TableEditor::writeRow()
+{
     const int row = m_pendingRow;
     const int key = m_grid.fieldIndex(m_key);
     QStringList names;
+    QStringList shown;
     QVariantList values;
     for (int f : m_changed) {
         if (f == key && !m_pendingNew) continue;
         names << m_grid.column(f).fieldName;
+        shown << shownName(f);
         values << m_grid.value(row, f);
     }
-    dbs().checkTextLengths(m_base, m_table, names, values);
+    dbs().checkTextLengths(m_base, m_table, names, values, shown);
     if (m_pendingNew) {
         const QString sql = names.isEmpty()
                                 ? u"INSERT INTO %1 DEFAULT VALUES RETURNING %2"_s.arg(m_table, m_key)

@@ -56,6 +56,8 @@ private:
     void scrolled();
     void markChanged(int field, bool byUser);
     void writePending();
+    void writeRow();
+    QString shownName(int field) const;
     void dropUntouchedRow();
     db::Databases& dbs() const;
 
@@ -65,6 +67,9 @@ private:
     QString m_key;
     std::vector<EditableField> m_editable;
     db::Databases* m_dbs = nullptr;
+    // The statement the grid shows, to show the stored rows again after a refused write.
+    QString m_sql;
+    QVariantList m_values;
     // The row whose values wait (-1: none), whether it is a new record, which fields changed and
     // whether the user typed any of them.
     int m_pendingRow = -1;

@@ -128,7 +128,7 @@ void UsersPage::writeUser(bool adding)
     const QString remark = full ? kFull : kLimited;
     const QString mode = full ? app::kFullMode : app::kLimitedMode;
     db::Databases& dbs = m_services.dbs();
-    dbs.checkTextLengths(db::Base::TovarBase, u"Quemlin"_s, {u"FamName"_s}, {name});
+    dbs.checkTextLengths(db::Base::TovarBase, u"Quemlin"_s, {u"FamName"_s}, {name}, {u"Фамилия, Имя"_s});
     WritingFlag writing(m_window.button(u"sSpeedButton1"_s));
     QVariant key;
     if (adding) {

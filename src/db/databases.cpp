@@ -179,6 +179,11 @@ QSqlQuery Databases::exec(Base base, const QString& sql, const QVariantList& val
     requireOpen(base);
     QSqlQuery q(QSqlDatabase::database(conn(base).name, false));
     q.setForwardOnly(true);
+    // A statement without values is run as it is: a server prepares only queries, not DDL.
+    if (values.isEmpty()) {
+        if (!q.exec(sql)) fail(base, errorText(q.lastError()));
+        return q;
+    }
     if (!q.prepare(sql)) fail(base, errorText(q.lastError()));
     for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(static_cast<int>(i), values[i]);
     if (!q.exec()) fail(base, errorText(q.lastError()));
@@ -242,13 +247,15 @@ int Databases::textLimit(Base base, const QString& table, const QString& column)
     return limit;
 }
 
-void Databases::checkTextLengths(Base base, const QString& table, const QStringList& columns, const QVariantList& values)
+void Databases::checkTextLengths(Base base, const QString& table, const QStringList& columns, const QVariantList& values,
+                                 const QStringList& shown)
 {
     for (qsizetype i = 0; i < columns.size() && i < values.size(); ++i) {
         if (values[i].typeId() != QMetaType::QString) continue;
         const int limit = textLimit(base, table, columns[i]);
         if (limit > 0 && values[i].toString().size() > limit) {
-            throw util::Error(QStringLiteral("Текст в поле %1 длиннее %2 знаков: сократите его.").arg(columns[i]).arg(limit));
+            const QString field = i < shown.size() && !shown[i].isEmpty() ? shown[i] : columns[i];
+            throw util::Error(QStringLiteral("Текст в поле «%1» длиннее %2 знаков: сократите его.").arg(field).arg(limit));
         }
     }
 }

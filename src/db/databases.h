@@ -50,8 +50,10 @@ public:
     int textLimit(Base base, const QString& table, const QString& column);
     // Refuses (util::Error naming the field and its size) a text longer than its column holds, before
     // anything is written, so that SQLite, which would store it, and a server, which would refuse
-    // it, answer alike. The values are given by column name.
-    void checkTextLengths(Base base, const QString& table, const QStringList& columns, const QVariantList& values);
+    // it, answer alike. The values are given by column name; the message names the field by its
+    // name in `shown` where given (a grid's title), else by the column's.
+    void checkTextLengths(Base base, const QString& table, const QStringList& columns, const QVariantList& values,
+                          const QStringList& shown = {});
 
     // Throws util::Error "Ошибка базы данных <name>: <detail>".
     [[noreturn]] void fail(Base base, const QString& detail) const;

@@ -211,15 +211,22 @@ void SaveTableFile(const forms::StringGrid& grid, const QString& path)
 
 void LoadTableFile(forms::StringGrid& grid, const TableFile& file)
 {
-    grid.setRowCount(file.rows);
-    for (int r = 1; r < file.rows; ++r) putRow(grid, r, file.cells[r - 1], file.heights[r - 1]);
+    // Rows are added one at a time as the file's rows take their places, so that a large estimate
+    // is never held a second time as empty rows.
+    if (grid.rowCount() > file.rows) grid.setRowCount(file.rows);
+    for (int r = 1; r < file.rows; ++r) {
+        if (r >= grid.rowCount()) grid.insertRows(grid.rowCount(), 1);
+        putRow(grid, r, file.cells[r - 1], file.heights[r - 1]);
+    }
 }
 
 void AppendTableFile(forms::StringGrid& grid, const TableFile& file)
 {
     const int first = grid.rowCount() - 1;
-    grid.setRowCount(grid.rowCount() + file.rows - 2);
-    for (int i = 0; i < file.rows - 1; ++i) putRow(grid, first + i, file.cells[i], file.heights[i]);
+    for (int i = 0; i < file.rows - 1; ++i) {
+        if (first + i >= grid.rowCount()) grid.insertRows(grid.rowCount(), 1);
+        putRow(grid, first + i, file.cells[i], file.heights[i]);
+    }
 }
 
 bool IsEmptyEstimate(const forms::StringGrid& grid)

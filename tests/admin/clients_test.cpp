@@ -57,6 +57,22 @@ TEST_F(ClientsTest, ClientsAreEditedInsertedAndDeletedInTheGrid)
     EXPECT_TRUE(ui.messageLines().isEmpty()) << messages();
 }
 
+// A name longer than its column is refused alike on SQLite and on a server: one message, and the
+// grid shows the clients as they are stored.
+TEST_F(ClientsTest, ANameTooLongIsRefusedAndTheGridStaysAsStored)
+{
+    choose("R1");
+    auto& clients = grid("GridComp");
+    const int rows = clients.rowCount();
+    click("DBNavigatorCompInsert");
+    const int row = clients.currentRow();
+    act([&] { clients.editCell(row, clients.fieldIndex(u"stName"_s), QString(256, u'я')); });
+    act([&] { clients.setCurrentRow(row == 0 ? 1 : 0); });
+    EXPECT_EQ(ui.messageLines(), QStringList{u"error: Текст в поле «Наименование клиента» длиннее 255 знаков: сократите его."_s});
+    EXPECT_EQ(clients.rowCount(), rows);
+    EXPECT_EQ(sql("ViDuvo", u"SELECT COUNT(*) FROM stClient"_s), QStringList{u"7"_s});
+}
+
 TEST_F(ClientsTest, TheDiscountDialogListsTheClientsAndKeepsTheUserInIt)
 {
     choose("N51");

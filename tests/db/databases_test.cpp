@@ -27,7 +27,7 @@ TEST(Databases, CreatesMissingFilesFromTheScriptsWithTheirSeeds)
     db::Databases dbs(data.programFolder());
     for (Base b : db::kBases) {
         EXPECT_TRUE(dbs.isOpen(b)) << db::baseName(b).toStdString() << ": " << dbs.openError(b).toStdString();
-        EXPECT_TRUE(QFileInfo::exists(data.data(db::baseName(b) + u".sqlite"_s)));
+        if (!onServer()) EXPECT_TRUE(QFileInfo::exists(data.data(db::baseName(b) + u".sqlite"_s)));
     }
     EXPECT_TRUE(QDir(data.data(QString())).entryList({u"*.tmp"_s}).isEmpty());
     // Every product id of the program may be priced; no coefficient ranges, so coefficients are 1.
@@ -90,6 +90,7 @@ TEST(Databases, SeveralInstancesShareTheFilesWithoutCollidingConnections)
 // ends with a message naming it, and the other databases work.
 TEST(Databases, ADatabaseThatCannotBeOpenedFailsOnlyTheCommandsThatUseIt)
 {
+    if (onServer()) GTEST_SKIP() << "database files";
     TempDataFolder data;
     data.write(u"KofBase.sqlite"_s, QByteArray("this is no database, just a text file that got this name\n").repeated(40));
     QFile::remove(data.data(u"sql/TovarBase.sql"_s));
@@ -117,8 +118,21 @@ TEST(Databases, ADatabaseThatCannotBeOpenedFailsOnlyTheCommandsThatUseIt)
     EXPECT_GT(QFileInfo(data.data(u"KofBase.sqlite"_s)).size(), 1000);
 }
 
+// An empty file (a copy that failed, a full disk) is no database: it is made from its script.
+TEST(Databases, AnEmptyFileIsCreatedFromItsScript)
+{
+    if (onServer()) GTEST_SKIP() << "database files";
+    TempDataFolder data;
+    data.write(u"KofBase.sqlite"_s, QByteArray());
+    db::Databases dbs(data.programFolder());
+    ASSERT_TRUE(dbs.isOpen(Base::KofBase)) << dbs.openError(Base::KofBase).toStdString();
+    EXPECT_EQ(count(dbs, Base::KofBase, u"SELECT COUNT(*) FROM TabZapretIzdel"_s), 116);
+    EXPECT_GT(QFileInfo(data.data(u"KofBase.sqlite"_s)).size(), 0);
+}
+
 TEST(Databases, AScriptThatFailsLeavesNoFileBehind)
 {
+    if (onServer()) GTEST_SKIP() << "database files";
     TempDataFolder data;
     data.write(u"sql/ViDuvo.sql"_s, "CREATE TABLE stClient (id INTEGER PRIMARY KEY);\nINSERT INTO nowhere VALUES (1);\n");
     db::Databases dbs(data.programFolder());
@@ -130,6 +144,7 @@ TEST(Databases, AScriptThatFailsLeavesNoFileBehind)
 
 TEST(Databases, ConnectionFileChoosesDriverAndFiles)
 {
+    if (onServer()) GTEST_SKIP() << "the embedded connection";
     TempDataFolder data;
     data.write(u"dbconnect.inf"_s,
                "; our own names\r\nDriver=QSQLITE\r\nPassword=517090\r\nkofbase = prices.db\r\nPort=\r\n");
@@ -143,6 +158,7 @@ TEST(Databases, ConnectionFileChoosesDriverAndFiles)
 
 TEST(Databases, ABadConnectionFileOpensNothingAndSaysWhy)
 {
+    if (onServer()) GTEST_SKIP() << "the embedded connection";
     struct Case {
         QByteArray content;
         QString why;
@@ -167,6 +183,7 @@ TEST(Databases, ABadConnectionFileOpensNothingAndSaysWhy)
 
 TEST(Databases, AMissingConnectionFileGivesTheEmbeddedDefaults)
 {
+    if (onServer()) GTEST_SKIP() << "the embedded connection";
     TempDataFolder data;
     QFile::remove(data.data(u"dbconnect.inf"_s));
     db::Databases dbs(data.programFolder());
@@ -213,3 +230,54 @@ TEST(Passwords, AreStoredHashedAndVerifiedExactly)
 }
 
 }  // namespace
+
+// On both engines: the tables the program appends to number their rows themselves after the seeded
+// ones, a text longer than its column is refused alike before anything is written, and an error
+// never quotes the values of the row that failed.
+TEST(Databases, AppendedRowsGetIdsLongTextsAreRefusedAndErrorsQuoteNoValues)
+{
+    TempDataFolder data;
+    db::Databases dbs(data.programFolder());
+    const struct {
+        Base base;
+        const char* insert;
+        QVariant value;
+    } tables[] = {
+        {Base::TovarBase, "INSERT INTO Quemlin (FamName) VALUES (?) RETURNING id", u"Иванов"_s},
+        {Base::ViDuvo, "INSERT INTO stClient (stName) VALUES (?) RETURNING id", u"ООО Ромашка"_s},
+        {Base::KofBase, "INSERT INTO KofAllIzd (idIzd) VALUES (?) RETURNING id", 53},
+        {Base::KofBase, "INSERT INTO KofAllIzdNerg (idIzd) VALUES (?) RETURNING id", 53},
+        {Base::KofBase, "INSERT INTO KofAllIzdStal (idIzd) VALUES (?) RETURNING id", 53},
+        {Base::KofBase, "INSERT INTO KofFotKateg (id) VALUES (?) RETURNING idKof", 1},
+        {Base::TovarBase, "INSERT INTO MenuDostup (idDostup, NamMenu, MenVis) VALUES (TRUE, ?, TRUE) RETURNING id", u"N4"_s},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.insert);
+        int ids[2] = {0, 0};
+        for (int& id : ids) {
+            QSqlQuery q = dbs.exec(t.base, QString::fromUtf8(t.insert), {t.value});
+            ASSERT_TRUE(q.next());
+            id = q.value(0).toInt();
+        }
+        EXPECT_GT(ids[0], 0);
+        EXPECT_GT(ids[1], ids[0]);
+    }
+    // The id after the seeded rows of the order program.
+    EXPECT_EQ(count(dbs, Base::ViDuvo, u"SELECT MIN(id) FROM stClient WHERE stName = ?"_s, {u"ООО Ромашка"_s}), 15);
+
+    EXPECT_EQ(dbs.textLimit(Base::TovarBase, u"Quemlin"_s, u"FamName"_s), 255);
+    EXPECT_EQ(dbs.textLimit(Base::TovarBase, u"MenuDostup"_s, u"NamMenu"_s), 50);
+    EXPECT_EQ(errorOf([&] {
+                  dbs.checkTextLengths(Base::TovarBase, u"Quemlin"_s, {u"FamName"_s, u"Dostup"_s},
+                                       {QString(256, u'я'), true});
+              }),
+              u"Текст в поле «FamName» длиннее 255 знаков: сократите его."_s);
+    dbs.checkTextLengths(Base::TovarBase, u"Quemlin"_s, {u"FamName"_s}, {QString(255, u'я')});
+
+    const QString error = errorOf([&] {
+        dbs.exec(Base::TovarBase, u"INSERT INTO MenuDostup (id, idDostup, NamMenu, MenVis) VALUES (?, ?, ?, ?)"_s,
+                 {4242, true, QVariant(QMetaType::fromType<QString>()), true});
+    });
+    EXPECT_TRUE(error.startsWith(u"Ошибка базы данных TovarBase: "_s)) << error.toStdString();
+    EXPECT_FALSE(error.contains(u"4242"_s)) << error.toStdString();
+}

@@ -8,8 +8,9 @@
 
 // The test command runs the database tests and the scenarios a second time against a PostgreSQL
 // server that it starts itself (STAVLO_TEST_POSTGRES set, the server in libpq's PGHOST, PGPORT,
-// PGUSER and PGPASSWORD). Each Data folder of a test then gets three fresh databases of its own on
-// that server, made by the workshop's own set-up script, and a dbconnect.inf that names them.
+// PGUSER and PGPASSWORD), on which it has made ViDuvo, TovarBase and KofBase with the workshop's
+// own set-up script. Each Data folder of a test then gets three fresh copies of those databases
+// and a dbconnect.inf that names them.
 inline bool onServer()
 {
     return qEnvironmentVariableIsSet("STAVLO_TEST_POSTGRES");
@@ -23,13 +24,13 @@ inline QString useServerDatabases(const QString& dataFolder)
     const QString prefix = QStringLiteral("t%1_%2_").arg(QCoreApplication::applicationPid()).arg(++count);
     const QStringList names = {prefix + QStringLiteral("ViDuvo"), prefix + QStringLiteral("TovarBase"),
                                prefix + QStringLiteral("KofBase")};
-    QProcess setup;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("STAVLO_SQL_DIR"), QStringLiteral(STAVLO_TEST_DATA "/sql"));
-    setup.setProcessEnvironment(env);
-    setup.start(QStringLiteral("sh"), QStringList{QStringLiteral(STAVLO_TEST_DATA "/../scripts/create-postgres-databases.sh")} + names);
-    if (!setup.waitForFinished(120000) || setup.exitStatus() != QProcess::NormalExit || setup.exitCode() != 0) {
-        return QStringLiteral("creating the databases failed: ") + QString::fromLocal8Bit(setup.readAllStandardError());
+    const QStringList templates = {QStringLiteral("ViDuvo"), QStringLiteral("TovarBase"), QStringLiteral("KofBase")};
+    for (int i = 0; i < 3; ++i) {
+        QProcess copy;
+        copy.start(QStringLiteral("createdb"), {QStringLiteral("--template=") + templates[i], names[i]});
+        if (!copy.waitForFinished(120000) || copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0) {
+            return QStringLiteral("creating %1 failed: ").arg(names[i]) + QString::fromLocal8Bit(copy.readAllStandardError());
+        }
     }
     QFile f(dataFolder + QStringLiteral("/dbconnect.inf"));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QStringLiteral("cannot write dbconnect.inf");
