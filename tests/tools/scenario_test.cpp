@@ -1,6 +1,7 @@
 #include "tools/scenario.h"
 
 #include "db/password.h"
+#include "test_support/server_databases.h"
 #include "test_support/temp_data_folder.h"
 
 #include <QDir>
@@ -121,6 +122,7 @@ TEST(Scenarios, DataFolderIsCheckedAndMayBeRelative)
 // rights of that level say; the administrator keeps them.
 TEST(Scenarios, LoginAppliesTheUsersRights)
 {
+    if (onServer()) GTEST_SKIP() << "the user is seeded through the database file's script";
     QTemporaryDir data;
     ASSERT_TRUE(data.isValid());
     copyDatabaseScripts(data.path());
