@@ -2,6 +2,8 @@
 
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/main_row.h"
+#include "calc/common/settings_controls.h"
 #include "calc/common/snapshot.h"
 #include "db/databases.h"
 #include "db/pricing.h"
@@ -62,9 +64,19 @@ app::MainWindow& Calculation::window() const
     return m_calculators.window();
 }
 
+const forms::Form& Calculation::form() const
+{
+    return window();
+}
+
 forms::Ui& Calculation::ui() const
 {
     return window().ui();
+}
+
+const settings::CoefficientVariables& Calculation::coefficients() const
+{
+    return window().coefficients;
 }
 
 int Calculation::flag(const QString& name) const
@@ -87,6 +99,11 @@ double Calculation::retail() const
     return window().menuItem(u"N15"_s).checked() ? number(u"sEdit123"_s) : 1.0;
 }
 
+double Calculation::smallDiameterWork(double diameter) const
+{
+    return diameter < 98 ? number(set::sEdit98) : 1;
+}
+
 double Calculation::number(const QString& editName) const
 {
     return util::toFloat(window().edit(editName).text());
@@ -102,27 +119,62 @@ bool Calculation::checked(const QString& checkBoxName) const
     return window().check(checkBoxName).checked();
 }
 
+double Calculation::number(EditName edit) const
+{
+    return util::toFloat((*this)[edit].text());
+}
+
+const QString& Calculation::text(EditName edit) const
+{
+    return (*this)[edit].text();
+}
+
+bool Calculation::checked(BoxName box) const
+{
+    return (*this)[box].checked();
+}
+
+int Calculation::itemIndex(ListName list) const
+{
+    return (*this)[list].itemIndex();
+}
+
+int Calculation::quantity() const
+{
+    return util::toInt(quantityText(window(), *m_decl.snapshot));
+}
+
 void Calculation::refuse(const QString& text, forms::MessageKind kind) const
 {
     throw Refusal{text, kind};
 }
 
-void Calculation::checkBan(const QString& productId) const
+void Calculation::checkBan() const
 {
     if (!limitsOn() || isSub()) return;
-    if (db::IsProductBanned(databases(window()), productId)) refuse(u"Доступ к данному изделию запрещен!"_s);
+    if (db::IsProductBanned(databases(window()), QString::fromUtf16(m_decl.productId))) {
+        refuse(u"Доступ к данному изделию запрещен!"_s);
+    }
 }
 
-Calculation::PriceCoefficients Calculation::priceCoefficients(const QString& productId, double size) const
+Calculation::PriceCoefficients Calculation::priceCoefficients(double size) const
 {
     db::Databases& dbs = databases(window());
-    return {db::PriceCoefficient(dbs, productId, size), db::StainlessPriceCoefficient(dbs, productId, size),
-            db::SteelPriceCoefficient(dbs, productId, size)};
+    const QString id = QString::fromUtf16(m_decl.productId);
+    return {db::PriceCoefficient(dbs, id, size), db::StainlessPriceCoefficient(dbs, id, size),
+            db::SteelPriceCoefficient(dbs, id, size)};
 }
 
 int Calculation::labourCost(const QString& category, double size, double amount, double coefficient) const
 {
     return db::LabourCost(databases(window()), category, size, amount, coefficient);
+}
+
+LabourShare Calculation::labourShare(int labourPerPiece, int n) const
+{
+    if (isSub() && m_decl.labourOnlyForCaller) return {};
+    const double labour = labourPerPiece;
+    return {checked(set::sCheckBox7) ? labour : 0, checked(set::sCheckBox51) ? labour * n : 0};
 }
 
 void Calculation::takeTargetRow()
@@ -149,9 +201,9 @@ Row& Calculation::accessoryRow()
     return row;
 }
 
-Row& Calculation::runSub(const QString& button, const Call& call)
+Row& Calculation::runSub(const CalculatorDecl& sub, const Call& call)
 {
-    const CalculatorDecl& sub = m_calculators.byButton(button);
+    const QString button = QString::fromUtf16(sub.button);
     bool honoured = false;
     for (const CallMode& m : sub.callModes) honoured = honoured || (call.flag == QString::fromUtf16(m.flag) && call.mode == m.mode);
     if (!honoured) {
@@ -167,30 +219,28 @@ Row& Calculation::mainRow()
     return m_placed ? *m_placed : m_main;
 }
 
-void Calculation::writeSnapshot(const Snapshot& snapshot)
+void Calculation::writeMainRow(const Figures& f)
 {
-    calc::writeSnapshot(window(), snapshot, mainRow());
-}
-
-void Calculation::fitColumns(std::initializer_list<int> columns)
-{
-    m_fits.insert(m_fits.end(), columns.begin(), columns.end());
-}
-
-void Calculation::fitColumnRange(int first, int last)
-{
-    for (int c = first; c <= last; ++c) m_fits.push_back(c);
+    writeFigures(mainRow(), f, m_decl, quantityText(window(), *m_decl.snapshot),
+                 discountText(window(), *m_decl.snapshot), window().coefficients.VatPercent);
 }
 
 Row& Calculation::run()
 {
     m_decl.calculate(*this);
     if (!isSub() && !m_group.target()) throw util::Error(u"Расчет не выбрал строку для записи"_s);
+    calc::writeSnapshot(window(), *m_decl.snapshot, m_main);
     Row& placed = m_group.add();
     placed = std::move(m_main);
     placed.setHidden(isSub());
     m_placed = &placed;
-    for (int c : m_fits) m_group.fitColumn(c);
+    if (!isSub() || m_decl.fitAsSub) {
+        if (!m_decl.fitColumns.empty()) {
+            for (int c : m_decl.fitColumns) m_group.fitColumn(c);
+        } else {
+            for (int c = 1; c <= m_decl.fitLast; ++c) m_group.fitColumn(c);
+        }
+    }
     return placed;
 }
 

@@ -1,6 +1,7 @@
 #include "calc/common/calculators.h"
 
 #include "app/main_window.h"
+#include "calc/common/snapshot.h"
 #include "estimate/grid_routines.h"
 #include "util/error.h"
 
@@ -8,8 +9,28 @@ using namespace Qt::StringLiterals;
 
 namespace calc {
 
+namespace {
+
+// The controls a declaration names must be on the window: its button, first input and snapshot.
+void checkDeclaration(const app::MainWindow& w, const CalculatorDecl& decl)
+{
+    QStringList missing;
+    const auto need = [&](const char16_t* name) {
+        if (!w.has(QString::fromUtf16(name))) missing << QString::fromUtf16(name);
+    };
+    need(decl.button);
+    need(decl.firstInput);
+    for (const SnapshotEntry& e : decl.snapshot->entries) need(e.control);
+    if (!missing.isEmpty()) {
+        throw util::Error(u"Расчету %1 не хватает элементов: %2"_s.arg(QString::fromUtf16(decl.button), missing.join(u", "_s)));
+    }
+}
+
+}  // namespace
+
 void Calculators::add(const CalculatorDecl& decl)
 {
+    checkDeclaration(m_window, decl);
     const QString button = QString::fromUtf16(decl.button);
     m_byButton.insert(button, &decl);
     m_window.button(button).onClick = m_window.command([this, &decl] { press(decl); });

@@ -1,6 +1,7 @@
 #include "calc/common/limits.h"
 
 #include "calc/common/calculation.h"
+#include "calc/common/settings_controls.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,8 +22,8 @@ void checkSheetFlangeConnection(const Calculation& run, int connection, double d
 {
     if (!run.limitsOn()) return;
     const QString n = QString::number(connection);
-    if (diameter < run.number(u"Flist"_s)) {
-        run.refuse(u"Минимальный диаметр Фланца "_s + n + u" из выбранного материала "_s + run.text(u"Flist"_s)
+    if (diameter < run.number(set::Flist)) {
+        run.refuse(u"Минимальный диаметр Фланца "_s + n + u" из выбранного материала "_s + run.text(set::Flist)
                    + u" мм."_s + advice());
     }
     if (diameter > run.number(maximumEdit)) {
@@ -35,8 +36,8 @@ void checkAngleFlangeConnection(const Calculation& run, int connection, double d
 {
     if (!run.limitsOn()) return;
     const QString n = QString::number(connection);
-    if (diameter < run.number(u"Flist"_s)) {
-        run.refuse(u"Минимальный диаметр Фланца "_s + n + u" для этого материала "_s + run.text(u"Flist"_s) + u" мм."_s);
+    if (diameter < run.number(set::Flist)) {
+        run.refuse(u"Минимальный диаметр Фланца "_s + n + u" для этого материала "_s + run.text(set::Flist) + u" мм."_s);
     }
     if (diameter > 3000) run.refuse(u"Максимальный диаметр Фланца "_s + n + u" для этого материала 3000 мм."_s);
 }
@@ -44,9 +45,9 @@ void checkAngleFlangeConnection(const Calculation& run, int connection, double d
 void checkRubberSealConnection(const Calculation& run, int connection, double diameter)
 {
     if (!run.limitsOn()) return;
-    if (diameter < run.number(u"sEdit72"_s)) {
+    if (diameter < run.number(set::sEdit72)) {
         run.refuse(u"Минимальный диаметр Резинового уплотнения "_s + QString::number(connection) + u", "_s
-                   + run.text(u"sEdit72"_s) + u" мм."_s);
+                   + run.text(set::sEdit72) + u" мм."_s);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "calc/common/calculation.h"
+#include "calc/common/settings_controls.h"
 #include "calc/common/zinc_thickness.h"
 #include "estimate/estimate_grid.h"
 
@@ -35,14 +36,14 @@ Sheet chooseSheet(Calculation& run, Metal metal, double itemThickness, const QSt
                   double size)
 {
     app::MainWindow& w = run.window();
-    if (metal != Metal::Galvanised) w.check(QStringLiteral("CheckBox55")).setChecked(false);
+    if (metal != Metal::Galvanised) set::CheckBox55.in(w).setChecked(false);
     switch (metal) {
     case Metal::Galvanised: return {galvanisedThickness(w, size), 1};
     case Metal::Stainless: {
         const double t = itemThickness != 0 ? itemThickness : StainlessThicknessForSize(w, kind, variant, size);
-        return {t, run.number(QStringLiteral("sEdit554"))};
+        return {t, run.number(set::sEdit554)};
     }
-    case Metal::Steel: return {itemThickness, run.number(QStringLiteral("sEdit590"))};
+    case Metal::Steel: return {itemThickness, run.number(set::sEdit590)};
     }
     return {itemThickness, 1};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/common/controls.h"
 #include "forms/control.h"
 
 #include <array>
@@ -49,29 +50,29 @@ struct ControlDecl {
 };
 
 // Declaration helpers; geometry is left, top, width (height only where it is not the natural one).
-constexpr ControlDecl edit(const char16_t* name, const char16_t* caption, const char16_t* text, KeyRule keys,
+constexpr ControlDecl edit(EditName name, const char16_t* caption, const char16_t* text, KeyRule keys,
                            forms::Geometry g)
 {
     return {forms::Kind::Edit, name, caption, text, {}, -1, true, true, keys, true, g};
 }
-constexpr ControlDecl list(const char16_t* name, const char16_t* caption, std::span<const char16_t* const> items,
+constexpr ControlDecl list(ListName name, const char16_t* caption, std::span<const char16_t* const> items,
                            int itemIndex, KeyRule keys, forms::Geometry g)
 {
     return {forms::Kind::ComboBox, name, caption, u"", items, itemIndex, true, true, keys, false, g};
 }
-constexpr ControlDecl checkBox(const char16_t* name, const char16_t* caption, forms::Geometry g)
+constexpr ControlDecl checkBox(BoxName name, const char16_t* caption, forms::Geometry g)
 {
     return {forms::Kind::CheckBox, name, caption, u"", {}, -1, true, true, {}, false, g};
 }
-constexpr ControlDecl button(const char16_t* name, const char16_t* caption, forms::Geometry g)
+constexpr ControlDecl button(ButtonName name, const char16_t* caption, forms::Geometry g)
 {
     return {forms::Kind::Button, name, caption, u"", {}, -1, true, true, {}, false, g};
 }
-constexpr ControlDecl label(const char16_t* name, const char16_t* caption, forms::Geometry g)
+constexpr ControlDecl label(LabelName name, const char16_t* caption, forms::Geometry g)
 {
     return {forms::Kind::Label, name, caption, u"", {}, -1, true, true, {}, false, g};
 }
-constexpr ControlDecl image(const char16_t* name, const char16_t* file, forms::Geometry g)
+constexpr ControlDecl image(ImageName name, const char16_t* file, forms::Geometry g)
 {
     return {forms::Kind::Image, name, u"", file, {}, -1, true, true, {}, false, g};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/common/call_protocol.h"
 #include "calc/common/calculation.h"
 #include "calc/common/product_tab.h"
 #include "calc/common/snapshot.h"
@@ -24,11 +25,33 @@ void sButton2Click(Calculation& run);
 void sCheckBox9Click(app::MainWindow& w);
 void sCheckBox55Click(app::MainWindow& w);
 
+// The round flange as a part of another product: the flange tab is filled with the order (the
+// material list's item, or -1 for the default material by the diameter; no width of the user's) and
+// run through the call protocol. Returns its row as the caller reads it, or ends the caller with the
+// flange's refusal. The tab keeps the order afterwards.
+struct RoundFlangeOrder {
+    QString diameter;  // text of the connection diameter
+    QString quantity;  // text of the product's quantity
+    int material = -1;
+};
+FlangeRow runRoundFlange(Calculation& caller, const RoundFlangeOrder& order, const Call& call);
+
 extern const ProductTab kRectFlangeTab;
 extern const Snapshot kRectFlangeSnapshot;
 extern const CalculatorDecl kRectFlange;
 void sButton84Click(Calculation& run);
 void sCheckBox56Click(app::MainWindow& w);
+
+// The rectangular flange as a part of another product, the same way: sides in mm, the material
+// list's item, the product's quantity and discount texts.
+struct RectFlangeOrder {
+    double sideA = 0;
+    double sideB = 0;
+    int material = 0;
+    QString quantity;
+    QString discount;
+};
+FlangeRow runRectFlange(Calculation& caller, const RectFlangeOrder& order, const Call& call);
 
 extern const ProductTab kBusBarFlangeTab;
 extern const Snapshot kBusBarFlangeSnapshot;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/common/calculation.h"
+#include "calc/common/call_protocol.h"
 #include "calc/common/product_tab.h"
 #include "calc/common/snapshot.h"
 
@@ -38,6 +39,23 @@ extern const ProductTab kEndFrameTab;
 extern const Snapshot kEndFrameSnapshot;
 extern const CalculatorDecl kEndFrame;
 void sButton15Click(Calculation& run);
+
+// The end frame as a part of a round duct's or transition's end (the call protocol, `TolUTr` at 3):
+// the tab is filled with the end's diameter (the hole 40 mm less), the standard collar, the caller's
+// quantity, material list item and discount, and run; the caller reads the frame's unit price, cost
+// and net weight. A refusal of the frame ends the caller. The tab keeps the order afterwards.
+struct EndFrameOrder {
+    QString diameter;
+    QString quantity;
+    int material = 0;
+    QString discount;
+};
+struct EndFramePart {
+    double unitPrice = 0;
+    double cost = 0;
+    double weight = 0;
+};
+EndFramePart runEndFrame(Calculation& caller, const EndFrameOrder& order, const Call& call);
 void sCheckBox4Click(app::MainWindow& w);
 
 // Builds the tabs on their pages, binds their input handlers and adds their calculators.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/common/controls.h"
+
 #include <QString>
 
 namespace calc {
@@ -18,7 +20,7 @@ struct Fabric {
 };
 // The fabric of the width chosen in the list while the box is ticked, otherwise by the size rule:
 // 150 mm from `first` to 699, 240 mm from 700 to `last`, none outside.
-Fabric insertFabric(const Calculation& run, const QString& box, const QString& list, int size, int first, int last);
+Fabric insertFabric(const Calculation& run, BoxName box, ListName list, int size, int first, int last);
 
 }  // namespace inserts
 }  // namespace calc

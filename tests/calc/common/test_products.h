@@ -6,6 +6,7 @@
 #include "calc/common/pricing_rules.h"
 #include "calc/common/snapshot.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/flanges/flanges.h"
 #include "calc/calc_fixture.h"
 #include "util/numbers.h"
 
@@ -43,7 +44,7 @@ inline const calc::Snapshot kSnapshot{kEntries, {calc::ZincList::Fittings, 58, 5
 // carries the accessories' prices in its own.
 inline void calculatePlain(calc::Calculation& run)
 {
-    run.checkBan(QStringLiteral("24"));
+    run.checkBan();
     if (run.text(QStringLiteral("TestSize")).isEmpty()) run.refuse(QStringLiteral("Введены не все данные!"));
     const double size = run.number(QStringLiteral("TestSize"));
     if (run.limitsOn() && size > 1000) run.refuse(QStringLiteral("Максимальный размер 1000 мм."));
@@ -67,31 +68,22 @@ inline void calculatePlain(calc::Calculation& run)
     calc::writeDiscount(row, price, n, run.text(QStringLiteral("TestDiscount")), run.window().coefficients.VatPercent);
     row.set(col::Volume, calc::volumeText(setup.volume));
     row.set(col::ProductType, QStringLiteral("10017"));
-    run.writeSnapshot(kSnapshot);
-    run.fitColumns({1, 2, 5, 6, 15});
 }
 
 // The flanged product: one round flange per connection, run through the call protocol; the flanges'
 // prices and labour go into its own after the retail coefficient, as a damper does.
 inline void calculateFlanged(calc::Calculation& run)
 {
-    run.checkBan(QStringLiteral("24"));
+    run.checkBan();
     run.takeTargetRow();
-    app::MainWindow& w = run.window();
     const QString quantity = run.text(QStringLiteral("TestQuantity"));
     const int n = util::toInt(quantity);
     double flangePrices = 0, flangeCosts = 0, flangeWeights = 0;
     int labour = 0;
     QStringList labels;
     for (const QString& diameter : setup.flanges) {
-        w.check(QStringLiteral("sCheckBox9")).setChecked(setup.flangeMaterial >= 0);
-        if (setup.flangeMaterial >= 0) w.combo(QStringLiteral("sComboBox7")).setItemIndex(setup.flangeMaterial);
-        w.check(QStringLiteral("sCheckBox55")).setChecked(false);
-        w.edit(QStringLiteral("sEdit13")).setText(diameter);
-        w.edit(QStringLiteral("sEdit14")).setText(quantity);
-        const calc::Row& flange =
-            run.runSub(QStringLiteral("sButton2"), {QStringLiteral("TolUVoz"), 3, {}, setup.limitsOffForFlanges});
-        const calc::FlangeRow f = calc::readFlangeRow(flange);
+        const calc::FlangeRow f = calc::flanges::runRoundFlange(
+            run, {diameter, quantity, setup.flangeMaterial}, {QStringLiteral("TolUVoz"), 3, {}, setup.limitsOffForFlanges});
         flangePrices += f.unitPrice;
         flangeCosts += f.cost;
         flangeWeights += f.weight;
@@ -111,12 +103,24 @@ inline void calculateFlanged(calc::Calculation& run)
     row.setGen(col::Labour, static_cast<double>(labour) * n);
     row.setFixed(col::TotalWeight, flangeWeights, 8, 3);
     row.set(col::ProductType, QStringLiteral("10015"));
-    run.writeSnapshot(kSnapshot);
-    run.fitColumnRange(1, estimate::kColumnCount - 2);
 }
 
-inline constexpr calc::CalculatorDecl kPlain{u"TestButton", u"TestSize", &kSnapshot, {}, calculatePlain};
-inline constexpr calc::CalculatorDecl kFlanged{u"TestCaller", u"TestSize", &kSnapshot, {}, calculateFlanged};
+inline constexpr int kPlainFits[] = {1, 2, 5, 6, 15};
+inline const calc::CalculatorDecl kPlain{.button = u"TestButton",
+                                         .firstInput = u"TestSize",
+                                         .snapshot = &kSnapshot,
+                                         .calculate = calculatePlain,
+                                         .productId = u"24",
+                                         .productType = 10017,
+                                         .picture = u"",
+                                         .fitColumns = kPlainFits};
+inline const calc::CalculatorDecl kFlanged{.button = u"TestCaller",
+                                           .firstInput = u"TestSize",
+                                           .snapshot = &kSnapshot,
+                                           .calculate = calculateFlanged,
+                                           .productId = u"24",
+                                           .productType = 10015,
+                                           .picture = u""};
 
 // Puts the test products' inputs and buttons on two pages and adds their calculators.
 inline void install(app::MainWindow& w, calc::Calculators& calculators)

@@ -1,6 +1,7 @@
 #include "calc/common/calculators.h"
 #include "calc/common/call_protocol.h"
 #include "calc/grilles/grille_fixture.h"
+#include "calc/grilles/grilles.h"
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
@@ -12,28 +13,26 @@ namespace {
 void calculateDuct(calc::Calculation& run)
 {
     run.takeTargetRow();
-    app::MainWindow& w = run.window();
-    const QString diameter = run.text(u"TestSize"_s);
-    w.edit(u"sEdit107"_s).setText(diameter);
-    w.edit(u"sEdit110"_s).setText(util::genText(util::toFloat(diameter) - 40));
-    w.check(u"sCheckBox4"_s).setChecked(false);
-    w.edit(u"sEdit108"_s).setText(run.text(u"TestQuantity"_s));
-    w.combo(u"sComboBox92"_s).setItemIndex(0);
-    w.edit(u"sEdit109"_s).setText(QString());
-    const calc::Row& frame = run.runSub(u"sButton15"_s, {u"TolUTr"_s, 3});
+    const calc::grilles::EndFramePart frame =
+        calc::grilles::runEndFrame(run, {run.text(u"TestSize"_s), run.text(u"TestQuantity"_s), 0, QString()}, {u"TolUTr"_s, 3});
     calc::Row& row = run.mainRow();
     row.set(col::Name, u"Воздуховод"_s);
     row.set(col::Quantity, run.text(u"TestQuantity"_s));
-    row.setGen(col::UnitPrice, 100 + frame.number(col::UnitPrice));
-    row.setFixed(col::Cost, frame.number(col::Cost), 8, 2);
-    row.setFixed(col::TotalWeight, frame.number(col::NetWeight), 8, 3);
-    row.set(col::ProductType, u"10002"_s);
+    row.setGen(col::UnitPrice, 100 + frame.unitPrice);
+    row.setFixed(col::Cost, frame.cost, 8, 2);
+    row.setFixed(col::TotalWeight, frame.weight, 8, 3);
 }
 
 constexpr calc::SnapshotEntry kEntries[] = {{55, calc::Field::Text, u"TestSize"},
                                             {56, calc::Field::Text, u"TestQuantity", calc::Mark::Quantity}};
 const calc::Snapshot kSnapshot{kEntries};
-const calc::CalculatorDecl kDuct{u"TestDuct", u"TestSize", &kSnapshot, {}, calculateDuct};
+const calc::CalculatorDecl kDuct{.button = u"TestDuct",
+                                 .firstInput = u"TestSize",
+                                 .snapshot = &kSnapshot,
+                                 .calculate = calculateDuct,
+                                 .productId = u"1",
+                                 .productType = 10002,
+                                 .picture = u""};
 
 }  // namespace
 
