@@ -63,7 +63,7 @@ struct RoundConnection {
     RoundEnd end;
     int flangeMaterial = -1;
     FlangeLimit limit = FlangeLimit::None;
-    const char16_t* maximum = nullptr;
+    EditName maximum = {};
     const char16_t* label = nullptr;
 };
 // The round flexible insert's list of connections.

@@ -74,7 +74,7 @@ const CalculatorDecl kRoundInsert{
     .finish = clearAndHideZincSwitch,
 };
 
-void sCheckBox10Click(app::MainWindow& w)
+void sCheckBox10Click(forms::Form& w)
 {
     sComboBox9.in(w).setEnabled(sCheckBox10.in(w).checked());
 }

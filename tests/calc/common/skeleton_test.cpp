@@ -191,3 +191,20 @@ TEST_F(SkeletonTest, FittedWidthsEqualAFullFit)
     expectFullFit("after another change");
     EXPECT_EQ(grid().colWidth(1), 260);  // column 1 never wider than 260
 }
+
+// The empty last row keeps its height while a lone main row is replaced in edit mode, and takes the
+// default height when the replacing group has more than one row.
+TEST_F(SkeletonTest, LastRowHeightAfterAnEditModeReplacement)
+{
+    addPlain("100");
+    addPlain("200", 1);
+    const int last = grid().rowCount() - 1;
+    grid().setRowHeight(last, 40);
+    menu("N41", true);
+    selectRow(1);
+    addPlain("150");
+    EXPECT_EQ(rows(), "Изделие 150:24 acc1:0 Изделие 200:24 :40");
+    selectRow(3);
+    addPlain("250", 2);
+    EXPECT_EQ(rows(), "Изделие 150:24 acc1:0 acc2:0 Изделие 250:24 :24");
+}
