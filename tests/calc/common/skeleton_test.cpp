@@ -2,7 +2,9 @@
 // number forms of its price columns, its article code and its column widths.
 #include "calc/common/pricing_rules.h"
 #include "estimate/grid_routines.h"
+#include "calc/common/settings_controls.h"
 #include "test_products.h"
+#include "util/error.h"
 
 namespace col = estimate::col;
 
@@ -207,4 +209,22 @@ TEST_F(SkeletonTest, LastRowHeightAfterAnEditModeReplacement)
     selectRow(3);
     addPlain("250", 2);
     EXPECT_EQ(rows(), "Изделие 150:24 acc1:0 acc2:0 Изделие 250:24 :24");
+}
+
+// A name the window does not hold stops the installation, not the first press of the button.
+TEST_F(SkeletonTest, MisspeltNamesFailWhenInstalled)
+{
+    static constexpr calc::SnapshotEntry entries[] = {{55, calc::Field::Text, u"TestSzie"}};
+    static const calc::Snapshot snapshot{entries};
+    static const calc::CalculatorDecl decl{.button = u"TestButton",
+                                           .firstInput = u"TestSize",
+                                           .snapshot = &snapshot,
+                                           .calculate = test_products::calculatePlain,
+                                           .productId = u"24",
+                                           .productType = 10017,
+                                           .picture = u""};
+    EXPECT_THROW(calculators->add(decl), util::Error);
+    EXPECT_NO_THROW(calc::checkSettingsControls(w()));
+    const forms::Form bare{"TBare", "Проба"};
+    EXPECT_THROW(calc::checkSettingsControls(bare), util::Error);
 }
