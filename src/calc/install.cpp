@@ -1,6 +1,7 @@
 #include "calc/install.h"
 
 #include "calc/common/call_protocol.h"
+#include "calc/common/recalculation.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/flanges/flanges.h"
 #include "calc/grilles/grilles.h"
@@ -16,6 +17,7 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     flanges::installFlanges(*calculators);
     grilles::installGrilles(*calculators);
     inserts::installInserts(*calculators);
+    installEditing(*calculators);
     return calculators;
 }
 

@@ -107,6 +107,7 @@ void finish(Calculation& run)
 const ProductTab kBusBarFlangeTab{u"sTabSheet18", u"sPanel34", kControls};
 const Snapshot kBusBarFlangeSnapshot{kSnapshotEntries, {}, kThenClick};
 const CalculatorDecl kBusBarFlange{u"sButton12", u"sEdit88", &kBusBarFlangeSnapshot, {}, sButton12Click, finish};
+const RestoreDecl kBusBarFlangeRestore{10041, &kBusBarFlangeTab, &kBusBarFlange};
 
 void sCheckBox135Click(app::MainWindow& w)
 {

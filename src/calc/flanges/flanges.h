@@ -2,6 +2,7 @@
 
 #include "calc/common/calculation.h"
 #include "calc/common/product_tab.h"
+#include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
 
 namespace app {
@@ -20,6 +21,7 @@ namespace flanges {
 extern const ProductTab kRoundFlangeTab;
 extern const Snapshot kRoundFlangeSnapshot;
 extern const CalculatorDecl kRoundFlange;
+extern const RestoreDecl kRoundFlangeRestore;
 void sButton2Click(Calculation& run);
 void sCheckBox9Click(app::MainWindow& w);
 void sCheckBox55Click(app::MainWindow& w);
@@ -27,12 +29,14 @@ void sCheckBox55Click(app::MainWindow& w);
 extern const ProductTab kRectFlangeTab;
 extern const Snapshot kRectFlangeSnapshot;
 extern const CalculatorDecl kRectFlange;
+extern const RestoreDecl kRectFlangeRestore;
 void sButton84Click(Calculation& run);
 void sCheckBox56Click(app::MainWindow& w);
 
 extern const ProductTab kBusBarFlangeTab;
 extern const Snapshot kBusBarFlangeSnapshot;
 extern const CalculatorDecl kBusBarFlange;
+extern const RestoreDecl kBusBarFlangeRestore;
 void sButton12Click(Calculation& run);
 void sCheckBox135Click(app::MainWindow& w);
 

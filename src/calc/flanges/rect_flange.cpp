@@ -102,6 +102,7 @@ bool angleOrDefault(int item)
 const ProductTab kRectFlangeTab{u"sTabSheet74", u"RectFlangePanel", kControls};
 const Snapshot kRectFlangeSnapshot{kSnapshotEntries};
 const CalculatorDecl kRectFlange{u"sButton84", u"sEdit525", &kRectFlangeSnapshot, kCallModes, sButton84Click, hideZincSwitch};
+const RestoreDecl kRectFlangeRestore{10082, &kRectFlangeTab, &kRectFlange};
 
 void sCheckBox56Click(app::MainWindow& w)
 {

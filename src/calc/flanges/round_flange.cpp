@@ -144,6 +144,9 @@ void checkLimits(const Calculation& run, const Material& m, double diameter)
 const ProductTab kRoundFlangeTab{u"TabSheet50", u"sPanel23", kControls};
 const Snapshot kRoundFlangeSnapshot{kSnapshotEntries, {ZincList::Fittings, 61, 63}};
 const CalculatorDecl kRoundFlange{u"sButton2", u"sEdit13", &kRoundFlangeSnapshot, kCallModes, sButton2Click, hideZincSwitch};
+// A row goes back with the width and material boxes first, so their handlers enable what they hold;
+// the recalculation runs it with its own bans and diameter limits in force.
+const RestoreDecl kRoundFlangeRestore{10036, &kRoundFlangeTab, &kRoundFlange, PanelChoice::Single, nullptr, {}, {}, {}, true};
 
 void sCheckBox9Click(app::MainWindow& w)
 {

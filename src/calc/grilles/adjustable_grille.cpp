@@ -64,6 +64,13 @@ double gridWork(const forms::StringGrid& grid, const QString& thicknessText)
 const ProductTab kAdjustableGrilleTab{u"sTabSheet43", u"sPanel62", kControls};
 const Snapshot kAdjustableGrilleSnapshot{kSnapshotEntries, {ZincList::Fittings, 60, 62}};
 const CalculatorDecl kAdjustableGrille{u"sButton43", u"sEdit281", &kAdjustableGrilleSnapshot, {}, sButton43Click};
+// Older rows: no spigot (L "0") and no connection on it.
+constexpr RestoreOverride kRestoreOverrides[] = {
+    {65, RestoreRule::FallbackWhenEmpty, u"0"},
+    {66, RestoreRule::FallbackWhenEmpty, u"1"},
+};
+const RestoreDecl kAdjustableGrilleRestore{10056, &kAdjustableGrilleTab, &kAdjustableGrille, PanelChoice::Single, nullptr,
+                                           kRestoreOverrides};
 
 void sButton43Click(Calculation& run)
 {

@@ -101,6 +101,13 @@ void finish(Calculation& run)
 const ProductTab kEndFrameTab{u"sTabSheet19", u"sPanel36", kControls};
 const Snapshot kEndFrameSnapshot{kSnapshotEntries, {ZincList::Fittings, 60, 62}};
 const CalculatorDecl kEndFrame{u"sButton15", u"sEdit107", &kEndFrameSnapshot, kCallModes, sButton15Click, finish};
+// Older rows: no length given (the length edit keeps its text), no connection.
+constexpr RestoreOverride kRestoreOverrides[] = {
+    {65, RestoreRule::FallbackWhenEmpty, u"0"},
+    {66, RestoreRule::KeepWhenEmpty, nullptr, 65},
+    {67, RestoreRule::FallbackWhenEmpty, u"1"},
+};
+const RestoreDecl kEndFrameRestore{10044, &kEndFrameTab, &kEndFrame, PanelChoice::Single, nullptr, kRestoreOverrides};
 
 void sCheckBox4Click(app::MainWindow& w)
 {

@@ -2,6 +2,7 @@
 
 #include "calc/common/calculation.h"
 #include "calc/common/product_tab.h"
+#include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
 
 namespace app {
@@ -20,6 +21,7 @@ namespace grilles {
 extern const ProductTab kLouvreGrilleTab;
 extern const Snapshot kLouvreGrilleSnapshot;
 extern const CalculatorDecl kLouvreGrille;
+extern const RestoreDecl kLouvreGrilleRestore;
 void sButton5Click(Calculation& run);
 void sButton57Click(app::MainWindow& w);
 void sCheckBox48Click(app::MainWindow& w);
@@ -27,16 +29,19 @@ void sCheckBox48Click(app::MainWindow& w);
 extern const ProductTab kAdjustableGrilleTab;
 extern const Snapshot kAdjustableGrilleSnapshot;
 extern const CalculatorDecl kAdjustableGrille;
+extern const RestoreDecl kAdjustableGrilleRestore;
 void sButton43Click(Calculation& run);
 
 extern const ProductTab kRoundGrilleTab;
 extern const Snapshot kRoundGrilleSnapshot;
 extern const CalculatorDecl kRoundGrille;
+extern const RestoreDecl kRoundGrilleRestore;
 void sButton14Click(Calculation& run);
 
 extern const ProductTab kEndFrameTab;
 extern const Snapshot kEndFrameSnapshot;
 extern const CalculatorDecl kEndFrame;
+extern const RestoreDecl kEndFrameRestore;
 void sButton15Click(Calculation& run);
 void sCheckBox4Click(app::MainWindow& w);
 

@@ -74,6 +74,11 @@ QString pictureName(const app::MainWindow& w)
 const ProductTab kLouvreGrilleTab{u"sTabSheet9", u"sPanel26", kControls};
 const Snapshot kLouvreGrilleSnapshot{kSnapshotEntries, {ZincList::Fittings, 63, 65}};
 const CalculatorDecl kLouvreGrille{u"sButton5", u"sEdit25", &kLouvreGrilleSnapshot, {}, sButton5Click};
+// Older rows have no spigot column: a spigot is taken. The picture follows the restored inputs.
+constexpr RestoreOverride kRestoreOverrides[] = {{68, RestoreRule::FallbackWhenEmpty, u"-1"}};
+constexpr const char16_t* kBeforeCalculator[] = {u"sButton57"};
+const RestoreDecl kLouvreGrilleRestore{10039, &kLouvreGrilleTab, &kLouvreGrille, PanelChoice::Single, nullptr,
+                                       kRestoreOverrides, kBeforeCalculator};
 
 void sButton57Click(app::MainWindow& w)
 {

@@ -75,6 +75,9 @@ constexpr std::array<const char16_t*, 3> kGalvanised[] = {
 const ProductTab kRoundGrilleTab{u"TabSheet30", u"sPanel35", kControls};
 const Snapshot kRoundGrilleSnapshot{kSnapshotEntries, {ZincList::Fittings, 59, 61}};
 const CalculatorDecl kRoundGrille{u"sButton14", u"sEdit92", &kRoundGrilleSnapshot, {}, sButton14Click};
+// Older rows have no connection column: the standard star connection.
+constexpr RestoreOverride kRestoreOverrides[] = {{64, RestoreRule::FallbackWhenEmpty, u"0"}};
+const RestoreDecl kRoundGrilleRestore{10042, &kRoundGrilleTab, &kRoundGrille, PanelChoice::Single, nullptr, kRestoreOverrides};
 
 void sButton14Click(Calculation& run)
 {

@@ -76,6 +76,7 @@ QString str(const char16_t* s)
 const ProductTab kRectInsertTab{u"TabSheet53", u"sPanel25", kControls};
 const Snapshot kRectInsertSnapshot{kSnapshotEntries, {ZincList::Fittings, 64, 66}};
 const CalculatorDecl kRectInsert{u"sButton1", u"sEdit1", &kRectInsertSnapshot, {}, sButton1Click, clearAndHideZincSwitch};
+const RestoreDecl kRectInsertRestore{10035, &kRectInsertTab, &kRectInsert};
 
 void sCheckBox8Click(app::MainWindow& w)
 {

@@ -98,6 +98,7 @@ const char16_t* flangeMaximum(int item)
 const ProductTab kRoundInsertTab{u"TabSheet49", u"sPanel24", kControls};
 const Snapshot kRoundInsertSnapshot{kSnapshotEntries, {ZincList::Fittings, 64, 66}};
 const CalculatorDecl kRoundInsert{u"sButton3", u"sEdit18", &kRoundInsertSnapshot, {}, sButton3Click, clearAndHideZincSwitch};
+const RestoreDecl kRoundInsertRestore{10037, &kRoundInsertTab, &kRoundInsert};
 
 void sCheckBox10Click(app::MainWindow& w)
 {
