@@ -1,49 +1,16 @@
 // The recalculation of a long estimate: 2,000 product rows of every built family, each put back into
 // its tab and its calculator pressed again.
-#include "app/main_window.h"
-#include "calc/install.h"
-#include "forms/scripted_ui.h"
+#include "bench_window.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
 
-struct Estimate {
-    QTemporaryDir dir;
-    forms::ScriptedUi ui;
-    std::unique_ptr<app::MainWindow> window;
-    std::unique_ptr<calc::Calculators> calculators;
-
-    Estimate()
-    {
-        const QDir source(QStringLiteral(STAVLO_DATA));
-        const QDir target(dir.path());
-        target.mkpath(QStringLiteral("Data/sql"));
-        target.mkpath(QStringLiteral("Data/Temp"));
-        for (const QString& f : QDir(source.filePath(QStringLiteral("sql"))).entryList({QStringLiteral("*.sql")})) {
-            QFile::copy(source.filePath(QStringLiteral("sql/") + f), target.filePath(QStringLiteral("Data/sql/") + f));
-        }
-        for (const char* f : {"dbconnect.inf", "setkos.inf", "setzak.inf", "setset.inf", "setkof.inf", "SetPrays.inf"}) {
-            QFile::copy(source.filePath(QLatin1String(f)), target.filePath(QStringLiteral("Data/") + QLatin1String(f)));
-        }
-        app::Session s;
-        s.programFolder = dir.path() + QLatin1Char('/');
-        s.accessMode = app::kFullMode;
-        s.rightsLevel = true;
-        window = std::make_unique<app::MainWindow>(ui, s);
-        window->programFilesDir = dir.path() + QStringLiteral("/pf");
-        calculators = calc::installCalculators(*window);
-        window->firstShow();
-    }
-
+struct Estimate : BenchWindow {
     void set(const char* name, const char* value) const
     {
         forms::Control& c = window->control(QLatin1String(name));
@@ -51,7 +18,7 @@ struct Estimate {
         if (auto* l = dynamic_cast<forms::ComboBox*>(&c)) l->userSelect(QByteArray(value).toInt());
     }
 
-    // Products of the eleven calculators in turn, with sizes that vary, until there are `rows`.
+    // Products of the eleven calculators in turn until there are `rows`.
     void fill(int rows)
     {
         using Inputs = std::vector<std::pair<const char*, const char*>>;

@@ -212,6 +212,8 @@ void N34Click(Calculators& calculators)
         return;
     }
     state.end();
+    // The calculators hide the zinc switch after a run; the rows restored may still need it.
+    w.check(u"CheckBox55"_s).setVisible(true);
     if (!kept.empty()) {
         for (int c = 1; c < grid.colCount(); ++c) estimate::FitColumnWidth(grid, c, w.ui(), &calculators.columnWidths());
         estimate::hideColumns(grid, w.viewer());

@@ -149,26 +149,21 @@ void writeDuct(Calculation& run, const Duct& duct)
 const ProductTab kRoundSemiRigidTab{u"TabSheet47", u"Panel47", kRoundControls};
 const Snapshot kRoundSemiRigidSnapshot{kRoundEntries, {ZincList::FlexibleDuct, 59, 66}};
 const CalculatorDecl kRoundSemiRigid{u"Button42", u"ComboBox49", &kRoundSemiRigidSnapshot, {}, Button42Click};
-// Older rows keep the length in metres only (column 56) and may lack a quantity (one piece, also for
-// an order); a client's discount on ducts applies.
-constexpr RestoreOverride kRoundRestoreOverrides[] = {
+// Both ducts: older rows keep the length in metres only (column 56) and may lack a quantity (one
+// piece, also for an order); a client's discount on ducts applies.
+constexpr RestoreOverride kRestoreOverrides[] = {
     {64, RestoreRule::MetresWhenEmpty, nullptr, 56},
     {65, RestoreRule::FallbackWhenEmpty, u"1"},
     {58, RestoreRule::DuctDiscount},
 };
 const RestoreDecl kRoundSemiRigidRestore{10033, &kRoundSemiRigidTab, &kRoundSemiRigid, PanelChoice::Single, nullptr,
-                                         kRoundRestoreOverrides};
+                                         kRestoreOverrides};
 
 const ProductTab kOvalSemiRigidTab{u"TabSheet46", u"Panel46", kOvalControls};
 const Snapshot kOvalSemiRigidSnapshot{kOvalEntries, {ZincList::FlexibleDuct, 59, 66}};
 const CalculatorDecl kOvalSemiRigid{u"Button43", u"ComboBox51", &kOvalSemiRigidSnapshot, {}, Button43Click};
-constexpr RestoreOverride kOvalRestoreOverrides[] = {
-    {64, RestoreRule::MetresWhenEmpty, nullptr, 56},
-    {65, RestoreRule::FallbackWhenEmpty, u"1"},
-    {58, RestoreRule::DuctDiscount},
-};
 const RestoreDecl kOvalSemiRigidRestore{10032, &kOvalSemiRigidTab, &kOvalSemiRigid, PanelChoice::Single, nullptr,
-                                        kOvalRestoreOverrides};
+                                        kRestoreOverrides};
 
 void Button42Click(Calculation& run)
 {
