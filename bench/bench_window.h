@@ -5,9 +5,12 @@
 #include "calc/install.h"
 #include "forms/scripted_ui.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -39,3 +42,13 @@ struct BenchWindow {
         window->firstShow();
     }
 };
+
+// The benchmarks' main: the databases want an application object.
+inline int runBenchmarks(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,7 +2,6 @@
 // and a long estimate do: the cost of a press must not grow with the rows already in the grid.
 #include "bench_window.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -59,9 +58,5 @@ BENCHMARK(RoundFlange1500Presses)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

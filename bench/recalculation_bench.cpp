@@ -2,7 +2,6 @@
 // its tab and its calculator pressed again.
 #include "bench_window.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <utility>
@@ -59,9 +58,5 @@ BENCHMARK(Recalculate2000Rows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
