@@ -200,6 +200,14 @@ void N34Click(Calculators& calculators)
         failure = u"Строка %1: "_s.arg(visibleCount(copy, i)) + e.text();
     } catch (const RestoreFailure& e) {
         failure = e.text;
+    } catch (const std::exception& e) {
+        failure = u"Строка %1: "_s.arg(visibleCount(copy, i)) + QString::fromUtf8(e.what());
+    } catch (...) {
+        // Whatever ends the run, the estimate is not left half rebuilt.
+        suppress.setTag(0);
+        state.end();
+        copyRows(copy, grid);
+        throw;
     }
     if (failure) {
         suppress.setTag(0);
