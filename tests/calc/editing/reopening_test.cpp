@@ -1,3 +1,4 @@
+#include "admin/administration.h"
 #include "app/shell.h"
 #include "calc/editing/editing_fixture.h"
 
@@ -156,4 +157,32 @@ TEST_F(Reopening, AReplacedRowIsReopenedAtOnceAndKeepsItsPlace)
     EXPECT_EQ(cell(55, visibleRow(2)), u"315"_s);
     EXPECT_EQ(w().selectedRow, visibleRow(2));
     EXPECT_EQ(w().button(u"sButton14"_s).caption(), u"Редактировать"_s);
+}
+
+TEST_F(Reopening, TheRowsOwnQuantityAndDiscountComeBackWhateverTheRecalculationFlagsSay)
+{
+    const auto administration = admin::installAdministration(w());
+    price("sButton2", {{"sEdit13", "200"}, {"sEdit14", "2"}, {"sEdit17", "5"}});
+    grid().setCell(col::Quantity, 1, u"9"_s);
+    w().window(u"TSendToBaseForm"_s).label(u"sLabel9"_s).setTag(1);
+    auto& discounts = w().window(u"TAboutBox"_s);
+    discounts.button(u"sButton1"_s).setTag(1);
+    discounts.edit(u"sEdit1"_s).setText(u"20"_s);
+    editModeOn();
+    scramble(*calculators->byButton(u"sButton2"_s).snapshot);
+    select(1);
+    EXPECT_EQ(w().edit(u"sEdit14"_s).text(), u"2"_s);
+    EXPECT_EQ(w().edit(u"sEdit17"_s).text(), u"5"_s);
+}
+
+TEST_F(Reopening, ARectangularFlangeLeavesTheZincThicknessAlone)
+{
+    price("sButton84", {{"sEdit525", "300"}});
+    auto& list = calc::zincDialog(w()).combo(u"ComboBox1"_s);
+    list.setItemIndex(5);
+    editModeOn();
+    select(1);
+    EXPECT_EQ(activePage(w()), u"sTabSheet74"_s);
+    EXPECT_EQ(list.itemIndex(), 5);
+    EXPECT_FALSE(w().check(u"CheckBox55"_s).checked());
 }
