@@ -1,5 +1,6 @@
 #include "app/table_file_commands.h"
 
+#include "app/edit_mode.h"
 #include "app/main_window.h"
 #include "estimate/grid_routines.h"
 #include "estimate/table_file.h"
@@ -51,14 +52,6 @@ void setCaptionFromFile(MainWindow& w)
     }
     const qsizetype slash = std::max(w.tableFileName.lastIndexOf(u'\\'), w.tableFileName.lastIndexOf(u'/'));
     w.setCaption(w.tableFileName.mid(slash + 1) + u' ' + w.baseCaption);
-}
-
-void endEditMode(MainWindow& w)
-{
-    for (const QString& name : {u"N41"_s, u"N44"_s}) {
-        if (w.has(name)) w.menuItem(name).setChecked(false);
-    }
-    if (w.LeaveTableEditMode) w.LeaveTableEditMode();
 }
 
 // A new or opened estimate starts a new order.
@@ -180,7 +173,7 @@ void N18Click(MainWindow& w)
         // The file is read and checked before the estimate is touched: a refused file leaves the
         // estimate and `table file name` as they were.
         if (const auto file = readTableFile(w, *path, Purpose::Open)) {
-            endEditMode(w);
+            leaveEditMode(w);
             clearEstimate(grid);
             estimate::LoadTableFile(grid, *file);
             w.tableFileName = *path;
@@ -200,7 +193,7 @@ void N11Click(MainWindow& w)
                      u"Удалите пустые строки перед сохранением!"_s)) {
         return;
     }
-    endEditMode(w);
+    leaveEditMode(w);
     clearEstimate(grid);
     w.tableFileName.clear();
     w.autosaveName.clear();
@@ -220,7 +213,7 @@ void N23Click(MainWindow& w)
     // A bad file appends nothing.
     const auto file = readTableFile(w, *path, Purpose::Append);
     if (!file) return;
-    endEditMode(w);
+    leaveEditMode(w);
     estimate::AppendTableFile(grid, *file);
     w.tableFileName.clear();
     w.autosaveName.clear();
@@ -258,7 +251,7 @@ void DropTableFiles(MainWindow& w, const QStringList& paths)
 
 void N13101Click(MainWindow& w)
 {
-    endEditMode(w);
+    leaveEditMode(w);
     const QString folder = w.autosaveFolder();
     if (QDir(folder).exists()) {
         if (const auto path = w.ui().openFileName(avarSave(folder))) {

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "calc/common/call_protocol.h"
+#include "calc/common/recalculation.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/flanges/flanges.h"
@@ -19,6 +20,7 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     flanges::installFlanges(*calculators);
     grilles::installGrilles(*calculators);
     inserts::installInserts(*calculators);
+    installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);
     return calculators;

@@ -90,6 +90,13 @@ void Button::click()
     if (onClick) onClick();
 }
 
+void Button::setBold(bool bold)
+{
+    if (m_bold == bold) return;
+    m_bold = bold;
+    changed();
+}
+
 void Edit::setText(const QString& text)
 {
     if (m_text == text) return;

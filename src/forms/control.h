@@ -116,6 +116,12 @@ public:
     Handler onClick;
     // Runs the click handler at once, as a press of the button does.
     void click();
+    // The caption in bold (the calculators' buttons while the estimate is edited in place).
+    bool bold() const { return m_bold; }
+    void setBold(bool bold);
+
+private:
+    bool m_bold = false;
 };
 
 class Edit : public Captioned {

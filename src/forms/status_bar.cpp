@@ -45,4 +45,11 @@ void Gauge::setProgress(int v)
     changed();
 }
 
+void Gauge::setSuffix(const QString& suffix)
+{
+    if (m_suffix == suffix) return;
+    m_suffix = suffix;
+    changed();
+}
+
 }  // namespace forms

@@ -36,8 +36,12 @@ public:
     void setMaxValue(int v);
     int progress() const { return m_progress; }
     void setProgress(int v);
+    // Shown after the percentage.
+    const QString& suffix() const { return m_suffix; }
+    void setSuffix(const QString& suffix);
 
 private:
+    QString m_suffix;
     int m_max = 100;
     int m_progress = 0;
 };

@@ -232,7 +232,13 @@ public:
     }
 
 protected:
-    void updateWidget() override { m_widget->setText(m_model.caption()); }
+    void updateWidget() override
+    {
+        m_widget->setText(m_model.caption());
+        QFont font = m_widget->font();
+        font.setBold(m_model.bold());
+        m_widget->setFont(font);
+    }
 
 private:
     forms::Button& m_model;
@@ -567,6 +573,8 @@ protected:
         // A maximum of 0 is an idle gauge, not Qt's busy indicator.
         m_widget->setRange(0, std::max(1, m_model.maxValue()));
         m_widget->setValue(std::clamp(m_model.progress(), 0, std::max(1, m_model.maxValue())));
+        // The suffix starts with the per-cent sign where the gauge has one ("% Пересчитываю ждите...").
+        m_widget->setFormat(m_model.suffix().isEmpty() ? QStringLiteral("%p%") : QStringLiteral("%p") + m_model.suffix());
     }
 
 private:

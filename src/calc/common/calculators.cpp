@@ -33,6 +33,7 @@ void Calculators::add(const CalculatorDecl& decl)
     checkDeclaration(m_window, decl);
     const QString button = QString::fromUtf16(decl.button);
     m_byButton.insert(button, &decl);
+    m_all.push_back(&decl);
     m_window.button(button).onClick = m_window.command([this, &decl] { press(decl); });
 }
 
@@ -45,14 +46,19 @@ const CalculatorDecl& Calculators::byButton(const QString& button) const
 
 void Calculators::press(const CalculatorDecl& decl)
 {
+    const std::optional<Refusal> refusal = tryPress(decl);
+    if (refusal && !refusal->text.isEmpty()) m_window.ui().message({refusal->kind, refusal->text, {}, forms::Ok});
+}
+
+std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
+{
     app::MainWindow& w = m_window;
     RowGroup group;
     Calculation run(*this, decl, group, Call{}, nullptr);
     try {
         run.run();
     } catch (const Refusal& refusal) {
-        if (!refusal.text.isEmpty()) w.ui().message({refusal.kind, refusal.text, {}, forms::Ok});
-        return;
+        return refusal;
     }
 
     forms::StringGrid& grid = w.glavtab();
@@ -67,6 +73,7 @@ void Calculators::press(const CalculatorDecl& decl)
     } catch (...) {
         // The row stands; a failure to select it or to move the focus is of no consequence.
     }
+    return std::nullopt;
 }
 
 }  // namespace calc

@@ -113,6 +113,7 @@ const CalculatorDecl kBusBarFlange{
     .fitLast = estimate::kColumnCount - 1,
     .finish = finish,
 };
+const RestoreDecl kBusBarFlangeRestore{.tab = &kBusBarFlangeTab, .calculator = &kBusBarFlange};
 
 void sCheckBox135Click(forms::Form& w)
 {

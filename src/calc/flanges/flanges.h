@@ -3,6 +3,7 @@
 #include "calc/common/call_protocol.h"
 #include "calc/common/calculation.h"
 #include "calc/common/product_tab.h"
+#include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
 
 namespace app {
@@ -24,6 +25,7 @@ namespace flanges {
 extern const ProductTab kRoundFlangeTab;
 extern const Snapshot kRoundFlangeSnapshot;
 extern const CalculatorDecl kRoundFlange;
+extern const RestoreDecl kRoundFlangeRestore;
 void sButton2Click(Calculation& run);
 void sCheckBox9Click(forms::Form& w);
 void sCheckBox55Click(forms::Form& w);
@@ -42,6 +44,7 @@ FlangeRow runRoundFlange(Calculation& caller, const RoundFlangeOrder& order, con
 extern const ProductTab kRectFlangeTab;
 extern const Snapshot kRectFlangeSnapshot;
 extern const CalculatorDecl kRectFlange;
+extern const RestoreDecl kRectFlangeRestore;
 void sButton84Click(Calculation& run);
 void sCheckBox56Click(forms::Form& w);
 
@@ -59,6 +62,7 @@ FlangeRow runRectFlange(Calculation& caller, const RectFlangeOrder& order, const
 extern const ProductTab kBusBarFlangeTab;
 extern const Snapshot kBusBarFlangeSnapshot;
 extern const CalculatorDecl kBusBarFlange;
+extern const RestoreDecl kBusBarFlangeRestore;
 void sButton12Click(Calculation& run);
 void sCheckBox135Click(forms::Form& w);
 

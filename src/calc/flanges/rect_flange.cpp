@@ -113,6 +113,7 @@ const CalculatorDecl kRectFlange{
     .callModes = kCallModes,
     .finish = hideZincSwitch,
 };
+const RestoreDecl kRectFlangeRestore{.tab = &kRectFlangeTab, .calculator = &kRectFlange};
 
 void sCheckBox56Click(forms::Form& w)
 {

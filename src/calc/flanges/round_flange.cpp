@@ -156,6 +156,9 @@ const CalculatorDecl kRoundFlange{
     .callModes = kCallModes,
     .finish = hideZincSwitch,
 };
+// A row goes back with the width and material boxes first, so their handlers enable what they hold;
+// the recalculation runs it with its own bans and diameter limits in force.
+const RestoreDecl kRoundFlangeRestore{.tab = &kRoundFlangeTab, .calculator = &kRoundFlange, .limitsForCalculator = true};
 
 void sCheckBox9Click(forms::Form& w)
 {

@@ -80,6 +80,16 @@ const CalculatorDecl kAdjustableGrille{
     .picture = u"reshreg.jpg",
     .form = {.prices = PlainForm::Gen},
 };
+// Older rows: no spigot (L "0") and no connection on it.
+constexpr RestoreOverride kRestoreOverrides[] = {
+    {65, RestoreRule::FallbackWhenEmpty, u"0"},
+    {66, RestoreRule::FallbackWhenEmpty, u"1"},
+};
+const RestoreDecl kAdjustableGrilleRestore{
+    .tab = &kAdjustableGrilleTab,
+    .calculator = &kAdjustableGrille,
+    .overrides = kRestoreOverrides,
+};
 
 void sButton43Click(Calculation& run)
 {

@@ -112,6 +112,13 @@ const CalculatorDecl kEndFrame{
     .callModes = kCallModes,
     .finish = finish,
 };
+// Older rows: no length given (the length edit keeps its text), no connection.
+constexpr RestoreOverride kRestoreOverrides[] = {
+    {65, RestoreRule::FallbackWhenEmpty, u"0"},
+    {66, RestoreRule::KeepWhenEmpty, nullptr, 65},
+    {67, RestoreRule::FallbackWhenEmpty, u"1"},
+};
+const RestoreDecl kEndFrameRestore{.tab = &kEndFrameTab, .calculator = &kEndFrame, .overrides = kRestoreOverrides};
 
 void sCheckBox4Click(forms::Form& w)
 {

@@ -3,6 +3,7 @@
 #include "calc/common/calculation.h"
 #include "calc/common/call_protocol.h"
 #include "calc/common/product_tab.h"
+#include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
 
 namespace app {
@@ -24,6 +25,7 @@ namespace grilles {
 extern const ProductTab kLouvreGrilleTab;
 extern const Snapshot kLouvreGrilleSnapshot;
 extern const CalculatorDecl kLouvreGrille;
+extern const RestoreDecl kLouvreGrilleRestore;
 void sButton5Click(Calculation& run);
 void sButton57Click(app::MainWindow& w);
 void sCheckBox48Click(forms::Form& w);
@@ -31,16 +33,19 @@ void sCheckBox48Click(forms::Form& w);
 extern const ProductTab kAdjustableGrilleTab;
 extern const Snapshot kAdjustableGrilleSnapshot;
 extern const CalculatorDecl kAdjustableGrille;
+extern const RestoreDecl kAdjustableGrilleRestore;
 void sButton43Click(Calculation& run);
 
 extern const ProductTab kRoundGrilleTab;
 extern const Snapshot kRoundGrilleSnapshot;
 extern const CalculatorDecl kRoundGrille;
+extern const RestoreDecl kRoundGrilleRestore;
 void sButton14Click(Calculation& run);
 
 extern const ProductTab kEndFrameTab;
 extern const Snapshot kEndFrameSnapshot;
 extern const CalculatorDecl kEndFrame;
+extern const RestoreDecl kEndFrameRestore;
 void sButton15Click(Calculation& run);
 
 // The end frame as a part of a round duct's or transition's end (the call protocol, `TolUTr` at 3):

@@ -123,6 +123,15 @@ const CalculatorDecl kLouvreGrille{
     .picture = u"",
     .form = {.prices = PlainForm::Gen},
 };
+// Older rows have no spigot column: a spigot is taken. The picture follows the restored inputs.
+constexpr RestoreOverride kRestoreOverrides[] = {{68, RestoreRule::FallbackWhenEmpty, u"-1"}};
+constexpr ButtonName kBeforeCalculator[] = {sButton57};
+const RestoreDecl kLouvreGrilleRestore{
+    .tab = &kLouvreGrilleTab,
+    .calculator = &kLouvreGrille,
+    .overrides = kRestoreOverrides,
+    .beforeCalculator = kBeforeCalculator,
+};
 
 void sButton57Click(app::MainWindow& w)
 {

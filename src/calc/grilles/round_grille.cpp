@@ -95,6 +95,9 @@ const CalculatorDecl kRoundGrille{
     .picture = u"reshkr.jpg",
     .form = {.prices = PlainForm::Gen},
 };
+// Older rows have no connection column: the standard star connection.
+constexpr RestoreOverride kRestoreOverrides[] = {{64, RestoreRule::FallbackWhenEmpty, u"0"}};
+const RestoreDecl kRoundGrilleRestore{.tab = &kRoundGrilleTab, .calculator = &kRoundGrille, .overrides = kRestoreOverrides};
 
 void sButton14Click(Calculation& run)
 {

@@ -80,6 +80,7 @@ const CalculatorDecl kRectInsert{
     .form = {.prices = PlainForm::Gen, .areas = false, .ratios = Ratios::WhereNonZero},
     .finish = clearAndHideZincSwitch,
 };
+const RestoreDecl kRectInsertRestore{.tab = &kRectInsertTab, .calculator = &kRectInsert};
 
 void sCheckBox8Click(forms::Form& w)
 {

@@ -73,6 +73,7 @@ const CalculatorDecl kRoundInsert{
     .form = {.prices = PlainForm::Gen, .areas = false, .ratios = Ratios::WhereNonZero},
     .finish = clearAndHideZincSwitch,
 };
+const RestoreDecl kRoundInsertRestore{.tab = &kRoundInsertTab, .calculator = &kRoundInsert};
 
 void sCheckBox10Click(forms::Form& w)
 {

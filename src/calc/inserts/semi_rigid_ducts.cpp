@@ -154,6 +154,15 @@ const CalculatorDecl kOvalSemiRigid{
     .picture = u"gibkoval.jpg",
     .form = kDuctForm,
 };
+// Both ducts: older rows keep the length in metres only (column 56) and may lack a quantity (one
+// piece, also for an order); a client's discount on ducts applies.
+constexpr RestoreOverride kRestoreOverrides[] = {
+    {64, RestoreRule::MetresWhenEmpty, nullptr, 56},
+    {65, RestoreRule::FallbackWhenEmpty, u"1"},
+    {58, RestoreRule::DuctDiscount},
+};
+const RestoreDecl kRoundSemiRigidRestore{.tab = &kRoundSemiRigidTab, .calculator = &kRoundSemiRigid, .overrides = kRestoreOverrides};
+const RestoreDecl kOvalSemiRigidRestore{.tab = &kOvalSemiRigidTab, .calculator = &kOvalSemiRigid, .overrides = kRestoreOverrides};
 
 void Button42Click(Calculation& run)
 {
