@@ -102,7 +102,7 @@ void sButton43Click(Calculation& run)
         run.refuse(u"Введены не все данные!"_s);
     }
     // Without a spigot there is nothing to connect.
-    if (run.text(sEdit286) == u"0"_s) connections.setItemIndex(1);
+    if (run.text(sEdit286) == u"0"_s) connections.setItemIndex(1);  // "Без соединения"
 
     checkGalvanisedPurchases(run);
     checkRailPurchases(run);

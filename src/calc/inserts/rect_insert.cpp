@@ -22,7 +22,6 @@ namespace col = estimate::col;
 
 namespace {
 
-constexpr const char16_t* kWidths[] = {u"150", u"240"};
 // Each end: a rail frame, none or a flanged edge.
 constexpr RectConnection kConnections[] = {
     kRectConnections[0], kRectConnections[4], kRectConnections[5],
@@ -43,7 +42,7 @@ constexpr ControlDecl kControls[] = {
     edit(sEdit3, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox6, sEdit4, sButton1}},
          {190, 70, 100, -1}),
     checkBox(sCheckBox8, u"", {10, 102, 20, -1}),
-    disabled(list(sComboBox6, u"Ширина вставки, мм", kWidths, 0, {Keys::ListText, {sEdit4, sButton1}},
+    disabled(list(sComboBox6, u"Ширина вставки, мм", kFabricWidthItems, 0, {Keys::ListText, {sEdit4, sButton1}},
                   {190, 100, 100, -1})),
     edit(sEdit4, u"Скидка, %", u"", {Keys::Discount, {sButton1}}, {190, 130, 100, -1}),
     list(sComboBox50, u"Вид соединения 1", kConnectionItems, 0, {Keys::List, {}}, {190, 160, 170, -1}),
