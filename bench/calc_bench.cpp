@@ -1,13 +1,7 @@
 // The round flange calculator pressed again and again into a growing estimate, as the price lists
 // and a long estimate do: the cost of a press must not grow with the rows already in the grid.
-#include "app/main_window.h"
-#include "calc/install.h"
-#include "forms/scripted_ui.h"
+#include "bench_window.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,34 +9,10 @@
 
 namespace {
 
-// A main window with its calculators on a copy of the default Data folder, the round flange tab
-// filled in (D 500, two pieces, material by diameter).
-struct Estimate {
-    QTemporaryDir dir;
-    forms::ScriptedUi ui;
-    std::unique_ptr<app::MainWindow> window;
-    std::unique_ptr<calc::Calculators> calculators;
-
+// The round flange tab filled in (D 500, two pieces, material by diameter).
+struct Estimate : BenchWindow {
     Estimate()
     {
-        const QDir source(QStringLiteral(STAVLO_DATA));
-        const QDir target(dir.path());
-        target.mkpath(QStringLiteral("Data/sql"));
-        target.mkpath(QStringLiteral("Data/Temp"));
-        for (const QString& f : QDir(source.filePath(QStringLiteral("sql"))).entryList({QStringLiteral("*.sql")})) {
-            QFile::copy(source.filePath(QStringLiteral("sql/") + f), target.filePath(QStringLiteral("Data/sql/") + f));
-        }
-        for (const char* f : {"dbconnect.inf", "setkos.inf", "setzak.inf", "setset.inf", "setkof.inf", "SetPrays.inf"}) {
-            QFile::copy(source.filePath(QLatin1String(f)), target.filePath(QStringLiteral("Data/") + QLatin1String(f)));
-        }
-        app::Session s;
-        s.programFolder = dir.path() + QLatin1Char('/');
-        s.accessMode = app::kFullMode;
-        s.rightsLevel = true;
-        window = std::make_unique<app::MainWindow>(ui, s);
-        window->programFilesDir = dir.path() + QStringLiteral("/pf");
-        calculators = calc::installCalculators(*window);
-        window->firstShow();
         window->edit(QStringLiteral("sEdit13")).setText(QStringLiteral("500"));
         window->edit(QStringLiteral("sEdit14")).setText(QStringLiteral("2"));
     }
@@ -88,9 +58,5 @@ BENCHMARK(RoundFlange1500Presses)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

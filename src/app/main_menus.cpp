@@ -1,5 +1,6 @@
 #include "app/main_menus.h"
 
+#include "app/edit_mode.h"
 #include "app/main_window.h"
 #include "app/shell.h"
 #include "forms/status_bar.h"
@@ -131,13 +132,6 @@ constexpr const char16_t* kLimitedHidden[] = {
 };
 static_assert(std::size(kLimitedHidden) == 29);
 
-void endEditMode(MainWindow& w)
-{
-    w.menuItem(u"N41"_s).setChecked(false);
-    w.menuItem(u"N44"_s).setChecked(false);
-    if (w.LeaveTableEditMode) w.LeaveTableEditMode();
-}
-
 // A switch's check mark changes with each click, before its command looks at it.
 void toggle(MainWindow& w, const QString& name)
 {
@@ -208,7 +202,7 @@ void N15Click(MainWindow& w)
                                             forms::Ok | forms::Cancel);
         if (answer != forms::Ok) retail.setChecked(false);
     }
-    endEditMode(w);
+    leaveEditMode(w);
     auto& status = shellStatusBar(w);
     if (retail.checked()) {
         w.setSkin(kDarkSkin);
@@ -221,7 +215,7 @@ void N15Click(MainWindow& w)
 
 void N5Click(MainWindow& w)
 {
-    endEditMode(w);
+    leaveEditMode(w);
     w.tableFileName.clear();
     w.autosaveName.clear();
     ShowPriceListWindow(w);
@@ -305,6 +299,7 @@ void wireShellCommands(MainWindow& w)
     w.menuCommand(u"N42"_s, [&w] { w.N42Click(); });
     w.menuCommand(u"N35"_s, [&w] { w.N35Click(); });
     w.menuCommand(u"N36"_s, [&w] { w.N35Click(); });
+    wireEditMode(w);
 }
 
 }  // namespace app

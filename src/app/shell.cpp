@@ -145,8 +145,6 @@ void buildShell(MainWindow& w)
     auto& status = w.add<forms::StatusBar>(u"StatusBar1"_s, nullptr);
     for (int width : {220, 350, 120, 150, 50}) status.addPanel(width);
     w.setStatusPanel = [&status](int panel, const QString& text) { status.setPanelText(panel, text); };
-    // Until the edit mode is built, leaving it only says so in the status bar.
-    w.LeaveTableEditMode = [&status] { status.setPanelText(4, u"Ред.: Выкл."_s); };
 }
 
 void sWebLabel1MouseMove(MainWindow& w)

@@ -1,5 +1,6 @@
 #include "app/table_file_commands.h"
 
+#include "app/edit_mode.h"
 #include "app/main_window.h"
 #include "estimate/grid_routines.h"
 #include "estimate/table_file.h"
@@ -52,14 +53,6 @@ void setCaptionFromFile(MainWindow& w)
     }
     const qsizetype slash = std::max(w.tableFileName.lastIndexOf(u'\\'), w.tableFileName.lastIndexOf(u'/'));
     w.setCaption(w.tableFileName.mid(slash + 1) + u' ' + w.baseCaption);
-}
-
-void endEditMode(MainWindow& w)
-{
-    for (const QString& name : {u"N41"_s, u"N44"_s}) {
-        if (w.has(name)) w.menuItem(name).setChecked(false);
-    }
-    if (w.LeaveTableEditMode) w.LeaveTableEditMode();
 }
 
 // The progress gauge over the grid while files are appended: one step per file, hidden again
@@ -208,7 +201,7 @@ void N18Click(MainWindow& w)
         // The file is read and checked before the estimate is touched: a refused file leaves the
         // estimate and `table file name` as they were.
         if (const auto file = readTableFile(w, *path, Purpose::Open)) {
-            endEditMode(w);
+            leaveEditMode(w);
             clearEstimate(grid);
             estimate::LoadTableFile(grid, *file);
             w.tableFileName = *path;
@@ -228,7 +221,7 @@ void N11Click(MainWindow& w)
                      u"Удалите пустые строки перед сохранением!"_s)) {
         return;
     }
-    endEditMode(w);
+    leaveEditMode(w);
     clearEstimate(grid);
     w.tableFileName.clear();
     w.autosaveName.clear();
@@ -246,7 +239,7 @@ void N23Click(MainWindow& w)
     const auto file = readTableFile(w, *path, Purpose::Append);
     if (!file) return;
     FileProgress progress(w, 1, u"% открытие файлов. Ждите..."_s);
-    endEditMode(w);
+    leaveEditMode(w);
     estimate::AppendTableFile(grid, *file);
     progress.step();
     progress.setSuffix(u"% Завершение открытия. Ждите..."_s);
@@ -291,7 +284,7 @@ void DropTableFiles(MainWindow& w, const QStringList& paths)
 
 void N13101Click(MainWindow& w)
 {
-    endEditMode(w);
+    leaveEditMode(w);
     const QString folder = w.autosaveFolder();
     if (QDir(folder).exists()) {
         if (const auto path = w.ui().openFileName(avarSave(folder))) {

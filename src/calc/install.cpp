@@ -1,6 +1,10 @@
 #include "calc/install.h"
 
+#include "app/main_window.h"
+
 #include "calc/common/call_protocol.h"
+#include "calc/common/recalculation.h"
+#include "calc/common/settings_controls.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/flanges/flanges.h"
 #include "calc/grilles/grilles.h"
@@ -16,6 +20,9 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     flanges::installFlanges(*calculators);
     grilles::installGrilles(*calculators);
     inserts::installInserts(*calculators);
+    installEditing(*calculators);
+    // A settings control named wrongly stops the start, not the first press of a button.
+    checkSettingsControls(w);
     return calculators;
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/common/calculation.h"
 #include "calc/common/pricing_rules.h"
+#include "calc/common/settings_controls.h"
 #include "estimate/estimate_grid.h"
 #include "util/numbers.h"
 
@@ -32,11 +33,28 @@ Row& pieceLine(Calculation& run, double unitPrice, double unitCost, int count, i
     return row;
 }
 
+// Columns 17 to 19 of a row priced without the product's discount rule: the discount text, and the
+// unit price and total as written, or less the discount with two decimals.
+void writeAccessoryDiscount(Row& row, const QString& discount)
+{
+    row.set(col::Discount, discount);
+    if (discount.isEmpty() || discount == u"0"_s) {
+        row.set(col::DiscountedUnit, row.text(col::UnitPrice));
+        row.set(col::DiscountedTotal, row.text(col::TotalPrice));
+    } else {
+        const double d = util::toFloat(discount);
+        const double p15 = row.number(col::UnitPrice);
+        const double p16 = row.number(col::TotalPrice);
+        row.setFixed(col::DiscountedUnit, p15 - p15 * d / 100, 8, 2);
+        row.setFixed(col::DiscountedTotal, p16 - p16 * d / 100, 8, 2);
+    }
+}
+
 }  // namespace
 
 Row& AddScrewLine(Calculation& run, int count, int quantity)
 {
-    Row& row = pieceLine(run, run.number(u"sEdit377"_s), run.number(u"sEdit381"_s), count, quantity);
+    Row& row = pieceLine(run, run.number(set::sEdit377), run.number(set::sEdit381), count, quantity);
     row.set(col::Name, u"Саморез"_s);
     row.set(col::Material, u"Сталь"_s);
     row.set(col::MaterialCode, u"22040404"_s);
@@ -49,15 +67,14 @@ Row& AddRivetLine(Calculation& run, const QString& kind, int count, int quantity
         const char16_t* name;
         const char16_t* material;
         const char16_t* code;
-        const char16_t* price;
-        const char16_t* cost;
+        EditName price;
+        EditName cost;
     };
-    static constexpr Kind kSteel{u"Заклепка стальная", u"Сталь", u"22040208", u"sEdit375", u"sEdit379"};
-    static constexpr Kind kStainless{u"Заклепка нержавеющая", u"Нерж.", u"22040408", u"sEdit376", u"sEdit380"};
+    static constexpr Kind kSteel{u"Заклепка стальная", u"Сталь", u"22040208", set::sEdit375, set::sEdit379};
+    static constexpr Kind kStainless{u"Заклепка нержавеющая", u"Нерж.", u"22040408", set::sEdit376, set::sEdit380};
     const Kind* k = kind == u"Stal"_s ? &kSteel : kind == u"Nerg"_s ? &kStainless : nullptr;
     if (!k) return pieceLine(run, 0, 0, count, quantity);  // an unknown kind: a row of nothing at no price
-    Row& row = pieceLine(run, run.number(QString::fromUtf16(k->price)), run.number(QString::fromUtf16(k->cost)), count,
-                         quantity);
+    Row& row = pieceLine(run, run.number(k->price), run.number(k->cost), count, quantity);
     row.set(col::Name, QString::fromUtf16(k->name));
     row.set(col::Material, QString::fromUtf16(k->material));
     row.set(col::MaterialCode, QString::fromUtf16(k->code));
@@ -82,8 +99,8 @@ Row& AddWeldedMeshLine(Calculation& run, const QString& firstSize, const QString
     }
     const double thickness = small ? 0.8 : 1.2;
     const double mass = small ? 1.15 : 1.9;
-    const double price = run.number(small ? u"sEdit227"_s : u"sEdit226"_s);
-    const double cost = run.number(small ? u"sEdit230"_s : u"sEdit229"_s);
+    const double price = run.number(small ? set::sEdit227 : set::sEdit226);
+    const double cost = run.number(small ? set::sEdit230 : set::sEdit229);
     const double retail = run.retail();
     const int n = util::toInt(quantity);
 
@@ -99,17 +116,7 @@ Row& AddWeldedMeshLine(Calculation& run, const QString& firstSize, const QString
     row.setFixed(col::AreaActual, area * n, 4, 3);
     row.setInt(col::UnitPrice, static_cast<double>(util::roundHalfEven(area * price)) * retail);
     row.setInt(col::TotalPrice, row.number(col::UnitPrice) * n);
-    row.set(col::Discount, discount);
-    if (discount.isEmpty() || discount == u"0"_s) {
-        row.set(col::DiscountedUnit, row.text(col::UnitPrice));
-        row.set(col::DiscountedTotal, row.text(col::TotalPrice));
-    } else {
-        const double d = util::toFloat(discount);
-        const double p15 = row.number(col::UnitPrice);
-        const double p16 = row.number(col::TotalPrice);
-        row.setFixed(col::DiscountedUnit, p15 - p15 * d / 100, 8, 2);
-        row.setFixed(col::DiscountedTotal, p16 - p16 * d / 100, 8, 2);
-    }
+    writeAccessoryDiscount(row, discount);
     row.setFixed(col::Cost, area * n * cost, 8, 2);
     row.setFixed(col::PerSquareMetre, ratio(row.number(col::DiscountedTotal), area * n), 8, 2);
     row.setFixed(col::Coefficient, ratio(row.number(col::DiscountedTotal), row.number(col::Cost)), 3, 2);
@@ -119,5 +126,28 @@ Row& AddWeldedMeshLine(Calculation& run, const QString& firstSize, const QString
     return row;
 }
 
-}  // namespace calc
+SealPrice AddRubberSealLine(Calculation& run, const QString& diameter, const QString& quantity, const QString& discount)
+{
+    const double d = util::toFloat(diameter);
+    const int n = util::toInt(quantity);
+    Row& seal = run.accessoryRow();
+    seal.set(col::Name, u"Рез. уплотнитель"_s);
+    seal.set(col::Size1, u"Ф"_s + diameter);
+    seal.set(col::Material, u"Резина"_s);
+    seal.set(col::Quantity, quantity);
+    seal.set(col::Unit, u"шт."_s);
+    seal.setGen(col::Length, n * 3.14 * d);
+    const std::int64_t unit = util::roundHalfEven(run.number(set::sEdit68) * 3.14 * d / 1000);
+    seal.set(col::UnitPrice, QString::number(unit));
+    seal.set(col::TotalPrice, QString::number(unit * n));
+    writeAccessoryDiscount(seal, discount);
+    seal.setFixed(col::Cost, run.number(set::sEdit69) * seal.number(col::Length) / 1000, 8, 2);
+    seal.setFixed(col::Coefficient, ratio(seal.number(col::DiscountedTotal), seal.number(col::Cost)), 3, 2);
+    seal.set(col::MaterialClass, QString::number(estimate::material::RubberSeal));
+    seal.set(col::ProductType, QString::number(estimate::product::RubberSeal));
+    seal.set(col::MaterialCode, u"11223344"_s);
+    return {seal.number(col::UnitPrice), seal.number(col::Cost),
+            run.labourCost(u"15"_s, d, seal.number(col::Length) / seal.number(col::Quantity) / 1000, 1)};
+}
 
+}  // namespace calc

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// The shared writers of accessory rows: screws, rivets and welded mesh that several products carry.
+// The shared writers of accessory rows: screws, rivets, welded mesh and rubber seals that several
+// products carry.
 // Each adds one hidden row ("99999") to the running calculation's row group and returns it, so that
 // the calculator reads back what its main row carries.
 namespace calc {
@@ -22,5 +23,15 @@ Row& AddRivetLine(Calculation& run, const QString& kind, int count, int quantity
 // discount are the texts typed in the calling tab.
 Row& AddWeldedMeshLine(Calculation& run, const QString& firstSize, const QString& secondSize, const QString& quantity,
                        const QString& discount, const QString& shape);
+
+// The rubber seal of a round connection of diameter D (the texts typed in the calling tab), one per
+// piece: 3,14 x D of seal at `sEdit68` per metre, cost `sEdit69`, product type "10030". Returns what
+// the product's main row takes from it: its unit price, its cost and its labour per piece.
+struct SealPrice {
+    double unitPrice = 0;
+    double cost = 0;
+    int labourPerPiece = 0;
+};
+SealPrice AddRubberSealLine(Calculation& run, const QString& diameter, const QString& quantity, const QString& discount);
 
 }  // namespace calc

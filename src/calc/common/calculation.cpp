@@ -2,7 +2,10 @@
 
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/main_row.h"
+#include "calc/common/settings_controls.h"
 #include "calc/common/snapshot.h"
+#include "calc/common/zinc_thickness.h"
 #include "db/databases.h"
 #include "db/pricing.h"
 #include "estimate/estimate_grid.h"
@@ -72,9 +75,14 @@ app::MainWindow& Calculation::window() const
     return m_calculators.window();
 }
 
-forms::Ui& Calculation::ui() const
+const forms::Form& Calculation::form() const
 {
-    return window().ui();
+    return window();
+}
+
+const settings::CoefficientVariables& Calculation::coefficients() const
+{
+    return window().coefficients;
 }
 
 int Calculation::flag(const QString& name) const
@@ -94,24 +102,44 @@ bool Calculation::editMode() const
 
 double Calculation::retail() const
 {
-    return window().menuItem(u"N15"_s).checked() ? number(u"sEdit123"_s) : 1.0;
+    return window().menuItem(u"N15"_s).checked() ? number(set::sEdit123) : 1.0;
 }
 
-double Calculation::number(const QString& editName) const
+double Calculation::smallDiameterWork(double diameter) const
 {
-    m_calculators.noteInput(editName);
-    return util::toFloat(window().edit(editName).text());
+    return diameter < 98 ? number(set::sEdit98) : 1;
 }
 
-const QString& Calculation::text(const QString& editName) const
+double Calculation::galvanisedThickness(double size) const
 {
-    m_calculators.noteInput(editName);
-    return window().edit(editName).text();
+    return calc::galvanisedThickness(window(), size);
 }
 
-bool Calculation::checked(const QString& checkBoxName) const
+double Calculation::number(EditName edit) const
 {
-    return window().check(checkBoxName).checked();
+    m_calculators.noteInput(edit.str());
+    return util::toFloat((*this)[edit].text());
+}
+
+const QString& Calculation::text(EditName edit) const
+{
+    m_calculators.noteInput(edit.str());
+    return (*this)[edit].text();
+}
+
+bool Calculation::checked(BoxName box) const
+{
+    return (*this)[box].checked();
+}
+
+int Calculation::itemIndex(ListName list) const
+{
+    return (*this)[list].itemIndex();
+}
+
+int Calculation::quantity() const
+{
+    return util::toInt(quantityText(window(), *m_decl.snapshot));
 }
 
 void Calculation::refuse(const QString& text, forms::MessageKind kind) const
@@ -129,22 +157,32 @@ void Calculation::refuseUnpricedSize(const Row& row) const
     }
 }
 
-void Calculation::checkBan(const QString& productId) const
+void Calculation::checkBan() const
 {
     if (!limitsOn() || isSub()) return;
-    if (db::IsProductBanned(databases(window()), productId)) refuse(u"Доступ к данному изделию запрещен!"_s);
+    if (db::IsProductBanned(databases(window()), QString::fromUtf16(m_decl.productId))) {
+        refuse(u"Доступ к данному изделию запрещен!"_s);
+    }
 }
 
-Calculation::PriceCoefficients Calculation::priceCoefficients(const QString& productId, double size) const
+Calculation::PriceCoefficients Calculation::priceCoefficients(double size) const
 {
     db::Databases& dbs = databases(window());
-    return {db::PriceCoefficient(dbs, productId, size), db::StainlessPriceCoefficient(dbs, productId, size),
-            db::SteelPriceCoefficient(dbs, productId, size)};
+    const QString id = QString::fromUtf16(m_decl.productId);
+    return {db::PriceCoefficient(dbs, id, size), db::StainlessPriceCoefficient(dbs, id, size),
+            db::SteelPriceCoefficient(dbs, id, size)};
 }
 
 int Calculation::labourCost(const QString& category, double size, double amount, double coefficient) const
 {
     return db::LabourCost(databases(window()), category, size, amount, coefficient);
+}
+
+LabourShare Calculation::labourShare(int labourPerPiece, int n) const
+{
+    if (isSub() && m_decl.labourOnlyForCaller) return {};
+    const double labour = labourPerPiece;
+    return {checked(set::sCheckBox7) ? labour : 0, checked(set::sCheckBox51) ? labour * n : 0};
 }
 
 void Calculation::takeTargetRow()
@@ -171,9 +209,9 @@ Row& Calculation::accessoryRow()
     return row;
 }
 
-Row& Calculation::runSub(const QString& button, const Call& call)
+Row& Calculation::runSub(const CalculatorDecl& sub, const Call& call)
 {
-    const CalculatorDecl& sub = m_calculators.byButton(button);
+    const QString button = QString::fromUtf16(sub.button);
     bool honoured = false;
     for (const CallMode& m : sub.callModes) honoured = honoured || (call.flag == QString::fromUtf16(m.flag) && call.mode == m.mode);
     if (!honoured) {
@@ -189,19 +227,10 @@ Row& Calculation::mainRow()
     return m_placed ? *m_placed : m_main;
 }
 
-void Calculation::writeSnapshot(const Snapshot& snapshot)
+void Calculation::writeMainRow(const Figures& f)
 {
-    calc::writeSnapshot(window(), snapshot, mainRow());
-}
-
-void Calculation::fitColumns(std::initializer_list<int> columns)
-{
-    m_fits.insert(m_fits.end(), columns.begin(), columns.end());
-}
-
-void Calculation::fitColumnRange(int first, int last)
-{
-    for (int c = first; c <= last; ++c) m_fits.push_back(c);
+    writeFigures(mainRow(), f, m_decl, quantityText(window(), *m_decl.snapshot),
+                 discountText(window(), *m_decl.snapshot), window().coefficients.VatPercent);
 }
 
 void Calculation::checkQuantityAndDiscount() const
@@ -209,7 +238,7 @@ void Calculation::checkQuantityAndDiscount() const
     if (!m_decl.snapshot) return;
     for (const SnapshotEntry& e : m_decl.snapshot->entries) {
         if (e.field != Field::Text || e.mark == Mark::None) continue;
-        const QString& typed = text(QString::fromUtf16(e.control));
+        const QString& typed = text(EditName{e.control});
         double value = 0;
         try {
             value = util::toFloat(typed);
@@ -227,11 +256,18 @@ Row& Calculation::run()
     m_decl.calculate(*this);
     if (!isSub() && !m_group.target()) throw util::Error(u"Расчет не выбрал строку для записи"_s);
     if (!isSub()) refuseUnpricedSize(m_main);
+    calc::writeSnapshot(window(), *m_decl.snapshot, m_main);
     Row& placed = m_group.add();
     placed = std::move(m_main);
     placed.setHidden(isSub());
     m_placed = &placed;
-    for (int c : m_fits) m_group.fitColumn(c);
+    if (!isSub() || m_decl.fitAsSub) {
+        if (!m_decl.fitColumns.empty()) {
+            for (int c : m_decl.fitColumns) m_group.fitColumn(c);
+        } else {
+            for (int c = 1; c <= m_decl.fitLast; ++c) m_group.fitColumn(c);
+        }
+    }
     return placed;
 }
 

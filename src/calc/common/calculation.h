@@ -1,11 +1,17 @@
 #pragma once
 
+#include "calc/common/controls.h"
+#include "calc/common/metal.h"
+#include "calc/common/pricing_rules.h"
 #include "calc/common/row.h"
 #include "calc/common/row_group.h"
+#include "estimate/estimate_grid.h"
 #include "forms/ui.h"
+#include "settings/settings_tabs.h"
 
 #include <QString>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,16 +54,61 @@ struct CallMode {
     int mode;
 };
 
-// What is particular to one calculator beside its tab.
+// How a product's main row writes its figures where products differ.
+enum class Ratios {
+    Always,        // columns 24 and 25 always, 0 where the area or the cost is 0
+    WhereNonZero,  // each only where its divisor is not 0 (the flexible inserts, the semi-rigid ducts)
+    CostOnly,      // column 25 only, 0 where the cost is 0 (the bus-bar flange)
+};
+struct MainRowForm {
+    PlainForm prices = PlainForm::Int;  // columns 15 and 16, and 18 and 19 without a discount
+    bool areas = true;                  // columns 12 to 14 (not for products priced by the piece)
+    Ratios ratios = Ratios::Always;
+};
+
+// What is particular to one calculator beside its tab: its button and first input, its snapshot, its
+// handler, and what every main row of it carries alike.
 struct CalculatorDecl {
     const char16_t* button;      // its "Расчет" button
     const char16_t* firstInput;  // focused after a run for the user
-    const Snapshot* snapshot;
-    std::span<const CallMode> callModes;  // how other calculators may run it
-    void (*calculate)(Calculation&);      // the handler (`sButton2Click`)
+    const Snapshot* snapshot;    // also names the quantity (column 6) and discount (column 17) inputs
+    void (*calculate)(Calculation&);  // the handler (`sButton2Click`)
+    const char16_t* productId;        // ban check and price coefficients
+    int productType;                  // column 31
+    const char16_t* picture;          // column 89, unless the run names another
+    MainRowForm form = {};
+    const char16_t* unit = u"шт.";  // column 7
+    // Columns fitted after the run: the list, or columns 1 to fitLast.
+    std::span<const int> fitColumns = {};
+    int fitLast = estimate::kColumnCount - 2;
+    bool fitAsSub = false;             // also when another calculator runs it
+    bool labourOnlyForCaller = false;  // run by another one: its labour stays out of its price and cost
+    std::span<const CallMode> callModes = {};  // how other calculators may run it
     // After a run for the user, once the rows stand in the grid: what it does to its tab and to
     // `CheckBox55` (before the new row is selected).
     void (*finish)(Calculation&) = nullptr;
+};
+
+// A calculator's figures for its main row. Weights: with a sheet density, net = t x S x n x density,
+// actual the same over the actual area, total = net + the accessories' weight; without one all three
+// are the accessories' weight.
+struct Figures {
+    double area = 0;   // S, one piece, m2
+    double waste = 1;  // actual area = S x n x waste
+    double thickness = 0;
+    double density = 0;
+    double extraWeight = 0;
+    double volume = 0;  // m3
+    double price = 0;   // unit price P (retail coefficient and labour in price included)
+    double cost = 0;    // C (labour in cost included)
+    int labour = 0;     // per piece
+    std::optional<QString> picture = {};
+};
+
+// The labour of a piece as it enters the unit price and the cost of all pieces, by "Включать ФОТ".
+struct LabourShare {
+    double inPrice = 0;
+    double inCost = 0;
 };
 
 // One run of a calculator: what the run knows (the window, how it was started, the rows built so
@@ -68,13 +119,14 @@ public:
     Calculation(Calculators& calculators, const CalculatorDecl& decl, RowGroup& group, const Call& call,
                 Calculation* caller);
 
-    app::MainWindow& window() const;
-    forms::Ui& ui() const;
     // Run by another calculator through the call protocol.
     bool isSub() const { return m_caller != nullptr; }
     const Call& call() const { return m_call; }
     // The mode the run was started with under that flag; 0 when it was not.
     int flag(const QString& name) const;
+
+    // The program-wide coefficients (waste, VAT, tax per m2 ...).
+    const settings::CoefficientVariables& coefficients() const;
 
     // The menu switches: limits on (`N12` unchecked), edit mode (`N41` checked), retail prices (`N15`).
     bool limitsOn() const;
@@ -82,27 +134,50 @@ public:
     // The retail coefficient: `sEdit123` while `N15` is checked, otherwise 1.
     double retail() const;
 
+    // The work coefficient of round products below 98 mm (`sEdit98`), else 1.
+    double smallDiameterWork(double diameter) const;
+
     // A settings or input edit's text as a number (util::ConversionError naming the text otherwise).
-    double number(const QString& editName) const;
-    const QString& text(const QString& editName) const;
-    bool checked(const QString& checkBoxName) const;
+    double number(EditName edit) const;
+    const QString& text(EditName edit) const;
+    bool checked(BoxName box) const;
+    int itemIndex(ListName list) const;
+    // A control of the window by its declared name.
+    template <class T>
+    T& operator[](Ctl<T> c) const
+    {
+        return c.in(form());
+    }
+    const forms::Form& form() const;
+    // The galvanised thickness of a product of that size: the manual zinc thickness while
+    // `CheckBox55` is ticked, otherwise the default rule.
+    double galvanisedThickness(double size) const;
+    // The quantity n: the text of the snapshot's quantity input as a whole number.
+    int quantity() const;
 
     // Ends the run with an information box (or the given kind); nothing is written.
     [[noreturn]] void refuse(const QString& text, forms::MessageKind kind = forms::MessageKind::Information) const;
 
     // Ban check: unless the limits are off or the run is a sub-calculation, a banned product (or one
     // the ban table does not know) is refused with "Доступ к данному изделию запрещен!".
-    void checkBan(const QString& productId) const;
+    void checkBan() const;
 
     struct PriceCoefficients {
         double galvanised = 1;
         double stainless = 1;
         double steel = 1;
+        // The one of the metal.
+        double of(Metal metal) const
+        {
+            return metal == Metal::Galvanised ? galvanised : metal == Metal::Stainless ? stainless : steel;
+        }
     };
-    // The three price coefficients of the product (or coefficient) id for the size.
-    PriceCoefficients priceCoefficients(const QString& productId, double size) const;
+    // The three price coefficients of the product for the size.
+    PriceCoefficients priceCoefficients(double size) const;
     // The labour of one piece in whole roubles.
     int labourCost(const QString& category, double size, double amount, double coefficient) const;
+    // What the labour of a piece adds to the unit price and to the cost of n pieces.
+    LabourShare labourShare(int labourPerPiece, int n) const;
 
     // Target row. In normal mode the group goes in place of the empty last row. In edit mode it
     // replaces the selected row group; the run ends silently when there is none (an empty estimate,
@@ -114,17 +189,17 @@ public:
     // Runs another calculator through the call protocol, after the caller has filled its tab: the
     // flag's Tag holds the mode during the run and is 0 again afterwards, also after an error.
     // Returns the sub-calculator's row, hidden, placed before this calculator's main row.
-    Row& runSub(const QString& button, const Call& call);
+    Row& runSub(const CalculatorDecl& sub, const Call& call);
 
-    // The main row, written last into the group.
+    // The main row, written last into the group. The handler writes its own columns (name, sizes,
+    // material, thickness, length, rails and angles, material class and code) ...
     Row& mainRow();
-    // Writes the input snapshot and the article code into the main row (after its other columns).
-    void writeSnapshot(const Snapshot& snapshot);
-    // Columns to fit to their texts once the row is written.
-    void fitColumns(std::initializer_list<int> columns);
-    void fitColumnRange(int first, int last);
+    // ... and hands its figures to the main-row writer: quantity and unit, areas, prices, discount and
+    // VAT, cost, labour, ratios, volume, weights, product type and picture.
+    void writeMainRow(const Figures& f);
 
-    // Runs the calculator: its handler, then its main row into the group. Returns the main row.
+    // Runs the calculator: its handler, then its input snapshot, article code and columns to fit, and
+    // its main row into the group. Returns the main row.
     Row& run();
 
     // Refuses a product row that no material or thickness rule could price.
@@ -134,6 +209,8 @@ private:
     // A quantity below 1 or a discount above 100 % in the tab is refused before anything is priced,
     // however it got there (typed, pasted, put back from a row).
     void checkQuantityAndDiscount() const;
+    // The window itself stays with the skeleton: calculators reach it through the names they declare.
+    app::MainWindow& window() const;
 
     Calculators& m_calculators;
     const CalculatorDecl& m_decl;
@@ -142,7 +219,6 @@ private:
     Calculation* m_caller;
     Row m_main;
     Row* m_placed = nullptr;
-    std::vector<int> m_fits;
 };
 
 }  // namespace calc

@@ -5,12 +5,17 @@
 
 #include <QHash>
 #include <QString>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace app {
 class MainWindow;
 }
 
 namespace calc {
+
+struct RestoreDecl;
 
 // The calculators of the main window by their buttons, and what a press of a button does: one run
 // for the user whose row group is written into the estimate in one step.
@@ -32,6 +37,16 @@ public:
     // selected row group in edit mode), the columns are fitted, and the new main row is selected.
     // An error (a text that is no number) passes to the command, which reports it; the grid stays.
     void press(const CalculatorDecl& decl);
+    // The same press, with the refusal returned instead of shown (the recalculation gathers them).
+    std::optional<Refusal> tryPress(const CalculatorDecl& decl);
+
+    // Every calculator added, in the order added.
+    const std::vector<const CalculatorDecl*>& all() const { return m_all; }
+
+    // The restore declarations of the calculators (how a row goes back into its tab), one table
+    // for the reopening and the recalculation.
+    void addRestore(const RestoreDecl& decl) { m_restores.push_back(&decl); }
+    std::span<const RestoreDecl* const> restores() const { return m_restores; }
 
     ColumnWidths& columnWidths() { return m_widths; }
 
@@ -48,6 +63,8 @@ private:
     QStringList m_inputsRead;
     app::MainWindow& m_window;
     QHash<QString, const CalculatorDecl*> m_byButton;
+    std::vector<const CalculatorDecl*> m_all;
+    std::vector<const RestoreDecl*> m_restores;
     ColumnWidths m_widths;
 };
 

@@ -1,6 +1,8 @@
 #include "calc/common/limits.h"
 
 #include "calc/common/calculation.h"
+#include "util/numbers.h"
+#include "calc/common/settings_controls.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,12 +19,12 @@ QString advice()
 
 }  // namespace
 
-void checkSheetFlangeConnection(const Calculation& run, int connection, double diameter, const QString& maximumEdit)
+void checkSheetFlangeConnection(const Calculation& run, int connection, double diameter, EditName maximumEdit)
 {
     if (!run.limitsOn()) return;
     const QString n = QString::number(connection);
-    if (diameter < run.number(u"Flist"_s)) {
-        run.refuse(u"Минимальный диаметр Фланца "_s + n + u" из выбранного материала "_s + run.text(u"Flist"_s)
+    if (diameter < run.number(set::Flist)) {
+        run.refuse(u"Минимальный диаметр Фланца "_s + n + u" из выбранного материала "_s + run.text(set::Flist)
                    + u" мм."_s + advice());
     }
     if (diameter > run.number(maximumEdit)) {
@@ -35,18 +37,25 @@ void checkAngleFlangeConnection(const Calculation& run, int connection, double d
 {
     if (!run.limitsOn()) return;
     const QString n = QString::number(connection);
-    if (diameter < run.number(u"Flist"_s)) {
-        run.refuse(u"Минимальный диаметр Фланца "_s + n + u" для этого материала "_s + run.text(u"Flist"_s) + u" мм."_s);
+    if (diameter < run.number(set::Flist)) {
+        run.refuse(u"Минимальный диаметр Фланца "_s + n + u" для этого материала "_s + run.text(set::Flist) + u" мм."_s);
     }
     if (diameter > 3000) run.refuse(u"Максимальный диаметр Фланца "_s + n + u" для этого материала 3000 мм."_s);
+}
+
+void checkSides(const Calculation& run, double a, double b, int minimum, int maximum)
+{
+    if (!run.limitsOn()) return;
+    if (a < minimum || b < minimum) run.refuse(u"Минимальный размер A,B "_s + util::genText(minimum) + u" мм."_s);
+    if (a > maximum || b > maximum) run.refuse(u"Максимальный размер A,B "_s + util::genText(maximum) + u" мм."_s);
 }
 
 void checkRubberSealConnection(const Calculation& run, int connection, double diameter)
 {
     if (!run.limitsOn()) return;
-    if (diameter < run.number(u"sEdit72"_s)) {
+    if (diameter < run.number(set::sEdit72)) {
         run.refuse(u"Минимальный диаметр Резинового уплотнения "_s + QString::number(connection) + u", "_s
-                   + run.text(u"sEdit72"_s) + u" мм."_s);
+                   + run.text(set::sEdit72) + u" мм."_s);
     }
 }
 

@@ -101,6 +101,18 @@ void colourConnectionList(forms::ComboBox& list, bool (*isConnection)(int item))
     list.setColor(isConnection(list.itemIndex()) ? 0xFF0000u : 0xFFFFFFu);
 }
 
+namespace {
+
+bool declares(const ProductTab& tab, const char16_t* name)
+{
+    for (const ControlDecl& d : tab.controls) {
+        if (QString::fromUtf16(d.name) == QString::fromUtf16(name)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void buildProductTab(app::MainWindow& w, const ProductTab& tab)
 {
     const QString pageName = QString::fromUtf16(tab.page);
@@ -149,6 +161,12 @@ void buildProductTab(app::MainWindow& w, const ProductTab& tab)
         c->setEnabled(d.enabled);
         c->setVisible(d.visible);
         c->setGeometry(d.geometry);
+        for (const char16_t* next : d.keyRule.next) {
+            // Where Enter moves on to must be on the tab (or made before it).
+            if (next && *next && !w.has(QString::fromUtf16(next)) && !declares(tab, next)) {
+                throw util::Error(u"Элемент %1 вкладки %2 не найден"_s.arg(QString::fromUtf16(next), pageName));
+            }
+        }
         if (d.keyRule.keys != Keys::None) {
             if (auto* e = dynamic_cast<forms::Edit*>(c)) e->onKeyPress = keyFilter(w, *c, d.keyRule);
             if (auto* l = dynamic_cast<forms::ComboBox*>(c)) l->onKeyPress = keyFilter(w, *c, d.keyRule);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "calc/common/controls.h"
 #include "forms/control.h"
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 namespace app {
@@ -49,29 +51,29 @@ struct ControlDecl {
 };
 
 // Declaration helpers; geometry is left, top, width (height only where it is not the natural one).
-constexpr ControlDecl edit(const char16_t* name, const char16_t* caption, const char16_t* text, KeyRule keys,
+constexpr ControlDecl edit(EditName name, const char16_t* caption, const char16_t* text, KeyRule keys,
                            forms::Geometry g)
 {
     return {forms::Kind::Edit, name, caption, text, {}, -1, true, true, keys, true, g};
 }
-constexpr ControlDecl list(const char16_t* name, const char16_t* caption, std::span<const char16_t* const> items,
+constexpr ControlDecl list(ListName name, const char16_t* caption, std::span<const char16_t* const> items,
                            int itemIndex, KeyRule keys, forms::Geometry g)
 {
     return {forms::Kind::ComboBox, name, caption, u"", items, itemIndex, true, true, keys, false, g};
 }
-constexpr ControlDecl checkBox(const char16_t* name, const char16_t* caption, forms::Geometry g)
+constexpr ControlDecl checkBox(BoxName name, const char16_t* caption, forms::Geometry g)
 {
     return {forms::Kind::CheckBox, name, caption, u"", {}, -1, true, true, {}, false, g};
 }
-constexpr ControlDecl button(const char16_t* name, const char16_t* caption, forms::Geometry g)
+constexpr ControlDecl button(ButtonName name, const char16_t* caption, forms::Geometry g)
 {
     return {forms::Kind::Button, name, caption, u"", {}, -1, true, true, {}, false, g};
 }
-constexpr ControlDecl label(const char16_t* name, const char16_t* caption, forms::Geometry g)
+constexpr ControlDecl label(LabelName name, const char16_t* caption, forms::Geometry g)
 {
     return {forms::Kind::Label, name, caption, u"", {}, -1, true, true, {}, false, g};
 }
-constexpr ControlDecl image(const char16_t* name, const char16_t* file, forms::Geometry g)
+constexpr ControlDecl image(ImageName name, const char16_t* file, forms::Geometry g)
 {
     return {forms::Kind::Image, name, u"", file, {}, -1, true, true, {}, false, g};
 }
@@ -84,6 +86,15 @@ constexpr ControlDecl hidden(ControlDecl c)
 {
     c.visible = false;
     return c;
+}
+
+// The texts of a list declared as a table whose rows begin with their text.
+template <class T, std::size_t N>
+constexpr std::array<const char16_t*, N> itemTexts(const T (&table)[N])
+{
+    std::array<const char16_t*, N> texts{};
+    for (std::size_t i = 0; i < N; ++i) texts[i] = table[i].text;
+    return texts;
 }
 
 struct ProductTab {

@@ -15,6 +15,7 @@ void installFlanges(Calculators& calculators)
     w.check(u"sCheckBox56"_s).onClick = [&w] { sCheckBox56Click(w); };
     w.check(u"sCheckBox135"_s).onClick = [&w] { sCheckBox135Click(w); };
     for (const CalculatorDecl* decl : {&kRoundFlange, &kRectFlange, &kBusBarFlange}) calculators.add(*decl);
+    for (const RestoreDecl* restore : {&kRoundFlangeRestore, &kRectFlangeRestore, &kBusBarFlangeRestore}) calculators.addRestore(*restore);
 }
 
 }  // namespace calc::flanges

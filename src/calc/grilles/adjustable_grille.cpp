@@ -2,12 +2,13 @@
 // spigot of length L behind it (none at L = 0) and one connection on the spigot's end.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/limits.h"
+#include "calc/common/settings_controls.h"
 #include "calc/common/metal.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/grilles/grille_connection.h"
 #include "calc/grilles/grille_materials.h"
 #include "calc/grilles/grilles.h"
-#include "calc/grilles/sheet_prices.h"
 #include "util/numbers.h"
 
 #include <algorithm>
@@ -20,33 +21,39 @@ namespace col = estimate::col;
 
 namespace {
 
-constexpr std::array<const char16_t*, 19> kConnections = {
-    u"Шинка(по умолч.)",  u"Без соединения",      u"Отбортовка",         u"---------",        u"Шина 20 оц.",
-    u"Шина 30 оц.",       u"Шина 20 нер.",        u"Уголок 25х25",       u"Уголок 32х32",     u"Уголок 45х45",
-    u"Уголок 40х40",      u"Флан.(по умолч.)",    u"Флан.(Сталь 2 мм)",  u"Флан.(Сталь 3 мм)", u"Флан.(Сталь 4 мм)",
-    u"Флан.(Сталь 5 мм)", u"Флан.(Нерж. 1,2 мм)", u"Флан.(Нерж. 2 мм)", u"Флан.(Нерж. 3 мм)",
-};
+// The spigot's connections, with a shorter separator line.
+constexpr std::array<const char16_t*, 19> kConnections = [] {
+    auto items = kRectConnectionItems;
+    items[3] = u"---------";
+    return items;
+}();
+
+constexpr Ctl<forms::TabSheet> sTabSheet43{u"sTabSheet43"};
+constexpr EditName sEdit281{u"sEdit281"}, sEdit282{u"sEdit282"}, sEdit286{u"sEdit286"}, sEdit283{u"sEdit283"}, sEdit284{u"sEdit284"};
+constexpr ListName sComboBox216{u"sComboBox216"}, sComboBox217{u"sComboBox217"};
+constexpr ButtonName sButton43{u"sButton43"};
+constexpr ImageName Image75{u"Image75"};
 
 constexpr ControlDecl kControls[] = {
-    edit(u"sEdit281", u"Введите А, мм", u"100", {Keys::Size, {u"sEdit282"}}, {190, 6, 100, -1}),
-    edit(u"sEdit282", u"Введите В, мм", u"100", {Keys::Size, {u"sEdit286"}}, {190, 34, 100, -1}),
-    edit(u"sEdit286", u"Введите L, мм", u"0", {Keys::Digits, {u"sEdit283"}}, {190, 62, 100, -1}),
-    edit(u"sEdit283", u"Количество, шт.", u"1", {Keys::Quantity, {u"sComboBox216"}}, {190, 90, 100, -1}),
-    list(u"sComboBox216", u"Материал", kMaterialItems, 0, {Keys::List, {u"sEdit284"}}, {190, 118, 170, -1}),
-    edit(u"sEdit284", u"Скидка, %", u"", {Keys::Discount, {u"sButton43"}}, {190, 146, 100, -1}),
-    list(u"sComboBox217", u"На патрубке 1", kConnections, 1, {Keys::List, {}}, {190, 174, 170, -1}),
-    button(u"sButton43", u"Расчет", {190, 206, 100, -1}),
-    image(u"Image75", u"reshreg.jpg", {380, 6, 240, 180}),
+    edit(sEdit281, u"Введите А, мм", u"100", {Keys::Size, {sEdit282}}, {190, 6, 100, -1}),
+    edit(sEdit282, u"Введите В, мм", u"100", {Keys::Size, {sEdit286}}, {190, 34, 100, -1}),
+    edit(sEdit286, u"Введите L, мм", u"0", {Keys::Digits, {sEdit283}}, {190, 62, 100, -1}),
+    edit(sEdit283, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox216}}, {190, 90, 100, -1}),
+    list(sComboBox216, u"Материал", kGrilleMaterialItems, 0, {Keys::List, {sEdit284}}, {190, 118, 170, -1}),
+    edit(sEdit284, u"Скидка, %", u"", {Keys::Discount, {sButton43}}, {190, 146, 100, -1}),
+    list(sComboBox217, u"На патрубке 1", kConnections, 1, {Keys::List, {}}, {190, 174, 170, -1}),
+    button(sButton43, u"Расчет", {190, 206, 100, -1}),
+    image(Image75, u"reshreg.jpg", {380, 6, 240, 180}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
-    {55, Field::Text, u"sEdit281"},
-    {56, Field::Text, u"sEdit282"},
-    {57, Field::Text, u"sEdit283", Mark::Quantity},
-    {58, Field::ItemIndex, u"sComboBox216"},
-    {59, Field::Text, u"sEdit284", Mark::Discount},
-    {65, Field::Text, u"sEdit286"},
-    {66, Field::ItemIndex, u"sComboBox217"},
+    {55, Field::Text, sEdit281},
+    {56, Field::Text, sEdit282},
+    {57, Field::Text, sEdit283, Mark::Quantity},
+    {58, Field::ItemIndex, sComboBox216},
+    {59, Field::Text, sEdit284, Mark::Discount},
+    {65, Field::Text, sEdit286},
+    {66, Field::ItemIndex, sComboBox217},
 };
 
 // The work prices of every fittings-grid row of that thickness, summed.
@@ -61,77 +68,81 @@ double gridWork(const forms::StringGrid& grid, const QString& thicknessText)
 
 }  // namespace
 
-const ProductTab kAdjustableGrilleTab{u"sTabSheet43", u"sPanel62", kControls};
+const ProductTab kAdjustableGrilleTab{sTabSheet43, u"sPanel62", kControls};
 const Snapshot kAdjustableGrilleSnapshot{kSnapshotEntries, {ZincList::Fittings, 60, 62}};
-const CalculatorDecl kAdjustableGrille{u"sButton43", u"sEdit281", &kAdjustableGrilleSnapshot, {}, sButton43Click};
+const CalculatorDecl kAdjustableGrille{
+    .button = sButton43,
+    .firstInput = sEdit281,
+    .snapshot = &kAdjustableGrilleSnapshot,
+    .calculate = sButton43Click,
+    .productId = u"83",
+    .productType = 10056,
+    .picture = u"reshreg.jpg",
+    .form = {.prices = PlainForm::Gen},
+};
+// Older rows: no spigot (L "0") and no connection on it.
+constexpr RestoreOverride kRestoreOverrides[] = {
+    {65, RestoreRule::FallbackWhenEmpty, u"0"},
+    {66, RestoreRule::FallbackWhenEmpty, u"1"},
+};
+const RestoreDecl kAdjustableGrilleRestore{
+    .tab = &kAdjustableGrilleTab,
+    .calculator = &kAdjustableGrille,
+    .overrides = kRestoreOverrides,
+};
 
 void sButton43Click(Calculation& run)
 {
-    app::MainWindow& w = run.window();
-    forms::ComboBox& connections = w.combo(u"sComboBox217"_s);
-    const int materialItem = w.combo(u"sComboBox216"_s).itemIndex();
-    run.checkBan(u"83"_s);
-    if (run.text(u"sEdit281"_s).isEmpty() || run.text(u"sEdit282"_s).isEmpty() || run.text(u"sEdit283"_s).isEmpty()
-        || run.text(u"sEdit286"_s).isEmpty() || materialItem < 0 || connections.itemIndex() < 0
-        || connections.itemIndex() == Separator || connections.text() == u"---"_s) {
+    forms::ComboBox& connections = run[sComboBox217];
+    const int materialItem = run.itemIndex(sComboBox216);
+    run.checkBan();
+    if (run.text(sEdit281).isEmpty() || run.text(sEdit282).isEmpty() || run.text(sEdit283).isEmpty()
+        || run.text(sEdit286).isEmpty() || materialItem < 0 || connections.itemIndex() < 0
+        || kRectConnections[connections.itemIndex()].end == RectEnd::Separator || connections.text() == u"---"_s) {
         run.refuse(u"Введены не все данные!"_s);
     }
     // Without a spigot there is nothing to connect.
-    if (run.text(u"sEdit286"_s) == u"0"_s) connections.setItemIndex(NoConnection);
+    if (run.text(sEdit286) == u"0"_s) connections.setItemIndex(1);  // "Без соединения"
 
-    for (const char* name : {"l055", "l06", "l07", "ll1", "sh20", "sh30", "ug200", "ug201", "ug30"}) {
-        run.number(QLatin1String(name));
-    }
-    double a = run.number(u"sEdit281"_s);
-    double b = run.number(u"sEdit282"_s);
-    const double length = run.number(u"sEdit286"_s);
+    checkGalvanisedPurchases(run);
+    checkRailPurchases(run);
+    double a = run.number(sEdit281);
+    double b = run.number(sEdit282);
+    const double length = run.number(sEdit286);
     const int size = static_cast<int>(util::roundHalfEven(std::max(a, b)));
-    const auto k = run.priceCoefficients(u"83"_s, size);
+    const auto k = run.priceCoefficients(size);
 
     // Material before the limits: a non-galvanised item unticks the manual zinc thickness even when
     // the run stops there.
-    const Material& m = kMaterials[materialItem];
+    const GrilleMaterial& m = kGrilleMaterials[materialItem];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"n"_s, size);
     const double t = sheet.thickness;
-    const double labourCoefficient = sheet.labourCoefficient;
 
-    if (run.limitsOn()) {
-        if (a < 100 || b < 100) run.refuse(u"Минимальный размер A,B "_s + util::genText(100) + u" мм."_s);
-        if (a > 6000 || b > 6000) run.refuse(u"Максимальный размер A,B "_s + util::genText(6000) + u" мм."_s);
-        if (length > 0 && length < 30) run.refuse(u"Минимальный размер L = 0 мм или L = 30 мм."_s);
-    }
+    checkSides(run, a, b, 100, 6000);
+    if (run.limitsOn() && length > 0 && length < 30) run.refuse(u"Минимальный размер L = 0 мм или L = 30 мм."_s);
     run.takeTargetRow();
 
     const double flangeA = static_cast<double>(util::roundHalfEven(2 * t + a + 2));
     const double flangeB = static_cast<double>(util::roundHalfEven(2 * t + b + 2));
-    const int n = util::toInt(run.text(u"sEdit283"_s));
+    const int n = run.quantity();
     a /= 1000;
     b /= 1000;
 
     ConnectionPrice c;
     if (length != 0) {
-        c = priceGrilleConnection(run, connections.itemIndex(), 2 * (a + b + 0.06) * n,
-                                  {a, b, size, t, m.metal == Metal::Stainless, flangeA, flangeB, run.text(u"sEdit283"_s),
-                                   run.text(u"sEdit284"_s)});
+        c = priceGrilleConnection(run, kRectConnections[connections.itemIndex()], 2 * (a + b + 0.06) * n,
+                                  {a, b, size, t, m.metal == Metal::Stainless, flangeA, flangeB, run.text(sEdit283),
+                                   run.text(sEdit284)});
     }
 
     // Geometry: the face counted twice with its allowance, and the spigot.
     const double area = 2 * (a + 0.08) * (b + 0.08) + 2 * (a + b) * length / 1000;
-    const double waste = w.coefficients.WasteRectFitting;
+    const double waste = run.coefficients().WasteRectFitting;
     const double density = sheetDensity(m.metal);
-    Row& row = run.mainRow();
-    row.setFixed(col::AreaOne, area, 4, 3);
-    row.setFixed(col::AreaTotal, area * n, 4, 3);
-    row.setFixed(col::AreaActual, area * n * waste, 4, 3);
-    row.set(col::Volume, volumeText((a + 0.08) * (b + 0.08) * (length / 1000 + 0.01) * n));
-    row.setFixed(col::NetWeight, t * area * n * density, 8, 3);
-    row.setFixed(col::ActualWeight, t * area * n * waste * density, 8, 3);
-    row.setFixed(col::TotalWeight, row.number(col::NetWeight) + 0.6 * c.rails + c.flange.weight + 0.07 * c.corners, 8, 3);
 
     const int labour = c.flange.labourPerPiece + run.labourCost(u"16"_s, size, c.rails / n, 1)
-                       + run.labourCost(u"5"_s, size, area, labourCoefficient);
-    const double labourInPrice = run.checked(u"sCheckBox7"_s) ? labour : 0;
-    const double labourInCost = run.checked(u"sCheckBox51"_s) ? static_cast<double>(labour) * n : 0;
+                       + run.labourCost(u"5"_s, size, area, sheet.labourCoefficient);
+    const LabourShare l = run.labourShare(labour, n);
 
     // Price and cost.
     const QString tt = util::genText(t);
@@ -140,54 +151,45 @@ void sButton43Click(Calculation& run)
     bool priced = true;
     double perM2 = 0, work = 0, coefficient = k.galvanised, extras = c.price / n + c.flangedEdge;
     if (m.metal == Metal::Galvanised) {
-        const GalvanisedGrillePrices g = galvanisedGrillePrices(run, tt);
+        const GalvanisedGrille g = galvanisedGrille(run, tt);
         priced = g.found;
         perM2 = g.grillePrice;
         work = g.grilleWork + (length != 0 ? g.spigotWork : 0);
         purchase = g.purchase;
-    } else if (m.metal == Metal::Stainless) {
-        const forms::StringGrid& grid = w.grid(u"TabStNerFas"_s);
-        perM2 = gridPrice(grid, tt, 1) * 1.9;
-        work = ((length != 0 ? gridWork(grid, tt) : 0) + run.number(u"sEdit39"_s)) * w.coefficients.StainlessWorkCoef;
-        purchase = purchaseRow(w.grid(u"TabMatNer"_s), tt);
-        coefficient = k.stainless;
-        extras += c.welding;
     } else {
-        // The black-steel work price counts once for the grille and once more for a spigot.
-        const forms::StringGrid& grid = w.grid(u"TabStStFas"_s);
+        const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
         perM2 = gridPrice(grid, tt, 1) * 1.9;
-        work = gridWork(grid, tt) * (length != 0 ? 2 : 1);
-        purchase = purchaseRow(w.grid(u"TabMatSt"_s), tt);
-        coefficient = k.steel;
+        // The black-steel work price counts once for the grille and once more for a spigot.
+        work = m.metal == Metal::Stainless
+                   ? ((length != 0 ? gridWork(grid, tt) : 0) + run.number(set::sEdit39)) * run.coefficients().StainlessWorkCoef
+                   : gridWork(grid, tt) * (length != 0 ? 2 : 1);
+        purchase = sheetPurchase(run, m.metal, tt);
+        coefficient = k.of(m.metal);
         extras += c.welding;
     }
     if (priced) {
         const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * coefficient + work + extras));
-        price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + c.flange.unitPrice + labourInPrice));
-        cost = purchase.pricePerKg * area * n * waste * density * t + c.cost + c.flange.cost + labourInCost
-               + w.coefficients.TaxPerM2 * area * n;
+        price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + c.flange.unitPrice + l.inPrice));
+        cost = purchase.pricePerKg * area * n * waste * density * t + c.cost + c.flange.cost + l.inCost
+               + run.coefficients().TaxPerM2 * area * n;
     }
 
-    row.set(col::Name, w.tabSheet(u"sTabSheet43"_s).caption() + u" "_s + c.label.value_or(QString()));
-    row.set(col::Size1, run.text(u"sEdit281"_s) + u"x"_s + run.text(u"sEdit282"_s));
-    row.set(col::Material, m.metal == Metal::Galvanised ? u"Оцин."_s : m.metal == Metal::Stainless ? u"Нерж."_s : u"Сталь"_s);
+    Row& row = run.mainRow();
+    row.set(col::Name, run[sTabSheet43].caption() + u" "_s + c.label.value_or(QString()));
+    row.set(col::Size1, run.text(sEdit281) + u"x"_s + run.text(sEdit282));
+    row.set(col::Material, QString::fromUtf16(metalText(m.metal)) + (m.metal == Metal::Steel ? u""_s : u"."_s));
     row.set(col::Thickness, tt);
-    row.set(col::Quantity, run.text(u"sEdit283"_s));
-    row.set(col::Unit, u"шт."_s);
     row.set(col::Length, length != 0 ? util::genText(length) : QString());
     row.setFixed(col::RailMetres, c.rails, 4, 2);
     row.set(col::Corners, QString::number(c.corners));
-    writeAngleColumns(row, c);
-    row.setGen(col::UnitPrice, price);
-    row.setGen(col::TotalPrice, price * n);
-    writeSaleColumns(row, {price, n, run.text(u"sEdit284"_s), cost, labour, area * n, PlainForm::Gen}, w.coefficients.VatPercent);
+    c.angles.write(row, true);
     row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));
-    row.set(col::ProductType, u"10056"_s);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    writeRailColumns(row, c, a, b, n);
-    row.set(col::Picture, u"reshreg.jpg"_s);
-    run.writeSnapshot(kAdjustableGrilleSnapshot);
-    run.fitColumnRange(1, estimate::kColumnCount - 2);
+    writeGrilleRails(row, c, a, b, n);
+    run.writeMainRow({.area = area, .waste = waste, .thickness = t, .density = density,
+                      .extraWeight = 0.6 * c.rails + c.flange.weight + 0.07 * c.corners,
+                      .volume = (a + 0.08) * (b + 0.08) * (length / 1000 + 0.01) * n, .price = price, .cost = cost,
+                      .labour = labour});
 }
 
 }  // namespace calc::grilles

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "calc/common/call_protocol.h"
-#include "calc/grilles/rails.h"
+#include "calc/common/connections.h"
+#include "calc/common/rails.h"
 
 #include <QString>
-#include <array>
 #include <optional>
 
 namespace calc {
@@ -13,20 +13,6 @@ class Calculation;
 class Row;
 
 namespace grilles {
-
-// The connection list of a rectangular grille's spigot end (the louvre grille's frame list is the
-// same without the separator and the flanges).
-enum GrilleConnection {
-    DefaultRail = 0,
-    NoConnection = 1,
-    FlangedEdge = 2,
-    Separator = 3,
-    Rail20 = 4,
-    Rail30 = 5,
-    Rail20Stainless = 6,
-    FirstFlange = 7,  // angles and flanges: the rectangular flange's kind list from here on
-};
-extern const std::array<const char16_t*, 19> kSpigotConnections;
 
 // What a grille's one end connection adds, for all n pieces unless said otherwise.
 struct ConnectionPrice {
@@ -40,7 +26,7 @@ struct ConnectionPrice {
     double flangedEdge = 0;  // a piece
     double welding = 0;      // a piece
     FlangeRow flange;        // the rectangular flange's row, read back
-    std::array<double, 4> angles = {};  // metres of angle 25, 32, 45, 40 (columns 51 to 54)
+    AngleMetres angles;
 };
 
 // The sizes and the material of the grille as its connection sees them: sides in m, the size class
@@ -57,16 +43,15 @@ struct GrilleEnd {
     QString discount;
 };
 
-// Prices one connection: a rail frame over the given perimeter (metres for all pieces), a flanged
-// edge, or an angle or flange, which runs the rectangular flange calculator with `TolUVoz` at 3.
-ConnectionPrice priceGrilleConnection(Calculation& run, int item, double perimeter, const GrilleEnd& end);
+// Prices one connection of the list `kRectConnections`: a rail frame over the given perimeter
+// (metres for all pieces), a flanged edge, or an angle or flange, which runs the rectangular flange
+// with `TolUVoz` at 3.
+ConnectionPrice priceGrilleConnection(Calculation& run, const RectConnection& connection, double perimeter,
+                                      const GrilleEnd& end);
 
 // Writes the rail codes and consumption (columns 33, 34, 41 to 48) of a rail frame; the rail 30 and
 // stainless rail metres are counted over the frame with its allowance, 2 x (A + B + 0,06) x n.
-void writeRailColumns(Row& row, const ConnectionPrice& c, double a, double b, int n);
-
-// Writes the angle metres of the flange (columns 11 and 51 to 54).
-void writeAngleColumns(Row& row, const ConnectionPrice& c);
+void writeGrilleRails(Row& row, const ConnectionPrice& c, double a, double b, int n);
 
 }  // namespace grilles
 }  // namespace calc

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "calc/common/calculation.h"
+#include "calc/common/call_protocol.h"
 #include "calc/common/product_tab.h"
+#include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
 
 namespace app {
 class MainWindow;
+}
+namespace forms {
+class Form;
 }
 
 // The grilles: the louvre grille `sTabSheet9`, the adjustable grille `sTabSheet43`, the round grille
@@ -20,25 +25,46 @@ namespace grilles {
 extern const ProductTab kLouvreGrilleTab;
 extern const Snapshot kLouvreGrilleSnapshot;
 extern const CalculatorDecl kLouvreGrille;
+extern const RestoreDecl kLouvreGrilleRestore;
 void sButton5Click(Calculation& run);
 void sButton57Click(app::MainWindow& w);
-void sCheckBox48Click(app::MainWindow& w);
+void sCheckBox48Click(forms::Form& w);
 
 extern const ProductTab kAdjustableGrilleTab;
 extern const Snapshot kAdjustableGrilleSnapshot;
 extern const CalculatorDecl kAdjustableGrille;
+extern const RestoreDecl kAdjustableGrilleRestore;
 void sButton43Click(Calculation& run);
 
 extern const ProductTab kRoundGrilleTab;
 extern const Snapshot kRoundGrilleSnapshot;
 extern const CalculatorDecl kRoundGrille;
+extern const RestoreDecl kRoundGrilleRestore;
 void sButton14Click(Calculation& run);
 
 extern const ProductTab kEndFrameTab;
 extern const Snapshot kEndFrameSnapshot;
 extern const CalculatorDecl kEndFrame;
+extern const RestoreDecl kEndFrameRestore;
 void sButton15Click(Calculation& run);
-void sCheckBox4Click(app::MainWindow& w);
+
+// The end frame as a part of a round duct's or transition's end (the call protocol, `TolUTr` at 3):
+// the tab is filled with the end's diameter (the hole 40 mm less), the standard collar, the caller's
+// quantity, material list item and discount, and run; the caller reads the frame's unit price, cost
+// and net weight. A refusal of the frame ends the caller. The tab keeps the order afterwards.
+struct EndFrameOrder {
+    QString diameter;
+    QString quantity;
+    int material = 0;
+    QString discount;
+};
+struct EndFramePart {
+    double unitPrice = 0;
+    double cost = 0;
+    double weight = 0;
+};
+EndFramePart runEndFrame(Calculation& caller, const EndFrameOrder& order, const Call& call);
+void sCheckBox4Click(forms::Form& w);
 
 // Builds the tabs on their pages, binds their input handlers and adds their calculators.
 void installGrilles(Calculators& calculators);

@@ -22,6 +22,7 @@ void installGrilles(Calculators& calculators)
     w.button(u"sButton57"_s).onClick = [&w] { sButton57Click(w); };
     w.check(u"sCheckBox4"_s).onClick = [&w] { sCheckBox4Click(w); };
     for (const CalculatorDecl* decl : {&kLouvreGrille, &kAdjustableGrille, &kRoundGrille, &kEndFrame}) calculators.add(*decl);
+    for (const RestoreDecl* restore : {&kLouvreGrilleRestore, &kAdjustableGrilleRestore, &kRoundGrilleRestore, &kEndFrameRestore}) calculators.addRestore(*restore);
 }
 
 }  // namespace calc::grilles

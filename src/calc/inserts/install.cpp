@@ -41,6 +41,7 @@ void installInserts(Calculators& calculators)
     for (const CalculatorDecl* decl : {&kRoundInsert, &kRectInsert, &kRoundSemiRigid, &kOvalSemiRigid}) {
         calculators.add(*decl);
     }
+    for (const RestoreDecl* restore : {&kRoundInsertRestore, &kRectInsertRestore, &kRoundSemiRigidRestore, &kOvalSemiRigidRestore}) calculators.addRestore(*restore);
 }
 
 }  // namespace calc::inserts

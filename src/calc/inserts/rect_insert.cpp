@@ -2,9 +2,12 @@
 // fabric around a duct section A x B with a rail frame (or none) at each end.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/limits.h"
+#include "calc/common/settings_controls.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/zinc_thickness.h"
-#include "calc/grilles/rails.h"
+#include "calc/common/connections.h"
+#include "calc/common/rails.h"
 #include "calc/inserts/fabric.h"
 #include "calc/inserts/inserts.h"
 #include "util/numbers.h"
@@ -16,98 +19,94 @@ using namespace Qt::StringLiterals;
 namespace calc::inserts {
 
 namespace col = estimate::col;
-using grilles::RailKind;
 
 namespace {
 
-constexpr const char16_t* kWidths[] = {u"150", u"240"};
-constexpr const char16_t* kConnections[] = {
-    u"Шинка(по умолч.)", u"Шина 20 оц.", u"Шина 30 оц.", u"Шина 20 нер.", u"Без соединения", u"Отбортовка",
+// Each end: a rail frame, none or a flanged edge.
+constexpr RectConnection kConnections[] = {
+    kRectConnections[0], kRectConnections[4], kRectConnections[5],
+    kRectConnections[6], kRectConnections[1], kRectConnections[2],
 };
+constexpr auto kConnectionItems = itemTexts(kConnections);
+
+constexpr EditName sEdit1{u"sEdit1"}, sEdit2{u"sEdit2"}, sEdit3{u"sEdit3"}, sEdit4{u"sEdit4"};
+constexpr ListName sComboBox6{u"sComboBox6"}, sComboBox50{u"sComboBox50"}, sComboBox51{u"sComboBox51"};
+constexpr BoxName sCheckBox8{u"sCheckBox8"};
+constexpr ButtonName sButton1{u"sButton1"};
+constexpr LabelName sLabel390{u"sLabel390"};
+constexpr ImageName Image61{u"Image61"};
 
 constexpr ControlDecl kControls[] = {
-    edit(u"sEdit1", u"Введите А, мм", u"100", {Keys::Size, {u"sEdit2"}}, {190, 6, 100, -1}),
-    edit(u"sEdit2", u"Введите В, мм", u"100", {Keys::Size, {u"sEdit3"}}, {190, 34, 100, -1}),
-    edit(u"sEdit3", u"Количество, шт.", u"1", {Keys::Quantity, {u"sComboBox6", u"sEdit4", u"sButton1"}},
+    edit(sEdit1, u"Введите А, мм", u"100", {Keys::Size, {sEdit2}}, {190, 6, 100, -1}),
+    edit(sEdit2, u"Введите В, мм", u"100", {Keys::Size, {sEdit3}}, {190, 34, 100, -1}),
+    edit(sEdit3, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox6, sEdit4, sButton1}},
          {190, 62, 100, -1}),
-    checkBox(u"sCheckBox8", u"", {10, 92, 20, -1}),
-    disabled(list(u"sComboBox6", u"Ширина вставки, мм", kWidths, 0, {Keys::ListText, {u"sEdit4", u"sButton1"}},
+    checkBox(sCheckBox8, u"", {10, 92, 20, -1}),
+    disabled(list(sComboBox6, u"Ширина вставки, мм", kFabricWidthItems, 0, {Keys::ListText, {sEdit4, sButton1}},
                   {190, 90, 100, -1})),
-    edit(u"sEdit4", u"Скидка, %", u"", {Keys::Discount, {u"sButton1"}}, {190, 118, 100, -1}),
-    list(u"sComboBox50", u"Вид соединения 1", kConnections, 0, {Keys::List, {}}, {190, 146, 170, -1}),
-    list(u"sComboBox51", u"Вид соединения 2", kConnections, 0, {Keys::List, {}}, {190, 174, 170, -1}),
-    button(u"sButton1", u"Расчет", {190, 206, 100, -1}),
-    hidden(label(u"sLabel390", u"Гибкая вставка", {})),
-    image(u"Image61", u"vstavkapr.jpg", {380, 6, 240, 180}),
+    edit(sEdit4, u"Скидка, %", u"", {Keys::Discount, {sButton1}}, {190, 118, 100, -1}),
+    list(sComboBox50, u"Вид соединения 1", kConnectionItems, 0, {Keys::List, {}}, {190, 146, 170, -1}),
+    list(sComboBox51, u"Вид соединения 2", kConnectionItems, 0, {Keys::List, {}}, {190, 174, 170, -1}),
+    button(sButton1, u"Расчет", {190, 206, 100, -1}),
+    hidden(label(sLabel390, u"Гибкая вставка", {})),
+    image(Image61, u"vstavkapr.jpg", {380, 6, 240, 180}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
-    {55, Field::Text, u"sEdit1"},
-    {56, Field::Text, u"sEdit2"},
-    {57, Field::Text, u"sEdit3", Mark::Quantity},
-    {58, Field::Checked, u"sCheckBox8"},
-    {59, Field::Enabled, u"sComboBox6"},
-    {60, Field::ItemIndex, u"sComboBox6"},
-    {61, Field::Text, u"sEdit4", Mark::Discount},
-    {62, Field::ItemIndex, u"sComboBox50"},
-    {63, Field::ItemIndex, u"sComboBox51"},
+    {55, Field::Text, sEdit1},
+    {56, Field::Text, sEdit2},
+    {57, Field::Text, sEdit3, Mark::Quantity},
+    {58, Field::Checked, sCheckBox8},
+    {59, Field::Enabled, sComboBox6},
+    {60, Field::ItemIndex, sComboBox6},
+    {61, Field::Text, sEdit4, Mark::Discount},
+    {62, Field::ItemIndex, sComboBox50},
+    {63, Field::ItemIndex, sComboBox51},
 };
-
-enum Connection { DefaultRail = 0, Rail20 = 1, Rail30 = 2, Rail20Stainless = 3, None = 4, FlangedEdge = 5 };
-
-const RailKind* railKind(int item, int size)
-{
-    switch (item) {
-    case DefaultRail: return grilles::defaultRail(size);
-    case Rail20: return grilles::galvanisedRail20(size);
-    case Rail30: return &grilles::kRail30Corner105;
-    case Rail20Stainless: return &grilles::kStainlessRail20Corner65;
-    default: return nullptr;
-    }
-}
-
-QString str(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
 
 }  // namespace
 
 const ProductTab kRectInsertTab{u"TabSheet53", u"sPanel25", kControls};
 const Snapshot kRectInsertSnapshot{kSnapshotEntries, {ZincList::Fittings, 64, 66}};
-const CalculatorDecl kRectInsert{u"sButton1", u"sEdit1", &kRectInsertSnapshot, {}, sButton1Click, clearAndHideZincSwitch};
+const CalculatorDecl kRectInsert{
+    .button = sButton1,
+    .firstInput = sEdit1,
+    .snapshot = &kRectInsertSnapshot,
+    .calculate = sButton1Click,
+    .productId = u"58",
+    .productType = 10035,
+    .picture = u"vstavkapr.jpg",
+    .form = {.prices = PlainForm::Gen, .areas = false, .ratios = Ratios::WhereNonZero},
+    .finish = clearAndHideZincSwitch,
+};
+const RestoreDecl kRectInsertRestore{.tab = &kRectInsertTab, .calculator = &kRectInsert};
 
-void sCheckBox8Click(app::MainWindow& w)
+void sCheckBox8Click(forms::Form& w)
 {
-    w.combo(u"sComboBox6"_s).setEnabled(w.check(u"sCheckBox8"_s).checked());
+    sComboBox6.in(w).setEnabled(sCheckBox8.in(w).checked());
 }
 
 void sButton1Click(Calculation& run)
 {
-    app::MainWindow& w = run.window();
-    const int connections[2] = {w.combo(u"sComboBox50"_s).itemIndex(), w.combo(u"sComboBox51"_s).itemIndex()};
-    run.checkBan(u"58"_s);
-    if (run.text(u"sEdit1"_s).isEmpty() || run.text(u"sEdit2"_s).isEmpty() || run.text(u"sEdit3"_s).isEmpty()
-        || (run.checked(u"sCheckBox8"_s) && w.combo(u"sComboBox6"_s).itemIndex() < 0) || connections[0] < 0
-        || connections[1] < 0) {
+    const int connections[2] = {run.itemIndex(sComboBox50), run.itemIndex(sComboBox51)};
+    run.checkBan();
+    if (run.text(sEdit1).isEmpty() || run.text(sEdit2).isEmpty() || run.text(sEdit3).isEmpty()
+        || (run.checked(sCheckBox8) && run.itemIndex(sComboBox6) < 0) || connections[0] < 0 || connections[1] < 0) {
         run.refuse(u"Не все данные."_s);
     }
-    double a = run.number(u"sEdit1"_s);
-    double b = run.number(u"sEdit2"_s);
+    double a = run.number(sEdit1);
+    double b = run.number(sEdit2);
     const int size = static_cast<int>(std::max(util::roundHalfEven(a), util::roundHalfEven(b)));
-    const auto k = run.priceCoefficients(u"58"_s, size);
-    for (const char* name : {"sh20", "sh30", "ug200", "ug201", "ug30"}) run.number(QLatin1String(name));
-    if (run.limitsOn()) {
-        if (a < 100 || b < 100) run.refuse(u"Минимальный размер A,B "_s + u"100"_s + u" мм."_s);
-        if (a > 6000 || b > 6000) run.refuse(u"Максимальный размер A,B "_s + u"6000"_s + u" мм."_s);
-    }
+    const auto k = run.priceCoefficients(size);
+    checkRailPurchases(run);
+    checkSides(run, a, b, 100, 6000);
     // Each piece's rail and labour are shared out by the quantity; none cannot be priced.
-    const int n = util::toInt(run.text(u"sEdit3"_s));
+    const int n = util::toInt(run.text(sEdit3));
     if (n <= 0) run.refuse(u"Не все данные."_s);
     run.takeTargetRow();
 
     Row& row = run.mainRow();
-    const Fabric fabric = insertFabric(run, u"sCheckBox8"_s, u"sComboBox6"_s, size, 10, 4000);
+    const Fabric fabric = insertFabric(run, sCheckBox8, sComboBox6, size, 10, 4000);
     if (!fabric.code.isEmpty()) row.set(col::MaterialCode, fabric.code);
     a /= 1000;
     b /= 1000;
@@ -119,73 +118,54 @@ void sButton1Click(Calculation& run)
     int railConnections = 0, corners = 0;
     double railMetres = 0, rail20 = 0, railPrice = 0, railCost = 0, edgePrice = 0;
     for (int end = 0; end < 2; ++end) {
-        const int item = connections[end];
-        if (item <= Rail20Stainless) {
+        const RectEnd kind = kConnections[connections[end]].end;
+        if (kind == RectEnd::DefaultRail || kind == RectEnd::Rail20 || kind == RectEnd::Rail30
+            || kind == RectEnd::Rail20Stainless) {
             ++railConnections;
             railMetres += frame;
             corners += 4 * n;
-            kinds[end] = railKind(item, size);
+            kinds[end] = chooseRail(kind, size, false);
             if (kinds[end]) {
-                labels[end] = str(kinds[end]->label);
-                const grilles::RailPrice p = grilles::priceRail(run, *kinds[end], frame, 4 * n);
+                labels[end] = QString::fromUtf16(kinds[end]->label);
+                const RailPrice p = priceRail(run, *kinds[end], frame, 4 * n);
                 railPrice += p.price;
                 railCost += p.cost;
                 if (kinds[end]->galvanisedRail20) rail20 += frame;
             }
-        } else if (item == FlangedEdge) {
+        } else if (kind == RectEnd::FlangedEdge) {
             labels[end] = u"отб."_s;
-            edgePrice += run.number(u"sEdit122"_s);
+            edgePrice += run.number(set::sEdit122);
         }
     }
 
-    // Codes and amounts of the rail frames: one pair of code columns for each end.
-    const auto writeRail = [&](int end, double metres, int cornerCount) {
-        const RailKind& kind = *kinds[end];
-        row.set(end == 0 ? 33 : 35, str(kind.railCode));
-        row.set(end == 0 ? 34 : 36, str(kind.cornerCode));
-        row.setGen(kind.railColumn, kind.galvanisedRail20 ? rail20 : metres);
-        row.setGen(kind.cornerColumn, cornerCount);
-    };
+    // Codes and amounts of the rail frames: one pair of code columns for each end, the second end's
+    // written first; two ends of one kind are written as one frame of both.
     if (railConnections == 2 && kinds[0] && kinds[0] == kinds[1]) {
-        writeRail(1, 2 * frame, 8 * n);
-        writeRail(0, 2 * frame, 8 * n);
+        writeRailColumns(row, *kinds[1], 35, 2 * frame, rail20, 8 * n);
+        writeRailColumns(row, *kinds[0], 33, 2 * frame, rail20, 8 * n);
     } else {
-        if (kinds[1]) writeRail(1, frame, 4 * n);
-        if (kinds[0]) writeRail(0, frame, 4 * n);
+        if (kinds[1]) writeRailColumns(row, *kinds[1], 35, frame, rail20, 4 * n);
+        if (kinds[0]) writeRailColumns(row, *kinds[0], 33, frame, rail20, 4 * n);
     }
 
     const int labour = run.labourCost(u"16"_s, size, railMetres / n, 1.0) + run.labourCost(u"14"_s, size, length, 1.0);
-    const double labourInPrice = run.checked(u"sCheckBox7"_s) ? labour : 0;
-    const double labourInCost = run.checked(u"sCheckBox51"_s) ? static_cast<double>(labour) * n : 0;
+    const LabourShare l = run.labourShare(labour, n);
     const double p1 = static_cast<double>(
-        util::roundHalfEven(length * fabric.price * k.galvanised + railPrice / n + run.number(u"strab"_s) + edgePrice));
-    const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + labourInPrice));
-    const double cost = length * fabric.cost * n + railCost + labourInCost;
-    const double weight = 0.6 * railMetres + 0.07 * corners;
+        util::roundHalfEven(length * fabric.price * k.galvanised + railPrice / n + run.number(set::strab) + edgePrice));
+    const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + l.inPrice));
+    const double cost = length * fabric.cost * n + railCost + l.inCost;
 
     row.set(col::Name, u"Гибкая вставка "_s + labels[0] + u"/"_s + labels[1]);
-    row.set(col::Size1, run.text(u"sEdit1"_s) + u"x"_s + run.text(u"sEdit2"_s));
+    row.set(col::Size1, run.text(sEdit1) + u"x"_s + run.text(sEdit2));
     row.set(col::Size2, u"H="_s + util::genText(fabric.width) + u"мм"_s);
     row.set(col::Material, u"Мягкая вст-ка"_s);
-    row.set(col::Quantity, run.text(u"sEdit3"_s));
-    row.set(col::Unit, u"шт."_s);
     row.set(col::Length, QString::number(util::roundHalfEven(length * 1000 * n)));
     row.setFixed(col::RailMetres, railMetres, 4, 2);
     row.set(col::Corners, QString::number(corners));
-    row.setGen(col::UnitPrice, price);
-    row.setGen(col::TotalPrice, price * n);
-    const Discounted d = writeDiscount(row, price, n, run.text(u"sEdit4"_s), w.coefficients.VatPercent);
-    row.setFixed(col::Cost, cost, 8, 2);
-    row.setGen(col::Labour, static_cast<double>(labour) * n);
-    // A cost of 0 gives no ratio rather than a division by zero.
-    if (cost != 0) row.setFixed(col::Coefficient, d.total / cost, 3, 2);
-    row.set(col::Volume, volumeText((fabric.width / 1000.0 + 0.08) * a * b * n));
-    for (int c : {col::NetWeight, col::ActualWeight, col::TotalWeight}) row.setFixed(c, weight, 8, 3);
     row.set(col::MaterialClass, QString::number(estimate::material::RectFlexInsert));
-    row.set(col::ProductType, u"10035"_s);
-    row.set(col::Picture, u"vstavkapr.jpg"_s);
-    run.writeSnapshot(kRectInsertSnapshot);
-    run.fitColumnRange(1, estimate::kColumnCount - 2);
+    run.writeMainRow({.extraWeight = 0.6 * railMetres + 0.07 * corners,
+                      .volume = (fabric.width / 1000.0 + 0.08) * a * b * n, .price = price, .cost = cost,
+                      .labour = labour});
 }
 
 }  // namespace calc::inserts

@@ -5,7 +5,9 @@
 #include "calc/common/calculators.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/snapshot.h"
+#include "calc/common/settings_controls.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/flanges/flanges.h"
 #include "calc/calc_fixture.h"
 #include "util/numbers.h"
 
@@ -32,10 +34,11 @@ struct Setup {
 };
 inline Setup setup;
 
+inline constexpr calc::EditName TestSize{u"TestSize"}, TestQuantity{u"TestQuantity"}, TestDiscount{u"TestDiscount"};
 inline constexpr calc::SnapshotEntry kEntries[] = {
-    {55, calc::Field::Text, u"TestSize"},
-    {56, calc::Field::Text, u"TestQuantity", calc::Mark::Quantity},
-    {57, calc::Field::Text, u"TestDiscount", calc::Mark::Discount},
+    {55, calc::Field::Text, TestSize},
+    {56, calc::Field::Text, TestQuantity, calc::Mark::Quantity},
+    {57, calc::Field::Text, TestDiscount, calc::Mark::Discount},
 };
 inline const calc::Snapshot kSnapshot{kEntries, {calc::ZincList::Fittings, 58, 59}};
 
@@ -43,12 +46,12 @@ inline const calc::Snapshot kSnapshot{kEntries, {calc::ZincList::Fittings, 58, 5
 // carries the accessories' prices in its own.
 inline void calculatePlain(calc::Calculation& run)
 {
-    run.checkBan(QStringLiteral("24"));
-    if (run.text(QStringLiteral("TestSize")).isEmpty()) run.refuse(QStringLiteral("Введены не все данные!"));
-    const double size = run.number(QStringLiteral("TestSize"));
+    run.checkBan();
+    if (run.text(TestSize).isEmpty()) run.refuse(QStringLiteral("Введены не все данные!"));
+    const double size = run.number(TestSize);
     if (run.limitsOn() && size > 1000) run.refuse(QStringLiteral("Максимальный размер 1000 мм."));
     run.takeTargetRow();
-    const int n = util::toInt(run.text(QStringLiteral("TestQuantity")));
+    const int n = util::toInt(run.text(TestQuantity));
     double accessories = 0;
     for (int i = 0; i < setup.accessories; ++i) {
         calc::Row& a = run.accessoryRow();
@@ -58,41 +61,32 @@ inline void calculatePlain(calc::Calculation& run)
     }
     if (setup.failAfterAccessories) util::toFloat(QStringLiteral("x1"));
     calc::Row& row = run.mainRow();
-    row.set(col::Name, QStringLiteral("Изделие ") + run.text(QStringLiteral("TestSize")));
-    row.set(col::Quantity, run.text(QStringLiteral("TestQuantity")));
-    row.setGen(col::Thickness, calc::galvanisedThickness(run.window(), size));
+    row.set(col::Name, QStringLiteral("Изделие ") + run.text(TestSize));
+    row.set(col::Quantity, run.text(TestQuantity));
+    row.setGen(col::Thickness, run.galvanisedThickness(size));
     const double price = setup.unitPrice + accessories;
     row.setInt(col::UnitPrice, price);
     row.setInt(col::TotalPrice, price * n);
-    calc::writeDiscount(row, price, n, run.text(QStringLiteral("TestDiscount")), run.window().coefficients.VatPercent);
+    calc::writeDiscount(row, price, n, run.text(TestDiscount), run.coefficients().VatPercent);
     row.set(col::Volume, calc::volumeText(setup.volume));
     row.set(col::MaterialCode, QStringLiteral("00002487"));
     row.set(col::ProductType, QStringLiteral("10017"));
-    run.writeSnapshot(kSnapshot);
-    run.fitColumns({1, 2, 5, 6, 15});
 }
 
 // The flanged product: one round flange per connection, run through the call protocol; the flanges'
 // prices and labour go into its own after the retail coefficient, as a damper does.
 inline void calculateFlanged(calc::Calculation& run)
 {
-    run.checkBan(QStringLiteral("24"));
+    run.checkBan();
     run.takeTargetRow();
-    app::MainWindow& w = run.window();
-    const QString quantity = run.text(QStringLiteral("TestQuantity"));
+    const QString quantity = run.text(TestQuantity);
     const int n = util::toInt(quantity);
     double flangePrices = 0, flangeCosts = 0, flangeWeights = 0;
     int labour = 0;
     QStringList labels;
     for (const QString& diameter : setup.flanges) {
-        w.check(QStringLiteral("sCheckBox9")).setChecked(setup.flangeMaterial >= 0);
-        if (setup.flangeMaterial >= 0) w.combo(QStringLiteral("sComboBox7")).setItemIndex(setup.flangeMaterial);
-        w.check(QStringLiteral("sCheckBox55")).setChecked(false);
-        w.edit(QStringLiteral("sEdit13")).setText(diameter);
-        w.edit(QStringLiteral("sEdit14")).setText(quantity);
-        const calc::Row& flange =
-            run.runSub(QStringLiteral("sButton2"), {QStringLiteral("TolUVoz"), 3, {}, setup.limitsOffForFlanges});
-        const calc::FlangeRow f = calc::readFlangeRow(flange);
+        const calc::FlangeRow f = calc::flanges::runRoundFlange(
+            run, {diameter, quantity, setup.flangeMaterial}, {QStringLiteral("TolUVoz"), 3, {}, setup.limitsOffForFlanges});
         flangePrices += f.unitPrice;
         flangeCosts += f.cost;
         flangeWeights += f.weight;
@@ -101,7 +95,7 @@ inline void calculateFlanged(calc::Calculation& run)
     }
     if (setup.failAfterFlanges) util::toFloat(QString());
     calc::Row& row = run.mainRow();
-    const bool labourInPrice = run.checked(QStringLiteral("sCheckBox7"));
+    const bool labourInPrice = run.checked(calc::set::sCheckBox7);
     const double p1 = static_cast<double>(util::roundHalfEven(setup.unitPrice));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + flangePrices + (labourInPrice ? labour : 0)));
     row.set(col::Name, QStringLiteral("Дроссель ") + labels.join(u'/'));
@@ -113,12 +107,24 @@ inline void calculateFlanged(calc::Calculation& run)
     row.setFixed(col::TotalWeight, flangeWeights, 8, 3);
     row.set(col::MaterialCode, QStringLiteral("00002487"));
     row.set(col::ProductType, QStringLiteral("10015"));
-    run.writeSnapshot(kSnapshot);
-    run.fitColumnRange(1, estimate::kColumnCount - 2);
 }
 
-inline constexpr calc::CalculatorDecl kPlain{u"TestButton", u"TestSize", &kSnapshot, {}, calculatePlain};
-inline constexpr calc::CalculatorDecl kFlanged{u"TestCaller", u"TestSize", &kSnapshot, {}, calculateFlanged};
+inline constexpr int kPlainFits[] = {1, 2, 5, 6, 15};
+inline const calc::CalculatorDecl kPlain{.button = u"TestButton",
+                                         .firstInput = u"TestSize",
+                                         .snapshot = &kSnapshot,
+                                         .calculate = calculatePlain,
+                                         .productId = u"24",
+                                         .productType = 10017,
+                                         .picture = u"",
+                                         .fitColumns = kPlainFits};
+inline const calc::CalculatorDecl kFlanged{.button = u"TestCaller",
+                                           .firstInput = u"TestSize",
+                                           .snapshot = &kSnapshot,
+                                           .calculate = calculateFlanged,
+                                           .productId = u"24",
+                                           .productType = 10015,
+                                           .picture = u""};
 
 // Puts the test products' inputs and buttons on two pages and adds their calculators.
 inline void install(app::MainWindow& w, calc::Calculators& calculators)

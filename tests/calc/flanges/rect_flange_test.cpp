@@ -84,7 +84,7 @@ TEST_F(RectFlange, ForACaller)
 
     calc::RowGroup group;
     calc::Calculation caller(*calculators, calc::flanges::kBusBarFlange, group, {}, nullptr);
-    const calc::Row& row = caller.runSub(QStringLiteral("sButton84"), {QStringLiteral("TolUVoz"), 3});
+    const calc::Row& row = caller.runSub(calc::flanges::kRectFlange, {QStringLiteral("TolUVoz"), 3});
     EXPECT_TRUE(row.hidden());
     EXPECT_EQ(row.text(col::UnitPrice), QStringLiteral("285"));
     EXPECT_EQ(row.text(col::Labour), QStringLiteral("222"));
@@ -96,5 +96,5 @@ TEST_F(RectFlange, ForACaller)
     EXPECT_EQ(grid().rowCount(), 2);  // nothing reaches the grid before the caller has its group whole
 
     // A flag it does not honour is a fault of the caller.
-    EXPECT_THROW(caller.runSub(QStringLiteral("sButton84"), {QStringLiteral("TolUOtv"), 3}), util::Error);
+    EXPECT_THROW(caller.runSub(calc::flanges::kRectFlange, {QStringLiteral("TolUOtv"), 3}), util::Error);
 }

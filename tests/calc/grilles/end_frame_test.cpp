@@ -1,40 +1,41 @@
 #include "calc/common/calculators.h"
 #include "calc/common/call_protocol.h"
 #include "calc/grilles/grille_fixture.h"
+#include "calc/grilles/grilles.h"
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
 
 namespace {
 
+constexpr calc::EditName TestSize{u"TestSize"}, TestQuantity{u"TestQuantity"};
+
 // A round duct of the tests' own with an end frame on one end, run as the round ducts run it: the
 // frame 40 mm narrower inside than the duct, the duct's quantity, material and discount.
 void calculateDuct(calc::Calculation& run)
 {
     run.takeTargetRow();
-    app::MainWindow& w = run.window();
-    const QString diameter = run.text(u"TestSize"_s);
-    w.edit(u"sEdit107"_s).setText(diameter);
-    w.edit(u"sEdit110"_s).setText(util::genText(util::toFloat(diameter) - 40));
-    w.check(u"sCheckBox4"_s).setChecked(false);
-    w.edit(u"sEdit108"_s).setText(run.text(u"TestQuantity"_s));
-    w.combo(u"sComboBox92"_s).setItemIndex(0);
-    w.edit(u"sEdit109"_s).setText(QString());
-    const calc::Row& frame = run.runSub(u"sButton15"_s, {u"TolUTr"_s, 3});
+    const calc::grilles::EndFramePart frame =
+        calc::grilles::runEndFrame(run, {run.text(TestSize), run.text(TestQuantity), 0, QString()}, {u"TolUTr"_s, 3});
     calc::Row& row = run.mainRow();
     row.set(col::Name, u"Воздуховод"_s);
-    row.set(col::Quantity, run.text(u"TestQuantity"_s));
-    row.setGen(col::UnitPrice, 100 + frame.number(col::UnitPrice));
-    row.setFixed(col::Cost, frame.number(col::Cost), 8, 2);
-    row.setFixed(col::TotalWeight, frame.number(col::NetWeight), 8, 3);
+    row.set(col::Quantity, run.text(TestQuantity));
+    row.setGen(col::UnitPrice, 100 + frame.unitPrice);
+    row.setFixed(col::Cost, frame.cost, 8, 2);
+    row.setFixed(col::TotalWeight, frame.weight, 8, 3);
     row.set(col::MaterialCode, u"00002487"_s);
-    row.set(col::ProductType, u"10002"_s);
 }
 
-constexpr calc::SnapshotEntry kEntries[] = {{55, calc::Field::Text, u"TestSize"},
-                                            {56, calc::Field::Text, u"TestQuantity", calc::Mark::Quantity}};
+constexpr calc::SnapshotEntry kEntries[] = {{55, calc::Field::Text, TestSize},
+                                            {56, calc::Field::Text, TestQuantity, calc::Mark::Quantity}};
 const calc::Snapshot kSnapshot{kEntries};
-const calc::CalculatorDecl kDuct{u"TestDuct", u"TestSize", &kSnapshot, {}, calculateDuct};
+const calc::CalculatorDecl kDuct{.button = u"TestDuct",
+                                 .firstInput = u"TestSize",
+                                 .snapshot = &kSnapshot,
+                                 .calculate = calculateDuct,
+                                 .productId = u"1",
+                                 .productType = 10002,
+                                 .picture = u""};
 
 }  // namespace
 
@@ -103,6 +104,18 @@ TEST_F(EndFrame, WorkedRow)
     price("160", "100", 2);
     EXPECT_EQ(cell(col::Name, 5), u"Торцевое обрамление -"_s);
     EXPECT_EQ(messages(), "");
+}
+
+// Stainless is cut at the stainless column of the cutting grid: 0,5 mm at the "1" row, 15 a metre.
+TEST_F(EndFrame, StainlessCuttingColumn)
+{
+    gridPrice(w().grid(u"TabStNerFas"_s), "0,5", 1, "500");
+    gridPrice(w().grid(u"TabStNerFas"_s), "0,5", 2, "40");
+    w().coefficients.StainlessWorkCoef = 1;
+    // round(0,0512 x 500 + 40 + 3,14 x 15 x 0,1) = round(70,31) = 70 (the black-steel column gives 69).
+    price("160", "100", 9);
+    EXPECT_EQ(cell(col::Material, 1), u"Нерж."_s);
+    EXPECT_EQ(cell(col::UnitPrice, 1), u"70"_s);
 }
 
 TEST_F(EndFrame, Limits)

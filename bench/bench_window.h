@@ -1,0 +1,54 @@
+#pragma once
+
+// The main window with its calculators on a copy of the default Data folder, for the benchmarks.
+#include "app/main_window.h"
+#include "calc/install.h"
+#include "forms/scripted_ui.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+struct BenchWindow {
+    QTemporaryDir dir;
+    forms::ScriptedUi ui;
+    std::unique_ptr<app::MainWindow> window;
+    std::unique_ptr<calc::Calculators> calculators;
+
+    BenchWindow()
+    {
+        const QDir source(QStringLiteral(STAVLO_DATA));
+        const QDir target(dir.path());
+        target.mkpath(QStringLiteral("Data/sql"));
+        target.mkpath(QStringLiteral("Data/Temp"));
+        for (const QString& f : QDir(source.filePath(QStringLiteral("sql"))).entryList({QStringLiteral("*.sql")})) {
+            QFile::copy(source.filePath(QStringLiteral("sql/") + f), target.filePath(QStringLiteral("Data/sql/") + f));
+        }
+        for (const char* f : {"dbconnect.inf", "setkos.inf", "setzak.inf", "setset.inf", "setkof.inf", "SetPrays.inf"}) {
+            QFile::copy(source.filePath(QLatin1String(f)), target.filePath(QStringLiteral("Data/") + QLatin1String(f)));
+        }
+        app::Session s;
+        s.programFolder = dir.path() + QLatin1Char('/');
+        s.accessMode = app::kFullMode;
+        s.rightsLevel = true;
+        window = std::make_unique<app::MainWindow>(ui, s);
+        window->programFilesDir = dir.path() + QStringLiteral("/pf");
+        calculators = calc::installCalculators(*window);
+        window->firstShow();
+    }
+};
+
+// The benchmarks' main: the databases want an application object.
+inline int runBenchmarks(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,62 @@
+// The recalculation of a long estimate: 2,000 product rows of every built family, each put back into
+// its tab and its calculator pressed again.
+#include "bench_window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Estimate : BenchWindow {
+    void set(const char* name, const char* value) const
+    {
+        forms::Control& c = window->control(QLatin1String(name));
+        if (auto* e = dynamic_cast<forms::Edit*>(&c)) e->setText(QString::fromUtf8(value));
+        if (auto* l = dynamic_cast<forms::ComboBox*>(&c)) l->userSelect(QByteArray(value).toInt());
+    }
+
+    // Products of the eleven calculators in turn until there are `rows`.
+    void fill(int rows)
+    {
+        using Inputs = std::vector<std::pair<const char*, const char*>>;
+        const std::vector<std::pair<const char*, Inputs>> products{
+            {"sButton2", {{"sEdit13", "400"}}},  {"sButton84", {{"sEdit525", "300"}}},
+            {"sButton12", {{"sEdit88", "300"}}}, {"sButton5", {{"sEdit25", "300"}}},
+            {"sButton43", {{"sEdit281", "300"}}}, {"sButton14", {{"sEdit92", "200"}}},
+            {"sButton15", {{"sEdit107", "200"}}}, {"sButton1", {{"sEdit1", "300"}}},
+            {"sButton3", {{"sEdit18", "250"}}},  {"Button42", {{"ComboBox49", "3"}}},
+            {"Button43", {{"ComboBox51", "2"}}},
+        };
+        for (int i = 0; visibleRows() < rows; ++i) {
+            const auto& [button, inputs] = products[static_cast<std::size_t>(i) % products.size()];
+            for (const auto& [name, value] : inputs) set(name, value);
+            window->button(QLatin1String(button)).click();
+        }
+    }
+    int visibleRows() const
+    {
+        int n = 0;
+        const auto& grid = window->glavtab();
+        for (int r = 1; r < grid.rowCount() - 1; ++r) n += grid.rowHeight(r) > 1 ? 1 : 0;
+        return n;
+    }
+};
+
+void Recalculate2000Rows(benchmark::State& state)
+{
+    Estimate e;
+    e.fill(2000);
+    for (auto _ : state) e.window->menuItem(QStringLiteral("N34")).click();
+    state.counters["rows"] = e.visibleRows();
+    state.counters["messages"] = static_cast<double>(e.ui.messageLines().size());
+}
+BENCHMARK(Recalculate2000Rows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return runBenchmarks(argc, argv);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "calc/common/call_protocol.h"
+#include "calc/common/controls.h"
+#include "calc/common/product_tab.h"
+#include "calc/common/row.h"
+
+#include <array>
+#include <cstddef>
+
+// The connection lists of product ends, each item with what it means in one table, and the angle
+// columns that flanged ends fill.
+namespace calc {
+
+class Calculation;
+
+// A rectangular end: a rail frame, nothing, a flanged edge, or an angle or flange frame priced by the
+// rectangular flange (`flangeMaterial` is its material list's item).
+enum class RectEnd { DefaultRail, None, FlangedEdge, Separator, Rail20, Rail30, Rail20Stainless, Flange };
+struct RectConnection {
+    const char16_t* text;
+    RectEnd end;
+    int flangeMaterial = -1;
+};
+inline constexpr RectConnection kRectConnections[] = {
+    {u"Шинка(по умолч.)", RectEnd::DefaultRail},
+    {u"Без соединения", RectEnd::None},
+    {u"Отбортовка", RectEnd::FlangedEdge},
+    {u"----------", RectEnd::Separator},
+    {u"Шина 20 оц.", RectEnd::Rail20},
+    {u"Шина 30 оц.", RectEnd::Rail30},
+    {u"Шина 20 нер.", RectEnd::Rail20Stainless},
+    {u"Уголок 25х25", RectEnd::Flange, 0},
+    {u"Уголок 32х32", RectEnd::Flange, 1},
+    {u"Уголок 45х45", RectEnd::Flange, 2},
+    {u"Уголок 40х40", RectEnd::Flange, 3},
+    {u"Флан.(по умолч.)", RectEnd::Flange, 4},
+    {u"Флан.(Сталь 2 мм)", RectEnd::Flange, 5},
+    {u"Флан.(Сталь 3 мм)", RectEnd::Flange, 6},
+    {u"Флан.(Сталь 4 мм)", RectEnd::Flange, 7},
+    {u"Флан.(Сталь 5 мм)", RectEnd::Flange, 8},
+    {u"Флан.(Нерж. 1,2 мм)", RectEnd::Flange, 9},
+    {u"Флан.(Нерж. 2 мм)", RectEnd::Flange, 10},
+    {u"Флан.(Нерж. 3 мм)", RectEnd::Flange, 11},
+};
+inline constexpr auto kRectConnectionItems = itemTexts(kRectConnections);
+
+// A round end: nothing, the star, a flanged edge, or a flange priced by the round flange
+// (`flangeMaterial` is its material list's item, -1 the default by the diameter) with the limits of
+// its sheet (`maximum`) or of angle; `label` names the connection where the flange row does not.
+enum class RoundEnd { None, Flange, Star, FlangedEdge };
+enum class FlangeLimit { None, Sheet, Angle };
+struct RoundConnection {
+    const char16_t* text;
+    RoundEnd end;
+    int flangeMaterial = -1;
+    FlangeLimit limit = FlangeLimit::None;
+    EditName maximum = {};
+    const char16_t* label = nullptr;
+};
+// The round flexible insert's list of connections.
+extern const RoundConnection kRoundConnections[21];
+extern const std::array<const char16_t*, 21> kRoundConnectionItems;
+
+// Checks a flanged round end's diameter against its limits (only while they are on).
+void checkRoundConnection(const Calculation& run, const RoundConnection& c, int end, double diameter);
+
+// Metres of angle 25, 32, 45 and 40 of flanged ends (columns 51 to 54), and their sum in column 11.
+struct AngleMetres {
+    std::array<double, 4> metres = {};
+    void add(const FlangeRow& flange);
+    double sum() const { return metres[0] + metres[1] + metres[2] + metres[3]; }
+    // Column 11 (always, or only where the sum is not 0) and each column 51 to 54 that is not 0.
+    void write(Row& row, bool sumAlways) const;
+};
+
+}  // namespace calc

@@ -1,0 +1,257 @@
+#include "calc/common/recalculation.h"
+
+#include "app/edit_mode.h"
+#include "app/main_window.h"
+#include "calc/common/calculators.h"
+#include "calc/common/restore.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/zinc_thickness.h"
+#include "estimate/estimate_grid.h"
+#include "estimate/grid_routines.h"
+#include "forms/status_bar.h"
+#include "util/error.h"
+#include "util/numbers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calc {
+
+namespace col = estimate::col;
+
+namespace {
+
+// A row that came back as it was, and why.
+struct Kept {
+    int number;
+    QString name;
+    QString reason;
+};
+
+// Rows listed by name in the closing message; the rest are counted.
+constexpr int kListedRows = 15;
+
+int visibleCount(const forms::StringGrid& grid, int upTo)
+{
+    int n = 0;
+    for (int r = 1; r <= upTo; ++r) n += estimate::isVisibleRow(grid, r) ? 1 : 0;
+    return n;
+}
+
+void copyRows(const forms::StringGrid& from, forms::StringGrid& to)
+{
+    to.setColCount(from.colCount());
+    to.setRowCount(1);
+    to.setRowCount(from.rowCount());
+    for (int r = 1; r < from.rowCount() - 1; ++r) {
+        to.setRowCells(r, from.rowCells(r));
+        to.setRowHeight(r, from.rowHeight(r));
+    }
+    to.setRowHeight(to.rowCount() - 1, from.rowHeight(from.rowCount() - 1));
+}
+
+void emptyEstimate(forms::StringGrid& grid)
+{
+    grid.setRowCount(1);
+    grid.setRowCount(2);
+    grid.setDefaultRowHeight(estimate::kDefaultRowHeight);
+}
+
+// Puts rows first..last of the copy, as they were, before the estimate's empty last row.
+void appendRows(forms::StringGrid& grid, const forms::StringGrid& copy, int first, int last)
+{
+    const int at = grid.rowCount() - 1;
+    grid.insertRows(at, last - first + 1);
+    for (int r = first; r <= last; ++r) {
+        grid.setRowCells(at + r - first, copy.rowCells(r));
+        grid.setRowHeight(at + r - first, copy.rowHeight(r));
+    }
+}
+
+QString keptMessage(const std::vector<Kept>& kept)
+{
+    QString text = u"Не пересчитаны и оставлены как были строки:"_s;
+    for (std::size_t i = 0; i < kept.size() && i < kListedRows; ++i) {
+        const Kept& k = kept[i];
+        text += u"\n%1. %2 — %3"_s.arg(k.number).arg(k.name.isEmpty() ? u"(без наименования)"_s : k.name, k.reason);
+    }
+    if (kept.size() > kListedRows) text += u"\n... и еще %1"_s.arg(kept.size() - kListedRows);
+    return text;
+}
+
+// What the run switches and puts back, however it ends.
+class RunState {
+public:
+    explicit RunState(app::MainWindow& w)
+        : m_w(w), m_timer(w.timer(u"Timer2"_s)), m_timerOn(m_timer.enabled()), m_n12(w.menuItem(u"N12"_s)),
+          m_n12Checked(m_n12.checked()), m_panel(w.control(u"sPanel27"_s))
+    {
+    }
+    ~RunState() { end(); }
+    RunState(const RunState&) = delete;
+    RunState& operator=(const RunState&) = delete;
+
+    void beginProgress(int maximum)
+    {
+        m_timer.setEnabled(false);
+        auto& gauge = m_w.get<forms::Gauge>(u"sGauge1"_s);
+        gauge.setMaxValue(0);
+        gauge.setProgress(0);
+        gauge.setSuffix(u"% Пересчитываю ждите..."_s);
+        gauge.setMaxValue(maximum);
+        m_panel.setVisible(true);
+    }
+    void limitsOff() { m_n12.setChecked(true); }
+    void end()
+    {
+        if (m_ended) return;
+        m_ended = true;
+        m_n12.setChecked(m_n12Checked);
+        m_panel.setVisible(false);
+        m_timer.setEnabled(m_timerOn);
+    }
+
+private:
+    app::MainWindow& m_w;
+    forms::Timer& m_timer;
+    bool m_timerOn;
+    forms::MenuItem& m_n12;
+    bool m_n12Checked;
+    forms::Control& m_panel;
+    bool m_ended = false;
+};
+
+}  // namespace
+
+void N34Click(Calculators& calculators)
+{
+    app::MainWindow& w = calculators.window();
+    forms::StringGrid& grid = w.glavtab();
+    if (grid.rowCount() <= 2) return;
+    for (int r = 1; r <= grid.rowCount() - 2; ++r) {
+        if (grid.rowHeight(r) > 1 && grid.rowCells(r).at(col::MaterialCode).isEmpty()) {
+            w.ui().information(u"Удалите пустые строки!!!\nПервая пустая строка: %1."_s.arg(visibleCount(grid, r)));
+            return;
+        }
+    }
+    app::leaveEditMode(w);
+
+    forms::StringGrid& copy = w.grid(u"CopyTab"_s);
+    RunState state(w);
+    state.beginProgress(grid.rowCount() - 1);
+    copyRows(grid, copy);
+    emptyEstimate(grid);
+    state.limitsOff();
+    set::CheckBox55.in(w).setVisible(true);
+    auto& gauge = w.get<forms::Gauge>(u"sGauge1"_s);
+    forms::MenuItem& n12 = w.menuItem(u"N12"_s);
+    forms::Label& suppress = zincDialog(w).label(u"sLabel3"_s);
+
+    std::vector<Kept> kept;
+    const int count = copy.rowCount() - 1;  // the empty last row is no product
+    int groupStart = 1;  // the first hidden row above the row at hand
+    int number = 0;
+    int i = 1;
+    std::optional<QString> failure;
+    try {
+        for (; i < count; ++i) {
+            gauge.setProgress(i);
+            if (copy.rowHeight(i) <= 1) continue;
+            const int first = groupStart;
+            groupStart = i + 1;
+            ++number;
+            const QStringList& cells = copy.rowCells(i);
+            const auto keep = [&](const QString& reason) {
+                appendRows(grid, copy, first, i);
+                kept.push_back({number, cells.at(col::Name), reason});
+            };
+            const QString& codeText = cells.at(col::ProductType);
+            if (codeText.isEmpty()) {
+                keep(u"нет кода изделия"_s);
+                continue;
+            }
+            const RestoreDecl* decl = nullptr;
+            try {
+                decl = findRestore(calculators.restores(), util::toInt(codeText), cells.at(col::PanelKind));
+            } catch (const util::ConversionError&) {
+                throw RestoreFailure{u"код изделия «%1» не является числом"_s.arg(codeText)};
+            }
+            if (!decl) {
+                keep(u"пересчет этого изделия (код %1) еще не предусмотрен"_s.arg(codeText));
+                continue;
+            }
+            applyRestore(w, *decl, copy, i, RestorePurpose::Recalculate);
+            std::optional<Refusal> refusal;
+            {
+                // The round flange is rebuilt with its own bans and limits in force.
+                if (decl->limitsForCalculator) n12.setChecked(false);
+                struct Relimit {
+                    forms::MenuItem& n12;
+                    bool on;
+                    ~Relimit() { if (on) n12.setChecked(true); }
+                } relimit{n12, decl->limitsForCalculator};
+                refusal = calculators.tryPress(*decl->calculator);
+            }
+            if (!refusal) {
+                for (const ButtonName& b : decl->then) b.in(w).click();
+            }
+            suppress.setTag(0);
+            if (refusal) keep(refusal->text.isEmpty() ? u"расчет изделия отказал"_s : refusal->text);
+        }
+    } catch (const util::Error& e) {
+        failure = u"Строка %1: "_s.arg(visibleCount(copy, i)) + e.text();
+    } catch (const RestoreFailure& e) {
+        failure = e.text;
+    } catch (const std::exception& e) {
+        failure = u"Строка %1: "_s.arg(visibleCount(copy, i)) + QString::fromUtf8(e.what());
+    } catch (...) {
+        // Whatever ends the run, the estimate is not left half rebuilt.
+        suppress.setTag(0);
+        state.end();
+        copyRows(copy, grid);
+        throw;
+    }
+    if (failure) {
+        suppress.setTag(0);
+        state.end();
+        // Nothing is lost: the estimate is put back as it was before the run.
+        copyRows(copy, grid);
+        estimate::hideColumns(grid, w.viewer());
+        w.ui().information(u"Произошла ошибка. Возможно Вы попытались пересчитать файл старой версии программы.\n"_s
+                           + *failure + u"\nТаблица оставлена такой, какой была до пересчета."_s);
+        return;
+    }
+    state.end();
+    // The calculators hide the zinc switch after a run; the rows restored may still need it.
+    set::CheckBox55.in(w).setVisible(true);
+    if (!kept.empty()) {
+        for (int c = 1; c < grid.colCount(); ++c) estimate::FitColumnWidth(grid, c, w.ui(), &calculators.columnWidths());
+        estimate::hideColumns(grid, w.viewer());
+        w.ui().information(keptMessage(kept));
+    }
+}
+
+void installEditing(Calculators& calculators)
+{
+    app::MainWindow& w = calculators.window();
+    if (!w.has(u"CopyTab"_s)) {
+        auto& copy = w.add<forms::StringGrid>(u"CopyTab"_s, &w.tabSheet(u"TabSheet32"_s));
+        copy.setColCount(w.glavtab().colCount());
+        copy.setRowCount(2);
+        copy.setVisible(false);
+    }
+    forms::Form& sending = w.window(u"TSendToBaseForm"_s);
+    if (!sending.has(u"sLabel9"_s)) {
+        auto& flag = sending.add<forms::Label>(u"sLabel9"_s, nullptr);
+        flag.setCaption(u"для пересчета"_s);
+        flag.setVisible(false);
+    }
+
+    w.menuCommand(u"N34"_s, [&calculators] { N34Click(calculators); });
+    forms::StringGrid& grid = w.glavtab();
+    grid.onSelectCell = [&w, &calculators, selected = std::move(grid.onSelectCell)](int c, int r, bool& can) {
+        if (selected) selected(c, r, can);
+        if (w.menuItem(u"N41"_s).checked()) reopenRow(calculators, r);
+    };
+}
+
+}  // namespace calc

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace calc {
+
+class Calculators;
+
+// `N34Click` "Пересчитать": rebuilds every product row of the estimate from its input snapshot with
+// the settings, coefficients and prices of the moment. A copy of the estimate is kept in the hidden
+// grid `CopyTab`; each visible product row is put back into its tab by the restore table and its
+// calculator pressed, with edit mode off and the limits off (`N12`), so the new row groups come in
+// the old order. A row that does not come back (a calculator refuses it, a product not recalculated
+// yet, a row without a product code) stays as it was, with its hidden rows, and the user is told
+// which in one message at the end. A failure (a snapshot cell that is no number, an error inside a
+// calculator or a database) puts the whole estimate back as it was before the run and names the row.
+// The discount dialog's flag gives every row the client's discounts; the order sending's flag
+// (`TSendToBaseForm.sLabel9`) the quantities of column 6.
+void N34Click(Calculators& calculators);
+
+// The grids and controls the reopening and the recalculation work with (`CopyTab`, the progress panel
+// `sPanel27` with `sGauge1`, the order sending's flag label), the command `N34`, and the selection
+// handler's reopening in edit mode.
+void installEditing(Calculators& calculators);
+
+}  // namespace calc

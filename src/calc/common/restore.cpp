@@ -1,0 +1,329 @@
+#include "calc/common/restore.h"
+
+#include "app/main_window.h"
+#include "calc/common/calculators.h"
+#include "calc/common/product_tab.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/snapshot.h"
+#include "calc/common/zinc_thickness.h"
+#include "estimate/estimate_grid.h"
+#include "util/error.h"
+#include "util/numbers.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace calc {
+
+namespace col = estimate::col;
+
+namespace {
+
+QString str(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+// A control of the main window, or "Window.Control" of one of its further windows.
+forms::Control* findControl(const app::MainWindow& w, const QString& name)
+{
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot < 0) return w.has(name) ? &w.control(name) : nullptr;
+    try {
+        forms::Form& form = w.window(name.left(dot));
+        const QString control = name.mid(dot + 1);
+        return form.has(control) ? &form.control(control) : nullptr;
+    } catch (const util::Error&) {
+        return nullptr;
+    }
+}
+
+forms::Control& control(const app::MainWindow& w, const QString& name)
+{
+    forms::Control* c = findControl(w, name);
+    if (!c) throw util::Error(u"Нет элемента %1"_s.arg(name));
+    return *c;
+}
+
+const char16_t* zincListName(ZincList list)
+{
+    switch (list) {
+    case ZincList::Fittings: return u"ComboBox1";
+    case ZincList::SpiralDuct: return u"ComboBox2";
+    case ZincList::FlexibleDuct: return u"sComboBox1";
+    case ZincList::None: break;
+    }
+    return nullptr;
+}
+
+// A flag of another window that the recalculation reads; 0 when that window has no such control.
+int flagTag(const app::MainWindow& w, const QString& name)
+{
+    const forms::Control* c = findControl(w, name);
+    return c ? c->tag() : 0;
+}
+
+// One change to a control, worked out before any control changes.
+struct Action {
+    enum Kind { Text, Checked, Enabled, ItemIndex, Click, Suppress } kind;
+    forms::Control* control = nullptr;
+    QString text = {};
+    int number = 0;
+};
+
+void perform(const Action& a)
+{
+    switch (a.kind) {
+    case Action::Text:
+        if (auto* e = dynamic_cast<forms::Edit*>(a.control)) e->setText(a.text);
+        if (auto* l = dynamic_cast<forms::ComboBox*>(a.control)) l->setText(a.text);
+        break;
+    case Action::Checked:
+        if (auto* b = dynamic_cast<forms::CheckBox*>(a.control)) b->setChecked(a.number != 0);
+        break;
+    case Action::Enabled: a.control->setEnabled(a.number != 0); break;
+    case Action::ItemIndex:
+        if (auto* l = dynamic_cast<forms::ComboBox*>(a.control)) l->setItemIndex(a.number);
+        break;
+    case Action::Click:
+        if (auto* b = dynamic_cast<forms::Button*>(a.control)) b->click();
+        break;
+    case Action::Suppress: a.control->setTag(a.number); break;
+    }
+}
+
+// The number of the row as the user sees it (hidden rows are not counted).
+int visibleNumber(const forms::StringGrid& grid, int row)
+{
+    int n = 0;
+    for (int r = 1; r <= row && r < grid.rowCount(); ++r) n += estimate::isVisibleRow(grid, r) ? 1 : 0;
+    return std::max(n, 1);
+}
+
+class Planner {
+public:
+    Planner(app::MainWindow& w, const RestoreDecl& decl, const forms::StringGrid& source, int row, RestorePurpose purpose)
+        : m_w(w), m_decl(decl), m_source(source), m_row(row), m_purpose(purpose)
+    {
+    }
+
+    std::vector<Action> plan()
+    {
+        const Snapshot& snapshot = *m_decl.calculator->snapshot;
+        forms::Control& suppress = zincDialog(m_w).label(u"sLabel3"_s);
+        if (m_purpose == RestorePurpose::Recalculate) m_actions.push_back({Action::Suppress, &suppress, {}, 1});
+        for (const SnapshotEntry& e : snapshot.entries) entry(e);
+        if (snapshot.zinc.list != ZincList::None) {
+            m_actions.push_back({Action::Suppress, &suppress, {}, 1});
+            m_actions.push_back({Action::Checked, &set::CheckBox55.in(m_w), {}, boolean(snapshot.zinc.checkedColumn)});
+            m_actions.push_back({Action::ItemIndex, &zincDialog(m_w).combo(str(zincListName(snapshot.zinc.list))), {},
+                                 whole(snapshot.zinc.listColumn)});
+            click(u"TOKBottomDlg1.OKBtn"_s);
+        }
+        for (const char16_t* b : snapshot.thenClick) click(str(b));
+        for (const ButtonName& b : m_decl.beforeCalculator) click(b.str());
+        if (m_purpose == RestorePurpose::Reopen) {
+            for (const ButtonName& b : m_decl.then) click(b.str());
+        }
+        return std::move(m_actions);
+    }
+
+private:
+    const QString& cell(int column) const { return m_source.rowCells(m_row).at(column); }
+    bool empty(int column) const { return column < m_source.colCount() && cell(column).isEmpty(); }
+
+    [[noreturn]] void unreadable(int column, const QString& text) const
+    {
+        throw RestoreFailure{u"Строка %1: в столбце %2 записано «%3» вместо числа, строку нельзя восстановить."_s
+                                 .arg(visibleNumber(m_source, m_row))
+                                 .arg(column)
+                                 .arg(text)};
+    }
+    int whole(int column, const QString* given = nullptr) const
+    {
+        const QString& text = given ? *given : cell(column);
+        try {
+            return util::toInt(text);
+        } catch (const util::ConversionError&) {
+            unreadable(column, text);
+        }
+    }
+    int boolean(int column, const QString* given = nullptr) const
+    {
+        const QString& text = given ? *given : cell(column);
+        try {
+            return util::toBool(text) ? 1 : 0;
+        } catch (const util::ConversionError&) {
+            unreadable(column, text);
+        }
+    }
+
+    void click(const QString& button) { m_actions.push_back({Action::Click, &control(m_w, button)}); }
+
+    const RestoreOverride* overrideOf(int column, RestoreRule rule) const
+    {
+        for (const RestoreOverride& o : m_decl.overrides) {
+            if (o.column == column && o.rule == rule) return &o;
+        }
+        return nullptr;
+    }
+
+    void entry(const SnapshotEntry& e)
+    {
+        if (const auto* keep = overrideOf(e.column, RestoreRule::KeepWhenEmpty); keep && empty(keep->other)) return;
+        QString text = cell(e.column);
+        bool substituted = false;
+        if (e.whenEmpty != 0 && e.fallback && empty(e.whenEmpty)) {
+            text = str(e.fallback);
+            substituted = true;
+        } else if (const auto* f = overrideOf(e.column, RestoreRule::FallbackWhenEmpty); f && text.isEmpty()) {
+            text = str(f->text);
+            substituted = true;
+        } else if (const auto* m = overrideOf(e.column, RestoreRule::MetresWhenEmpty); m && text.isEmpty()) {
+            const QString& metres = cell(m->other);
+            try {
+                text = util::genText(util::toFloat(metres) * 1000);
+            } catch (const util::ConversionError&) {
+                unreadable(m->other, metres);
+            }
+            substituted = true;
+        }
+        if (!substituted && m_purpose == RestorePurpose::Recalculate) text = recalculationText(e, text);
+
+        forms::Control& c = control(m_w, str(e.control));
+        switch (e.field) {
+        case Field::Text: m_actions.push_back({Action::Text, &c, text}); break;
+        case Field::Checked: m_actions.push_back({Action::Checked, &c, {}, boolean(e.column, &text)}); break;
+        case Field::Enabled: m_actions.push_back({Action::Enabled, &c, {}, boolean(e.column, &text)}); break;
+        case Field::ItemIndex: m_actions.push_back({Action::ItemIndex, &c, {}, whole(e.column, &text)}); break;
+        }
+    }
+
+    // The quantity of an order being sent, a client's discount being applied.
+    QString recalculationText(const SnapshotEntry& e, const QString& text) const
+    {
+        if (e.mark == Mark::Quantity && flagTag(m_w, u"TSendToBaseForm.sLabel9"_s) == 1) return cell(col::Quantity);
+        if ((e.mark == Mark::Discount || e.mark == Mark::DuctDiscount)
+            && flagTag(m_w, u"TAboutBox.sButton1"_s) == 1) {
+            const bool duct = e.mark == Mark::DuctDiscount || overrideOf(e.column, RestoreRule::DuctDiscount);
+            return static_cast<const forms::Edit&>(control(m_w, duct ? u"TAboutBox.EditSkVoz"_s : u"TAboutBox.sEdit1"_s))
+                .text();
+        }
+        return text;
+    }
+
+    app::MainWindow& m_w;
+    const RestoreDecl& m_decl;
+    const forms::StringGrid& m_source;
+    int m_row;
+    RestorePurpose m_purpose;
+    std::vector<Action> m_actions;
+};
+
+}  // namespace
+
+const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int code, const QString& panelText)
+{
+    const bool nonStandard = panelText == u"n"_s;
+    for (const RestoreDecl* d : table) {
+        if (d->calculator->productType != code) continue;
+        if (d->panel == PanelChoice::Single || (d->panel == PanelChoice::NonStandard) == nonStandard) return d;
+    }
+    return nullptr;
+}
+
+void applyRestore(app::MainWindow& w, const RestoreDecl& decl, const forms::StringGrid& source, int row,
+                  RestorePurpose purpose)
+{
+    const std::vector<Action> actions = Planner(w, decl, source, row, purpose).plan();
+    if (purpose == RestorePurpose::Reopen) {
+        w.pageControl(u"PageControl1"_s).setActivePage(&w.tabSheet(str(decl.tab->page)));
+        if (decl.radio) w.radio(str(decl.radio)).setChecked(true);
+    }
+    forms::Label& suppress = zincDialog(w).label(u"sLabel3"_s);
+    try {
+        for (const Action& a : actions) perform(a);
+    } catch (...) {
+        suppress.setTag(0);
+        throw;
+    }
+    // Left set, it would keep the user's next tick of `CheckBox55` from opening the dialog.
+    if (purpose == RestorePurpose::Reopen) suppress.setTag(0);
+}
+
+QStringList checkRestoreTable(const Calculators& calculators)
+{
+    const app::MainWindow& w = calculators.window();
+    QStringList problems;
+    const auto need = [&](const QString& name, const QString& what) {
+        if (!findControl(w, name)) problems << u"%1: нет элемента %2"_s.arg(what, name);
+    };
+    QSet<QString> declared;
+    QSet<const CalculatorDecl*> covered;
+    for (const RestoreDecl* d : calculators.restores()) {
+        const QString what = u"код %1"_s.arg(d->calculator->productType);
+        const QString key = what + u'/' + QString::number(static_cast<int>(d->panel));
+        if (declared.contains(key)) problems << what + u": объявлен дважды"_s;
+        declared.insert(key);
+        covered.insert(d->calculator);
+        need(str(d->tab->page), what);
+        need(str(d->calculator->button), what);
+        if (d->radio) need(str(d->radio), what);
+        for (const auto* list : {&d->beforeCalculator, &d->then}) {
+            for (const ButtonName& b : *list) need(b.str(), what);
+        }
+        const Snapshot& s = *d->calculator->snapshot;
+        QSet<int> columns;
+        for (const SnapshotEntry& e : s.entries) {
+            need(str(e.control), what);
+            columns.insert(e.column);
+            if (e.column < col::SnapshotFirst || e.column > 83) problems << u"%1: столбец %2 вне снимка"_s.arg(what).arg(e.column);
+        }
+        for (const char16_t* b : s.thenClick) need(str(b), what);
+        for (const RestoreOverride& o : d->overrides) {
+            if (!columns.contains(o.column)) problems << u"%1: правило для столбца %2, которого нет в снимке"_s.arg(what).arg(o.column);
+        }
+        if (const ProductTab* tab = d->tab; tab) {
+            // The inputs the snapshot keeps lie on the declared tab.
+            for (const SnapshotEntry& e : s.entries) {
+                forms::Control* c = findControl(w, str(e.control));
+                bool onTab = false;
+                for (forms::Control* p = c; p && !onTab; p = p->parent()) onTab = p->name() == str(tab->page);
+                if (c && !onTab) problems << u"%1: %2 не на вкладке %3"_s.arg(what, str(e.control), str(tab->page));
+            }
+        }
+    }
+    for (const CalculatorDecl* c : calculators.all()) {
+        if (!covered.contains(c)) problems << u"расчет %1: нет восстановления строки"_s.arg(str(c->button));
+    }
+    return problems;
+}
+
+void reopenRow(Calculators& calculators, int row)
+{
+    app::MainWindow& w = calculators.window();
+    const forms::StringGrid& grid = w.glavtab();
+    if (grid.rowCount() <= 2 || row < 1 || row >= grid.rowCount() - 1 || grid.rowHeight(row) == 0) return;
+    const QString& codeText = grid.rowCells(row).at(col::ProductType);
+    if (codeText.isEmpty()) return;
+    set::CheckBox55.in(w).setVisible(true);
+    int code = 0;
+    try {
+        code = util::toInt(codeText);
+    } catch (const util::ConversionError&) {
+        w.ui().information(u"Строка %1: код изделия «%2» не является числом, строку нельзя открыть для редактирования."_s
+                               .arg(visibleNumber(grid, row))
+                               .arg(codeText));
+        return;
+    }
+    const RestoreDecl* decl = findRestore(calculators.restores(), code, grid.rowCells(row).at(col::PanelKind));
+    if (!decl) return;
+    try {
+        applyRestore(w, *decl, grid, row, RestorePurpose::Reopen);
+    } catch (const RestoreFailure& failure) {
+        w.ui().information(failure.text);
+    }
+}
+
+}  // namespace calc

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "calc/common/calculation.h"
+
+#include <QString>
+#include <QStringList>
+#include <span>
+
+namespace app {
+class MainWindow;
+}
+
+namespace forms {
+class StringGrid;
+}
+
+// Putting an estimate row back into its product tab: the reopening of a row selected in edit mode,
+// and the recalculation, which restores every product row of a copy of the estimate and presses its
+// calculator. Both read one table of restore declarations, one per product type code and panel,
+// declared next to the calculator's snapshot: the snapshot gives the columns, the controls and their
+// order; the declaration adds the tab, the panel and what the snapshot alone cannot say.
+namespace calc {
+
+struct ProductTab;
+
+// Which rows of a code a declaration is for, by column 49 of the row.
+enum class PanelChoice {
+    Single,       // a tab with one panel: every row
+    NonStandard,  // column 49 reads "n"
+    Standard,     // anything else
+};
+
+// Restoring rules beyond the snapshot's own, by snapshot column.
+enum class RestoreRule {
+    FallbackWhenEmpty,  // the column empty: the control takes `text` (a check box "-1"/"0", a list a position)
+    KeepWhenEmpty,      // column `other` empty: the control keeps what it holds
+    MetresWhenEmpty,    // the column empty: the control takes column `other` (metres) times 1000
+    DuctDiscount,       // the discount control takes a client's discount on ducts, not on fittings
+};
+
+struct RestoreOverride {
+    int column;
+    RestoreRule rule;
+    const char16_t* text = nullptr;
+    int other = 0;
+};
+
+struct RestoreDecl {
+    const ProductTab* tab;             // the page the reopening shows
+    const CalculatorDecl* calculator;  // its button, snapshot and product type code (column 31)
+    PanelChoice panel = PanelChoice::Single;
+    const char16_t* radio = nullptr;   // checked by the reopening to show the panel
+    std::span<const RestoreOverride> overrides = {};
+    // Buttons pressed once the inputs stand, before the calculator (the reopening presses them too).
+    std::span<const ButtonName> beforeCalculator = {};
+    // Buttons pressed after the calculator (the reopening presses them after the inputs).
+    std::span<const ButtonName> then = {};
+    // The calculator runs with the product bans and limits in force, although the recalculation
+    // otherwise switches them off.
+    bool limitsForCalculator = false;
+};
+
+// Why a row was not put back: the text the user is told.
+struct RestoreFailure {
+    QString text;
+};
+
+enum class RestorePurpose { Reopen, Recalculate };
+
+// The declaration for a row of that code with that text in column 49; nullptr when there is none.
+const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int code, const QString& panelText);
+
+// Puts row `row` of `source` into the declaration's controls. Every cell is read before any control
+// changes: a cell that cannot be read throws RestoreFailure and leaves the tab as it was. The
+// recalculation takes the quantity of an order being sent (column 6) and a client's discount where
+// their flags are set; the reopening always the row's own. The zinc dialog is not opened, and its
+// suppression flag is cleared at the end, so the user's next tick of `CheckBox55` opens it.
+void applyRestore(app::MainWindow& w, const RestoreDecl& decl, const forms::StringGrid& source, int row,
+                  RestorePurpose purpose);
+
+// What is wrong with the table for the registered calculators: a declaration naming a control,
+// page or button that does not exist or a column its snapshot does not hold, a code declared twice
+// for a panel, a calculator with a product type code but no declaration. Empty when all is well.
+QStringList checkRestoreTable(const Calculators& calculators);
+
+// The selection handler's edit-mode part: reopens a visible product row in its tab. Rows that are
+// not products (the empty last row, accessory rows, rows without a code) change nothing.
+void reopenRow(Calculators& calculators, int row);
+
+}  // namespace calc

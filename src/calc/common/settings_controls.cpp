@@ -1,0 +1,21 @@
+#include "calc/common/settings_controls.h"
+
+#include "util/error.h"
+
+namespace calc {
+
+void checkSettingsControls(const forms::Form& w)
+{
+#define STAVLO_CALC_NAME(n) set::n,
+    static constexpr EditName edits[] = {STAVLO_CALC_SETTING_EDITS(STAVLO_CALC_NAME)};
+    static constexpr GridName grids[] = {STAVLO_CALC_SETTING_GRIDS(STAVLO_CALC_NAME)};
+    static constexpr BoxName boxes[] = {STAVLO_CALC_SETTING_BOXES(STAVLO_CALC_NAME)};
+#undef STAVLO_CALC_NAME
+    QStringList missing = missingControls<forms::Edit>(w, edits);
+    missing << missingControls<forms::StringGrid>(w, grids) << missingControls<forms::CheckBox>(w, boxes);
+    if (!missing.isEmpty()) {
+        throw util::Error(QStringLiteral("Расчетам изделий не хватает настроек: ") + missing.join(QStringLiteral(", ")));
+    }
+}
+
+}  // namespace calc

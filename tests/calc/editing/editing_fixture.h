@@ -1,0 +1,145 @@
+#pragma once
+
+#include "calc/calc_fixture.h"
+#include "calc/common/calculators.h"
+#include "calc/common/product_tab.h"
+#include "calc/common/restore.h"
+#include "calc/common/snapshot.h"
+#include "calc/common/zinc_thickness.h"
+#include "estimate/estimate_grid.h"
+
+#include <QHash>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace editing {
+
+using Inputs = std::vector<std::pair<const char*, const char*>>;
+
+// Inputs that price each product, other than its tab's defaults where it matters.
+inline const QHash<QString, Inputs>& productInputs()
+{
+    static const QHash<QString, Inputs> inputs{
+        {QStringLiteral("sButton2"), {{"sEdit13", "400"}, {"sEdit14", "2"}, {"sEdit17", "5"}}},
+        {QStringLiteral("sButton84"), {{"sEdit525", "300"}, {"sEdit526", "200"}, {"sEdit528", "3"}}},
+        {QStringLiteral("sButton12"), {{"sEdit88", "300"}, {"sEdit89", "200"}, {"sEdit90", "2"}}},
+        {QStringLiteral("sButton5"), {{"sEdit25", "300"}, {"sEdit26", "200"}, {"sEdit28", "2"}}},
+        {QStringLiteral("sButton43"), {{"sEdit281", "300"}, {"sEdit282", "200"}, {"sEdit283", "2"}}},
+        {QStringLiteral("sButton14"), {{"sEdit92", "200"}, {"sEdit93", "2"}}},
+        {QStringLiteral("sButton15"), {{"sEdit107", "200"}, {"sEdit110", "100"}, {"sEdit108", "2"}}},
+        {QStringLiteral("sButton1"), {{"sEdit1", "300"}, {"sEdit2", "200"}, {"sEdit3", "2"}}},
+        {QStringLiteral("sButton3"), {{"sEdit18", "250"}, {"sEdit19", "2"}}},
+        {QStringLiteral("Button42"), {{"ComboBox49", "#3"}, {"LabeledEdit211", "2000"}, {"sEdit357", "2"}}},
+        {QStringLiteral("Button43"), {{"ComboBox51", "#2"}, {"LabeledEdit213", "1500"}, {"sEdit358", "2"}}},
+    };
+    return inputs;
+}
+
+}  // namespace editing
+
+// The main window with every calculator, pricing from the fixture's prices, and what the editing
+// tests look at: the whole estimate as text, and a way to put inputs into any tab.
+class EditingTest : public CalcTest {
+public:
+    // Every row after the title: its height and its cells but the running number.
+    QStringList estimateRows() const
+    {
+        QStringList out;
+        for (int r = 1; r < grid().rowCount(); ++r) {
+            QStringList cells = grid().rowCells(r);
+            cells[0].clear();
+            out << QString::number(grid().rowHeight(r)) + u'#' + cells.join(u'|');
+        }
+        return out;
+    }
+    // The names (column 1) of the visible rows, joined by "; ".
+    std::string names() const
+    {
+        QStringList out;
+        for (int r = 1; r < grid().rowCount() - 1; ++r) {
+            if (estimate::isVisibleRow(grid(), r)) out << grid().cell(estimate::col::Name, r);
+        }
+        return out.join(QStringLiteral("; ")).toStdString();
+    }
+
+    // The grid row of the n-th visible row (from 1).
+    int visibleRow(int n) const
+    {
+        for (int r = 1; r < grid().rowCount() - 1; ++r) {
+            if (estimate::isVisibleRow(grid(), r) && --n == 0) return r;
+        }
+        return -1;
+    }
+
+    // Sets an input as a user would leave it: an edit's text, a list's position ("#3"), a box ("+"/"-").
+    void input(const QString& name, const QString& value) const
+    {
+        forms::Control& c = w().control(name);
+        if (auto* e = dynamic_cast<forms::Edit*>(&c)) e->setText(value);
+        if (auto* l = dynamic_cast<forms::ComboBox*>(&c)) l->userSelect(value.mid(1).toInt());
+        if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) b->setChecked(value == QStringLiteral("+"));
+    }
+    void inputs(std::initializer_list<std::pair<const char*, const char*>> values) const
+    {
+        for (const auto& [name, value] : values) input(QString::fromUtf8(name), QString::fromUtf8(value));
+    }
+
+    // Prices a product with these inputs, as a user does, and returns the estimate's rows after it.
+    void price(const char* button, std::initializer_list<std::pair<const char*, const char*>> values)
+    {
+        inputs(values);
+        press(button);
+    }
+
+    // Switches edit mode on through the menu, answering the question with OK.
+    void editModeOn()
+    {
+        ui.queue(QStringLiteral("ok"));
+        w().menuItem(QStringLiteral("N41")).click();
+    }
+    // A click on a cell of the row, also on the row already selected.
+    void select(int row) const
+    {
+        bool canSelect = true;
+        grid().onSelectCell(1, row, canSelect);
+        grid().setRow(row);
+    }
+    void recalculate() const { w().menuItem(QStringLiteral("N34")).click(); }
+    // Prices one of every product of the table, in the order the calculators were added.
+    void priceEveryProduct()
+    {
+        for (const calc::CalculatorDecl* decl : calculators->all()) {
+            const QString button = QString::fromUtf16(decl->button);
+            for (const auto& [name, value] : editing::productInputs().value(button)) {
+                input(QString::fromUtf8(name), QString::fromUtf8(value));
+            }
+            w().button(button).click();
+        }
+    }
+    void emptyEstimate() const
+    {
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+    }
+
+    // Changes every control a snapshot keeps, so that a restore has to put each one back.
+    void scramble(const calc::Snapshot& s) const
+    {
+        for (const calc::SnapshotEntry& e : s.entries) {
+            forms::Control& c = w().control(QString::fromUtf16(e.control));
+            switch (e.field) {
+            case calc::Field::Text:
+                if (auto* ed = dynamic_cast<forms::Edit*>(&c)) ed->setText(QStringLiteral("7"));
+                break;
+            case calc::Field::Checked:
+                if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) b->setChecked(!b->checked());
+                break;
+            case calc::Field::Enabled: c.setEnabled(!c.enabled()); break;
+            case calc::Field::ItemIndex:
+                if (auto* l = dynamic_cast<forms::ComboBox*>(&c)) l->setItemIndex((l->itemIndex() + 1) % l->items().size());
+                break;
+            }
+        }
+    }
+};

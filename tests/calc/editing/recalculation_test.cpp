@@ -1,0 +1,194 @@
+#include "admin/administration.h"
+#include "admin/clients.h"
+#include "app/timers.h"
+#include "calc/editing/editing_fixture.h"
+#include "util/textfile.h"
+
+using namespace Qt::StringLiterals;
+
+namespace col = estimate::col;
+
+using Recalculation = EditingTest;
+
+namespace {
+
+const QString kFailure = u"Произошла ошибка. Возможно Вы попытались пересчитать файл старой версии программы.\\n"_s;
+
+}  // namespace
+
+TEST_F(Recalculation, AnEmptyEstimateIsLeftAloneAndAnEmptyRowRefusesTheRun)
+{
+    recalculate();
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(grid().rowCount(), 2);
+
+    price("sButton2", {{"sEdit13", "200"}});
+    price("sButton2", {{"sEdit13", "300"}});
+    w().N42Click();  // an empty row above the selected (second) one
+    editModeOn();
+    menu("N12", true);
+    ui.clearMessages();
+    const QStringList before = estimateRows();
+    recalculate();
+    EXPECT_EQ(messages(), "information: Удалите пустые строки!!!\\nПервая пустая строка: 2.");
+    EXPECT_EQ(estimateRows(), before);
+    EXPECT_TRUE(w().menuItem(u"N41"_s).checked());
+    EXPECT_TRUE(w().menuItem(u"N12"_s).checked());
+}
+
+TEST_F(Recalculation, UnchangedSettingsGiveTheSameRowsAndEditModeAndLimitsEndAsTheyShould)
+{
+    priceEveryProduct();
+    ASSERT_EQ(messages(), "");
+    const QStringList before = estimateRows();
+    for (const bool limitsOff : {false, true}) {
+        SCOPED_TRACE(limitsOff);
+        editModeOn();
+        menu("N12", limitsOff);
+        ui.clearMessages();
+        recalculate();
+        EXPECT_EQ(messages(), "");
+        EXPECT_EQ(estimateRows(), before);
+        EXPECT_FALSE(w().menuItem(u"N41"_s).checked());
+        EXPECT_FALSE(w().menuItem(u"N44"_s).checked());
+        EXPECT_EQ(w().button(u"sButton2"_s).caption(), u"Расчет"_s);
+        EXPECT_EQ(w().menuItem(u"N12"_s).checked(), limitsOff);
+        EXPECT_FALSE(w().control(u"sPanel27"_s).visible());
+        EXPECT_EQ(calc::zincDialog(w()).label(u"sLabel3"_s).tag(), 0);
+    }
+}
+
+TEST_F(Recalculation, AFailureHalfWayKeepsEveryRowAndNamesTheRow)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;  // spoils the fifth of ten round flanges
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a snapshot cell that is no number", [this] { grid().setCell(59, 5, u"x"_s); },
+         "Строка 5: в столбце 59 записано «x» вместо числа, строку нельзя восстановить."},
+        {"an error inside the calculator", [this] { grid().setCell(55, 5, u"2o0"_s); },
+         "Строка 5: \"2o0\" не является правильным числом"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyEstimate();
+        for (int d = 300; d < 1300; d += 100) price("sButton2", {{"sEdit13", QByteArray::number(d).constData()}});
+        c.spoil();
+        const QStringList before = estimateRows();
+        ui.clearMessages();
+        recalculate();
+        EXPECT_EQ(estimateRows(), before);
+        EXPECT_EQ(messages(), "information: " + kFailure.toStdString() + c.message
+                                  + "\\nТаблица оставлена такой, какой была до пересчета.");
+        EXPECT_FALSE(w().menuItem(u"N12"_s).checked());
+    }
+}
+
+TEST_F(Recalculation, RowsThatDoNotComeBackStayWhereTheyStoodAndAreNamedOnce)
+{
+    price("sButton2", {{"sEdit13", "200"}});
+    // A flange of angle 25 beyond 3000 mm, made while the limits were off: refused with them on.
+    menu("N12", true);
+    price("sButton2", {{"sCheckBox9", "+"}, {"sComboBox7", "#16"}, {"sEdit13", "3100"}});
+    menu("N12", false);
+    // A round insert with flanged ends: hidden flange rows above its main row.
+    price("sButton3", {{"sEdit18", "250"}, {"sComboBox11", "#1"}, {"sComboBox139", "#1"}});
+    // A product not recalculated yet.
+    price("sButton84", {{"sEdit525", "300"}});
+    grid().setCell(col::ProductType, grid().rowCount() - 2, u"10001"_s);
+    const int insert = visibleRow(3);
+    ASSERT_EQ(grid().rowHeight(insert - 1), 0);
+    grid().setCell(col::Quantity, visibleRow(4), u"9"_s);  // a rebuilt row would lose this
+    ASSERT_EQ(messages(), "");
+    const QStringList before = estimateRows();
+
+    recalculate();
+    const QStringList after = estimateRows();
+    ASSERT_EQ(after.size(), before.size());
+    for (int r = 0; r < before.size(); ++r) EXPECT_EQ(after[r].toStdString(), before[r].toStdString()) << r;
+    EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n"
+                          "2. Фланец круглый — Максимальный диаметр Фланца для этого материала 3000 мм.\\n"
+                          "4. Фланец — пересчет этого изделия (код 10001) еще не предусмотрен");
+}
+
+TEST_F(Recalculation, NewSettingsGiveTheRowsAsPricedDirectlyWithThem)
+{
+    const auto priceAll = [this] {
+        price("sButton2", {{"sEdit13", "200"}});
+        price("sButton12", {{"sEdit88", "300"}});
+        price("Button42", {{"ComboBox49", "#3"}});
+    };
+    priceAll();
+    set({{"sth42", "150"}, {"hrab", "70"}});
+    w().coefficients.VatPercent = 10;
+    recalculate();
+    const QStringList recalculated = estimateRows();
+    emptyEstimate();
+    priceAll();
+    EXPECT_EQ(recalculated, estimateRows());
+    EXPECT_EQ(messages(), "");
+}
+
+TEST_F(Recalculation, TheSettingsWatchOffersItAndOkRecalculates)
+{
+    util::writeTextLines(data(u"Off.inf"_s), {u"1"_s});
+    price("sButton2", {{"sEdit13", "200"}});
+    const QString oldPrice = cell(col::UnitPrice, visibleRow(1));
+    // Another workstation saved the price settings: the watch reloads the file's own prices.
+    w().grid(u"TabIzm"_s).setCell(1, 1, u"changed"_s);
+    ui.queue(u"ok"_s);
+    app::FileOffTimer(w());
+    EXPECT_EQ(messages(), "question: Внимание, обновились настройки влияющие на стоимость изделия.\\n"
+                          "Рекомендуется пересчитать стоимость. -> ok");
+    const QStringList recalculated = estimateRows();
+    emptyEstimate();
+    price("sButton2", {{"sEdit13", "200"}});
+    EXPECT_EQ(recalculated, estimateRows());
+    EXPECT_NE(cell(col::UnitPrice, visibleRow(1)), oldPrice);
+}
+
+TEST_F(Recalculation, TheDiscountDialogGivesEveryRowTheClientsDiscount)
+{
+    const auto administration = admin::installAdministration(w());
+    w().databases()->exec(db::Base::ViDuvo, u"INSERT INTO stClient (id, stName, SkidkaVozd, SkidkaFason) "
+                                            u"VALUES (40, 'Климат', 10, -5)"_s);
+    const auto priceAll = [this](const char* fittings, const char* ducts) {
+        price("sButton2", {{"sEdit13", "200"}, {"sEdit17", fittings}});
+        price("Button42", {{"ComboBox49", "#3"}, {"LabeledEdit212", ducts}});
+        price("sButton14", {{"sEdit92", "200"}, {"sEdit94", fittings}});
+    };
+    priceAll("", "");
+    auto& dialog = static_cast<admin::DiscountDialog&>(w().window(u"TAboutBox"_s));
+    dialog.FormShow();
+    dialog.button(u"sButton1"_s).click();
+    EXPECT_EQ(dialog.button(u"sButton1"_s).tag(), 0);
+    const QStringList discounted = estimateRows();
+    emptyEstimate();
+    priceAll("-5", "10");
+    EXPECT_EQ(discounted, estimateRows());
+    EXPECT_EQ(cell(col::Discount, visibleRow(1)), u"-5"_s);
+    EXPECT_EQ(messages(), "");
+
+    // Straight from the menu the rows keep their own discounts.
+    recalculate();
+    EXPECT_EQ(discounted, estimateRows());
+}
+
+TEST_F(Recalculation, AnOrderBeingSentPricesEachRowForTheQuantityOfColumnSix)
+{
+    price("sButton2", {{"sEdit13", "200"}, {"sEdit14", "1"}});
+    price("Button43", {{"ComboBox51", "#2"}});
+    grid().setCell(col::Quantity, visibleRow(1), u"7"_s);
+    grid().setCell(col::Quantity, visibleRow(2), u"4"_s);
+    grid().setCell(65, visibleRow(2), QString());  // an older semi-rigid row: one piece, also for an order
+    w().window(u"TSendToBaseForm"_s).label(u"sLabel9"_s).setTag(1);
+    recalculate();
+    w().window(u"TSendToBaseForm"_s).label(u"sLabel9"_s).setTag(0);
+    const QStringList sent = estimateRows();
+    emptyEstimate();
+    price("sButton2", {{"sEdit13", "200"}, {"sEdit14", "7"}});
+    price("Button43", {{"ComboBox51", "#2"}, {"sEdit358", "1"}});
+    EXPECT_EQ(sent, estimateRows());
+}
