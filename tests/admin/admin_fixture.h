@@ -62,7 +62,7 @@ public:
 
         // The coefficients page carries its file-held part first, as the main window builds it.
         if (!window->has(QStringLiteral("sTabSheet79"))) {
-            const settings::SettingsContext context{programFolder(), &ui, &variables, {}};
+            const settings::SettingsContext context{programFolder(), &ui, &variables, nullptr, {}};
             settings::buildCoefficientsPage(*window, page("TabSheet44"), context);
         }
         admin->buildCoefficientDatabaseEditors(page("TabSheet44"));

@@ -27,7 +27,9 @@ TEST(Databases, CreatesMissingFilesFromTheScriptsWithTheirSeeds)
     db::Databases dbs(data.programFolder());
     for (Base b : db::kBases) {
         EXPECT_TRUE(dbs.isOpen(b)) << db::baseName(b).toStdString() << ": " << dbs.openError(b).toStdString();
-        if (!onServer()) EXPECT_TRUE(QFileInfo::exists(data.data(db::baseName(b) + u".sqlite"_s)));
+        if (!onServer()) {
+            EXPECT_TRUE(QFileInfo::exists(data.data(db::baseName(b) + u".sqlite"_s)));
+        }
     }
     EXPECT_TRUE(QDir(data.data(QString())).entryList({u"*.tmp"_s}).isEmpty());
     // Every product id of the program may be priced; no coefficient ranges, so coefficients are 1.
