@@ -5,6 +5,7 @@
 #include "calc/common/call_protocol.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/ducts/ducts.h"
 #include "calc/flanges/flanges.h"
 #include "calc/grilles/grilles.h"
 #include "calc/inserts/inserts.h"
@@ -19,6 +20,7 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     flanges::installFlanges(*calculators);
     grilles::installGrilles(*calculators);
     inserts::installInserts(*calculators);
+    ducts::installDucts(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);
     return calculators;

@@ -165,6 +165,8 @@ public:
     };
     // The three price coefficients of the product for the size.
     PriceCoefficients priceCoefficients(double size) const;
+    // The same under another coefficient id (a duct of other than the standard length).
+    PriceCoefficients priceCoefficients(double size, const QString& coefficientId) const;
     // The labour of one piece in whole roubles.
     int labourCost(const QString& category, double size, double amount, double coefficient) const;
     // What the labour of a piece adds to the unit price and to the cost of n pieces.

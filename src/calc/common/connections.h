@@ -24,11 +24,14 @@ constexpr std::array<const char16_t*, N> itemTexts(const T (&table)[N])
 
 // A rectangular end: a rail frame, nothing, a flanged edge, or an angle or flange frame priced by the
 // rectangular flange (`flangeMaterial` is its material list's item).
-enum class RectEnd { DefaultRail, None, FlangedEdge, Separator, Rail20, Rail30, Rail20Stainless, Flange };
+enum class RectEnd { DefaultRail, None, FlangedEdge, Separator, Rail20, Rail30, Rail20Stainless, Flange, Cap };
+// `label` replaces the rail's own label in the product name; `sf` appends "сф" to a flange's label.
 struct RectConnection {
     const char16_t* text;
     RectEnd end;
     int flangeMaterial = -1;
+    const char16_t* label = nullptr;
+    bool sf = false;
 };
 inline constexpr RectConnection kRectConnections[] = {
     {u"Шинка(по умолч.)", RectEnd::DefaultRail},
@@ -52,6 +55,45 @@ inline constexpr RectConnection kRectConnections[] = {
     {u"Флан.(Нерж. 3 мм)", RectEnd::Flange, 11},
 };
 inline constexpr auto kRectConnectionItems = itemTexts(kRectConnections);
+
+// The ends of rectangular ducts and fittings: 34 items, with the caps and the "СФ" kinds.
+inline constexpr RectConnection kRectDuctConnections[] = {
+    {u"Шинка(по умолч.)", RectEnd::DefaultRail},
+    {u"Без соедин.", RectEnd::None},
+    {u"Отбортовка", RectEnd::FlangedEdge},
+    {u"-----------", RectEnd::Separator},
+    {u"Шина 20 оц.", RectEnd::Rail20},
+    {u"Шина 30 оц.", RectEnd::Rail30},
+    {u"Шина 20 нер.", RectEnd::Rail20Stainless},
+    {u"Заглушка", RectEnd::Cap},
+    {u"Уголок 25х25", RectEnd::Flange, 0},
+    {u"Уголок 32х32", RectEnd::Flange, 1},
+    {u"Уголок 45х45", RectEnd::Flange, 2},
+    {u"Уголок 40х40", RectEnd::Flange, 3},
+    {u"Флан.(по умолч.)", RectEnd::Flange, 4},
+    {u"Флан.(Сталь 2 мм)", RectEnd::Flange, 5},
+    {u"Флан.(Сталь 3 мм)", RectEnd::Flange, 6},
+    {u"Флан.(Сталь 4 мм)", RectEnd::Flange, 7},
+    {u"Флан.(Сталь 5 мм)", RectEnd::Flange, 8},
+    {u"Флан.(Нерж. 1,2 мм)", RectEnd::Flange, 9},
+    {u"Флан.(Нерж. 2 мм)", RectEnd::Flange, 10},
+    {u"Флан.(Нерж. 3 мм)", RectEnd::Flange, 11},
+    {u"Шина 20 оц. СФ", RectEnd::Rail20, -1, u"ш20сф"},
+    {u"Шина 30 оц. СФ", RectEnd::Rail30, -1, u"ш30сф"},
+    {u"Шина 20 нер. СФ", RectEnd::Rail20Stainless, -1, u"ш20нсф"},
+    {u"Уголок 25х25 СФ", RectEnd::Flange, 0, nullptr, true},
+    {u"Уголок 32х32 СФ", RectEnd::Flange, 1, nullptr, true},
+    {u"Уголок 45х45 СФ", RectEnd::Flange, 2, nullptr, true},
+    {u"Уголок 40х40 СФ", RectEnd::Flange, 3, nullptr, true},
+    {u"Фл.(Сталь 2 мм) СФ", RectEnd::Flange, 5, nullptr, true},
+    {u"Фл.(Сталь 3 мм) СФ", RectEnd::Flange, 6, nullptr, true},
+    {u"Фл.(Сталь 4 мм) СФ", RectEnd::Flange, 7, nullptr, true},
+    {u"Фл.(Сталь 5 мм) СФ", RectEnd::Flange, 8, nullptr, true},
+    {u"Фл.(Нерж.1,2 мм) СФ", RectEnd::Flange, 9, nullptr, true},
+    {u"Фл.(Нерж. 2 мм) СФ", RectEnd::Flange, 10, nullptr, true},
+    {u"Фл.(Нерж. 3 мм) СФ", RectEnd::Flange, 11, nullptr, true},
+};
+inline constexpr auto kRectDuctConnectionItems = itemTexts(kRectDuctConnections);
 
 // A round end: nothing, the star, a flanged edge, or a flange priced by the round flange
 // (`flangeMaterial` is its material list's item, -1 the default by the diameter) with the limits of

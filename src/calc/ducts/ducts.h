@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calc/common/calculation.h"
+#include "calc/common/product_tab.h"
+#include "calc/common/snapshot.h"
+
+// Straight ducts, nipples and caps: the rectangular duct `TabSheet14`.
+namespace calc {
+
+class Calculators;
+
+namespace ducts {
+
+extern const ProductTab kRectDuctTab;
+extern const Snapshot kRectDuctSnapshot;
+extern const CalculatorDecl kRectDuct;
+void Button1Click(Calculation& run);
+
+// Builds the tabs on their pages and adds their calculators.
+void installDucts(Calculators& calculators);
+
+}  // namespace ducts
+}  // namespace calc

@@ -1,0 +1,14 @@
+#include "app/main_window.h"
+#include "calc/common/calculators.h"
+#include "calc/ducts/ducts.h"
+
+namespace calc::ducts {
+
+void installDucts(Calculators& calculators)
+{
+    app::MainWindow& w = calculators.window();
+    for (const ProductTab* tab : {&kRectDuctTab}) buildProductTab(w, *tab);
+    for (const CalculatorDecl* decl : {&kRectDuct}) calculators.add(*decl);
+}
+
+}  // namespace calc::ducts
