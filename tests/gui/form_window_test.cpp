@@ -376,7 +376,14 @@ TEST_F(FormWindowTest, ModelOutlivesAClosedWindow)
     s.form.menuItem("N5").setChecked(false);
     s.form.setCaption("Другое");
     QCoreApplication::processEvents();
-    SUCCEED();
+
+    // A window made again shows the model as it stands now.
+    FormWindow again(s.form, ui);
+    EXPECT_EQ(widget<QLineEdit>(again, "sEdit12")->text(), "1");
+    EXPECT_EQ(again.windowTitle(), "Другое");
+    EXPECT_FALSE(again.actionFor("N5")->isChecked());
+    QAbstractItemModel* m = widget<gui::GridView>(again, "glavtab")->model();
+    EXPECT_EQ(m->data(m->index(0, 0)), "x");
 }
 
 }  // namespace

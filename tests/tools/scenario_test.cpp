@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,21 +28,72 @@ Result runScript(const QString& script)
     return {code, out.str(), err.str()};
 }
 
+// The scenario files, each one ctest entry of its own.
+std::vector<std::string> scenarioFiles()
+{
+    std::vector<std::string> names;
+    const QDir dir(QStringLiteral(STAVLO_SCENARIOS));
+    for (const QString& name : dir.entryList({QStringLiteral("*.scn")}, QDir::Files, QDir::Name)) {
+        names.push_back(name.chopped(4).toStdString());
+    }
+    return names;
+}
+
+// Where the printed text differs from the expected one, line by line and, in the lines of a grid
+// dump (row, height and the cells, tab-separated), cell by cell.
+std::string differences(const QString& expected, const QString& actual)
+{
+    const QStringList want = expected.split(u'\n');
+    const QStringList got = actual.split(u'\n');
+    std::ostringstream out;
+    for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i) {
+        const QString w = i < want.size() ? want[i] : QString();
+        const QString g = i < got.size() ? got[i] : QString();
+        if (w == g) continue;
+        const QStringList wc = w.split(u'\t');
+        const QStringList gc = g.split(u'\t');
+        bool rowNumber = false;
+        wc.value(0).toInt(&rowNumber);
+        const bool gridLine = rowNumber && wc.size() > 2 && gc.size() > 2 && wc[0] == gc[0];
+        if (!gridLine) {
+            out << "  line " << i + 1 << ": expected \"" << w.toStdString() << "\", got \"" << g.toStdString() << "\"\n";
+            continue;
+        }
+        for (qsizetype c = 2; c < std::max(wc.size(), gc.size()); ++c) {
+            if (wc.value(c) == gc.value(c)) continue;
+            out << "  line " << i + 1 << ", grid row " << wc[0].toStdString() << ", column " << c - 2 << ": expected \""
+                << wc.value(c).toStdString() << "\", got \"" << gc.value(c).toStdString() << "\"\n";
+        }
+        if (wc.value(1) != gc.value(1)) {
+            out << "  line " << i + 1 << ", grid row " << wc[0].toStdString() << ", height: expected "
+                << wc.value(1).toStdString() << ", got " << gc.value(1).toStdString() << "\n";
+        }
+    }
+    return out.str();
+}
+
 }  // namespace
 
+class Scenario : public ::testing::TestWithParam<std::string> {};
+
 // Each scenario file is a whole user session; its .expected file is what it must print.
-TEST(Scenarios, PrintExactlyWhatIsExpected)
+TEST_P(Scenario, PrintsExactlyWhatIsExpected)
 {
     const QDir dir(QStringLiteral(STAVLO_SCENARIOS));
-    const QStringList scripts = dir.entryList({QStringLiteral("*.scn")}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(scripts.isEmpty());
-    for (const QString& name : scripts) {
-        SCOPED_TRACE(name.toStdString());
-        const Result r = runScript(readAll(dir.filePath(name)));
-        EXPECT_EQ(r.code, 0) << r.err;
-        const QString expected = readAll(dir.filePath(QString(name).replace(QLatin1String(".scn"), QLatin1String(".expected"))));
-        EXPECT_EQ(QString::fromStdString(r.out), expected);
-    }
+    const QString name = QString::fromStdString(GetParam());
+    const Result r = runScript(readAll(dir.filePath(name + QStringLiteral(".scn"))));
+    EXPECT_EQ(r.code, 0) << r.err;
+    const QString expected = readAll(dir.filePath(name + QStringLiteral(".expected")));
+    const QString actual = QString::fromStdString(r.out);
+    EXPECT_TRUE(actual == expected) << name.toStdString() << ".scn prints otherwise:\n" << differences(expected, actual);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Scenario, ::testing::ValuesIn(scenarioFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST(Scenarios, ThereAreScenarioFiles)
+{
+    EXPECT_FALSE(scenarioFiles().empty());
 }
 
 TEST(Scenarios, RefuseWhatTheyCannotDo)

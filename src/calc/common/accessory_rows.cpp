@@ -67,15 +67,14 @@ Row& AddRivetLine(Calculation& run, const QString& kind, int count, int quantity
         const char16_t* name;
         const char16_t* material;
         const char16_t* code;
-        const char16_t* price;
-        const char16_t* cost;
+        EditName price;
+        EditName cost;
     };
     static constexpr Kind kSteel{u"Заклепка стальная", u"Сталь", u"22040208", set::sEdit375, set::sEdit379};
     static constexpr Kind kStainless{u"Заклепка нержавеющая", u"Нерж.", u"22040408", set::sEdit376, set::sEdit380};
     const Kind* k = kind == u"Stal"_s ? &kSteel : kind == u"Nerg"_s ? &kStainless : nullptr;
     if (!k) return pieceLine(run, 0, 0, count, quantity);  // an unknown kind: a row of nothing at no price
-    Row& row = pieceLine(run, run.number(QString::fromUtf16(k->price)), run.number(QString::fromUtf16(k->cost)), count,
-                         quantity);
+    Row& row = pieceLine(run, run.number(k->price), run.number(k->cost), count, quantity);
     row.set(col::Name, QString::fromUtf16(k->name));
     row.set(col::Material, QString::fromUtf16(k->material));
     row.set(col::MaterialCode, QString::fromUtf16(k->code));

@@ -5,6 +5,7 @@
 #include "calc/common/main_row.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/snapshot.h"
+#include "calc/common/zinc_thickness.h"
 #include "db/databases.h"
 #include "db/pricing.h"
 #include "estimate/estimate_grid.h"
@@ -69,11 +70,6 @@ const forms::Form& Calculation::form() const
     return window();
 }
 
-forms::Ui& Calculation::ui() const
-{
-    return window().ui();
-}
-
 const settings::CoefficientVariables& Calculation::coefficients() const
 {
     return window().coefficients;
@@ -96,7 +92,7 @@ bool Calculation::editMode() const
 
 double Calculation::retail() const
 {
-    return window().menuItem(u"N15"_s).checked() ? number(u"sEdit123"_s) : 1.0;
+    return window().menuItem(u"N15"_s).checked() ? number(set::sEdit123) : 1.0;
 }
 
 double Calculation::smallDiameterWork(double diameter) const
@@ -104,19 +100,9 @@ double Calculation::smallDiameterWork(double diameter) const
     return diameter < 98 ? number(set::sEdit98) : 1;
 }
 
-double Calculation::number(const QString& editName) const
+double Calculation::galvanisedThickness(double size) const
 {
-    return util::toFloat(window().edit(editName).text());
-}
-
-const QString& Calculation::text(const QString& editName) const
-{
-    return window().edit(editName).text();
-}
-
-bool Calculation::checked(const QString& checkBoxName) const
-{
-    return window().check(checkBoxName).checked();
+    return calc::galvanisedThickness(window(), size);
 }
 
 double Calculation::number(EditName edit) const
@@ -147,6 +133,11 @@ int Calculation::quantity() const
 void Calculation::refuse(const QString& text, forms::MessageKind kind) const
 {
     throw Refusal{text, kind};
+}
+
+bool Calculation::askYes(const QString& text) const
+{
+    return window().ui().question(text, forms::Yes | forms::Cancel) == forms::Yes;
 }
 
 void Calculation::checkBan() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/common/controls.h"
+#include "calc/common/metal.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/row.h"
 #include "calc/common/row_group.h"
@@ -113,8 +114,6 @@ public:
     Calculation(Calculators& calculators, const CalculatorDecl& decl, RowGroup& group, const Call& call,
                 Calculation* caller);
 
-    app::MainWindow& window() const;
-    forms::Ui& ui() const;
     // Run by another calculator through the call protocol.
     bool isSub() const { return m_caller != nullptr; }
     const Call& call() const { return m_call; }
@@ -134,9 +133,6 @@ public:
     double smallDiameterWork(double diameter) const;
 
     // A settings or input edit's text as a number (util::ConversionError naming the text otherwise).
-    double number(const QString& editName) const;
-    const QString& text(const QString& editName) const;
-    bool checked(const QString& checkBoxName) const;
     double number(EditName edit) const;
     const QString& text(EditName edit) const;
     bool checked(BoxName box) const;
@@ -148,11 +144,17 @@ public:
         return c.in(form());
     }
     const forms::Form& form() const;
+    // The galvanised thickness of a product of that size: the manual zinc thickness while
+    // `CheckBox55` is ticked, otherwise the default rule.
+    double galvanisedThickness(double size) const;
     // The quantity n: the text of the snapshot's quantity input as a whole number.
     int quantity() const;
 
     // Ends the run with an information box (or the given kind); nothing is written.
     [[noreturn]] void refuse(const QString& text, forms::MessageKind kind = forms::MessageKind::Information) const;
+
+    // A question with Yes and Cancel before anything is written; true for Yes.
+    bool askYes(const QString& text) const;
 
     // Ban check: unless the limits are off or the run is a sub-calculation, a banned product (or one
     // the ban table does not know) is refused with "Доступ к данному изделию запрещен!".
@@ -162,6 +164,11 @@ public:
         double galvanised = 1;
         double stainless = 1;
         double steel = 1;
+        // The one of the metal.
+        double of(Metal metal) const
+        {
+            return metal == Metal::Galvanised ? galvanised : metal == Metal::Stainless ? stainless : steel;
+        }
     };
     // The three price coefficients of the product for the size.
     PriceCoefficients priceCoefficients(double size) const;
@@ -196,6 +203,9 @@ public:
     Row& run();
 
 private:
+    // The window itself stays with the skeleton: calculators reach it through the names they declare.
+    app::MainWindow& window() const;
+
     Calculators& m_calculators;
     const CalculatorDecl& m_decl;
     RowGroup& m_group;

@@ -36,7 +36,7 @@ const std::array<const char16_t*, 21> kRoundConnectionItems = itemTexts(kRoundCo
 
 void checkRoundConnection(const Calculation& run, const RoundConnection& c, int end, double diameter)
 {
-    if (c.limit == FlangeLimit::Sheet) checkSheetFlangeConnection(run, end, diameter, QString::fromUtf16(c.maximum));
+    if (c.limit == FlangeLimit::Sheet) checkSheetFlangeConnection(run, end, diameter, c.maximum);
     if (c.limit == FlangeLimit::Angle) checkAngleFlangeConnection(run, end, diameter);
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/common/call_protocol.h"
 #include "calc/common/controls.h"
+#include "calc/common/product_tab.h"
 #include "calc/common/row.h"
 
 #include <array>
@@ -12,15 +13,6 @@
 namespace calc {
 
 class Calculation;
-
-// The texts of a list declared as a table whose rows begin with their text.
-template <class T, std::size_t N>
-constexpr std::array<const char16_t*, N> itemTexts(const T (&table)[N])
-{
-    std::array<const char16_t*, N> texts{};
-    for (std::size_t i = 0; i < N; ++i) texts[i] = table[i].text;
-    return texts;
-}
 
 // A rectangular end: a rail frame, nothing, a flanged edge, or an angle or flange frame priced by the
 // rectangular flange (`flangeMaterial` is its material list's item).
@@ -105,7 +97,7 @@ struct RoundConnection {
     RoundEnd end;
     int flangeMaterial = -1;
     FlangeLimit limit = FlangeLimit::None;
-    const char16_t* maximum = nullptr;
+    EditName maximum = {};
     const char16_t* label = nullptr;
 };
 // The round flexible insert's list of connections.

@@ -1,6 +1,7 @@
 #include "calc/common/limits.h"
 
 #include "calc/common/calculation.h"
+#include "util/numbers.h"
 #include "calc/common/settings_controls.h"
 
 using namespace Qt::StringLiterals;
@@ -18,7 +19,7 @@ QString advice()
 
 }  // namespace
 
-void checkSheetFlangeConnection(const Calculation& run, int connection, double diameter, const QString& maximumEdit)
+void checkSheetFlangeConnection(const Calculation& run, int connection, double diameter, EditName maximumEdit)
 {
     if (!run.limitsOn()) return;
     const QString n = QString::number(connection);
@@ -40,6 +41,13 @@ void checkAngleFlangeConnection(const Calculation& run, int connection, double d
         run.refuse(u"Минимальный диаметр Фланца "_s + n + u" для этого материала "_s + run.text(set::Flist) + u" мм."_s);
     }
     if (diameter > 3000) run.refuse(u"Максимальный диаметр Фланца "_s + n + u" для этого материала 3000 мм."_s);
+}
+
+void checkSides(const Calculation& run, double a, double b, int minimum, int maximum)
+{
+    if (!run.limitsOn()) return;
+    if (a < minimum || b < minimum) run.refuse(u"Минимальный размер A,B "_s + util::genText(minimum) + u" мм."_s);
+    if (a > maximum || b > maximum) run.refuse(u"Максимальный размер A,B "_s + util::genText(maximum) + u" мм."_s);
 }
 
 void checkRubberSealConnection(const Calculation& run, int connection, double diameter)

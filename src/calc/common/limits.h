@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/common/controls.h"
+
 #include <QString>
 
 // The connection limits every calculator with round connections checks before it writes anything
@@ -12,9 +14,13 @@ class Calculation;
 
 // A flange cut from sheet on connection 1 or 2; maximumEdit names the maximum of its material
 // (`st2f`, `oz1f`, `nerg3f` ...).
-void checkSheetFlangeConnection(const Calculation& run, int connection, double diameter, const QString& maximumEdit);
+void checkSheetFlangeConnection(const Calculation& run, int connection, double diameter, EditName maximumEdit);
 // A flange bent from angle: from `Flist` to 3000 mm.
 void checkAngleFlangeConnection(const Calculation& run, int connection, double diameter);
+// The sides A and B of a rectangular product against its minimum and maximum (mm), while the limits
+// are on: "Минимальный размер A,B 100 мм." / "Максимальный размер A,B 6000 мм.".
+void checkSides(const Calculation& run, double a, double b, int minimum, int maximum);
+
 void checkRubberSealConnection(const Calculation& run, int connection, double diameter);
 
 }  // namespace calc

@@ -1,6 +1,5 @@
 #include "calc/common/metal.h"
 
-#include "app/main_window.h"
 #include "calc/common/calculation.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/zinc_thickness.h"
@@ -35,12 +34,11 @@ int materialClass(Family family, Metal metal)
 Sheet chooseSheet(Calculation& run, Metal metal, double itemThickness, const QString& kind, const QString& variant,
                   double size)
 {
-    app::MainWindow& w = run.window();
-    if (metal != Metal::Galvanised) set::CheckBox55.in(w).setChecked(false);
+    if (metal != Metal::Galvanised) run[set::CheckBox55].setChecked(false);
     switch (metal) {
-    case Metal::Galvanised: return {galvanisedThickness(w, size), 1};
+    case Metal::Galvanised: return {run.galvanisedThickness(size), 1};
     case Metal::Stainless: {
-        const double t = itemThickness != 0 ? itemThickness : StainlessThicknessForSize(w, kind, variant, size);
+        const double t = itemThickness != 0 ? itemThickness : StainlessThicknessForSize(run.form(), kind, variant, size);
         return {t, run.number(set::sEdit554)};
     }
     case Metal::Steel: return {itemThickness, run.number(set::sEdit590)};

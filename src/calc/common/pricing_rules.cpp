@@ -1,5 +1,6 @@
 #include "calc/common/pricing_rules.h"
 
+#include "calc/common/calculation.h"
 #include "estimate/estimate_grid.h"
 #include "util/numbers.h"
 
@@ -17,6 +18,12 @@ Purchase purchaseRow(const forms::StringGrid& grid, const QString& thicknessText
         p = {util::toFloat(grid.cell(1, r)), grid.cell(2, r), true};
     }
     return p;
+}
+
+Purchase purchaseOf(const Calculation& run, const PurchaseSource& source)
+{
+    if (source.edit.name) return {run.number(source.edit), QString::fromUtf16(source.code), true};
+    return purchaseRow(run[source.grid], QString::fromUtf16(source.row));
 }
 
 QString volumeText(double cubicMetres)
@@ -55,15 +62,6 @@ Discounted writeDiscount(Row& row, double price, int quantity, const QString& di
     row.setFixed(col::NetUnit, d.unit - d.unit * vatPercent / (100 + vatPercent), 8, 2);
     row.setFixed(col::NetTotal, row.number(col::NetUnit) * row.number(col::Quantity), 8, 2);
     return d;
-}
-
-void writeSaleColumns(Row& row, const Sale& sale, double vatPercent)
-{
-    const Discounted d = writeDiscount(row, sale.price, sale.quantity, sale.discountText, vatPercent, sale.plain);
-    row.setFixed(col::Cost, sale.cost, 8, 2);
-    row.setGen(col::Labour, static_cast<double>(sale.labourPerPiece) * sale.quantity);
-    row.setFixed(col::PerSquareMetre, ratio(d.total, sale.totalArea), 8, 2);
-    row.setFixed(col::Coefficient, ratio(d.total, sale.cost), 3, 2);
 }
 
 }  // namespace calc

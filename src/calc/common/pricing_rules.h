@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/common/controls.h"
 #include "calc/common/row.h"
 #include "forms/string_grid.h"
 
@@ -7,6 +8,8 @@
 
 // Rules of pricing and writing a row that every calculator shares.
 namespace calc {
+
+class Calculation;
 
 // A purchase grid of the material costs (`TabMatOz`, `TabMatNer`, `TabMatSt`) looked up by the
 // thickness text in column 0 (rows below the titles, the last match wins): the purchase price per kg
@@ -17,6 +20,24 @@ struct Purchase {
     bool found = false;
 };
 Purchase purchaseRow(const forms::StringGrid& grid, const QString& thicknessText);
+
+// Where a material's purchase price comes from: an edit, with the material's fixed code, or the row
+// of a purchase grid for a thickness text, whose code the grid gives.
+struct PurchaseSource {
+    EditName edit = {};
+    const char16_t* code = nullptr;
+    GridName grid = {};
+    const char16_t* row = nullptr;
+};
+constexpr PurchaseSource fromEdit(EditName edit, const char16_t* code)
+{
+    return {edit, code, {}, nullptr};
+}
+constexpr PurchaseSource fromGrid(GridName grid, const char16_t* row)
+{
+    return {{}, nullptr, grid, row};
+}
+Purchase purchaseOf(const Calculation& run, const PurchaseSource& source);
 
 // The volume column: fixed(8, 3), and "0,001" in place of "0,000" so that no product is without volume.
 QString volumeText(double cubicMetres);
@@ -36,19 +57,5 @@ struct Discounted {
 enum class PlainForm { Int, Gen };
 Discounted writeDiscount(Row& row, double price, int quantity, const QString& discountText, double vatPercent,
                          PlainForm plain = PlainForm::Int);
-
-// What a main row ends with once its unit price and cost are known: the discount and VAT columns
-// (writeDiscount), the cost (column 22), the labour of all pieces (column 23), the discounted total
-// per square metre of the total area (column 24) and per rouble of cost (column 25).
-struct Sale {
-    double price = 0;
-    int quantity = 0;
-    QString discountText;
-    double cost = 0;
-    int labourPerPiece = 0;
-    double totalArea = 0;
-    PlainForm plain = PlainForm::Int;
-};
-void writeSaleColumns(Row& row, const Sale& sale, double vatPercent);
 
 }  // namespace calc

@@ -4,6 +4,7 @@
 #include "forms/control.h"
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 namespace app {
@@ -85,6 +86,15 @@ constexpr ControlDecl hidden(ControlDecl c)
 {
     c.visible = false;
     return c;
+}
+
+// The texts of a list declared as a table whose rows begin with their text.
+template <class T, std::size_t N>
+constexpr std::array<const char16_t*, N> itemTexts(const T (&table)[N])
+{
+    std::array<const char16_t*, N> texts{};
+    for (std::size_t i = 0; i < N; ++i) texts[i] = table[i].text;
+    return texts;
 }
 
 struct ProductTab {

@@ -45,8 +45,7 @@ const RailKind* chooseRail(RectEnd end, int size, bool stainlessProduct)
 
 RailPrice priceRail(const Calculation& run, const RailKind& kind, double metres, int corners)
 {
-    const auto s = [](const char16_t* name) { return QString::fromUtf16(name); };
-    const double price = run.number(s(kind.railPrice)) * metres + run.number(s(kind.cornerPrice)) * corners;
+    const double price = run.number(kind.railPrice) * metres + run.number(kind.cornerPrice) * corners;
     return {price, railCost(run, kind, metres, corners)};
 }
 
@@ -57,8 +56,7 @@ void checkRailPurchases(const Calculation& run)
 
 double railCost(const Calculation& run, const RailKind& kind, double metres, double corners)
 {
-    const auto s = [](const char16_t* name) { return QString::fromUtf16(name); };
-    return run.number(s(kind.railCost)) * metres + run.number(s(kind.cornerCost)) * corners;
+    return run.number(kind.railCost) * metres + run.number(kind.cornerCost) * corners;
 }
 
 void writeRailColumns(Row& row, const RailKind& kind, int codeColumn, double metres, double rail20Metres,

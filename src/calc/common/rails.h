@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/common/controls.h"
 #include "calc/common/row.h"
 
 #include <QString>
@@ -13,10 +14,10 @@ class Calculation;
 // settings, the material codes and the grid columns that carry the metres and the corners.
 struct RailKind {
     const char16_t* label;
-    const char16_t* railPrice;
-    const char16_t* cornerPrice;
-    const char16_t* railCost;
-    const char16_t* cornerCost;
+    EditName railPrice;
+    EditName cornerPrice;
+    EditName railCost;
+    EditName cornerCost;
     const char16_t* railCode;
     const char16_t* cornerCode;
     int railColumn;

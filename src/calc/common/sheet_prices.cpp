@@ -25,6 +25,17 @@ Purchase galvanisedPurchase(const Calculation& run, const QString& thicknessText
     return purchaseRow(run[set::TabMatOz], thicknessText);
 }
 
+const forms::StringGrid& fittingsPriceGrid(const Calculation& run, Metal metal)
+{
+    return run[metal == Metal::Stainless ? set::TabStNerFas : set::TabStStFas];
+}
+
+Purchase sheetPurchase(const Calculation& run, Metal metal, const QString& thicknessText)
+{
+    if (metal == Metal::Galvanised) return galvanisedPurchase(run, thicknessText);
+    return purchaseRow(run[metal == Metal::Stainless ? set::TabMatNer : set::TabMatSt], thicknessText);
+}
+
 void checkGalvanisedPurchases(const Calculation& run)
 {
     for (EditName e : {set::l055, set::l06, set::l07, set::ll1}) run.number(e);

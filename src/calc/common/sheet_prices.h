@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/common/controls.h"
+#include "calc/common/metal.h"
 #include "calc/common/pricing_rules.h"
 #include "forms/string_grid.h"
 
@@ -29,6 +30,14 @@ struct GalvanisedPrices {
     EditName roundPerM2, roundWork, grilleWork, spigotWork, spigotPrice, grillePrice, rectDuctPerM2, rectWork;
 };
 const GalvanisedPrices* galvanisedPrices(const QString& thicknessText);
+
+// The fittings price grid of stainless or black steel by thickness (`TabStNerFas`, `TabStStFas`):
+// price per m2 in column 1, work in column 2.
+const forms::StringGrid& fittingsPriceGrid(const Calculation& run, Metal metal);
+
+// The purchase of sheet of the metal by thickness text: galvanised as above, stainless and black
+// steel from their purchase grids (`TabMatNer`, `TabMatSt`).
+Purchase sheetPurchase(const Calculation& run, Metal metal, const QString& thicknessText);
 
 // Converts the galvanised purchase copies first, so that a bad one stops a run before anything else.
 void checkGalvanisedPurchases(const Calculation& run);

@@ -1,5 +1,8 @@
 #include "calc/common/zinc_thickness.h"
 
+#include "calc/common/calculation.h"
+#include "calc/common/settings_controls.h"
+
 #include "app/main_window.h"
 #include "calc/common/calculation.h"
 #include "util/error.h"
@@ -167,12 +170,12 @@ double galvanisedThickness(const app::MainWindow& w, double size, ZincList list)
 
 void hideZincSwitch(Calculation& run)
 {
-    run.window().check(QStringLiteral("CheckBox55")).setVisible(false);
+    run[set::CheckBox55].setVisible(false);
 }
 
 void clearAndHideZincSwitch(Calculation& run)
 {
-    run.window().check(QStringLiteral("CheckBox55")).setChecked(false);
+    run[set::CheckBox55].setChecked(false);
     hideZincSwitch(run);
 }
 

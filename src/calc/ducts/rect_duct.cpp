@@ -224,11 +224,9 @@ void Button1Click(Calculation& run)
         if (sideA > 6000 || sideB > 6000) run.refuse(u"Максимальный размер A,B "_s + u"6000"_s + u" мм."_s);
         // Without a standard length for the thickness there is nothing to propose.
         if (standard != 0 && run.number(LabeledEdit3) != standard) {
-            const auto answer = run.ui().question(u"Стандартная длина воздуховода из данного материала = "_s
-                                                      + util::genText(standard) + u" мм.\nYes - (Принять стандартную), "
-                                                      u"Cancel - (Оставить свою)."_s,
-                                                  forms::Yes | forms::Cancel);
-            if (answer == forms::Yes) run[LabeledEdit3].setText(util::genText(standard));
+            const bool yes = run.askYes(u"Стандартная длина воздуховода из данного материала = "_s + util::genText(standard)
+                                        + u" мм.\nYes - (Принять стандартную), Cancel - (Оставить свою)."_s);
+            if (yes) run[LabeledEdit3].setText(util::genText(standard));
         }
         const double length = run.number(LabeledEdit3);
         if (length < 100) run.refuse(u"Минимальная длина воздуховода "_s + u"100"_s + u" мм."_s);

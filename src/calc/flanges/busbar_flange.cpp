@@ -2,6 +2,8 @@
 // joined by four corners, priced per metre of bar and per corner.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/connections.h"
+#include "calc/common/limits.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/rails.h"
@@ -19,7 +21,32 @@ namespace col = estimate::col;
 
 namespace {
 
-constexpr const char16_t* kKindItems[] = {u"Оцин.  №20", u"Оцин.  №30", u"Нерж. №20"};
+
+// A bar kind: the rail frame it is (purchase prices, codes and columns), its own prices of a metre of
+// bar and of a corner, whether the stainless coefficient applies, and the material text.
+struct Kind {
+    const RailKind* rail;
+    EditName barPrice;
+    EditName cornerPrice;
+    bool stainless;
+    const char16_t* text;
+};
+constexpr Kind kGalvanised20Corner65{&kRail20Corner65, set::sEdit405, set::sEdit409, false, u"Шин.20 Оцин."};
+constexpr Kind kGalvanised20Corner95{&kRail20Corner95, set::sEdit405, set::sEdit410, false, u"Шин.20 Оцин."};
+constexpr Kind kGalvanised30{&kRail30Corner105, set::sEdit406, set::sEdit411, false, u"Шин.30 Оцин."};
+constexpr Kind kStainless20{&kStainlessRail20Corner65, set::sEdit407, set::sEdit408, true, u"Шин.20 Нерж."};
+
+// The kinds the user may choose.
+struct KindItem {
+    const char16_t* text;
+    const Kind* kind;
+};
+constexpr KindItem kKinds[] = {
+    {u"Оцин.  №20", &kGalvanised20Corner95},
+    {u"Оцин.  №30", &kGalvanised30},
+    {u"Нерж. №20", &kStainless20},
+};
+constexpr auto kKindItems = itemTexts(kKinds);
 
 constexpr Ctl<forms::TabSheet> sTabSheet18{u"sTabSheet18"};
 constexpr EditName sEdit88{u"sEdit88"}, sEdit89{u"sEdit89"}, sEdit90{u"sEdit90"}, sEdit91{u"sEdit91"};
@@ -55,37 +82,12 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
 // Restoring a row ends with "Принять" of the zinc-thickness dialog.
 constexpr const char16_t* kThenClick[] = {u"TOKBottomDlg1.OKBtn"};
 
-// A bar kind: the rail frame it is (purchase prices, codes and columns), its own prices of a metre of
-// bar and of a corner, whether the stainless coefficient applies, and the material text.
-struct Kind {
-    const RailKind* rail;
-    EditName barPrice;
-    EditName cornerPrice;
-    bool stainless;
-    const char16_t* text;
-};
-constexpr Kind kGalvanised20Corner65{&kRail20Corner65, set::sEdit405, set::sEdit409, false, u"Шин.20 Оцин."};
-constexpr Kind kGalvanised20Corner95{&kRail20Corner95, set::sEdit405, set::sEdit410, false, u"Шин.20 Оцин."};
-constexpr Kind kGalvanised30{&kRail30Corner105, set::sEdit406, set::sEdit411, false, u"Шин.30 Оцин."};
-constexpr Kind kStainless20{&kStainlessRail20Corner65, set::sEdit407, set::sEdit408, true, u"Шин.20 Нерж."};
-
-QString str(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
 
 // The kind the user chose, or by the larger side: corner 65 up to 399 mm, corner 95 up to 999 mm,
 // bar 30 up to 9000 mm; none beyond.
 const Kind* kindOf(bool chosen, int item, std::int64_t larger)
 {
-    if (chosen) {
-        switch (item) {
-        case 0: return &kGalvanised20Corner95;
-        case 1: return &kGalvanised30;
-        case 2: return &kStainless20;
-        default: return nullptr;
-        }
-    }
+    if (chosen) return item >= 0 && item < static_cast<int>(std::size(kKinds)) ? kKinds[item].kind : nullptr;
     if (larger >= 1 && larger <= 399) return &kGalvanised20Corner65;
     if (larger >= 400 && larger <= 999) return &kGalvanised20Corner95;
     if (larger >= 1000 && larger <= 9000) return &kGalvanised30;
@@ -118,7 +120,7 @@ const CalculatorDecl kBusBarFlange{
     .finish = finish,
 };
 
-void sCheckBox135Click(app::MainWindow& w)
+void sCheckBox135Click(forms::Form& w)
 {
     const bool chosen = sCheckBox135.in(w).checked();
     sComboBox84.in(w).setEnabled(chosen);
@@ -137,10 +139,7 @@ void sButton12Click(Calculation& run)
     const double sideB = run.number(sEdit89);
     const std::int64_t larger = std::max(util::roundHalfEven(sideA), util::roundHalfEven(sideB));
     const auto k = run.priceCoefficients(static_cast<double>(larger));
-    if (run.limitsOn()) {
-        if (sideA < 100 || sideB < 100) run.refuse(u"Минимальный размер A,B "_s + u"100"_s + u" мм."_s);
-        if (sideA > 6000 || sideB > 6000) run.refuse(u"Максимальный размер A,B "_s + u"6000"_s + u" мм."_s);
-    }
+    checkSides(run, sideA, sideB, 100, 6000);
     run.takeTargetRow();
 
     const int n = run.quantity();
@@ -153,7 +152,7 @@ void sButton12Click(Calculation& run)
     const Kind* kind = kindOf(kindChosen, run.itemIndex(sComboBox84), larger);
     double price0 = 0, purchase = 0;
     if (kind) {
-        row.set(col::Material, str(kind->text));
+        row.set(col::Material, QString::fromUtf16(kind->text));
         writeRailColumns(row, *kind->rail, 33, barMetres, barMetres, corners);
         const double coefficient = kind->stainless ? k.stainless : k.galvanised;
         const double bars = run.number(kind->barPrice) * barMetres + run.number(kind->cornerPrice) * corners;

@@ -8,6 +8,9 @@
 namespace app {
 class MainWindow;
 }
+namespace forms {
+class Form;
+}
 
 // The flanges: the round flange `TabSheet50`, the rectangular flange `sTabSheet74` and the bus-bar
 // flange `sTabSheet18`. The round and rectangular ones also serve other calculators, which run them
@@ -22,8 +25,8 @@ extern const ProductTab kRoundFlangeTab;
 extern const Snapshot kRoundFlangeSnapshot;
 extern const CalculatorDecl kRoundFlange;
 void sButton2Click(Calculation& run);
-void sCheckBox9Click(app::MainWindow& w);
-void sCheckBox55Click(app::MainWindow& w);
+void sCheckBox9Click(forms::Form& w);
+void sCheckBox55Click(forms::Form& w);
 
 // The round flange as a part of another product: the flange tab is filled with the order (the
 // material list's item, or -1 for the default material by the diameter; no width of the user's) and
@@ -40,7 +43,7 @@ extern const ProductTab kRectFlangeTab;
 extern const Snapshot kRectFlangeSnapshot;
 extern const CalculatorDecl kRectFlange;
 void sButton84Click(Calculation& run);
-void sCheckBox56Click(app::MainWindow& w);
+void sCheckBox56Click(forms::Form& w);
 
 // The rectangular flange as a part of another product, the same way: sides in mm, the material
 // list's item, the product's quantity and discount texts.
@@ -57,7 +60,7 @@ extern const ProductTab kBusBarFlangeTab;
 extern const Snapshot kBusBarFlangeSnapshot;
 extern const CalculatorDecl kBusBarFlange;
 void sButton12Click(Calculation& run);
-void sCheckBox135Click(app::MainWindow& w);
+void sCheckBox135Click(forms::Form& w);
 
 // Builds the three tabs on their pages, binds their input handlers and adds their calculators.
 void installFlanges(Calculators& calculators);

@@ -2,6 +2,7 @@
 // A x B, bent from angle or cut from black-steel or stainless sheet.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/connections.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/zinc_thickness.h"
@@ -20,10 +21,43 @@ namespace {
 
 constexpr int kDefaultItem = 4;
 
-constexpr const char16_t* kMaterialItems[] = {
-    u"Уголок 25x25", u"Уголок 32x32", u"Уголок 45x45", u"Уголок 40x40", u"По умолчанию",  u"Сталь 2 мм",
-    u"Сталь 3 мм",   u"Сталь 4 мм",   u"Сталь 5 мм",   u"Нерж. 1,2 мм", u"Нерж. 2 мм",    u"Нерж. 3 мм",
+enum class Coefficient { Steel, Stainless };
+
+// A frame material, an item of the material list: thickness, width (0: the user's width or 25), legs
+// (2 for an angle, 1 for a flat frame), the price per kg and its coefficient, the purchase (an edit
+// per running metre for angles or per kg for sheet, or the row of a purchase grid), the material
+// text, the angle column (0 for sheet) and the labour coefficient (none: 1).
+struct Material {
+    const char16_t* text;
+    double thickness;
+    double width;
+    int legs;
+    EditName price;
+    Coefficient coefficient;
+    PurchaseSource purchase;
+    const char16_t* material;
+    int angleColumn;
+    EditName labour;
 };
+
+using K = Coefficient;
+using namespace set;
+constexpr EditName kNone{};
+constexpr Material kMaterials[] = {
+    {u"Уголок 25x25", 3, 25, 2, StUg25, K::Steel, fromEdit(MatUg25, u"252513691"), u"Уголок 25х25", 51, kNone},
+    {u"Уголок 32x32", 3, 32, 2, StUg32, K::Steel, fromEdit(MatUg32, u"323213691"), u"Уголок 32х32", 52, kNone},
+    {u"Уголок 45x45", 3, 45, 2, StUg35, K::Steel, fromEdit(MatUg35, u"353513691"), u"Уголок 45х45", 53, kNone},
+    {u"Уголок 40x40", 3, 40, 2, StUg40, K::Steel, fromEdit(MatUg40, u"404013691"), u"Уголок 40х40", 54, kNone},
+    {u"По умолчанию", 0, 0, 0, kNone, K::Steel, {}, nullptr, 0, kNone},  // an angle by size
+    {u"Сталь 2 мм", 2, 0, 1, sEdit601, K::Steel, fromEdit(h42, u"00013691"), u"Сталь", 0, sEdit590},
+    {u"Сталь 3 мм", 3, 0, 1, sEdit600, K::Steel, fromEdit(h4, u"30013691"), u"Сталь", 0, sEdit590},
+    {u"Сталь 4 мм", 4, 0, 1, sEdit599, K::Steel, fromGrid(TabMatSt, u"4"), u"Сталь", 0, sEdit590},
+    {u"Сталь 5 мм", 5, 0, 1, sEdit598, K::Steel, fromGrid(TabMatSt, u"5"), u"Сталь", 0, sEdit590},
+    {u"Нерж. 1,2 мм", 1.2, 0, 1, sEdit604, K::Stainless, fromGrid(TabMatNer, u"1,2"), u"Лист нерж.", 0, sEdit554},
+    {u"Нерж. 2 мм", 2, 0, 1, sEdit603, K::Stainless, fromEdit(Mnerg, u"20000739"), u"Лист нерж.", 0, sEdit554},
+    {u"Нерж. 3 мм", 3, 0, 1, sEdit602, K::Stainless, fromGrid(TabMatNer, u"3"), u"Лист нерж.", 0, sEdit554},
+};
+constexpr auto kMaterialItems = itemTexts(kMaterials);
 
 constexpr EditName sEdit525{u"sEdit525"}, sEdit526{u"sEdit526"}, sEdit597{u"sEdit597"}, sEdit528{u"sEdit528"}, sEdit529{u"sEdit529"};
 constexpr ListName sComboBox302{u"sComboBox302"};
@@ -58,48 +92,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
 
 constexpr CallMode kCallModes[] = {{u"TolUVoz", 3}};
 
-enum class Coefficient { Steel, Stainless };
-
-// A frame material: thickness, width (0: the user's width or 25), legs (2 for an angle, 1 for a flat
-// frame), the price per kg and its coefficient, the purchase price (an edit per running metre for
-// angles or per kg for sheet, or the row of a purchase grid), material text and code, angle column
-// (0 for sheet) and labour coefficient (none: 1).
-struct Material {
-    double thickness;
-    double width;
-    int legs;
-    const char16_t* price;
-    Coefficient coefficient;
-    const char16_t* costEdit;
-    const char16_t* costGrid;
-    const char16_t* costRow;
-    const char16_t* text;
-    const char16_t* code;
-    int angleColumn;
-    const char16_t* labour;
-};
-
-using K = Coefficient;
-constexpr Material kMaterials[] = {
-    {3, 25, 2, set::StUg25, K::Steel, set::MatUg25, nullptr, nullptr, u"Уголок 25х25", u"252513691", 51, nullptr},
-    {3, 32, 2, set::StUg32, K::Steel, set::MatUg32, nullptr, nullptr, u"Уголок 32х32", u"323213691", 52, nullptr},
-    {3, 45, 2, set::StUg35, K::Steel, set::MatUg35, nullptr, nullptr, u"Уголок 45х45", u"353513691", 53, nullptr},
-    {3, 40, 2, set::StUg40, K::Steel, set::MatUg40, nullptr, nullptr, u"Уголок 40х40", u"404013691", 54, nullptr},
-    {},  // "По умолчанию": an angle by size
-    {2, 0, 1, set::sEdit601, K::Steel, set::h42, nullptr, nullptr, u"Сталь", u"00013691", 0, set::sEdit590},
-    {3, 0, 1, set::sEdit600, K::Steel, set::h4, nullptr, nullptr, u"Сталь", u"30013691", 0, set::sEdit590},
-    {4, 0, 1, set::sEdit599, K::Steel, nullptr, set::TabMatSt, u"4", u"Сталь", nullptr, 0, set::sEdit590},
-    {5, 0, 1, set::sEdit598, K::Steel, nullptr, set::TabMatSt, u"5", u"Сталь", nullptr, 0, set::sEdit590},
-    {1.2, 0, 1, set::sEdit604, K::Stainless, nullptr, set::TabMatNer, u"1,2", u"Лист нерж.", nullptr, 0, set::sEdit554},
-    {2, 0, 1, set::sEdit603, K::Stainless, set::Mnerg, nullptr, nullptr, u"Лист нерж.", u"20000739", 0, set::sEdit554},
-    {3, 0, 1, set::sEdit602, K::Stainless, nullptr, set::TabMatNer, u"3", u"Лист нерж.", nullptr, 0, set::sEdit554},
-};
-
-QString str(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
-
 bool angleOrDefault(int item)
 {
     return item >= 0 && item <= kDefaultItem;
@@ -122,7 +114,7 @@ const CalculatorDecl kRectFlange{
     .finish = hideZincSwitch,
 };
 
-void sCheckBox56Click(app::MainWindow& w)
+void sCheckBox56Click(forms::Form& w)
 {
     sEdit597.in(w).setEnabled(sCheckBox56.in(w).checked());
 }
@@ -180,22 +172,17 @@ void sButton84Click(Calculation& run)
         t = m->thickness;
         width = (m->width > 0 ? m->width : userWidth) / 1000;
         legs = m->legs;
-        pricePerKg = run.number(str(m->price)) * (m->coefficient == K::Steel ? k.steel : k.stainless);
-        if (m->costEdit) {
-            purchase = run.number(str(m->costEdit));
-            row.set(col::MaterialCode, str(m->code));
-        } else {
-            const Purchase p = purchaseRow(run[GridName{m->costGrid}], str(m->costRow));
-            purchase = p.pricePerKg;
-            if (p.found) row.set(col::MaterialCode, p.materialCode);
-        }
-        if (m->labour) labourCoefficient = run.number(str(m->labour));
+        pricePerKg = run.number(m->price) * (m->coefficient == K::Steel ? k.steel : k.stainless);
+        const Purchase p = purchaseOf(run, m->purchase);
+        purchase = p.pricePerKg;
+        if (p.found) row.set(col::MaterialCode, p.materialCode);
+        if (m->labour.name) labourCoefficient = run.number(m->labour);
         if (m->angleColumn) {
             angleMetres = perimeter * n;
             row.setFixed(m->angleColumn, angleMetres, 4, 2);
         }
         work = run.number(set::hrab);
-        row.set(col::Material, str(m->text));
+        row.set(col::Material, QString::fromUtf16(m->material));
     }
 
     const double area = perimeter * legs * width;

@@ -2,6 +2,7 @@
 // ring cut from sheet, a ring rolled from strip, or a ring bent from angle.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/connections.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/zinc_thickness.h"
@@ -16,12 +17,54 @@ namespace col = estimate::col;
 
 namespace {
 
-constexpr const char16_t* kMaterialItems[] = {
-    u"Полоса 30х4",       u"Полоса 40х4",       u"Лист черн. 2 мм", u"Лист черн. 3 мм", u"Лист нерж. 2 мм",
-    u"Лист оцин. 2 мм",   u"Лист оцин. 1 мм",   u"Лист черн. 4 мм", u"Лист черн. 5 мм", u"Лист черн. 2,5 мм",
-    u"Лист нерж. 1 мм",   u"Лист нерж. 3 мм",   u"Лист нерж. 1,2 мм", u"Уголок 32x32",  u"Уголок 40x40",
-    u"Уголок 45x45",      u"Уголок 25x25",
+enum class Shape { Strip, Sheet, Angle };
+enum class Coefficient { Steel, Stainless, Galvanised };
+
+// A flange material, an item of the material list: thickness, width (0: the user's width or 25), the
+// area formula, the price per kg and its coefficient, its purchase, the material text, the labour
+// coefficient (none: 1), the limit of its diameter and the angle column.
+struct Material {
+    const char16_t* text;
+    double thickness;
+    double width;
+    Shape shape;
+    EditName price;
+    Coefficient coefficient;
+    PurchaseSource purchase;
+    const char16_t* material;
+    EditName labour;
+    EditName maximum;
+    int angleColumn;
 };
+
+using S = Shape;
+using K = Coefficient;
+using namespace set;
+constexpr EditName kNone{};
+constexpr Material kMaterials[] = {
+    {u"Полоса 30х4", 4, 30, S::Strip, sth2, K::Steel, fromEdit(h2, u"00010993"), u"Полоса 30х4", kNone, kNone, 0},
+    {u"Полоса 40х4", 4, 40, S::Strip, sth3, K::Steel, fromEdit(h3, u"00010994"), u"Полоса 40х4", kNone, kNone, 0},
+    {u"Лист черн. 2 мм", 2, 0, S::Sheet, sth42, K::Steel, fromEdit(h42, u"00013691"), u"Сталь", sEdit590, st2f, 0},
+    {u"Лист черн. 3 мм", 3, 0, S::Sheet, sth4, K::Steel, fromEdit(h4, u"30013691"), u"Сталь", sEdit590, st3f, 0},
+    {u"Лист нерж. 2 мм", 2, 0, S::Sheet, Stnerg, K::Stainless, fromEdit(Mnerg, u"20000739"), u"Лист нерж.", sEdit554, nerg2f, 0},
+    {u"Лист оцин. 2 мм", 2, 0, S::Sheet, sEdit126, K::Galvanised, fromEdit(ll1, u"00002487"), u"Лист оцин.", kNone, oz2f, 0},
+    {u"Лист оцин. 1 мм", 1, 0, S::Sheet, sEdit126, K::Galvanised, fromEdit(ll1, u"00002487"), u"Лист оцин.", kNone, oz1f, 0},
+    {u"Лист черн. 4 мм", 4, 0, S::Sheet, sEdit333, K::Steel, fromGrid(TabMatSt, u"4"), u"Сталь", sEdit590, st4f, 0},
+    {u"Лист черн. 5 мм", 5, 0, S::Sheet, sEdit334, K::Steel, fromGrid(TabMatSt, u"5"), u"Сталь", sEdit590, st5f, 0},
+    {u"Лист черн. 2,5 мм", 2.5, 0, S::Sheet, sEdit335, K::Steel, fromGrid(TabMatSt, u"2,5"), u"Сталь", sEdit590,
+     st6f, 0},
+    {u"Лист нерж. 1 мм", 1, 0, S::Sheet, sEdit361, K::Stainless, fromGrid(TabMatNer, u"1"), u"Лист нерж.",
+     sEdit554, nerg1f, 0},
+    {u"Лист нерж. 3 мм", 3, 0, S::Sheet, sEdit362, K::Stainless, fromGrid(TabMatNer, u"3"), u"Лист нерж.",
+     sEdit554, nerg3f, 0},
+    {u"Лист нерж. 1,2 мм", 1.2, 0, S::Sheet, sEdit412, K::Stainless, fromGrid(TabMatNer, u"1,2"), u"Лист нерж.",
+     sEdit554, nerg12f, 0},
+    {u"Уголок 32x32", 3, 32, S::Angle, Ug32FlKr, K::Steel, fromEdit(MatUg32, u"323213691"), u"Уголок 32х32", kNone, kNone, 52},
+    {u"Уголок 40x40", 3, 40, S::Angle, Ug40FlKr, K::Steel, fromEdit(MatUg40, u"404013691"), u"Уголок 40х40", kNone, kNone, 54},
+    {u"Уголок 45x45", 3, 45, S::Angle, Ug45FlKr, K::Steel, fromEdit(MatUg35, u"353513691"), u"Уголок 45х45", kNone, kNone, 53},
+    {u"Уголок 25x25", 3, 25, S::Angle, Ug25FlKr, K::Steel, fromEdit(MatUg25, u"252513691"), u"Уголок 25х25", kNone, kNone, 51},
+};
+constexpr auto kMaterialItems = itemTexts(kMaterials);
 
 constexpr EditName sEdit13{u"sEdit13"}, sEdit14{u"sEdit14"}, sEdit17{u"sEdit17"}, sEdit596{u"sEdit596"};
 constexpr ListName sComboBox7{u"sComboBox7"};
@@ -65,59 +108,6 @@ constexpr CallMode kCallModes[] = {
     {u"TolUVoz", 3}, {u"TolUPer", 3}, {u"TolUOtv", 3}, {u"TolUTr", 3}, {u"FlanTag", 1},
 };
 
-enum class Shape { Strip, Sheet, Angle };
-enum class Coefficient { Steel, Stainless, Galvanised };
-
-// A flange material: thickness, width (0: the user's width or 25), the area formula, the price per kg
-// and its coefficient, where its purchase price comes from (an edit, or the row of a purchase grid
-// for the thickness text), the material text and code, the labour coefficient (none: 1), the limit
-// of its diameter and the angle column.
-struct Material {
-    double thickness;
-    double width;
-    Shape shape;
-    const char16_t* price;
-    Coefficient coefficient;
-    const char16_t* costEdit;
-    const char16_t* costGrid;
-    const char16_t* costRow;
-    const char16_t* text;
-    const char16_t* code;
-    const char16_t* labour;
-    const char16_t* maximum;
-    int angleColumn;
-};
-
-using S = Shape;
-using K = Coefficient;
-constexpr Material kMaterials[] = {
-    {4, 30, S::Strip, set::sth2, K::Steel, set::h2, nullptr, nullptr, u"Полоса 30х4", u"00010993", nullptr, nullptr, 0},
-    {4, 40, S::Strip, set::sth3, K::Steel, set::h3, nullptr, nullptr, u"Полоса 40х4", u"00010994", nullptr, nullptr, 0},
-    {2, 0, S::Sheet, set::sth42, K::Steel, set::h42, nullptr, nullptr, u"Сталь", u"00013691", set::sEdit590, set::st2f, 0},
-    {3, 0, S::Sheet, set::sth4, K::Steel, set::h4, nullptr, nullptr, u"Сталь", u"30013691", set::sEdit590, set::st3f, 0},
-    {2, 0, S::Sheet, set::Stnerg, K::Stainless, set::Mnerg, nullptr, nullptr, u"Лист нерж.", u"20000739", set::sEdit554,
-     set::nerg2f, 0},
-    {2, 0, S::Sheet, set::sEdit126, K::Galvanised, set::ll1, nullptr, nullptr, u"Лист оцин.", u"00002487", nullptr, set::oz2f, 0},
-    {1, 0, S::Sheet, set::sEdit126, K::Galvanised, set::ll1, nullptr, nullptr, u"Лист оцин.", u"00002487", nullptr, set::oz1f, 0},
-    {4, 0, S::Sheet, set::sEdit333, K::Steel, nullptr, set::TabMatSt, u"4", u"Сталь", nullptr, set::sEdit590, set::st4f, 0},
-    {5, 0, S::Sheet, set::sEdit334, K::Steel, nullptr, set::TabMatSt, u"5", u"Сталь", nullptr, set::sEdit590, set::st5f, 0},
-    {2.5, 0, S::Sheet, set::sEdit335, K::Steel, nullptr, set::TabMatSt, u"2,5", u"Сталь", nullptr, set::sEdit590, set::st6f, 0},
-    {1, 0, S::Sheet, set::sEdit361, K::Stainless, nullptr, set::TabMatNer, u"1", u"Лист нерж.", nullptr, set::sEdit554,
-     set::nerg1f, 0},
-    {3, 0, S::Sheet, set::sEdit362, K::Stainless, nullptr, set::TabMatNer, u"3", u"Лист нерж.", nullptr, set::sEdit554,
-     set::nerg3f, 0},
-    {1.2, 0, S::Sheet, set::sEdit412, K::Stainless, nullptr, set::TabMatNer, u"1,2", u"Лист нерж.", nullptr, set::sEdit554,
-     set::nerg12f, 0},
-    {3, 32, S::Angle, set::Ug32FlKr, K::Steel, set::MatUg32, nullptr, nullptr, u"Уголок 32х32", u"323213691", nullptr, nullptr, 52},
-    {3, 40, S::Angle, set::Ug40FlKr, K::Steel, set::MatUg40, nullptr, nullptr, u"Уголок 40х40", u"404013691", nullptr, nullptr, 54},
-    {3, 45, S::Angle, set::Ug45FlKr, K::Steel, set::MatUg35, nullptr, nullptr, u"Уголок 45х45", u"353513691", nullptr, nullptr, 53},
-    {3, 25, S::Angle, set::Ug25FlKr, K::Steel, set::MatUg25, nullptr, nullptr, u"Уголок 25х25", u"252513691", nullptr, nullptr, 51},
-};
-
-QString str(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
 
 // Without a chosen material: sheet steel 2 mm up to 280 mm, angle 25 up to 999 mm, angle 32 up to
 // 6000 mm; none beyond.
@@ -143,8 +133,8 @@ void checkLimits(const Calculation& run, const Material& m, double diameter)
     }
     if (m.shape == Shape::Angle) {
         if (diameter > 3000) run.refuse(u"Максимальный диаметр Фланца для этого материала 3000 мм."_s);
-    } else if (diameter > run.number(str(m.maximum))) {
-        run.refuse(u"Максимальный диаметр Фланца для этого материала "_s + run.text(str(m.maximum)) + u" мм."_s);
+    } else if (diameter > run.number(m.maximum)) {
+        run.refuse(u"Максимальный диаметр Фланца для этого материала "_s + run.text(m.maximum) + u" мм."_s);
     }
 }
 
@@ -167,12 +157,12 @@ const CalculatorDecl kRoundFlange{
     .finish = hideZincSwitch,
 };
 
-void sCheckBox9Click(app::MainWindow& w)
+void sCheckBox9Click(forms::Form& w)
 {
     sComboBox7.in(w).setEnabled(sCheckBox9.in(w).checked());
 }
 
-void sCheckBox55Click(app::MainWindow& w)
+void sCheckBox55Click(forms::Form& w)
 {
     sEdit596.in(w).setEnabled(sCheckBox55.in(w).checked());
 }
@@ -224,22 +214,17 @@ void sButton2Click(Calculation& run)
         width = m->width > 0 ? m->width : userWidth;
         const double coefficient = m->coefficient == K::Steel ? k.steel : m->coefficient == K::Stainless ? k.stainless
                                                                                                            : k.galvanised;
-        pricePerKg = run.number(str(m->price)) * coefficient;
+        pricePerKg = run.number(m->price) * coefficient;
         // The galvanised sheet is priced per m2 of 1 mm sheet.
         if (m->coefficient == K::Galvanised) pricePerKg /= 7.85 * t;
-        if (m->costEdit) {
-            purchase = run.number(str(m->costEdit));
-            row.set(col::MaterialCode, str(m->code));
-        } else {
-            const Purchase p = purchaseRow(run[GridName{m->costGrid}], str(m->costRow));
-            purchase = p.pricePerKg;
-            if (p.found) row.set(col::MaterialCode, p.materialCode);
-        }
-        if (m->labour) labourCoefficient = run.number(str(m->labour));
+        const Purchase p = purchaseOf(run, m->purchase);
+        purchase = p.pricePerKg;
+        if (p.found) row.set(col::MaterialCode, p.materialCode);
+        if (m->labour.name) labourCoefficient = run.number(m->labour);
         if (m->shape == Shape::Strip) waste = c.WasteRoundFlangeLarge;
         if (m->shape == Shape::Sheet) waste = c.WasteRoundFlangeSmall;
         work = run.number(set::hrab);
-        row.set(col::Material, str(m->text));
+        row.set(col::Material, QString::fromUtf16(m->material));
     }
 
     // Area of one piece.

@@ -2,6 +2,7 @@
 // spigot of length L behind it (none at L = 0) and one connection on the spigot's end.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/limits.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/metal.h"
 #include "calc/common/zinc_thickness.h"
@@ -91,7 +92,7 @@ void sButton43Click(Calculation& run)
         run.refuse(u"Введены не все данные!"_s);
     }
     // Without a spigot there is nothing to connect.
-    if (run.text(sEdit286) == u"0"_s) connections.setItemIndex(1);
+    if (run.text(sEdit286) == u"0"_s) connections.setItemIndex(1);  // "Без соединения"
 
     checkGalvanisedPurchases(run);
     checkRailPurchases(run);
@@ -107,11 +108,8 @@ void sButton43Click(Calculation& run)
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"n"_s, size);
     const double t = sheet.thickness;
 
-    if (run.limitsOn()) {
-        if (a < 100 || b < 100) run.refuse(u"Минимальный размер A,B "_s + util::genText(100) + u" мм."_s);
-        if (a > 6000 || b > 6000) run.refuse(u"Максимальный размер A,B "_s + util::genText(6000) + u" мм."_s);
-        if (length > 0 && length < 30) run.refuse(u"Минимальный размер L = 0 мм или L = 30 мм."_s);
-    }
+    checkSides(run, a, b, 100, 6000);
+    if (run.limitsOn() && length > 0 && length < 30) run.refuse(u"Минимальный размер L = 0 мм или L = 30 мм."_s);
     run.takeTargetRow();
 
     const double flangeA = static_cast<double>(util::roundHalfEven(2 * t + a + 2));
@@ -148,20 +146,15 @@ void sButton43Click(Calculation& run)
         perM2 = g.grillePrice;
         work = g.grilleWork + (length != 0 ? g.spigotWork : 0);
         purchase = g.purchase;
-    } else if (m.metal == Metal::Stainless) {
-        const forms::StringGrid& grid = run[set::TabStNerFas];
-        perM2 = gridPrice(grid, tt, 1) * 1.9;
-        work = ((length != 0 ? gridWork(grid, tt) : 0) + run.number(set::sEdit39)) * run.coefficients().StainlessWorkCoef;
-        purchase = purchaseRow(run[set::TabMatNer], tt);
-        coefficient = k.stainless;
-        extras += c.welding;
     } else {
-        // The black-steel work price counts once for the grille and once more for a spigot.
-        const forms::StringGrid& grid = run[set::TabStStFas];
+        const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
         perM2 = gridPrice(grid, tt, 1) * 1.9;
-        work = gridWork(grid, tt) * (length != 0 ? 2 : 1);
-        purchase = purchaseRow(run[set::TabMatSt], tt);
-        coefficient = k.steel;
+        // The black-steel work price counts once for the grille and once more for a spigot.
+        work = m.metal == Metal::Stainless
+                   ? ((length != 0 ? gridWork(grid, tt) : 0) + run.number(set::sEdit39)) * run.coefficients().StainlessWorkCoef
+                   : gridWork(grid, tt) * (length != 0 ? 2 : 1);
+        purchase = sheetPurchase(run, m.metal, tt);
+        coefficient = k.of(m.metal);
         extras += c.welding;
     }
     if (priced) {

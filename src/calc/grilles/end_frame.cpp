@@ -90,11 +90,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
 // Round ducts and transitions run it for a connection end.
 constexpr CallMode kCallModes[] = {{u"TolUTr", 3}};
 
-QString str(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
-
 // After a run for the user the collar length goes back to the standard one.
 void finish(Calculation& run)
 {
@@ -118,7 +113,7 @@ const CalculatorDecl kEndFrame{
     .finish = finish,
 };
 
-void sCheckBox4Click(app::MainWindow& w)
+void sCheckBox4Click(forms::Form& w)
 {
     const bool on = sCheckBox4.in(w).checked();
     sEdit189.in(w).setEnabled(on);
@@ -218,13 +213,12 @@ void sButton15Click(Calculation& run)
             purchase = galvanisedPurchase(run, tt);
         }
     } else {
-        const bool stainless = m.metal == Metal::Stainless;
-        const forms::StringGrid& prices = run[stainless ? set::TabStNerFas : set::TabStStFas];
+        const forms::StringGrid& prices = fittingsPriceGrid(run, m.metal);
         perM2 = gridPrice(prices, tt, 1);
         work = gridPrice(prices, tt, 2);
-        if (stainless) work *= run.coefficients().StainlessWorkCoef;
-        purchase = purchaseRow(run[stainless ? set::TabMatNer : set::TabMatSt], tt);
-        coefficient = stainless ? k.stainless : k.steel;
+        if (m.metal == Metal::Stainless) work *= run.coefficients().StainlessWorkCoef;
+        purchase = sheetPurchase(run, m.metal, tt);
+        coefficient = k.of(m.metal);
     }
     if (priced) {
         const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * coefficient + work * smallWork + extras));

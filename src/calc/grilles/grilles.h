@@ -8,6 +8,9 @@
 namespace app {
 class MainWindow;
 }
+namespace forms {
+class Form;
+}
 
 // The grilles: the louvre grille `sTabSheet9`, the adjustable grille `sTabSheet43`, the round grille
 // `TabSheet30`, and the end frame `sTabSheet19`, which also serves the round ducts and transitions
@@ -23,7 +26,7 @@ extern const Snapshot kLouvreGrilleSnapshot;
 extern const CalculatorDecl kLouvreGrille;
 void sButton5Click(Calculation& run);
 void sButton57Click(app::MainWindow& w);
-void sCheckBox48Click(app::MainWindow& w);
+void sCheckBox48Click(forms::Form& w);
 
 extern const ProductTab kAdjustableGrilleTab;
 extern const Snapshot kAdjustableGrilleSnapshot;
@@ -56,7 +59,7 @@ struct EndFramePart {
     double weight = 0;
 };
 EndFramePart runEndFrame(Calculation& caller, const EndFrameOrder& order, const Call& call);
-void sCheckBox4Click(app::MainWindow& w);
+void sCheckBox4Click(forms::Form& w);
 
 // Builds the tabs on their pages, binds their input handlers and adds their calculators.
 void installGrilles(Calculators& calculators);

@@ -2,6 +2,7 @@
 // length L behind it, with one end connection (on the frame, or on the spigot's free end).
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/limits.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/call_protocol.h"
 #include "calc/common/metal.h"
@@ -85,19 +86,18 @@ SheetPrices sheetPrices(const Calculation& run, Metal metal, const QString& tt, 
         const GalvanisedGrille g = galvanisedGrille(run, tt);
         return {g.spigotWork, g.spigotPrice, g.grilleWork, g.grillePrice, g.purchase, k.galvanised};
     }
-    const bool stainless = metal == Metal::Stainless;
-    const forms::StringGrid& prices = run[stainless ? set::TabStNerFas : set::TabStStFas];
+    const forms::StringGrid& prices = fittingsPriceGrid(run, metal);
     p.spigotPrice = gridPrice(prices, tt, 1);
     p.grillePrice = p.spigotPrice * 1.9;
     p.spigotWork = gridPrice(prices, tt, 2);
     p.grilleWork = run.number(set::sEdit39);
-    p.purchase = purchaseRow(run[stainless ? set::TabMatNer : set::TabMatSt], tt);
-    p.coefficient = stainless ? k.stainless : k.steel;
-    if (stainless) p.spigotWork *= run.coefficients().StainlessWorkCoef;
+    p.purchase = sheetPurchase(run, metal, tt);
+    p.coefficient = k.of(metal);
+    if (metal == Metal::Stainless) p.spigotWork *= run.coefficients().StainlessWorkCoef;
     return p;
 }
 
-QString pictureName(const app::MainWindow& w)
+QString pictureName(const forms::Form& w)
 {
     if (sCheckBox48.in(w).checked()) {
         const int item = sComboBox48.in(w).itemIndex();
@@ -133,7 +133,7 @@ void sButton57Click(app::MainWindow& w)
     Image59.in(w).setPictureFile(file);
 }
 
-void sCheckBox48Click(app::MainWindow& w)
+void sCheckBox48Click(forms::Form& w)
 {
     const bool spigot = sCheckBox48.in(w).checked();
     sEdit27.in(w).setEnabled(spigot);
@@ -169,7 +169,7 @@ void sButton5Click(Calculation& run)
     double length = spigot ? run.number(sEdit27) : 0;
     const int size = static_cast<int>(util::roundHalfEven(std::max(a, b)));
     const auto k = run.priceCoefficients(size);
-    const QString picture = pictureName(run.window());
+    const QString picture = pictureName(run.form());
 
     // Material and thickness come before the limits: a non-galvanised item unticks the manual zinc
     // thickness even when the run stops there.
@@ -177,11 +177,8 @@ void sButton5Click(Calculation& run)
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"n"_s, size);
     const double t = sheet.thickness;
 
-    if (run.limitsOn()) {
-        if (a < 100 || b < 100) run.refuse(u"Минимальный размер A,B "_s + util::genText(100) + u" мм."_s);
-        if (a > 6000 || b > 6000) run.refuse(u"Максимальный размер A,B "_s + util::genText(6000) + u" мм."_s);
-        if (spigot && length < 30) run.refuse(u"Минимальная длина патрубка L = 30 мм."_s);
-    }
+    checkSides(run, a, b, 100, 6000);
+    if (run.limitsOn() && spigot && length < 30) run.refuse(u"Минимальная длина патрубка L = 30 мм."_s);
     run.takeTargetRow();
 
     // The flange fits over the spigot with 1 mm to spare on each side.

@@ -156,11 +156,10 @@ void sButton14Click(Calculation& run)
             purchase = galvanisedPurchase(run, tt);
         }
     } else {
-        const bool stainless = m.metal == Metal::Stainless;
-        perM2 = gridPrice(run[stainless ? set::TabStNerFas : set::TabStStFas], tt, 1) * 1.9;
-        work = run.number(stainless ? set::sEdit39 : set::LabeledEdit161);
-        purchase = purchaseRow(run[stainless ? set::TabMatNer : set::TabMatSt], tt);
-        coefficient = stainless ? k.stainless : k.steel;
+        perM2 = gridPrice(fittingsPriceGrid(run, m.metal), tt, 1) * 1.9;
+        work = run.number(m.metal == Metal::Stainless ? set::sEdit39 : set::LabeledEdit161);
+        purchase = sheetPurchase(run, m.metal, tt);
+        coefficient = k.of(m.metal);
     }
     double price = 0, cost = 0;
     if (priced) {

@@ -12,7 +12,8 @@ Fabric insertFabric(const Calculation& run, BoxName box, ListName list, int size
 {
     int width = 0;
     if (run.checked(box)) {
-        width = run.itemIndex(list) == 1 ? 240 : 150;
+        const int item = run.itemIndex(list);
+        width = kFabricWidths[item == 1 ? 1 : 0].width;
     } else if (size >= first && size <= 699) {
         width = 150;
     } else if (size >= 700 && size <= last) {

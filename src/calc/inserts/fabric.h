@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/common/controls.h"
+#include "calc/common/product_tab.h"
 
 #include <QString>
 
@@ -18,6 +19,14 @@ struct Fabric {
     double cost = 0;
     QString code;
 };
+// The widths of the inserts' width lists.
+struct FabricWidth {
+    const char16_t* text;
+    int width;
+};
+inline constexpr FabricWidth kFabricWidths[] = {{u"150", 150}, {u"240", 240}};
+inline constexpr auto kFabricWidthItems = itemTexts(kFabricWidths);
+
 // The fabric of the width chosen in the list while the box is ticked, otherwise by the size rule:
 // 150 mm from `first` to 699, 240 mm from 700 to `last`, none outside.
 Fabric insertFabric(const Calculation& run, BoxName box, ListName list, int size, int first, int last);

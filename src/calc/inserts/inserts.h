@@ -7,6 +7,9 @@
 namespace app {
 class MainWindow;
 }
+namespace forms {
+class Form;
+}
 
 // The flexible inserts and the semi-rigid ducts: the round insert `TabSheet49`, the rectangular
 // insert `TabSheet53`, the oval `TabSheet46` and round `TabSheet47` semi-rigid ducts.
@@ -20,13 +23,13 @@ extern const ProductTab kRoundInsertTab;
 extern const Snapshot kRoundInsertSnapshot;
 extern const CalculatorDecl kRoundInsert;
 void sButton3Click(Calculation& run);
-void sCheckBox10Click(app::MainWindow& w);
+void sCheckBox10Click(forms::Form& w);
 
 extern const ProductTab kRectInsertTab;
 extern const Snapshot kRectInsertSnapshot;
 extern const CalculatorDecl kRectInsert;
 void sButton1Click(Calculation& run);
-void sCheckBox8Click(app::MainWindow& w);
+void sCheckBox8Click(forms::Form& w);
 
 extern const ProductTab kRoundSemiRigidTab;
 extern const Snapshot kRoundSemiRigidSnapshot;

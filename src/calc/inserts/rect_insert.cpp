@@ -2,6 +2,7 @@
 // fabric around a duct section A x B with a rail frame (or none) at each end.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/limits.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/zinc_thickness.h"
@@ -21,7 +22,6 @@ namespace col = estimate::col;
 
 namespace {
 
-constexpr const char16_t* kWidths[] = {u"150", u"240"};
 // Each end: a rail frame, none or a flanged edge.
 constexpr RectConnection kConnections[] = {
     kRectConnections[0], kRectConnections[4], kRectConnections[5],
@@ -42,7 +42,7 @@ constexpr ControlDecl kControls[] = {
     edit(sEdit3, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox6, sEdit4, sButton1}},
          {190, 70, 100, -1}),
     checkBox(sCheckBox8, u"", {10, 102, 20, -1}),
-    disabled(list(sComboBox6, u"Ширина вставки, мм", kWidths, 0, {Keys::ListText, {sEdit4, sButton1}},
+    disabled(list(sComboBox6, u"Ширина вставки, мм", kFabricWidthItems, 0, {Keys::ListText, {sEdit4, sButton1}},
                   {190, 100, 100, -1})),
     edit(sEdit4, u"Скидка, %", u"", {Keys::Discount, {sButton1}}, {190, 130, 100, -1}),
     list(sComboBox50, u"Вид соединения 1", kConnectionItems, 0, {Keys::List, {}}, {190, 160, 170, -1}),
@@ -80,7 +80,7 @@ const CalculatorDecl kRectInsert{
     .finish = clearAndHideZincSwitch,
 };
 
-void sCheckBox8Click(app::MainWindow& w)
+void sCheckBox8Click(forms::Form& w)
 {
     sComboBox6.in(w).setEnabled(sCheckBox8.in(w).checked());
 }
@@ -98,10 +98,7 @@ void sButton1Click(Calculation& run)
     const int size = static_cast<int>(std::max(util::roundHalfEven(a), util::roundHalfEven(b)));
     const auto k = run.priceCoefficients(size);
     checkRailPurchases(run);
-    if (run.limitsOn()) {
-        if (a < 100 || b < 100) run.refuse(u"Минимальный размер A,B "_s + u"100"_s + u" мм."_s);
-        if (a > 6000 || b > 6000) run.refuse(u"Максимальный размер A,B "_s + u"6000"_s + u" мм."_s);
-    }
+    checkSides(run, a, b, 100, 6000);
     // Each piece's rail and labour are shared out by the quantity; none cannot be priced.
     const int n = util::toInt(run.text(sEdit3));
     if (n <= 0) run.refuse(u"Не все данные."_s);

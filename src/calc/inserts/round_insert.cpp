@@ -21,7 +21,6 @@ namespace col = estimate::col;
 
 namespace {
 
-constexpr const char16_t* kWidths[] = {u"150", u"240"};
 constexpr const char16_t* kMaterials[] = {u"Оцинковка", u"Нержавейка"};
 constexpr EditName sEdit18{u"sEdit18"}, sEdit19{u"sEdit19"}, sEdit20{u"sEdit20"};
 constexpr ListName sComboBox9{u"sComboBox9"}, sComboBox8{u"sComboBox8"}, sComboBox11{u"sComboBox11"}, sComboBox139{u"sComboBox139"};
@@ -34,7 +33,7 @@ constexpr ControlDecl kControls[] = {
     edit(sEdit18, u"Диаметр, мм", u"315", {Keys::Size, {sEdit19}}, {190, 10, 100, -1}),
     edit(sEdit19, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox9, sEdit20}}, {190, 40, 100, -1}),
     checkBox(sCheckBox10, u"", {10, 72, 20, -1}),
-    disabled(list(sComboBox9, u"Ширина вставки", kWidths, 0, {Keys::List, {sEdit20}}, {190, 70, 100, -1})),
+    disabled(list(sComboBox9, u"Ширина вставки", kFabricWidthItems, 0, {Keys::List, {sEdit20}}, {190, 70, 100, -1})),
     hidden(list(sComboBox8, u"Материал ниппеля", kMaterials, 0, {Keys::List, {sEdit20, sButton3}},
                 {190, 100, 170, -1})),
     edit(sEdit20, u"Скидка, %", u"", {Keys::Discount, {sButton3}}, {190, 100, 100, -1}),
@@ -74,7 +73,7 @@ const CalculatorDecl kRoundInsert{
     .finish = clearAndHideZincSwitch,
 };
 
-void sCheckBox10Click(app::MainWindow& w)
+void sCheckBox10Click(forms::Form& w)
 {
     sComboBox9.in(w).setEnabled(sCheckBox10.in(w).checked());
 }

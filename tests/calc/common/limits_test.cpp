@@ -1,4 +1,5 @@
 #include "calc/common/limits.h"
+#include "calc/common/settings_controls.h"
 #include "test_products.h"
 
 // The connection limits of round products: refusals with their messages, none while N12 is checked.
@@ -15,10 +16,10 @@ TEST_F(SkeletonTest, ConnectionLimits)
         return {};
     };
     const std::string advice = "\r\n1) Выберите Флан.(по умолчанию) (Рекомендуется).\r\n2) Выберите другой материал Фланца.";
-    EXPECT_EQ(refusal([&] { calc::checkSheetFlangeConnection(run, 1, 100, QStringLiteral("st2f")); }), "");
-    EXPECT_EQ(refusal([&] { calc::checkSheetFlangeConnection(run, 1, 99, QStringLiteral("st2f")); }),
+    EXPECT_EQ(refusal([&] { calc::checkSheetFlangeConnection(run, 1, 100, calc::set::st2f); }), "");
+    EXPECT_EQ(refusal([&] { calc::checkSheetFlangeConnection(run, 1, 99, calc::set::st2f); }),
               "Минимальный диаметр Фланца 1 из выбранного материала 100 мм." + advice);
-    EXPECT_EQ(refusal([&] { calc::checkSheetFlangeConnection(run, 2, 1001, QStringLiteral("st2f")); }),
+    EXPECT_EQ(refusal([&] { calc::checkSheetFlangeConnection(run, 2, 1001, calc::set::st2f); }),
               "Максимальный диаметр Фланца 2 из выбранного материала 1000 мм." + advice);
     EXPECT_EQ(refusal([&] { calc::checkAngleFlangeConnection(run, 2, 99); }),
               "Минимальный диаметр Фланца 2 для этого материала 100 мм.");
@@ -29,6 +30,6 @@ TEST_F(SkeletonTest, ConnectionLimits)
               "Минимальный диаметр Резинового уплотнения 2, 150 мм.");
     EXPECT_EQ(refusal([&] { calc::checkRubberSealConnection(run, 2, 150); }), "");
     menu("N12", true);
-    EXPECT_EQ(refusal([&] { calc::checkSheetFlangeConnection(run, 1, 5, QStringLiteral("st2f")); }), "");
+    EXPECT_EQ(refusal([&] { calc::checkSheetFlangeConnection(run, 1, 5, calc::set::st2f); }), "");
     EXPECT_EQ(refusal([&] { calc::checkRubberSealConnection(run, 1, 5); }), "");
 }

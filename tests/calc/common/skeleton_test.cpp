@@ -2,7 +2,9 @@
 // number forms of its price columns, its article code and its column widths.
 #include "calc/common/pricing_rules.h"
 #include "estimate/grid_routines.h"
+#include "calc/common/settings_controls.h"
 #include "test_products.h"
+#include "util/error.h"
 
 namespace col = estimate::col;
 
@@ -190,4 +192,39 @@ TEST_F(SkeletonTest, FittedWidthsEqualAFullFit)
     addPlain("8");
     expectFullFit("after another change");
     EXPECT_EQ(grid().colWidth(1), 260);  // column 1 never wider than 260
+}
+
+// The empty last row keeps its height while a lone main row is replaced in edit mode, and takes the
+// default height when the replacing group has more than one row.
+TEST_F(SkeletonTest, LastRowHeightAfterAnEditModeReplacement)
+{
+    addPlain("100");
+    addPlain("200", 1);
+    const int last = grid().rowCount() - 1;
+    grid().setRowHeight(last, 40);
+    menu("N41", true);
+    selectRow(1);
+    addPlain("150");
+    EXPECT_EQ(rows(), "Изделие 150:24 acc1:0 Изделие 200:24 :40");
+    selectRow(3);
+    addPlain("250", 2);
+    EXPECT_EQ(rows(), "Изделие 150:24 acc1:0 acc2:0 Изделие 250:24 :24");
+}
+
+// A name the window does not hold stops the installation, not the first press of the button.
+TEST_F(SkeletonTest, MisspeltNamesFailWhenInstalled)
+{
+    static constexpr calc::SnapshotEntry entries[] = {{55, calc::Field::Text, u"TestSzie"}};
+    static const calc::Snapshot snapshot{entries};
+    static const calc::CalculatorDecl decl{.button = u"TestButton",
+                                           .firstInput = u"TestSize",
+                                           .snapshot = &snapshot,
+                                           .calculate = test_products::calculatePlain,
+                                           .productId = u"24",
+                                           .productType = 10017,
+                                           .picture = u""};
+    EXPECT_THROW(calculators->add(decl), util::Error);
+    EXPECT_NO_THROW(calc::checkSettingsControls(w()));
+    const forms::Form bare{"TBare", "Проба"};
+    EXPECT_THROW(calc::checkSettingsControls(bare), util::Error);
 }

@@ -5,6 +5,7 @@
 #include "calc/common/calculators.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/snapshot.h"
+#include "calc/common/settings_controls.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/flanges/flanges.h"
 #include "calc/calc_fixture.h"
@@ -33,10 +34,11 @@ struct Setup {
 };
 inline Setup setup;
 
+inline constexpr calc::EditName TestSize{u"TestSize"}, TestQuantity{u"TestQuantity"}, TestDiscount{u"TestDiscount"};
 inline constexpr calc::SnapshotEntry kEntries[] = {
-    {55, calc::Field::Text, u"TestSize"},
-    {56, calc::Field::Text, u"TestQuantity", calc::Mark::Quantity},
-    {57, calc::Field::Text, u"TestDiscount", calc::Mark::Discount},
+    {55, calc::Field::Text, TestSize},
+    {56, calc::Field::Text, TestQuantity, calc::Mark::Quantity},
+    {57, calc::Field::Text, TestDiscount, calc::Mark::Discount},
 };
 inline const calc::Snapshot kSnapshot{kEntries, {calc::ZincList::Fittings, 58, 59}};
 
@@ -45,11 +47,11 @@ inline const calc::Snapshot kSnapshot{kEntries, {calc::ZincList::Fittings, 58, 5
 inline void calculatePlain(calc::Calculation& run)
 {
     run.checkBan();
-    if (run.text(QStringLiteral("TestSize")).isEmpty()) run.refuse(QStringLiteral("Введены не все данные!"));
-    const double size = run.number(QStringLiteral("TestSize"));
+    if (run.text(TestSize).isEmpty()) run.refuse(QStringLiteral("Введены не все данные!"));
+    const double size = run.number(TestSize);
     if (run.limitsOn() && size > 1000) run.refuse(QStringLiteral("Максимальный размер 1000 мм."));
     run.takeTargetRow();
-    const int n = util::toInt(run.text(QStringLiteral("TestQuantity")));
+    const int n = util::toInt(run.text(TestQuantity));
     double accessories = 0;
     for (int i = 0; i < setup.accessories; ++i) {
         calc::Row& a = run.accessoryRow();
@@ -59,13 +61,13 @@ inline void calculatePlain(calc::Calculation& run)
     }
     if (setup.failAfterAccessories) util::toFloat(QStringLiteral("x1"));
     calc::Row& row = run.mainRow();
-    row.set(col::Name, QStringLiteral("Изделие ") + run.text(QStringLiteral("TestSize")));
-    row.set(col::Quantity, run.text(QStringLiteral("TestQuantity")));
-    row.setGen(col::Thickness, calc::galvanisedThickness(run.window(), size));
+    row.set(col::Name, QStringLiteral("Изделие ") + run.text(TestSize));
+    row.set(col::Quantity, run.text(TestQuantity));
+    row.setGen(col::Thickness, run.galvanisedThickness(size));
     const double price = setup.unitPrice + accessories;
     row.setInt(col::UnitPrice, price);
     row.setInt(col::TotalPrice, price * n);
-    calc::writeDiscount(row, price, n, run.text(QStringLiteral("TestDiscount")), run.window().coefficients.VatPercent);
+    calc::writeDiscount(row, price, n, run.text(TestDiscount), run.coefficients().VatPercent);
     row.set(col::Volume, calc::volumeText(setup.volume));
     row.set(col::ProductType, QStringLiteral("10017"));
 }
@@ -76,7 +78,7 @@ inline void calculateFlanged(calc::Calculation& run)
 {
     run.checkBan();
     run.takeTargetRow();
-    const QString quantity = run.text(QStringLiteral("TestQuantity"));
+    const QString quantity = run.text(TestQuantity);
     const int n = util::toInt(quantity);
     double flangePrices = 0, flangeCosts = 0, flangeWeights = 0;
     int labour = 0;
@@ -92,7 +94,7 @@ inline void calculateFlanged(calc::Calculation& run)
     }
     if (setup.failAfterFlanges) util::toFloat(QString());
     calc::Row& row = run.mainRow();
-    const bool labourInPrice = run.checked(QStringLiteral("sCheckBox7"));
+    const bool labourInPrice = run.checked(calc::set::sCheckBox7);
     const double p1 = static_cast<double>(util::roundHalfEven(setup.unitPrice));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + flangePrices + (labourInPrice ? labour : 0)));
     row.set(col::Name, QStringLiteral("Дроссель ") + labels.join(u'/'));

@@ -8,23 +8,25 @@ namespace col = estimate::col;
 
 namespace {
 
+constexpr calc::EditName TestSize{u"TestSize"}, TestQuantity{u"TestQuantity"};
+
 // A round duct of the tests' own with an end frame on one end, run as the round ducts run it: the
 // frame 40 mm narrower inside than the duct, the duct's quantity, material and discount.
 void calculateDuct(calc::Calculation& run)
 {
     run.takeTargetRow();
     const calc::grilles::EndFramePart frame =
-        calc::grilles::runEndFrame(run, {run.text(u"TestSize"_s), run.text(u"TestQuantity"_s), 0, QString()}, {u"TolUTr"_s, 3});
+        calc::grilles::runEndFrame(run, {run.text(TestSize), run.text(TestQuantity), 0, QString()}, {u"TolUTr"_s, 3});
     calc::Row& row = run.mainRow();
     row.set(col::Name, u"Воздуховод"_s);
-    row.set(col::Quantity, run.text(u"TestQuantity"_s));
+    row.set(col::Quantity, run.text(TestQuantity));
     row.setGen(col::UnitPrice, 100 + frame.unitPrice);
     row.setFixed(col::Cost, frame.cost, 8, 2);
     row.setFixed(col::TotalWeight, frame.weight, 8, 3);
 }
 
-constexpr calc::SnapshotEntry kEntries[] = {{55, calc::Field::Text, u"TestSize"},
-                                            {56, calc::Field::Text, u"TestQuantity", calc::Mark::Quantity}};
+constexpr calc::SnapshotEntry kEntries[] = {{55, calc::Field::Text, TestSize},
+                                            {56, calc::Field::Text, TestQuantity, calc::Mark::Quantity}};
 const calc::Snapshot kSnapshot{kEntries};
 const calc::CalculatorDecl kDuct{.button = u"TestDuct",
                                  .firstInput = u"TestSize",
@@ -101,6 +103,18 @@ TEST_F(EndFrame, WorkedRow)
     price("160", "100", 2);
     EXPECT_EQ(cell(col::Name, 5), u"Торцевое обрамление -"_s);
     EXPECT_EQ(messages(), "");
+}
+
+// Stainless is cut at the stainless column of the cutting grid: 0,5 mm at the "1" row, 15 a metre.
+TEST_F(EndFrame, StainlessCuttingColumn)
+{
+    gridPrice(w().grid(u"TabStNerFas"_s), "0,5", 1, "500");
+    gridPrice(w().grid(u"TabStNerFas"_s), "0,5", 2, "40");
+    w().coefficients.StainlessWorkCoef = 1;
+    // round(0,0512 x 500 + 40 + 3,14 x 15 x 0,1) = round(70,31) = 70 (the black-steel column gives 69).
+    price("160", "100", 9);
+    EXPECT_EQ(cell(col::Material, 1), u"Нерж."_s);
+    EXPECT_EQ(cell(col::UnitPrice, 1), u"70"_s);
 }
 
 TEST_F(EndFrame, Limits)

@@ -55,6 +55,31 @@ TEST_F(RoundGrille, RubberSeal)
     EXPECT_EQ(messages(), "information: Минимальный диаметр Резинового уплотнения 150 мм.");
 }
 
+// The seal row takes the product's discount on its own unit price and total; the main row keeps the
+// seal's undiscounted price in its own.
+TEST_F(RoundGrille, RubberSealDiscount)
+{
+    gridPrice(w().grid(u"TabStStFas"_s), "2,5", 1, "100");
+    set("sEdit94", u"10"_s);
+    price("200", 8, 2, "2");
+    ASSERT_EQ(grid().rowCount(), 4);
+    EXPECT_EQ(cell(col::UnitPrice, 1), u"13"_s);
+    EXPECT_EQ(cell(col::DiscountedUnit, 1), u"11,70"_s);
+    EXPECT_EQ(cell(col::DiscountedTotal, 1), u"23,40"_s);
+    EXPECT_EQ(cell(col::Coefficient, 1), u"2,33"_s);
+}
+
+// Below 98 mm the work is multiplied by `sEdit98`; at 98 mm it is not.
+TEST_F(RoundGrille, SmallDiameterWorkBound)
+{
+    set("sEdit98", u"2"_s);
+    // D 97: S = 0,02644194, round(S x 400 + 50 x 2) = 111; D 98: S = 0,02679127, round(S x 400 + 50) = 61.
+    price("97");
+    price("98");
+    EXPECT_EQ(cell(col::UnitPrice, 1), u"111"_s);
+    EXPECT_EQ(cell(col::UnitPrice, 2), u"61"_s);
+}
+
 TEST_F(RoundGrille, Limits)
 {
     struct Case {
