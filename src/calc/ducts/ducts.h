@@ -4,7 +4,7 @@
 #include "calc/common/product_tab.h"
 #include "calc/common/snapshot.h"
 
-// Straight ducts, nipples and caps: the rectangular duct `TabSheet14`.
+// Straight ducts, nipples and caps: the rectangular duct `TabSheet14`, the nipple `TabSheet12`.
 namespace calc {
 
 class Calculators;
@@ -15,6 +15,11 @@ extern const ProductTab kRectDuctTab;
 extern const Snapshot kRectDuctSnapshot;
 extern const CalculatorDecl kRectDuct;
 void Button1Click(Calculation& run);
+
+extern const ProductTab kNippleTab;
+extern const Snapshot kNippleSnapshot;
+extern const CalculatorDecl kNipple;
+void Button6Click(Calculation& run);
 
 // Builds the tabs on their pages and adds their calculators.
 void installDucts(Calculators& calculators);
