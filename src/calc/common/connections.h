@@ -25,28 +25,6 @@ struct RectConnection {
     const char16_t* label = nullptr;
     bool sf = false;
 };
-inline constexpr RectConnection kRectConnections[] = {
-    {u"Шинка(по умолч.)", RectEnd::DefaultRail},
-    {u"Без соединения", RectEnd::None},
-    {u"Отбортовка", RectEnd::FlangedEdge},
-    {u"----------", RectEnd::Separator},
-    {u"Шина 20 оц.", RectEnd::Rail20},
-    {u"Шина 30 оц.", RectEnd::Rail30},
-    {u"Шина 20 нер.", RectEnd::Rail20Stainless},
-    {u"Уголок 25х25", RectEnd::Flange, 0},
-    {u"Уголок 32х32", RectEnd::Flange, 1},
-    {u"Уголок 45х45", RectEnd::Flange, 2},
-    {u"Уголок 40х40", RectEnd::Flange, 3},
-    {u"Флан.(по умолч.)", RectEnd::Flange, 4},
-    {u"Флан.(Сталь 2 мм)", RectEnd::Flange, 5},
-    {u"Флан.(Сталь 3 мм)", RectEnd::Flange, 6},
-    {u"Флан.(Сталь 4 мм)", RectEnd::Flange, 7},
-    {u"Флан.(Сталь 5 мм)", RectEnd::Flange, 8},
-    {u"Флан.(Нерж. 1,2 мм)", RectEnd::Flange, 9},
-    {u"Флан.(Нерж. 2 мм)", RectEnd::Flange, 10},
-    {u"Флан.(Нерж. 3 мм)", RectEnd::Flange, 11},
-};
-inline constexpr auto kRectConnectionItems = itemTexts(kRectConnections);
 
 // The ends of rectangular ducts and fittings: 34 items, with the caps and the "СФ" kinds.
 inline constexpr RectConnection kRectDuctConnections[] = {
@@ -86,6 +64,16 @@ inline constexpr RectConnection kRectDuctConnections[] = {
     {u"Фл.(Нерж. 3 мм) СФ", RectEnd::Flange, 11, nullptr, true},
 };
 inline constexpr auto kRectDuctConnectionItems = itemTexts(kRectDuctConnections);
+
+// The grilles' list: the ducts' without the cap and the "СФ" kinds, two items worded their own way.
+inline constexpr RectConnection kRectConnections[] = {
+    kRectDuctConnections[0], {u"Без соединения", RectEnd::None}, kRectDuctConnections[2],
+    {u"----------", RectEnd::Separator}, kRectDuctConnections[4], kRectDuctConnections[5], kRectDuctConnections[6],
+    kRectDuctConnections[8], kRectDuctConnections[9], kRectDuctConnections[10], kRectDuctConnections[11],
+    kRectDuctConnections[12], kRectDuctConnections[13], kRectDuctConnections[14], kRectDuctConnections[15],
+    kRectDuctConnections[16], kRectDuctConnections[17], kRectDuctConnections[18], kRectDuctConnections[19],
+};
+inline constexpr auto kRectConnectionItems = itemTexts(kRectConnections);
 
 // A round end: nothing, the star, a flanged edge, or a flange priced by the round flange
 // (`flangeMaterial` is its material list's item, -1 the default by the diameter) with the limits of

@@ -15,6 +15,12 @@ constexpr double sheetDensity(Metal m)
     return m == Metal::Steel ? 8.0 : 7.85;
 }
 
+// The metal as column 4 of a duct or fitting names it.
+constexpr const char16_t* metalText(Metal m)
+{
+    return m == Metal::Galvanised ? u"Оцин" : m == Metal::Stainless ? u"Нерж" : u"Сталь";
+}
+
 // The product families of the material class codes (column 30) that depend on the metal.
 enum class Family { RoundFitting, RectFitting, RectDuct, SpiralDuct, SeamDuct };
 

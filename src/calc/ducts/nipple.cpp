@@ -95,7 +95,7 @@ void Button6Click(Calculation& run)
     Row& row = run.mainRow();
     row.set(col::Name, run[Label17].caption());
     row.set(col::Size1, u"Ф"_s + run.text(LabeledEdit14));
-    row.set(col::Material, m.metal == Metal::Galvanised ? u"Оцин"_s : m.metal == Metal::Stainless ? u"Нерж"_s : u"Сталь"_s);
+    row.set(col::Material, QString::fromUtf16(metalText(m.metal)));
     row.set(col::Thickness, tt);
     row.set(col::Length, u"100"_s);
     row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));

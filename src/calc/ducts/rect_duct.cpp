@@ -254,7 +254,7 @@ void Button1Click(Calculation& run)
     row.set(col::Name, run[Label1].caption() + (run.checked(sCheckBox12) ? u" с доп. жестк. "_s : u" "_s) + e.labels[0]
                            + u"/"_s + e.labels[1]);
     row.set(col::Size1, run.text(LabeledEdit1) + u"x"_s + run.text(LabeledEdit2));
-    row.set(col::Material, m.metal == Metal::Galvanised ? u"Оцин"_s : m.metal == Metal::Stainless ? u"Нерж"_s : u"Сталь"_s);
+    row.set(col::Material, QString::fromUtf16(metalText(m.metal)));
     row.set(col::Thickness, tt);
     row.setGen(col::Length, lengthMm);
     writeRectEnds(row, e, perimeter, n);

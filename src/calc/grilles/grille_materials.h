@@ -26,12 +26,6 @@ inline constexpr GrilleMaterial kGrilleMaterials[] = {
 };
 inline constexpr auto kGrilleMaterialItems = itemTexts(kGrilleMaterials);
 
-// The material column's text of a grille's metal.
-inline const char16_t* metalText(Metal m)
-{
-    return m == Metal::Galvanised ? u"Оцин" : m == Metal::Stainless ? u"Нерж" : u"Сталь";
-}
-
 // The rim of a round grille or end frame by its diameter: 60 mm from `first` to 499, 80 mm to 800,
 // 100 mm to `last`; none outside.
 inline double rimHeight(double diameter, int first, int last)
