@@ -187,3 +187,29 @@ TEST_F(RectDuct, FlangeEndKeepsManualZinc)
     EXPECT_FALSE(cell(51, duct).isEmpty());
     EXPECT_FALSE(cell(54, duct).isEmpty());
 }
+
+TEST_F(RectDuct, EditModeReplacesTheGroupInPlace)
+{
+    menu("N12", true);
+    price("300", "200");
+    tick("sCheckBox12");
+    price("500", "300", "2500", 8, 12);
+    tick("sCheckBox12", false);
+    price("700", "200");
+    // Rod, two flanges and the duct at rows 2 to 5; the new duct has one flange and no rod.
+    EXPECT_EQ(grid().rowCount(), 8);
+    menu("N41", true);
+    w().selectedRow = 5;
+    price("600", "300", "2500", 1, 9);
+    EXPECT_EQ(grid().rowCount(), 6);
+    EXPECT_EQ(cell(col::Size1, 1), u"300x200"_s);
+    EXPECT_EQ(grid().rowHeight(2), 0);
+    EXPECT_EQ(cell(col::ProductType, 2), u"10082"_s);
+    EXPECT_EQ(cell(col::Name, 3), u"Воздуховод -/у32"_s);
+    EXPECT_EQ(cell(col::Size1, 4), u"700x200"_s);
+    // An accessory row selected: nothing happens and nothing is said.
+    w().selectedRow = 2;
+    price("900", "300");
+    EXPECT_EQ(grid().rowCount(), 6);
+    EXPECT_EQ(messages(), "");
+}
