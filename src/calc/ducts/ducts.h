@@ -4,7 +4,7 @@
 #include "calc/common/product_tab.h"
 #include "calc/common/snapshot.h"
 
-// Straight ducts, nipples and caps: the rectangular duct `TabSheet14`, the nipple `TabSheet12`.
+// Straight ducts, nipples and caps: the rectangular duct `TabSheet14`, the nipple `TabSheet12`, the rectangular cap `TabSheet11`.
 namespace calc {
 
 class Calculators;
@@ -20,6 +20,11 @@ extern const ProductTab kNippleTab;
 extern const Snapshot kNippleSnapshot;
 extern const CalculatorDecl kNipple;
 void Button6Click(Calculation& run);
+
+extern const ProductTab kRectCapTab;
+extern const Snapshot kRectCapSnapshot;
+extern const CalculatorDecl kRectCap;
+void Button5Click(Calculation& run);
 
 // Builds the tabs on their pages and adds their calculators.
 void installDucts(Calculators& calculators);

@@ -7,8 +7,8 @@ namespace calc::ducts {
 void installDucts(Calculators& calculators)
 {
     app::MainWindow& w = calculators.window();
-    for (const ProductTab* tab : {&kRectDuctTab, &kNippleTab}) buildProductTab(w, *tab);
-    for (const CalculatorDecl* decl : {&kRectDuct, &kNipple}) calculators.add(*decl);
+    for (const ProductTab* tab : {&kRectDuctTab, &kNippleTab, &kRectCapTab}) buildProductTab(w, *tab);
+    for (const CalculatorDecl* decl : {&kRectDuct, &kNipple, &kRectCap}) calculators.add(*decl);
 }
 
 }  // namespace calc::ducts
