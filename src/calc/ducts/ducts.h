@@ -4,6 +4,10 @@
 #include "calc/common/product_tab.h"
 #include "calc/common/snapshot.h"
 
+namespace app {
+class MainWindow;
+}
+
 // Straight ducts, nipples and caps: the rectangular duct `TabSheet14`, the nipple `TabSheet12`, the rectangular cap `TabSheet11`.
 namespace calc {
 
@@ -25,6 +29,8 @@ extern const ProductTab kRectCapTab;
 extern const Snapshot kRectCapSnapshot;
 extern const CalculatorDecl kRectCap;
 void Button5Click(Calculation& run);
+// Shows the picture of the edge and option chosen.
+void sButton56Click(app::MainWindow& w);
 
 // Builds the tabs on their pages and adds their calculators.
 void installDucts(Calculators& calculators);

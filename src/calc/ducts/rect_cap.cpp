@@ -1,5 +1,6 @@
 // The rectangular cap `TabSheet11` "Заглушка прямоугольная": a flat sheet that closes a duct A x B,
 // with one connection around its edge and one option (welded mesh, a hole, a condensate drain).
+#include "app/main_window.h"
 #include "calc/common/accessory_rows.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
@@ -9,6 +10,9 @@
 #include "calc/common/zinc_thickness.h"
 #include "calc/ducts/ducts.h"
 #include "util/numbers.h"
+#include "util/paths.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -66,7 +70,7 @@ constexpr auto kOptionItems = itemTexts(kOptions);
 constexpr EditName LabeledEdit10{u"LabeledEdit10"}, LabeledEdit12{u"LabeledEdit12"}, LabeledEdit13{u"LabeledEdit13"},
     Edit9{u"Edit9"};
 constexpr ListName ComboBox7{u"ComboBox7"}, sComboBox19{u"sComboBox19"}, sComboBox250{u"sComboBox250"};
-constexpr ButtonName Button5{u"Button5"};
+constexpr ButtonName Button5{u"Button5"}, sButton56{u"sButton56"};
 constexpr LabelName Label15{u"Label15"};
 constexpr ImageName Image5{u"Image5"};
 
@@ -79,6 +83,7 @@ constexpr ControlDecl kControls[] = {
     list(sComboBox19, u"Вид соединения", kConnectionItems, 0, {Keys::List, {}}, {190, 160, 170, -1}),
     list(sComboBox250, u"Дополнительно", kOptionItems, 0, {Keys::List, {}}, {190, 190, 170, -1}),
     button(Button5, u"Расчет", {190, 225, 100, -1}),
+    hidden(button(sButton56, u"", {300, 225, 100, -1})),
     hidden(label(Label15, u"Заглушка", {})),
     image(Image5, u"zpr/zprsh.gif", {380, 10, 240, 180}),
 };
@@ -92,6 +97,16 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {60, Field::ItemIndex, sComboBox19},
     {67, Field::ItemIndex, sComboBox250},
 };
+
+// The picture of the edge and option chosen (a file under Data\Pict\zpr); none while either is unset.
+QString pictureName(const forms::Form& w)
+{
+    const int edge = sComboBox19.in(w).itemIndex();
+    const int option = sComboBox250.in(w).itemIndex();
+    if (edge < 0 || option < 0) return {};
+    const CapOption& o = kOptions[option];
+    return u"zpr\\"_s + QString::fromUtf16(kConnections[edge].end == RectEnd::FlangedEdge ? o.edgePicture : o.railPicture);
+}
 
 // What the cap takes from its welded-mesh row.
 struct MeshPrice {
@@ -123,6 +138,15 @@ const CalculatorDecl kRectCap{
     .picture = u"zpr\\zprsh.gif",
     .form = {.prices = PlainForm::Gen},
 };
+
+void sButton56Click(app::MainWindow& w)
+{
+    const QString name = pictureName(w);
+    if (name.isEmpty()) return;
+    QString file = w.session().dataPath(u"Data\\Pict\\"_s + name);
+    if (!QFileInfo::exists(file)) file = w.session().dataPath(u"Data\\Pict\\zpr\\nopic.gif"_s);
+    Image5.in(w).setPictureFile(file);
+}
 
 void Button5Click(Calculation& run)
 {
@@ -174,8 +198,7 @@ void Button5Click(Calculation& run)
 
     Row& row = run.mainRow();
     const QString tt = util::genText(t);
-    const QString picture = u"zpr\\"_s + QString::fromUtf16(edge.end == RectEnd::FlangedEdge ? option.edgePicture
-                                                                                           : option.railPicture);
+    const QString picture = pictureName(run.form());
     row.set(col::Name, run[Label15].caption() + u" "_s + e.labels[0] + QString::fromUtf16(option.label));
     row.set(col::Size1, run.text(LabeledEdit10) + u"x"_s + run.text(LabeledEdit12));
     row.set(col::Material, QString::fromUtf16(metalText(m.metal)) + (m.metal == Metal::Steel ? u""_s : u"."_s));
