@@ -15,12 +15,7 @@ namespace col = estimate::col;
 
 namespace {
 
-struct NippleMaterial {
-    const char16_t* text;
-    Metal metal;
-    double thickness;  // 0: by the diameter
-};
-constexpr NippleMaterial kMaterials[] = {
+constexpr SheetMaterial kMaterials[] = {
     {u"Оцинковка", Metal::Galvanised, 0},    {u"Нерж.(Авто.)", Metal::Stainless, 0}, {u"Сталь 2,5 мм", Metal::Steel, 2.5},
     {u"Сталь 0,7 мм", Metal::Steel, 0.7},    {u"Сталь 1 мм", Metal::Steel, 1},       {u"Сталь 0,8 мм", Metal::Steel, 0.8},
     {u"Сталь 1,2 мм", Metal::Steel, 1.2},    {u"Сталь 1,5 мм", Metal::Steel, 1.5},   {u"Сталь 2 мм", Metal::Steel, 2},
@@ -80,7 +75,7 @@ void Button6Click(Calculation& run)
     }
     const double d = run.number(LabeledEdit14);
     const auto k = run.priceCoefficients(d);
-    const NippleMaterial& m = kMaterials[item];
+    const SheetMaterial& m = kMaterials[item];
     // The standard zinc thickness is known for 1 to 9000 mm only; the nipple has no other limit.
     const auto rounded = util::roundHalfEven(d);
     if (m.metal == Metal::Galvanised && !run.checked(set::CheckBox55) && (rounded < 1 || rounded > 9000)) {

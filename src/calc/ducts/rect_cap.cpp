@@ -24,12 +24,7 @@ namespace col = estimate::col;
 
 namespace {
 
-struct CapMaterial {
-    const char16_t* text;
-    Metal metal;
-    double thickness;  // 0: by the size
-};
-constexpr CapMaterial kMaterials[] = {
+constexpr SheetMaterial kMaterials[] = {
     {u"Оцинковка", Metal::Galvanised, 0},     {u"Нерж.(Авто.)", Metal::Stainless, 0},   {u"Сталь 2 мм", Metal::Steel, 2},
     {u"Сталь 2,5 мм", Metal::Steel, 2.5},     {u"Сталь 0,7 мм", Metal::Steel, 0.7},     {u"Сталь 0,8 мм", Metal::Steel, 0.8},
     {u"Сталь 1 мм", Metal::Steel, 1},         {u"Сталь 1,5 мм", Metal::Steel, 1.5},     {u"Сталь 3 мм", Metal::Steel, 3},
@@ -163,7 +158,7 @@ void Button5Click(Calculation& run)
     const double sideB = run.number(LabeledEdit12);
     const int size = static_cast<int>(util::roundHalfEven(std::max(sideA, sideB)));
     const auto k = run.priceCoefficients(size);
-    const CapMaterial& m = kMaterials[item];
+    const SheetMaterial& m = kMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"n"_s, size);
     if (sheet.thickness == 0) {
         run.refuse(u"Нет толщины нержавеющей стали для размера "_s + QString::number(size)

@@ -9,11 +9,7 @@
 
 namespace calc::grilles {
 
-struct GrilleMaterial {
-    const char16_t* text;
-    Metal metal;
-    double thickness;  // 0: by the size
-};
+using GrilleMaterial = SheetMaterial;
 inline constexpr GrilleMaterial kGrilleMaterials[] = {
     {u"Оцинковка", Metal::Galvanised, 0},    {u"Нерж.(Авто)", Metal::Stainless, 0},
     {u"Сталь 2 мм", Metal::Steel, 2},        {u"Сталь 2,5 мм", Metal::Steel, 2.5},
