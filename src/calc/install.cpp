@@ -6,6 +6,7 @@
 #include "calc/common/recalculation.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/ducts/ducts.h"
 #include "calc/flanges/flanges.h"
 #include "calc/grilles/grilles.h"
 #include "calc/inserts/inserts.h"
@@ -20,6 +21,7 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     flanges::installFlanges(*calculators);
     grilles::installGrilles(*calculators);
     inserts::installInserts(*calculators);
+    ducts::installDucts(*calculators);
     installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);

@@ -44,7 +44,7 @@ bool columnShown(int column, const Viewer& viewer);
 
 // Product type codes (column 31): the product tab a row came from.
 namespace product {
-constexpr int RectElbow = 10001, RoundDuct = 10002, RectDuct = 10023, RoundFlange = 10036, RectFlange = 10082,
+constexpr int RectElbow = 10001, RoundDuct = 10002, RectDuct = 10023, Nipple = 10007, RectCap = 10006, RoundFlange = 10036, RectFlange = 10082,
               BusBarFlange = 10041, EndFrame = 10044, RubberSeal = 10030, Accessory = 99999,
               InsulatedChimneyRow = 99905, Goods = 20100, Services = 40400;
 }  // namespace product

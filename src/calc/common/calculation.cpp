@@ -157,6 +157,11 @@ void Calculation::refuseUnpricedSize(const Row& row) const
     }
 }
 
+bool Calculation::askYes(const QString& text) const
+{
+    return window().ui().question(text, forms::Yes | forms::Cancel) == forms::Yes;
+}
+
 void Calculation::checkBan() const
 {
     if (!limitsOn() || isSub()) return;
@@ -167,8 +172,12 @@ void Calculation::checkBan() const
 
 Calculation::PriceCoefficients Calculation::priceCoefficients(double size) const
 {
+    return priceCoefficients(size, QString::fromUtf16(m_decl.productId));
+}
+
+Calculation::PriceCoefficients Calculation::priceCoefficients(double size, const QString& id) const
+{
     db::Databases& dbs = databases(window());
-    const QString id = QString::fromUtf16(m_decl.productId);
     return {db::PriceCoefficient(dbs, id, size), db::StainlessPriceCoefficient(dbs, id, size),
             db::SteelPriceCoefficient(dbs, id, size)};
 }

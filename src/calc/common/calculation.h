@@ -158,6 +158,9 @@ public:
     // Ends the run with an information box (or the given kind); nothing is written.
     [[noreturn]] void refuse(const QString& text, forms::MessageKind kind = forms::MessageKind::Information) const;
 
+    // A question with Yes and Cancel before anything is written; true for Yes.
+    bool askYes(const QString& text) const;
+
     // Ban check: unless the limits are off or the run is a sub-calculation, a banned product (or one
     // the ban table does not know) is refused with "Доступ к данному изделию запрещен!".
     void checkBan() const;
@@ -174,6 +177,8 @@ public:
     };
     // The three price coefficients of the product for the size.
     PriceCoefficients priceCoefficients(double size) const;
+    // The same under another coefficient id (a duct of other than the standard length).
+    PriceCoefficients priceCoefficients(double size, const QString& coefficientId) const;
     // The labour of one piece in whole roubles.
     int labourCost(const QString& category, double size, double amount, double coefficient) const;
     // What the labour of a piece adds to the unit price and to the cost of n pieces.

@@ -16,20 +16,26 @@ class Calculation;
 
 // A rectangular end: a rail frame, nothing, a flanged edge, or an angle or flange frame priced by the
 // rectangular flange (`flangeMaterial` is its material list's item).
-enum class RectEnd { DefaultRail, None, FlangedEdge, Separator, Rail20, Rail30, Rail20Stainless, Flange };
+enum class RectEnd { DefaultRail, None, FlangedEdge, Separator, Rail20, Rail30, Rail20Stainless, Flange, Cap };
+// `label` replaces the rail's own label in the product name; `sf` appends "сф" to a flange's label.
 struct RectConnection {
     const char16_t* text;
     RectEnd end;
     int flangeMaterial = -1;
+    const char16_t* label = nullptr;
+    bool sf = false;
 };
-inline constexpr RectConnection kRectConnections[] = {
+
+// The ends of rectangular ducts and fittings: 34 items, with the caps and the "СФ" kinds.
+inline constexpr RectConnection kRectDuctConnections[] = {
     {u"Шинка(по умолч.)", RectEnd::DefaultRail},
-    {u"Без соединения", RectEnd::None},
+    {u"Без соедин.", RectEnd::None},
     {u"Отбортовка", RectEnd::FlangedEdge},
-    {u"----------", RectEnd::Separator},
+    {u"-----------", RectEnd::Separator},
     {u"Шина 20 оц.", RectEnd::Rail20},
     {u"Шина 30 оц.", RectEnd::Rail30},
     {u"Шина 20 нер.", RectEnd::Rail20Stainless},
+    {u"Заглушка", RectEnd::Cap},
     {u"Уголок 25х25", RectEnd::Flange, 0},
     {u"Уголок 32х32", RectEnd::Flange, 1},
     {u"Уголок 45х45", RectEnd::Flange, 2},
@@ -42,6 +48,30 @@ inline constexpr RectConnection kRectConnections[] = {
     {u"Флан.(Нерж. 1,2 мм)", RectEnd::Flange, 9},
     {u"Флан.(Нерж. 2 мм)", RectEnd::Flange, 10},
     {u"Флан.(Нерж. 3 мм)", RectEnd::Flange, 11},
+    {u"Шина 20 оц. СФ", RectEnd::Rail20, -1, u"ш20сф"},
+    {u"Шина 30 оц. СФ", RectEnd::Rail30, -1, u"ш30сф"},
+    {u"Шина 20 нер. СФ", RectEnd::Rail20Stainless, -1, u"ш20нсф"},
+    {u"Уголок 25х25 СФ", RectEnd::Flange, 0, nullptr, true},
+    {u"Уголок 32х32 СФ", RectEnd::Flange, 1, nullptr, true},
+    {u"Уголок 45х45 СФ", RectEnd::Flange, 2, nullptr, true},
+    {u"Уголок 40х40 СФ", RectEnd::Flange, 3, nullptr, true},
+    {u"Фл.(Сталь 2 мм) СФ", RectEnd::Flange, 5, nullptr, true},
+    {u"Фл.(Сталь 3 мм) СФ", RectEnd::Flange, 6, nullptr, true},
+    {u"Фл.(Сталь 4 мм) СФ", RectEnd::Flange, 7, nullptr, true},
+    {u"Фл.(Сталь 5 мм) СФ", RectEnd::Flange, 8, nullptr, true},
+    {u"Фл.(Нерж.1,2 мм) СФ", RectEnd::Flange, 9, nullptr, true},
+    {u"Фл.(Нерж. 2 мм) СФ", RectEnd::Flange, 10, nullptr, true},
+    {u"Фл.(Нерж. 3 мм) СФ", RectEnd::Flange, 11, nullptr, true},
+};
+inline constexpr auto kRectDuctConnectionItems = itemTexts(kRectDuctConnections);
+
+// The grilles' list: the ducts' without the cap and the "СФ" kinds, two items worded their own way.
+inline constexpr RectConnection kRectConnections[] = {
+    kRectDuctConnections[0], {u"Без соединения", RectEnd::None}, kRectDuctConnections[2],
+    {u"----------", RectEnd::Separator}, kRectDuctConnections[4], kRectDuctConnections[5], kRectDuctConnections[6],
+    kRectDuctConnections[8], kRectDuctConnections[9], kRectDuctConnections[10], kRectDuctConnections[11],
+    kRectDuctConnections[12], kRectDuctConnections[13], kRectDuctConnections[14], kRectDuctConnections[15],
+    kRectDuctConnections[16], kRectDuctConnections[17], kRectDuctConnections[18], kRectDuctConnections[19],
 };
 inline constexpr auto kRectConnectionItems = itemTexts(kRectConnections);
 

@@ -15,6 +15,19 @@ constexpr double sheetDensity(Metal m)
     return m == Metal::Steel ? 8.0 : 7.85;
 }
 
+// A material item of a sheet product's list: its text, metal and sheet thickness (0: by the size).
+struct SheetMaterial {
+    const char16_t* text;
+    Metal metal;
+    double thickness;
+};
+
+// The metal as column 4 of a duct or fitting names it.
+constexpr const char16_t* metalText(Metal m)
+{
+    return m == Metal::Galvanised ? u"Оцин" : m == Metal::Stainless ? u"Нерж" : u"Сталь";
+}
+
 // The product families of the material class codes (column 30) that depend on the metal.
 enum class Family { RoundFitting, RectFitting, RectDuct, SpiralDuct, SeamDuct };
 

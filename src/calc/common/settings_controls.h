@@ -27,12 +27,15 @@ namespace calc::set {
     X(sEdit67) X(sEdit68) X(sEdit69) X(sEdit106) X(sEdit122) X(sEdit187) X(sEdit188)                             \
     X(sEdit226) X(sEdit227) X(sEdit229) X(sEdit230) X(sEdit375) X(sEdit376) X(sEdit377) X(sEdit379)              \
     X(sEdit380) X(sEdit381) X(st150) X(st240) X(gib150) X(gib240) X(g01) X(g012)                                 \
-    X(LabeledEdit209) X(LabeledEdit217) X(LabeledEdit218) X(LabeledEdit222) X(LabeledEdit223)
+    X(LabeledEdit209) X(LabeledEdit217) X(LabeledEdit218) X(LabeledEdit222) X(LabeledEdit223)                    \
+    X(LabeledEdit111) X(LabeledEdit106) X(LabeledEdit109) X(sEdit519) X(LabeledEdit108) X(sEdit567) X(sEdit520)  \
+    X(LabeledEdit110) X(sEdit568) X(LabeledEdit156) X(LabeledEdit157) X(LabeledEdit158) X(sEdit223) X(sEdit232) X(sEdit127)    \
+    X(sEdit365) X(sEdit366) X(sEdit367) X(sEdit368)
 
 // Price and cutting grids of the settings tabs.
 #define STAVLO_CALC_SETTING_GRIDS(X)                                                                              \
     X(TabMatOz) X(TabMatNer) X(TabMatSt) X(TabStNerFas) X(TabStStFas) X(PlazmaRez) X(RoboSvar) X(SetNergKrug)    \
-    X(SetNergPram)
+    X(SetNergPram) X(TabStNerVoz) X(TabStStVoz) X(LstOz) X(LstNerg) X(LstSt)
 
 // "Включать ФОТ" in the price and in the cost, and the manual zinc thickness.
 #define STAVLO_CALC_SETTING_BOXES(X) X(sCheckBox7) X(sCheckBox51) X(CheckBox55)

@@ -45,15 +45,15 @@ namespace {
 
 using namespace set;
 constexpr GalvanisedPrices kGalvanised[] = {
-    {u"0,45", LabeledEdit123, LabeledEdit159, sEdit36, LabeledEdit193, LabeledEdit117, LabeledEdit117},
-    {u"0,55", LabeledEdit121, sEdit508, sEdit36, LabeledEdit193, LabeledEdit115, LabeledEdit115},
-    {u"0,5", LabeledEdit118, LabeledEdit159, sEdit36, LabeledEdit193, LabeledEdit112, sEdit30},
-    {u"0,6", sEdit556, LabeledEdit160, sEdit37, LabeledEdit194, sEdit524, sEdit524},
-    {u"0,7", LabeledEdit120, LabeledEdit160, sEdit37, LabeledEdit194, LabeledEdit114, sEdit32},
-    {u"0,9", sEdit557, LabeledEdit161, sEdit38, LabeledEdit195, sEdit523, sEdit523},
-    {u"1", LabeledEdit122, LabeledEdit161, sEdit38, LabeledEdit195, LabeledEdit116, sEdit34},
-    {u"0,8", sEdit571, LabeledEdit161, sEdit38, LabeledEdit195, sEdit569, sEdit569},
-    {u"1,2", sEdit572, LabeledEdit161, sEdit38, LabeledEdit195, sEdit570, sEdit570},
+    {u"0,45", LabeledEdit123, LabeledEdit159, sEdit36, LabeledEdit193, LabeledEdit117, LabeledEdit117, LabeledEdit111, LabeledEdit156, sEdit365},
+    {u"0,55", LabeledEdit121, sEdit508, sEdit36, LabeledEdit193, LabeledEdit115, LabeledEdit115, LabeledEdit109, LabeledEdit156, sEdit365},
+    {u"0,5", LabeledEdit118, LabeledEdit159, sEdit36, LabeledEdit193, LabeledEdit112, sEdit30, LabeledEdit106, LabeledEdit156, sEdit365},
+    {u"0,6", sEdit556, LabeledEdit160, sEdit37, LabeledEdit194, sEdit524, sEdit524, sEdit519, LabeledEdit157, sEdit366},
+    {u"0,7", LabeledEdit120, LabeledEdit160, sEdit37, LabeledEdit194, LabeledEdit114, sEdit32, LabeledEdit108, LabeledEdit157, sEdit366},
+    {u"0,9", sEdit557, LabeledEdit161, sEdit38, LabeledEdit195, sEdit523, sEdit523, sEdit520, LabeledEdit158, sEdit367},
+    {u"1", LabeledEdit122, LabeledEdit161, sEdit38, LabeledEdit195, LabeledEdit116, sEdit34, LabeledEdit110, LabeledEdit158, sEdit367},
+    {u"0,8", sEdit571, LabeledEdit161, sEdit38, LabeledEdit195, sEdit569, sEdit569, sEdit567, LabeledEdit158, sEdit367},
+    {u"1,2", sEdit572, LabeledEdit161, sEdit38, LabeledEdit195, sEdit570, sEdit570, sEdit568, LabeledEdit158, sEdit367},
 };
 
 }  // namespace

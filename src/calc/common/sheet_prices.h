@@ -23,11 +23,11 @@ Purchase galvanisedPurchase(const Calculation& run, const QString& thicknessText
 
 // The galvanised price edits of one thickness text (nine thicknesses from 0,45 to 1,2 mm): of round
 // fittings the price per m2 and the work; of grilles the work; of a rectangular grille's spigot the
-// work and the price per m2, and its face price per m2. None for a thickness outside the table (the
-// product is priced at 0).
+// work and the price per m2, and its face price per m2; of rectangular ducts the price per m2 and of
+// rectangular fittings the work; the nipple's work coefficient. None for a thickness outside the table (the product is priced at 0).
 struct GalvanisedPrices {
     const char16_t* thickness;
-    EditName roundPerM2, roundWork, grilleWork, spigotWork, spigotPrice, grillePrice;
+    EditName roundPerM2, roundWork, grilleWork, spigotWork, spigotPrice, grillePrice, rectDuctPerM2, rectWork, nippleWork;
 };
 const GalvanisedPrices* galvanisedPrices(const QString& thicknessText);
 

@@ -38,7 +38,8 @@ ConnectionPrice priceGrilleConnection(Calculation& run, const RectConnection& co
         break;
     }
     case RectEnd::None: c.label = u"-"_s; break;
-    case RectEnd::Separator: break;
+    case RectEnd::Separator:
+    case RectEnd::Cap: break;  // not in the grilles' lists
     case RectEnd::Flange:
         c.welding = 2 * (end.a + end.b) * run.number(end.stainless ? set::sEdit187 : set::sEdit67);
         c.flange = flanges::runRectFlange(

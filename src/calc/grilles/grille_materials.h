@@ -9,11 +9,7 @@
 
 namespace calc::grilles {
 
-struct GrilleMaterial {
-    const char16_t* text;
-    Metal metal;
-    double thickness;  // 0: by the size
-};
+using GrilleMaterial = SheetMaterial;
 inline constexpr GrilleMaterial kGrilleMaterials[] = {
     {u"Оцинковка", Metal::Galvanised, 0},    {u"Нерж.(Авто)", Metal::Stainless, 0},
     {u"Сталь 2 мм", Metal::Steel, 2},        {u"Сталь 2,5 мм", Metal::Steel, 2.5},
@@ -25,12 +21,6 @@ inline constexpr GrilleMaterial kGrilleMaterials[] = {
     {u"Нерж. 1,5 мм", Metal::Stainless, 1.5}, {u"Нерж. 2 мм", Metal::Stainless, 2},
 };
 inline constexpr auto kGrilleMaterialItems = itemTexts(kGrilleMaterials);
-
-// The material column's text of a grille's metal.
-inline const char16_t* metalText(Metal m)
-{
-    return m == Metal::Galvanised ? u"Оцин" : m == Metal::Stainless ? u"Нерж" : u"Сталь";
-}
 
 // The rim of a round grille or end frame by its diameter: 60 mm from `first` to 499, 80 mm to 800,
 // 100 mm to `last`; none outside.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "calc/common/connections.h"
+#include "calc/common/rails.h"
+#include "calc/common/row.h"
+
+#include <QString>
+#include <array>
+
+// The two ends of a rectangular duct or fitting, priced together: rail frames with their corner
+// pieces, a flanged edge, a cap, or an angle or plate flange priced by the rectangular flange.
+namespace calc {
+
+class Calculation;
+
+struct RectEndsOrder {
+    double sideA = 0;  // mm
+    double sideB = 0;  // mm
+    int size = 0;      // the larger side rounded: the rail choice
+    int quantity = 0;
+    QString quantityText;
+    QString discountText;
+    double thickness = 0;  // the sheet: flanging over 1 mm costs more, flanges go round it
+    bool stainless = false;  // the default rail is the stainless one
+    double capWeldRate = 0;     // per metre of a cap's perimeter
+    double flangeWeldRate = 0;  // per metre of a flange's perimeter
+};
+
+struct RectEnds {
+    std::array<QString, 2> labels = {QStringLiteral("-"), QStringLiteral("-")};
+    std::array<const RailKind*, 2> rails = {nullptr, nullptr};
+    int railEnds = 0;
+    bool protrudes = false;  // a rail, flanged edge or flange stands out of the section
+    int caps = 0;
+    double railMetres = 0;
+    int corners = 0;
+    double rail20Metres = 0;
+    double railPrice = 0;  // of all pieces
+    double railCost = 0;
+    double flangingPrice = 0;  // of one piece
+    double capArea = 0;        // m2, one piece
+    double weld = 0;           // welding of caps and flanges, one piece
+    double weldRate = 0;       // the last flange's rate (0 without one)
+    double flangePrice = 0;    // of one piece
+    double flangeCost = 0;     // of all pieces
+    double flangeWeight = 0;
+    int flangeLabour = 0;  // of one piece
+    AngleMetres angles;
+};
+
+// Prices both ends (end 1 first); a flanged end runs the rectangular flange, whose row stands before
+// the caller's main row. The manual zinc switch stays as the caller had it.
+RectEnds priceRectEnds(Calculation& run, const std::array<const RectConnection*, 2>& ends, const RectEndsOrder& order);
+
+// The rail codes and amounts (columns 33 to 36 and 41 to 48), the rail metres (9), corners (10) and
+// the angle columns (11, 51 to 54) of the main row.
+void writeRectEnds(Row& row, const RectEnds& ends, double perimeter, int quantity);
+
+}  // namespace calc

@@ -1,0 +1,20 @@
+#include "app/main_window.h"
+#include "calc/common/calculators.h"
+#include "calc/ducts/ducts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calc::ducts {
+
+void installDucts(Calculators& calculators)
+{
+    app::MainWindow& w = calculators.window();
+    for (const ProductTab* tab : {&kRectDuctTab, &kNippleTab, &kRectCapTab}) buildProductTab(w, *tab);
+    for (const char16_t* list : {u"sComboBox19", u"sComboBox250"}) {
+        w.combo(QString::fromUtf16(list)).onChange = [&w] { w.button(u"sButton56"_s).click(); };
+    }
+    w.button(u"sButton56"_s).onClick = [&w] { sButton56Click(w); };
+    for (const CalculatorDecl* decl : {&kRectDuct, &kNipple, &kRectCap}) calculators.add(*decl);
+}
+
+}  // namespace calc::ducts
