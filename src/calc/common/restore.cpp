@@ -132,6 +132,7 @@ public:
 private:
     const QString& cell(int column) const { return m_source.rowCells(m_row).at(column); }
     bool empty(int column) const { return column < m_source.colCount() && cell(column).isEmpty(); }
+    bool filled(int column) const { return column < m_source.colCount() && !cell(column).isEmpty(); }
 
     [[noreturn]] void unreadable(int column, const QString& text) const
     {
@@ -172,6 +173,13 @@ private:
     void entry(const SnapshotEntry& e)
     {
         if (const auto* keep = overrideOf(e.column, RestoreRule::KeepWhenEmpty); keep && empty(keep->other)) return;
+        if (const auto* tick = overrideOf(e.column, RestoreRule::ItemFromOldTick); tick && filled(tick->other)) {
+            const QString& old = cell(tick->other);
+            if (old == u"-1"_s || old == u"0"_s) {
+                m_actions.push_back({Action::ItemIndex, &control(m_w, str(e.control)), {}, old == u"-1"_s ? 1 : 0});
+            }
+            return;
+        }
         QString text = cell(e.column);
         bool substituted = false;
         if (e.whenEmpty != 0 && e.fallback && empty(e.whenEmpty)) {

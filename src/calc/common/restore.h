@@ -36,6 +36,9 @@ enum class RestoreRule {
     KeepWhenEmpty,      // column `other` empty: the control keeps what it holds
     MetresWhenEmpty,    // the column empty: the control takes column `other` (metres) times 1000
     DuctDiscount,       // the discount control takes a client's discount on ducts, not on fittings
+    // Column `other` not empty (an older row's tick of a choice that is now a list): "-1" gives item
+    // 1, "0" item 0, anything else keeps the list's item; the column itself is not read then.
+    ItemFromOldTick,
 };
 
 struct RestoreOverride {

@@ -2,6 +2,7 @@
 
 #include "calc/common/calculation.h"
 #include "calc/common/product_tab.h"
+#include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
 
 namespace app {
@@ -18,16 +19,19 @@ namespace ducts {
 extern const ProductTab kRectDuctTab;
 extern const Snapshot kRectDuctSnapshot;
 extern const CalculatorDecl kRectDuct;
+extern const RestoreDecl kRectDuctRestore;
 void Button1Click(Calculation& run);
 
 extern const ProductTab kNippleTab;
 extern const Snapshot kNippleSnapshot;
 extern const CalculatorDecl kNipple;
+extern const RestoreDecl kNippleRestore;
 void Button6Click(Calculation& run);
 
 extern const ProductTab kRectCapTab;
 extern const Snapshot kRectCapSnapshot;
 extern const CalculatorDecl kRectCap;
+extern const RestoreDecl kRectCapRestore;
 void Button5Click(Calculation& run);
 // Shows the picture of the edge and option chosen.
 void sButton56Click(app::MainWindow& w);

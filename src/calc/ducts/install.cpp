@@ -15,6 +15,7 @@ void installDucts(Calculators& calculators)
     }
     w.button(u"sButton56"_s).onClick = [&w] { sButton56Click(w); };
     for (const CalculatorDecl* decl : {&kRectDuct, &kNipple, &kRectCap}) calculators.add(*decl);
+    for (const RestoreDecl* restore : {&kRectDuctRestore, &kNippleRestore, &kRectCapRestore}) calculators.addRestore(*restore);
 }
 
 }  // namespace calc::ducts

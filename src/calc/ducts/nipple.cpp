@@ -65,6 +65,7 @@ const CalculatorDecl kNipple{
     .picture = u"nipmuf.jpg",
     .form = {.prices = PlainForm::Gen},
 };
+const RestoreDecl kNippleRestore{.tab = &kNippleTab, .calculator = &kNipple};
 
 void Button6Click(Calculation& run)
 {

@@ -133,6 +133,19 @@ const CalculatorDecl kRectCap{
     .picture = u"zpr\\zprsh.gif",
     .form = {.prices = PlainForm::Gen},
 };
+// Older rows kept the mesh as a tick in column 66; rows older still have no option at all. The
+// picture follows the restored edge and option.
+constexpr RestoreOverride kRestoreOverrides[] = {
+    {67, RestoreRule::ItemFromOldTick, nullptr, 66},
+    {67, RestoreRule::FallbackWhenEmpty, u"0"},
+};
+constexpr ButtonName kThen[] = {sButton56};
+const RestoreDecl kRectCapRestore{
+    .tab = &kRectCapTab,
+    .calculator = &kRectCap,
+    .overrides = kRestoreOverrides,
+    .then = kThen,
+};
 
 void sButton56Click(app::MainWindow& w)
 {

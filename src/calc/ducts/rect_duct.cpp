@@ -189,6 +189,7 @@ const CalculatorDecl kRectDuct{
     .picture = u"vozpr.jpg",
     .form = {.prices = PlainForm::Gen},
 };
+const RestoreDecl kRectDuctRestore{.tab = &kRectDuctTab, .calculator = &kRectDuct};
 
 void Button1Click(Calculation& run)
 {

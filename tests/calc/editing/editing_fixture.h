@@ -32,6 +32,12 @@ inline const QHash<QString, Inputs>& productInputs()
         {QStringLiteral("sButton3"), {{"sEdit18", "250"}, {"sEdit19", "2"}}},
         {QStringLiteral("Button42"), {{"ComboBox49", "#3"}, {"LabeledEdit211", "2000"}, {"sEdit357", "2"}}},
         {QStringLiteral("Button43"), {{"ComboBox51", "#2"}, {"LabeledEdit213", "1500"}, {"sEdit358", "2"}}},
+        {QStringLiteral("Button1"),
+         {{"LabeledEdit1", "500"}, {"LabeledEdit2", "300"}, {"LabeledEdit3", "2500"}, {"LabeledEdit144", "2"},
+          {"Edit3", "5"}, {"sComboBox5", "#1"}, {"sCheckBox12", "+"}}},
+        {QStringLiteral("Button6"), {{"LabeledEdit14", "200"}, {"LabeledEdit15", "2"}, {"Edit10", "5"}}},
+        {QStringLiteral("Button5"),
+         {{"LabeledEdit10", "300"}, {"LabeledEdit12", "200"}, {"LabeledEdit13", "2"}, {"sComboBox250", "#2"}}},
     };
     return inputs;
 }

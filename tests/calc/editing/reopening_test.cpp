@@ -62,6 +62,7 @@ TEST_F(Reopening, OlderRowsTakeTheDefaultsOfTheirMissingColumns)
         // control=state after the reopening: an edit's text, "#n" a list's position, "+"/"-" a box,
         // "on"/"off" whether it is enabled.
         std::vector<std::pair<const char*, const char*>> expected;
+        std::vector<std::pair<int, const char*>> written = {};  // cells an older calculator wrote
     };
     const Case cases[] = {
         {"semi-rigid length in metres, no quantity", "Button42", {64, 65}, {{"LabeledEdit211", "1500"}, {"sEdit357", "3"}},
@@ -75,18 +76,25 @@ TEST_F(Reopening, OlderRowsTakeTheDefaultsOfTheirMissingColumns)
          {{"sCheckBox4", "-"}, {"sEdit189", "7"}, {"sComboBox209", "#1"}}},
         {"adjustable grille without spigot or connection", "sButton43", {65, 66}, {{"sEdit286", "50"}, {"sComboBox217", "#0"}},
          {{"sEdit286", "0"}, {"sComboBox217", "#1"}}},
+        {"rectangular cap with the old mesh ticked", "Button5", {}, {{"sComboBox250", "#3"}}, {{"sComboBox250", "#1"}}, {{66, "-1"}}},
+        {"rectangular cap with the old mesh unticked", "Button5", {}, {{"sComboBox250", "#2"}}, {{"sComboBox250", "#0"}}, {{66, "0"}}},
+        {"rectangular cap with another old mark keeps its option", "Button5", {}, {{"sComboBox250", "#2"}}, {{"sComboBox250", "#3"}},
+         {{66, "1"}}},
+        {"rectangular cap without an option", "Button5", {67}, {{"sComboBox250", "#2"}}, {{"sComboBox250", "#0"}}},
+        {"rectangular duct without the stiffening column", "Button1", {71}, {{"LabeledEdit3", "2500"}, {"sCheckBox12", "+"}}, {{"sCheckBox12", "-"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         emptyEstimate();
         w().menuItem(u"N41"_s).setChecked(false);
         ui.clearMessages();
-        price(c.button, {});
         for (const auto& [name, value] : c.inputs) input(QString::fromUtf8(name), QString::fromUtf8(value));
+        price(c.button, {});
         w().button(QString::fromUtf8(c.button)).click();
         ASSERT_EQ(messages(), "");
         const int row = grid().rowCount() - 2;
         for (int column : c.emptied) grid().setCell(column, row, QString());
+        for (const auto& [column, text] : c.written) grid().setCell(column, row, QString::fromUtf8(text));
         if (QByteArray(c.button) == "Button42") {
             ASSERT_EQ(cell(56, row), u"1,5"_s);
         }
