@@ -282,7 +282,9 @@ void placeWidget(QWidget* widget, QLabel* label, const forms::Geometry& g)
 {
     if (!g.isSet()) return;
     const QSize hint = widget->sizeHint();
-    const int w = g.width > 0 ? g.width : hint.width();
+    int w = g.width > 0 ? g.width : hint.width();
+    // A button grows to its caption ("Редактировать" in bold is wider than "Расчет").
+    if (qobject_cast<QPushButton*>(widget)) w = std::max(w, hint.width());
     const int h = g.height > 0 ? g.height : hint.height();
     widget->setGeometry(g.left, g.top, w, h);
     if (label) {
