@@ -42,6 +42,13 @@ QString StripLeadingZeros(const QString& text)
     return text.mid(n);
 }
 
+QString StripLeadingSeparators(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u',') ++i;
+    return text.mid(i);
+}
+
 int FindSubstringFrom(int start, const QString& text, const QString& pattern)
 {
     if (pattern.isEmpty() || start < 1)

@@ -17,6 +17,9 @@ QString TextBeforeDelimiter(const QString& text, const QString& delimiter);
 // Removes every leading '0': "007" -> "7", "000" -> "", "0,5" -> ",5".
 QString StripLeadingZeros(const QString& text);
 
+// Removes every leading decimal comma: ",,5" -> "5", ",," -> "", "0,5" stays.
+QString StripLeadingSeparators(const QString& text);
+
 // The position of the first occurrence of pattern in text at or after start
 // (case-sensitive, Boyer-Moore-Horspool); 0 when there is none, when pattern is
 // empty or when start < 1.

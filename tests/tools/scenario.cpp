@@ -270,7 +270,12 @@ bool Runner::keyboardLine(const QString& command, const QString& rest)
     forms::Control& c = control(target);
     const std::optional<forms::Key> key = forms::keyNamed(name, m_clipboard);
     if (!key) throw Failure{u"unknown key \"%1\""_s.arg(name)};
-    userAction([&] { forms::deliverKey(c, *key); });
+    userAction([&] {
+        forms::deliverKey(c, *key);
+        // The key's release reaches the control that has the focus by then.
+        auto* focused = c.form() ? dynamic_cast<forms::Edit*>(c.form()->focused()) : nullptr;
+        if (focused && focused->onKeyUp) focused->onKeyUp();
+    });
     return true;
 }
 

@@ -30,5 +30,6 @@ using LabelName = Ctl<forms::Label>;
 using ButtonName = Ctl<forms::Button>;
 using ImageName = Ctl<forms::Image>;
 using GridName = Ctl<forms::StringGrid>;
+using RadioName = Ctl<forms::RadioButton>;
 
 }  // namespace calc

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "util/error.h"
+#include "util/text_routines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -91,8 +92,62 @@ forms::KeyFilter keyFilter(app::MainWindow& w, forms::Control& input, const KeyR
             if (c == kEnter && !textOf(input).isEmpty()) moveOn(w, rule);
             return std::nullopt;
         };
+    case Keys::Locked: return [](QChar) -> std::optional<QChar> { return std::nullopt; };
+    case Keys::DigitsOnly:
+        return [](QChar c) -> std::optional<QChar> {
+            if (c == kBackspace || (c >= u'0' && c <= u'9')) return c;
+            return std::nullopt;
+        };
+    case Keys::SizeAnyEnter:
+        return [&w, &input, rule](QChar c) -> std::optional<QChar> {
+            if (c == kBackspace || (c >= u'1' && c <= u'9')) return c;
+            if (c == u'0') return emptyOrZero(textOf(input)) ? std::nullopt : std::optional<QChar>(c);
+            if (c == kEnter) moveOn(w, rule);
+            return std::nullopt;
+        };
+    case Keys::DecimalDiscount:
+        return [&w, &input, rule](QChar c) -> std::optional<QChar> {
+            if (c == kBackspace || c == u'-' || (c >= u'0' && c <= u'9')) return c;
+            if (c == u'.' || c == u',') {
+                if (textOf(input).contains(u',')) return std::nullopt;
+                return QChar(u',');
+            }
+            if (c == kEnter) moveOn(w, rule);
+            return std::nullopt;
+        };
     }
     return {};
+}
+
+forms::Handler releaseHandler(app::MainWindow& w, forms::Edit& edit, Release release)
+{
+    switch (release) {
+    case Release::None: return {};
+    case Release::StripZeros:
+        return [&edit] {
+            const QString text = util::StripLeadingSeparators(util::StripLeadingZeros(edit.text()));
+            if (text != edit.text()) edit.setText(text);
+        };
+    case Release::Quantity:
+        return [&w, &edit] {
+            const QString text = util::StripLeadingZeros(edit.text());
+            if (text != edit.text()) edit.setText(text);
+            if (text.isEmpty() && w.moveFocus) w.moveFocus(edit);
+        };
+    }
+    return {};
+}
+
+forms::Handler keepWhenEmptyExit(app::MainWindow& w, forms::Edit& edit)
+{
+    return [&w, &edit] {
+        // Two empty edits must not hand the focus to each other for ever.
+        static bool refocusing = false;
+        if (refocusing || !edit.text().isEmpty() || !w.moveFocus) return;
+        refocusing = true;
+        w.moveFocus(edit);
+        refocusing = false;
+    };
 }
 
 void colourConnectionList(forms::ComboBox& list, bool (*isConnection)(int item))
@@ -118,7 +173,8 @@ void buildProductTab(app::MainWindow& w, const ProductTab& tab)
     const QString pageName = QString::fromUtf16(tab.page);
     if (!w.has(pageName)) throw util::Error(u"Нет страницы %1 для вкладки изделия"_s.arg(pageName));
     auto& panel = w.add<forms::Panel>(QString::fromUtf16(tab.panel), &w.tabSheet(pageName));
-    panel.setAlign(forms::Align::Client);
+    panel.setAlign(tab.align);
+    if (tab.width >= 0) panel.setGeometry({0, 0, tab.width, -1});
 
     for (const ControlDecl& d : tab.controls) {
         const QString name = QString::fromUtf16(d.name);
@@ -130,6 +186,8 @@ void buildProductTab(app::MainWindow& w, const ProductTab& tab)
             e.setCaption(caption);
             e.setText(QString::fromUtf16(d.text));
             if (d.selectAllOnClick) e.onClick = [&w, &e] { if (w.selectAll) w.selectAll(e); };
+            e.onKeyUp = releaseHandler(w, e, d.release);
+            if (d.keepWhenEmpty) e.onExit = keepWhenEmptyExit(w, e);
             c = &e;
             break;
         }
@@ -145,6 +203,12 @@ void buildProductTab(app::MainWindow& w, const ProductTab& tab)
         }
         case forms::Kind::CheckBox: c = &w.add<forms::CheckBox>(name, &panel); break;
         case forms::Kind::Button: c = &w.add<forms::Button>(name, &panel); break;
+        case forms::Kind::RadioButton: {
+            auto& r = w.add<forms::RadioButton>(name, &panel);
+            r.setChecked(d.itemIndex == 1);
+            c = &r;
+            break;
+        }
         case forms::Kind::Label: c = &w.add<forms::Label>(name, &panel); break;
         case forms::Kind::Image: {
             auto& i = w.add<forms::Image>(name, &panel);

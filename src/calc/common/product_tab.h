@@ -26,8 +26,20 @@ enum class Keys {
     Quantity,  // digits 1-9 and Backspace; "0" typed into an empty or "0" text makes it "1" first;
                // Enter moves on unless empty
     Discount,  // digits, "-" and Backspace (no decimal comma); Enter moves on
-    List,      // nothing is typed into the list; Enter moves on
+    List,      // nothing is typed into the list; Enter moves on (a material list: to the discount
+               // while it is enabled, else to "Расчет")
     ListText,  // nothing is typed into the list; Enter moves on while the list shows a text
+    Locked,    // a connection list: no key at all, it changes only with the mouse
+    DigitsOnly,     // an optional size: digits 0-9 and Backspace; Enter does nothing
+    SizeAnyEnter,   // as Size, but Enter moves on also while the text is empty
+    DecimalDiscount,  // as Discount, and one decimal comma ("." typed gives ",")
+};
+
+// What the release of a key does to an edit's text.
+enum class Release {
+    None,
+    StripZeros,  // leading zeros, then leading decimal commas, go ("007" -> "7", ",5" -> "5")
+    Quantity,    // leading zeros go; an edit left empty keeps the focus
 };
 
 struct KeyRule {
@@ -48,6 +60,8 @@ struct ControlDecl {
     KeyRule keyRule = {};
     bool selectAllOnClick = false;
     forms::Geometry geometry = {};
+    Release release = Release::None;
+    bool keepWhenEmpty = false;  // the focus cannot leave the edit while it is empty
 };
 
 // Declaration helpers; geometry is left, top, width (height only where it is not the natural one).
@@ -69,6 +83,11 @@ constexpr ControlDecl button(ButtonName name, const char16_t* caption, forms::Ge
 {
     return {forms::Kind::Button, name, caption, u"", {}, -1, true, true, {}, false, g};
 }
+// A radio button; the buttons of one panel form a group.
+constexpr ControlDecl radio(RadioName name, const char16_t* caption, bool checked, forms::Geometry g)
+{
+    return {forms::Kind::RadioButton, name, caption, u"", {}, checked ? 1 : 0, true, true, {}, false, g};
+}
 constexpr ControlDecl label(LabelName name, const char16_t* caption, forms::Geometry g)
 {
     return {forms::Kind::Label, name, caption, u"", {}, -1, true, true, {}, false, g};
@@ -87,6 +106,24 @@ constexpr ControlDecl hidden(ControlDecl c)
     c.visible = false;
     return c;
 }
+// The key-release normalisers and the non-empty exit of an edit.
+constexpr ControlDecl onRelease(Release r, ControlDecl c, bool keepWhenEmpty = false)
+{
+    c.release = r;
+    c.keepWhenEmpty = keepWhenEmpty;
+    return c;
+}
+constexpr ControlDecl keepWhenEmpty(ControlDecl c)
+{
+    c.keepWhenEmpty = true;
+    return c;
+}
+// An edit whose click does not select its text.
+constexpr ControlDecl noSelectAll(ControlDecl c)
+{
+    c.selectAllOnClick = false;
+    return c;
+}
 
 // The texts of a list declared as a table whose rows begin with their text.
 template <class T, std::size_t N>
@@ -101,6 +138,10 @@ struct ProductTab {
     const char16_t* page;   // the page of `PageControl1`
     const char16_t* panel;  // the panel that holds the inputs
     std::span<const ControlDecl> controls;
+    // Where the panel sits on its page: it fills it, or (a band of switches beside the product
+    // panels of a two-panel tab) one edge with this width.
+    forms::Align align = forms::Align::Client;
+    int width = -1;
 };
 
 // Puts the panel and its controls onto the tab's page of the main window (which must exist), with
@@ -113,5 +154,9 @@ void colourConnectionList(forms::ComboBox& list, bool (*isConnection)(int item))
 
 // The key filter of a rule for an input of the main window.
 forms::KeyFilter keyFilter(app::MainWindow& w, forms::Control& input, const KeyRule& rule);
+
+// The key-release normaliser of an edit, and its exit that keeps the focus while it is empty.
+forms::Handler releaseHandler(app::MainWindow& w, forms::Edit& edit, Release release);
+forms::Handler keepWhenEmptyExit(app::MainWindow& w, forms::Edit& edit);
 
 }  // namespace calc

@@ -81,6 +81,7 @@ void perform(const Action& a)
         break;
     case Action::Checked:
         if (auto* b = dynamic_cast<forms::CheckBox*>(a.control)) b->setChecked(a.number != 0);
+        if (auto* r = dynamic_cast<forms::RadioButton*>(a.control)) r->setChecked(a.number != 0);
         break;
     case Action::Enabled: a.control->setEnabled(a.number != 0); break;
     case Action::ItemIndex:
@@ -188,6 +189,8 @@ private:
         } else if (const auto* f = overrideOf(e.column, RestoreRule::FallbackWhenEmpty); f && text.isEmpty()) {
             text = str(f->text);
             substituted = true;
+        } else if (const auto* o = overrideOf(e.column, RestoreRule::ColumnWhenEmpty); o && empty(o->other)) {
+            text = cell(o->from);
         } else if (const auto* m = overrideOf(e.column, RestoreRule::MetresWhenEmpty); m && text.isEmpty()) {
             const QString& metres = cell(m->other);
             try {

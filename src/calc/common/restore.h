@@ -39,6 +39,8 @@ enum class RestoreRule {
     // Column `other` not empty (an older row's tick of a choice that is now a list): "-1" gives item
     // 1, "0" item 0, anything else keeps the list's item; the column itself is not read then.
     ItemFromOldTick,
+    // Column `other` empty (an older row): the control takes column `from` instead.
+    ColumnWhenEmpty,
 };
 
 struct RestoreOverride {
@@ -46,6 +48,7 @@ struct RestoreOverride {
     RestoreRule rule;
     const char16_t* text = nullptr;
     int other = 0;
+    int from = 0;
 };
 
 struct RestoreDecl {

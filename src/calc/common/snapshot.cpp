@@ -32,6 +32,7 @@ QString stateText(const app::MainWindow& w, const SnapshotEntry& e)
         break;
     case Field::Checked:
         if (auto* box = dynamic_cast<const forms::CheckBox*>(&c)) return util::boolText(box->checked());
+        if (auto* radio = dynamic_cast<const forms::RadioButton*>(&c)) return util::boolText(radio->checked());
         break;
     case Field::Enabled: return util::boolText(c.enabled());
     case Field::ItemIndex:
