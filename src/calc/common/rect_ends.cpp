@@ -5,6 +5,7 @@
 #include "calc/flanges/flanges.h"
 #include "util/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -16,14 +17,18 @@ namespace col = estimate::col;
 RectEnds priceRectEnds(Calculation& run, const std::array<const RectConnection*, 2>& ends, const RectEndsOrder& order)
 {
     RectEnds r;
-    const double a = order.sideA / 1000, b = order.sideB / 1000;
-    const double perimeter = 2 * (a + b);
     const int n = order.quantity;
-    // Flange sizes: around the sheet with a millimetre to spare on each side.
-    const double flangeA = static_cast<double>(util::roundHalfEven(order.sideA + 2 * order.thickness + 2));
-    const double flangeB = static_cast<double>(util::roundHalfEven(order.sideB + 2 * order.thickness + 2));
+    const bool ownSections = order.sideC > 0 || order.sideD > 0;
     for (int end = 0; end < 2; ++end) {
         const RectConnection& c = *ends[end];
+        const double sideA = end == 1 && ownSections ? order.sideC : order.sideA;
+        const double sideB = end == 1 && ownSections ? order.sideD : order.sideB;
+        const double a = sideA / 1000, b = sideB / 1000;
+        const double perimeter = 2 * (a + b);
+        const int size = ownSections ? static_cast<int>(util::roundHalfEven(std::max(sideA, sideB))) : order.size;
+        // Flange sizes: around the sheet with a millimetre to spare on each side.
+        const double flangeA = static_cast<double>(util::roundHalfEven(sideA + 2 * order.thickness + 2));
+        const double flangeB = static_cast<double>(util::roundHalfEven(sideB + 2 * order.thickness + 2));
         switch (c.end) {
         case RectEnd::DefaultRail:
         case RectEnd::Rail20:
@@ -33,7 +38,8 @@ RectEnds priceRectEnds(Calculation& run, const std::array<const RectConnection*,
             r.railMetres += perimeter * n;
             r.corners += 4 * n;
             ++r.railEnds;
-            const RailKind* kind = chooseRail(c.end, order.size, order.stainless);
+            r.endRailMetres[end] = perimeter * n;
+            const RailKind* kind = chooseRail(c.end, size, order.stainless);
             if (kind) {
                 const RailPrice p = priceRail(run, *kind, perimeter * n, 4 * n);
                 r.railPrice += p.price;
@@ -48,7 +54,7 @@ RectEnds priceRectEnds(Calculation& run, const std::array<const RectConnection*,
         case RectEnd::FlangedEdge: {
             r.labels[end] = u"отб."_s;
             const double edge = run.number(set::sEdit122);
-            r.flangingPrice += order.thickness > 1 ? edge * order.thickness : edge;
+            r.flangingPrice += order.thickness > 1 && order.flangingByThickness ? edge * order.thickness : edge;
             r.protrudes = true;
             break;
         }
@@ -85,15 +91,25 @@ RectEnds priceRectEnds(Calculation& run, const std::array<const RectConnection*,
 
 void writeRectEnds(Row& row, const RectEnds& ends, double perimeter, int quantity)
 {
+    RectEnds same = ends;
+    for (double& metres : same.endRailMetres) metres = perimeter * quantity;
+    writeRectEndsByEnd(row, same, quantity, false);
+}
+
+void writeRectEndsByEnd(Row& row, const RectEnds& ends, int quantity, bool firstEndToCD)
+{
     const double n = quantity;
     const RailKind* first = ends.rails[0];
     const RailKind* second = ends.rails[1];
+    const int firstColumn = firstEndToCD ? 35 : 33;
+    const int secondColumn = firstEndToCD ? 33 : 35;
     if (ends.railEnds == 2 && first && first == second) {
-        writeRailColumns(row, *first, 33, 2 * perimeter * n, ends.rail20Metres, 8 * n);
-        writeRailColumns(row, *first, 35, 2 * perimeter * n, ends.rail20Metres, 8 * n);
+        const double metres = ends.endRailMetres[0] + ends.endRailMetres[1];
+        writeRailColumns(row, *first, 33, metres, ends.rail20Metres, 8 * n);
+        writeRailColumns(row, *first, 35, metres, ends.rail20Metres, 8 * n);
     } else {
-        if (second) writeRailColumns(row, *second, 35, perimeter * n, ends.rail20Metres, 4 * n);
-        if (first) writeRailColumns(row, *first, 33, perimeter * n, ends.rail20Metres, 4 * n);
+        if (second) writeRailColumns(row, *second, secondColumn, ends.endRailMetres[1], ends.rail20Metres, 4 * n);
+        if (first) writeRailColumns(row, *first, firstColumn, ends.endRailMetres[0], ends.rail20Metres, 4 * n);
     }
     row.setFixed(col::RailMetres, ends.railMetres, 4, 2);
     row.set(col::Corners, QString::number(ends.corners));

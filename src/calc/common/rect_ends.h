@@ -24,12 +24,18 @@ struct RectEndsOrder {
     bool stainless = false;  // the default rail is the stainless one
     double capWeldRate = 0;     // per metre of a cap's perimeter
     double flangeWeldRate = 0;  // per metre of a flange's perimeter
+    // A fitting whose second end has a section of its own (mm; 0: the first end's): each end's rail
+    // is then chosen by that end's larger side, its flange goes round that end.
+    double sideC = 0;
+    double sideD = 0;
+    bool flangingByThickness = true;  // a flanged edge of sheet over 1 mm costs the price per mm
 };
 
 struct RectEnds {
     std::array<QString, 2> labels = {QStringLiteral("-"), QStringLiteral("-")};
     std::array<const RailKind*, 2> rails = {nullptr, nullptr};
     int railEnds = 0;
+    std::array<double, 2> endRailMetres = {0, 0};  // each rail end's metres over all pieces
     bool protrudes = false;  // a rail, flanged edge or flange stands out of the section
     int caps = 0;
     double railMetres = 0;
@@ -55,5 +61,8 @@ RectEnds priceRectEnds(Calculation& run, const std::array<const RectConnection*,
 // The rail codes and amounts (columns 33 to 36 and 41 to 48), the rail metres (9), corners (10) and
 // the angle columns (11, 51 to 54) of the main row.
 void writeRectEnds(Row& row, const RectEnds& ends, double perimeter, int quantity);
+// The same for ends of their own section, with the first end's codes in columns 35 and 36 and the
+// second's in 33 and 34 where `firstEndToCD` says so.
+void writeRectEndsByEnd(Row& row, const RectEnds& ends, int quantity, bool firstEndToCD);
 
 }  // namespace calc

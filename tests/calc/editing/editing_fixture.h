@@ -38,6 +38,15 @@ inline const QHash<QString, Inputs>& productInputs()
         {QStringLiteral("Button6"), {{"LabeledEdit14", "200"}, {"LabeledEdit15", "2"}, {"Edit10", "5"}}},
         {QStringLiteral("Button5"),
          {{"LabeledEdit10", "300"}, {"LabeledEdit12", "200"}, {"LabeledEdit13", "2"}, {"sComboBox250", "#2"}}},
+        {QStringLiteral("Button2"),
+         {{"ComboBox10", "#2"}, {"LabeledEdit4", "300"}, {"LabeledEdit5", "200"}, {"LabeledEdit6", "2"},
+          {"Edit6", "5"}, {"sComboBox98", "#7"}}},
+        {QStringLiteral("Button33"),
+         {{"sEdit115", "60"}, {"LabeledEdit148", "300"}, {"LabeledEdit150", "200"}, {"sEdit250", "250"},
+          {"LabeledEdit151", "2"}, {"Edit35", "5"}, {"sComboBox2", "#1"}}},
+        {QStringLiteral("Button19"),
+         {{"LabeledEdit64", "500"}, {"LabeledEdit65", "400"}, {"sEdit606", "400"}, {"sEdit607", "300"},
+          {"LabeledEdit68", "2"}, {"Edit22", "5"}, {"sComboBox43", "#2"}}},
     };
     return inputs;
 }

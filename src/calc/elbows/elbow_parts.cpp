@@ -1,0 +1,94 @@
+#include "calc/elbows/elbow_parts.h"
+
+#include "calc/common/calculation.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/sheet_prices.h"
+#include "util/numbers.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace calc::elbows {
+
+namespace {
+
+struct GalvanisedFitting {
+    const char16_t* thickness;
+    EditName perM2;
+    EditName work;
+};
+constexpr GalvanisedFitting kGalvanised[] = {
+    {u"0,45", set::LabeledEdit117, set::LabeledEdit156}, {u"0,5", set::LabeledEdit112, set::LabeledEdit156},
+    {u"0,55", set::LabeledEdit115, set::sEdit507},       {u"0,6", set::sEdit524, set::LabeledEdit157},
+    {u"0,7", set::LabeledEdit114, set::LabeledEdit157},  {u"0,8", set::sEdit569, set::LabeledEdit158},
+    {u"0,9", set::sEdit523, set::LabeledEdit158},        {u"1", set::LabeledEdit116, set::LabeledEdit158},
+    {u"1,2", set::sEdit570, set::LabeledEdit158},
+};
+
+}  // namespace
+
+FittingSheet rectFittingSheet(const Calculation& run, Metal metal, const QString& thicknessText)
+{
+    FittingSheet s;
+    if (metal == Metal::Galvanised) {
+        for (const GalvanisedFitting& g : kGalvanised) {
+            if (thicknessText == QString::fromUtf16(g.thickness)) {
+                s.perM2 = run.number(g.perM2);
+                s.work = run.number(g.work);
+            }
+        }
+    } else {
+        const forms::StringGrid& grid = fittingsPriceGrid(run, metal);
+        s.perM2 = gridPrice(grid, thicknessText, 1);
+        s.work = gridPrice(grid, thicknessText, 2);
+    }
+    s.purchase = sheetPurchase(run, metal, thicknessText);
+    return s;
+}
+
+void refuseMissingStainless(const Calculation& run, double thickness, int size)
+{
+    if (thickness != 0) return;
+    run.refuse(u"Нет толщины нержавеющей стали для размера "_s + QString::number(size) + u" мм в таблице стандартов."_s);
+}
+
+double endAllowance(const RectEnds& ends, const RectConnection& c, int end, double sideA, double sideB,
+                    const Allowances& a)
+{
+    switch (c.end) {
+    case RectEnd::DefaultRail:
+    case RectEnd::Rail20:
+    case RectEnd::Rail30:
+    case RectEnd::Rail20Stainless:
+        // A rail end outside its rail's sizes adds no collar.
+        if (!ends.rails[end]) return 0;
+        return ends.rails[end]->railColumn == 42 ? a.rail30 : a.rail20;
+    default: {
+        const double larger = std::max(sideA, sideB);
+        return (a.largeFromBound ? larger >= 1000 : larger > 1000) ? a.large : a.small;
+    }
+    }
+}
+
+double volumeAngleFactor(int degrees)
+{
+    if (degrees <= 35) return 1.5;
+    if (degrees <= 55) return 1.4;
+    if (degrees <= 65) return 1.2;
+    if (degrees <= 80) return 1.1;
+    return 1;
+}
+
+bool anyEmpty(const Calculation& run, std::initializer_list<EditName> edits)
+{
+    return std::any_of(edits.begin(), edits.end(), [&run](EditName e) { return run.text(e).isEmpty(); });
+}
+
+void refuseAngleOutside(const Calculation& run, int degrees)
+{
+    if (degrees >= 1 && degrees <= 90) return;
+    run.refuse(u"Угол отвода должен быть от 1° до 90°."_s);
+}
+
+}  // namespace calc::elbows

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "calc/common/connections.h"
+#include "calc/common/metal.h"
+#include "calc/common/pricing_rules.h"
+#include "calc/common/rect_ends.h"
+
+#include <QString>
+#include <initializer_list>
+
+// What the rectangular elbows and the rectangular offset share: their connection lists, the
+// material list of the non-standard elbow and the offset, the sheet prices of rectangular fittings,
+// the end allowances and the angle rules.
+namespace calc::elbows {
+
+// The 19 ends of a rectangular fitting; the lists differ only in their separator's text.
+#define STAVLO_FITTING_CONNECTIONS(separator)                                                                   \
+    {kRectDuctConnections[0], kRectDuctConnections[1], kRectDuctConnections[2], {separator, RectEnd::Separator}, \
+     kRectDuctConnections[4], kRectDuctConnections[5], kRectDuctConnections[6], kRectDuctConnections[8],         \
+     kRectDuctConnections[9], kRectDuctConnections[10], kRectDuctConnections[11], kRectDuctConnections[12],      \
+     kRectDuctConnections[13], kRectDuctConnections[14], kRectDuctConnections[15], kRectDuctConnections[16],     \
+     kRectDuctConnections[17], kRectDuctConnections[18], kRectDuctConnections[19]}
+
+// A material item of a rectangular fitting: its metal, sheet (0: by the size) and whether a black
+// steel sheet is welded (stainless is welded from 1 mm).
+struct FittingMaterial {
+    const char16_t* text;
+    Metal metal;
+    double thickness;
+    bool welded = false;
+};
+// The list of the non-standard rectangular elbow and of the rectangular offset.
+inline constexpr FittingMaterial kFittingMaterials[] = {
+    {u"Оцинковка", Metal::Galvanised, 0},   {u"Нерж.(Авто.)", Metal::Stainless, 0},
+    {u"Сталь 2 мм", Metal::Steel, 2, true}, {u"Сталь 2,5 мм", Metal::Steel, 2.5},
+    {u"Сталь 0,7 мм", Metal::Steel, 0.7},   {u"Сталь 0,8 мм", Metal::Steel, 0.8},
+    {u"Сталь 1 мм", Metal::Steel, 1},       {u"Сталь 1,5 мм", Metal::Steel, 1.5, true},
+    {u"Сталь 3 мм", Metal::Steel, 3, true}, {u"Сталь 4 мм", Metal::Steel, 4, true},
+    {u"Сталь 5 мм", Metal::Steel, 5, true}, {u"Сталь 6 мм", Metal::Steel, 6, true},
+    {u"Нерж. 0,5 мм", Metal::Stainless, 0.5}, {u"Нерж. 1 мм", Metal::Stainless, 1},
+    {u"Нерж. 1,2 мм", Metal::Stainless, 1.2}, {u"Нерж. 1,5 мм", Metal::Stainless, 1.5},
+    {u"Нерж. 2 мм", Metal::Stainless, 2},   {u"Нерж. 0,8 мм", Metal::Stainless, 0.8},
+    {u"Сталь 1,2 мм", Metal::Steel, 1.2, true},
+};
+inline constexpr auto kFittingMaterialItems = itemTexts(kFittingMaterials);
+
+// The sheet of a rectangular fitting by thickness text: price per m2, work on one piece, purchase.
+// Galvanised from the settings' fitting prices, stainless and black steel from their fitting grids.
+struct FittingSheet {
+    double perM2 = 0;
+    double work = 0;
+    Purchase purchase;
+};
+FittingSheet rectFittingSheet(const Calculation& run, Metal metal, const QString& thicknessText);
+
+// A product priced without its sheet is refused: the standards grid gives no stainless thickness.
+void refuseMissingStainless(const Calculation& run, double thickness, int size);
+
+// The straight collar at an end (mm): a rail by its width (`rail20`, `rail30`), other ends by the
+// section (`small`, or `large` when a side of the end passes the bound).
+struct Allowances {
+    double rail20, rail30, small, large;
+    bool largeFromBound;  // `large` from a side of 1 m on (the elbow), or only above it (the offset)
+};
+double endAllowance(const RectEnds& ends, const RectConnection& c, int end, double sideA, double sideB,
+                    const Allowances& a);
+
+// The angle as the packing volume divides by it: 1.5 up to 35 degrees ... 1 from 81 to 180.
+double volumeAngleFactor(int degrees);
+
+// Whether any of the edits is empty.
+bool anyEmpty(const Calculation& run, std::initializer_list<EditName> edits);
+
+// The refusal of an angle that no rule prices, also while the limits are off.
+void refuseAngleOutside(const Calculation& run, int degrees);
+
+}  // namespace calc::elbows

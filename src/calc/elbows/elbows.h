@@ -1,0 +1,47 @@
+#pragma once
+
+#include "calc/common/calculation.h"
+#include "calc/common/product_tab.h"
+#include "calc/common/restore.h"
+#include "calc/common/snapshot.h"
+
+namespace app {
+class MainWindow;
+}
+
+// Elbows and offsets: the rectangular elbow `TabSheet2` (standard panel `Panel13`, non-standard
+// `Panel14`) and the rectangular offset `TabSheet6`.
+namespace calc {
+
+class Calculators;
+
+namespace elbows {
+
+// The rectangular elbow's tab: the switch band and its two panels.
+extern const ProductTab kRectElbowSwitch;
+extern const ProductTab kRectElbowTab;
+extern const ProductTab kRectElbowNsTab;
+extern const Snapshot kRectElbowSnapshot;
+extern const Snapshot kRectElbowNsSnapshot;
+extern const CalculatorDecl kRectElbow;
+extern const CalculatorDecl kRectElbowNs;
+extern const RestoreDecl kRectElbowRestore;
+extern const RestoreDecl kRectElbowNsRestore;
+void Button2Click(Calculation& run);
+void Button33Click(Calculation& run);
+// Shows the sketches of the elbow as chosen on both panels.
+void sButton52Click(app::MainWindow& w);
+// The tab's handlers: panel switch, radius or legs, typed radius, picture refresh.
+void installRectElbowHandlers(app::MainWindow& w);
+
+extern const ProductTab kRectOffsetTab;
+extern const Snapshot kRectOffsetSnapshot;
+extern const CalculatorDecl kRectOffset;
+extern const RestoreDecl kRectOffsetRestore;
+void Button19Click(Calculation& run);
+
+// Builds the tabs on their pages and adds their calculators.
+void installElbows(Calculators& calculators);
+
+}  // namespace elbows
+}  // namespace calc

@@ -1,0 +1,20 @@
+#include "app/main_window.h"
+#include "calc/common/calculators.h"
+#include "calc/elbows/elbows.h"
+
+namespace calc::elbows {
+
+void installElbows(Calculators& calculators)
+{
+    app::MainWindow& w = calculators.window();
+    for (const ProductTab* tab : {&kRectElbowSwitch, &kRectElbowTab, &kRectElbowNsTab, &kRectOffsetTab}) {
+        buildProductTab(w, *tab);
+    }
+    installRectElbowHandlers(w);
+    for (const CalculatorDecl* decl : {&kRectElbow, &kRectElbowNs, &kRectOffset}) calculators.add(*decl);
+    for (const RestoreDecl* restore : {&kRectElbowRestore, &kRectElbowNsRestore, &kRectOffsetRestore}) {
+        calculators.addRestore(*restore);
+    }
+}
+
+}  // namespace calc::elbows
