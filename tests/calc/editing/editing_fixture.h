@@ -38,6 +38,8 @@ inline const QHash<QString, Inputs>& productInputs()
         {QStringLiteral("Button6"), {{"LabeledEdit14", "200"}, {"LabeledEdit15", "2"}, {"Edit10", "5"}}},
         {QStringLiteral("Button5"),
          {{"LabeledEdit10", "300"}, {"LabeledEdit12", "200"}, {"LabeledEdit13", "2"}, {"sComboBox250", "#2"}}},
+        {QStringLiteral("Button7"),
+         {{"LabeledEdit9", "200"}, {"LabeledEdit16", "2"}, {"Edit7", "5"}, {"sComboBox21", "#4"}, {"sComboBox252", "#18"}}},
     };
     return inputs;
 }
