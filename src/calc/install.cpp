@@ -8,6 +8,7 @@
 #include "calc/common/zinc_thickness.h"
 #include "calc/ducts/ducts.h"
 #include "calc/elbows/elbows.h"
+#include "calc/branchins/branchins.h"
 #include "calc/flanges/flanges.h"
 #include "calc/grilles/grilles.h"
 #include "calc/inserts/inserts.h"
@@ -24,6 +25,7 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     inserts::installInserts(*calculators);
     ducts::installDucts(*calculators);
     elbows::installElbows(*calculators);
+    branchins::installBranchIns(*calculators);
     installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);

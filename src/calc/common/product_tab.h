@@ -28,6 +28,9 @@ enum class Keys {
     Discount,  // digits, "-" and Backspace (no decimal comma); Enter moves on
     List,      // nothing is typed into the list; Enter moves on (a material list: to the discount
                // while it is enabled, else to "Расчет")
+    // digits 1-9 and Backspace; "0" typed into an empty or "0" text makes it "1" and is dropped;
+    // Enter moves on unless empty
+    QuantityOne,
     ListText,  // nothing is typed into the list; Enter moves on while the list shows a text
     Locked,    // a connection list: no key at all, it changes only with the mouse
     DigitsOnly,     // an optional size: digits 0-9 and Backspace; Enter does nothing

@@ -47,6 +47,8 @@ inline const QHash<QString, Inputs>& productInputs()
         {QStringLiteral("Button19"),
          {{"LabeledEdit64", "500"}, {"LabeledEdit65", "400"}, {"sEdit606", "400"}, {"sEdit607", "300"},
           {"LabeledEdit68", "2"}, {"Edit22", "5"}, {"sComboBox43", "#2"}}},
+        {QStringLiteral("Button7"),
+         {{"LabeledEdit9", "200"}, {"LabeledEdit16", "2"}, {"Edit7", "5"}, {"sComboBox21", "#4"}, {"sComboBox252", "#18"}}},
     };
     return inputs;
 }
