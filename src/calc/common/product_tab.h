@@ -28,6 +28,7 @@ enum class Keys {
     Discount,  // digits, "-" and Backspace (no decimal comma); Enter moves on
     List,      // nothing is typed into the list; Enter moves on
     ListText,  // nothing is typed into the list; Enter moves on while the list shows a text
+    QuantityOne,  // as Size, but "0" typed into an empty or "0" text makes it "1" and is not typed
 };
 
 struct KeyRule {

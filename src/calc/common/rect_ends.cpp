@@ -48,7 +48,7 @@ RectEnds priceRectEnds(Calculation& run, const std::array<const RectConnection*,
         case RectEnd::FlangedEdge: {
             r.labels[end] = u"отб."_s;
             const double edge = run.number(set::sEdit122);
-            r.flangingPrice += order.thickness > 1 ? edge * order.thickness : edge;
+            r.flangingPrice += order.flangingByThickness && order.thickness > 1 ? edge * order.thickness : edge;
             r.protrudes = true;
             break;
         }

@@ -24,6 +24,7 @@ struct RectEndsOrder {
     bool stainless = false;  // the default rail is the stainless one
     double capWeldRate = 0;     // per metre of a cap's perimeter
     double flangeWeldRate = 0;  // per metre of a flange's perimeter
+    bool flangingByThickness = true;  // a flanged edge of sheet over 1 mm costs the price times t
 };
 
 struct RectEnds {
