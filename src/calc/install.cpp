@@ -6,6 +6,7 @@
 #include "calc/common/recalculation.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/dampers/dampers.h"
 #include "calc/ducts/ducts.h"
 #include "calc/elbows/elbows.h"
 #include "calc/branchins/branchins.h"
@@ -26,6 +27,7 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     ducts::installDucts(*calculators);
     elbows::installElbows(*calculators);
     branchins::installBranchIns(*calculators);
+    dampers::installDampers(*calculators);
     installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);

@@ -49,6 +49,14 @@ inline const QHash<QString, Inputs>& productInputs()
           {"LabeledEdit68", "2"}, {"Edit22", "5"}, {"sComboBox43", "#2"}}},
         {QStringLiteral("Button7"),
          {{"LabeledEdit9", "200"}, {"LabeledEdit16", "2"}, {"Edit7", "5"}, {"sComboBox21", "#4"}, {"sComboBox252", "#18"}}},
+        {QStringLiteral("Button21"), {{"LabeledEdit72", "250"}, {"LabeledEdit74", "2"}, {"Edit24", "5"}, {"sComboBox126", "#1"}}},
+        {QStringLiteral("Button39"),
+         {{"LabeledEdit73", "400"}, {"LabeledEdit196", "600"}, {"LabeledEdit197", "2"}, {"sComboBox129", "#9"}}},
+        {QStringLiteral("Button22"),
+         {{"LabeledEdit75", "500"}, {"LabeledEdit76", "300"}, {"LabeledEdit77", "2"}, {"Edit25", "5"}, {"sComboBox33", "#11"}}},
+        {QStringLiteral("sButton20"), {{"sEdit142", "400"}, {"sEdit143", "300"}, {"sEdit146", "500"}, {"sEdit144", "2"}}},
+        {QStringLiteral("Button23"), {{"LabeledEdit78", "200"}, {"LabeledEdit79", "2"}, {"sComboBox124", "#10"}}},
+        {QStringLiteral("Button24"), {{"LabeledEdit80", "600"}, {"LabeledEdit81", "200"}, {"LabeledEdit82", "2"}}},
     };
     return inputs;
 }
