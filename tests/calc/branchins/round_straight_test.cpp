@@ -87,7 +87,7 @@ TEST_F(RoundStraight, RefusalsLeaveTheEstimate)
         const int before = grid().rowCount();
         price(c.d, c.material, c.first, c.second);
         EXPECT_EQ(messages(), c.message[0] ? "information: " + std::string(c.message) : "") << c.d << " " << c.first;
-        if (c.message[0]) EXPECT_EQ(grid().rowCount(), before) << c.d;
+        if (c.message[0]) { EXPECT_EQ(grid().rowCount(), before) << c.d; }
     }
     // With the limits off only what cannot be priced at all is refused.
     menu("N12", true);
