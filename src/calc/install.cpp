@@ -10,6 +10,7 @@
 #include "calc/flanges/flanges.h"
 #include "calc/grilles/grilles.h"
 #include "calc/inserts/inserts.h"
+#include "calc/tees/tees.h"
 
 namespace calc {
 
@@ -22,6 +23,7 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     grilles::installGrilles(*calculators);
     inserts::installInserts(*calculators);
     ducts::installDucts(*calculators);
+    tees::installTees(*calculators);
     installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);

@@ -30,7 +30,8 @@ namespace calc::set {
     X(LabeledEdit209) X(LabeledEdit217) X(LabeledEdit218) X(LabeledEdit222) X(LabeledEdit223)                    \
     X(LabeledEdit111) X(LabeledEdit106) X(LabeledEdit109) X(sEdit519) X(LabeledEdit108) X(sEdit567) X(sEdit520)  \
     X(LabeledEdit110) X(sEdit568) X(LabeledEdit156) X(LabeledEdit157) X(LabeledEdit158) X(sEdit223) X(sEdit232) X(sEdit127)    \
-    X(sEdit365) X(sEdit366) X(sEdit367) X(sEdit368)
+    X(sEdit365) X(sEdit366) X(sEdit367) X(sEdit368)                                                               \
+    X(sEdit507) X(sEdit141)
 
 // Price and cutting grids of the settings tabs.
 #define STAVLO_CALC_SETTING_GRIDS(X)                                                                              \
