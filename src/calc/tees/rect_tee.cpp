@@ -6,6 +6,7 @@
 #include "calc/common/rect_fitting.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/tees/tee_materials.h"
 #include "calc/tees/tees.h"
 #include "util/numbers.h"
 
@@ -50,7 +51,7 @@ constexpr ControlDecl kControls[] = {
     list(sComboBox23, u"Вид соединения 1", kRectFittingConnectionItems, 0, {Keys::List, {}}, {430, 10, 150, -1}),
     list(sComboBox24, u"Вид соединения 2", kRectFittingConnectionItems, 0, {Keys::List, {}}, {430, 40, 150, -1}),
     list(sComboBox25, u"Вид соединения 3", kRectFittingConnectionItems, 0, {Keys::List, {}}, {430, 70, 150, -1}),
-    button(Button14, u"Расчет", {150, 225, 100, -1}),
+    button(Button14, u"Расчет", {430, 110, 100, -1}),
     hidden(label(Label35, u"Тройник", {})),
     image(Image14, u"trprst90.jpg", {600, 10, 200, 220}),
 };
@@ -67,12 +68,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {63, Field::ItemIndex, sComboBox24},
     {65, Field::ItemIndex, sComboBox25},
 };
-
-bool incomplete(const Calculation& run, ListName list)
-{
-    const int item = run.itemIndex(list);
-    return item < 0 || rectFittingConnection(item).end == RectEnd::Separator || run[list].text() == u"---"_s;
-}
 
 // What an end adds to the run's length: the rail's depth (30 mm for rail 30), or a flange's.
 double allowance(const RectEnds& e, int end, const RectConnection& c)
@@ -104,7 +99,7 @@ void Button14Click(Calculation& run)
     const int item = run.itemIndex(ComboBox20);
     if (run.text(LabeledEdit38).isEmpty() || run.text(LabeledEdit39).isEmpty() || run.text(LabeledEdit40).isEmpty()
         || run.text(sEdit140).isEmpty() || run.text(LabeledEdit41).isEmpty() || item < 0 || item == 2
-        || incomplete(run, sComboBox23) || incomplete(run, sComboBox24) || incomplete(run, sComboBox25)) {
+        || noRectConnection(run, sComboBox23) || noRectConnection(run, sComboBox24) || noRectConnection(run, sComboBox25)) {
         run.refuse(u"Введены не все данные!"_s);
     }
     checkRailPurchases(run);
@@ -118,18 +113,10 @@ void Button14Click(Calculation& run)
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"s"_s, size);
     const double t = sheet.thickness;
     if (run.limitsOn()) {
-        for (double side : {sideA, sideB, sideH, sideC}) {
-            if (side < 100) run.refuse(u"Минимальный размер A,B,H,C "_s + u"100"_s + u" мм."_s);
-        }
-        for (double side : {sideA, sideB, sideH, sideC}) {
-            if (side > 6000) run.refuse(u"Максимальный размер A,B,H,C "_s + u"6000"_s + u" мм."_s);
-        }
+        checkSizes(run, {sideA, sideB, sideH, sideC}, u"A,B,H,C"_s);
         if (sideA < sideC) run.refuse(u"Сторона A, не должна быть меньше стороны C."_s);
     }
-    if (t == 0) {
-        run.refuse(u"Нет толщины нержавеющей стали для размера "_s + QString::number(size)
-                   + u" мм в таблице стандартов."_s);
-    }
+    refuseWithoutThickness(run, t, size);
     run.takeTargetRow();
 
     const int n = run.quantity();
@@ -156,7 +143,7 @@ void Button14Click(Calculation& run)
     const QString x = u"x"_s, height = run.text(LabeledEdit40);
     row.set(col::Size1, u"("_s + run.text(LabeledEdit39) + x + height + u")"_s);
     row.set(col::Size2, u"("_s + run.text(LabeledEdit38) + x + height + u")x("_s + run.text(sEdit140) + x + height + u")"_s);
-    row.set(col::Material, m.metal == Metal::Steel ? u"Сталь"_s : QString::fromUtf16(metalText(m.metal)) + u"."_s);
+    row.set(col::Material, standardMetalText(m.metal));
     row.set(col::Thickness, util::genText(t));
     row.set(col::Length, u"L="_s + util::genText(l * 1000) + u" R="_s + util::genText(r * 1000));
     row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));

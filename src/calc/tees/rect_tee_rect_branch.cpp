@@ -50,13 +50,13 @@ constexpr ControlDecl kControls[] = {
     disabled(edit(LabeledEdit53, u"Введите Н, мм", u"100", {Keys::Size, {LabeledEdit51}}, {150, 190, 80, -1})),
     checkBox(sCheckBox22, u"", {236, 162, 20, -1}),
     checkBox(sCheckBox24, u"", {236, 192, 20, -1}),
-    edit(LabeledEdit51, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox22}}, {150, 220, 80, -1}),
-    list(ComboBox22, u"Материал", kNonStandardTeeMaterialItems, 0, {Keys::List, {Edit19, Button16}}, {390, 10, 150, -1}),
-    edit(Edit19, u"Скидка, %", u"", {Keys::Discount, {Button16}}, {390, 40, 80, -1}),
+    edit(LabeledEdit51, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox22}}, {390, 10, 80, -1}),
+    list(ComboBox22, u"Материал", kNonStandardTeeMaterialItems, 0, {Keys::List, {Edit19, Button16}}, {390, 40, 150, -1}),
+    edit(Edit19, u"Скидка, %", u"", {Keys::Discount, {Button16}}, {390, 70, 80, -1}),
     list(sComboBox29, u"Вид соединения 1", kRectFittingConnectionItems, 0, {Keys::List, {}}, {390, 100, 150, -1}),
     list(sComboBox30, u"Вид соединения 2", kRectFittingConnectionItems, 0, {Keys::List, {}}, {390, 130, 150, -1}),
     list(sComboBox31, u"Вид соединения 3", kRectFittingConnectionItems, 0, {Keys::List, {}}, {390, 160, 150, -1}),
-    button(Button16, u"Расчет", {390, 220, 100, -1}),
+    button(Button16, u"Расчет", {390, 192, 100, -1}),
     hidden(label(Label38, u"Тройник с врез.", {})),
     image(Image13, u"prpr45.gif", {560, 10, 220, 240}),
 };
@@ -100,7 +100,7 @@ constexpr ControlDecl kStandardControls[] = {
     list(sComboBox26, u"Вид соединения 1", kRectFittingConnectionItems, 0, {Keys::List, {}}, {430, 10, 150, -1}),
     list(sComboBox27, u"Вид соединения 2", kRectFittingConnectionItems, 0, {Keys::List, {}}, {430, 40, 150, -1}),
     list(sComboBox28, u"Вид соединения 3", kRectFittingConnectionItems, 0, {Keys::List, {}}, {430, 70, 150, -1}),
-    button(Button15, u"Расчет", {150, 225, 100, -1}),
+    button(Button15, u"Расчет", {430, 110, 100, -1}),
     hidden(label(Label37, u"Тройник с врез.", {})),
     image(Image76, u"prpr90.gif", {600, 10, 200, 220}),
 };
@@ -119,12 +119,6 @@ constexpr SnapshotEntry kStandardSnapshotEntries[] = {
 };
 
 constexpr double kPi = 3.14;
-
-bool separator(const Calculation& run, ListName list)
-{
-    const int item = run.itemIndex(list);
-    return item < 0 || rectFittingConnection(item).end == RectEnd::Separator || run[list].text() == u"---"_s;
-}
 
 QString teePicture(const QString& angle, const char16_t* ninety, const char16_t* other)
 {
@@ -175,7 +169,7 @@ void Button15Click(Calculation& run)
     const int item = run.itemIndex(ComboBox21);
     if (run.text(LabeledEdit42).isEmpty() || run.text(LabeledEdit43).isEmpty() || run.text(LabeledEdit44).isEmpty()
         || run.text(LabeledEdit45).isEmpty() || run.text(LabeledEdit46).isEmpty() || item < 0 || item == 2
-        || separator(run, sComboBox26) || separator(run, sComboBox27) || separator(run, sComboBox28)) {
+        || noRectConnection(run, sComboBox26) || noRectConnection(run, sComboBox27) || noRectConnection(run, sComboBox28)) {
         run.refuse(u"Введены не все данные!"_s);
     }
     checkRailPurchases(run);
@@ -188,18 +182,10 @@ void Button15Click(Calculation& run)
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"s"_s, size);
     const double t = sheet.thickness;
     if (run.limitsOn()) {
-        for (double side : {sideA, sideB, sideC, sideD}) {
-            if (side < 100) run.refuse(u"Минимальный размер A,B,C,D "_s + u"100"_s + u" мм."_s);
-        }
-        for (double side : {sideA, sideB, sideC, sideD}) {
-            if (side > 6000) run.refuse(u"Максимальный размер A,B,C,D "_s + u"6000"_s + u" мм."_s);
-        }
+        checkSizes(run, {sideA, sideB, sideC, sideD}, u"A,B,C,D"_s);
         if (sideB < sideD) run.refuse(u"Сторона B, не должна быть меньше стороны D."_s);
     }
-    if (t == 0) {
-        run.refuse(u"Нет толщины нержавеющей стали для размера "_s + QString::number(size)
-                   + u" мм в таблице стандартов."_s);
-    }
+    refuseWithoutThickness(run, t, size);
     run.takeTargetRow();
 
     const int n = run.quantity();
@@ -221,8 +207,7 @@ void Button15Click(Calculation& run)
     row.set(col::Name, run[Label37].caption() + u" "_s + e.labels[0] + u"/"_s + e.labels[1] + u"/"_s + e.labels[2]);
     row.set(col::Size1, run.text(LabeledEdit42) + u"x"_s + run.text(LabeledEdit43));
     row.set(col::Size2, run.text(LabeledEdit44) + u"x"_s + run.text(LabeledEdit45));
-    // The standard panel writes its metal with a full stop, the non-standard one without.
-    row.set(col::Material, m.metal == Metal::Steel ? u"Сталь"_s : QString::fromUtf16(metalText(m.metal)) + u"."_s);
+    row.set(col::Material, standardMetalText(m.metal));
     row.set(col::Thickness, util::genText(t));
     row.set(col::Length, u"Lтр="_s + util::genText(l * 1000) + u" Hвр=100"_s);
     row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));
@@ -277,7 +262,7 @@ void Button16Click(Calculation& run)
     if (run.text(LabeledEdit47).isEmpty() || run.text(LabeledEdit48).isEmpty() || run.text(LabeledEdit49).isEmpty()
         || run.text(LabeledEdit50).isEmpty() || (run.checked(sCheckBox22) && run.text(LabeledEdit52).isEmpty())
         || run.text(LabeledEdit53).isEmpty() || run.text(LabeledEdit51).isEmpty() || run.text(sEdit285).isEmpty()
-        || item < 0 || separator(run, sComboBox29) || separator(run, sComboBox30) || separator(run, sComboBox31)) {
+        || item < 0 || noRectConnection(run, sComboBox29) || noRectConnection(run, sComboBox30) || noRectConnection(run, sComboBox31)) {
         run.refuse(u"Введены не все данные!"_s);
     }
     checkRailPurchases(run);
@@ -298,12 +283,7 @@ void Button16Click(Calculation& run)
 
     if (run.limitsOn()) {
         if (angle < 45 || angle > 90) run.refuse(u"Угол должен быть в пределах 45-90 градусов."_s);
-        for (double side : {sideA, sideB, sideD, sideC}) {
-            if (side < 100) run.refuse(u"Минимальный размер A,B,C,D "_s + u"100"_s + u" мм."_s);
-        }
-        for (double side : {sideA, sideB, sideD, sideC}) {
-            if (side > 6000) run.refuse(u"Максимальный размер A,B,C,D "_s + u"6000"_s + u" мм."_s);
-        }
+        checkSizes(run, {sideA, sideB, sideD, sideC}, u"A,B,C,D"_s);
         if (sideB < sideD) run.refuse(u"Сторона B, не должна быть меньше стороны D."_s);
         if (height < 50) run.refuse(u"Минимальная длина врезки 50 мм"_s);
         if (run.checked(sCheckBox22)) {
@@ -313,11 +293,7 @@ void Button16Click(Calculation& run)
             }
         }
     }
-    if (sheet.thickness == 0) {
-        // Without a thickness the tee would be priced without its sheet.
-        run.refuse(u"Нет толщины нержавеющей стали для размера "_s + QString::number(size)
-                   + u" мм в таблице стандартов."_s);
-    }
+    refuseWithoutThickness(run, t, size);
     run.takeTargetRow();
 
     if (!run.checked(sCheckBox22)) {

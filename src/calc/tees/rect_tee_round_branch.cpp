@@ -45,7 +45,7 @@ constexpr ControlDecl kStandardControls[] = {
     list(sComboBox38, u"Вид соединения 1", kRectFittingConnectionItems, 0, {Keys::List, {}}, {430, 10, 150, -1}),
     list(sComboBox40, u"Вид соединения 2", kRoundBranchConnectionItems, 9, {Keys::List, {}}, {430, 40, 150, -1}),
     list(sComboBox39, u"Вид соединения 3", kRectFittingConnectionItems, 0, {Keys::List, {}}, {430, 70, 150, -1}),
-    button(Button17, u"Расчет", {150, 200, 100, -1}),
+    button(Button17, u"Расчет", {430, 110, 100, -1}),
     hidden(label(Label41, u"Тройник с врез.", {})),
     image(Image18, u"prkr90.gif", {600, 10, 200, 220}),
 };
@@ -83,13 +83,13 @@ constexpr ControlDecl kControls[] = {
     disabled(edit(LabeledEdit62, u"Введите Н, мм", u"100", {Keys::Size, {LabeledEdit63}}, {150, 160, 80, -1})),
     checkBox(sCheckBox23, u"", {236, 132, 20, -1}),
     checkBox(sCheckBox25, u"", {236, 162, 20, -1}),
-    edit(LabeledEdit63, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox24}}, {150, 190, 80, -1}),
-    list(ComboBox24, u"Материал", kNonStandardTeeMaterialItems, 0, {Keys::List, {Edit21, Button18}}, {390, 10, 150, -1}),
-    edit(Edit21, u"Скидка, %", u"", {Keys::Discount, {Button18}}, {390, 40, 80, -1}),
+    edit(LabeledEdit63, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox24}}, {390, 10, 80, -1}),
+    list(ComboBox24, u"Материал", kNonStandardTeeMaterialItems, 0, {Keys::List, {Edit21, Button18}}, {390, 40, 150, -1}),
+    edit(Edit21, u"Скидка, %", u"", {Keys::Discount, {Button18}}, {390, 70, 80, -1}),
     list(sComboBox41, u"Вид соединения 1", kRectFittingConnectionItems, 0, {Keys::List, {}}, {390, 100, 150, -1}),
     list(sComboBox134, u"Вид соединения 2", kRoundBranchConnectionItems, 9, {Keys::List, {}}, {390, 130, 150, -1}),
     list(sComboBox135, u"Вид соединения 3", kRectFittingConnectionItems, 0, {Keys::List, {}}, {390, 160, 150, -1}),
-    button(Button18, u"Расчет", {390, 220, 100, -1}),
+    button(Button18, u"Расчет", {390, 192, 100, -1}),
     hidden(label(Label43, u"Тройник с врез.", {})),
     image(Image77, u"prkr45.gif", {560, 10, 220, 240}),
 };
@@ -111,25 +111,10 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {73, Field::Checked, sCheckBox25},
 };
 
-bool incomplete(const Calculation& run, ListName list)
-{
-    const int item = run.itemIndex(list);
-    return item < 0 || rectFittingConnection(item).end == RectEnd::Separator || run[list].text() == u"---"_s;
-}
-
 bool roundIncomplete(const Calculation& run, ListName list)
 {
     const int item = run.itemIndex(list);
     return item < 0 || kRoundBranchConnections[item].end == RoundBranchEnd::Separator;
-}
-
-void refuseWithoutThickness(const Calculation& run, double t, int size)
-{
-    if (t == 0) {
-        // Without a thickness the tee would be priced without its sheet.
-        run.refuse(u"Нет толщины нержавеющей стали для размера "_s + QString::number(size)
-                   + u" мм в таблице стандартов."_s);
-    }
 }
 
 }  // namespace
@@ -175,8 +160,8 @@ void Button17Click(Calculation& run)
     run.checkBan();
     const int item = run.itemIndex(ComboBox23);
     if (run.text(LabeledEdit57).isEmpty() || run.text(LabeledEdit56).isEmpty() || run.text(LabeledEdit55).isEmpty()
-        || run.text(LabeledEdit54).isEmpty() || item < 0 || item == 2 || incomplete(run, sComboBox38)
-        || roundIncomplete(run, sComboBox40) || incomplete(run, sComboBox39)) {
+        || run.text(LabeledEdit54).isEmpty() || item < 0 || item == 2 || noRectConnection(run, sComboBox38)
+        || roundIncomplete(run, sComboBox40) || noRectConnection(run, sComboBox39)) {
         run.refuse(u"Введены не все данные!"_s);
     }
     checkRailPurchases(run);
@@ -217,7 +202,7 @@ void Button17Click(Calculation& run)
     row.set(col::Name, run[Label41].caption() + u" "_s + e.labels[0] + u"/"_s + round.label + u"/"_s + e.labels[1]);
     row.set(col::Size1, run.text(LabeledEdit57) + u"x"_s + run.text(LabeledEdit56));
     row.set(col::Size2, u"Ф"_s + run.text(LabeledEdit55));
-    row.set(col::Material, m.metal == Metal::Steel ? u"Сталь"_s : QString::fromUtf16(metalText(m.metal)) + u"."_s);
+    row.set(col::Material, standardMetalText(m.metal));
     row.set(col::Thickness, util::genText(t));
     row.set(col::Length, u"Lтр="_s + util::genText(l * 1000) + u" Hвр=100"_s);
     row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));
@@ -260,7 +245,7 @@ void Button18Click(Calculation& run)
     if (run.text(LabeledEdit58).isEmpty() || run.text(LabeledEdit59).isEmpty() || run.text(LabeledEdit60).isEmpty()
         || (run.checked(sCheckBox23) && run.text(LabeledEdit61).isEmpty()) || run.text(LabeledEdit62).isEmpty()
         || run.text(LabeledEdit63).isEmpty() || run.text(sEdit287).isEmpty() || roundIncomplete(run, sComboBox134)
-        || item < 0 || incomplete(run, sComboBox41) || incomplete(run, sComboBox135)) {
+        || item < 0 || noRectConnection(run, sComboBox41) || noRectConnection(run, sComboBox135)) {
         run.refuse(u"Введены не все данные!"_s);
     }
     checkRailPurchases(run);

@@ -1,5 +1,10 @@
 #include "calc/tees/tee_materials.h"
 
+#include "calc/common/calculation.h"
+#include "calc/common/rect_fitting.h"
+
+using namespace Qt::StringLiterals;
+
 namespace calc::tees {
 
 namespace {
@@ -53,5 +58,35 @@ const TeeMaterial kNonStandardTeeMaterials[20] = {
     {u"Сталь 1,2 мм", S, 1.2, true, true, false},
 };
 const std::array<const char16_t*, 20> kNonStandardTeeMaterialItems = itemTexts(kNonStandardTeeMaterials);
+
+bool noRectConnection(const Calculation& run, ListName list)
+{
+    const int item = run.itemIndex(list);
+    return item < 0 || rectFittingConnection(item).end == RectEnd::Separator || run[list].text() == u"---"_s;
+}
+
+QString standardMetalText(Metal metal)
+{
+    return metal == Metal::Steel ? u"Сталь"_s : QString::fromUtf16(metalText(metal)) + u"."_s;
+}
+
+void checkSizes(const Calculation& run, std::initializer_list<double> sizes, const QString& names)
+{
+    if (!run.limitsOn()) return;
+    for (double size : sizes) {
+        if (size < 100) run.refuse(u"Минимальный размер "_s + names + u" 100 мм."_s);
+    }
+    for (double size : sizes) {
+        if (size > 6000) run.refuse(u"Максимальный размер "_s + names + u" 6000 мм."_s);
+    }
+}
+
+void refuseWithoutThickness(const Calculation& run, double thickness, int size)
+{
+    if (thickness == 0) {
+        run.refuse(u"Нет толщины нержавеющей стали для размера "_s + QString::number(size)
+                   + u" мм в таблице стандартов."_s);
+    }
+}
 
 }  // namespace calc::tees

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "calc/common/metal.h"
+#include "calc/common/controls.h"
 #include "calc/common/product_tab.h"
+
+#include <QString>
+#include <initializer_list>
 
 #include <array>
 
@@ -28,5 +32,26 @@ extern const std::array<const char16_t*, 20> kStandardTeeMaterialItems;
 // The non-standard panels' list.
 extern const TeeMaterial kNonStandardTeeMaterials[20];
 extern const std::array<const char16_t*, 20> kNonStandardTeeMaterialItems;
+
+}  // namespace calc::tees
+
+namespace calc {
+class Calculation;
+}
+
+namespace calc::tees {
+
+// A rectangular end's list without a connection: nothing chosen, the separator, or the text "---".
+bool noRectConnection(const Calculation& run, ListName list);
+
+// The metal as the standard panels write it in column 4: with a full stop after "Оцин" and "Нерж".
+QString standardMetalText(Metal metal);
+
+// Every size from 100 to 6000 mm, while the limits are on; the message names the sizes ("A,B,C,D").
+void checkSizes(const Calculation& run, std::initializer_list<double> sizes, const QString& names);
+
+// A tee without a sheet thickness (stainless beyond the standards' grid) is refused: it would be
+// priced without its sheet.
+void refuseWithoutThickness(const Calculation& run, double thickness, int size);
 
 }  // namespace calc::tees

@@ -1,29 +1,11 @@
-#include "calc/grilles/grille_fixture.h"
+#include "calc/tees/tee_fixture.h"
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
 
-namespace {
-// The text of an information box as the scripted window records it; none for an empty text.
-std::string info(const char* text)
-{
-    return *text ? "information: " + std::string(text) : std::string();
-}
-}  // namespace
-
 // The rectangular tee with a round branch, galvanised 0,5 mm at 200 a m2 with a work of 100.
-class RoundBranchTee : public CalcTest {
+class RoundBranchTee : public TeeTest {
 public:
-    void SetUp() override
-    {
-        CalcTest::SetUp();
-        set({{"LabeledEdit112", "200"}, {"LabeledEdit156", "100"}, {"LabeledEdit158", "150"}, {"LabeledEdit124", "100"},
-             {"LabeledEdit125", "10"},  {"LabeledEdit171", "12"},  {"sEdit122", "25"},        {"sEdit188", "50"},
-             {"sEdit67", "10"},         {"sEdit187", "20"},        {"l055", "10"},           {"sEdit106", "1"},
-             {"sEdit68", "50"},         {"sEdit69", "20"}});
-        w().coefficients.WasteRectFitting = 1;
-        w().coefficients.StainlessWorkCoef = 1;
-    }
     // The standard panel with its three connections.
     void standard(int end1, int branch, int end3, int material = 0)
     {
