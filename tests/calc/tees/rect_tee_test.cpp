@@ -204,3 +204,34 @@ TEST_F(RectTee, TeeWithRoundedCorners)
     press("Button14");
     EXPECT_EQ(messages(), info("Сторона A, не должна быть меньше стороны C."));
 }
+
+// Edit mode: the tee with two flanges gives way, flange rows and all, to the same tee with one flange,
+// in place, and the rows below stay.
+TEST_F(RectTee, EditModeReplacesTheGroupWithItsFlanges)
+{
+    w().radio(u"RadioButton6"_s).setChecked(true);
+    press("Button16");
+    choose("sComboBox29", 8);
+    choose("sComboBox31", 12);
+    press("Button16");
+    choose("sComboBox29", 0);
+    choose("sComboBox31", 0);
+    set("LabeledEdit47", u"500"_s);
+    press("Button16");
+    ASSERT_EQ(grid().rowCount(), 7);
+    EXPECT_EQ(cell(col::ProductType, 2), u"10082"_s);
+    EXPECT_EQ(cell(col::ProductType, 3), u"10082"_s);
+    menu("N41", true);
+    w().selectedRow = 4;
+    choose("sComboBox29", 8);
+    choose("sComboBox31", 1);
+    set("LabeledEdit47", u"600"_s);
+    press("Button16");
+    EXPECT_EQ(messages(), "");
+    ASSERT_EQ(grid().rowCount(), 6);
+    EXPECT_EQ(grid().rowHeight(2), 0);
+    EXPECT_EQ(cell(col::Size1, 2), u"603x403"_s);
+    EXPECT_EQ(cell(col::Name, 3), u"Тройник с врез. 45° у25/ш20/-"_s);
+    EXPECT_EQ(cell(col::Size1, 3), u"600x400"_s);
+    EXPECT_EQ(cell(col::Size1, 4), u"500x400"_s);
+}
