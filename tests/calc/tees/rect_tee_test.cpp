@@ -1,3 +1,4 @@
+#include "calc/common/zinc_thickness.h"
 #include "calc/tees/tee_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -234,4 +235,21 @@ TEST_F(RectTee, EditModeReplacesTheGroupWithItsFlanges)
     EXPECT_EQ(cell(col::Name, 3), u"Тройник с врез. 45° у25/ш20/-"_s);
     EXPECT_EQ(cell(col::Size1, 3), u"600x400"_s);
     EXPECT_EQ(cell(col::Size1, 4), u"500x400"_s);
+}
+
+// A flange's own run switches the manual zinc thickness off; the tee priced with it keeps it on in its
+// snapshot, so that the recalculation prices it again with the same sheet.
+TEST_F(RectTee, FlangeEndKeepsManualZinc)
+{
+    calc::zincDialog(w()).label(u"sLabel3"_s).setTag(1);
+    tick("CheckBox55");
+    calc::zincDialog(w()).label(u"Label1"_s).setCaption(u"0,7"_s);
+    choose("sComboBox26", 12);
+    press("Button15");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::Thickness, 2), u"0,7"_s);
+    EXPECT_EQ(cell(67, 2), u"-1"_s);
+    EXPECT_TRUE(w().check(u"CheckBox55"_s).checked());
+    // The flange goes around the sheet: 400 + 2 x 0,7 + 2.
+    EXPECT_EQ(cell(col::Size1, 1), u"403x403"_s);
 }
