@@ -13,6 +13,7 @@
 #include "calc/flanges/flanges.h"
 #include "calc/grilles/grilles.h"
 #include "calc/inserts/inserts.h"
+#include "calc/tees/tees.h"
 
 namespace calc {
 
@@ -28,6 +29,7 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     elbows::installElbows(*calculators);
     branchins::installBranchIns(*calculators);
     dampers::installDampers(*calculators);
+    tees::installTees(*calculators);
     installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);

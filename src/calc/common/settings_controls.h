@@ -32,7 +32,7 @@ namespace calc::set {
     X(LabeledEdit110) X(sEdit568) X(LabeledEdit156) X(LabeledEdit157) X(LabeledEdit158) X(sEdit223) X(sEdit232) X(sEdit127)    \
     X(sEdit365) X(sEdit366) X(sEdit367) X(sEdit368)                                                              \
     X(LabeledEdit138) X(LabeledEdit140) X(LabeledEdit142) X(LabeledEdit168) X(LabeledEdit169) X(LabeledEdit170)  \
-    X(sEdit369) X(sEdit370) X(sEdit371) X(sEdit372) X(sEdit373) X(sEdit374) X(sEdit507)
+    X(sEdit369) X(sEdit370) X(sEdit371) X(sEdit372) X(sEdit373) X(sEdit374) X(sEdit507) X(sEdit141)
 
 // Price and cutting grids of the settings tabs.
 #define STAVLO_CALC_SETTING_GRIDS(X)                                                                              \

@@ -157,7 +157,7 @@ void priceDamper(Calculation& run, const Panel& p)
 
     const double a = sideA / 1000, b = sideB / 1000, l = lengthMm / 1000;
     const double perimeter = 2 * (a + b);
-    writeRectEnds(row, e, perimeter, n);
+    writeRectEnds(row, e, n);
     const double area = perimeter * l + 2 * a * b + 0.037;
     const double waste = run.coefficients().WasteRectFitting;
     const int labour = e.flangeLabour + run.labourCost(u"16"_s, size, e.railMetres / n, 1)

@@ -123,8 +123,7 @@ void Button24Click(Calculation& run)
     row.set(col::Size1, run.text(LabeledEdit80) + u"x"_s + run.text(LabeledEdit81));
 
     const double a = sideA / 1000, b = sideB / 1000;
-    const double perimeter = 2 * (a + b);
-    writeRectEnds(row, e, perimeter, n);
+    writeRectEnds(row, e, n);
     const double area = 3.6 * a * (b + 0.064) + (1.8 * a + 0.025) * (b + 0.028) + 0.32 * a + 0.32 * b + 0.108 * a
                         + 0.03 * b + 0.00102;
     const double waste = run.coefficients().WasteRectFitting;

@@ -211,7 +211,7 @@ void Button5Click(Calculation& run)
     row.set(col::Size1, run.text(LabeledEdit10) + u"x"_s + run.text(LabeledEdit12));
     row.set(col::Material, QString::fromUtf16(metalText(m.metal)) + (m.metal == Metal::Steel ? u""_s : u"."_s));
     row.set(col::Thickness, tt);
-    writeRectEnds(row, e, 2 * (a + b), n);
+    writeRectEnds(row, e, n);
     row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));
 
     const double waste = run.coefficients().WasteRectFitting;

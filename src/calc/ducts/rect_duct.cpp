@@ -258,7 +258,7 @@ void Button1Click(Calculation& run)
     row.set(col::Material, QString::fromUtf16(metalText(m.metal)));
     row.set(col::Thickness, tt);
     row.setGen(col::Length, lengthMm);
-    writeRectEnds(row, e, perimeter, n);
+    writeRectEnds(row, e, n);
     row.set(col::MaterialClass, QString::number(materialClass(Family::RectDuct, m.metal)));
 
     const double area = perimeter * l + e.capArea;

@@ -57,6 +57,22 @@ inline const QHash<QString, Inputs>& productInputs()
         {QStringLiteral("sButton20"), {{"sEdit142", "400"}, {"sEdit143", "300"}, {"sEdit146", "500"}, {"sEdit144", "2"}}},
         {QStringLiteral("Button23"), {{"LabeledEdit78", "200"}, {"LabeledEdit79", "2"}, {"sComboBox124", "#10"}}},
         {QStringLiteral("Button24"), {{"LabeledEdit80", "600"}, {"LabeledEdit81", "200"}, {"LabeledEdit82", "2"}}},
+        {QStringLiteral("Button14"),
+         {{"LabeledEdit38", "500"}, {"LabeledEdit39", "300"}, {"sEdit140", "400"}, {"LabeledEdit40", "250"},
+          {"LabeledEdit41", "2"}, {"Edit17", "5"}, {"sComboBox24", "#9"}}},
+        {QStringLiteral("Button15"),
+         {{"LabeledEdit42", "500"}, {"LabeledEdit43", "300"}, {"LabeledEdit44", "250"}, {"LabeledEdit45", "200"},
+          {"LabeledEdit46", "2"}, {"Edit18", "5"}, {"sComboBox27", "#8"}}},
+        {QStringLiteral("Button16"),
+         {{"LabeledEdit47", "500"}, {"LabeledEdit48", "300"}, {"LabeledEdit49", "250"}, {"LabeledEdit50", "200"},
+          {"LabeledEdit51", "2"}, {"Edit19", "5"}, {"sEdit285", "60"}, {"sCheckBox24", "+"}, {"LabeledEdit53", "120"},
+          {"sComboBox31", "#12"}}},
+        {QStringLiteral("Button17"),
+         {{"LabeledEdit57", "500"}, {"LabeledEdit56", "300"}, {"LabeledEdit55", "250"}, {"LabeledEdit54", "2"},
+          {"Edit20", "5"}, {"sComboBox40", "#10"}, {"sComboBox39", "#8"}}},
+        {QStringLiteral("Button18"),
+         {{"LabeledEdit58", "500"}, {"LabeledEdit59", "300"}, {"LabeledEdit60", "250"}, {"LabeledEdit63", "2"},
+          {"Edit21", "5"}, {"sEdit287", "60"}, {"sComboBox134", "#1"}, {"sCheckBox25", "+"}, {"LabeledEdit62", "120"}}},
     };
     return inputs;
 }

@@ -1,0 +1,74 @@
+#include "calc/common/rect_fitting.h"
+
+#include "calc/common/settings_controls.h"
+#include "calc/common/sheet_prices.h"
+#include "util/numbers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calc {
+
+namespace {
+
+// The welding grid's rate of the thickness for the metal; `rate` where no row matches.
+double weldRate(const Calculation& run, Metal metal, const QString& thicknessText, double rate)
+{
+    const forms::StringGrid& grid = run[set::RoboSvar];
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        if (grid.cell(0, r) == thicknessText) rate = util::toFloat(grid.cell(metal == Metal::Stainless ? 2 : 1, r));
+    }
+    return rate;
+}
+
+}  // namespace
+
+RectFittingPrice priceRectFitting(const Calculation& run, const RectEnds& ends, const RectFittingPriceOrder& o)
+{
+    RectFittingPrice result;
+    const QString tt = util::genText(o.thickness);
+    const double n = o.quantity;
+    double perM2 = 0, work = 0;
+    if (o.metal == Metal::Galvanised) {
+        const GalvanisedPrices* g = galvanisedPrices(tt);
+        if (!g) return result;
+        work = run.number(tt == u"0,55"_s ? set::sEdit507 : g->rectWork);
+        perM2 = run.number(g->spigotPrice);
+    } else {
+        perM2 = gridPrice(fittingsPriceGrid(run, o.metal), tt, 1);
+        work = o.metal == Metal::Stainless && o.stainlessWorkFromGalvanised
+                   ? run.number(set::LabeledEdit158)
+                   : gridPrice(fittingsPriceGrid(run, o.metal), tt, 2);
+    }
+    result.purchase = sheetPurchase(run, o.metal, tt);
+
+    double welding = ends.weld;
+    if (o.branchSeam >= 0 && o.metal != Metal::Galvanised) {
+        const bool lookUp = o.metal == Metal::Stainless ? o.thickness >= 1.0 : o.thickness > 1.2;
+        welding += o.branchSeam * (lookUp ? weldRate(run, o.metal, tt, ends.weldRate) : ends.weldRate);
+    }
+    double capExtra = work * (o.metal == Metal::Steel ? o.steelCapShare : o.capShare) * ends.caps;
+    if (o.metal == Metal::Stainless && o.stainlessCapByWorkCoefficient) capExtra *= run.coefficients().StainlessWorkCoef;
+    if (o.branchInWork) {
+        const GalvanisedPrices* g = o.metal == Metal::Galvanised ? galvanisedPrices(tt) : galvanisedPrices(u"1"_s);
+        work += run.number(g->spigotWork);
+    }
+    const bool doubles = o.metal == Metal::Steel || (o.metal == Metal::Stainless && o.stainlessWorkDoubles);
+    if (doubles && o.size >= 2000) work *= 2;
+
+    const double rails = ends.railPrice / n + capExtra + ends.flangingPrice + o.sealPrice;
+    double first = o.area * perM2 * o.nonStandard * o.coefficients.of(o.metal) + rails;
+    if (o.metal == Metal::Galvanised) first += work;
+    if (o.metal == Metal::Stainless) {
+        first += work * run.coefficients().StainlessWorkCoef + (o.weldingInStainlessPrice ? welding : 0);
+    }
+    if (o.metal == Metal::Steel) first += work + welding;
+    const double p1 = static_cast<double>(util::roundHalfEven(first));
+    result.price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + ends.flangePrice + o.labour.inPrice));
+
+    const double actualArea = o.area * n * run.coefficients().WasteRectFitting;
+    result.cost = result.purchase.pricePerKg * actualArea * sheetDensity(o.metal) * o.thickness + ends.railCost
+                  + ends.flangeCost + o.sealCost + o.labour.inCost + run.coefficients().TaxPerM2 * o.area * n;
+    return result;
+}
+
+}  // namespace calc

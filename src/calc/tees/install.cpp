@@ -1,0 +1,81 @@
+#include "app/main_window.h"
+#include "calc/common/calculators.h"
+#include "calc/tees/tees.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calc::tees {
+
+namespace {
+
+// The two radio buttons left of a tab's two panels, which lie on the same place: "Стандартный"
+// shows the standard panel, "Нестандартный" (red while chosen) the non-standard one. Each panel keeps
+// its inputs while hidden.
+void panelChoice(app::MainWindow& w, const QString& page, const QString& standardRadio, const QString& otherRadio)
+{
+    auto& choice = w.add<forms::Panel>(page + u"Choice"_s, &w.tabSheet(page));
+    choice.setAlign(forms::Align::Left);
+    choice.setGeometry({0, 0, 130, -1});
+    auto& standard = w.add<forms::RadioButton>(standardRadio, &choice);
+    standard.setCaption(u"Стандартный"_s);
+    standard.setGeometry({8, 20, 120, -1});
+    auto& other = w.add<forms::RadioButton>(otherRadio, &choice);
+    other.setCaption(u"Нестандартный"_s);
+    other.setGeometry({8, 50, 120, -1});
+    standard.setChecked(true);
+}
+
+void onPanelChoice(app::MainWindow& w, const QString& standardRadio, const QString& otherRadio,
+                   const QString& standardPanel, const QString& otherPanel)
+{
+    auto& standard = w.radio(standardRadio);
+    auto& other = w.radio(otherRadio);
+    standard.onClick = [&w, &other, standardPanel, otherPanel] {
+        w.panel(otherPanel).setVisible(false);
+        w.panel(standardPanel).setVisible(true);
+        other.setFontColor(std::nullopt);
+    };
+    other.onClick = [&w, &other, standardPanel, otherPanel] {
+        w.panel(standardPanel).setVisible(false);
+        w.panel(otherPanel).setVisible(true);
+        other.setFontColor(0xFF0000);
+    };
+    w.panel(otherPanel).setVisible(false);
+}
+
+}  // namespace
+
+void installTees(Calculators& calculators)
+{
+    app::MainWindow& w = calculators.window();
+    panelChoice(w, u"TabSheet18"_s, u"RadioButton5"_s, u"RadioButton6"_s);
+    panelChoice(w, u"TabSheet3"_s, u"RadioButton7"_s, u"RadioButton8"_s);
+    for (const ProductTab* tab : {&kRectTeeTab, &kRectTeeRectBranchTab, &kRectTeeRectBranchNTab, &kRectTeeRoundBranchTab,
+                                  &kRectTeeRoundBranchNTab}) {
+        buildProductTab(w, *tab);
+    }
+    onPanelChoice(w, u"RadioButton5"_s, u"RadioButton6"_s, u"Panel9"_s, u"Panel10"_s);
+    onPanelChoice(w, u"RadioButton7"_s, u"RadioButton8"_s, u"Panel1"_s, u"Panel2"_s);
+    // An optional size is typed only while its box is ticked.
+    for (auto [box, size] : {std::pair{u"sCheckBox22", u"LabeledEdit52"}, std::pair{u"sCheckBox24", u"LabeledEdit53"},
+                             std::pair{u"sCheckBox23", u"LabeledEdit61"}, std::pair{u"sCheckBox25", u"LabeledEdit62"}}) {
+        auto& b = w.check(QString::fromUtf16(box));
+        auto& e = w.edit(QString::fromUtf16(size));
+        b.onClick = [&b, &e] { e.setEnabled(b.checked()); };
+    }
+    auto& refresh = w.add<forms::Button>(u"sButton53"_s, &w.tabSheet(u"TabSheet18"_s));
+    refresh.setCaption(u"обнов.\r\nтройн."_s);
+    refresh.setVisible(false);
+    refresh.onClick = [&w] { sButton53Click(w); };
+    for (const QString& angle : {u"sEdit285"_s, u"sEdit287"_s}) w.edit(angle).onKeyUp = [&refresh] { refresh.click(); };
+    for (const CalculatorDecl* decl :
+         {&kRectTee, &kRectTeeRectBranch, &kRectTeeRectBranchN, &kRectTeeRoundBranch, &kRectTeeRoundBranchN}) {
+        calculators.add(*decl);
+    }
+    for (const RestoreDecl* restore : {&kRectTeeRestore, &kRectTeeRectBranchRestore, &kRectTeeRectBranchNRestore,
+                                        &kRectTeeRoundBranchRestore, &kRectTeeRoundBranchNRestore}) {
+        calculators.addRestore(*restore);
+    }
+}
+
+}  // namespace calc::tees

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "calc/grilles/grille_fixture.h"
+
+#include <string>
+
+// The text of an information box as the scripted window records it; none for an empty text.
+inline std::string info(const char* text)
+{
+    return *text ? "information: " + std::string(text) : std::string();
+}
+
+// Galvanised 0,5 mm at 200 a m2 with a work of 100 (purchase 10 a kg); rail 20 at 100 a metre with
+// corners 10 (65) and 12 (95); rail 30 at 120 with corners 14; seal 50 a metre (cost 20); waste 1.
+class TeeTest : public CalcTest {
+public:
+    void SetUp() override
+    {
+        CalcTest::SetUp();
+        set({{"LabeledEdit112", "200"}, {"LabeledEdit156", "100"}, {"LabeledEdit158", "150"}, {"LabeledEdit124", "100"},
+             {"LabeledEdit125", "10"},  {"LabeledEdit171", "12"},  {"LabeledEdit154", "120"}, {"LabeledEdit155", "14"},
+             {"sEdit5", "200"},         {"sEdit7", "20"},          {"sEdit122", "25"},        {"sEdit188", "50"},
+             {"sEdit67", "10"},         {"sEdit187", "20"},        {"l055", "10"},           {"sEdit106", "1"},
+             {"sEdit68", "50"},         {"sEdit69", "20"}});
+        w().coefficients.WasteRectFitting = 1;
+        w().coefficients.StainlessWorkCoef = 1;
+    }
+};
