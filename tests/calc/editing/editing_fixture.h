@@ -47,6 +47,9 @@ inline const QHash<QString, Inputs>& productInputs()
         {QStringLiteral("Button19"),
          {{"LabeledEdit64", "500"}, {"LabeledEdit65", "400"}, {"sEdit606", "400"}, {"sEdit607", "300"},
           {"LabeledEdit68", "2"}, {"Edit22", "5"}, {"sComboBox43", "#2"}}},
+        {QStringLiteral("Button9"),
+         {{"ComboBox13", "#2"}, {"sComboBox93", "#9"}, {"LabeledEdit21", "2"}, {"Edit12", "5"}, {"sComboBox95", "#1"},
+          {"sComboBox94", "#9"}}},
     };
     return inputs;
 }
