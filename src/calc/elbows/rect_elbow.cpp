@@ -304,10 +304,6 @@ void Button2Click(Calculation& run)
                                                               + s.work * angle.workShare * workFactor
                                                               + e.flangingPrice + e.weld));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice));
-    const double waste = run.coefficients().WasteRectFitting;
-    const double density = sheetDensity(m.metal);
-    const double cost = s.purchase.pricePerKg * area * n * waste * density * t + e.railCost + e.flangeCost
-                        + share.inCost + run.coefficients().TaxPerM2 * area * n;
 
     Row& row = run.mainRow();
     row.set(col::Name, u"Отвод "_s + QString::fromUtf16(angle.text) + u" "_s + e.labels[0] + u"/"_s + e.labels[1]);
@@ -316,19 +312,7 @@ void Button2Click(Calculation& run)
     row.set(col::Thickness, tt);
     row.set(col::Length, radiusMm != 0 ? u"R="_s + util::genText(radiusMm)
                                        : u"R=0 H1="_s + util::genText(leg1) + u" H2="_s + util::genText(leg2));
-    writeRectEndsByEnd(row, e, n, true);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));
-    if (s.purchase.found) row.set(col::MaterialCode, s.purchase.materialCode);
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = e.flangeWeight + 0.6 * e.railMetres + 0.07 * e.corners,
-                      .volume = volume,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour,
-                      .picture = picture});
+    writeRectFittingRow(run, e, s, {m.metal, t, area, n, price, labour, volume, picture});
 }
 
 void Button33Click(Calculation& run)
@@ -425,10 +409,6 @@ void Button33Click(Calculation& run)
     }
     const double price = static_cast<double>(
         util::roundHalfEven(static_cast<double>(util::roundHalfEven(p1)) * run.retail() + e.flangePrice + share.inPrice));
-    const double waste = run.coefficients().WasteRectFitting;
-    const double density = sheetDensity(m.metal);
-    const double cost = s.purchase.pricePerKg * area * n * waste * density * t + e.railCost + e.flangeCost
-                        + share.inCost + run.coefficients().TaxPerM2 * area * n;
     const double volume = (l1 + a) * (l2 + b) * h * n / (kd / volumeAngleFactor(degrees));
 
     Row& row = run.mainRow();
@@ -440,19 +420,7 @@ void Button33Click(Calculation& run)
     row.set(col::Length, u"L1="_s + util::genText(leg1) + u" L2="_s + util::genText(leg2) + u" R="_s
                              + util::genText(radiusMm));
     row.set(col::PanelKind, u"n"_s);
-    writeRectEndsByEnd(row, e, n, true);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));
-    if (s.purchase.found) row.set(col::MaterialCode, s.purchase.materialCode);
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = e.flangeWeight + 0.6 * e.railMetres + 0.07 * e.corners,
-                      .volume = volume,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour,
-                      .picture = picture});
+    writeRectFittingRow(run, e, s, {m.metal, t, area, n, price, labour, volume, picture});
 }
 
 void sButton52Click(app::MainWindow& w)

@@ -164,10 +164,6 @@ void Button19Click(Calculation& run)
     }
     const double price = static_cast<double>(
         util::roundHalfEven(static_cast<double>(util::roundHalfEven(p1)) * run.retail() + e.flangePrice + share.inPrice));
-    const double waste = run.coefficients().WasteRectFitting;
-    const double density = sheetDensity(m.metal);
-    const double cost = s.purchase.pricePerKg * area * n * waste * density * t + e.railCost + e.flangeCost
-                        + share.inCost + run.coefficients().TaxPerM2 * area * n;
 
     Row& row = run.mainRow();
     row.set(col::Name, run[Label45].caption() + u" "_s + e.labels[0] + u"/"_s + e.labels[1]);
@@ -176,18 +172,7 @@ void Button19Click(Calculation& run)
     row.set(col::Material, QString::fromUtf16(metalText(m.metal)));
     row.set(col::Thickness, tt);
     row.set(col::Length, u"H="_s + util::genText(shift) + u" L="_s + util::genText(length));
-    writeRectEndsByEnd(row, e, n, false);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));
-    if (s.purchase.found) row.set(col::MaterialCode, s.purchase.materialCode);
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = e.flangeWeight + 0.6 * e.railMetres + 0.07 * e.corners,
-                      .volume = (h + a) * b * l * n,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour});
+    writeRectFittingRow(run, e, s, {m.metal, t, area, n, price, labour, (h + a) * b * l * n, {}, false});
 }
 
 }  // namespace calc::elbows
