@@ -239,7 +239,8 @@ void Runner::dumpControl(const QString& qualified)
     }
     case Kind::StringGrid: dumpGridRows(name, static_cast<forms::StringGrid&>(c), false); break;
     case Kind::Timer: print(name + u'\t' + (c.enabled() ? u"1"_s : u"0"_s)); break;
-    case Kind::Image: print(name + u'\t' + static_cast<forms::Image&>(c).pictureFile()); break;
+    // The file's name alone: the Data folder of a run is a temporary one.
+    case Kind::Image: print(name + u'\t' + QFileInfo(static_cast<forms::Image&>(c).pictureFile()).fileName()); break;
     case Kind::PageControl: {
         const forms::TabSheet* page = static_cast<forms::PageControl&>(c).activePage();
         print(name + u'\t' + (page ? page->name() + u'\t' + page->caption() : QString()));
@@ -375,7 +376,8 @@ void Runner::line(const QString& raw)
         if (auto* button = dynamic_cast<forms::Button*>(&c)) userAction([&] { button->click(); });
         else if (auto* item = dynamic_cast<forms::MenuItem*>(&c)) userAction([&] { item->click(); });
         else if (auto* edit = dynamic_cast<forms::Edit*>(&c)) userAction([&] { if (edit->onClick) edit->onClick(); });
-        else throw Failure{u"\"%1\" is not a button, menu item or edit"_s.arg(args[0])};
+        else if (auto* radio = dynamic_cast<forms::RadioButton*>(&c)) userAction([&] { radio->setChecked(true); });
+        else throw Failure{u"\"%1\" is not a button, menu item, edit or radio button"_s.arg(args[0])};
     } else if (command == u"answer") {
         need(1);
         m_ui.queue(rest);

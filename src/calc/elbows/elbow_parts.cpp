@@ -47,6 +47,29 @@ FittingSheet rectFittingSheet(const Calculation& run, Metal metal, const QString
     return s;
 }
 
+void writeRectFittingRow(Calculation& run, const RectEnds& ends, const FittingSheet& sheet, const RectFittingRow& r)
+{
+    const double waste = run.coefficients().WasteRectFitting;
+    const double density = sheetDensity(r.metal);
+    const LabourShare share = run.labourShare(r.labour, r.quantity);
+    const double cost = sheet.purchase.pricePerKg * r.area * r.quantity * waste * density * r.thickness + ends.railCost
+                        + ends.flangeCost + share.inCost + run.coefficients().TaxPerM2 * r.area * r.quantity;
+    Row& row = run.mainRow();
+    writeRectEndsByEnd(row, ends, r.quantity, r.firstEndToCD);
+    row.set(estimate::col::MaterialClass, QString::number(materialClass(Family::RectFitting, r.metal)));
+    if (sheet.purchase.found) row.set(estimate::col::MaterialCode, sheet.purchase.materialCode);
+    run.writeMainRow({.area = r.area,
+                      .waste = waste,
+                      .thickness = r.thickness,
+                      .density = density,
+                      .extraWeight = ends.flangeWeight + 0.6 * ends.railMetres + 0.07 * ends.corners,
+                      .volume = r.volume,
+                      .price = r.price,
+                      .cost = cost,
+                      .labour = r.labour,
+                      .picture = r.picture});
+}
+
 void refuseMissingStainless(const Calculation& run, double thickness, int size)
 {
     if (thickness != 0) return;

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <optional>
 
 // What the rectangular elbows and the rectangular offset share: their connection lists, the
 // material list of the non-standard elbow and the offset, the sheet prices of rectangular fittings,
@@ -52,6 +53,22 @@ struct FittingSheet {
     Purchase purchase;
 };
 FittingSheet rectFittingSheet(const Calculation& run, Metal metal, const QString& thicknessText);
+
+// The end of a rectangular fitting's run: its material class and code, its rail columns (end 1's
+// codes in 35 and 36 where `firstEndToCD`), its cost (sheet, rails, flanges, labour, tax) and the
+// main row's figures.
+struct RectFittingRow {
+    Metal metal;
+    double thickness;
+    double area;  // one piece, m2
+    int quantity;
+    double price;
+    int labour;
+    double volume;
+    std::optional<QString> picture = {};
+    bool firstEndToCD = true;
+};
+void writeRectFittingRow(Calculation& run, const RectEnds& ends, const FittingSheet& sheet, const RectFittingRow& r);
 
 // A product priced without its sheet is refused: the standards grid gives no stainless thickness.
 void refuseMissingStainless(const Calculation& run, double thickness, int size);

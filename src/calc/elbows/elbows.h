@@ -10,7 +10,7 @@ class MainWindow;
 }
 
 // Elbows and offsets: the rectangular elbow `TabSheet2` (standard panel `Panel13`, non-standard
-// `Panel14`) and the rectangular offset `TabSheet6`.
+// `Panel14`), the rectangular offset `TabSheet6` and the standard round elbow `TabSheet10`.
 namespace calc {
 
 class Calculators;
@@ -39,6 +39,16 @@ extern const Snapshot kRectOffsetSnapshot;
 extern const CalculatorDecl kRectOffset;
 extern const RestoreDecl kRectOffsetRestore;
 void Button19Click(Calculation& run);
+
+// The round elbow's standard panel `sPanel12` of `TabSheet10`.
+extern const ProductTab kRoundElbowTab;
+extern const Snapshot kRoundElbowSnapshot;
+extern const CalculatorDecl kRoundElbow;
+extern const RestoreDecl kRoundElbowRestore;
+void Button9Click(Calculation& run);
+// Shows the sketch of the angle chosen.
+void sButton51Click(app::MainWindow& w);
+void installRoundElbowHandlers(app::MainWindow& w);
 
 // Builds the tabs on their pages and adds their calculators.
 void installElbows(Calculators& calculators);

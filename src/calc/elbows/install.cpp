@@ -7,12 +7,13 @@ namespace calc::elbows {
 void installElbows(Calculators& calculators)
 {
     app::MainWindow& w = calculators.window();
-    for (const ProductTab* tab : {&kRectElbowSwitch, &kRectElbowTab, &kRectElbowNsTab, &kRectOffsetTab}) {
+    for (const ProductTab* tab : {&kRectElbowSwitch, &kRectElbowTab, &kRectElbowNsTab, &kRectOffsetTab, &kRoundElbowTab}) {
         buildProductTab(w, *tab);
     }
     installRectElbowHandlers(w);
-    for (const CalculatorDecl* decl : {&kRectElbow, &kRectElbowNs, &kRectOffset}) calculators.add(*decl);
-    for (const RestoreDecl* restore : {&kRectElbowRestore, &kRectElbowNsRestore, &kRectOffsetRestore}) {
+    installRoundElbowHandlers(w);
+    for (const CalculatorDecl* decl : {&kRectElbow, &kRectElbowNs, &kRectOffset, &kRoundElbow}) calculators.add(*decl);
+    for (const RestoreDecl* restore : {&kRectElbowRestore, &kRectElbowNsRestore, &kRectOffsetRestore, &kRoundElbowRestore}) {
         calculators.addRestore(*restore);
     }
 }

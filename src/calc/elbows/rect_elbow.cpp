@@ -77,8 +77,8 @@ constexpr RectConnection kNsConnections[] = STAVLO_FITTING_CONNECTIONS(u"-------
 constexpr auto kNsConnectionItems = itemTexts(kNsConnections);
 
 constexpr ControlDecl kSwitchControls[] = {
-    radio(RadioButton11, u"Стандартный", true, {8, 10, 115, -1}),
-    radio(RadioButton12, u"Нестандартный", false, {8, 35, 115, -1}),
+    radio(RadioButton11, u"Стандартный", true, {8, 10, 140, -1}),
+    radio(RadioButton12, u"Нестандартный", false, {8, 35, 140, -1}),
     hidden(button(sButton52, u"", {8, 60, 20, -1})),
 };
 
@@ -91,13 +91,13 @@ constexpr ControlDecl kControls[] = {
     onRelease(Release::StripZeros, edit(Edit6, u"Скидка, %", u"", {Keys::Discount, {Button2}}, {190, 160, 100, -1})),
     list(sComboBox12, u"Вид соединения 1", kConnectionItems, 0, {Keys::Locked, {}}, {190, 190, 170, -1}),
     list(sComboBox98, u"Вид соединения 2", kConnectionItems, 0, {Keys::Locked, {}}, {190, 220, 170, -1}),
-    button(Button2, u"Расчет", {190, 255, 100, -1}),
-    radio(sRadioButton27, u"R, мм", true, {390, 10, 80, -1}),
-    edit(sEdit527, u"", u"150", {Keys::DigitsOnly, {}}, {475, 10, 60, -1}),
-    radio(sRadioButton28, u"H1, H2, мм", false, {390, 40, 80, -1}),
-    disabled(edit(sEdit530, u"", u"80", {Keys::DigitsOnly, {}}, {475, 40, 60, -1})),
-    disabled(edit(sEdit531, u"", u"80", {Keys::DigitsOnly, {}}, {475, 70, 60, -1})),
-    image(Image2, u"Otvpr90Rad.jpg", {560, 10, 240, 240}),
+    button(Button2, u"Расчет", {390, 215, 100, -1}),
+    radio(sRadioButton27, u"R, мм", true, {390, 10, 100, -1}),
+    edit(sEdit527, u"", u"150", {Keys::DigitsOnly, {}}, {495, 10, 60, -1}),
+    radio(sRadioButton28, u"H1, H2, мм", false, {390, 40, 100, -1}),
+    disabled(edit(sEdit530, u"", u"80", {Keys::DigitsOnly, {}}, {495, 40, 60, -1})),
+    disabled(edit(sEdit531, u"", u"80", {Keys::DigitsOnly, {}}, {495, 70, 60, -1})),
+    image(Image2, u"Otvpr90Rad.jpg", {580, 10, 240, 240}),
 };
 
 constexpr ControlDecl kNsControls[] = {
@@ -109,7 +109,7 @@ constexpr ControlDecl kNsControls[] = {
     onRelease(Release::StripZeros, edit(LabeledEdit152, u"Введите L2, мм", u"130", {Keys::Size, {LabeledEdit151}}, {190, 160, 100, -1}), true),
     onRelease(Release::Quantity, edit(LabeledEdit151, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox41}}, {190, 190, 100, -1}), true),
     list(ComboBox41, u"Материал", kFittingMaterialItems, 0, {Keys::List, {Edit35, Button33}}, {190, 220, 170, -1}),
-    button(Button33, u"Расчет", {190, 255, 100, -1}),
+    button(Button33, u"Расчет", {520, 140, 100, -1}),
     checkBox(sCheckBox41, u"", {390, 10, 20, -1}),
     disabled(edit(sEdit532, u"Введите R, мм", u"100", {Keys::Size, {LabeledEdit153}}, {520, 10, 60, -1})),
     onRelease(Release::StripZeros, edit(Edit35, u"Скидка, %", u"", {Keys::DecimalDiscount, {Button33}}, {520, 40, 60, -1})),
@@ -195,7 +195,7 @@ QString nsCoefficientId(int degrees)
 
 }  // namespace
 
-const ProductTab kRectElbowSwitch{u"TabSheet2", u"sPanelElbowSwitch", kSwitchControls, forms::Align::Left, 130};
+const ProductTab kRectElbowSwitch{u"TabSheet2", u"sPanelElbowSwitch", kSwitchControls, forms::Align::Left, 155};
 const ProductTab kRectElbowTab{u"TabSheet2", u"Panel13", kControls};
 const ProductTab kRectElbowNsTab{u"TabSheet2", u"Panel14", kNsControls};
 const Snapshot kRectElbowSnapshot{kSnapshotEntries, {ZincList::Fittings, 65, 67}};
@@ -304,10 +304,6 @@ void Button2Click(Calculation& run)
                                                               + s.work * angle.workShare * workFactor
                                                               + e.flangingPrice + e.weld));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice));
-    const double waste = run.coefficients().WasteRectFitting;
-    const double density = sheetDensity(m.metal);
-    const double cost = s.purchase.pricePerKg * area * n * waste * density * t + e.railCost + e.flangeCost
-                        + share.inCost + run.coefficients().TaxPerM2 * area * n;
 
     Row& row = run.mainRow();
     row.set(col::Name, u"Отвод "_s + QString::fromUtf16(angle.text) + u" "_s + e.labels[0] + u"/"_s + e.labels[1]);
@@ -316,19 +312,7 @@ void Button2Click(Calculation& run)
     row.set(col::Thickness, tt);
     row.set(col::Length, radiusMm != 0 ? u"R="_s + util::genText(radiusMm)
                                        : u"R=0 H1="_s + util::genText(leg1) + u" H2="_s + util::genText(leg2));
-    writeRectEndsByEnd(row, e, n, true);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));
-    if (s.purchase.found) row.set(col::MaterialCode, s.purchase.materialCode);
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = e.flangeWeight + 0.6 * e.railMetres + 0.07 * e.corners,
-                      .volume = volume,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour,
-                      .picture = picture});
+    writeRectFittingRow(run, e, s, {m.metal, t, area, n, price, labour, volume, picture});
 }
 
 void Button33Click(Calculation& run)
@@ -425,10 +409,6 @@ void Button33Click(Calculation& run)
     }
     const double price = static_cast<double>(
         util::roundHalfEven(static_cast<double>(util::roundHalfEven(p1)) * run.retail() + e.flangePrice + share.inPrice));
-    const double waste = run.coefficients().WasteRectFitting;
-    const double density = sheetDensity(m.metal);
-    const double cost = s.purchase.pricePerKg * area * n * waste * density * t + e.railCost + e.flangeCost
-                        + share.inCost + run.coefficients().TaxPerM2 * area * n;
     const double volume = (l1 + a) * (l2 + b) * h * n / (kd / volumeAngleFactor(degrees));
 
     Row& row = run.mainRow();
@@ -440,19 +420,7 @@ void Button33Click(Calculation& run)
     row.set(col::Length, u"L1="_s + util::genText(leg1) + u" L2="_s + util::genText(leg2) + u" R="_s
                              + util::genText(radiusMm));
     row.set(col::PanelKind, u"n"_s);
-    writeRectEndsByEnd(row, e, n, true);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));
-    if (s.purchase.found) row.set(col::MaterialCode, s.purchase.materialCode);
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = e.flangeWeight + 0.6 * e.railMetres + 0.07 * e.corners,
-                      .volume = volume,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour,
-                      .picture = picture});
+    writeRectFittingRow(run, e, s, {m.metal, t, area, n, price, labour, volume, picture});
 }
 
 void sButton52Click(app::MainWindow& w)

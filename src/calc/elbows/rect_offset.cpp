@@ -45,7 +45,7 @@ constexpr ControlDecl kControls[] = {
     edit(LabeledEdit67, u"Введите L, мм", u"600", {Keys::Size, {LabeledEdit68}}, {190, 160, 100, -1}),
     edit(LabeledEdit68, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox25}}, {190, 190, 100, -1}),
     list(ComboBox25, u"Материал", kFittingMaterialItems, 0, {Keys::List, {Edit22, Button19}}, {190, 220, 170, -1}),
-    button(Button19, u"Расчет", {190, 255, 100, -1}),
+    button(Button19, u"Расчет", {500, 110, 100, -1}),
     edit(Edit22, u"Скидка, %", u"", {Keys::Discount, {Button19}}, {500, 10, 100, -1}),
     list(sComboBox42, u"Вид соединения 1", kConnectionItems1, 0, {Keys::Locked, {}}, {500, 40, 170, -1}),
     list(sComboBox43, u"Вид соединения 2", kConnectionItems2, 0, {Keys::Locked, {}}, {500, 70, 170, -1}),
@@ -164,10 +164,6 @@ void Button19Click(Calculation& run)
     }
     const double price = static_cast<double>(
         util::roundHalfEven(static_cast<double>(util::roundHalfEven(p1)) * run.retail() + e.flangePrice + share.inPrice));
-    const double waste = run.coefficients().WasteRectFitting;
-    const double density = sheetDensity(m.metal);
-    const double cost = s.purchase.pricePerKg * area * n * waste * density * t + e.railCost + e.flangeCost
-                        + share.inCost + run.coefficients().TaxPerM2 * area * n;
 
     Row& row = run.mainRow();
     row.set(col::Name, run[Label45].caption() + u" "_s + e.labels[0] + u"/"_s + e.labels[1]);
@@ -176,18 +172,7 @@ void Button19Click(Calculation& run)
     row.set(col::Material, QString::fromUtf16(metalText(m.metal)));
     row.set(col::Thickness, tt);
     row.set(col::Length, u"H="_s + util::genText(shift) + u" L="_s + util::genText(length));
-    writeRectEndsByEnd(row, e, n, false);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));
-    if (s.purchase.found) row.set(col::MaterialCode, s.purchase.materialCode);
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = e.flangeWeight + 0.6 * e.railMetres + 0.07 * e.corners,
-                      .volume = (h + a) * b * l * n,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour});
+    writeRectFittingRow(run, e, s, {m.metal, t, area, n, price, labour, (h + a) * b * l * n, {}, false});
 }
 
 }  // namespace calc::elbows

@@ -73,6 +73,9 @@ inline const QHash<QString, Inputs>& productInputs()
         {QStringLiteral("Button18"),
          {{"LabeledEdit58", "500"}, {"LabeledEdit59", "300"}, {"LabeledEdit60", "250"}, {"LabeledEdit63", "2"},
           {"Edit21", "5"}, {"sEdit287", "60"}, {"sComboBox134", "#1"}, {"sCheckBox25", "+"}, {"LabeledEdit62", "120"}}},
+        {QStringLiteral("Button9"),
+         {{"ComboBox13", "#2"}, {"sComboBox93", "#9"}, {"LabeledEdit21", "2"}, {"Edit12", "5"}, {"sComboBox95", "#1"},
+          {"sComboBox94", "#9"}}},
     };
     return inputs;
 }

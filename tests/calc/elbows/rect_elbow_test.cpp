@@ -1,0 +1,374 @@
+#include "calc/elbows/elbow_parts.h"
+#include "calc/grilles/grille_fixture.h"
+#include "forms/keyboard.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+namespace col = estimate::col;
+
+// Galvanised 0,5 mm at 200 a m2 (work 100, purchase 10 a kg), rail 20 at 100 a metre with corners
+// 10 and 12, rail 30 at 120 with corners 14; waste 1; the elbow sketches on disk.
+class RectElbow : public CalcTest {
+public:
+    void SetUp() override
+    {
+        CalcTest::SetUp();
+        set({{"LabeledEdit112", "200"}, {"LabeledEdit156", "100"}, {"l055", "10"}, {"LabeledEdit124", "100"},
+             {"LabeledEdit125", "10"},  {"LabeledEdit171", "12"},  {"LabeledEdit154", "120"}, {"LabeledEdit155", "14"},
+             {"sEdit122", "25"},        {"sEdit67", "10"},         {"sEdit187", "20"},        {"sEdit106", "1"}});
+        w().coefficients.WasteRectFitting = 1;
+        for (const char* f : {"Otvpr90Rad.jpg", "Otvpr45Rad.jpg", "Otvpr90H.jpg", "Otvpr45H.jpg", "kotv90n.gif",
+                              "kotv45n.gif", "otpr90n.gif", "otpr45n.gif", "nopic2.gif"}) {
+            QFile file(data(u"pict/"_s + QLatin1String(f)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QString picture(const char* image) const
+    {
+        return QFileInfo(w().get<forms::Image>(QLatin1String(image)).pictureFile()).fileName();
+    }
+    void nonStandard() { w().radio(u"RadioButton12"_s).setChecked(true); }
+};
+
+TEST_F(RectElbow, StandardDefaults)
+{
+    // 90 degrees, 100 x 100 around R 150: S = 0,1608; rail 20 with corner 65 at both ends;
+    // P = round(0,1608 x 200 + 2 x (100 x 0,4 + 10 x 4) + 100) = 292; cost 10 x 0,1608 x 7,85 x 0,5
+    // + 0,8 x 30 + 8 x 5 = 70,31; packing (0,225 x 0,225 x 0,1) = 0,005.
+    press("Button2");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::Name, lastRow()), u"Отвод 90° ш20/ш20"_s);
+    EXPECT_EQ(cell(col::Length, lastRow()), u"R=150"_s);
+    EXPECT_EQ(cell(col::Material, lastRow()), u"Оцин."_s);
+    EXPECT_EQ(cell(col::AreaOne, lastRow()), u"0,161"_s);
+    EXPECT_EQ(cell(col::Volume, lastRow()), u"0,005"_s);
+    EXPECT_EQ(cell(col::UnitPrice, lastRow()), u"292"_s);
+    EXPECT_EQ(cell(col::Cost, lastRow()), u"70,31"_s);
+    EXPECT_EQ(cell(col::MaterialCode, lastRow()), u"00002075"_s);
+    EXPECT_EQ(filled(grid(), lastRow(), 9, 11), "9=0,80 10=8 11=0,00");
+    EXPECT_EQ(filled(grid(), lastRow(), 33, 54), "33=00000353 34=00000352 35=00000353 36=00000352 41=0,8 43=8");
+    EXPECT_EQ(filled(grid(), lastRow(), 55, 83), "55=5 56=100 57=100 60=1 61=0 63=0 64=0 65=0 67=0 70=-1 71=150 72=0 73=80 74=80");
+    EXPECT_TRUE(cell(col::Article, lastRow()).startsWith(u"10001S"_s));
+    EXPECT_EQ(cell(col::Picture, lastRow()), u"Otvpr90Rad.jpg"_s);
+    EXPECT_EQ(grid().rowCount(), 3);
+}
+
+TEST_F(RectElbow, StandardAreaByAngleAndLegs)
+{
+    struct Case {
+        int angle;
+        bool legs;
+        const char *area, *length, *volume, *picture;
+    };
+    const Case cases[] = {
+        {5, false, "0,161", "R=150", "0,005", "Otvpr90Rad.jpg"},
+        // The term of R and B is not divided by the angle.
+        {0, false, "0,076", "R=150", "0,001", "Otvpr45Rad.jpg"},
+        {5, true, "0,107", "R=0 H1=80 H2=80", "0,005", "Otvpr90H.jpg"},
+        {2, true, "0,091", "R=0 H1=80 H2=80", "0,004", "Otvpr45H.jpg"},
+    };
+    for (const Case& c : cases) {
+        choose("ComboBox10", c.angle);
+        w().radio(c.legs ? u"sRadioButton28"_s : u"sRadioButton27"_s).setChecked(true);
+        press("Button2");
+        EXPECT_EQ(cell(col::AreaOne, lastRow()).toStdString(), c.area) << c.angle;
+        EXPECT_EQ(cell(col::Length, lastRow()).toStdString(), c.length) << c.angle;
+        EXPECT_EQ(cell(col::Volume, lastRow()).toStdString(), c.volume) << c.angle;
+        EXPECT_EQ(cell(col::Picture, lastRow()).toStdString(), c.picture) << c.angle;
+        EXPECT_EQ(picture("Image2").toStdString(), c.picture) << c.angle;
+    }
+    EXPECT_EQ(messages(), "");
+}
+
+TEST_F(RectElbow, StandardLimits)
+{
+    struct Case {
+        const char *a, *h1, *r;
+        bool legs;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"100", "30", "150", true, ""},
+        {"100", "29", "150", true, "information: Минимальный размер H1 и H2 30 мм."},
+        {"100", "80", "0", false, "information: Если Вам нужен отвод без радиуса, то выберите H1,H2."},
+        {"99", "80", "150", false, "information: Минимальный размер A,B 100 мм."},
+        {"6000", "80", "150", false, ""},
+        {"6001", "80", "150", false, "information: Максимальный размер A,B 6000 мм."},
+    };
+    for (const Case& c : cases) {
+        ui.clearMessages();
+        w().radio(c.legs ? u"sRadioButton28"_s : u"sRadioButton27"_s).setChecked(true);
+        set({{"LabeledEdit4", c.a}, {"sEdit530", c.h1}, {"sEdit527", c.r}});
+        const int rows = grid().rowCount();
+        press("Button2");
+        EXPECT_EQ(messages(), c.message) << c.a << " " << c.h1;
+        EXPECT_EQ(grid().rowCount(), rows + (*c.message ? 0 : 1)) << c.a;
+    }
+    // Without the limits a radius of 0 is a sharp bend with legs of 30.
+    menu("N12", true);
+    set({{"LabeledEdit4", "100"}, {"sEdit527", "0"}});
+    w().radio(u"sRadioButton27"_s).setChecked(true);
+    ui.clearMessages();
+    press("Button2");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::Length, lastRow()), u"R=0 H1=30 H2=30"_s);
+}
+
+TEST_F(RectElbow, EndOneGoesToTheSecondCodePairAndAFlangeRowComesFirst)
+{
+    // End 1 an angle flange, end 2 "Шина 20 оц.": the hidden flange row, then the main row whose
+    // only rail codes stand in columns 33 and 34.
+    choose("sComboBox12", 7);
+    choose("sComboBox98", 4);
+    set("LabeledEdit4", u"1200"_s);
+    press("Button2");
+    EXPECT_EQ(messages(), "");
+    ASSERT_EQ(grid().rowCount(), 4);
+    EXPECT_EQ(grid().rowHeight(1), 0);
+    EXPECT_EQ(cell(col::ProductType, 1), u"10082"_s);
+    EXPECT_EQ(cell(col::Name, 2), u"Отвод 90° у25/ш20"_s);
+    EXPECT_EQ(filled(grid(), 2, 33, 48), "33=00000353 34=00000480 41=2,6 44=4");
+    EXPECT_FALSE(cell(col::FlangeAngleMetres, 2).isEmpty());
+
+    // Both ends rails of different kinds: end 1 (rail 30 by the size) in 35/36, end 2 in 33/34.
+    choose("sComboBox12", 0);
+    press("Button2");
+    EXPECT_EQ(filled(grid(), lastRow(), 33, 48),
+              "33=00000353 34=00000480 35=00002198 36=00002199 41=2,6 42=2,6 44=4 45=4");
+}
+
+TEST_F(RectElbow, NonStandardDefaultsAndWorkFactor)
+{
+    nonStandard();
+    press("Button33");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::Name, lastRow()), u"Отвод 90° ш20/ш20"_s);
+    EXPECT_EQ(cell(col::Size1, lastRow()), u"100x100"_s);
+    EXPECT_EQ(cell(col::Size2, lastRow()), u"100x100"_s);
+    EXPECT_EQ(cell(col::Length, lastRow()), u"L1=130 L2=130 R=100"_s);
+    EXPECT_EQ(cell(col::PanelKind, lastRow()), u"n"_s);
+    EXPECT_TRUE(cell(col::Article, lastRow()).startsWith(u"10001N"_s));
+    EXPECT_EQ(cell(col::Picture, lastRow()), u"otpr90n.gif"_s);
+    // S = 1,57 x 0,2^2 - 1,57 x 0,1^2 + 2 x 2 x 0,2 x 0,03 + 1,57 x 0,1 x 0,2 + 1,57 x 0,01
+    //     + 2 x 0,014 x 0,4 = 0,1294.
+    EXPECT_EQ(cell(col::AreaOne, lastRow()), u"0,129"_s);
+    // At 90 degrees the work counts 1,5 times: round(0,1294 x 200 + 150 + 160).
+    EXPECT_EQ(cell(col::UnitPrice, lastRow()), u"336"_s);
+    set("sEdit115", u"45"_s);
+    press("Button33");
+    EXPECT_EQ(cell(col::Name, lastRow()), u"Отвод 45° ш20/ш20"_s);
+    EXPECT_EQ(cell(col::Picture, lastRow()), u"otpr45n.gif"_s);
+}
+
+TEST_F(RectElbow, FreeAngleCoefficientIdsAndAngleRefusals)
+{
+    struct Id {
+        int degrees;
+        const char* id;
+    };
+    for (const Id& c : {Id{1, "2"}, Id{15, "2"}, Id{16, "115"}, Id{30, "115"}, Id{31, "117"}, Id{45, "117"},
+                        Id{46, "119"}, Id{60, "119"}, Id{61, "121"}, Id{75, "121"}, Id{76, "123"}, Id{90, "123"}}) {
+        kofSql(u"DELETE FROM KofAllIzd"_s);
+        kofSql(u"INSERT INTO KofAllIzd (idIzd, RazmOt, RazmDo, KofStoim) VALUES (%1, 0, 10000, 3)"_s.arg(QLatin1String(c.id)));
+        nonStandard();
+        menu("N12", true);
+        set("sEdit115", QString::number(c.degrees));
+        press("Button33");
+        const double tripled = cell(col::UnitPrice, lastRow()).toDouble();
+        kofSql(u"DELETE FROM KofAllIzd"_s);
+        press("Button33");
+        EXPECT_GT(tripled, cell(col::UnitPrice, lastRow()).toDouble()) << c.degrees;
+    }
+    EXPECT_EQ(messages(), "");
+
+    struct Refusal {
+        const char* angle;
+        bool limitsOff;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"14", false, "information: Минимальный угол 15°"},
+        {"91", false, "information: Максимальный угол 90°"},
+        {"0", true, "information: Угол отвода должен быть от 1° до 90°."},
+        {"100", true, "information: Угол отвода должен быть от 1° до 90°."},
+        {"0", false, "information: Минимальный угол 15°"},
+    };
+    for (const Refusal& r : refusals) {
+        ui.clearMessages();
+        menu("N12", r.limitsOff);
+        set("sEdit115", QString::fromUtf8(r.angle));
+        const int rows = grid().rowCount();
+        press("Button33");
+        EXPECT_EQ(messages(), r.message) << r.angle;
+        EXPECT_EQ(grid().rowCount(), rows) << r.angle;
+    }
+}
+
+TEST_F(RectElbow, NonStandardLegsAgainstTheRadius)
+{
+    nonStandard();
+    struct Case {
+        const char *a, *l1, *radius;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"100", "130", nullptr, ""},
+        {"100", "129", nullptr, "information: При данных значениях L1, L2 введите радиус R = 0 мм."},
+        {"1200", "230", nullptr, ""},
+        {"1200", "229", nullptr, "information: При данных значениях L1, L2 введите радиус R = 0 мм или R = 100 мм."},
+        {"1200", "129", nullptr, "information: При данных значениях L1, L2 введите радиус R = 0 мм."},
+        {"100", "130", "100", ""},
+        {"100", "129", "100", "information: При R = 100 мм, минимальная длина L1, L2 = 130 мм."},
+        {"100", "30", "0", ""},
+    };
+    for (const Case& c : cases) {
+        ui.clearMessages();
+        tick("sCheckBox41", c.radius != nullptr);
+        if (c.radius) set("sEdit532", QString::fromUtf8(c.radius));
+        set({{"LabeledEdit148", c.a}, {"LabeledEdit153", c.l1}, {"LabeledEdit152", c.l1}});
+        press("Button33");
+        EXPECT_EQ(messages(), c.message) << c.a << " " << c.l1;
+    }
+    // A typed radius of 0 has no radius terms and its own sketch.
+    EXPECT_EQ(cell(col::Picture, lastRow()), u"kotv90n.gif"_s);
+    EXPECT_EQ(cell(col::Length, lastRow()), u"L1=30 L2=30 R=0"_s);
+}
+
+TEST_F(RectElbow, PicturesFollowTheAngleRadiusAndLegs)
+{
+    choose("ComboBox10", 1);
+    EXPECT_EQ(picture("Image2"), u"Otvpr45Rad.jpg"_s);
+    w().radio(u"sRadioButton28"_s).setChecked(true);
+    EXPECT_EQ(picture("Image2"), u"Otvpr45H.jpg"_s);
+    EXPECT_TRUE(w().edit(u"sEdit530"_s).enabled());
+    EXPECT_FALSE(w().edit(u"sEdit527"_s).enabled());
+    choose("ComboBox10", 5);
+    EXPECT_EQ(picture("Image2"), u"Otvpr90H.jpg"_s);
+
+    nonStandard();
+    EXPECT_FALSE(w().panel(u"Panel13"_s).visible());
+    EXPECT_TRUE(w().panel(u"Panel14"_s).visible());
+    set("sEdit532", u"0"_s);
+    tick("sCheckBox41");
+    EXPECT_TRUE(w().edit(u"sEdit532"_s).enabled());
+    EXPECT_EQ(picture("Image39"), u"kotv90n.gif"_s);
+    // The angle is compared as typed: 090 is not 90.
+    set("sEdit115", u"090"_s);
+    w().edit(u"sEdit115"_s).onKeyUp();
+    EXPECT_EQ(picture("Image39"), u"kotv45n.gif"_s);
+    tick("sCheckBox41", false);
+    EXPECT_EQ(picture("Image39"), u"otpr45n.gif"_s);
+    // A missing sketch gives the stand-in.
+    QFile::remove(data(u"pict/otpr45n.gif"_s));
+    w().button(u"sButton52"_s).click();
+    EXPECT_EQ(picture("Image39"), u"nopic2.gif"_s);
+}
+
+// One table for the tab's key rules: the control, its text before, the key -> its text after and
+// where the focus went (empty: nowhere).
+TEST_F(RectElbow, KeyFilters)
+{
+    struct Case {
+        const char* control;  // its shape in the comment
+        const char* before;
+        const char* key;
+        const char* after;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"LabeledEdit4", "", "0", "", ""},                         // size: no leading zero
+        {"LabeledEdit4", "1", "0", "10", ""},                      //
+        {"LabeledEdit4", "1", ",", "1", ""},                       // no separator
+        {"LabeledEdit4", "1", "-", "1", ""},                       // no minus
+        {"LabeledEdit4", "", "Enter", "", "LabeledEdit4"},         // empty: stays
+        {"LabeledEdit4", "5", "Enter", "5", "LabeledEdit5"},       // moves on
+        {"sEdit250", "", "0", "", ""},                             //
+        {"LabeledEdit150", "", "Enter", "", "LabeledEdit153"},     // size, Enter always (R disabled)
+        {"LabeledEdit6", "", "0", "10", ""},                       // quantity: "0" first gives "1"
+        {"LabeledEdit6", "0", "0", "10", ""},                      //
+        {"LabeledEdit6", "3", "Enter", "3", "ComboBox4"},          //
+        {"sEdit115", "", "0", "10", ""},                           // the angle takes the quantity rule
+        {"Edit6", "", "-", "-", ""},                               // discount: minus and digits
+        {"Edit6", "5", ",", "5", ""},                              // no decimals on the standard panel
+        {"Edit6", "5", "Enter", "5", "Button2"},                   //
+        {"Edit35", "5", ".", "5,", ""},                            // decimals on the other panel
+        {"Edit35", "5,", ",", "5,", ""},                           // one separator only
+        {"Edit35", "", "Enter", "", "Button33"},                   //
+        {"sEdit527", "1", "0", "10", ""},                          // optional size: digits only
+        {"sEdit527", "1", "Enter", "1", ""},                       // Enter does nothing
+        {"sComboBox12", "Шинка(по умолч.)", "a", "Шинка(по умолч.)", ""},    // locked list
+        {"sComboBox12", "Шинка(по умолч.)", "Enter", "Шинка(по умолч.)", ""},  //
+        {"ComboBox4", "Оцинковка", "Enter", "Оцинковка", "Edit6"},  // material: to the discount
+        {"ComboBox10", "90°", "Enter", "90°", "LabeledEdit4"},     // list
+    };
+    // Both panels shown, as keys reach only what the user sees.
+    w().panel(u"Panel14"_s).setVisible(true);
+    for (const Case& c : cases) {
+        forms::Control& control = w().control(QLatin1String(c.control));
+        if (auto* e = dynamic_cast<forms::Edit*>(&control)) e->setText(QString::fromUtf8(c.before));
+        focused.clear();
+        const auto key = forms::keyNamed(QString::fromUtf8(c.key), {});
+        ASSERT_TRUE(key);
+        forms::deliverKey(control, *key);
+        const QString after = dynamic_cast<forms::Edit*>(&control) ? w().edit(QLatin1String(c.control)).text()
+                                                                   : w().combo(QLatin1String(c.control)).text();
+        EXPECT_EQ(after.toStdString(), c.after) << c.control << " " << c.before << " " << c.key;
+        EXPECT_EQ(focused.toStdString(), c.focus) << c.control << " " << c.before << " " << c.key;
+    }
+    // With the discount disabled Enter in the material goes to "Расчет".
+    w().edit(u"Edit6"_s).setEnabled(false);
+    focused.clear();
+    forms::deliverKey(w().combo(u"ComboBox4"_s), {forms::Key::Enter, {}});
+    EXPECT_EQ(focused, u"Button2"_s);
+}
+
+TEST_F(RectElbow, ReleaseAndExitNormalisers)
+{
+    struct Case {
+        const char *control, *before, *after;
+    };
+    const Case cases[] = {
+        {"LabeledEdit148", "007", "7"}, {"LabeledEdit148", ",5", "5"}, {"LabeledEdit148", ",,", ""},
+        {"Edit6", "0", ""},             {"Edit6", "05", "5"},          {"Edit6", "-5", "-5"},
+        {"Edit35", "0,5", "5"},         {"LabeledEdit6", "007", "7"},
+    };
+    for (const Case& c : cases) {
+        forms::Edit& e = w().edit(QLatin1String(c.control));
+        e.setText(QString::fromUtf8(c.before));
+        e.onKeyUp();
+        EXPECT_EQ(e.text().toStdString(), c.after) << c.control << " " << c.before;
+    }
+    // An emptied quantity and an empty leg keep the focus.
+    focused.clear();
+    set("LabeledEdit6", u"0"_s);
+    w().edit(u"LabeledEdit6"_s).onKeyUp();
+    EXPECT_EQ(focused, u"LabeledEdit6"_s);
+    focused.clear();
+    set("LabeledEdit153", u""_s);
+    w().edit(u"LabeledEdit153"_s).onExit();
+    EXPECT_EQ(focused, u"LabeledEdit153"_s);
+    focused.clear();
+    set("LabeledEdit153", u"130"_s);
+    w().edit(u"LabeledEdit153"_s).onExit();
+    EXPECT_EQ(focused, u""_s);
+}
+
+TEST_F(RectElbow, OlderNonStandardRowTakesBAndHFromTheirOldColumns)
+{
+    nonStandard();
+    set({{"LabeledEdit148", "300"}, {"LabeledEdit150", "200"}, {"sEdit250", "250"}});
+    press("Button33");
+    ASSERT_EQ(messages(), "");
+    const int row = lastRow();
+    // An older row: B in column 56 next to A, H in 57, nothing in 70.
+    grid().setCell(57, row, u"400"_s);
+    grid().setCell(70, row, QString());
+    ui.queue(u"ok"_s);
+    w().menuItem(u"N41"_s).click();
+    bool canSelect = true;
+    grid().onSelectCell(1, row, canSelect);
+    EXPECT_EQ(w().edit(u"sEdit250"_s).text(), u"400"_s);
+    EXPECT_EQ(w().edit(u"LabeledEdit150"_s).text(), u"300"_s);
+    EXPECT_TRUE(w().radio(u"RadioButton12"_s).checked());
+}
