@@ -10,6 +10,8 @@
 #include "calc/flanges/flanges.h"
 #include "calc/grilles/grilles.h"
 #include "calc/inserts/inserts.h"
+#include "calc/plates/plates.h"
+#include "calc/adapters/adapters.h"
 
 namespace calc {
 
@@ -22,6 +24,8 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     grilles::installGrilles(*calculators);
     inserts::installInserts(*calculators);
     ducts::installDucts(*calculators);
+    plates::installPlates(*calculators);
+    adapters::installAdapters(*calculators);
     installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);

@@ -38,6 +38,10 @@ inline const QHash<QString, Inputs>& productInputs()
         {QStringLiteral("Button6"), {{"LabeledEdit14", "200"}, {"LabeledEdit15", "2"}, {"Edit10", "5"}}},
         {QStringLiteral("Button5"),
          {{"LabeledEdit10", "300"}, {"LabeledEdit12", "200"}, {"LabeledEdit13", "2"}, {"sComboBox250", "#2"}}},
+        {QStringLiteral("sButton70"), {{"sEdit435", "300"}, {"sEdit436", "2"}, {"sEdit437", "5"}}},
+        {QStringLiteral("sButton71"), {{"sEdit438", "300"}, {"sComboBox277", "#1"}, {"sEdit441", "150"}, {"sEdit439", "2"}}},
+        {QStringLiteral("sButton72"), {{"sEdit443", "500"}, {"sEdit446", "300"}, {"sEdit444", "2"}}},
+        {QStringLiteral("sButton73"), {{"sEdit447", "300"}, {"sEdit448", "500"}, {"sEdit449", "100"}, {"sEdit450", "2"}}},
     };
     return inputs;
 }
