@@ -32,6 +32,12 @@ void sButton71Click(Calculation& run);
 void sButton72Click(Calculation& run);
 void sButton73Click(Calculation& run);
 
+extern const ProductTab kRectPlateRoundSpigotTab, kRoundPlateRoundSpigotTab;
+extern const CalculatorDecl kRectPlateRoundSpigot, kRoundPlateRoundSpigot;
+extern const RestoreDecl kRectPlateRoundSpigotRestore, kRoundPlateRoundSpigotRestore;
+void sButton75Click(Calculation& run);
+void sButton76Click(Calculation& run);
+
 // Builds the tabs on their pages, binds their lists and adds their calculators.
 void installPlates(Calculators& calculators);
 
