@@ -206,17 +206,17 @@ constexpr ButtonName sButton75{u"sButton75"};
 constexpr ImageName Image98{u"Image98"};
 
 const ControlDecl kRectRoundControls[] = {
-    edit(sEdit461, u"k, град.", u"45", {Keys::Digits, {sEdit462}}, {190, 10, 100, -1}),
-    edit(sEdit462, u"A, мм", u"400", {Keys::Digits, {sEdit463}}, {190, 40, 100, -1}),
-    edit(sEdit463, u"B, мм", u"400", {Keys::Digits, {sEdit464}}, {190, 70, 100, -1}),
-    edit(sEdit464, u"D, мм", u"200", {Keys::Digits, {sEdit465}}, {190, 100, 100, -1}),
-    edit(sEdit465, u"H, мм", u"100", {Keys::Digits, {sEdit466}}, {190, 130, 100, -1}),
-    edit(sEdit466, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox283}}, {190, 160, 100, -1}),
-    list(sComboBox283, u"Материал", kShortMaterialItems, 0, {Keys::List, {sEdit467}}, {190, 190, 170, -1}),
-    edit(sEdit467, u"Скидка, %", u"", {Keys::Discount, {sButton75}}, {190, 220, 100, -1}),
+    edit(sEdit461, u"k, град.", u"45", {Keys::Digits, {sEdit462}}, {190, 6, 100, -1}),
+    edit(sEdit462, u"A, мм", u"400", {Keys::Digits, {sEdit463}}, {190, 33, 100, -1}),
+    edit(sEdit463, u"B, мм", u"400", {Keys::Digits, {sEdit464}}, {190, 60, 100, -1}),
+    edit(sEdit464, u"D, мм", u"200", {Keys::Digits, {sEdit465}}, {190, 87, 100, -1}),
+    edit(sEdit465, u"H, мм", u"100", {Keys::Digits, {sEdit466}}, {190, 114, 100, -1}),
+    edit(sEdit466, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox283}}, {190, 141, 100, -1}),
+    list(sComboBox283, u"Материал", kShortMaterialItems, 0, {Keys::List, {sEdit467}}, {190, 168, 170, -1}),
+    edit(sEdit467, u"Скидка, %", u"", {Keys::Discount, {sButton75}}, {190, 195, 100, -1}),
     list(sComboBox284, u"Вид соединения врезки 1", kSpigotConnectionItems, kNoConnection, {Keys::List, {}},
-         {190, 250, 170, -1}),
-    button(sButton75, u"Расчет", {190, 285, 100, -1}),
+         {190, 222, 170, -1}),
+    button(sButton75, u"Расчет", {190, 254, 100, -1}),
     image(Image98, u"plastin\\plprkr45not.gif", {380, 10, 240, 180}),
 };
 constexpr SnapshotEntry kRectRoundEntries[] = {
@@ -240,16 +240,16 @@ constexpr ButtonName sButton76{u"sButton76"};
 constexpr ImageName Image99{u"Image99"};
 
 const ControlDecl kRoundRoundControls[] = {
-    edit(sEdit468, u"k, град.", u"45", {Keys::Digits, {sEdit469}}, {190, 10, 100, -1}),
-    edit(sEdit469, u"D, мм", u"400", {Keys::Digits, {sEdit470}}, {190, 40, 100, -1}),
-    edit(sEdit470, u"d, мм", u"200", {Keys::Digits, {sEdit472}}, {190, 70, 100, -1}),
-    edit(sEdit472, u"H, мм", u"100", {Keys::Digits, {sEdit473}}, {190, 100, 100, -1}),
-    edit(sEdit473, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox285}}, {190, 130, 100, -1}),
-    list(sComboBox285, u"Материал", kShortMaterialItems, 0, {Keys::List, {sEdit474}}, {190, 160, 170, -1}),
-    edit(sEdit474, u"Скидка, %", u"", {Keys::Discount, {sButton76}}, {190, 190, 100, -1}),
+    edit(sEdit468, u"k, град.", u"45", {Keys::Digits, {sEdit469}}, {190, 6, 100, -1}),
+    edit(sEdit469, u"D, мм", u"400", {Keys::Digits, {sEdit470}}, {190, 33, 100, -1}),
+    edit(sEdit470, u"d, мм", u"200", {Keys::Digits, {sEdit472}}, {190, 60, 100, -1}),
+    edit(sEdit472, u"H, мм", u"100", {Keys::Digits, {sEdit473}}, {190, 87, 100, -1}),
+    edit(sEdit473, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox285}}, {190, 114, 100, -1}),
+    list(sComboBox285, u"Материал", kShortMaterialItems, 0, {Keys::List, {sEdit474}}, {190, 141, 170, -1}),
+    edit(sEdit474, u"Скидка, %", u"", {Keys::Discount, {sButton76}}, {190, 168, 100, -1}),
     list(sComboBox286, u"Вид соединения врезки 1", kSpigotConnectionItems, kNoConnection, {Keys::List, {}},
-         {190, 220, 170, -1}),
-    button(sButton76, u"Расчет", {190, 255, 100, -1}),
+         {190, 195, 170, -1}),
+    button(sButton76, u"Расчет", {190, 226, 100, -1}),
     image(Image99, u"plastin\\krkr45not.gif", {380, 10, 240, 180}),
 };
 constexpr SnapshotEntry kRoundRoundEntries[] = {

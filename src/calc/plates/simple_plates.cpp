@@ -285,15 +285,15 @@ constexpr ButtonName sButton73{u"sButton73"};
 constexpr ImageName Image96{u"Image96"};
 
 constexpr ControlDecl kRectPlateHoleControls[] = {
-    list(sComboBox279, u"Сечение отверстия", kHoleShapes, 0, {Keys::List, {sEdit447}}, {190, 10, 170, -1}),
-    edit(sEdit447, u"A, мм", u"200", {Keys::Digits, {sEdit448}}, {190, 40, 100, -1}),
-    edit(sEdit448, u"B, мм", u"400", {Keys::Digits, {sEdit449}}, {190, 70, 100, -1}),
-    edit(sEdit449, u"C, мм", u"100", {Keys::Digits, {sEdit452, sEdit450}}, {190, 100, 100, -1}),
-    edit(sEdit452, u"D, мм", u"100", {Keys::Digits, {sEdit450}}, {190, 130, 100, -1}),
-    edit(sEdit450, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox280}}, {190, 160, 100, -1}),
-    list(sComboBox280, u"Материал", kMaterialItems, 1, {Keys::List, {sEdit451}}, {190, 190, 170, -1}),
-    edit(sEdit451, u"Скидка, %", u"", {Keys::Discount, {sButton73}}, {190, 220, 100, -1}),
-    button(sButton73, u"Расчет", {190, 255, 100, -1}),
+    list(sComboBox279, u"Сечение отверстия", kHoleShapes, 0, {Keys::List, {sEdit447}}, {190, 6, 170, -1}),
+    edit(sEdit447, u"A, мм", u"200", {Keys::Digits, {sEdit448}}, {190, 33, 100, -1}),
+    edit(sEdit448, u"B, мм", u"400", {Keys::Digits, {sEdit449}}, {190, 60, 100, -1}),
+    edit(sEdit449, u"C, мм", u"100", {Keys::Digits, {sEdit452, sEdit450}}, {190, 87, 100, -1}),
+    edit(sEdit452, u"D, мм", u"100", {Keys::Digits, {sEdit450}}, {190, 114, 100, -1}),
+    edit(sEdit450, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox280}}, {190, 141, 100, -1}),
+    list(sComboBox280, u"Материал", kMaterialItems, 1, {Keys::List, {sEdit451}}, {190, 168, 170, -1}),
+    edit(sEdit451, u"Скидка, %", u"", {Keys::Discount, {sButton73}}, {190, 195, 100, -1}),
+    button(sButton73, u"Расчет", {190, 226, 100, -1}),
     image(Image96, u"plastin\\PrPrOtv.gif", {380, 10, 240, 180}),
 };
 constexpr SnapshotEntry kRectPlateHoleEntries[] = {
