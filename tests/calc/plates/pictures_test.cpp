@@ -39,3 +39,25 @@ TEST_F(Pictures, AMissingPictureShowsTheFallbackAndLeavesTheSecondSize)
     w().runCommand([&] { choose("sComboBox277", 1); });
     EXPECT_NE(messages().find("nopic2.gif"), std::string::npos);
 }
+
+TEST_F(Pictures, SpigotConnectionAndAngleChooseThePicture)
+{
+    struct Case {
+        const char* angle;
+        int connection;
+        const char* file;
+    };
+    for (const Case& c : {Case{"90", 9, "krkr90upl.gif"}, Case{"90,0", 10, "krkr45fl.gif"}, Case{"45", 0, "krkr45zv.gif"},
+                          Case{"090", 8, "krkr45not.gif"}, Case{"90", 21, "krkr90fl.gif"}}) {
+        set({{"sEdit468", c.angle}});
+        choose("sComboBox286", c.connection);
+        EXPECT_EQ(picture("Image99"), u"pict/plastin/"_s + QLatin1String(c.file)) << c.angle;
+    }
+    // A key released in the angle edit refreshes; typing alone does not.
+    set({{"sEdit461", "90"}});
+    EXPECT_EQ(picture("Image98"), u"pict/plastin/plprkr45not.gif"_s);
+    w().edit(u"sEdit461"_s).onKeyUp();
+    EXPECT_EQ(picture("Image98"), u"pict/plastin/plprkr90not.gif"_s);
+    choose("sComboBox284", 9);
+    EXPECT_EQ(picture("Image98"), u"pict/plastin/plprkr90rez.gif"_s);
+}
