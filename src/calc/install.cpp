@@ -14,6 +14,8 @@
 #include "calc/grilles/grilles.h"
 #include "calc/inserts/inserts.h"
 #include "calc/tees/tees.h"
+#include "calc/plates/plates.h"
+#include "calc/adapters/adapters.h"
 
 namespace calc {
 
@@ -30,6 +32,8 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     branchins::installBranchIns(*calculators);
     dampers::installDampers(*calculators);
     tees::installTees(*calculators);
+    plates::installPlates(*calculators);
+    adapters::installAdapters(*calculators);
     installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);

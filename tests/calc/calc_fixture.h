@@ -35,7 +35,7 @@ public:
             ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("sql/") + f), data(QStringLiteral("sql/") + f)));
         }
         ASSERT_TRUE(QDir().mkpath(data(QStringLiteral("pict"))));
-        for (const char* f : {"flankr.jpg", "flanpram.jpg", "flanshina.jpg"}) {
+        for (const char* f : {"flankr.jpg", "flanpram.jpg", "flanshina.jpg", "nopic.gif", "nopic2.gif"}) {
             ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("pict/") + QLatin1String(f)),
                                     data(QStringLiteral("pict/") + QLatin1String(f))));
         }

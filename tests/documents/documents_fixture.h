@@ -28,7 +28,8 @@ public:
         const QDir source(QStringLiteral(STAVLO_TEST_DATA));
         for (const QString& f : source.entryList({u"*.docx"_s, u"*.xlsx"_s, u"nomer*.inf"_s, u"fp.inf"_s}, QDir::Files))
             ASSERT_TRUE(QFile::copy(source.filePath(f), data(f)));
-        ASSERT_TRUE(QFile::copy(source.filePath(u"pict/nopic.gif"_s), data(u"pict/nopic.gif"_s)));
+        ASSERT_TRUE(QFile::exists(data(u"pict/nopic.gif"_s))
+                    || QFile::copy(source.filePath(u"pict/nopic.gif"_s), data(u"pict/nopic.gif"_s)));
         docs = documents::installDocuments(w());
         w().showModal = [this](forms::Form& f) {
             ++dialogsShown;

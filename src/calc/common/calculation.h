@@ -103,6 +103,8 @@ struct Figures {
     double cost = 0;    // C (labour in cost included)
     int labour = 0;     // per piece
     std::optional<QString> picture = {};
+    // The actual area of all pieces where it is not S x n x waste (a disc cut from a square blank).
+    std::optional<double> actualArea = {};
 };
 
 // The labour of a piece as it enters the unit price and the cost of all pieces, by "Включать ФОТ".

@@ -45,7 +45,7 @@ void writeFigures(Row& row, const Figures& f, const CalculatorDecl& decl, const 
 {
     const int n = util::toInt(quantity);
     const double areaTotal = f.area * n;
-    const double areaActual = areaTotal * f.waste;
+    const double areaActual = f.actualArea.value_or(areaTotal * f.waste);
     row.set(col::Quantity, quantity);
     row.set(col::Unit, QString::fromUtf16(decl.unit));
     if (decl.form.areas) {

@@ -76,6 +76,12 @@ inline const QHash<QString, Inputs>& productInputs()
         {QStringLiteral("Button9"),
          {{"ComboBox13", "#2"}, {"sComboBox93", "#9"}, {"LabeledEdit21", "2"}, {"Edit12", "5"}, {"sComboBox95", "#1"},
           {"sComboBox94", "#9"}}},
+        {QStringLiteral("sButton70"), {{"sEdit435", "300"}, {"sEdit436", "2"}, {"sEdit437", "5"}}},
+        {QStringLiteral("sButton71"), {{"sEdit438", "300"}, {"sComboBox277", "#1"}, {"sEdit441", "150"}, {"sEdit439", "2"}}},
+        {QStringLiteral("sButton72"), {{"sEdit443", "500"}, {"sEdit446", "300"}, {"sEdit444", "2"}}},
+        {QStringLiteral("sButton73"), {{"sEdit447", "300"}, {"sEdit448", "500"}, {"sEdit449", "100"}, {"sEdit450", "2"}}},
+        {QStringLiteral("sButton75"), {{"sEdit461", "60"}, {"sEdit464", "160"}, {"sEdit466", "2"}, {"sComboBox284", "#11"}}},
+        {QStringLiteral("sButton76"), {{"sEdit468", "90"}, {"sEdit470", "180"}, {"sEdit473", "2"}, {"sComboBox286", "#9"}}},
     };
     return inputs;
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace app {
+class MainWindow;
+}
+
+// Adapters: rectangular and round adapters with a round or rectangular branch or a hole, and the
+// sketches of the adapter and plate tabs.
+namespace calc {
+
+class Calculators;
+
+namespace adapters {
+
+// `sButton54Click`: reloads the sketches of the twelve adapter and plate tabs from their inputs.
+void sButton54Click(app::MainWindow& w);
+
+// Binds the picture refresh; builds the adapter tabs and adds their calculators.
+void installAdapters(Calculators& calculators);
+
+}  // namespace adapters
+}  // namespace calc

@@ -1,0 +1,15 @@
+#include "app/main_window.h"
+#include "calc/adapters/adapters.h"
+#include "calc/common/calculators.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calc::adapters {
+
+void installAdapters(Calculators& calculators)
+{
+    app::MainWindow& w = calculators.window();
+    w.button(u"sButton54"_s).onClick = [&w] { sButton54Click(w); };
+}
+
+}  // namespace calc::adapters

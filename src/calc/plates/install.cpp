@@ -1,0 +1,34 @@
+#include "app/main_window.h"
+#include "calc/common/calculators.h"
+#include "calc/plates/plates.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calc::plates {
+
+void installPlates(Calculators& calculators)
+{
+    app::MainWindow& w = calculators.window();
+    for (const ProductTab* tab : {&kRoundPlateTab, &kRoundPlateHoleTab, &kRectPlateTab, &kRectPlateHoleTab,
+                                  &kRectPlateRoundSpigotTab, &kRoundPlateRoundSpigotTab}) {
+        buildProductTab(w, *tab);
+    }
+    // A new hole shape, spigot connection or angle shows its sketch (and the hole shape enables the
+    // second hole size).
+    const auto refresh = [&w] { w.button(u"sButton54"_s).click(); };
+    for (const char16_t* list : {u"sComboBox277", u"sComboBox279", u"sComboBox284", u"sComboBox286"}) {
+        w.combo(QString::fromUtf16(list)).onChange = refresh;
+    }
+    for (const char16_t* angle : {u"sEdit461", u"sEdit468"}) w.edit(QString::fromUtf16(angle)).onKeyUp = refresh;
+    for (const CalculatorDecl* decl : {&kRoundPlate, &kRoundPlateHole, &kRectPlate, &kRectPlateHole, &kRectPlateRoundSpigot,
+                                       &kRoundPlateRoundSpigot}) {
+        calculators.add(*decl);
+    }
+    for (const RestoreDecl* restore : {&kRoundPlateRestore, &kRoundPlateHoleRestore, &kRectPlateRestore,
+                                       &kRectPlateHoleRestore, &kRectPlateRoundSpigotRestore,
+                                       &kRoundPlateRoundSpigotRestore}) {
+        calculators.addRestore(*restore);
+    }
+}
+
+}  // namespace calc::plates
