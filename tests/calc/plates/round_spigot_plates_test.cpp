@@ -72,7 +72,7 @@ TEST_F(RoundSpigotPlates, RoundPlateLimits)
         const int rows = grid().rowCount();
         round(c.k, c.plateD, c.d, c.h, c.material, c.connection);
         EXPECT_EQ(messages(), *c.message ? "information: " + std::string(c.message) : "") << c.d;
-        if (*c.message) EXPECT_EQ(grid().rowCount(), rows) << c.d;
+        if (*c.message) { EXPECT_EQ(grid().rowCount(), rows) << c.d; }
     }
     // With the limits off every one of them is priced.
     menu("N12", true);
