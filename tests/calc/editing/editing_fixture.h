@@ -38,6 +38,8 @@ inline const QHash<QString, Inputs>& productInputs()
         {QStringLiteral("Button6"), {{"LabeledEdit14", "200"}, {"LabeledEdit15", "2"}, {"Edit10", "5"}}},
         {QStringLiteral("Button5"),
          {{"LabeledEdit10", "300"}, {"LabeledEdit12", "200"}, {"LabeledEdit13", "2"}, {"sComboBox250", "#2"}}},
+        {QStringLiteral("BitBtn1"),
+         {{"Edit1", "250"}, {"Edit5", "2000"}, {"sEdit95", "2"}, {"Edit2", "5"}, {"sComboBox13", "#1"}, {"sComboBox14", "#2"}}},
     };
     return inputs;
 }
