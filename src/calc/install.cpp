@@ -7,6 +7,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/ducts/ducts.h"
+#include "calc/branchins/branchins.h"
 #include "calc/flanges/flanges.h"
 #include "calc/grilles/grilles.h"
 #include "calc/inserts/inserts.h"
@@ -22,6 +23,7 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     grilles::installGrilles(*calculators);
     inserts::installInserts(*calculators);
     ducts::installDucts(*calculators);
+    branchins::installBranchIns(*calculators);
     installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);

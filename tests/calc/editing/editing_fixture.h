@@ -40,6 +40,14 @@ inline const QHash<QString, Inputs>& productInputs()
          {{"LabeledEdit10", "300"}, {"LabeledEdit12", "200"}, {"LabeledEdit13", "2"}, {"sComboBox250", "#2"}}},
         {QStringLiteral("BitBtn1"),
          {{"Edit1", "250"}, {"Edit5", "2000"}, {"sEdit95", "2"}, {"Edit2", "5"}, {"sComboBox13", "#1"}, {"sComboBox14", "#2"}}},
+        {QStringLiteral("Button7"),
+         {{"LabeledEdit9", "200"}, {"LabeledEdit16", "2"}, {"Edit7", "5"}, {"sComboBox21", "#4"}, {"sComboBox252", "#18"}}},
+        {QStringLiteral("Button34"),
+         {{"LabeledEdit172", "250"}, {"LabeledEdit173", "300"}, {"LabeledEdit174", "2"}, {"Edit36", "5"}, {"sComboBox88", "#9"}}},
+        {QStringLiteral("Button8"),
+         {{"LabeledEdit17", "300"}, {"LabeledEdit18", "200"}, {"LabeledEdit19", "2"}, {"Edit11", "5"}, {"sComboBox35", "#12"}}},
+        {QStringLiteral("Button35"),
+         {{"LabeledEdit175", "300"}, {"LabeledEdit176", "200"}, {"LabeledEdit177", "250"}, {"LabeledEdit178", "2"}, {"sComboBox34", "#4"}}},
     };
     return inputs;
 }
