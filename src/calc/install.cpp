@@ -8,6 +8,7 @@
 #include "calc/common/zinc_thickness.h"
 #include "calc/dampers/dampers.h"
 #include "calc/ducts/ducts.h"
+#include "calc/branchins/branchins.h"
 #include "calc/flanges/flanges.h"
 #include "calc/grilles/grilles.h"
 #include "calc/inserts/inserts.h"
@@ -23,6 +24,7 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     grilles::installGrilles(*calculators);
     inserts::installInserts(*calculators);
     ducts::installDucts(*calculators);
+    branchins::installBranchIns(*calculators);
     dampers::installDampers(*calculators);
     installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.

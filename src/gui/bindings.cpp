@@ -423,19 +423,16 @@ protected:
     {
         m_widget->setText(m_model.caption());
         m_widget->setChecked(m_model.checked());
-        // A radio's own colour is its text's (the red "Нестандартный" of the damper tabs).
+        // A radio button a program marks with a colour of its own ("Нестандартный" in red).
         const auto color = m_model.color();
-        if (color != m_shownColor) {
-            m_shownColor = color;
-            m_widget->setStyleSheet(color ? QStringLiteral("QRadioButton { color: %1; }").arg(QColor::fromRgb(*color).name())
-                                          : QString());
-        }
+        m_widget->setAutoFillBackground(color.has_value());
+        m_widget->setStyleSheet(color ? QStringLiteral("QRadioButton { background-color: %1; }").arg(QColor::fromRgb(*color).name())
+                                      : QString());
     }
 
 private:
     forms::RadioButton& m_model;
     QRadioButton* m_widget;
-    std::optional<quint32> m_shownColor;
 };
 
 // Every key and every paste goes through forms::deliverKey, so the key filter, the edit mask and

@@ -82,6 +82,7 @@ forms::KeyFilter keyFilter(app::MainWindow& w, forms::Control& input, const KeyR
                 auto* edit = dynamic_cast<forms::Edit*>(&input);
                 if (!edit || !emptyOrZero(edit->text())) return c;
                 edit->setText(u"1"_s);
+                return std::nullopt;
             }
             if (c == kEnter) enterUnlessEmpty();
             return std::nullopt;

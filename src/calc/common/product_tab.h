@@ -26,9 +26,11 @@ enum class Keys {
     Quantity,  // digits 1-9 and Backspace; "0" typed into an empty or "0" text makes it "1" first;
                // Enter moves on unless empty
     Discount,  // digits, "-" and Backspace (no decimal comma); Enter moves on
+    // digits 1-9 and Backspace; "0" typed into an empty or "0" text makes it "1" and is dropped;
+    // Enter moves on unless empty
+    QuantityOne,
     List,      // nothing is typed into the list; Enter moves on
     ListText,  // nothing is typed into the list; Enter moves on while the list shows a text
-    QuantityOne,  // as Size, but "0" typed into an empty or "0" text makes it "1" and is not typed
 };
 
 struct KeyRule {

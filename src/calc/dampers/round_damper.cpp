@@ -164,7 +164,7 @@ void priceDamper(Calculation& run, const Panel& p)
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     const bool priced = m.metal != Metal::Galvanised || damperPrices(tt);
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * nonStandard * k.of(m.metal) + work + e.sealPrice
-                                                              + e.flangingPrice + unit.unitPrice + rivets.unitPrice + e.weld));
+                                                              + e.flangingCharge + unit.unitPrice + rivets.unitPrice + e.weldingCharge));
     const double price = priced ? static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice)) : 0;
     const double cost = !priced ? 0
                                 : purchase.pricePerKg * area * n * waste * sheetDensity(m.metal) * t + e.flangeCost

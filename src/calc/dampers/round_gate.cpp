@@ -154,7 +154,7 @@ void Button23Click(Calculation& run)
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     const bool priced = m.metal != Metal::Galvanised || galvanisedPrices(tt);
     const double p1 = static_cast<double>(
-        util::roundHalfEven(area * perM2 * k.of(m.metal) + work * small + e.sealPrice + e.flangingPrice + e.weld));
+        util::roundHalfEven(area * perM2 * k.of(m.metal) + work * small + e.sealPrice + e.flangingCharge + e.weldingCharge));
     const double price = priced ? static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice)) : 0;
     const double cost = !priced ? 0
                                 : purchase.pricePerKg * area * n * waste * sheetDensity(m.metal) * t + e.flangeCost

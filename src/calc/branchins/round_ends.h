@@ -1,0 +1,60 @@
+#pragma once
+
+#include "calc/common/calculation.h"
+#include "calc/common/connections.h"
+#include "calc/common/product_tab.h"
+
+#include <QString>
+#include <array>
+
+// The ends of the round branch-ins: the 22 items of the first connection (the spigot's free end,
+// which may also take a rubber seal, the star or nothing) and the 19 of the second (where it meets
+// the duct: a flanged edge or a flange), and pricing them.
+namespace calc {
+
+class Calculation;
+
+namespace branchins {
+
+// The first connection's items that are neither flanges nor the flanged edge.
+inline constexpr int kStarItem = 0, kNoConnectionItem = 8, kSealItem = 9, kFlangedEdgeItem = 10;
+
+extern const RoundConnection kFirstEnds[22];
+extern const std::array<const char16_t*, 22> kFirstEndItems;
+extern const RoundConnection kSecondEnds[19];
+extern const std::array<const char16_t*, 19> kSecondEndItems;
+
+// The sketch of a first connection (also the picture of the row), under Data\Pict.
+const char16_t* firstEndPicture(int item);
+
+// What the two ends add to a round branch-in of diameter D: the flange rows (through the round
+// flange calculator) and the seal row written into the run's group, and their sums.
+struct RoundEnds {
+    QString labels[2];
+    double flangePrice = 0, flangeCost = 0, flangeWeight = 0;
+    double sealPrice = 0, sealCost = 0;
+    double flangedEdge = 0;  // price of the first end's flanged edge, one piece
+    double welding = 0;      // welding the flanges on, one piece
+    int labour = 0;          // of flanges and seal, one piece
+    AngleMetres angles;
+};
+
+// Checks the limits of both ends (only while the limits are on): the flanges' diameters, and the
+// rubber seal's minimum on the first end.
+void checkRoundEnds(const Calculation& run, int first, int second, double diameter);
+
+// How a material meets the ends: `capable` takes the seal, the flanged edge and the short labels of
+// the first end, otherwise the first end is named `otherLabel`; a flange is welded on at
+// `weldingPerMetre` of its circumference (0: not welded; the galvanised 1 mm flange never is).
+struct EndRules {
+    bool capable = true;
+    const char16_t* otherLabel = u"";
+    double weldingPerMetre = 0;
+};
+
+// Prices both ends, first end first, the flanges run under `flangeCall`.
+RoundEnds priceRoundEnds(Calculation& run, int first, int second, const QString& diameter, const QString& quantity,
+                         const QString& discount, const EndRules& rules, const Call& flangeCall);
+
+}  // namespace branchins
+}  // namespace calc
