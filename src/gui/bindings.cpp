@@ -423,6 +423,11 @@ protected:
     {
         m_widget->setText(m_model.caption());
         m_widget->setChecked(m_model.checked());
+        // A radio button a program marks with a colour of its own ("Нестандартный" in red).
+        const auto color = m_model.color();
+        m_widget->setAutoFillBackground(color.has_value());
+        m_widget->setStyleSheet(color ? QStringLiteral("QRadioButton { background-color: %1; }").arg(QColor::fromRgb(*color).name())
+                                      : QString());
     }
 
 private:

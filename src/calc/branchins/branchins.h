@@ -26,6 +26,27 @@ extern const CalculatorDecl kRoundStraight;
 extern const RestoreDecl kRoundStraightRestore;
 void Button7Click(Calculation& run);
 
+extern const ProductTab kRoundStraightFreeTab;
+extern const Snapshot kRoundStraightFreeSnapshot;
+extern const CalculatorDecl kRoundStraightFree;
+extern const RestoreDecl kRoundStraightFreeRestore;
+void Button34Click(Calculation& run);
+
+extern const ProductTab kRectStraightTab;
+extern const Snapshot kRectStraightSnapshot;
+extern const CalculatorDecl kRectStraight;
+extern const RestoreDecl kRectStraightRestore;
+void Button8Click(Calculation& run);
+
+extern const ProductTab kRectStraightFreeTab;
+extern const Snapshot kRectStraightFreeSnapshot;
+extern const CalculatorDecl kRectStraightFree;
+extern const RestoreDecl kRectStraightFreeRestore;
+void Button35Click(Calculation& run);
+
+// Loads the sketch of the rectangular straight tab's panel shown by its connection (`sButton92`).
+void sButton92Click(app::MainWindow& w);
+
 // The standard round straight branch-in as the spigot of a composite product (a spiral duct's
 // flanged end, a silencer, an insulated product): every input of the branch-in is given here and
 // put into its tab, which keeps them afterwards. The spigot is priced with the standard galvanised

@@ -56,10 +56,12 @@ void checkRoundEnds(const Calculation& run, int first, int second, double diamet
 }
 
 RoundEnds priceRoundEnds(Calculation& run, int first, int second, const QString& diameter, const QString& quantity,
-                         const QString& discount, bool capable, const Call& flangeCall)
+                         const QString& discount, const EndRules& rules, const Call& flangeCall)
 {
     RoundEnds e;
+    const double d = util::toFloat(diameter);
     const auto flange = [&](const RoundConnection& c, QString& label) {
+        if (!c.label) e.welding += rules.weldingPerMetre * d / 1000 * 3.14;
         const FlangeRow f = flanges::runRoundFlange(run, {diameter, quantity, c.flangeMaterial}, flangeCall);
         if (c.label) {
             label = QString::fromUtf16(c.label);
@@ -76,7 +78,9 @@ RoundEnds priceRoundEnds(Calculation& run, int first, int second, const QString&
     const RoundConnection& c1 = kFirstEnds[first];
     if (c1.end == R::Flange) {
         flange(c1, e.labels[0]);
-    } else if (capable) {
+    } else if (!rules.capable) {
+        e.labels[0] = QString::fromUtf16(rules.otherLabel);
+    } else {
         if (first == kSealItem) {
             const SealPrice seal = AddRubberSealLine(run, diameter, quantity, discount);
             e.sealPrice = seal.unitPrice;
@@ -84,7 +88,7 @@ RoundEnds priceRoundEnds(Calculation& run, int first, int second, const QString&
             e.labour += seal.labourPerPiece;
             e.labels[0] = u"упл."_s;
         } else if (c1.end == R::FlangedEdge) {
-            e.flangedEdge = run.number(set::sEdit188) * 3.14 * util::toFloat(diameter) / 1000;
+            e.flangedEdge = run.number(set::sEdit188) * 3.14 * d / 1000;
             e.labels[0] = u"отб."_s;
         } else if (c1.end == R::Star) {
             e.labels[0] = u"зв."_s;

@@ -34,6 +34,7 @@ struct RoundEnds {
     double flangePrice = 0, flangeCost = 0, flangeWeight = 0;
     double sealPrice = 0, sealCost = 0;
     double flangedEdge = 0;  // price of the first end's flanged edge, one piece
+    double welding = 0;      // welding the flanges on, one piece
     int labour = 0;          // of flanges and seal, one piece
     AngleMetres angles;
 };
@@ -42,10 +43,18 @@ struct RoundEnds {
 // rubber seal's minimum on the first end.
 void checkRoundEnds(const Calculation& run, int first, int second, double diameter);
 
-// Prices both ends, first end first. `capable`: the material takes the seal, the flanged edge and
-// the short labels of the first end; `flangeCall` the flag the flanges are run under.
+// How a material meets the ends: `capable` takes the seal, the flanged edge and the short labels of
+// the first end, otherwise the first end is named `otherLabel`; a flange is welded on at
+// `weldingPerMetre` of its circumference (0: not welded; the galvanised 1 mm flange never is).
+struct EndRules {
+    bool capable = true;
+    const char16_t* otherLabel = u"";
+    double weldingPerMetre = 0;
+};
+
+// Prices both ends, first end first, the flanges run under `flangeCall`.
 RoundEnds priceRoundEnds(Calculation& run, int first, int second, const QString& diameter, const QString& quantity,
-                         const QString& discount, bool capable, const Call& flangeCall);
+                         const QString& discount, const EndRules& rules, const Call& flangeCall);
 
 }  // namespace branchins
 }  // namespace calc

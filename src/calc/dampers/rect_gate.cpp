@@ -40,17 +40,17 @@ constexpr ImageName Image27{u"Image27"};
 constexpr auto kEnds44 = damperEndItems(u"----------");
 constexpr auto kEnds45 = damperEndItems(u"-----------");
 
-constexpr int kLeft = 370, kRight = 600;
+constexpr int kLeft = 390;  // one column of inputs under their captions
 constexpr ControlDecl kControls[] = {
     image(Image27, u"shibpr.jpg", {130, 16, 120, 188}),
-    edit(LabeledEdit80, u"Введите А, мм", u"500", {Keys::Size, {LabeledEdit81}}, {kLeft, 10, 100, -1}),
-    edit(LabeledEdit81, u"Введите В, мм", u"100", {Keys::Size, {LabeledEdit82}}, {kLeft, 40, 100, -1}),
-    edit(LabeledEdit82, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox30}}, {kLeft, 70, 100, -1}),
-    list(ComboBox30, u"Материал", kMaterialItems, 0, {Keys::List, {Edit27, Button24}}, {kLeft, 100, 100, -1}),
-    edit(Edit27, u"Скидка, %", u"", {Keys::Discount, {Button24}}, {kLeft, 130, 100, -1}),
-    button(Button24, u"Расчет", {kLeft, 170, 115, 30}),
-    list(sComboBox44, u"Вид соединения 1", kEnds44, 0, {Keys::List, {}}, {kRight, 10, 150, -1}),
-    list(sComboBox45, u"Вид соединения 2", kEnds45, 0, {Keys::List, {}}, {kRight, 40, 150, -1}),
+    edit(LabeledEdit80, u"Введите А, мм", u"500", {Keys::Size, {LabeledEdit81}}, {kLeft, 4, 100, -1}),
+    edit(LabeledEdit81, u"Введите В, мм", u"100", {Keys::Size, {LabeledEdit82}}, {kLeft, 30, 100, -1}),
+    edit(LabeledEdit82, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox30}}, {kLeft, 56, 100, -1}),
+    list(ComboBox30, u"Материал", kMaterialItems, 0, {Keys::List, {Edit27, Button24}}, {kLeft, 82, 100, -1}),
+    edit(Edit27, u"Скидка, %", u"", {Keys::Discount, {Button24}}, {kLeft, 108, 100, -1}),
+    button(Button24, u"Расчет", {kLeft, 188, 115, 30}),
+    list(sComboBox44, u"Вид соединения 1", kEnds44, 0, {Keys::List, {}}, {kLeft, 134, 160, -1}),
+    list(sComboBox45, u"Вид соединения 2", kEnds45, 0, {Keys::List, {}}, {kLeft, 160, 160, -1}),
     hidden(label(Label56, u"Шибер", {})),
 };
 

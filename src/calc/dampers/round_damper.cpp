@@ -29,26 +29,26 @@ constexpr ListName ComboBox47{u"ComboBox47"}, sComboBox128{u"sComboBox128"}, sCo
 constexpr ButtonName Button39{u"Button39"};
 constexpr LabelName Label98{u"Label98"};
 
-constexpr int kLeft = 470, kRight = 700;
+constexpr int kLeft = 520;  // one column of inputs under their captions
 constexpr ControlDecl kControls[] = {
-    edit(LabeledEdit72, u"Введите D, мм", u"315", {Keys::Size, {LabeledEdit74}}, {kLeft, 10, 115, -1}),
-    edit(LabeledEdit74, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox27}}, {kLeft, 40, 115, -1}),
-    list(ComboBox27, u"Материал", kDamperMaterialItems, 0, {Keys::List, {Edit24, Button21}}, {kLeft, 70, 115, -1}),
-    edit(Edit24, u"Скидка, %", u"", {Keys::Discount, {Button21}}, {kLeft, 100, 115, -1}),
-    button(Button21, u"Расчет", {kLeft, 170, 115, 30}),
-    list(sComboBox126, u"Вид соединения 1", kRoundDamperEndItems, 8, {Keys::List, {}}, {kRight, 10, 160, -1}),
-    list(sComboBox127, u"Вид соединения 2", kRoundDamperEndItems, 8, {Keys::List, {}}, {kRight, 40, 160, -1}),
+    edit(LabeledEdit72, u"Введите D, мм", u"315", {Keys::Size, {LabeledEdit74}}, {kLeft, 4, 115, -1}),
+    edit(LabeledEdit74, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox27}}, {kLeft, 30, 115, -1}),
+    list(ComboBox27, u"Материал", kDamperMaterialItems, 0, {Keys::List, {Edit24, Button21}}, {kLeft, 56, 115, -1}),
+    edit(Edit24, u"Скидка, %", u"", {Keys::Discount, {Button21}}, {kLeft, 82, 115, -1}),
+    button(Button21, u"Расчет", {kLeft, 162, 115, 30}),
+    list(sComboBox126, u"Вид соединения 1", kRoundDamperEndItems, 8, {Keys::List, {}}, {kLeft, 108, 160, -1}),
+    list(sComboBox127, u"Вид соединения 2", kRoundDamperEndItems, 8, {Keys::List, {}}, {kLeft, 134, 160, -1}),
     hidden(label(Label51, u"Дроссель клапан", {})),
 };
 constexpr ControlDecl kNsControls[] = {
-    edit(LabeledEdit73, u"Введите D, мм", u"450", {Keys::Size, {LabeledEdit196}}, {kLeft, 10, 115, -1}),
-    edit(LabeledEdit196, u"Введите L, мм", u"500", {Keys::Size, {LabeledEdit197}}, {kLeft, 40, 115, -1}),
-    edit(LabeledEdit197, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox47}}, {kLeft, 70, 115, -1}),
-    list(ComboBox47, u"Материал", kDamperMaterialItems, 0, {Keys::List, {Edit41, Button39}}, {kLeft, 100, 115, -1}),
-    edit(Edit41, u"Скидка, %", u"", {Keys::Discount, {Button39}}, {kLeft, 130, 115, -1}),
-    button(Button39, u"Расчет", {kLeft, 170, 115, 30}),
-    list(sComboBox128, u"Вид соединения 1", kRoundDamperEndItems, 8, {Keys::List, {}}, {kRight, 10, 160, -1}),
-    list(sComboBox129, u"Вид соединения 2", kRoundDamperEndItems, 8, {Keys::List, {}}, {kRight, 40, 160, -1}),
+    edit(LabeledEdit73, u"Введите D, мм", u"450", {Keys::Size, {LabeledEdit196}}, {kLeft, 4, 115, -1}),
+    edit(LabeledEdit196, u"Введите L, мм", u"500", {Keys::Size, {LabeledEdit197}}, {kLeft, 30, 115, -1}),
+    edit(LabeledEdit197, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox47}}, {kLeft, 56, 115, -1}),
+    list(ComboBox47, u"Материал", kDamperMaterialItems, 0, {Keys::List, {Edit41, Button39}}, {kLeft, 82, 115, -1}),
+    edit(Edit41, u"Скидка, %", u"", {Keys::Discount, {Button39}}, {kLeft, 108, 115, -1}),
+    button(Button39, u"Расчет", {kLeft, 188, 115, 30}),
+    list(sComboBox128, u"Вид соединения 1", kRoundDamperEndItems, 8, {Keys::List, {}}, {kLeft, 134, 160, -1}),
+    list(sComboBox129, u"Вид соединения 2", kRoundDamperEndItems, 8, {Keys::List, {}}, {kLeft, 160, 160, -1}),
     hidden(label(Label98, u"Дроссель клапан", {})),
 };
 
@@ -164,7 +164,7 @@ void priceDamper(Calculation& run, const Panel& p)
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     const bool priced = m.metal != Metal::Galvanised || damperPrices(tt);
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * nonStandard * k.of(m.metal) + work + e.sealPrice
-                                                              + e.flangingPrice + unit.unitPrice + rivets.unitPrice + e.weld));
+                                                              + e.flangingCharge + unit.unitPrice + rivets.unitPrice + e.weldingCharge));
     const double price = priced ? static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice)) : 0;
     const double cost = !priced ? 0
                                 : purchase.pricePerKg * area * n * waste * sheetDensity(m.metal) * t + e.flangeCost

@@ -1,108 +1,52 @@
 #include "calc/dampers/round_damper_ends.h"
 
-#include "calc/common/accessory_rows.h"
 #include "calc/common/calculation.h"
-#include "calc/common/limits.h"
 #include "calc/common/settings_controls.h"
-#include "calc/flanges/flanges.h"
-#include "util/numbers.h"
 
 using namespace Qt::StringLiterals;
 
 namespace calc::dampers {
 
 namespace {
-using E = RoundDamperEnd;
-using L = FlangeLimit;
+// The flexible insert's list holds the same flanges, "Без соединения" and the flanged edge.
+const RoundConnection& insertEnd(int item)
+{
+    return kRoundConnections[item];
+}
 }  // namespace
 
-const RoundDamperConnection kRoundDamperEnds[22] = {
-    {u"Стандартный(Звезд.)", E::Star},
-    {u"Флан.(по умолчанию)", E::Flange},
-    {u"Флан.(Полоса 30х4)", E::Flange, 0},
-    {u"Флан.(Полоса 40х4)", E::Flange, 1},
-    {u"Флан.(Сталь 2 мм)", E::Flange, 2, L::Sheet, set::st2f},
-    {u"Флан.(Сталь 3 мм)", E::Flange, 3, L::Sheet, set::st3f},
-    {u"Флан.(Нерж. 2 мм)", E::Flange, 4, L::Sheet, set::nerg2f},
-    {u"Флан.(Оцин. 2 мм)", E::Flange, 5, L::Sheet, set::oz2f},
-    {u"Без соединения", E::None},
-    {u"Рез. уплотнитель", E::Seal},
-    {u"Отбортовка", E::FlangedEdge},
-    {u"Флан.(Оцин. 1 мм)", E::Flange, 6, L::Sheet, set::oz1f, u"ф(о1)"},
-    {u"Флан.(Сталь 4 мм)", E::Flange, 7, L::Sheet, set::st4f},
-    {u"Флан.(Сталь 5 мм)", E::Flange, 8, L::Sheet, set::st5f},
-    {u"Флан.(Сталь 2,5 мм)", E::Flange, 9, L::Sheet, set::st6f},
-    {u"Флан.(Нерж. 1 мм)", E::Flange, 10, L::Sheet, set::nerg1f},
-    {u"Флан.(Нерж. 3 мм)", E::Flange, 11, L::Sheet, set::nerg3f},
-    {u"Флан.(Нерж. 1,2 мм)", E::Flange, 12, L::Sheet, set::nerg12f},
-    {u"Флан.(Уголок 32x32)", E::Flange, 13, L::Angle},
-    {u"Флан.(Уголок 40x40)", E::Flange, 14, L::Angle},
-    {u"Флан.(Уголок 45x45)", E::Flange, 15, L::Angle},
-    {u"Флан.(Уголок 25x25)", E::Flange, 16, L::Angle},
+const RoundConnection kRoundDamperEnds[22] = {
+    {u"Стандартный(Звезд.)", RoundEnd::Star},
+    insertEnd(1),  insertEnd(2),  insertEnd(3),  insertEnd(4),  insertEnd(5),  insertEnd(6),  insertEnd(7),
+    insertEnd(0),
+    {u"Рез. уплотнитель", RoundEnd::Seal},
+    insertEnd(9),
+    insertEnd(10), insertEnd(11), insertEnd(12), insertEnd(13), insertEnd(14), insertEnd(15), insertEnd(16),
+    insertEnd(17), insertEnd(18), insertEnd(19), insertEnd(20),
 };
 const std::array<const char16_t*, 22> kRoundDamperEndItems = itemTexts(kRoundDamperEnds);
 
 void checkRoundDamperEnds(const Calculation& run, ListName end1, ListName end2, double diameter)
 {
-    int n = 1;
-    for (ListName end : {end1, end2}) {
-        const RoundDamperConnection& c = kRoundDamperEnds[run.itemIndex(end)];
-        if (c.limit == FlangeLimit::Sheet) checkSheetFlangeConnection(run, n, diameter, c.maximum);
-        if (c.limit == FlangeLimit::Angle) checkAngleFlangeConnection(run, n, diameter);
-        if (c.end == RoundDamperEnd::Seal) checkRubberSealConnection(run, n, diameter);
-        ++n;
-    }
+    checkRoundConnection(run, kRoundDamperEnds[run.itemIndex(end1)], 1, diameter);
+    checkRoundConnection(run, kRoundDamperEnds[run.itemIndex(end2)], 2, diameter);
 }
 
-RoundEnds priceRoundDamperEnds(Calculation& run, ListName end1, ListName end2, const RoundEndsOrder& order)
+RoundEnds priceRoundDamperEnds(Calculation& run, ListName end1, ListName end2, const DamperEndsOrder& o)
 {
-    RoundEnds r;
-    const double d = util::toFloat(order.diameter);
-    const double circumference = 3.14 * d / 1000;
-    int i = 0;
-    for (ListName end : {end1, end2}) {
-        const RoundDamperConnection& c = kRoundDamperEnds[run.itemIndex(end)];
-        QString& label = r.labels[static_cast<std::size_t>(i++)];
-        switch (c.end) {
-        case RoundDamperEnd::Flange: {
-            // The zinc 1 mm flange is not welded.
-            if (!c.label) r.weld += order.weldRate * circumference;
-            const FlangeRow f = flanges::runRoundFlange(run, {order.diameter, order.quantity, c.flangeMaterial},
-                                                        {u"TolUVoz"_s, 3});
-            if (c.label) {
-                label = QString::fromUtf16(c.label);
-            } else {
-                if (f.roundLabel) label = *f.roundLabel;
-                r.angles.add(f);
-            }
-            r.flangeWeight += f.weight;
-            r.flangePrice += f.unitPrice;
-            r.flangeCost += f.cost;
-            r.labour += f.labourPerPiece;
-            break;
-        }
-        case RoundDamperEnd::Seal:
-            if (!order.thin) break;
-            {
-                const SealPrice seal = AddRubberSealLine(run, order.diameter, order.quantity, order.discount);
-                r.sealPrice += seal.unitPrice;
-                r.sealCost += seal.cost;
-                r.labour += seal.labourPerPiece;
-            }
-            label = u"упл."_s;
-            break;
-        case RoundDamperEnd::FlangedEdge:
-            if (!order.thin) break;
-            r.flangingPrice += run.number(set::sEdit188) * circumference;
-            label = u"отб."_s;
-            break;
-        case RoundDamperEnd::Star:
-            if (order.thin) label = u"зв."_s;
-            break;
-        case RoundDamperEnd::None: break;
-        }
+    const RoundConnection* ends[2] = {&kRoundDamperEnds[run.itemIndex(end1)], &kRoundDamperEnds[run.itemIndex(end2)]};
+    const bool edged = ends[0]->end == RoundEnd::FlangedEdge || ends[1]->end == RoundEnd::FlangedEdge;
+    RoundEndsOrder order{.diameter = o.diameter,
+                         .quantity = o.quantity,
+                         .discount = o.discount,
+                         .thinEnds = o.thin,
+                         .edgeRate = o.thin && edged ? run.number(set::sEdit188) : 0};
+    RoundEnds sums;
+    for (int end = 0; end < 2; ++end) {
+        order.flangeWeldRate = ends[end]->label ? 0 : o.weldRate;
+        priceRoundEnd(run, *ends[end], end, order, sums);
     }
-    return r;
+    return sums;
 }
 
 }  // namespace calc::dampers

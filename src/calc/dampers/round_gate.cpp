@@ -54,16 +54,16 @@ constexpr ButtonName Button23{u"Button23"};
 constexpr LabelName Label54{u"Label54"};
 constexpr ImageName Image26{u"Image26"};
 
-constexpr int kLeft = 370, kRight = 640;
+constexpr int kLeft = 390;  // one column of inputs under their captions
 constexpr ControlDecl kControls[] = {
     image(Image26, u"shibkr.jpg", {144, 22, 95, 150}),
-    edit(LabeledEdit78, u"Введите D, мм", u"315", {Keys::Size, {LabeledEdit79}}, {kLeft, 10, 115, -1}),
-    edit(LabeledEdit79, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox29}}, {kLeft, 40, 115, -1}),
-    list(ComboBox29, u"Материал", kMaterialItems, 0, {Keys::List, {Edit26, Button23}}, {kLeft, 70, 115, -1}),
-    edit(Edit26, u"Скидка, %", u"", {Keys::Discount, {Button23}}, {kLeft, 100, 115, -1}),
-    button(Button23, u"Расчет", {kLeft, 170, 115, 30}),
-    list(sComboBox124, u"Вид соединения 1", kRoundDamperEndItems, 8, {Keys::List, {}}, {kRight, 10, 160, -1}),
-    list(sComboBox125, u"Вид соединения 2", kRoundDamperEndItems, 8, {Keys::List, {}}, {kRight, 40, 160, -1}),
+    edit(LabeledEdit78, u"Введите D, мм", u"315", {Keys::Size, {LabeledEdit79}}, {kLeft, 4, 115, -1}),
+    edit(LabeledEdit79, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox29}}, {kLeft, 30, 115, -1}),
+    list(ComboBox29, u"Материал", kMaterialItems, 0, {Keys::List, {Edit26, Button23}}, {kLeft, 56, 115, -1}),
+    edit(Edit26, u"Скидка, %", u"", {Keys::Discount, {Button23}}, {kLeft, 82, 115, -1}),
+    button(Button23, u"Расчет", {kLeft, 162, 115, 30}),
+    list(sComboBox124, u"Вид соединения 1", kRoundDamperEndItems, 8, {Keys::List, {}}, {kLeft, 108, 160, -1}),
+    list(sComboBox125, u"Вид соединения 2", kRoundDamperEndItems, 8, {Keys::List, {}}, {kLeft, 134, 160, -1}),
     hidden(label(Label54, u"Шибер", {})),
 };
 
@@ -154,7 +154,7 @@ void Button23Click(Calculation& run)
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     const bool priced = m.metal != Metal::Galvanised || galvanisedPrices(tt);
     const double p1 = static_cast<double>(
-        util::roundHalfEven(area * perM2 * k.of(m.metal) + work * small + e.sealPrice + e.flangingPrice + e.weld));
+        util::roundHalfEven(area * perM2 * k.of(m.metal) + work * small + e.sealPrice + e.flangingCharge + e.weldingCharge));
     const double price = priced ? static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice)) : 0;
     const double cost = !priced ? 0
                                 : purchase.pricePerKg * area * n * waste * sheetDensity(m.metal) * t + e.flangeCost

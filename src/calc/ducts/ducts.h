@@ -5,11 +5,17 @@
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
 
+#include <array>
+
 namespace app {
 class MainWindow;
 }
+namespace forms {
+class Form;
+}
 
-// Straight ducts, nipples and caps: the rectangular duct `TabSheet14`, the nipple `TabSheet12`, the rectangular cap `TabSheet11`.
+// Straight ducts, nipples and caps: the rectangular duct `TabSheet14`, the round ducts `TabSheet5`,
+// the nipple `TabSheet12`, the rectangular cap `TabSheet11`, the round cap `TabSheet19`.
 namespace calc {
 
 class Calculators;
@@ -35,6 +41,38 @@ extern const RestoreDecl kRectCapRestore;
 void Button5Click(Calculation& run);
 // Shows the picture of the edge and option chosen.
 void sButton56Click(app::MainWindow& w);
+
+// The round duct tab `TabSheet5`: radio buttons choose the spiral panel `sPanel38` or the
+// straight-seam panel `sPanel1`.
+void buildRoundDuctTab(app::MainWindow& w);
+void sRadioButton3Click(forms::Form& w);
+void sRadioButton4Click(forms::Form& w);
+
+// The straight-seam duct, also the shells of an insulated duct (`TolUVoz` 1 and 2, with the shell's
+// thickness text in the call's caption where the insulated duct gives one) and the casing of the
+// round silencer (`sComboBox183` 1).
+extern const ProductTab kSeamDuctTab;
+extern const Snapshot kSeamDuctSnapshot;
+extern const CalculatorDecl kSeamDuct;
+extern const RestoreDecl kSeamDuctRestore;
+void BitBtn1Click(Calculation& run);
+struct RoundDuctOrder {
+    QString diameter;
+    QString length;  // mm
+    QString quantity;
+    int material = 0;  // item of the material list
+    QString discount;
+    std::array<int, 2> ends = {0, 0};  // items of the connection list
+};
+// Fills the panel with the order and runs it; returns its hidden main row for the caller to read.
+Row& runSeamDuct(Calculation& caller, const RoundDuctOrder& order, const Call& call);
+
+// The spiral duct `sPanel38`.
+extern const ProductTab kSpiralDuctTab;
+extern const Snapshot kSpiralDuctSnapshot;
+extern const CalculatorDecl kSpiralDuct;
+extern const RestoreDecl kSpiralDuctRestore;
+void sButton17Click(Calculation& run);
 
 // Builds the tabs on their pages and adds their calculators.
 void installDucts(Calculators& calculators);

@@ -10,12 +10,15 @@ void installDucts(Calculators& calculators)
 {
     app::MainWindow& w = calculators.window();
     for (const ProductTab* tab : {&kRectDuctTab, &kNippleTab, &kRectCapTab}) buildProductTab(w, *tab);
+    buildRoundDuctTab(w);
     for (const char16_t* list : {u"sComboBox19", u"sComboBox250"}) {
         w.combo(QString::fromUtf16(list)).onChange = [&w] { w.button(u"sButton56"_s).click(); };
     }
     w.button(u"sButton56"_s).onClick = [&w] { sButton56Click(w); };
-    for (const CalculatorDecl* decl : {&kRectDuct, &kNipple, &kRectCap}) calculators.add(*decl);
-    for (const RestoreDecl* restore : {&kRectDuctRestore, &kNippleRestore, &kRectCapRestore}) calculators.addRestore(*restore);
+    for (const CalculatorDecl* decl : {&kRectDuct, &kNipple, &kRectCap, &kSeamDuct}) calculators.add(*decl);
+    for (const RestoreDecl* restore : {&kRectDuctRestore, &kNippleRestore, &kRectCapRestore, &kSeamDuctRestore}) {
+        calculators.addRestore(*restore);
+    }
 }
 
 }  // namespace calc::ducts

@@ -2,6 +2,8 @@
 
 #include "calc/grilles/grille_fixture.h"
 
+#include <QFileInfo>
+
 // Prices of the branch-in tests. Galvanised 0,5 mm round fittings at 300 a m2 (purchase 100 a kg),
 // 0,9 mm at 400 (purchase 150 a kg); the branch-in work 10 / 12 / 15 by thickness; small-diameter
 // work factor 2; seal 100 a metre (cost 40), flanged edge 50 a metre; waste 1.
@@ -15,6 +17,15 @@ public:
              {"sEdit69", "40"},         {"sEdit188", "50"}});
         purchaseRows(w().grid(QStringLiteral("TabMatOz")), {{"0,9", "150", "00009009"}});
         w().coefficients.WasteRoundFitting = 1;
+        // The sketches of the tabs and their fallbacks.
+        const QDir source(QStringLiteral(STAVLO_TEST_DATA "/pict"));
+        for (const char* f : {"vrkrzvfl.gif", "vrkrflfl.gif", "vrkrnofl.gif", "vrkruplfl.gif", "nopic.gif", "nopic2.gif",
+                              "vrezprampl/shinotb.gif", "vrezprampl/notsoedotb.gif", "vrezprampl/otbotb.gif",
+                              "vrvoz/vrkrvozd.gif", "vrvoz/vrkrvoznakl.gif"}) {
+            const QString target = data(QStringLiteral("pict/") + QLatin1String(f));
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(source.filePath(QLatin1String(f)), target);
+        }
     }
     // Column 1 and the height of every estimate row.
     std::string rows() const

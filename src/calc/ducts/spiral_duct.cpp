@@ -1,0 +1,195 @@
+// The spiral duct of the round duct tab's panel `sPanel38`: a duct wound from strip, of a standard
+// diameter and any length, priced per running metre, with a connection at each end.
+#include "app/main_window.h"
+#include "calc/common/calculators.h"
+#include "calc/common/metal.h"
+#include "calc/common/round_ends.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/zinc_thickness.h"
+#include "calc/ducts/ducts.h"
+#include "util/numbers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calc::ducts {
+
+namespace col = estimate::col;
+
+namespace {
+
+constexpr const char16_t* kDiameters[] = {u"100", u"110", u"125", u"140", u"150", u"160", u"180", u"200",
+                                          u"225", u"250", u"280", u"315", u"355", u"400", u"450", u"500",
+                                          u"560", u"630", u"710", u"800", u"900", u"1000", u"1120", u"1250"};
+constexpr const char16_t* kLengths[] = {u"1000", u"2000", u"3000", u"4000", u"5000",
+                                        u"6000", u"7000", u"8000", u"9000", u"10000"};
+
+// A strip of one thickness: its price per m2, purchase price per kg and material code.
+struct Strip {
+    const char16_t* thickness;
+    EditName perM2;
+    EditName perKg;
+    const char16_t* code;
+};
+constexpr Strip kGalvanised[] = {
+    {u"0,45", set::sEdit502, set::sEdit504, u"04002173"},     {u"0,5", set::LabeledEdit89, set::v055, u"00002173"},
+    {u"0,55", set::sEdit503, set::sEdit505, u"05502173"},     {u"0,6", set::sEdit521, set::sEdit517, u"06502173"},
+    {u"0,7", set::LabeledEdit91, set::v07, u"00002174"},      {u"0,8", set::LabeledEdit92, set::v08, u"00002175"},
+    {u"0,9", set::sEdit522, set::sEdit518, u"09002175"},      {u"1", set::LabeledEdit93, set::v1, u"00002179"},
+    {u"1,1", set::sEdit40, set::v11, u"00007645"},            {u"1,2", set::LabeledEdit94, set::v12, u"00002177"},
+};
+constexpr Strip kStainless[] = {{u"0,5", set::LabeledEdit90, set::v06, u"00002208"}};
+constexpr Strip kSteel[] = {
+    {u"0,5", set::sEdit537, set::sEdit540, u"95012173"},
+    {u"0,7", set::sEdit538, set::sEdit541, u"97012173"},
+    {u"1", set::sEdit539, set::sEdit542, u"91012173"},
+};
+
+struct SpiralMaterial {
+    const char16_t* text;
+    Metal metal;
+    double thickness;  // 0: by the diameter
+    std::span<const Strip> strips;
+};
+constexpr SpiralMaterial kMaterials[] = {
+    {u"Оцинковка", Metal::Galvanised, 0, kGalvanised},
+    {u"Нержавейка", Metal::Stainless, 0.5, kStainless},
+    {u"Сталь 0,5 мм", Metal::Steel, 0.5, kSteel},
+    {u"Сталь 0,7 мм", Metal::Steel, 0.7, kSteel},
+    {u"Сталь 1 мм", Metal::Steel, 1, kSteel},
+};
+constexpr auto kMaterialItems = itemTexts(kMaterials);
+
+constexpr ListName ComboBox53{u"ComboBox53"}, sComboBox104{u"sComboBox104"}, sComboBox101{u"sComboBox101"},
+    sComboBox102{u"sComboBox102"}, sComboBox103{u"sComboBox103"};
+constexpr EditName sEdit124{u"sEdit124"}, sEdit125{u"sEdit125"};
+constexpr ButtonName sButton17{u"sButton17"};
+constexpr LabelName Label5{u"Label5"};
+constexpr ImageName Image33{u"Image33"};
+
+constexpr ControlDecl kControls[] = {
+    list(ComboBox53, u"Диаметр воздуховода", kDiameters, 0, {Keys::List, {sComboBox104}}, {150, 10, 90, -1}),
+    list(sComboBox104, u"Длина, мм", kLengths, 2, {Keys::Digits, {sEdit124}}, {150, 40, 90, -1}),
+    edit(sEdit124, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox101}}, {150, 70, 90, -1}),
+    list(sComboBox101, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit125, sButton17}}, {150, 100, 150, -1}),
+    edit(sEdit125, u"Скидка, %", u"", {Keys::Discount, {sButton17}}, {150, 130, 90, -1}),
+    button(sButton17, u"Расчет", {150, 165, 100, -1}),
+    list(sComboBox102, u"Тип соединения 1", kSpiralDuctConnectionItems, 0, {Keys::List, {}}, {430, 10, 170, -1}),
+    list(sComboBox103, u"Тип соединения 2", kSpiralDuctConnectionItems, 0, {Keys::List, {}}, {430, 40, 170, -1}),
+    hidden(label(Label5, u"Воздуховод спирал.", {})),
+    image(Image33, u"vozkrspir.jpg", {330, 75, 200, 150}),
+};
+
+constexpr SnapshotEntry kSnapshotEntries[] = {
+    {55, Field::Text, ComboBox53},
+    {67, Field::Text, sComboBox104},
+    {57, Field::Text, sEdit124, Mark::Quantity},
+    {58, Field::ItemIndex, sComboBox101},
+    {59, Field::Text, sEdit125, Mark::DuctDiscount},
+    {60, Field::ItemIndex, sComboBox102},
+    {61, Field::ItemIndex, sComboBox103},
+};
+
+// Older rows keep the length in metres only.
+constexpr RestoreOverride kRestoreOverrides[] = {{67, RestoreRule::MetresWhenEmpty, nullptr, 56}};
+
+}  // namespace
+
+const ProductTab kSpiralDuctTab{u"TabSheet5", u"sPanel38", kControls};
+const Snapshot kSpiralDuctSnapshot{kSnapshotEntries, {ZincList::SpiralDuct, 62, 66}};
+const CalculatorDecl kSpiralDuct{
+    .button = sButton17,
+    .firstInput = ComboBox53,
+    .snapshot = &kSpiralDuctSnapshot,
+    .calculate = sButton17Click,
+    .productId = u"3",
+    .productType = estimate::product::RoundDuct,
+    .picture = u"vozkrspir.jpg",
+    .form = {.prices = PlainForm::Gen},
+};
+const RestoreDecl kSpiralDuctRestore{.tab = &kSpiralDuctTab,
+                                     .calculator = &kSpiralDuct,
+                                     .panel = PanelChoice::Standard,
+                                     .radio = u"sRadioButton3",
+                                     .overrides = kRestoreOverrides};
+
+void sButton17Click(Calculation& run)
+{
+    run.checkBan();
+    const QString& diameterText = run[ComboBox53].text();
+    const QString& lengthText = run[sComboBox104].text();
+    const int item = run.itemIndex(sComboBox101);
+    const int endItems[2] = {run.itemIndex(sComboBox102), run.itemIndex(sComboBox103)};
+    if (run.text(sEdit124).isEmpty() || diameterText.isEmpty() || lengthText.isEmpty() || item < 0 || endItems[0] < 0
+        || endItems[1] < 0) {
+        run.refuse(u"Не хватает данных."_s);
+    }
+    const std::array<const RoundConnection*, 2> ends = {&kSpiralDuctConnections[endItems[0]],
+                                                       &kSpiralDuctConnections[endItems[1]]};
+    refuseRoundMesh(run, ends);
+    const int d = util::toInt(diameterText);
+    const auto k = run.priceCoefficients(d);
+    const SpiralMaterial& m = kMaterials[item];
+    if (run.limitsOn()) {
+        for (int end = 0; end < 2; ++end) checkRoundConnection(run, *ends[end], end + 1, d);
+    }
+    run.takeTargetRow();
+
+    const int n = run.quantity();
+    const double l = util::toFloat(lengthText) / 1000;
+    const double circumference = 3.14 * d / 1000;
+    RoundEndsOrder order{diameterText, run.text(sEdit124), run.text(sEdit125), true, run.number(set::sEdit117),
+                         run.number(set::sEdit117)};
+    // A flanged end: its flange sits on a spigot, and the end is flanged at 1,9 times the rate.
+    order.flangeEdgeRate = run.number(set::sEdit188) * 1.9;
+    RoundEnds e;
+    for (int end = 0; end < 2; ++end) priceRoundEnd(run, *ends[end], end, order, e);
+
+    const Sheet sheet = m.metal == Metal::Galvanised
+                            ? Sheet{run.galvanisedThickness(d, ZincList::SpiralDuct), 1}
+                            : chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, d);
+    const double t = sheet.thickness;
+    const QString tt = util::genText(t);
+    Row& row = run.mainRow();
+    row.set(col::Thickness, tt);
+    row.set(col::MaterialClass, QString::number(materialClass(Family::SpiralDuct, m.metal)));
+    row.set(col::Name, run[Label5].caption() + u" "_s + e.labels[0] + u"/"_s + e.labels[1]);
+    row.set(col::Size1, u"Ф"_s + diameterText);
+    row.set(col::Material, QString::fromUtf16(metalText(m.metal)));
+    row.set(col::Length, lengthText);
+    row.setGen(56, l);
+    e.angles.write(row, false);
+
+    const double area = circumference * l;
+    const double waste = d >= 100 && d <= 450    ? run.coefficients().WasteSpiralDuctSmall
+                         : d >= 500 && d <= 1600 ? run.coefficients().WasteSpiralDuctLarge
+                                                 : 0;
+    const double labour = e.labour + run.labourCostExact(u"3"_s, d, area, sheet.labourCoefficient);
+    const double labourInPrice = run.checked(set::sCheckBox7) ? labour : 0;
+    const double labourInCost = run.checked(set::sCheckBox51) ? labour * n : 0;
+
+    double perM2 = 0, perKg = 0;
+    for (const Strip& strip : m.strips) {
+        if (tt != QString::fromUtf16(strip.thickness)) continue;
+        perM2 = run.number(strip.perM2);
+        perKg = run.number(strip.perKg);
+        row.set(col::MaterialCode, QString::fromUtf16(strip.code));
+    }
+    const double metre = static_cast<double>(util::roundHalfEven(circumference * perM2));
+    const double b = static_cast<double>(util::roundHalfEven(metre * l * k.of(m.metal) + e.starCharge + e.sealPrice
+                                                             + e.flangingCharge + labourInPrice));
+    const double price = static_cast<double>(util::roundHalfEven(b * run.retail() + e.flangePrice));
+    // The strip is bought by weight at the galvanised density, whatever the metal.
+    const double cost = perKg * area * n * waste * 7.85 * t + e.flangeCost + e.sealCost + labourInCost
+                        + run.coefficients().TaxPerM2 * area * n;
+    run.writeMainRow({.area = area,
+                      .waste = waste,
+                      .thickness = t,
+                      .density = sheetDensity(m.metal),
+                      .extraWeight = e.flangeWeight,
+                      .volume = d / 1000.0 * d / 1000.0 * l * n,
+                      .price = price,
+                      .cost = cost});
+    row.setGen(col::Labour, static_cast<double>(util::roundHalfEven(labour * n)));
+}
+
+}  // namespace calc::ducts
