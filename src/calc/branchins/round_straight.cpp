@@ -2,7 +2,7 @@
 // short round spigot of diameter D let into a duct wall; its length follows from D.
 #include "app/main_window.h"
 #include "calc/branchins/branchins.h"
-#include "calc/branchins/round_ends.h"
+#include "calc/branchins/branch_ends.h"
 #include "calc/branchins/sketches.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
@@ -277,7 +277,7 @@ void Button7Click(Calculation& run)
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     const double density = sheetDensity(m.metal);
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * k.of(m.metal) + work * run.smallDiameterWork(d)
-                                                              + ends.sealPrice + ends.flangedEdge));
+                                                              + ends.sealPrice + ends.flangingCharge));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + ends.flangePrice + share.inPrice));
     const double cost = purchase.pricePerKg * actualArea * density * t + ends.flangeCost + ends.sealCost + share.inCost
                         + run.coefficients().TaxPerM2 * area * n;
@@ -366,13 +366,13 @@ void Button34Click(Calculation& run)
         const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
         perM2 = gridPrice(grid, tt, 1);
         work = gridPrice(grid, tt, 2) * (m.metal == Metal::Stainless ? run.coefficients().StainlessWorkCoef : 1);
-        welding = ends.welding;
+        welding = ends.weldingCharge;
     }
     const Purchase purchase = sheetPurchase(run, m.metal, tt);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     const double density = sheetDensity(m.metal);
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * nonStandard * k.of(m.metal) + work * run.smallDiameterWork(d)
-                                                              + ends.sealPrice + ends.flangedEdge + welding));
+                                                              + ends.sealPrice + ends.flangingCharge + welding));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + ends.flangePrice + share.inPrice));
     const double cost = purchase.pricePerKg * area * n * waste * density * t + ends.flangeCost + ends.sealCost
                         + share.inCost + run.coefficients().TaxPerM2 * area * n;

@@ -2,6 +2,7 @@
 
 #include "calc/common/calculation.h"
 #include "calc/common/connections.h"
+#include "calc/common/round_ends.h"
 #include "calc/common/product_tab.h"
 
 #include <QString>
@@ -27,18 +28,6 @@ extern const std::array<const char16_t*, 19> kSecondEndItems;
 // The sketch of a first connection (also the picture of the row), under Data\Pict.
 const char16_t* firstEndPicture(int item);
 
-// What the two ends add to a round branch-in of diameter D: the flange rows (through the round
-// flange calculator) and the seal row written into the run's group, and their sums.
-struct RoundEnds {
-    QString labels[2];
-    double flangePrice = 0, flangeCost = 0, flangeWeight = 0;
-    double sealPrice = 0, sealCost = 0;
-    double flangedEdge = 0;  // price of the first end's flanged edge, one piece
-    double welding = 0;      // welding the flanges on, one piece
-    int labour = 0;          // of flanges and seal, one piece
-    AngleMetres angles;
-};
-
 // Checks the limits of both ends (only while the limits are on): the flanges' diameters, and the
 // rubber seal's minimum on the first end.
 void checkRoundEnds(const Calculation& run, int first, int second, double diameter);
@@ -52,7 +41,8 @@ struct EndRules {
     double weldingPerMetre = 0;
 };
 
-// Prices both ends, first end first, the flanges run under `flangeCall`.
+// Prices both ends through the round end kit, first end first, the flanges run under `flangeCall`:
+// the labels, seal, flanged edge (`flangingCharge`), welding (`weldingCharge`) and flange sums.
 RoundEnds priceRoundEnds(Calculation& run, int first, int second, const QString& diameter, const QString& quantity,
                          const QString& discount, const EndRules& rules, const Call& flangeCall);
 
