@@ -75,4 +75,16 @@ RoundEnds priceRoundEnds(Calculation& run, int first, int second, const QString&
     return e;
 }
 
+RoundEnds priceOneRoundEnd(Calculation& run, int end, const QString& diameter, const QString& quantity,
+                           const QString& discount, const EndRules& rules, const Call& flangeCall)
+{
+    RoundEnds e;
+    const RoundEndsOrder order{.diameter = diameter, .quantity = quantity, .discount = discount, .thinEnds = rules.capable,
+                               .edgeRate = run.number(set::sEdit188), .flangeCall = flangeCall};
+    priceRoundEnd(run, kFirstEnds[end], 0, order, e);
+    // A thick sheet's end without a flange has no name.
+    if (!rules.capable && kFirstEnds[end].end != R::Flange) e.labels[0].clear();
+    return e;
+}
+
 }  // namespace calc::branchins

@@ -46,6 +46,9 @@ inline const QHash<QString, Inputs>& productInputs()
          {{"LabeledEdit17", "300"}, {"LabeledEdit18", "200"}, {"LabeledEdit19", "2"}, {"Edit11", "5"}, {"sComboBox35", "#12"}}},
         {QStringLiteral("Button35"),
          {{"LabeledEdit175", "300"}, {"LabeledEdit176", "200"}, {"LabeledEdit177", "250"}, {"LabeledEdit178", "2"}, {"sComboBox34", "#4"}}},
+        {QStringLiteral("Button20"),
+         {{"LabeledEdit69", "200"}, {"LabeledEdit70", "400"}, {"LabeledEdit71", "2"}, {"Edit23", "5"}, {"sComboBox114", "#4"},
+          {"sCheckBox50", "+"}}},
     };
     return inputs;
 }
