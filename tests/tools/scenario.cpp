@@ -370,7 +370,8 @@ void Runner::line(const QString& raw)
         if (auto* button = dynamic_cast<forms::Button*>(&c)) userAction([&] { button->click(); });
         else if (auto* item = dynamic_cast<forms::MenuItem*>(&c)) userAction([&] { item->click(); });
         else if (auto* edit = dynamic_cast<forms::Edit*>(&c)) userAction([&] { if (edit->onClick) edit->onClick(); });
-        else throw Failure{u"\"%1\" is not a button, menu item or edit"_s.arg(args[0])};
+        else if (auto* radio = dynamic_cast<forms::RadioButton*>(&c)) userAction([&] { radio->setChecked(true); });
+        else throw Failure{u"\"%1\" is not a button, menu item, edit or radio button"_s.arg(args[0])};
     } else if (command == u"answer") {
         need(1);
         m_ui.queue(rest);
