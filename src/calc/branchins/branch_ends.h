@@ -3,6 +3,7 @@
 #include "calc/common/calculation.h"
 #include "calc/common/connections.h"
 #include "calc/common/round_ends.h"
+#include "calc/common/metal.h"
 #include "calc/common/product_tab.h"
 
 #include <QString>
@@ -16,6 +17,27 @@ namespace calc {
 class Calculation;
 
 namespace branchins {
+
+// The material list of the standard round branch-ins (straight and into a duct); `capable`: the
+// material takes the seal, the flanged edge and the short labels of the first end.
+struct RoundBranchMaterial {
+    const char16_t* text;
+    Metal metal;
+    double thickness;  // 0: by the size
+    bool capable;
+};
+inline constexpr RoundBranchMaterial kRoundBranchMaterials[17] = {
+    {u"Оцинковка", Metal::Galvanised, 0, true},     {u"Нерж.(Авто.)", Metal::Stainless, 0, true},
+    {u"----------------", Metal::Steel, 0, false},  {u"Сталь 2,5 мм", Metal::Steel, 2.5, true},
+    {u"Сталь 0,7 мм", Metal::Steel, 0.7, true},     {u"Сталь 0,8 мм", Metal::Steel, 0.8, true},
+    {u"Сталь 1 мм", Metal::Steel, 1, true},         {u"Сталь 1,2 мм", Metal::Steel, 1.2, false},
+    {u"Сталь 1,5 мм", Metal::Steel, 1.5, false},    {u"Сталь 2 мм", Metal::Steel, 2, false},
+    {u"Сталь 3 мм", Metal::Steel, 3, false},        {u"Нерж. 0,5 мм", Metal::Stainless, 0.5, true},
+    {u"Нерж. 0,8 мм", Metal::Stainless, 0.8, true}, {u"Нерж. 1 мм", Metal::Stainless, 1, true},
+    {u"Нерж. 1,2 мм", Metal::Stainless, 1.2, false}, {u"Нерж. 1,5 мм", Metal::Stainless, 1.5, false},
+    {u"Нерж. 2 мм", Metal::Stainless, 2, false},
+};
+inline constexpr int kRoundBranchSeparator = 2;
 
 // The first connection's items that are neither flanges nor the flanged edge.
 inline constexpr int kStarItem = 0, kNoConnectionItem = 8, kSealItem = 9, kFlangedEdgeItem = 10;

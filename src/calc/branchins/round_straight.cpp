@@ -19,26 +19,10 @@ namespace col = estimate::col;
 
 namespace {
 
-// `capable`: the material takes the seal, the flanged edge and the short labels of the first end.
-struct Material {
-    const char16_t* text;
-    Metal metal;
-    double thickness;  // 0: by the size
-    bool capable;
-};
-constexpr Material kMaterials[] = {
-    {u"Оцинковка", Metal::Galvanised, 0, true},     {u"Нерж.(Авто.)", Metal::Stainless, 0, true},
-    {u"----------------", Metal::Steel, 0, false},  {u"Сталь 2,5 мм", Metal::Steel, 2.5, true},
-    {u"Сталь 0,7 мм", Metal::Steel, 0.7, true},     {u"Сталь 0,8 мм", Metal::Steel, 0.8, true},
-    {u"Сталь 1 мм", Metal::Steel, 1, true},         {u"Сталь 1,2 мм", Metal::Steel, 1.2, false},
-    {u"Сталь 1,5 мм", Metal::Steel, 1.5, false},    {u"Сталь 2 мм", Metal::Steel, 2, false},
-    {u"Сталь 3 мм", Metal::Steel, 3, false},        {u"Нерж. 0,5 мм", Metal::Stainless, 0.5, true},
-    {u"Нерж. 0,8 мм", Metal::Stainless, 0.8, true}, {u"Нерж. 1 мм", Metal::Stainless, 1, true},
-    {u"Нерж. 1,2 мм", Metal::Stainless, 1.2, false}, {u"Нерж. 1,5 мм", Metal::Stainless, 1.5, false},
-    {u"Нерж. 2 мм", Metal::Stainless, 2, false},
-};
-constexpr auto kMaterialItems = itemTexts(kMaterials);
-constexpr int kSeparator = 2;
+using Material = RoundBranchMaterial;
+constexpr const RoundBranchMaterial (&kMaterials)[17] = kRoundBranchMaterials;
+constexpr auto kMaterialItems = itemTexts(kRoundBranchMaterials);
+constexpr int kSeparator = kRoundBranchSeparator;
 
 constexpr EditName LabeledEdit9{u"LabeledEdit9"}, LabeledEdit16{u"LabeledEdit16"}, Edit7{u"Edit7"};
 constexpr ListName ComboBox5{u"ComboBox5"}, sComboBox21{u"sComboBox21"}, sComboBox252{u"sComboBox252"};
