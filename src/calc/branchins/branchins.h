@@ -47,6 +47,23 @@ void Button35Click(Calculation& run);
 // Loads the sketch of the rectangular straight tab's panel shown by its connection (`sButton92`).
 void sButton92Click(app::MainWindow& w);
 
+extern const ProductTab kRoundIntoDuctTab;
+extern const Snapshot kRoundIntoDuctSnapshot;
+extern const CalculatorDecl kRoundIntoDuct;
+extern const RestoreDecl kRoundIntoDuctRestore;
+void Button20Click(Calculation& run);
+// Loads the sketches of the round branch-in into a duct by their patch boxes (`sButton81`).
+void sButton81Click(app::MainWindow& w);
+
+// The saddle of a round spigot of diameter d let into a duct (metres, the spigot's height with its
+// seam): the sheet of one piece (saddle, spigot and, with the patch, the curved plate) and its
+// bounding volume.
+struct SaddleGeometry {
+    double area = 0;
+    double volume = 0;
+};
+SaddleGeometry saddle(double d, double duct, double spigot, bool patch);
+
 // The standard round straight branch-in as the spigot of a composite product (a spiral duct's
 // flanged end, a silencer, an insulated product): every input of the branch-in is given here and
 // put into its tab, which keeps them afterwards. The spigot is priced with the standard galvanised

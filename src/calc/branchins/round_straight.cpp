@@ -2,7 +2,7 @@
 // short round spigot of diameter D let into a duct wall; its length follows from D.
 #include "app/main_window.h"
 #include "calc/branchins/branchins.h"
-#include "calc/branchins/round_ends.h"
+#include "calc/branchins/branch_ends.h"
 #include "calc/branchins/sketches.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
@@ -19,26 +19,10 @@ namespace col = estimate::col;
 
 namespace {
 
-// `capable`: the material takes the seal, the flanged edge and the short labels of the first end.
-struct Material {
-    const char16_t* text;
-    Metal metal;
-    double thickness;  // 0: by the size
-    bool capable;
-};
-constexpr Material kMaterials[] = {
-    {u"Оцинковка", Metal::Galvanised, 0, true},     {u"Нерж.(Авто.)", Metal::Stainless, 0, true},
-    {u"----------------", Metal::Steel, 0, false},  {u"Сталь 2,5 мм", Metal::Steel, 2.5, true},
-    {u"Сталь 0,7 мм", Metal::Steel, 0.7, true},     {u"Сталь 0,8 мм", Metal::Steel, 0.8, true},
-    {u"Сталь 1 мм", Metal::Steel, 1, true},         {u"Сталь 1,2 мм", Metal::Steel, 1.2, false},
-    {u"Сталь 1,5 мм", Metal::Steel, 1.5, false},    {u"Сталь 2 мм", Metal::Steel, 2, false},
-    {u"Сталь 3 мм", Metal::Steel, 3, false},        {u"Нерж. 0,5 мм", Metal::Stainless, 0.5, true},
-    {u"Нерж. 0,8 мм", Metal::Stainless, 0.8, true}, {u"Нерж. 1 мм", Metal::Stainless, 1, true},
-    {u"Нерж. 1,2 мм", Metal::Stainless, 1.2, false}, {u"Нерж. 1,5 мм", Metal::Stainless, 1.5, false},
-    {u"Нерж. 2 мм", Metal::Stainless, 2, false},
-};
-constexpr auto kMaterialItems = itemTexts(kMaterials);
-constexpr int kSeparator = 2;
+using Material = RoundBranchMaterial;
+constexpr const RoundBranchMaterial (&kMaterials)[17] = kRoundBranchMaterials;
+constexpr auto kMaterialItems = itemTexts(kRoundBranchMaterials);
+constexpr int kSeparator = kRoundBranchSeparator;
 
 constexpr EditName LabeledEdit9{u"LabeledEdit9"}, LabeledEdit16{u"LabeledEdit16"}, Edit7{u"Edit7"};
 constexpr ListName ComboBox5{u"ComboBox5"}, sComboBox21{u"sComboBox21"}, sComboBox252{u"sComboBox252"};
@@ -277,7 +261,7 @@ void Button7Click(Calculation& run)
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     const double density = sheetDensity(m.metal);
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * k.of(m.metal) + work * run.smallDiameterWork(d)
-                                                              + ends.sealPrice + ends.flangedEdge));
+                                                              + ends.sealPrice + ends.flangingCharge));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + ends.flangePrice + share.inPrice));
     const double cost = purchase.pricePerKg * actualArea * density * t + ends.flangeCost + ends.sealCost + share.inCost
                         + run.coefficients().TaxPerM2 * area * n;
@@ -366,13 +350,13 @@ void Button34Click(Calculation& run)
         const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
         perM2 = gridPrice(grid, tt, 1);
         work = gridPrice(grid, tt, 2) * (m.metal == Metal::Stainless ? run.coefficients().StainlessWorkCoef : 1);
-        welding = ends.welding;
+        welding = ends.weldingCharge;
     }
     const Purchase purchase = sheetPurchase(run, m.metal, tt);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     const double density = sheetDensity(m.metal);
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * nonStandard * k.of(m.metal) + work * run.smallDiameterWork(d)
-                                                              + ends.sealPrice + ends.flangedEdge + welding));
+                                                              + ends.sealPrice + ends.flangingCharge + welding));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + ends.flangePrice + share.inPrice));
     const double cost = purchase.pricePerKg * area * n * waste * density * t + ends.flangeCost + ends.sealCost
                         + share.inCost + run.coefficients().TaxPerM2 * area * n;

@@ -92,6 +92,9 @@ inline const QHash<QString, Inputs>& productInputs()
         {QStringLiteral("sButton73"), {{"sEdit447", "300"}, {"sEdit448", "500"}, {"sEdit449", "100"}, {"sEdit450", "2"}}},
         {QStringLiteral("sButton75"), {{"sEdit461", "60"}, {"sEdit464", "160"}, {"sEdit466", "2"}, {"sComboBox284", "#11"}}},
         {QStringLiteral("sButton76"), {{"sEdit468", "90"}, {"sEdit470", "180"}, {"sEdit473", "2"}, {"sComboBox286", "#9"}}},
+        {QStringLiteral("Button20"),
+         {{"LabeledEdit69", "200"}, {"LabeledEdit70", "400"}, {"LabeledEdit71", "2"}, {"Edit23", "5"}, {"sComboBox114", "#4"},
+          {"sCheckBox50", "+"}}},
     };
     return inputs;
 }

@@ -1,6 +1,7 @@
-#include "calc/branchins/round_ends.h"
+#include "calc/branchins/branch_ends.h"
 
 #include "calc/common/accessory_rows.h"
+#include "calc/common/round_ends.h"
 #include "calc/common/calculation.h"
 #include "calc/common/limits.h"
 #include "calc/common/settings_controls.h"
@@ -22,7 +23,7 @@ const RoundConnection kFirstEnds[22] = {
     {u"Стандартный(Звезд.)", R::Star},
     F[1], F[2], F[3], F[4], F[5], F[6], F[7],
     {u"Без соединения", R::None},
-    {u"Рез. уплотнитель", R::None},
+    {u"Рез. уплотнитель", R::Seal},
     {u"Отбортовка", R::FlangedEdge},
     F[10], F[11], F[12], F[13], F[14], F[15], F[16], F[17], F[18], F[19], F[20],
 };
@@ -48,10 +49,9 @@ const char16_t* firstEndPicture(int item)
 void checkRoundEnds(const Calculation& run, int first, int second, double diameter)
 {
     if (!run.limitsOn()) return;
-    checkRoundConnection(run, kFirstEnds[first], 1, diameter);
-    if (first == kSealItem && diameter < run.number(set::sEdit72)) {
-        run.refuse(u"Минимальный диаметр Резинового уплотнения "_s + run.text(set::sEdit72) + u" мм."_s);
-    }
+    // The seal's message names no end: only the first end takes one.
+    if (kFirstEnds[first].end == R::Seal) checkRubberSealConnection(run, 0, diameter);
+    else checkRoundConnection(run, kFirstEnds[first], 1, diameter);
     checkRoundConnection(run, kSecondEnds[second], 2, diameter);
 }
 
@@ -59,47 +59,31 @@ RoundEnds priceRoundEnds(Calculation& run, int first, int second, const QString&
                          const QString& discount, const EndRules& rules, const Call& flangeCall)
 {
     RoundEnds e;
-    const double d = util::toFloat(diameter);
-    const auto flange = [&](const RoundConnection& c, QString& label) {
-        if (!c.label) e.welding += rules.weldingPerMetre * d / 1000 * 3.14;
-        const FlangeRow f = flanges::runRoundFlange(run, {diameter, quantity, c.flangeMaterial}, flangeCall);
-        if (c.label) {
-            label = QString::fromUtf16(c.label);
-        } else {
-            if (f.roundLabel) label = *f.roundLabel;
-            e.angles.add(f);
-        }
-        e.flangePrice += f.unitPrice;
-        e.flangeCost += f.cost;
-        e.flangeWeight += f.weight;
-        e.labour += f.labourPerPiece;
-    };
-
+    RoundEndsOrder order{.diameter = diameter, .quantity = quantity, .discount = discount, .thinEnds = rules.capable,
+                         .edgeRate = run.number(set::sEdit188), .flangeCall = flangeCall};
     const RoundConnection& c1 = kFirstEnds[first];
-    if (c1.end == R::Flange) {
-        flange(c1, e.labels[0]);
-    } else if (!rules.capable) {
-        e.labels[0] = QString::fromUtf16(rules.otherLabel);
-    } else {
-        if (first == kSealItem) {
-            const SealPrice seal = AddRubberSealLine(run, diameter, quantity, discount);
-            e.sealPrice = seal.unitPrice;
-            e.sealCost = seal.cost;
-            e.labour += seal.labourPerPiece;
-            e.labels[0] = u"упл."_s;
-        } else if (c1.end == R::FlangedEdge) {
-            e.flangedEdge = run.number(set::sEdit188) * 3.14 * d / 1000;
-            e.labels[0] = u"отб."_s;
-        } else if (c1.end == R::Star) {
-            e.labels[0] = u"зв."_s;
-        } else {
-            e.labels[0] = u"-"_s;
-        }
-    }
-
+    // The galvanised 1 mm flange is never welded on.
+    order.flangeWeldRate = c1.label ? 0 : rules.weldingPerMetre;
+    priceRoundEnd(run, c1, 0, order, e);
+    if (!rules.capable && c1.end != R::Flange) e.labels[0] = QString::fromUtf16(rules.otherLabel);
+    // Where the spigot meets the duct its edge is flanged for nothing.
     const RoundConnection& c2 = kSecondEnds[second];
-    if (c2.end == R::Flange) flange(c2, e.labels[1]);
-    else e.labels[1] = u"отб."_s;
+    order.edgeRate = 0;
+    order.thinEnds = true;
+    order.flangeWeldRate = c2.label ? 0 : rules.weldingPerMetre;
+    priceRoundEnd(run, c2, 1, order, e);
+    return e;
+}
+
+RoundEnds priceOneRoundEnd(Calculation& run, int end, const QString& diameter, const QString& quantity,
+                           const QString& discount, const EndRules& rules, const Call& flangeCall)
+{
+    RoundEnds e;
+    const RoundEndsOrder order{.diameter = diameter, .quantity = quantity, .discount = discount, .thinEnds = rules.capable,
+                               .edgeRate = run.number(set::sEdit188), .flangeCall = flangeCall};
+    priceRoundEnd(run, kFirstEnds[end], 0, order, e);
+    // A thick sheet's end without a flange has no name.
+    if (!rules.capable && kFirstEnds[end].end != R::Flange) e.labels[0].clear();
     return e;
 }
 

@@ -1,0 +1,190 @@
+// The round branch-in into a round duct `TabSheet23` "Врезка круглая в диаметр", standard panel
+// `Panel21`: a round spigot of diameter d cut to the curve of a duct of diameter D (a saddle),
+// flanged onto the duct or set on a curved patch plate.
+#include "app/main_window.h"
+#include "calc/branchins/branch_ends.h"
+#include "calc/branchins/branchins.h"
+#include "calc/branchins/sketches.h"
+#include "calc/common/calculators.h"
+#include "calc/common/metal.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/sheet_prices.h"
+#include "calc/common/zinc_thickness.h"
+#include "util/numbers.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace calc::branchins {
+
+namespace col = estimate::col;
+
+namespace {
+
+using Material = RoundBranchMaterial;
+constexpr const RoundBranchMaterial (&kMaterials)[17] = kRoundBranchMaterials;
+constexpr auto kMaterialItems = itemTexts(kRoundBranchMaterials);
+constexpr int kSeparator = kRoundBranchSeparator;
+
+constexpr EditName LabeledEdit69{u"LabeledEdit69"}, LabeledEdit70{u"LabeledEdit70"}, LabeledEdit71{u"LabeledEdit71"},
+    Edit23{u"Edit23"};
+constexpr ListName ComboBox26{u"ComboBox26"}, sComboBox114{u"sComboBox114"};
+constexpr BoxName sCheckBox50{u"sCheckBox50"};
+constexpr ButtonName Button20{u"Button20"}, sButton81{u"sButton81"};
+constexpr LabelName Label47{u"Label47"};
+constexpr ImageName Image23{u"Image23"};
+
+constexpr ControlDecl kControls[] = {
+    edit(LabeledEdit69, u"Введите D, мм", u"100", {Keys::Size, {LabeledEdit70}}, {190, 10, 100, -1}),
+    edit(LabeledEdit70, u"Диаметр воздух., мм", u"200", {Keys::Size, {LabeledEdit71}}, {190, 40, 100, -1}),
+    edit(LabeledEdit71, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox26}}, {190, 70, 100, -1}),
+    list(ComboBox26, u"Материал", kMaterialItems, 0, {Keys::List, {Edit23, Button20}}, {190, 100, 170, -1}),
+    edit(Edit23, u"Скидка, %", u"", {Keys::Discount, {Button20}}, {190, 130, 100, -1}),
+    list(sComboBox114, u"Вид соединения", kFirstEndItems, kNoConnectionItem, {Keys::List, {}}, {190, 160, 170, -1}),
+    checkBox(sCheckBox50, u"Врезка с накладкой", {190, 190, 170, -1}),
+    button(Button20, u"Расчет", {190, 218, 100, -1}),
+    hidden(label(Label47, u"Врезка", {})),
+    hidden(button(sButton81, u"обн.изобр", {})),
+    image(Image23, u"vrvoz\\vrkrvozd.gif", {380, 10, 240, 180}),
+};
+
+constexpr SnapshotEntry kSnapshotEntries[] = {
+    {55, Field::Text, LabeledEdit69},
+    {56, Field::Text, LabeledEdit70},
+    {58, Field::Text, LabeledEdit71, Mark::Quantity},
+    {59, Field::ItemIndex, ComboBox26},
+    {60, Field::Text, Edit23, Mark::Discount},
+    {61, Field::ItemIndex, sComboBox114},
+    {67, Field::Checked, sCheckBox50},
+};
+
+const char16_t* patchPicture(bool patch)
+{
+    return patch ? u"vrvoz\\vrkrvoznakl.gif" : u"vrvoz\\vrkrvozd.gif";
+}
+
+}  // namespace
+
+const ProductTab kRoundIntoDuctTab{u"TabSheet23", u"Panel21", kControls};
+const Snapshot kRoundIntoDuctSnapshot{kSnapshotEntries, {ZincList::Fittings, 62, 64}};
+const CalculatorDecl kRoundIntoDuct{
+    .button = Button20,
+    .firstInput = LabeledEdit69,
+    .snapshot = &kRoundIntoDuctSnapshot,
+    .calculate = Button20Click,
+    .productId = u"42",
+    .productType = 10026,
+    .picture = u"vrvoz\\vrkrvozd.gif",
+};
+const RestoreDecl kRoundIntoDuctRestore{.tab = &kRoundIntoDuctTab,
+                                        .calculator = &kRoundIntoDuct};
+
+void sButton81Click(app::MainWindow& w)
+{
+    // The non-standard panel's sketch first; each follows its own patch box.
+    if (w.has(u"sCheckBox49"_s)) {
+        loadSketch(w, ImageName{u"Image44"}, QString::fromUtf16(patchPicture(w.check(u"sCheckBox49"_s).checked())));
+    }
+    loadSketch(w, Image23, QString::fromUtf16(patchPicture(sCheckBox50.in(w).checked())));
+}
+
+SaddleGeometry saddle(double d, double duct, double spigot, bool patch)
+{
+    // d, the duct and the spigot height in metres; 3,14 as the workshop rounds it.
+    const double h = std::sqrt(duct / 2 * duct / 2 - d / 2 * d / 2);
+    const double depth = duct / 2 - h;
+    SaddleGeometry g;
+    g.area = 3.14 * (d / 2) * depth + 3.14 * d * spigot;
+    if (!patch) {
+        g.volume = (duct / 2 + spigot - h) * d * d;
+        return g;
+    }
+    const double chord = duct - d >= 0.06 - 1e-9 ? d + 0.06 : d;
+    const double angle = 2 * std::asin(std::min(1.0, chord / duct));
+    g.area += duct / 2 * angle * (d + 0.06);
+    g.volume = (duct / 2 + spigot - h) * (d + 0.06) * chord;
+    return g;
+}
+
+void Button20Click(Calculation& run)
+{
+    run.checkBan();
+    const int item = run.itemIndex(ComboBox26);
+    const int end = run.itemIndex(sComboBox114);
+    if (run.text(LabeledEdit69).isEmpty() || run.text(LabeledEdit70).isEmpty() || run.text(LabeledEdit71).isEmpty()
+        || item < 0 || item == kSeparator || end < 0) {
+        run.refuse(u"Введены не все данные!"_s);
+    }
+    const double d = run.number(LabeledEdit69);
+    const double duct = run.number(LabeledEdit70);
+    const auto k = run.priceCoefficients(d);
+    const bool patch = run.checked(sCheckBox50);
+    // Without the limits a spigot wider than its duct has no saddle: it is refused all the same.
+    if (d > duct) run.refuse(u"Диаметр врезки не должен превышать диаметр воздуховода."_s);
+    if (run.limitsOn()) checkRoundConnection(run, kFirstEnds[end], 0, d);
+    const auto rounded = util::roundHalfEven(d);
+    const Material& m = kMaterials[item];
+    if (m.metal == Metal::Galvanised && !run.checked(set::CheckBox55) && (rounded < 1 || rounded > 9000)) {
+        run.refuse(u"Нет стандартной толщины оцинковки для диаметра "_s + run.text(LabeledEdit69) + u" мм."_s);
+    }
+    run.takeTargetRow();
+
+    const int n = run.quantity();
+    const RoundEnds ends = priceOneRoundEnd(run, end, run.text(LabeledEdit69), run.text(LabeledEdit71), run.text(Edit23),
+                                            {.capable = m.capable}, {u"TolUVoz"_s, 3});
+    const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"s"_s, d);
+    const double t = sheet.thickness;
+    const QString tt = util::genText(t);
+    const double length = rounded >= 1 && rounded <= 630 ? 100 : rounded >= 631 && rounded <= 3000 ? 120 : 0;
+    const double allowance = length == 100 ? 20 : length == 120 ? 17 : 0;
+    const SaddleGeometry g = saddle(d / 1000, duct / 1000, (length + allowance) / 1000, patch);
+
+    Row& row = run.mainRow();
+    row.set(col::Material, m.metal == Metal::Galvanised ? u"Оцин."_s : m.metal == Metal::Stainless ? u"Нерж."_s : u"Сталь"_s);
+    row.set(col::Thickness, tt);
+    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
+    row.set(col::Size1, u"Ф"_s + run.text(LabeledEdit69));
+    row.set(col::Size2, u"Ф"_s + run.text(LabeledEdit70));
+    row.setGen(col::Length, length);
+    row.set(col::Name, patch ? u"Врезка накладка "_s + ends.labels[0] + u"/нак."_s
+                             : run[Label47].caption() + u" "_s + ends.labels[0] + u"/отб."_s);
+    ends.angles.write(row, false);
+
+    const double waste = run.coefficients().WasteRoundFitting;
+    const int labour = ends.labour + run.labourCost(u"6"_s, d, g.area, sheet.labourCoefficient);
+    const LabourShare share = run.labourShare(labour, n);
+    double perM2 = 0, work = 0;
+    if (m.metal == Metal::Galvanised) {
+        if (const GalvanisedPrices* p = galvanisedPrices(tt)) {
+            perM2 = run.number(p->roundPerM2);
+            work = run.number(p->spigotWork);
+        }
+    } else if (m.metal == Metal::Stainless) {
+        perM2 = gridPrice(fittingsPriceGrid(run, m.metal), tt, 1);
+        work = run.number(set::LabeledEdit195) * run.coefficients().StainlessWorkCoef;
+    } else {
+        perM2 = gridPrice(fittingsPriceGrid(run, m.metal), tt, 1);
+        work = run.number(set::LabeledEdit161);
+    }
+    const Purchase purchase = sheetPurchase(run, m.metal, tt);
+    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
+    const double density = sheetDensity(m.metal);
+    const double p1 = static_cast<double>(util::roundHalfEven(g.area * perM2 * k.of(m.metal) + work * run.smallDiameterWork(d)
+                                                              + ends.sealPrice + ends.flangingCharge));
+    const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + ends.flangePrice + share.inPrice));
+    const double cost = purchase.pricePerKg * g.area * n * waste * density * t + ends.flangeCost + ends.sealCost
+                        + share.inCost + run.coefficients().TaxPerM2 * g.area * n;
+    run.writeMainRow({.area = g.area,
+                      .waste = waste,
+                      .thickness = t,
+                      .density = density,
+                      .extraWeight = ends.flangeWeight,
+                      .volume = g.volume * n,
+                      .price = price,
+                      .cost = cost,
+                      .labour = labour,
+                      .picture = QString::fromUtf16(patchPicture(patch))});
+}
+
+}  // namespace calc::branchins
