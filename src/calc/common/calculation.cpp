@@ -110,9 +110,9 @@ double Calculation::smallDiameterWork(double diameter) const
     return diameter < 98 ? number(set::sEdit98) : 1;
 }
 
-double Calculation::galvanisedThickness(double size) const
+double Calculation::galvanisedThickness(double size, ZincList list) const
 {
-    return calc::galvanisedThickness(window(), size);
+    return calc::galvanisedThickness(window(), size, list);
 }
 
 double Calculation::number(EditName edit) const
@@ -185,6 +185,11 @@ Calculation::PriceCoefficients Calculation::priceCoefficients(double size, const
 int Calculation::labourCost(const QString& category, double size, double amount, double coefficient) const
 {
     return db::LabourCost(databases(window()), category, size, amount, coefficient);
+}
+
+double Calculation::labourCostExact(const QString& category, double size, double amount, double coefficient) const
+{
+    return db::LabourCostExact(databases(window()), category, size, amount, coefficient);
 }
 
 LabourShare Calculation::labourShare(int labourPerPiece, int n) const

@@ -5,6 +5,7 @@
 #include "calc/common/pricing_rules.h"
 #include "calc/common/row.h"
 #include "calc/common/row_group.h"
+#include "calc/common/snapshot.h"
 #include "estimate/estimate_grid.h"
 #include "forms/ui.h"
 #include "settings/settings_tabs.h"
@@ -23,7 +24,6 @@ namespace calc {
 
 class Calculators;
 class Calculation;
-struct Snapshot;
 
 // A calculator's refusal of its inputs: the message box it shows (none for the silent end of the
 // edit mode). A sub-calculator's refusal ends its caller with the same message.
@@ -150,8 +150,9 @@ public:
     }
     const forms::Form& form() const;
     // The galvanised thickness of a product of that size: the manual zinc thickness while
-    // `CheckBox55` is ticked, otherwise the default rule.
-    double galvanisedThickness(double size) const;
+    // `CheckBox55` is ticked (from the dialog's list of the product: the spiral duct has its own),
+    // otherwise the default rule.
+    double galvanisedThickness(double size, ZincList list = ZincList::Fittings) const;
     // The quantity n: the text of the snapshot's quantity input as a whole number.
     int quantity() const;
 
@@ -181,6 +182,8 @@ public:
     PriceCoefficients priceCoefficients(double size, const QString& coefficientId) const;
     // The labour of one piece in whole roubles.
     int labourCost(const QString& category, double size, double amount, double coefficient) const;
+    // The same, not rounded (the round ducts' labour).
+    double labourCostExact(const QString& category, double size, double amount, double coefficient) const;
     // What the labour of a piece adds to the unit price and to the cost of n pieces.
     LabourShare labourShare(int labourPerPiece, int n) const;
 

@@ -58,6 +58,12 @@ void createFlagLabels(app::MainWindow& w)
         label.setCaption(n);
         label.setVisible(false);
     }
+    // The round silencer's hidden list, whose Tag flags the casing it has the straight-seam duct price.
+    if (!w.has(u"sComboBox183"_s) && w.has(u"sTabSheet35"_s)) {
+        auto& list = w.add<forms::ComboBox>(u"sComboBox183"_s, &w.tabSheet(u"sTabSheet35"_s));
+        list.setItems({u"600"_s, u"900"_s});
+        list.setVisible(false);
+    }
 }
 
 FlangeRow readFlangeRow(const Row& row)

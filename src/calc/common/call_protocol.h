@@ -14,7 +14,8 @@ class MainWindow;
 namespace calc {
 
 // The flag labels `TolUVoz`, `TolUOtv`, `TolUPer`, `TolUTr`, `TolUKon` and `FlanTag`: hidden labels of
-// the main window, each on the tab of the calculator that introduced it (on pages that exist).
+// the main window, each on the tab of the calculator that introduced it (on pages that exist), and the
+// round silencer's hidden list `sComboBox183`.
 void createFlagLabels(app::MainWindow& w);
 
 // A flange row as its caller reads it: the price of one flange (the retail coefficient applied, no

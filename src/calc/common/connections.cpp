@@ -38,6 +38,7 @@ void checkRoundConnection(const Calculation& run, const RoundConnection& c, int 
 {
     if (c.limit == FlangeLimit::Sheet) checkSheetFlangeConnection(run, end, diameter, c.maximum);
     if (c.limit == FlangeLimit::Angle) checkAngleFlangeConnection(run, end, diameter);
+    if (c.end == RoundEnd::Seal) checkRubberSealConnection(run, end, diameter);
 }
 
 void AngleMetres::add(const FlangeRow& flange)

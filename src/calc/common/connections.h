@@ -78,7 +78,8 @@ inline constexpr auto kRectConnectionItems = itemTexts(kRectConnections);
 // A round end: nothing, the star, a flanged edge, or a flange priced by the round flange
 // (`flangeMaterial` is its material list's item, -1 the default by the diameter) with the limits of
 // its sheet (`maximum`) or of angle; `label` names the connection where the flange row does not.
-enum class RoundEnd { None, Flange, Star, FlangedEdge };
+// A rubber seal end carries a seal row; a mesh end is refused by the ducts (src/calc/common/round_ends.h).
+enum class RoundEnd { None, Flange, Star, FlangedEdge, Seal, Mesh };
 enum class FlangeLimit { None, Sheet, Angle };
 struct RoundConnection {
     const char16_t* text;
@@ -92,7 +93,8 @@ struct RoundConnection {
 extern const RoundConnection kRoundConnections[21];
 extern const std::array<const char16_t*, 21> kRoundConnectionItems;
 
-// Checks a flanged round end's diameter against its limits (only while they are on).
+// Checks a flanged or sealed round end's diameter against its limits (only while they are on); end 0
+// is the only end of a product with one, named without a number.
 void checkRoundConnection(const Calculation& run, const RoundConnection& c, int end, double diameter);
 
 // Metres of angle 25, 32, 45 and 40 of flanged ends (columns 51 to 54), and their sum in column 11.

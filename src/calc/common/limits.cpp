@@ -12,6 +12,12 @@ namespace {
 
 const QString kCrLf = u"\r\n"_s;
 
+// "Фланца 1", or "Фланца" alone for a product with one end (0).
+QString connectionWord(const QString& word, int connection)
+{
+    return connection == 0 ? word : word + u' ' + QString::number(connection);
+}
+
 QString advice()
 {
     return kCrLf + u"1) Выберите Флан.(по умолчанию) (Рекомендуется)."_s + kCrLf + u"2) Выберите другой материал Фланца."_s;
@@ -22,13 +28,13 @@ QString advice()
 void checkSheetFlangeConnection(const Calculation& run, int connection, double diameter, EditName maximumEdit)
 {
     if (!run.limitsOn()) return;
-    const QString n = QString::number(connection);
+    const QString flange = connectionWord(u"Фланца"_s, connection);
     if (diameter < run.number(set::Flist)) {
-        run.refuse(u"Минимальный диаметр Фланца "_s + n + u" из выбранного материала "_s + run.text(set::Flist)
+        run.refuse(u"Минимальный диаметр "_s + flange + u" из выбранного материала "_s + run.text(set::Flist)
                    + u" мм."_s + advice());
     }
     if (diameter > run.number(maximumEdit)) {
-        run.refuse(u"Максимальный диаметр Фланца "_s + n + u" из выбранного материала "_s + run.text(maximumEdit)
+        run.refuse(u"Максимальный диаметр "_s + flange + u" из выбранного материала "_s + run.text(maximumEdit)
                    + u" мм."_s + advice());
     }
 }
@@ -36,11 +42,11 @@ void checkSheetFlangeConnection(const Calculation& run, int connection, double d
 void checkAngleFlangeConnection(const Calculation& run, int connection, double diameter)
 {
     if (!run.limitsOn()) return;
-    const QString n = QString::number(connection);
+    const QString flange = connectionWord(u"Фланца"_s, connection);
     if (diameter < run.number(set::Flist)) {
-        run.refuse(u"Минимальный диаметр Фланца "_s + n + u" для этого материала "_s + run.text(set::Flist) + u" мм."_s);
+        run.refuse(u"Минимальный диаметр "_s + flange + u" для этого материала "_s + run.text(set::Flist) + u" мм."_s);
     }
-    if (diameter > 3000) run.refuse(u"Максимальный диаметр Фланца "_s + n + u" для этого материала 3000 мм."_s);
+    if (diameter > 3000) run.refuse(u"Максимальный диаметр "_s + flange + u" для этого материала 3000 мм."_s);
 }
 
 void checkSides(const Calculation& run, double a, double b, int minimum, int maximum)
@@ -54,8 +60,9 @@ void checkRubberSealConnection(const Calculation& run, int connection, double di
 {
     if (!run.limitsOn()) return;
     if (diameter < run.number(set::sEdit72)) {
-        run.refuse(u"Минимальный диаметр Резинового уплотнения "_s + QString::number(connection) + u", "_s
-                   + run.text(set::sEdit72) + u" мм."_s);
+        // "уплотнения 1, 150 мм.", or "уплотнения 150 мм." for a product with one end.
+        const QString which = connection == 0 ? QString() : QString::number(connection) + u", "_s;
+        run.refuse(u"Минимальный диаметр Резинового уплотнения "_s + which + run.text(set::sEdit72) + u" мм."_s);
     }
 }
 

@@ -12,7 +12,7 @@ namespace calc {
 
 class Calculation;
 
-// A flange cut from sheet on connection 1 or 2; maximumEdit names the maximum of its material
+// A flange cut from sheet on connection 1 or 2 (0: the one end of a cap, named without a number); maximumEdit names the maximum of its material
 // (`st2f`, `oz1f`, `nerg3f` ...).
 void checkSheetFlangeConnection(const Calculation& run, int connection, double diameter, EditName maximumEdit);
 // A flange bent from angle: from `Flist` to 3000 mm.

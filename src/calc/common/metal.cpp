@@ -4,6 +4,9 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/zinc_thickness.h"
 #include "estimate/estimate_grid.h"
+#include "util/numbers.h"
+
+using namespace Qt::StringLiterals;
 
 namespace calc {
 
@@ -44,6 +47,12 @@ Sheet chooseSheet(Calculation& run, Metal metal, double itemThickness, const QSt
     case Metal::Steel: return {itemThickness, run.number(set::sEdit590)};
     }
     return {itemThickness, 1};
+}
+
+void requireThickness(const Calculation& run, const Sheet& sheet, double size)
+{
+    if (sheet.thickness != 0) return;
+    run.refuse(u"Нет толщины нержавеющей стали для размера "_s + util::genText(size) + u" мм в таблице стандартов."_s);
 }
 
 }  // namespace calc

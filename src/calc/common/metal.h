@@ -47,4 +47,8 @@ struct Sheet {
 Sheet chooseSheet(Calculation& run, Metal metal, double itemThickness, const QString& kind, const QString& variant,
                   double size);
 
+// A sheet without a thickness (an automatic stainless item whose size the standards grid does not
+// cover) would price the product without its sheet: the run is refused naming the size.
+void requireThickness(const Calculation& run, const Sheet& sheet, double size);
+
 }  // namespace calc

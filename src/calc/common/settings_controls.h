@@ -31,12 +31,16 @@ namespace calc::set {
     X(LabeledEdit111) X(LabeledEdit106) X(LabeledEdit109) X(sEdit519) X(LabeledEdit108) X(sEdit567) X(sEdit520)  \
     X(LabeledEdit110) X(sEdit568) X(LabeledEdit156) X(LabeledEdit157) X(LabeledEdit158) X(sEdit223) X(sEdit232) X(sEdit127)    \
     X(sEdit507)                                                                                                   \
-    X(sEdit365) X(sEdit366) X(sEdit367) X(sEdit368)
+    X(sEdit365) X(sEdit366) X(sEdit367) X(sEdit368)                                                              \
+    X(sEdit50) X(sEdit117) X(LabeledEdit89) X(LabeledEdit90) X(LabeledEdit91) X(LabeledEdit92) X(LabeledEdit93)  \
+    X(LabeledEdit94) X(sEdit40) X(sEdit502) X(sEdit503) X(sEdit521) X(sEdit522) X(sEdit537) X(sEdit538)          \
+    X(sEdit539) X(v055) X(v06) X(v07) X(v08) X(v1) X(v11) X(v12) X(sEdit504) X(sEdit505) X(sEdit517) X(sEdit518) \
+    X(sEdit540) X(sEdit541) X(sEdit542)
 
 // Price and cutting grids of the settings tabs.
 #define STAVLO_CALC_SETTING_GRIDS(X)                                                                              \
     X(TabMatOz) X(TabMatNer) X(TabMatSt) X(TabStNerFas) X(TabStStFas) X(PlazmaRez) X(RoboSvar) X(SetNergKrug)    \
-    X(SetNergPram) X(TabStNerVoz) X(TabStStVoz) X(LstOz) X(LstNerg) X(LstSt)
+    X(SetNergPram) X(TabStNerVoz) X(TabStStVoz) X(LstOz) X(LstNerg) X(LstSt) X(TabStOzVoz)
 
 // "Включать ФОТ" in the price and in the cost, and the manual zinc thickness.
 #define STAVLO_CALC_SETTING_BOXES(X) X(sCheckBox7) X(sCheckBox51) X(CheckBox55)

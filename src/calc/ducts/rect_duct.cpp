@@ -212,11 +212,7 @@ void Button1Click(Calculation& run)
 
     const DuctMaterial& m = kMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"n"_s, size);
-    if (sheet.thickness == 0) {
-        // Without a thickness the duct would be priced without its sheet.
-        run.refuse(u"Нет толщины нержавеющей стали для размера "_s + QString::number(size)
-                   + u" мм в таблице стандартов."_s);
-    }
+    requireThickness(run, sheet, size);
     const double t = sheet.thickness;
     const double standard = standardLength(run, m.metal, t);
 
