@@ -11,6 +11,7 @@
 #include "calc/flanges/flanges.h"
 #include "calc/grilles/grilles.h"
 #include "calc/inserts/inserts.h"
+#include "calc/transitions/transitions.h"
 
 namespace calc {
 
@@ -24,6 +25,7 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     inserts::installInserts(*calculators);
     ducts::installDucts(*calculators);
     elbows::installElbows(*calculators);
+    transitions::installTransitions(*calculators);
     installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);

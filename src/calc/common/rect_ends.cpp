@@ -61,7 +61,7 @@ RectEnds priceRectEnds(Calculation& run, const std::array<const RectConnection*,
         case RectEnd::Cap:
             r.labels[end] = u"загл."_s;
             ++r.caps;
-            r.capArea += (a + 0.04) * (b + 0.04);
+            r.capArea += (a + order.capMargin) * (b + order.capMargin);
             r.weld += perimeter * order.capWeldRate;
             break;
         case RectEnd::Flange: {

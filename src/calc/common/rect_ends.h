@@ -29,6 +29,7 @@ struct RectEndsOrder {
     double sideC = 0;
     double sideD = 0;
     bool flangingByThickness = true;  // a flanged edge of sheet over 1 mm costs the price per mm
+    double capMargin = 0.04;          // m added to each side of a cap (0: the cap is the section itself)
 };
 
 struct RectEnds {

@@ -47,6 +47,18 @@ inline const QHash<QString, Inputs>& productInputs()
         {QStringLiteral("Button19"),
          {{"LabeledEdit64", "500"}, {"LabeledEdit65", "400"}, {"sEdit606", "400"}, {"sEdit607", "300"},
           {"LabeledEdit68", "2"}, {"Edit22", "5"}, {"sComboBox43", "#2"}}},
+        {QStringLiteral("Button10"),
+         {{"ComboBox14", "#4"}, {"ComboBox15", "#2"}, {"LabeledEdit22", "2"}, {"Edit13", "5"}, {"sComboBox107", "#1"},
+          {"sComboBox72", "#1"}}},
+        {QStringLiteral("Button11"),
+         {{"LabeledEdit23", "300"}, {"LabeledEdit24", "200"}, {"LabeledEdit25", "400"}, {"LabeledEdit26", "2"},
+          {"Edit14", "5"}, {"sComboBox110", "#10"}, {"sComboBox73", "#1"}}},
+        {QStringLiteral("Button12"),
+         {{"LabeledEdit27", "500"}, {"LabeledEdit28", "300"}, {"LabeledEdit30", "200"}, {"LabeledEdit31", "200"},
+          {"LabeledEdit29", "2"}, {"Edit15", "5"}, {"sComboBox16", "#7"}, {"sComboBox86", "#1"}}},
+        {QStringLiteral("Button13"),
+         {{"LabeledEdit32", "500"}, {"LabeledEdit33", "300"}, {"LabeledEdit34", "200"}, {"LabeledEdit35", "200"},
+          {"LabeledEdit37", "400"}, {"LabeledEdit36", "2"}, {"Edit16", "5"}, {"sComboBox18", "#2"}, {"sComboBox87", "#5"}}},
     };
     return inputs;
 }
