@@ -101,11 +101,16 @@ void installTransitions(Calculators& calculators)
     };
     bindSwitch(w, kRectSwitch);
 
-    for (const CalculatorDecl* decl : {&kRoundTransition, &kRoundTransitionNs, &kRectTransition, &kRectTransitionNs}) {
+    // The conical ending: the length is given only while its box is ticked.
+    buildProductTab(w, kConicalEndingTab);
+    w.check(u"sCheckBox133"_s).onClick = [&w] { sCheckBox133Click(w); };
+
+    for (const CalculatorDecl* decl :
+         {&kRoundTransition, &kRoundTransitionNs, &kRectTransition, &kRectTransitionNs, &kConicalEnding}) {
         calculators.add(*decl);
     }
     for (const RestoreDecl* restore : {&kRoundTransitionRestore, &kRoundTransitionNsRestore, &kRectTransitionRestore,
-                                       &kRectTransitionNsRestore}) {
+                                       &kRectTransitionNsRestore, &kConicalEndingRestore}) {
         calculators.addRestore(*restore);
     }
 }

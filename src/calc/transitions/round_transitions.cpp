@@ -271,6 +271,11 @@ const RoundConnection* connection(int item)
 
 }  // namespace
 
+const RoundConnection& roundTransitionConnection(int item)
+{
+    return kRoundTransitionConnections[item];
+}
+
 const ProductTab kRoundTransitionSwitch{u"TabSheet7", u"sPanelKrKr", kSwitchControls, forms::Align::Left, 280};
 const ProductTab kRoundTransitionTab{u"TabSheet7", u"Panel4", kControls};
 const ProductTab kRoundTransitionNsTab{u"TabSheet7", u"Panel5", kNsControls};
@@ -322,10 +327,23 @@ int RoundTransitionLength(const forms::Form& w)
 
 void Button10Click(Calculation& run)
 {
-    run.checkBan();
+    priceStandardRoundTransition(run, {});
+}
+
+void Button11Click(Calculation& run)
+{
+    priceNsRoundTransition(run, {});
+}
+
+void priceStandardRoundTransition(Calculation& run, const ConicalCall& conical)
+{
+    if (!conical.name) run.checkBan();
     const int item = run.itemIndex(ComboBox16);
     const RoundConnection* ends[2] = {connection(run.itemIndex(sComboBox107)), connection(run.itemIndex(sComboBox108))};
-    if (run.text(LabeledEdit22).isEmpty() || run.itemIndex(ComboBox14) < 0 || run.itemIndex(ComboBox15) < 0 || item < 0
+    // The conical ending puts any diameter into the lists' texts.
+    const bool diametersChosen = conical.name ? !run[ComboBox14].text().isEmpty() && !run[ComboBox15].text().isEmpty()
+                                              : run.itemIndex(ComboBox14) >= 0 && run.itemIndex(ComboBox15) >= 0;
+    if (run.text(LabeledEdit22).isEmpty() || !diametersChosen || item < 0
         || kStandardMaterials[item].thickness < 0 || !ends[0] || !ends[1] || run.itemIndex(sComboBox72) < 0) {
         run.refuse(u"Введены не все данные!"_s);
     }
@@ -333,7 +351,7 @@ void Button10Click(Calculation& run)
     const QString diameters[2] = {run[ComboBox14].text(), run[ComboBox15].text()};
     const double big = util::toFloat(diameters[0]), small = util::toFloat(diameters[1]);
     checkGalvanisedPurchases(run);
-    if (run.limitsOn()) {
+    if (run.limitsOn() && !conical.name) {
         if (big <= small) run.refuse(u"Диаметр D должен быть больше диаметра d."_s);
         checkRoundConnection(run, *ends[0], 1, big);
         checkRoundConnection(run, *ends[1], 2, small);
@@ -341,17 +359,20 @@ void Button10Click(Calculation& run)
     const RoundMaterial& m = kStandardMaterials[item];
     run.takeTargetRow();
     const RoundEnds sums = priceEnds(run, ends, diameters, m.thinEnds, 0, LabeledEdit22, Edit13);
-    const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"s"_s, big);
+    Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"s"_s, big);
+    if (conical.thickness) sheet.thickness = *conical.thickness;
     const int type = run.itemIndex(sComboBox72);
     writeRoundTransition(run, {m, sheet, big, small, 300, sums, false, type},
-                         run[Label25].caption() + u" "_s + run[sComboBox72].text() + u" "_s + sums.labels[0] + u"/"_s
-                             + sums.labels[1],
+                         conical.name ? QString::fromUtf16(conical.name)
+                                      : run[Label25].caption() + u" "_s + run[sComboBox72].text() + u" "_s
+                                            + sums.labels[0] + u"/"_s + sums.labels[1],
                          diameters[0], diameters[1]);
+    if (conical.ends) *conical.ends = sums;
 }
 
-void Button11Click(Calculation& run)
+void priceNsRoundTransition(Calculation& run, const ConicalCall& conical)
 {
-    run.checkBan();
+    if (!conical.name) run.checkBan();
     const int item = run.itemIndex(ComboBox17);
     const RoundConnection* ends[2] = {connection(run.itemIndex(sComboBox109)), connection(run.itemIndex(sComboBox110))};
     for (EditName e : {LabeledEdit23, LabeledEdit24, LabeledEdit25, LabeledEdit26}) {
@@ -367,7 +388,7 @@ void Button11Click(Calculation& run)
     const bool thinEnds = m.thickness == 0 && m.metal == Metal::Stainless ? autoThickness <= 1.0 : m.thinEnds;
     const bool welded = m.thickness == 0 && m.metal == Metal::Stainless ? autoThickness >= 1.0 : m.welded;
     checkGalvanisedPurchases(run);
-    if (run.limitsOn()) {
+    if (run.limitsOn() && !conical.name) {
         const QString minimum = QString::number(m.minimum);
         const auto smallest = [&](const QString& letter) {
             return m.minimum == 60 ? u"Минимальный диаметр из данного материала "_s + letter + u"=60 мм."_s
@@ -388,12 +409,15 @@ void Button11Click(Calculation& run)
     const QString diameters[2] = {run.text(LabeledEdit23), run.text(LabeledEdit24)};
     const double rate = !welded ? 0 : run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
     const RoundEnds sums = priceEnds(run, ends, diameters, thinEnds, rate, LabeledEdit26, Edit14);
-    const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, big);
+    Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, big);
+    if (conical.thickness) sheet.thickness = *conical.thickness;
     const int type = run.itemIndex(sComboBox73);
     writeRoundTransition(run, {m, sheet, big, small, length, sums, true, type},
-                         run[Label26].caption() + u" "_s + run[sComboBox73].text() + u" "_s + sums.labels[0] + u"/"_s
-                             + sums.labels[1],
+                         conical.name ? QString::fromUtf16(conical.name)
+                                      : run[Label26].caption() + u" "_s + run[sComboBox73].text() + u" "_s
+                                            + sums.labels[0] + u"/"_s + sums.labels[1],
                          diameters[0], diameters[1]);
+    if (conical.ends) *conical.ends = sums;
 }
 
 }  // namespace calc::transitions

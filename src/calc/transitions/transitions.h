@@ -3,7 +3,10 @@
 #include "calc/common/calculation.h"
 #include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
+#include "calc/common/round_ends.h"
 #include "calc/common/snapshot.h"
+
+#include <optional>
 
 namespace app {
 class MainWindow;
@@ -37,6 +40,17 @@ extern const RestoreDecl kRoundTransitionRestore;
 extern const RestoreDecl kRoundTransitionNsRestore;
 void Button10Click(Calculation& run);
 void Button11Click(Calculation& run);
+// How the conical ending runs the round transition in its own run: no ban check and no limits of the
+// transition, the ending's name, the thickness of its manual switch, and the ends' sums handed back.
+struct ConicalCall {
+    const char16_t* name = nullptr;
+    std::optional<double> thickness = {};
+    RoundEnds* ends = nullptr;
+};
+// An item of the round transitions' 23 ends.
+const RoundConnection& roundTransitionConnection(int item);
+void priceStandardRoundTransition(Calculation& run, const ConicalCall& conical);
+void priceNsRoundTransition(Calculation& run, const ConicalCall& conical);
 // The least length of the non-standard round transition in mm, by the panel's D, d, material and
 // type: 40 for thick sheet, else 1,5 (D - d) for "Тип 1" or (D - d) / 0,4 for "Тип 2", at least 50.
 // A diameter that is no whole number throws util::ConversionError.
@@ -73,6 +87,16 @@ void switchPanel(app::MainWindow& w, const PanelSwitch& s, bool nonStandard);
 // Loads the picture of a type list's item; a missing file shows the fallback picture without a message.
 void showTypePicture(app::MainWindow& w, const char16_t* image, const char16_t* stem, int item,
                      const char16_t* fallback = u"nopic.gif");
+
+// The conical ending (`sButton11`): priced as a stainless round transition from D to d, standard
+// without a length, non-standard with one, and written as its own product.
+extern const ProductTab kConicalEndingTab;
+extern const Snapshot kConicalEndingSnapshot;
+extern const CalculatorDecl kConicalEnding;
+extern const RestoreDecl kConicalEndingRestore;
+void sButton11Click(Calculation& run);
+// The length switch `sCheckBox133`: the length and its caption usable while it is ticked.
+void sCheckBox133Click(app::MainWindow& w);
 
 // Builds the tabs on their pages, binds their handlers and adds their calculators.
 void installTransitions(Calculators& calculators);

@@ -53,6 +53,8 @@ inline const QHash<QString, Inputs>& productInputs()
         {QStringLiteral("Button11"),
          {{"LabeledEdit23", "300"}, {"LabeledEdit24", "200"}, {"LabeledEdit25", "400"}, {"LabeledEdit26", "2"},
           {"Edit14", "5"}, {"sComboBox110", "#10"}, {"sComboBox73", "#1"}}},
+        {QStringLiteral("sButton11"),
+         {{"sEdit83", "300"}, {"sEdit84", "200"}, {"sEdit86", "2"}, {"sEdit87", "5"}, {"sComboBox111", "#1"}}},
         {QStringLiteral("Button12"),
          {{"LabeledEdit27", "500"}, {"LabeledEdit28", "300"}, {"LabeledEdit30", "200"}, {"LabeledEdit31", "200"},
           {"LabeledEdit29", "2"}, {"Edit15", "5"}, {"sComboBox16", "#7"}, {"sComboBox86", "#1"}}},
