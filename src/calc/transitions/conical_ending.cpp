@@ -46,21 +46,21 @@ constexpr ButtonName sButton11{u"sButton11"};
 constexpr ImageName sImageKon{u"ImageKonOkon"};
 
 constexpr ControlDecl kControls[] = {
-    edit(sEdit83, u"Диаметр D, мм", u"250", {Keys::Size, {sEdit84}}, {150, 10, 90, -1}),
-    edit(sEdit84, u"Диаметр d, мм", u"160", {Keys::Size, {sEdit85, sEdit86}}, {150, 38, 90, -1}),
-    checkBox(sCheckBox133, u"", {20, 66, 20, -1}),
-    disabled(label(sLabel522, u"Длина, мм", {44, 66, 100, -1})),
-    disabled(edit(sEdit85, u"", u"150", {Keys::Size, {sEdit86}}, {150, 66, 90, -1})),
-    edit(sEdit86, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit87}}, {150, 94, 90, -1}),
-    edit(sEdit87, u"Скидка, %", u"", {Keys::Discount, {sButton11}}, {150, 122, 90, -1}),
-    list(sComboBox111, u"Вид соединения D", kConnectionItems, 8, {Keys::Locked, {}}, {150, 150, 170, -1}),
-    hidden(disabled(list(sComboBox82, u"Материал", kMaterials, 1, {Keys::List, {sEdit87}}, {150, 178, 150, -1}))),
+    edit(sEdit83, u"Диаметр D, мм", u"250", {Keys::Size, {sEdit84}}, {150, 6, 90, -1}),
+    edit(sEdit84, u"Диаметр d, мм", u"160", {Keys::Size, {sEdit85, sEdit86}}, {150, 30, 90, -1}),
+    checkBox(sCheckBox133, u"", {20, 56, 20, -1}),
+    disabled(label(sLabel522, u"Длина, мм", {44, 56, 100, -1})),
+    disabled(edit(sEdit85, u"", u"150", {Keys::Size, {sEdit86}}, {150, 54, 90, -1})),
+    edit(sEdit86, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit87}}, {150, 78, 90, -1}),
+    edit(sEdit87, u"Скидка, %", u"", {Keys::Discount, {sButton11}}, {150, 102, 90, -1}),
+    list(sComboBox111, u"Вид соединения D", kConnectionItems, 8, {Keys::Locked, {}}, {150, 126, 170, -1}),
+    hidden(disabled(list(sComboBox82, u"Материал", kMaterials, 1, {Keys::List, {sEdit87}}, {150, 150, 150, -1}))),
     hidden(checkBox(sCheckBox134, u"", {20, 206, 20, -1})),
     hidden(disabled(label(sLabel526, u"Толщина, мм", {44, 206, 100, -1}))),
-    hidden(disabled(list(sComboBox83, u"", kThicknesses, 1, {Keys::Locked, {}}, {150, 206, 90, -1}))),
-    button(sButton11, u"Расчет", {150, 180, 90, -1}),
-    label(LabelName{u"sLabelKonL"}, u"Длина изделия без ниппеля.", {250, 66, 200, -1}),
-    image(sImageKon, u"konichokon.jpg", {340, 10, 260, 200}),
+    hidden(disabled(list(sComboBox83, u"", kThicknesses, 1, {Keys::Locked, {}}, {150, 198, 90, -1}))),
+    button(sButton11, u"Расчет", {150, 174, 90, -1}),
+    label(LabelName{u"sLabelKonL"}, u"Длина изделия без ниппеля.", {250, 56, 200, -1}),
+    image(sImageKon, u"konichokon.jpg", {470, 6, 260, 150}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

@@ -21,27 +21,13 @@ struct TransitionMaterial {
     double thickness;
 };
 
-// The rectangular ends of transitions: 19 items, the cap before the named rails.
+// The rectangular ends of transitions: the ducts' first 20 items with the cap in place of the separator.
 inline constexpr RectConnection kTransitionConnections[] = {
-    {u"Шинка(по умолч.)", RectEnd::DefaultRail},
-    {u"Без соедин.", RectEnd::None},
-    {u"Отбортовка", RectEnd::FlangedEdge},
-    {u"Заглушка", RectEnd::Cap},
-    {u"Шина 20 оц.", RectEnd::Rail20},
-    {u"Шина 30 оц.", RectEnd::Rail30},
-    {u"Шина 20 нер.", RectEnd::Rail20Stainless},
-    {u"Уголок 25х25", RectEnd::Flange, 0},
-    {u"Уголок 32х32", RectEnd::Flange, 1},
-    {u"Уголок 45х45", RectEnd::Flange, 2},
-    {u"Уголок 40х40", RectEnd::Flange, 3},
-    {u"Флан.(по умолч.)", RectEnd::Flange, 4},
-    {u"Флан.(Сталь 2 мм)", RectEnd::Flange, 5},
-    {u"Флан.(Сталь 3 мм)", RectEnd::Flange, 6},
-    {u"Флан.(Сталь 4 мм)", RectEnd::Flange, 7},
-    {u"Флан.(Сталь 5 мм)", RectEnd::Flange, 8},
-    {u"Флан.(Нерж. 1,2 мм)", RectEnd::Flange, 9},
-    {u"Флан.(Нерж. 2 мм)", RectEnd::Flange, 10},
-    {u"Флан.(Нерж. 3 мм)", RectEnd::Flange, 11},
+    kRectDuctConnections[0],  kRectDuctConnections[1],  kRectDuctConnections[2],  kRectDuctConnections[7],
+    kRectDuctConnections[4],  kRectDuctConnections[5],  kRectDuctConnections[6],  kRectDuctConnections[8],
+    kRectDuctConnections[9],  kRectDuctConnections[10], kRectDuctConnections[11], kRectDuctConnections[12],
+    kRectDuctConnections[13], kRectDuctConnections[14], kRectDuctConnections[15], kRectDuctConnections[16],
+    kRectDuctConnections[17], kRectDuctConnections[18], kRectDuctConnections[19],
 };
 inline constexpr auto kTransitionConnectionItems = itemTexts(kTransitionConnections);
 

@@ -7,6 +7,7 @@
 #include "calc/common/rect_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/elbows/elbow_parts.h"
 #include "calc/transitions/rect_sheet.h"
 #include "calc/transitions/transitions.h"
 #include "util/numbers.h"
@@ -93,35 +94,35 @@ constexpr LabelName Label33{u"Label33"}, sLabel549{u"sLabel549"}, sLabel550{u"sL
 constexpr ImageName Image11{u"Image11"};
 
 constexpr ControlDecl kControls[] = {
-    edit(LabeledEdit27, u"Введите А, мм", u"400", {Keys::Size, {LabeledEdit28}}, {150, 10, 90, -1}),
-    edit(LabeledEdit28, u"Введите В, мм", u"400", {Keys::Size, {LabeledEdit30}}, {150, 38, 90, -1}),
-    edit(LabeledEdit30, u"Введите C, мм", u"200", {Keys::Size, {LabeledEdit31}}, {150, 66, 90, -1}),
-    edit(LabeledEdit31, u"Введите D, мм", u"200", {Keys::Size, {LabeledEdit29}}, {150, 94, 90, -1}),
-    edit(LabeledEdit29, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox18}}, {150, 122, 90, -1}),
-    list(ComboBox18, u"Материал", kStandardMaterialItems, 0, {Keys::List, {Edit15, Button12}}, {150, 150, 150, -1}),
-    edit(Edit15, u"Скидка, %", u"", {Keys::Discount, {Button12}}, {150, 178, 90, -1}),
-    list(sComboBox15, u"Вид соединения 1", kTransitionConnectionItems, 0, {Keys::Locked, {}}, {150, 206, 150, -1}),
-    list(sComboBox16, u"Вид соединения 2", kTransitionConnectionItems, 0, {Keys::Locked, {}}, {150, 234, 150, -1}),
-    button(Button12, u"Расчет", {150, 262, 90, -1}),
+    edit(LabeledEdit27, u"Введите А, мм", u"400", {Keys::Size, {LabeledEdit28}}, {150, 6, 90, -1}),
+    edit(LabeledEdit28, u"Введите В, мм", u"400", {Keys::Size, {LabeledEdit30}}, {150, 30, 90, -1}),
+    edit(LabeledEdit30, u"Введите C, мм", u"200", {Keys::Size, {LabeledEdit31}}, {150, 54, 90, -1}),
+    edit(LabeledEdit31, u"Введите D, мм", u"200", {Keys::Size, {LabeledEdit29}}, {150, 78, 90, -1}),
+    edit(LabeledEdit29, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox18}}, {150, 102, 90, -1}),
+    list(ComboBox18, u"Материал", kStandardMaterialItems, 0, {Keys::List, {Edit15, Button12}}, {150, 126, 150, -1}),
+    edit(Edit15, u"Скидка, %", u"", {Keys::Discount, {Button12}}, {150, 150, 90, -1}),
+    list(sComboBox15, u"Вид соединения 1", kTransitionConnectionItems, 0, {Keys::Locked, {}}, {150, 174, 150, -1}),
+    list(sComboBox16, u"Вид соединения 2", kTransitionConnectionItems, 0, {Keys::Locked, {}}, {150, 198, 150, -1}),
+    button(Button12, u"Расчет", {150, 222, 90, -1}),
     hidden(label(Label31, u"Переход", {})),
 };
 
 constexpr ControlDecl kNsControls[] = {
-    edit(LabeledEdit32, u"Введите А, мм", u"400", {Keys::Size, {LabeledEdit33}}, {150, 10, 90, -1}),
-    edit(LabeledEdit33, u"Введите В, мм", u"400", {Keys::Size, {LabeledEdit34}}, {150, 36, 90, -1}),
-    edit(LabeledEdit34, u"Введите С, мм", u"200", {Keys::Size, {LabeledEdit35}}, {150, 62, 90, -1}),
-    edit(LabeledEdit35, u"Введите D, мм", u"200", {Keys::Size, {sEdit104, LabeledEdit37}}, {150, 88, 90, -1}),
+    edit(LabeledEdit32, u"Введите А, мм", u"400", {Keys::Size, {LabeledEdit33}}, {150, 6, 90, -1}),
+    edit(LabeledEdit33, u"Введите В, мм", u"400", {Keys::Size, {LabeledEdit34}}, {150, 30, 90, -1}),
+    edit(LabeledEdit34, u"Введите С, мм", u"200", {Keys::Size, {LabeledEdit35}}, {150, 54, 90, -1}),
+    edit(LabeledEdit35, u"Введите D, мм", u"200", {Keys::Size, {sEdit104, LabeledEdit37}}, {150, 78, 90, -1}),
     disabled(label(sLabel549, u"Введите E, мм", {250, 10, 90, -1})),
     disabled(edit(sEdit104, u"", u"50", {Keys::Digits, {sEdit105}}, {340, 10, 60, -1})),
     disabled(label(sLabel550, u"Введите F, мм", {250, 36, 90, -1})),
     disabled(edit(sEdit105, u"", u"50", {Keys::Digits, {LabeledEdit37}}, {340, 36, 60, -1})),
-    edit(LabeledEdit37, u"Введите L, мм", u"500", {Keys::Size, {LabeledEdit36}}, {150, 114, 90, -1}),
-    edit(LabeledEdit36, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox19}}, {150, 140, 90, -1}),
-    list(ComboBox19, u"Материал", kNsMaterialItems, 0, {Keys::List, {Edit16, Button13}}, {150, 166, 150, -1}),
-    edit(Edit16, u"Скидка, %", u"", {Keys::Discount, {Button13}}, {150, 192, 90, -1}),
-    list(sComboBox17, u"Вид соединения 1", kTransitionConnectionItems, 0, {Keys::Locked, {}}, {150, 218, 150, -1}),
-    list(sComboBox18, u"Вид соединения 2", kTransitionConnectionItems, 0, {Keys::Locked, {}}, {150, 244, 150, -1}),
-    button(Button13, u"Расчет", {150, 268, 90, -1}),
+    edit(LabeledEdit37, u"Введите L, мм", u"500", {Keys::Size, {LabeledEdit36}}, {150, 102, 90, -1}),
+    edit(LabeledEdit36, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox19}}, {150, 126, 90, -1}),
+    list(ComboBox19, u"Материал", kNsMaterialItems, 0, {Keys::List, {Edit16, Button13}}, {150, 150, 150, -1}),
+    edit(Edit16, u"Скидка, %", u"", {Keys::Discount, {Button13}}, {150, 174, 90, -1}),
+    list(sComboBox17, u"Вид соединения 1", kTransitionConnectionItems, 0, {Keys::Locked, {}}, {150, 198, 150, -1}),
+    list(sComboBox18, u"Вид соединения 2", kTransitionConnectionItems, 0, {Keys::Locked, {}}, {150, 222, 150, -1}),
+    button(Button13, u"Расчет", {150, 246, 90, -1}),
     hidden(label(Label33, u"Переход", {})),
 };
 
@@ -131,7 +132,7 @@ constexpr ControlDecl kSwitchControls[] = {
     list(sComboBox86, u"", kFiveTypes, 0, {Keys::Locked, {}}, {10, 30, 100, -1}),
     radio(RadioButton4, u"Нестандартный", false, {140, 6, 130, -1}),
     disabled(list(sComboBox87, u"", kSixTypes, 0, {Keys::Locked, {}}, {140, 30, 100, -1})),
-    image(Image11, u"kvkvbtip1.gif", {10, 60, 260, 200}),
+    image(Image11, u"kvkvbtip1.gif", {10, 58, 260, 150}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
@@ -345,6 +346,7 @@ void Button12Click(Calculation& run)
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"s"_s, s.size);
     checkShape(run, s);
     checkSideLimits(run, s);
+    elbows::refuseMissingStainless(run, sheet.thickness, s.size);
     refuseWithoutPurchase(run, m.metal, sheet.thickness);
     run.takeTargetRow();
 
@@ -387,6 +389,7 @@ void Button13Click(Calculation& run)
     if (run.limitsOn() && lengthMm < minimum) {
         run.refuse(u"Минимальная длина перехода "_s + util::genText(minimum) + u" мм."_s);
     }
+    elbows::refuseMissingStainless(run, sheet.thickness, s.size);
     refuseWithoutPurchase(run, m.metal, sheet.thickness);
     run.takeTargetRow();
 

@@ -118,31 +118,31 @@ constexpr RadioName RadioButton1{u"RadioButton1"}, RadioButton2{u"RadioButton2"}
 constexpr ImageName Image10{u"Image10"};
 
 constexpr ControlDecl kControls[] = {
-    list(ComboBox14, u"Выберите диаметр (D)", kBigDiameters, 1, {Keys::ListText, {ComboBox15}}, {170, 10, 90, -1}),
-    list(ComboBox15, u"Выберите диаметр (d)", kSmallDiameters, 0, {Keys::ListText, {LabeledEdit22}}, {170, 38, 90, -1}),
-    edit(LabeledEdit22, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox16}}, {170, 66, 90, -1}),
-    list(ComboBox16, u"Материал", kStandardMaterialItems, 0, {Keys::List, {Edit13, Button10}}, {170, 94, 150, -1}),
-    edit(Edit13, u"Скидка, %", u"", {Keys::Discount, {Button10}}, {170, 122, 90, -1}),
+    list(ComboBox14, u"Выберите диаметр (D)", kBigDiameters, 1, {Keys::ListText, {ComboBox15}}, {170, 6, 90, -1}),
+    list(ComboBox15, u"Выберите диаметр (d)", kSmallDiameters, 0, {Keys::ListText, {LabeledEdit22}}, {170, 30, 90, -1}),
+    edit(LabeledEdit22, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox16}}, {170, 54, 90, -1}),
+    list(ComboBox16, u"Материал", kStandardMaterialItems, 0, {Keys::List, {Edit13, Button10}}, {170, 78, 150, -1}),
+    edit(Edit13, u"Скидка, %", u"", {Keys::Discount, {Button10}}, {170, 102, 90, -1}),
     list(sComboBox107, u"Вид соединения 1", kRoundTransitionConnectionItems, kNoConnection, {Keys::Locked, {}},
-         {170, 150, 160, -1}),
+         {170, 126, 160, -1}),
     list(sComboBox108, u"Вид соединения 2", kRoundTransitionConnectionItems, kNoConnection, {Keys::Locked, {}},
-         {170, 178, 160, -1}),
-    button(Button10, u"Расчет", {170, 210, 90, -1}),
+         {170, 150, 160, -1}),
+    button(Button10, u"Расчет", {170, 174, 90, -1}),
     hidden(label(Label25, u"Переход", {})),
 };
 
 constexpr ControlDecl kNsControls[] = {
-    edit(LabeledEdit23, u"Введите D, мм", u"130", {Keys::Size, {LabeledEdit24}}, {170, 10, 90, -1}),
-    edit(LabeledEdit24, u"Введите d, мм", u"110", {Keys::Size, {LabeledEdit25}}, {170, 38, 90, -1}),
-    edit(LabeledEdit25, u"Введите L, мм", u"150", {Keys::Size, {LabeledEdit26}}, {170, 66, 90, -1}),
-    edit(LabeledEdit26, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox17}}, {170, 94, 90, -1}),
-    list(ComboBox17, u"Материал", kNsMaterialItems, 0, {Keys::List, {Edit14, Button11}}, {170, 122, 150, -1}),
-    edit(Edit14, u"Скидка, %", u"", {Keys::Discount, {Button11}}, {170, 150, 90, -1}),
+    edit(LabeledEdit23, u"Введите D, мм", u"130", {Keys::Size, {LabeledEdit24}}, {170, 6, 90, -1}),
+    edit(LabeledEdit24, u"Введите d, мм", u"110", {Keys::Size, {LabeledEdit25}}, {170, 30, 90, -1}),
+    edit(LabeledEdit25, u"Введите L, мм", u"150", {Keys::Size, {LabeledEdit26}}, {170, 54, 90, -1}),
+    edit(LabeledEdit26, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox17}}, {170, 78, 90, -1}),
+    list(ComboBox17, u"Материал", kNsMaterialItems, 0, {Keys::List, {Edit14, Button11}}, {170, 102, 150, -1}),
+    edit(Edit14, u"Скидка, %", u"", {Keys::Discount, {Button11}}, {170, 126, 90, -1}),
     list(sComboBox109, u"Вид соединения 1", kRoundTransitionConnectionItems, kNoConnection, {Keys::Locked, {}},
-         {170, 178, 160, -1}),
+         {170, 150, 160, -1}),
     list(sComboBox110, u"Вид соединения 2", kRoundTransitionConnectionItems, kNoConnection, {Keys::Locked, {}},
-         {170, 206, 160, -1}),
-    button(Button11, u"Расчет", {170, 236, 90, -1}),
+         {170, 174, 160, -1}),
+    button(Button11, u"Расчет", {170, 198, 90, -1}),
     hidden(label(Label26, u"Переход", {})),
 };
 
@@ -151,7 +151,7 @@ constexpr ControlDecl kSwitchControls[] = {
     list(sComboBox72, u"", kTwoTypes, 0, {Keys::Locked, {}}, {10, 30, 100, -1}),
     radio(RadioButton2, u"Нестандартный", false, {140, 6, 130, -1}),
     disabled(list(sComboBox73, u"", kTwoTypes, 0, {Keys::Locked, {}}, {140, 30, 100, -1})),
-    image(Image10, u"krkrbtip1.gif", {10, 60, 260, 200}),
+    image(Image10, u"krkrbtip1.gif", {10, 58, 260, 150}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
