@@ -155,7 +155,7 @@ void sButton11Click(Calculation& run)
         const double minimum = static_cast<double>(std::max<decltype(least)>(least, 50));
         if (length < minimum) run.refuse(u"Минимальная длина L="_s + util::genText(minimum) + u" мм."_s);
         if (length > minimum
-            && run.askYes(u"Рекомендуемая длина L="_s + util::genText(minimum)
+            && run.askYesNo(u"Рекомендуемая длина L="_s + util::genText(minimum)
                           + u" мм.\nYes - принять рекомендуемую\nNo - оставить свою"_s)) {
             run[sEdit85].setText(QString::number(static_cast<int>(minimum)));
             length = minimum;

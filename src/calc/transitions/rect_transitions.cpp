@@ -122,7 +122,7 @@ constexpr ControlDecl kNsControls[] = {
     edit(Edit16, u"Скидка, %", u"", {Keys::Discount, {Button13}}, {150, 174, 90, -1}),
     list(sComboBox17, u"Вид соединения 1", kTransitionConnectionItems, 0, {Keys::Locked, {}}, {150, 198, 150, -1}),
     list(sComboBox18, u"Вид соединения 2", kTransitionConnectionItems, 0, {Keys::Locked, {}}, {150, 222, 150, -1}),
-    button(Button13, u"Расчет", {150, 246, 90, -1}),
+    button(Button13, u"Расчет", {320, 222, 90, -1}),
     hidden(label(Label33, u"Переход", {})),
 };
 

@@ -65,7 +65,7 @@ TEST_F(ConicalEnding, GivenLength)
     EXPECT_FALSE(w().check(u"sCheckBox133"_s).checked());
     EXPECT_FALSE(w().edit(u"sEdit85"_s).enabled());
     ui.clearMessages();
-    ui.queue(u"cancel"_s);
+    ui.queue(u"no"_s);
     ending("250", "160", "150");
     EXPECT_EQ(cell(col::Length, lastRow()), u"150"_s);
     ui.clearMessages();
