@@ -16,6 +16,7 @@
 #include "calc/tees/tees.h"
 #include "calc/plates/plates.h"
 #include "calc/adapters/adapters.h"
+#include "calc/transitions/transitions.h"
 
 namespace calc {
 
@@ -36,6 +37,7 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     adapters::installAdapters(*calculators);
     branchins::installBranchIns(*calculators);
     dampers::installDampers(*calculators);
+    transitions::installTransitions(*calculators);
     installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);

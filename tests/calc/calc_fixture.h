@@ -39,6 +39,12 @@ public:
             ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("pict/") + QLatin1String(f)),
                                     data(QStringLiteral("pict/") + QLatin1String(f))));
         }
+        // The sketches that the transition tabs' panel switches load (a missing one is reported).
+        const QDir pict(source.filePath(QStringLiteral("pict")));
+        for (const QString& f : pict.entryList({QStringLiteral("kvkvbtip*.gif"), QStringLiteral("kvkrbtip*.gif"),
+                                                QStringLiteral("krkrbtip*.gif")})) {
+            ASSERT_TRUE(QFile::copy(pict.filePath(f), data(QStringLiteral("pict/") + f)));
+        }
         for (const char* f : {"dbconnect.inf", "setkos.inf", "setzak.inf", "setset.inf", "setkof.inf", "SetPrays.inf"}) {
             const QString target = data(QLatin1String(f));
             ASSERT_TRUE(QFile::copy(source.filePath(QLatin1String(f)), target));

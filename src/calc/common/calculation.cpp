@@ -162,6 +162,11 @@ bool Calculation::askYes(const QString& text) const
     return window().ui().question(text, forms::Yes | forms::Cancel) == forms::Yes;
 }
 
+bool Calculation::askYesNo(const QString& text) const
+{
+    return window().ui().question(text, forms::Yes | forms::No) == forms::Yes;
+}
+
 void Calculation::checkBan() const
 {
     if (!limitsOn() || isSub()) return;

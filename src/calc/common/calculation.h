@@ -163,6 +163,8 @@ public:
 
     // A question with Yes and Cancel before anything is written; true for Yes.
     bool askYes(const QString& text) const;
+    // The same with Yes and No.
+    bool askYesNo(const QString& text) const;
 
     // Ban check: unless the limits are off or the run is a sub-calculation, a banned product (or one
     // the ban table does not know) is refused with "Доступ к данному изделию запрещен!".

@@ -91,7 +91,7 @@ RectEnds priceRectEnds(Calculation& run, const std::array<const RectConnection*,
     for (int end = 0; end < 2; ++end) {
         const bool second = end == 1 && ownSections;
         priceRectEnd(run, r, end, *ends[static_cast<std::size_t>(end)],
-                     {second ? order.sideC : order.sideA, second ? order.sideD : order.sideB, true, order.capWeldRate},
+                     {second ? order.sideC : order.sideA, second ? order.sideD : order.sideB, true, order.capWeldRate, order.capMargin},
                      order);
     }
     return r;

@@ -29,6 +29,7 @@ struct RectEndsOrder {
     // is then chosen by that end's larger side, its flange goes round that end.
     double sideC = 0;
     double sideD = 0;
+    double capMargin = 0.04;  // m added to each side of a cap (0: the cap is the section itself)
 };
 
 // One end of a fitting whose ends differ in size: its section and what its connection adds.

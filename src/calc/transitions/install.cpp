@@ -1,0 +1,118 @@
+#include "app/main_window.h"
+#include "calc/common/calculators.h"
+#include "calc/transitions/transitions.h"
+
+#include "util/error.h"
+#include "util/numbers.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace calc::transitions {
+
+namespace {
+
+constexpr PanelSwitch kRoundSwitch{u"RadioButton1", u"RadioButton2", u"Panel4",  u"Panel5",
+                                   u"sComboBox72",  u"sComboBox73",  u"Image10", u"krkrbtip"};
+constexpr PanelSwitch kRectSwitch{u"RadioButton3", u"RadioButton4", u"Panel6",      u"Panel7",
+                                  u"sComboBox86",  u"sComboBox87",  u"Image11",     u"kvkvbtip"};
+
+QString picturePath(const app::MainWindow& w, const QString& file)
+{
+    return w.session().dataPath(u"Data\\Pict\\"_s + file);
+}
+
+void bindSwitch(app::MainWindow& w, const PanelSwitch& s)
+{
+    w.radio(QString::fromUtf16(s.standardRadio)).onClick = [&w, &s] { switchPanel(w, s, false); };
+    w.radio(QString::fromUtf16(s.nonStandardRadio)).onClick = [&w, &s] { switchPanel(w, s, true); };
+}
+
+}  // namespace
+
+void switchPanel(app::MainWindow& w, const PanelSwitch& s, bool nonStandard)
+{
+    w.combo(QString::fromUtf16(s.standardTypes)).setEnabled(!nonStandard);
+    forms::ComboBox& types = w.combo(QString::fromUtf16(nonStandard ? s.nonStandardTypes : s.standardTypes));
+    types.setEnabled(true);
+    w.panel(QString::fromUtf16(s.nonStandardPanel)).setVisible(nonStandard);
+    w.panel(QString::fromUtf16(s.standardPanel)).setVisible(!nonStandard);
+    w.combo(QString::fromUtf16(s.nonStandardTypes)).setEnabled(nonStandard);
+    w.radio(QString::fromUtf16(s.nonStandardRadio)).setColor(nonStandard ? std::optional<quint32>(0xFF0000u) : std::nullopt);
+    const QString file = picturePath(w, QString::fromUtf16(s.stem) + QString::number(types.itemIndex() + 1) + u".gif"_s);
+    if (!QFileInfo::exists(file)) {
+        w.ui().error(u"Не найден файл изображения!"_s);
+        return;
+    }
+    w.image(QString::fromUtf16(s.image)).setPictureFile(file);
+}
+
+void showTypePicture(app::MainWindow& w, const char16_t* image, const char16_t* stem, int item, const char16_t* fallback)
+{
+    QString file = picturePath(w, QString::fromUtf16(stem) + QString::number(item + 1) + u".gif"_s);
+    if (!QFileInfo::exists(file)) file = picturePath(w, QString::fromUtf16(fallback));
+    w.image(QString::fromUtf16(image)).setPictureFile(file);
+}
+
+void installTransitions(Calculators& calculators)
+{
+    app::MainWindow& w = calculators.window();
+
+    // The round transition: Enter in D or d of the non-standard panel suggests the least length.
+    buildProductTab(w, kRoundTransitionSwitch);
+    for (const ProductTab* tab : {&kRoundTransitionTab, &kRoundTransitionNsTab}) buildProductTab(w, *tab);
+    w.panel(u"Panel5"_s).setVisible(false);
+    for (const QString& list : {u"sComboBox72"_s, u"sComboBox73"_s}) {
+        w.combo(list).onChange = [&w, list] { showTypePicture(w, u"Image10", u"krkrbtip", w.combo(list).itemIndex()); };
+    }
+    for (const bool big : {true, false}) {
+        forms::Edit& edit = w.edit(big ? u"LabeledEdit23"_s : u"LabeledEdit24"_s);
+        edit.onKeyPress = [&w, &edit, big, keys = edit.onKeyPress](QChar c) {
+            if (c != QChar(13) || edit.text().isEmpty()) return keys(c);
+            const auto suggest = [&w] {
+                try {
+                    w.edit(u"LabeledEdit25"_s).setText(QString::number(RoundTransitionLength(w)));
+                } catch (const util::ConversionError&) {
+                    // The other diameter is empty: the length stays as it was.
+                }
+            };
+            if (!big) suggest();
+            const auto result = keys(c);
+            if (big) suggest();
+            return result;
+        };
+    }
+    bindSwitch(w, kRoundSwitch);
+
+    // The rectangular transition: the type lists change the sketch; "Тип 6" has the offsets E and F.
+    buildProductTab(w, kRectTransitionSwitch);
+    for (const ProductTab* tab : {&kRectTransitionTab, &kRectTransitionNsTab}) buildProductTab(w, *tab);
+    w.panel(u"Panel7"_s).setVisible(false);
+    w.combo(u"sComboBox86"_s).onChange = [&w] {
+        showTypePicture(w, u"Image11", u"kvkvbtip", w.combo(u"sComboBox86"_s).itemIndex());
+    };
+    w.combo(u"sComboBox87"_s).onChange = [&w] {
+        const int item = w.combo(u"sComboBox87"_s).itemIndex();
+        showTypePicture(w, u"Image11", u"kvkvbtip", item);
+        for (const QString& name : {u"sEdit104"_s, u"sEdit105"_s, u"sLabel549"_s, u"sLabel550"_s}) {
+            w.control(name).setEnabled(item == 5);
+        }
+    };
+    bindSwitch(w, kRectSwitch);
+
+    // The conical ending: the length is given only while its box is ticked.
+    buildProductTab(w, kConicalEndingTab);
+    w.check(u"sCheckBox133"_s).onClick = [&w] { sCheckBox133Click(w); };
+
+    for (const CalculatorDecl* decl :
+         {&kRoundTransition, &kRoundTransitionNs, &kRectTransition, &kRectTransitionNs, &kConicalEnding}) {
+        calculators.add(*decl);
+    }
+    for (const RestoreDecl* restore : {&kRoundTransitionRestore, &kRoundTransitionNsRestore, &kRectTransitionRestore,
+                                       &kRectTransitionNsRestore, &kConicalEndingRestore}) {
+        calculators.addRestore(*restore);
+    }
+}
+
+}  // namespace calc::transitions

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "calc/common/connections.h"
+#include "calc/common/metal.h"
+#include "calc/common/pricing_rules.h"
+
+#include <QString>
+
+// What the rectangular and square-to-round transitions share: their material items, their list of
+// rectangular end connections, and the sheet prices of rectangular fittings.
+namespace calc {
+class Calculation;
+}
+
+namespace calc::transitions {
+
+// A material item: its metal and sheet thickness (0: by the size; below 0: a separator, no choice).
+struct TransitionMaterial {
+    const char16_t* text;
+    Metal metal;
+    double thickness;
+};
+
+// The rectangular ends of transitions: the ducts' first 20 items with the cap in place of the separator.
+inline constexpr RectConnection kTransitionConnections[] = {
+    kRectDuctConnections[0],  kRectDuctConnections[1],  kRectDuctConnections[2],  kRectDuctConnections[7],
+    kRectDuctConnections[4],  kRectDuctConnections[5],  kRectDuctConnections[6],  kRectDuctConnections[8],
+    kRectDuctConnections[9],  kRectDuctConnections[10], kRectDuctConnections[11], kRectDuctConnections[12],
+    kRectDuctConnections[13], kRectDuctConnections[14], kRectDuctConnections[15], kRectDuctConnections[16],
+    kRectDuctConnections[17], kRectDuctConnections[18], kRectDuctConnections[19],
+};
+inline constexpr auto kTransitionConnectionItems = itemTexts(kTransitionConnections);
+
+constexpr bool isRail(RectEnd e)
+{
+    return e == RectEnd::DefaultRail || e == RectEnd::Rail20 || e == RectEnd::Rail30 || e == RectEnd::Rail20Stainless;
+}
+
+// The sheet price per m2, the work of one piece (doubled from a size of 2000 mm) and the purchase of
+// a rectangular fitting's sheet by its thickness text. Galvanised from the settings' edits of each
+// thickness; stainless and black steel from their fittings grids, the stainless work times the
+// stainless work coefficient (on the standard panels the stainless work is the galvanised 0,9-1 mm one).
+struct RectSheetPrice {
+    double perM2 = 0;
+    double work = 0;
+    Purchase purchase;
+};
+RectSheetPrice rectSheetPrice(const Calculation& run, Metal metal, const QString& thicknessText, int size,
+                              bool nonStandard);
+
+// A sheet without a purchase price would give a row without material code, which the estimate
+// cannot be saved with: refused here, naming the thickness.
+void refuseWithoutPurchase(const Calculation& run, Metal metal, double thickness);
+
+}  // namespace calc::transitions

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "calc/common/calculation.h"
+#include "calc/common/product_tab.h"
+#include "calc/common/restore.h"
+#include "calc/common/round_ends.h"
+#include "calc/common/snapshot.h"
+
+#include <optional>
+
+namespace app {
+class MainWindow;
+}
+
+// Transitions, the conical ending and the cone: the round transition `TabSheet7`, the square-to-round
+// transition `TabSheet8`, the rectangular transition `TabSheet9` (each with a standard and a
+// non-standard panel), the conical ending `sTabSheet15` and the cone `sTabSheet50`.
+namespace calc {
+
+class Calculators;
+
+namespace transitions {
+
+// Product type codes of the tabs (column 31).
+inline constexpr int kRoundTransitionCode = 10003;
+inline constexpr int kSquareToRoundCode = 10004;
+inline constexpr int kRectTransitionCode = 10005;
+inline constexpr int kConicalEndingCode = 10043;
+inline constexpr int kConeCode = 10062;
+
+// The round transition, standard (`Button10`) and non-standard (`Button11`).
+extern const ProductTab kRoundTransitionSwitch;
+extern const ProductTab kRoundTransitionTab;
+extern const ProductTab kRoundTransitionNsTab;
+extern const Snapshot kRoundTransitionSnapshot;
+extern const Snapshot kRoundTransitionNsSnapshot;
+extern const CalculatorDecl kRoundTransition;
+extern const CalculatorDecl kRoundTransitionNs;
+extern const RestoreDecl kRoundTransitionRestore;
+extern const RestoreDecl kRoundTransitionNsRestore;
+void Button10Click(Calculation& run);
+void Button11Click(Calculation& run);
+// How the conical ending runs the round transition in its own run: no ban check and no limits of the
+// transition, the ending's name, the thickness of its manual switch, and the ends' sums handed back.
+struct ConicalCall {
+    const char16_t* name = nullptr;
+    std::optional<double> thickness = {};
+    RoundEnds* ends = nullptr;
+};
+// An item of the round transitions' 23 ends.
+const RoundConnection& roundTransitionConnection(int item);
+void priceStandardRoundTransition(Calculation& run, const ConicalCall& conical);
+void priceNsRoundTransition(Calculation& run, const ConicalCall& conical);
+// The least length of the non-standard round transition in mm, by the panel's D, d, material and
+// type: 40 for thick sheet, else 1,5 (D - d) for "Тип 1" or (D - d) / 0,4 for "Тип 2", at least 50.
+// A diameter that is no whole number throws util::ConversionError.
+int RoundTransitionLength(const forms::Form& w);
+
+// The rectangular transition, standard (`Button12`) and non-standard (`Button13`).
+extern const ProductTab kRectTransitionSwitch;
+extern const ProductTab kRectTransitionTab;
+extern const ProductTab kRectTransitionNsTab;
+extern const Snapshot kRectTransitionSnapshot;
+extern const Snapshot kRectTransitionNsSnapshot;
+extern const CalculatorDecl kRectTransition;
+extern const CalculatorDecl kRectTransitionNs;
+extern const RestoreDecl kRectTransitionRestore;
+extern const RestoreDecl kRectTransitionNsRestore;
+void Button12Click(Calculation& run);
+void Button13Click(Calculation& run);
+
+// The two panels of a transition tab and what switches between them.
+struct PanelSwitch {
+    const char16_t* standardRadio;
+    const char16_t* nonStandardRadio;
+    const char16_t* standardPanel;
+    const char16_t* nonStandardPanel;
+    const char16_t* standardTypes;
+    const char16_t* nonStandardTypes;
+    const char16_t* image;
+    const char16_t* stem;  // picture file name without the type number
+};
+// Shows the panel of the radio button that was checked: its type list enabled and the other one
+// disabled, the non-standard button red while its panel shows, and the picture of the type. A
+// missing picture shows "Не найден файл изображения!" and keeps the old one.
+void switchPanel(app::MainWindow& w, const PanelSwitch& s, bool nonStandard);
+// Loads the picture of a type list's item; a missing file shows the fallback picture without a message.
+void showTypePicture(app::MainWindow& w, const char16_t* image, const char16_t* stem, int item,
+                     const char16_t* fallback = u"nopic.gif");
+
+// The conical ending (`sButton11`): priced as a stainless round transition from D to d, standard
+// without a length, non-standard with one, and written as its own product.
+extern const ProductTab kConicalEndingTab;
+extern const Snapshot kConicalEndingSnapshot;
+extern const CalculatorDecl kConicalEnding;
+extern const RestoreDecl kConicalEndingRestore;
+void sButton11Click(Calculation& run);
+// The length switch `sCheckBox133`: the length and its caption usable while it is ticked.
+void sCheckBox133Click(app::MainWindow& w);
+
+// Builds the tabs on their pages, binds their handlers and adds their calculators.
+void installTransitions(Calculators& calculators);
+
+}  // namespace transitions
+}  // namespace calc

@@ -1,0 +1,102 @@
+#include "calc/grilles/grille_fixture.h"
+
+using namespace Qt::StringLiterals;
+namespace col = estimate::col;
+
+// Stainless 0,5 mm for every diameter, at 1000 a m2 with work 100 (purchase 10 a kg).
+class ConicalEnding : public CalcTest {
+public:
+    void SetUp() override
+    {
+        CalcTest::SetUp();
+        forms::StringGrid& sizes = w().grid(u"SetNergKrug"_s);
+        for (int r = 1; r < sizes.rowCount(); ++r) {
+            for (int c = 0; c < 3; ++c) sizes.setCell(c, r, r == 1 ? QStringList{u"0"_s, u"5000"_s, u"0,5"_s}[c] : QString());
+        }
+        purchaseRows(w().grid(u"TabMatNer"_s), {{"0,5", "10", "00007777"}});
+        gridPrice(w().grid(u"TabStNerFas"_s), "0,5", 1, "1000");
+        set({{"LabeledEdit161", "100"}, {"sEdit106", "1"}, {"l055", "10"}});
+        w().coefficients.WasteRoundFitting = 1;
+    }
+    void ending(const char* big, const char* small, const char* length = nullptr, int end = 8)
+    {
+        set({{"sEdit83", big}, {"sEdit84", small}});
+        tick("sCheckBox133", length != nullptr);
+        if (length) set("sEdit85", QString::fromUtf8(length));
+        choose("sComboBox111", end);
+        press("sButton11");
+    }
+};
+
+TEST_F(ConicalEnding, WithoutLengthIsAStandardTransition)
+{
+    ending("250", "160");
+    EXPECT_EQ(messages(), "");
+    const int r = lastRow();
+    EXPECT_EQ(cell(col::Name, r), u"Конич. оконч. без соед."_s);
+    EXPECT_EQ(cell(col::Material, r), u"Нерж."_s);
+    EXPECT_EQ(cell(col::Length, r), u"300"_s);
+    EXPECT_EQ(cell(col::ProductType, r), u"10043"_s);
+    EXPECT_EQ(cell(col::Picture, r), u"konichokon.jpg"_s);
+    EXPECT_EQ(cell(col::MaterialCode, r), u"00007777"_s);
+    EXPECT_EQ(filled(grid(), r, 55, 83), "55=250 56=160 57=0 58=150 59=1 60=1 62=0 63=1 64=8 65=0 67=0");
+    EXPECT_TRUE(cell(col::Article, r).startsWith(u"10043S"_s));
+    // The star and a flange name the D end.
+    ending("250", "160", nullptr, 0);
+    EXPECT_EQ(cell(col::Name, lastRow()), u"Конич. оконч. со зв."_s);
+    ending("250", "160", nullptr, 1);
+    EXPECT_EQ(cell(col::Name, lastRow()), u"Конич. оконч. ф(с2)"_s);
+    EXPECT_EQ(cell(col::ProductType, lastRow() - 1), u"10036"_s);
+    EXPECT_EQ(messages(), "");
+}
+
+TEST_F(ConicalEnding, GivenLength)
+{
+    // 1,5 x (250 - 160) = 135: shorter is refused, longer is asked about.
+    ending("250", "160", "100");
+    EXPECT_EQ(messages(), "information: Минимальная длина L=135 мм.");
+    ui.clearMessages();
+    ui.queue(u"yes"_s);
+    ending("250", "160", "150");
+    EXPECT_EQ(messages(), "question: Рекомендуемая длина L=135 мм.\\nYes - принять рекомендуемую\\nNo - оставить свою -> yes");
+    EXPECT_EQ(cell(col::Length, lastRow()), u"135"_s);
+    EXPECT_TRUE(cell(col::Article, lastRow()).startsWith(u"10043N"_s));
+    // The run leaves the length off.
+    EXPECT_FALSE(w().check(u"sCheckBox133"_s).checked());
+    EXPECT_FALSE(w().edit(u"sEdit85"_s).enabled());
+    ui.clearMessages();
+    ui.queue(u"no"_s);
+    ending("250", "160", "150");
+    EXPECT_EQ(cell(col::Length, lastRow()), u"150"_s);
+    ui.clearMessages();
+    ending("200", "180", "50");  // 30 is raised to 50: no question
+    ending("250", "250");
+    ending("60", "59");
+    EXPECT_EQ(messages(), "information: Уменьшите диаметр d.\ninformation: Минимальный диаметр d=60 мм.");
+    EXPECT_EQ(cell(col::Length, lastRow()), u"50"_s);
+}
+
+TEST_F(ConicalEnding, EditModeNeverRewritesAnotherProductsRow)
+{
+    // A rectangular transition stands in the estimate; the ending is pressed in edit mode.
+    set("l055", u"10"_s);
+    press("Button12");
+    ASSERT_EQ(messages(), "");
+    const QStringList transition = grid().rowCells(1);
+    menu("N41", true);
+    // The empty last row selected: nothing is written.
+    w().selectedRow = grid().rowCount() - 1;
+    ending("250", "160");
+    EXPECT_EQ(grid().rowCells(1), transition);
+    // The transition row selected but the ending refused (no stainless purchase price): the row stays.
+    w().selectedRow = 1;
+    purchaseRows(w().grid(u"TabMatNer"_s), {{"0,8", "10", "00007777"}});
+    ending("250", "160");
+    EXPECT_EQ(grid().rowCells(1), transition);
+    EXPECT_NE(messages(), "");
+    // Priced: the selected row is replaced by the ending, as edit mode asks.
+    purchaseRows(w().grid(u"TabMatNer"_s), {{"0,5", "10", "00007777"}});
+    ending("250", "160");
+    EXPECT_EQ(cell(col::Name, 1), u"Конич. оконч. без соед."_s);
+    EXPECT_EQ(grid().rowCount(), 3);
+}

@@ -1,0 +1,139 @@
+#include "calc/grilles/grille_fixture.h"
+#include "calc/transitions/transitions.h"
+
+using namespace Qt::StringLiterals;
+namespace col = estimate::col;
+
+// Galvanised round fittings 0,5 mm at 1000 a m2 with work 100 (purchase 10 a kg); waste 1.
+class RoundTransition : public CalcTest {
+public:
+    void SetUp() override
+    {
+        CalcTest::SetUp();
+        set({{"LabeledEdit118", "1000"}, {"LabeledEdit159", "100"}, {"l055", "10"}, {"l07", "12"}, {"sEdit188", "50"},
+             {"sEdit68", "100"}, {"sEdit69", "40"}, {"sEdit106", "1"}, {"sEdit67", "10"}, {"sEdit187", "20"}});
+        w().coefficients.WasteRoundFitting = 1;
+    }
+    void standard(int end1 = 8, int end2 = 8, int material = 0)
+    {
+        choose("ComboBox16", material);
+        choose("sComboBox107", end1);
+        choose("sComboBox108", end2);
+        press("Button10");
+    }
+    void nonStandard(const char* big, const char* small, const char* length, int material = 0, int type = 0)
+    {
+        w().radio(u"RadioButton2"_s).setChecked(true);
+        set({{"LabeledEdit23", big}, {"LabeledEdit24", small}, {"LabeledEdit25", length}});
+        choose("ComboBox17", material);
+        choose("sComboBox73", type);
+        press("Button11");
+    }
+};
+
+TEST_F(RoundTransition, StandardDefaults)
+{
+    // S = 3,14 x sqrt(0,0125^2 + 0,09) x 0,1125 + 3,14 x 0,225 x 0,08 = 0,16259; price
+    // round(162,59 + 100) = 263; labour round(0,16259 x 200) = 33.
+    standard();
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(columns1to32(grid(), 1),
+              "Переход Тип 1 -/-|Ф125|Ф100|Оцин.|0,5|1|шт.|300||||0,163|0,163|0,163|263|263||263|263|219,17|219,17|"
+              "6,38|33|1617,60|41,20|0,007|0,638|0,638|0,638|1000|10003|00002075");
+    EXPECT_EQ(filled(grid(), 1, 55, 83), "55=125 56=100 58=1 59=0 61=8 62=8 63=0 64=0 66=0");
+    EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10003S"_s));
+    EXPECT_EQ(cell(col::Picture, 1), u"krkrbtip1.gif"_s);
+    // "Тип 2" changes the name, the picture and the article code, nothing of the figures.
+    choose("sComboBox72", 1);
+    standard();
+    EXPECT_EQ(cell(col::Name, 2), u"Переход Тип 2 -/-"_s);
+    EXPECT_EQ(cell(col::Picture, 2), u"krkrbtip2.gif"_s);
+    EXPECT_EQ(cell(col::UnitPrice, 2), cell(col::UnitPrice, 1));
+    EXPECT_NE(cell(col::Article, 2), cell(col::Article, 1));
+}
+
+TEST_F(RoundTransition, EndsByMaterial)
+{
+    // A seal and a star are made on thin sheet only; the flanged edge adds 50 x 3,14 x 0,1 = 15,7.
+    menu("N12", true);
+    standard(9, 0);
+    EXPECT_EQ(cell(col::Name, lastRow()), u"Переход Тип 1 упл./зв."_s);
+    EXPECT_EQ(cell(col::ProductType, lastRow() - 1), u"10030"_s);
+    const int rows = grid().rowCount();
+    gridPrice(w().grid(u"TabStStFas"_s), "2", 1, "1000");
+    purchaseRows(w().grid(u"TabMatSt"_s), {{"2", "10", "00001111"}});
+    standard(9, 0, 9);  // Сталь 2 мм
+    EXPECT_EQ(cell(col::Name, lastRow()), u"Переход Тип 1 -/-"_s);
+    EXPECT_EQ(grid().rowCount(), rows + 1);
+    standard(8, 10);
+    EXPECT_EQ(cell(col::Name, lastRow()), u"Переход Тип 1 -/отб."_s);
+    EXPECT_EQ(cell(col::UnitPrice, lastRow()), u"278"_s);
+    // A flange: its hidden row before the main row, its label from the row.
+    standard(1, 8);
+    EXPECT_EQ(cell(col::ProductType, lastRow() - 1), u"10036"_s);
+    EXPECT_EQ(cell(col::Name, lastRow()), u"Переход Тип 1 ф(с2)/-"_s);
+    EXPECT_EQ(messages(), "");
+    // A mesh is refused even with the limits off.
+    menu("N12", true);
+    standard(11, 8);
+    EXPECT_EQ(messages(), "information: На данный момент Сетка не доступна. Вы можете использовать заглушку с сеткой.");
+}
+
+TEST_F(RoundTransition, LengthRule)
+{
+    struct Case {
+        const char *big, *small;
+        int material, type, length;
+    };
+    const Case cases[] = {
+        {"130", "110", 0, 0, 50},  {"400", "200", 0, 0, 300}, {"400", "200", 0, 1, 500}, {"400", "200", 2, 1, 40},
+        {"400", "200", 10, 0, 40}, {"400", "200", 3, 1, 500}, {"235", "200", 0, 0, 52},  {"221", "200", 0, 1, 52},
+        {"223", "200", 0, 1, 58},  {"300", "197", 0, 0, 154}, {"300", "200", 0, 1, 250}, {"200", "300", 0, 0, 50},
+    };
+    for (const Case& c : cases) {
+        set({{"LabeledEdit23", c.big}, {"LabeledEdit24", c.small}});
+        choose("ComboBox17", c.material);
+        choose("sComboBox73", c.type);
+        EXPECT_EQ(calc::transitions::RoundTransitionLength(w()), c.length) << c.big << " " << c.small;
+    }
+}
+
+TEST_F(RoundTransition, NonStandardLimits)
+{
+    nonStandard("130", "110", "49");
+    nonStandard("130", "110", "50");
+    nonStandard("300", "197", "153");
+    nonStandard("300", "200", "249", 0, 1);
+    nonStandard("300", "50", "500");  // the small diameter is named d
+    nonStandard("300", "300", "500");
+    nonStandard("300", "100", "500", 2);
+    EXPECT_EQ(messages(), "information: Минимальная длина L=50 мм.\n"
+                          "information: Минимальная длина L=154 мм.\n"
+                          "information: Минимальная длина L=250 мм.\n"
+                          "information: Минимальный диаметр из данного материала d=60 мм.\n"
+                          "information: Уменьшите диаметр d.\n"
+                          "information: Минимальный диаметр d=130 мм.");
+    EXPECT_EQ(cell(col::Name, lastRow()), u"Переход Тип 1 -/-"_s);
+    EXPECT_EQ(cell(col::PanelKind, lastRow()), u"n"_s);
+    EXPECT_EQ(cell(col::Length, lastRow()), u"50"_s);
+    EXPECT_EQ(cell(col::Material, lastRow()), u"Оцин"_s);
+    EXPECT_TRUE(cell(col::Article, lastRow()).startsWith(u"10003N"_s));
+}
+
+TEST_F(RoundTransition, EnterSuggestsTheLength)
+{
+    w().radio(u"RadioButton2"_s).setChecked(true);
+    set({{"LabeledEdit23", "300"}, {"LabeledEdit24", "200"}});
+    w().edit(u"LabeledEdit24"_s).onKeyPress(QChar(13));
+    EXPECT_EQ(w().edit(u"LabeledEdit25"_s).text(), u"150"_s);
+    EXPECT_EQ(focused, u"LabeledEdit25"_s);
+    choose("sComboBox73", 1);
+    w().edit(u"LabeledEdit23"_s).onKeyPress(QChar(13));
+    EXPECT_EQ(w().edit(u"LabeledEdit25"_s).text(), u"250"_s);
+    EXPECT_EQ(focused, u"LabeledEdit24"_s);
+    // With the other diameter empty the length stays.
+    set("LabeledEdit24", QString());
+    w().edit(u"LabeledEdit23"_s).onKeyPress(QChar(13));
+    EXPECT_EQ(w().edit(u"LabeledEdit25"_s).text(), u"250"_s);
+    EXPECT_EQ(messages(), "");
+}
