@@ -206,7 +206,7 @@ void priceRectStraight(Calculation& run, const RectPanel& p)
     row.set(col::Name, run[p.name].caption() + u" "_s + e.labels[0] + u"/отб."_s);
     row.set(col::Size1, run.text(p.a) + u"x"_s + run.text(p.b));
     row.setGen(col::Length, lengthMm);
-    writeRectEnds(row, e, perimeter, n);
+    writeRectEnds(row, e, n);
 
     const double length = lengthMm / 1000;
     const double area = free ? perimeter * (length + 0.02) : 0.12 * perimeter;

@@ -47,7 +47,7 @@ TEST_F(RoundGate, AreasAndLimits)
         ui.clearMessages();
         price(c.d, c.material);
         EXPECT_EQ(messages(), info(c.message)) << c.d;
-        if (c.area) EXPECT_EQ(cell(col::AreaOne, lastRow()), QString::fromUtf8(c.area)) << c.d;
+        if (c.area) { EXPECT_EQ(cell(col::AreaOne, lastRow()), QString::fromUtf8(c.area)) << c.d; }
     }
     // The diameter first, then the connections.
     ui.clearMessages();
