@@ -40,6 +40,8 @@ inline const QHash<QString, Inputs>& productInputs()
          {{"LabeledEdit10", "300"}, {"LabeledEdit12", "200"}, {"LabeledEdit13", "2"}, {"sComboBox250", "#2"}}},
         {QStringLiteral("BitBtn1"),
          {{"Edit1", "250"}, {"Edit5", "2000"}, {"sEdit95", "2"}, {"Edit2", "5"}, {"sComboBox13", "#1"}, {"sComboBox14", "#2"}}},
+        {QStringLiteral("Button3"),
+         {{"LabeledEdit7", "250"}, {"LabeledEdit8", "2"}, {"Edit4", "5"}, {"sComboBox169", "#5"}}},
         {QStringLiteral("Button7"),
          {{"LabeledEdit9", "200"}, {"LabeledEdit16", "2"}, {"Edit7", "5"}, {"sComboBox21", "#4"}, {"sComboBox252", "#18"}}},
         {QStringLiteral("Button34"),
