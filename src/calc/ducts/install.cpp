@@ -18,8 +18,9 @@ void installDucts(Calculators& calculators)
     w.combo(u"sComboBox169"_s).onChange = [&w] { sComboBox169Change(w); };
     w.check(u"sCheckBox13"_s).onClick = [&w] { sCheckBox13Click(w); };
     w.button(u"RoundCapPicture"_s).onClick = [&w] { RoundCapPictureClick(w); };
-    for (const CalculatorDecl* decl : {&kRectDuct, &kNipple, &kRectCap, &kSeamDuct, &kRoundCap}) calculators.add(*decl);
-    for (const RestoreDecl* restore : {&kRectDuctRestore, &kNippleRestore, &kRectCapRestore, &kSeamDuctRestore, &kRoundCapRestore}) {
+    for (const CalculatorDecl* decl : {&kRectDuct, &kNipple, &kRectCap, &kSeamDuct, &kRoundCap, &kSpiralDuct}) calculators.add(*decl);
+    for (const RestoreDecl* restore : {&kRectDuctRestore, &kNippleRestore, &kRectCapRestore, &kSeamDuctRestore, &kRoundCapRestore,
+                                          &kSpiralDuctRestore}) {
         calculators.addRestore(*restore);
     }
 }

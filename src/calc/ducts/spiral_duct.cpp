@@ -1,6 +1,7 @@
 // The spiral duct of the round duct tab's panel `sPanel38`: a duct wound from strip, of a standard
 // diameter and any length, priced per running metre, with a connection at each end.
 #include "app/main_window.h"
+#include "calc/branchins/branchins.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/round_ends.h"
@@ -44,18 +45,21 @@ constexpr Strip kSteel[] = {
     {u"1", set::sEdit539, set::sEdit542, u"91012173"},
 };
 
+// A material item: its metal and strip (0: by the diameter), and the branch-in's material item that
+// the spigot of a flanged end is made of (-1: the branch-in has no such sheet).
 struct SpiralMaterial {
     const char16_t* text;
     Metal metal;
-    double thickness;  // 0: by the diameter
+    double thickness;
     std::span<const Strip> strips;
+    int spigot;
 };
 constexpr SpiralMaterial kMaterials[] = {
-    {u"Оцинковка", Metal::Galvanised, 0, kGalvanised},
-    {u"Нержавейка", Metal::Stainless, 0.5, kStainless},
-    {u"Сталь 0,5 мм", Metal::Steel, 0.5, kSteel},
-    {u"Сталь 0,7 мм", Metal::Steel, 0.7, kSteel},
-    {u"Сталь 1 мм", Metal::Steel, 1, kSteel},
+    {u"Оцинковка", Metal::Galvanised, 0, kGalvanised, 0},   // "Оцинковка"
+    {u"Нержавейка", Metal::Stainless, 0.5, kStainless, 1},  // "Нерж.(Авто.)"
+    {u"Сталь 0,5 мм", Metal::Steel, 0.5, kSteel, -1},
+    {u"Сталь 0,7 мм", Metal::Steel, 0.7, kSteel, 4},  // "Сталь 0,7 мм"
+    {u"Сталь 1 мм", Metal::Steel, 1, kSteel, 6},      // "Сталь 1 мм"
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
 
@@ -132,6 +136,11 @@ void sButton17Click(Calculation& run)
     if (run.limitsOn()) {
         for (int end = 0; end < 2; ++end) checkRoundConnection(run, *ends[end], end + 1, d);
     }
+    const bool flanged = ends[0]->end == RoundEnd::Flange || ends[1]->end == RoundEnd::Flange;
+    if (flanged && m.spigot < 0) {
+        run.refuse(u"Для материала «"_s + QString::fromUtf16(m.text)
+                   + u"» нет патрубка под фланец. Выберите другой материал или соединение без фланца."_s);
+    }
     run.takeTargetRow();
 
     const int n = run.quantity();
@@ -141,6 +150,13 @@ void sButton17Click(Calculation& run)
                          run.number(set::sEdit117)};
     // A flanged end: its flange sits on a spigot, and the end is flanged at 1,9 times the rate.
     order.flangeEdgeRate = run.number(set::sEdit188) * 1.9;
+    // The spigot: a standard round branch-in of the duct's metal, star into the duct, flanged edge
+    // under the flange.
+    order.spigot = [&](Calculation& caller) {
+        const branchins::BranchInRow s = branchins::runRoundBranchIn(
+            caller, {diameterText, run.text(sEdit124), m.spigot, run.text(sEdit125), 0, 0});
+        return FlangeRow{s.unitPrice, s.cost, s.netWeight, s.labourPerPiece};
+    };
     RoundEnds e;
     for (int end = 0; end < 2; ++end) priceRoundEnd(run, *ends[end], end, order, e);
 

@@ -42,6 +42,8 @@ inline const QHash<QString, Inputs>& productInputs()
          {{"Edit1", "250"}, {"Edit5", "2000"}, {"sEdit95", "2"}, {"Edit2", "5"}, {"sComboBox13", "#1"}, {"sComboBox14", "#2"}}},
         {QStringLiteral("Button3"),
          {{"LabeledEdit7", "250"}, {"LabeledEdit8", "2"}, {"Edit4", "5"}, {"sComboBox169", "#5"}}},
+        {QStringLiteral("sButton17"),
+         {{"ComboBox53", "#3"}, {"sComboBox104", "#1"}, {"sEdit124", "2"}, {"sEdit125", "5"}, {"sComboBox103", "#2"}}},
         {QStringLiteral("Button7"),
          {{"LabeledEdit9", "200"}, {"LabeledEdit16", "2"}, {"Edit7", "5"}, {"sComboBox21", "#4"}, {"sComboBox252", "#18"}}},
         {QStringLiteral("Button34"),
