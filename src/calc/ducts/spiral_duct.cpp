@@ -71,16 +71,16 @@ constexpr LabelName Label5{u"Label5"};
 constexpr ImageName Image33{u"Image33"};
 
 constexpr ControlDecl kControls[] = {
-    list(ComboBox53, u"Диаметр воздуховода", kDiameters, 0, {Keys::List, {sComboBox104}}, {150, 10, 90, -1}),
-    list(sComboBox104, u"Длина, мм", kLengths, 2, {Keys::Digits, {sEdit124}}, {150, 40, 90, -1}),
-    edit(sEdit124, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox101}}, {150, 70, 90, -1}),
-    list(sComboBox101, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit125, sButton17}}, {150, 100, 150, -1}),
-    edit(sEdit125, u"Скидка, %", u"", {Keys::Discount, {sButton17}}, {150, 130, 90, -1}),
-    button(sButton17, u"Расчет", {150, 165, 100, -1}),
-    list(sComboBox102, u"Тип соединения 1", kSpiralDuctConnectionItems, 0, {Keys::List, {}}, {430, 10, 170, -1}),
-    list(sComboBox103, u"Тип соединения 2", kSpiralDuctConnectionItems, 0, {Keys::List, {}}, {430, 40, 170, -1}),
+    list(ComboBox53, u"Диаметр воздуховода", kDiameters, 0, {Keys::List, {sComboBox104}}, {145, 10, 90, -1}),
+    list(sComboBox104, u"Длина, мм", kLengths, 2, {Keys::Digits, {sEdit124}}, {145, 40, 90, -1}),
+    edit(sEdit124, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox101}}, {145, 70, 90, -1}),
+    list(sComboBox101, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit125, sButton17}}, {145, 100, 140, -1}),
+    edit(sEdit125, u"Скидка, %", u"", {Keys::Discount, {sButton17}}, {145, 130, 90, -1}),
+    button(sButton17, u"Расчет", {145, 165, 100, -1}),
+    list(sComboBox102, u"Тип соединения 1", kSpiralDuctConnectionItems, 0, {Keys::List, {}}, {400, 10, 150, -1}),
+    list(sComboBox103, u"Тип соединения 2", kSpiralDuctConnectionItems, 0, {Keys::List, {}}, {400, 40, 150, -1}),
     hidden(label(Label5, u"Воздуховод спирал.", {})),
-    image(Image33, u"vozkrspir.jpg", {330, 75, 200, 150}),
+    image(Image33, u"vozkrspir.jpg", {300, 75, 250, 150}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
