@@ -276,8 +276,7 @@ void BitBtn1Click(Calculation& run)
     const double waste = run.coefficients().WasteRoundFitting;
     const double density = sheetDensity(m.metal);
     const double labour = e.labour + run.labourCostExact(u"1"_s, d, area, sheet.labourCoefficient);
-    const double labourInPrice = run.checked(set::sCheckBox7) ? labour : 0;
-    const double labourInCost = run.checked(set::sCheckBox51) ? labour * n : 0;
+    const LabourShare share = run.labourShare(labour, n);
 
     Row& row = run.mainRow();
     row.set(col::Name, run[Label7].caption() + u" "_s + e.labels[0] + u"/"_s + e.labels[1]);
@@ -298,18 +297,18 @@ void BitBtn1Click(Calculation& run)
     switch (m.pricing) {
     case Pricing::Galvanised:
     case Pricing::Steel:
-        p1 = sheetPart + work + e.starCharge + e.sealPrice + e.flangingCharge + labourInPrice;
+        p1 = sheetPart + work + e.starCharge + e.sealPrice + e.flangingCharge + share.inPrice;
         break;
     case Pricing::Stainless:
-        p1 = sheetPart + e.starCharge + e.sealPrice + e.flangingCharge + e.weldingCharge + labourInPrice;
+        p1 = sheetPart + e.starCharge + e.sealPrice + e.flangingCharge + e.weldingCharge + share.inPrice;
         break;
     case Pricing::WeldedSteel:
-        p1 = sheetPart + work + l * p.weldRate * seams + e.weldingCharge + e.starCharge + e.sealPrice + labourInPrice;
+        p1 = sheetPart + work + l * p.weldRate * seams + e.weldingCharge + e.starCharge + e.sealPrice + share.inPrice;
         break;
     }
     const double price = static_cast<double>(
         util::roundHalfEven(static_cast<double>(util::roundHalfEven(p1)) * run.retail() + e.flangePrice));
-    const double cost = p.purchase.pricePerKg * area * n * waste * density * t + e.flangeCost + e.sealCost + labourInCost
+    const double cost = p.purchase.pricePerKg * area * n * waste * density * t + e.flangeCost + e.sealCost + share.inCost
                         + run.coefficients().TaxPerM2 * area * n;
     run.writeMainRow({.area = area,
                       .waste = waste,

@@ -180,8 +180,7 @@ void sButton17Click(Calculation& run)
                          : d >= 500 && d <= 1600 ? run.coefficients().WasteSpiralDuctLarge
                                                  : 0;
     const double labour = e.labour + run.labourCostExact(u"3"_s, d, area, sheet.labourCoefficient);
-    const double labourInPrice = run.checked(set::sCheckBox7) ? labour : 0;
-    const double labourInCost = run.checked(set::sCheckBox51) ? labour * n : 0;
+    const LabourShare share = run.labourShare(labour, n);
 
     double perM2 = 0, perKg = 0;
     for (const Strip& strip : m.strips) {
@@ -192,10 +191,10 @@ void sButton17Click(Calculation& run)
     }
     const double metre = static_cast<double>(util::roundHalfEven(circumference * perM2));
     const double b = static_cast<double>(util::roundHalfEven(metre * l * k.of(m.metal) + e.starCharge + e.sealPrice
-                                                             + e.flangingCharge + labourInPrice));
+                                                             + e.flangingCharge + share.inPrice));
     const double price = static_cast<double>(util::roundHalfEven(b * run.retail() + e.flangePrice));
     // The strip is bought by weight at the galvanised density, whatever the metal.
-    const double cost = perKg * area * n * waste * 7.85 * t + e.flangeCost + e.sealCost + labourInCost
+    const double cost = perKg * area * n * waste * 7.85 * t + e.flangeCost + e.sealCost + share.inCost
                         + run.coefficients().TaxPerM2 * area * n;
     run.writeMainRow({.area = area,
                       .waste = waste,
