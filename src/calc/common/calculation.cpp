@@ -197,11 +197,10 @@ double Calculation::labourCostExact(const QString& category, double size, double
     return db::LabourCostExact(databases(window()), category, size, amount, coefficient);
 }
 
-LabourShare Calculation::labourShare(int labourPerPiece, int n) const
+LabourShare Calculation::labourShare(double labourPerPiece, int n) const
 {
     if (isSub() && m_decl.labourOnlyForCaller) return {};
-    const double labour = labourPerPiece;
-    return {checked(set::sCheckBox7) ? labour : 0, checked(set::sCheckBox51) ? labour * n : 0};
+    return {checked(set::sCheckBox7) ? labourPerPiece : 0, checked(set::sCheckBox51) ? labourPerPiece * n : 0};
 }
 
 void Calculation::takeTargetRow()

@@ -189,7 +189,7 @@ public:
     // The same, not rounded (the round ducts' labour).
     double labourCostExact(const QString& category, double size, double amount, double coefficient) const;
     // What the labour of a piece adds to the unit price and to the cost of n pieces.
-    LabourShare labourShare(int labourPerPiece, int n) const;
+    LabourShare labourShare(double labourPerPiece, int n) const;
 
     // Target row. In normal mode the group goes in place of the empty last row. In edit mode it
     // replaces the selected row group; the run ends silently when there is none (an empty estimate,

@@ -74,6 +74,27 @@ extern const CalculatorDecl kSpiralDuct;
 extern const RestoreDecl kSpiralDuctRestore;
 void sButton17Click(Calculation& run);
 
+// The round cap, also the end caps of the round silencer (`TolUVoz` 4).
+extern const ProductTab kRoundCapTab;
+extern const Snapshot kRoundCapSnapshot;
+extern const CalculatorDecl kRoundCap;
+extern const RestoreDecl kRoundCapRestore;
+void Button3Click(Calculation& run);
+// The mesh box follows the connection chosen, and the picture both.
+void sComboBox169Change(forms::Form& w);
+void sCheckBox13Click(forms::Form& w);
+// After a row is put back: the connection list's colour and the picture.
+void RoundCapPictureClick(forms::Form& w);
+struct RoundCapOrder {
+    QString diameter;
+    QString quantity;
+    int material = 0;
+    QString discount;
+    int connection = 0;  // "Стандартный(Звезд.)"
+};
+// Fills the tab with the order and runs it; returns its hidden main row for the caller to read.
+Row& runRoundCap(Calculation& caller, const RoundCapOrder& order, const Call& call);
+
 // Builds the tabs on their pages and adds their calculators.
 void installDucts(Calculators& calculators);
 

@@ -9,14 +9,18 @@ namespace calc::ducts {
 void installDucts(Calculators& calculators)
 {
     app::MainWindow& w = calculators.window();
-    for (const ProductTab* tab : {&kRectDuctTab, &kNippleTab, &kRectCapTab}) buildProductTab(w, *tab);
+    for (const ProductTab* tab : {&kRectDuctTab, &kNippleTab, &kRectCapTab, &kRoundCapTab}) buildProductTab(w, *tab);
     buildRoundDuctTab(w);
     for (const char16_t* list : {u"sComboBox19", u"sComboBox250"}) {
         w.combo(QString::fromUtf16(list)).onChange = [&w] { w.button(u"sButton56"_s).click(); };
     }
     w.button(u"sButton56"_s).onClick = [&w] { sButton56Click(w); };
-    for (const CalculatorDecl* decl : {&kRectDuct, &kNipple, &kRectCap, &kSeamDuct}) calculators.add(*decl);
-    for (const RestoreDecl* restore : {&kRectDuctRestore, &kNippleRestore, &kRectCapRestore, &kSeamDuctRestore}) {
+    w.combo(u"sComboBox169"_s).onChange = [&w] { sComboBox169Change(w); };
+    w.check(u"sCheckBox13"_s).onClick = [&w] { sCheckBox13Click(w); };
+    w.button(u"RoundCapPicture"_s).onClick = [&w] { RoundCapPictureClick(w); };
+    for (const CalculatorDecl* decl : {&kRectDuct, &kNipple, &kRectCap, &kSeamDuct, &kRoundCap, &kSpiralDuct}) calculators.add(*decl);
+    for (const RestoreDecl* restore : {&kRectDuctRestore, &kNippleRestore, &kRectCapRestore, &kSeamDuctRestore, &kRoundCapRestore,
+                                          &kSpiralDuctRestore}) {
         calculators.addRestore(*restore);
     }
 }

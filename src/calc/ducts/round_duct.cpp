@@ -63,16 +63,16 @@ constexpr LabelName Label7{u"Label7"};
 constexpr ImageName Image34{u"Image34"};
 
 constexpr ControlDecl kControls[] = {
-    edit(Edit1, u"Диаметр воздуховода", u"100", {Keys::Size, {Edit5}}, {150, 10, 90, -1}),
-    edit(Edit5, u"Длина, мм", u"1250", {Keys::Size, {sEdit95}}, {150, 40, 90, -1}),
-    edit(sEdit95, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox2}}, {150, 70, 90, -1}),
-    list(ComboBox2, u"Материал", kMaterialItems, 0, {Keys::List, {Edit2, BitBtn1}}, {150, 100, 150, -1}),
-    edit(Edit2, u"Скидка, %", u"", {Keys::Discount, {BitBtn1}}, {150, 130, 90, -1}),
-    button(BitBtn1, u"Расчет", {150, 165, 100, -1}),
-    list(sComboBox13, u"Тип соединения 1", kRoundDuctConnectionItems, 0, {Keys::List, {}}, {430, 10, 170, -1}),
-    list(sComboBox14, u"Тип соединения 2", kRoundDuctConnectionItems, 0, {Keys::List, {}}, {430, 40, 170, -1}),
+    edit(Edit1, u"Диаметр воздуховода", u"100", {Keys::Size, {Edit5}}, {145, 10, 90, -1}),
+    edit(Edit5, u"Длина, мм", u"1250", {Keys::Size, {sEdit95}}, {145, 40, 90, -1}),
+    edit(sEdit95, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox2}}, {145, 70, 90, -1}),
+    list(ComboBox2, u"Материал", kMaterialItems, 0, {Keys::List, {Edit2, BitBtn1}}, {145, 100, 140, -1}),
+    edit(Edit2, u"Скидка, %", u"", {Keys::Discount, {BitBtn1}}, {145, 130, 90, -1}),
+    button(BitBtn1, u"Расчет", {145, 165, 100, -1}),
+    list(sComboBox13, u"Тип соединения 1", kRoundDuctConnectionItems, 0, {Keys::List, {}}, {400, 10, 150, -1}),
+    list(sComboBox14, u"Тип соединения 2", kRoundDuctConnectionItems, 0, {Keys::List, {}}, {400, 40, 150, -1}),
     hidden(label(Label7, u"Воздуховод прямошовный", {})),
-    image(Image34, u"vozkrprshow.jpg", {330, 75, 200, 150}),
+    image(Image34, u"vozkrprshow.jpg", {300, 75, 250, 150}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
@@ -178,7 +178,7 @@ void buildRoundDuctTab(app::MainWindow& w)
 {
     auto& makes = w.add<forms::Panel>(QString::fromUtf16(kRadioPanel), &w.tabSheet(u"TabSheet5"_s));
     makes.setAlign(forms::Align::Left);
-    makes.setGeometry({-1, -1, 175, -1});
+    makes.setGeometry({-1, -1, 180, -1});
     auto& spiral = w.add<forms::RadioButton>(u"sRadioButton3"_s, &makes);
     spiral.setCaption(u"Спирально - навивной"_s);
     spiral.setGeometry({8, 10, -1, -1});
@@ -276,8 +276,7 @@ void BitBtn1Click(Calculation& run)
     const double waste = run.coefficients().WasteRoundFitting;
     const double density = sheetDensity(m.metal);
     const double labour = e.labour + run.labourCostExact(u"1"_s, d, area, sheet.labourCoefficient);
-    const double labourInPrice = run.checked(set::sCheckBox7) ? labour : 0;
-    const double labourInCost = run.checked(set::sCheckBox51) ? labour * n : 0;
+    const LabourShare share = run.labourShare(labour, n);
 
     Row& row = run.mainRow();
     row.set(col::Name, run[Label7].caption() + u" "_s + e.labels[0] + u"/"_s + e.labels[1]);
@@ -298,18 +297,18 @@ void BitBtn1Click(Calculation& run)
     switch (m.pricing) {
     case Pricing::Galvanised:
     case Pricing::Steel:
-        p1 = sheetPart + work + e.starCharge + e.sealPrice + e.flangingCharge + labourInPrice;
+        p1 = sheetPart + work + e.starCharge + e.sealPrice + e.flangingCharge + share.inPrice;
         break;
     case Pricing::Stainless:
-        p1 = sheetPart + e.starCharge + e.sealPrice + e.flangingCharge + e.weldingCharge + labourInPrice;
+        p1 = sheetPart + e.starCharge + e.sealPrice + e.flangingCharge + e.weldingCharge + share.inPrice;
         break;
     case Pricing::WeldedSteel:
-        p1 = sheetPart + work + l * p.weldRate * seams + e.weldingCharge + e.starCharge + e.sealPrice + labourInPrice;
+        p1 = sheetPart + work + l * p.weldRate * seams + e.weldingCharge + e.starCharge + e.sealPrice + share.inPrice;
         break;
     }
     const double price = static_cast<double>(
         util::roundHalfEven(static_cast<double>(util::roundHalfEven(p1)) * run.retail() + e.flangePrice));
-    const double cost = p.purchase.pricePerKg * area * n * waste * density * t + e.flangeCost + e.sealCost + labourInCost
+    const double cost = p.purchase.pricePerKg * area * n * waste * density * t + e.flangeCost + e.sealCost + share.inCost
                         + run.coefficients().TaxPerM2 * area * n;
     run.writeMainRow({.area = area,
                       .waste = waste,

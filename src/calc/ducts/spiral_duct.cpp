@@ -1,6 +1,7 @@
 // The spiral duct of the round duct tab's panel `sPanel38`: a duct wound from strip, of a standard
 // diameter and any length, priced per running metre, with a connection at each end.
 #include "app/main_window.h"
+#include "calc/branchins/branchins.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/round_ends.h"
@@ -44,18 +45,21 @@ constexpr Strip kSteel[] = {
     {u"1", set::sEdit539, set::sEdit542, u"91012173"},
 };
 
+// A material item: its metal and strip (0: by the diameter), and the branch-in's material item that
+// the spigot of a flanged end is made of (-1: the branch-in has no such sheet).
 struct SpiralMaterial {
     const char16_t* text;
     Metal metal;
-    double thickness;  // 0: by the diameter
+    double thickness;
     std::span<const Strip> strips;
+    int spigot;
 };
 constexpr SpiralMaterial kMaterials[] = {
-    {u"Оцинковка", Metal::Galvanised, 0, kGalvanised},
-    {u"Нержавейка", Metal::Stainless, 0.5, kStainless},
-    {u"Сталь 0,5 мм", Metal::Steel, 0.5, kSteel},
-    {u"Сталь 0,7 мм", Metal::Steel, 0.7, kSteel},
-    {u"Сталь 1 мм", Metal::Steel, 1, kSteel},
+    {u"Оцинковка", Metal::Galvanised, 0, kGalvanised, 0},   // "Оцинковка"
+    {u"Нержавейка", Metal::Stainless, 0.5, kStainless, 1},  // "Нерж.(Авто.)"
+    {u"Сталь 0,5 мм", Metal::Steel, 0.5, kSteel, -1},
+    {u"Сталь 0,7 мм", Metal::Steel, 0.7, kSteel, 4},  // "Сталь 0,7 мм"
+    {u"Сталь 1 мм", Metal::Steel, 1, kSteel, 6},      // "Сталь 1 мм"
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
 
@@ -67,16 +71,16 @@ constexpr LabelName Label5{u"Label5"};
 constexpr ImageName Image33{u"Image33"};
 
 constexpr ControlDecl kControls[] = {
-    list(ComboBox53, u"Диаметр воздуховода", kDiameters, 0, {Keys::List, {sComboBox104}}, {150, 10, 90, -1}),
-    list(sComboBox104, u"Длина, мм", kLengths, 2, {Keys::Digits, {sEdit124}}, {150, 40, 90, -1}),
-    edit(sEdit124, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox101}}, {150, 70, 90, -1}),
-    list(sComboBox101, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit125, sButton17}}, {150, 100, 150, -1}),
-    edit(sEdit125, u"Скидка, %", u"", {Keys::Discount, {sButton17}}, {150, 130, 90, -1}),
-    button(sButton17, u"Расчет", {150, 165, 100, -1}),
-    list(sComboBox102, u"Тип соединения 1", kSpiralDuctConnectionItems, 0, {Keys::List, {}}, {430, 10, 170, -1}),
-    list(sComboBox103, u"Тип соединения 2", kSpiralDuctConnectionItems, 0, {Keys::List, {}}, {430, 40, 170, -1}),
+    list(ComboBox53, u"Диаметр воздуховода", kDiameters, 0, {Keys::List, {sComboBox104}}, {145, 10, 90, -1}),
+    list(sComboBox104, u"Длина, мм", kLengths, 2, {Keys::Digits, {sEdit124}}, {145, 40, 90, -1}),
+    edit(sEdit124, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox101}}, {145, 70, 90, -1}),
+    list(sComboBox101, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit125, sButton17}}, {145, 100, 140, -1}),
+    edit(sEdit125, u"Скидка, %", u"", {Keys::Discount, {sButton17}}, {145, 130, 90, -1}),
+    button(sButton17, u"Расчет", {145, 165, 100, -1}),
+    list(sComboBox102, u"Тип соединения 1", kSpiralDuctConnectionItems, 0, {Keys::List, {}}, {400, 10, 150, -1}),
+    list(sComboBox103, u"Тип соединения 2", kSpiralDuctConnectionItems, 0, {Keys::List, {}}, {400, 40, 150, -1}),
     hidden(label(Label5, u"Воздуховод спирал.", {})),
-    image(Image33, u"vozkrspir.jpg", {330, 75, 200, 150}),
+    image(Image33, u"vozkrspir.jpg", {300, 75, 250, 150}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
@@ -132,6 +136,11 @@ void sButton17Click(Calculation& run)
     if (run.limitsOn()) {
         for (int end = 0; end < 2; ++end) checkRoundConnection(run, *ends[end], end + 1, d);
     }
+    const bool flanged = ends[0]->end == RoundEnd::Flange || ends[1]->end == RoundEnd::Flange;
+    if (flanged && m.spigot < 0) {
+        run.refuse(u"Для материала «"_s + QString::fromUtf16(m.text)
+                   + u"» нет патрубка под фланец. Выберите другой материал или соединение без фланца."_s);
+    }
     run.takeTargetRow();
 
     const int n = run.quantity();
@@ -141,6 +150,13 @@ void sButton17Click(Calculation& run)
                          run.number(set::sEdit117)};
     // A flanged end: its flange sits on a spigot, and the end is flanged at 1,9 times the rate.
     order.flangeEdgeRate = run.number(set::sEdit188) * 1.9;
+    // The spigot: a standard round branch-in of the duct's metal, star into the duct, flanged edge
+    // under the flange.
+    order.spigot = [&](Calculation& caller) {
+        const branchins::BranchInRow s = branchins::runRoundBranchIn(
+            caller, {diameterText, run.text(sEdit124), m.spigot, run.text(sEdit125), 0, 0});
+        return FlangeRow{s.unitPrice, s.cost, s.netWeight, s.labourPerPiece};
+    };
     RoundEnds e;
     for (int end = 0; end < 2; ++end) priceRoundEnd(run, *ends[end], end, order, e);
 
@@ -164,8 +180,7 @@ void sButton17Click(Calculation& run)
                          : d >= 500 && d <= 1600 ? run.coefficients().WasteSpiralDuctLarge
                                                  : 0;
     const double labour = e.labour + run.labourCostExact(u"3"_s, d, area, sheet.labourCoefficient);
-    const double labourInPrice = run.checked(set::sCheckBox7) ? labour : 0;
-    const double labourInCost = run.checked(set::sCheckBox51) ? labour * n : 0;
+    const LabourShare share = run.labourShare(labour, n);
 
     double perM2 = 0, perKg = 0;
     for (const Strip& strip : m.strips) {
@@ -176,10 +191,10 @@ void sButton17Click(Calculation& run)
     }
     const double metre = static_cast<double>(util::roundHalfEven(circumference * perM2));
     const double b = static_cast<double>(util::roundHalfEven(metre * l * k.of(m.metal) + e.starCharge + e.sealPrice
-                                                             + e.flangingCharge + labourInPrice));
+                                                             + e.flangingCharge + share.inPrice));
     const double price = static_cast<double>(util::roundHalfEven(b * run.retail() + e.flangePrice));
     // The strip is bought by weight at the galvanised density, whatever the metal.
-    const double cost = perKg * area * n * waste * 7.85 * t + e.flangeCost + e.sealCost + labourInCost
+    const double cost = perKg * area * n * waste * 7.85 * t + e.flangeCost + e.sealCost + share.inCost
                         + run.coefficients().TaxPerM2 * area * n;
     run.writeMainRow({.area = area,
                       .waste = waste,
