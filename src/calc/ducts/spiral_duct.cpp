@@ -155,7 +155,12 @@ void sButton17Click(Calculation& run)
     order.spigot = [&](Calculation& caller) {
         const branchins::BranchInRow s = branchins::runRoundBranchIn(
             caller, {diameterText, run.text(sEdit124), m.spigot, run.text(sEdit125), 0, 0});
-        return FlangeRow{s.unitPrice, s.cost, s.netWeight, s.labourPerPiece};
+        FlangeRow f;
+        f.unitPrice = s.unitPrice;
+        f.cost = s.cost;
+        f.weight = s.netWeight;
+        f.labourPerPiece = s.labourPerPiece;
+        return f;
     };
     RoundEnds e;
     for (int end = 0; end < 2; ++end) priceRoundEnd(run, *ends[end], end, order, e);
