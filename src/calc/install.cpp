@@ -35,8 +35,6 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     tees::installTees(*calculators);
     plates::installPlates(*calculators);
     adapters::installAdapters(*calculators);
-    branchins::installBranchIns(*calculators);
-    dampers::installDampers(*calculators);
     transitions::installTransitions(*calculators);
     installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
