@@ -44,6 +44,12 @@ extern const CalculatorDecl kRectStraightFree;
 extern const RestoreDecl kRectStraightFreeRestore;
 void Button35Click(Calculation& run);
 
+extern const ProductTab kRectIntoDuctTab;
+extern const Snapshot kRectIntoDuctSnapshot;
+extern const CalculatorDecl kRectIntoDuct;
+extern const RestoreDecl kRectIntoDuctRestore;
+void Button25Click(Calculation& run);
+
 // Loads the sketch of the rectangular straight tab's panel shown by its connection (`sButton92`).
 void sButton92Click(app::MainWindow& w);
 

@@ -22,16 +22,17 @@ void installBranchIns(Calculators& calculators)
     for (const char16_t* list : {u"sComboBox35", u"sComboBox34"}) {
         w.combo(QString::fromUtf16(list)).onChange = [&w] { w.button(u"sButton92"_s).click(); };
     }
+    buildProductTab(w, kRectIntoDuctTab);
     buildProductTab(w, kRoundIntoDuctTab);
     w.button(u"sButton81"_s).onClick = [&w] { sButton81Click(w); };
     w.check(u"sCheckBox50"_s).onClick = [&w] { w.button(u"sButton81"_s).click(); };
     for (const CalculatorDecl* decl :
-         {&kRoundStraight, &kRoundStraightFree, &kRectStraight, &kRectStraightFree, &kRoundIntoDuct}) {
+         {&kRoundStraight, &kRoundStraightFree, &kRectStraight, &kRectStraightFree, &kRectIntoDuct, &kRoundIntoDuct}) {
         calculators.add(*decl);
     }
     for (const RestoreDecl* restore :
          {&kRoundStraightRestore, &kRoundStraightFreeRestore, &kRectStraightRestore, &kRectStraightFreeRestore,
-          &kRoundIntoDuctRestore}) {
+          &kRectIntoDuctRestore, &kRoundIntoDuctRestore}) {
         calculators.addRestore(*restore);
     }
 }

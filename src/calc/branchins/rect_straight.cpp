@@ -1,6 +1,8 @@
 // The rectangular straight branch-in `TabSheet4` "Врезки прямоугольная прямая": a rectangular
 // spigot A x B let into a duct wall, its free end with a connection, the other flanged. The standard
-// panel `Panel17` has a fixed length of 100 mm, the non-standard `Panel18` a typed length L.
+// panel `Panel17` has a fixed length of 100 mm, the non-standard `Panel18` a typed length L. The
+// rectangular branch-in into a round duct `TabSheet1` "Врезка прямоугольная в диаметр" (standard
+// panel `Panel19`) is the same spigot cut to the curve of a duct of diameter D across its side B.
 #include "app/main_window.h"
 #include "calc/branchins/branchins.h"
 #include "calc/branchins/sketches.h"
@@ -14,6 +16,7 @@
 #include "util/numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +116,24 @@ constexpr ControlDecl kFreeControls[] = {
     image(Image30, u"vrezprampl\\shinotb.gif", {380, 10, 240, 180}),
 };
 
+constexpr EditName LabeledEdit83{u"LabeledEdit83"}, LabeledEdit84{u"LabeledEdit84"}, LabeledEdit85{u"LabeledEdit85"},
+    LabeledEdit86{u"LabeledEdit86"}, Edit28{u"Edit28"};
+constexpr ListName ComboBox31{u"ComboBox31"}, sComboBox36{u"sComboBox36"};
+constexpr ButtonName Button25{u"Button25"};
+constexpr LabelName Label58{u"Label58"};
+
+constexpr ControlDecl kIntoDuctControls[] = {
+    edit(LabeledEdit83, u"Введите А, мм", u"250", {Keys::Size, {LabeledEdit84}}, {190, 10, 100, -1}),
+    edit(LabeledEdit84, u"Введите В, мм", u"250", {Keys::Size, {LabeledEdit85}}, {190, 40, 100, -1}),
+    edit(LabeledEdit85, u"Диаметр воздух., мм", u"315", {Keys::Size, {LabeledEdit86}}, {190, 70, 100, -1}),
+    edit(LabeledEdit86, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox31}}, {190, 100, 100, -1}),
+    list(ComboBox31, u"Материал", kMaterialItems, 0, {Keys::List, {Edit28, Button25}}, {190, 130, 170, -1}),
+    edit(Edit28, u"Скидка, %", u"", {Keys::Discount, {Button25}}, {190, 160, 100, -1}),
+    list(sComboBox36, u"Вид соединения AxB", kConnectionItems, 0, {Keys::List, {}}, {190, 190, 170, -1}),
+    button(Button25, u"Расчет", {190, 222, 100, -1}),
+    hidden(label(Label58, u"Врезка", {})),
+};
+
 constexpr SnapshotEntry kSnapshotEntries[] = {
     {55, Field::Text, LabeledEdit17},
     {56, Field::Text, LabeledEdit18},
@@ -130,6 +151,15 @@ constexpr SnapshotEntry kFreeSnapshotEntries[] = {
     {60, Field::Text, Edit37, Mark::Discount},
     {61, Field::ItemIndex, sComboBox34},
 };
+constexpr SnapshotEntry kIntoDuctSnapshotEntries[] = {
+    {55, Field::Text, LabeledEdit83},
+    {56, Field::Text, LabeledEdit84},
+    {57, Field::Text, LabeledEdit85},
+    {59, Field::Text, LabeledEdit86, Mark::Quantity},
+    {60, Field::ItemIndex, ComboBox31},
+    {61, Field::Text, Edit28, Mark::Discount},
+    {62, Field::ItemIndex, sComboBox36},
+};
 constexpr ButtonName kRefreshSketch[] = {sButton92};
 
 // The sketch and picture of a free end's item; none for the separator.
@@ -143,26 +173,33 @@ const char16_t* endPicture(int item)
     }
 }
 
-// A panel's inputs; `length` only on the non-standard one.
+// A panel's inputs; `length` only on the non-standard one, `duct` only into a round duct.
 struct RectPanel {
     EditName a, b, length, quantity, discount;
     ListName material, connection;
     LabelName name;
     std::span<const RectMaterial> materials;
+    EditName duct = {};
 };
 const RectPanel kStandard{LabeledEdit17, LabeledEdit18, {}, LabeledEdit19, Edit11, ComboBox11, sComboBox35, Label20, kMaterials};
 const RectPanel kFree{LabeledEdit175, LabeledEdit176, LabeledEdit177, LabeledEdit178, Edit37, ComboBox43, sComboBox34, Label89,
                       kFreeMaterials};
+const RectPanel kIntoDuct{LabeledEdit83, LabeledEdit84, {}, LabeledEdit86, Edit28, ComboBox31, sComboBox36, Label58, kMaterials,
+                          LabeledEdit85};
+constexpr const char16_t* kIntoDuctPicture = u"vrprvozkr.jpg";
 
 // Both panels price alike; the non-standard one takes its length, the non-standard coefficient, its
-// own stainless work and flanged edge, and welds stainless flanges too.
+// own stainless work and flanged edge, and welds stainless flanges too. Into a round duct the spigot
+// side facing the duct follows its curve: a saddle of depth h along side A.
 void priceRectStraight(Calculation& run, const RectPanel& p)
 {
     const bool free = p.length.name != nullptr;
+    const bool intoDuct = p.duct.name != nullptr;
     run.checkBan();
     const int item = run.itemIndex(p.material);
     const int kind = run.itemIndex(p.connection);
     if (run.text(p.a).isEmpty() || run.text(p.b).isEmpty() || (free && run.text(p.length).isEmpty())
+        || (intoDuct && run.text(p.duct).isEmpty())
         || run.text(p.quantity).isEmpty() || item < 0 || kind < 0 || kind == kRectSeparator
         || p.materials[static_cast<std::size_t>(item)].separator) {
         run.refuse(u"Введены не все данные!"_s);
@@ -176,6 +213,9 @@ void priceRectStraight(Calculation& run, const RectPanel& p)
     const double lengthMm = free ? run.number(p.length) : 100;
     checkSides(run, sideA, sideB, 100, 6000);
     if (free && run.limitsOn() && lengthMm < 50) run.refuse(u"Минимальная длина 50 мм."_s);
+    const double ductMm = intoDuct ? run.number(p.duct) : 0;
+    // A side B wider than the duct has no saddle: refused with the limits off too.
+    if (intoDuct && sideB > ductMm) run.refuse(u"Сторона B не должна быть больше диаметра воздуховода."_s);
     run.takeTargetRow();
 
     const double t = sheet.thickness;
@@ -205,11 +245,15 @@ void priceRectStraight(Calculation& run, const RectPanel& p)
     if (free) row.set(col::PanelKind, u"n"_s);
     row.set(col::Name, run[p.name].caption() + u" "_s + e.labels[0] + u"/отб."_s);
     row.set(col::Size1, run.text(p.a) + u"x"_s + run.text(p.b));
+    if (intoDuct) row.set(col::Size2, u"Ф"_s + run.text(p.duct));
     row.setGen(col::Length, lengthMm);
     writeRectEnds(row, e, n);
 
     const double length = lengthMm / 1000;
-    const double area = free ? perimeter * (length + 0.02) : 0.12 * perimeter;
+    const double r = ductMm / 2000;
+    const double halfB = sideB / 2000;
+    const double saddleDepth = intoDuct ? r - std::sqrt(std::max(0.0, r * r - halfB * halfB)) : 0;
+    const double area = (free ? perimeter * (length + 0.02) : 0.12 * perimeter) + 2 * (sideA / 1000) * saddleDepth;
     const double waste = run.coefficients().WasteRectFitting;
     const int labour = e.flangeLabour + run.labourCost(u"16"_s, size, e.railMetres / n, 1)
                        + run.labourCost(u"5"_s, size, area, sheet.labourCoefficient);
@@ -244,11 +288,11 @@ void priceRectStraight(Calculation& run, const RectPanel& p)
                       .thickness = t,
                       .density = density,
                       .extraWeight = e.flangeWeight + 0.6 * e.railMetres + 0.07 * e.corners,
-                      .volume = (sideA / 1000 + allowance) * (sideB / 1000 + allowance) * (free ? length : 0.1) * n,
+                      .volume = (sideA / 1000 + allowance) * (sideB / 1000 + allowance) * ((free ? length : 0.1) + saddleDepth) * n,
                       .price = price,
                       .cost = cost,
                       .labour = labour,
-                      .picture = QString::fromUtf16(endPicture(kind))});
+                      .picture = QString::fromUtf16(intoDuct ? kIntoDuctPicture : endPicture(kind))});
 }
 
 }  // namespace
@@ -286,6 +330,24 @@ const RestoreDecl kRectStraightFreeRestore{.tab = &kRectStraightFreeTab,
                                            .panel = PanelChoice::NonStandard,
                                            .radio = u"RadioButton16",
                                            .then = kRefreshSketch};
+
+const ProductTab kRectIntoDuctTab{u"TabSheet1", u"Panel19", kIntoDuctControls};
+const Snapshot kRectIntoDuctSnapshot{kIntoDuctSnapshotEntries, {ZincList::Fittings, 63, 65}};
+const CalculatorDecl kRectIntoDuct{
+    .button = Button25,
+    .firstInput = LabeledEdit83,
+    .snapshot = &kRectIntoDuctSnapshot,
+    .calculate = Button25Click,
+    .productId = u"31",
+    .productType = 10019,
+    .picture = kIntoDuctPicture,
+};
+const RestoreDecl kRectIntoDuctRestore{.tab = &kRectIntoDuctTab, .calculator = &kRectIntoDuct, .panel = PanelChoice::Standard};
+
+void Button25Click(Calculation& run)
+{
+    priceRectStraight(run, kIntoDuct);
+}
 
 void Button8Click(Calculation& run)
 {

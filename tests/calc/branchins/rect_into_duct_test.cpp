@@ -1,0 +1,86 @@
+// The standard rectangular branch-in into a round duct: the spigot's side A follows the duct's curve.
+#include "calc/branchins/branchin_fixture.h"
+
+using namespace Qt::StringLiterals;
+namespace col = estimate::col;
+
+namespace {
+
+class RectIntoDuct : public BranchInTest {
+public:
+    void SetUp() override
+    {
+        BranchInTest::SetUp();
+        set({{"LabeledEdit112", "200"}});
+        w().coefficients.WasteRectFitting = 1;
+    }
+    void price(const char* a, const char* b, const char* d, int kind = 0, int material = 0)
+    {
+        set({{"LabeledEdit83", a}, {"LabeledEdit84", b}, {"LabeledEdit85", d}});
+        choose("ComboBox31", material);
+        choose("sComboBox36", kind);
+        press("Button25");
+    }
+};
+
+TEST_F(RectIntoDuct, WorkedCase)
+{
+    // 250 x 250 into 315: saddle depth 0,061681 m, S = 2 x 0,25 x h + 1 x 0,12 = 0,150841 m2.
+    price("250", "250", "315", 1);
+    price("250", "250", "315", 0);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::Name, 1), u"Врезка -/отб."_s);
+    EXPECT_EQ(filled(grid(), 1, 2, 14),
+              "2=250x250 3=Ф315 4=Оцин. 5=0,5 6=1 7=шт. 8=100 9=0,00 10=0 11=0,00 12=0,151 13=0,151 14=0,151");
+    EXPECT_EQ(cell(col::Volume, 1), u"0,010"_s);
+    EXPECT_EQ(filled(grid(), 1, 33, 48), "");
+    EXPECT_EQ(cell(col::Name, 2), u"Врезка ш20/отб."_s);
+    EXPECT_EQ(filled(grid(), 2, 8, 12), "8=100 9=1,00 10=4 11=0,00 12=0,151");
+    EXPECT_EQ(filled(grid(), 2, 33, 48), "33=00000353 34=00000352 41=1 43=4");
+    EXPECT_EQ(cell(col::Volume, 2), u"0,015"_s);
+    EXPECT_EQ(filled(grid(), 2, 55, 83), "55=250 56=250 57=315 59=1 60=0 62=0 63=0 65=0");
+    EXPECT_TRUE(cell(col::Article, 2).startsWith(u"10019S"_s));
+    EXPECT_EQ(cell(col::Picture, 2), u"vrprvozkr.jpg"_s);
+    EXPECT_EQ(cell(col::ProductType, 2), u"10019"_s);
+}
+
+TEST_F(RectIntoDuct, Limits)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* d;
+        int kind;
+        const char* name;  // or the message
+    };
+    const Case cases[] = {
+        {"100", "100", "100", 1, "Врезка -/отб."},  // B = D: a half-round saddle
+        {"6000", "200", "200", 1, "Врезка -/отб."},
+        {"1000", "200", "200", 0, "Врезка ш30/отб."},
+        {"99", "100", "200", 1, "Минимальный размер A,B 100 мм."},
+        {"6001", "100", "200", 1, "Максимальный размер A,B 6000 мм."},
+        {"200", "201", "200", 1, "Сторона B не должна быть больше диаметра воздуховода."},
+        {"200", "200", "", 1, "Введены не все данные!"},
+        {"200", "200", "200", 3, "Введены не все данные!"},
+    };
+    for (const Case& c : cases) {
+        ui.clearMessages();
+        const int before = grid().rowCount();
+        price(c.a, c.b, c.d, c.kind);
+        if (grid().rowCount() == before) {
+            EXPECT_EQ(messages(), "information: " + std::string(c.name)) << c.a << " " << c.b << " " << c.d;
+        } else {
+            EXPECT_EQ(messages(), "") << c.a << " " << c.b << " " << c.d;
+            EXPECT_EQ(cell(col::Name, lastRow()).toStdString(), c.name) << c.a << " " << c.b << " " << c.d;
+        }
+    }
+    // B = D: the saddle is half the duct, S = 2 x 0,1 x 0,05 + 0,4 x 0,12 = 0,058.
+    EXPECT_EQ(cell(col::AreaOne, 1), u"0,058"_s);
+    // Without the limits a side B wider than the duct is refused all the same: it has no saddle.
+    menu("N12", true);
+    ui.clearMessages();
+    price("200", "201", "200", 1);
+    EXPECT_EQ(messages(), "information: Сторона B не должна быть больше диаметра воздуховода.");
+}
+
+}  // namespace
