@@ -6,6 +6,7 @@
 #include "calc/common/rect_ends.h"
 
 #include <QString>
+#include <array>
 #include <initializer_list>
 #include <optional>
 
@@ -87,6 +88,11 @@ double volumeAngleFactor(int degrees);
 
 // Whether any of the edits is empty.
 bool anyEmpty(const Calculation& run, std::initializer_list<EditName> edits);
+
+// The 22 ends of the round elbow and the round offset: the round insert's flanges with the star
+// first and the seal in the middle.
+extern const RoundConnection kRoundFittingConnections[22];
+extern const std::array<const char16_t*, 22> kRoundFittingConnectionItems;
 
 // The refusal of an angle that no rule prices, also while the limits are off.
 void refuseAngleOutside(const Calculation& run, int degrees);

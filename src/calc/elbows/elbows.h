@@ -10,7 +10,7 @@ class MainWindow;
 }
 
 // Elbows and offsets: the rectangular elbow `TabSheet2` (standard panel `Panel13`, non-standard
-// `Panel14`), the rectangular offset `TabSheet6` and the standard round elbow `TabSheet10`.
+// `Panel14`), the rectangular offset `TabSheet6`, the standard round elbow `TabSheet10` and the round offset `TabSheet28`.
 namespace calc {
 
 class Calculators;
@@ -49,6 +49,13 @@ void Button9Click(Calculation& run);
 // Shows the sketch of the angle chosen.
 void sButton51Click(app::MainWindow& w);
 void installRoundElbowHandlers(app::MainWindow& w);
+
+// The round offset `TabSheet28`.
+extern const ProductTab kRoundOffsetTab;
+extern const Snapshot kRoundOffsetSnapshot;
+extern const CalculatorDecl kRoundOffset;
+extern const RestoreDecl kRoundOffsetRestore;
+void Button31Click(Calculation& run);
 
 // Builds the tabs on their pages and adds their calculators.
 void installElbows(Calculators& calculators);

@@ -7,13 +7,13 @@ namespace calc::elbows {
 void installElbows(Calculators& calculators)
 {
     app::MainWindow& w = calculators.window();
-    for (const ProductTab* tab : {&kRectElbowSwitch, &kRectElbowTab, &kRectElbowNsTab, &kRectOffsetTab, &kRoundElbowTab}) {
+    for (const ProductTab* tab : {&kRectElbowSwitch, &kRectElbowTab, &kRectElbowNsTab, &kRectOffsetTab, &kRoundElbowTab, &kRoundOffsetTab}) {
         buildProductTab(w, *tab);
     }
     installRectElbowHandlers(w);
     installRoundElbowHandlers(w);
-    for (const CalculatorDecl* decl : {&kRectElbow, &kRectElbowNs, &kRectOffset, &kRoundElbow}) calculators.add(*decl);
-    for (const RestoreDecl* restore : {&kRectElbowRestore, &kRectElbowNsRestore, &kRectOffsetRestore, &kRoundElbowRestore}) {
+    for (const CalculatorDecl* decl : {&kRectElbow, &kRectElbowNs, &kRectOffset, &kRoundElbow, &kRoundOffset}) calculators.add(*decl);
+    for (const RestoreDecl* restore : {&kRectElbowRestore, &kRectElbowNsRestore, &kRectOffsetRestore, &kRoundElbowRestore, &kRoundOffsetRestore}) {
         calculators.addRestore(*restore);
     }
 }

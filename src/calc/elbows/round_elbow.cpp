@@ -21,6 +21,19 @@ namespace calc::elbows {
 
 namespace col = estimate::col;
 
+const RoundConnection kRoundFittingConnections[22] = {
+    {u"Стандартный(Звезд.)", RoundEnd::Star},
+    kRoundConnections[1], kRoundConnections[2], kRoundConnections[3], kRoundConnections[4],
+    kRoundConnections[5], kRoundConnections[6], kRoundConnections[7],
+    kRoundConnections[0],
+    {u"Рез. уплотнитель", RoundEnd::Seal},
+    kRoundConnections[9],
+    kRoundConnections[10], kRoundConnections[11], kRoundConnections[12], kRoundConnections[13],
+    kRoundConnections[14], kRoundConnections[15], kRoundConnections[16], kRoundConnections[17],
+    kRoundConnections[18], kRoundConnections[19], kRoundConnections[20],
+};
+const std::array<const char16_t*, 22> kRoundFittingConnectionItems = itemTexts(kRoundFittingConnections);
+
 namespace {
 
 constexpr int kRoundElbowCode = 10022;
@@ -71,19 +84,6 @@ constexpr RoundMaterial kMaterials[] = {
 constexpr auto kMaterialItems = itemTexts(kMaterials);
 constexpr int kMaterialSeparator = 2;
 
-// The elbow's 22 ends: the round insert's flanges with the star first and the seal in the middle.
-const RoundConnection kConnections[22] = {
-    {u"Стандартный(Звезд.)", RoundEnd::Star},
-    kRoundConnections[1], kRoundConnections[2], kRoundConnections[3], kRoundConnections[4],
-    kRoundConnections[5], kRoundConnections[6], kRoundConnections[7],
-    kRoundConnections[0],
-    {u"Рез. уплотнитель", RoundEnd::Seal},
-    kRoundConnections[9],
-    kRoundConnections[10], kRoundConnections[11], kRoundConnections[12], kRoundConnections[13],
-    kRoundConnections[14], kRoundConnections[15], kRoundConnections[16], kRoundConnections[17],
-    kRoundConnections[18], kRoundConnections[19], kRoundConnections[20],
-};
-const std::array<const char16_t*, 22> kConnectionItems = itemTexts(kConnections);
 
 const ControlDecl kControls[] = {
     list(ComboBox13, u"Угол отвода", kAngleItems, k90, {Keys::List, {sComboBox93}}, {190, 10, 100, -1}),
@@ -91,8 +91,8 @@ const ControlDecl kControls[] = {
     edit(LabeledEdit21, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox12}}, {190, 70, 100, -1}),
     list(ComboBox12, u"Материал", kMaterialItems, 0, {Keys::List, {Edit12, Button9}}, {190, 100, 170, -1}),
     edit(Edit12, u"Скидка, %", u"", {Keys::Discount, {Button9}}, {190, 130, 100, -1}),
-    list(sComboBox95, u"Вид соединения 1", kConnectionItems, 8, {Keys::Locked, {}}, {190, 160, 170, -1}),
-    list(sComboBox94, u"Вид соединения 2", kConnectionItems, 8, {Keys::Locked, {}}, {190, 190, 170, -1}),
+    list(sComboBox95, u"Вид соединения 1", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {190, 160, 170, -1}),
+    list(sComboBox94, u"Вид соединения 2", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {190, 190, 170, -1}),
     button(Button9, u"Расчет", {190, 225, 100, -1}),
     hidden(button(sButton51, u"", {10, 10, 20, -1})),
     image(Image9, u"otkr90.gif", {400, 10, 240, 240}),
@@ -177,7 +177,7 @@ void Button9Click(Calculation& run)
     const double diameter = util::toFloat(diameterText);
     const auto k = run.priceCoefficients(diameter, QString::fromUtf16(angle.coefficientId));
     if (run.limitsOn()) {
-        for (int end = 0; end < 2; ++end) checkRoundConnection(run, kConnections[ends[end]], end + 1, diameter);
+        for (int end = 0; end < 2; ++end) checkRoundConnection(run, kRoundFittingConnections[ends[end]], end + 1, diameter);
     }
     const RoundMaterial& m = kMaterials[item];
     const int mode = run.flag(u"TolUOtv"_s);
@@ -190,7 +190,7 @@ void Button9Click(Calculation& run)
                                .discount = run.text(Edit12),
                                .thinEnds = m.joints,
                                .edgeRate = run.number(set::sEdit188)};
-    for (int end = 0; end < 2; ++end) priceRoundEnd(run, kConnections[ends[end]], end, order, e);
+    for (int end = 0; end < 2; ++end) priceRoundEnd(run, kRoundFittingConnections[ends[end]], end, order, e);
 
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"s"_s, diameter);
     double t = sheet.thickness;

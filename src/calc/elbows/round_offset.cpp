@@ -1,0 +1,245 @@
+// The round offset `TabSheet28` "Утка круглая": a round duct piece of diameter D whose parallel ends
+// are moved apart by H over the length L, with a connection at each end.
+#include "app/main_window.h"
+#include "calc/common/calculators.h"
+#include "calc/common/metal.h"
+#include "calc/common/round_ends.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/sheet_prices.h"
+#include "calc/common/zinc_thickness.h"
+#include "calc/elbows/elbow_parts.h"
+#include "calc/elbows/elbows.h"
+#include "util/numbers.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace calc::elbows {
+
+namespace col = estimate::col;
+
+namespace {
+
+constexpr int kRoundOffsetCode = 10028;
+
+constexpr EditName LabeledEdit102{u"LabeledEdit102"}, LabeledEdit103{u"LabeledEdit103"},
+    LabeledEdit104{u"LabeledEdit104"}, LabeledEdit105{u"LabeledEdit105"}, Edit33{u"Edit33"};
+constexpr ListName ComboBox38{u"ComboBox38"}, sComboBox137{u"sComboBox137"}, sComboBox138{u"sComboBox138"};
+constexpr ButtonName Button31{u"Button31"};
+constexpr LabelName Label70{u"Label70"};
+
+// A material item: its sheet (0: by the size), the smallest diameter made of it, the welding rate of
+// its flanges and whether the star, the seal and the flanged edge are made on it. The automatic
+// stainless sheet welds and takes those ends by the thickness it gets.
+enum class Weld { None, Steel, Stainless, ByThickness };
+struct OffsetMaterial {
+    const char16_t* text;
+    Metal metal;
+    double thickness;
+    int minDiameter;
+    Weld weld;
+    bool thinEnds;
+};
+constexpr OffsetMaterial kMaterials[] = {
+    {u"Оцинковка", Metal::Galvanised, 0, 80, Weld::None, true},
+    {u"Нерж.(Авто.)", Metal::Stainless, 0, 80, Weld::ByThickness, true},
+    {u"Сталь 2 мм", Metal::Steel, 2, 130, Weld::Steel, false},
+    {u"Сталь 2,5 мм", Metal::Steel, 2.5, 80, Weld::None, true},
+    {u"Сталь 0,7 мм", Metal::Steel, 0.7, 80, Weld::None, true},
+    {u"Сталь 0,8 мм", Metal::Steel, 0.8, 80, Weld::None, true},
+    {u"Сталь 1 мм", Metal::Steel, 1, 80, Weld::Steel, true},
+    {u"Сталь 1,5 мм", Metal::Steel, 1.5, 130, Weld::Steel, false},
+    {u"Сталь 3 мм", Metal::Steel, 3, 130, Weld::Steel, false},
+    {u"Нерж. 0,5 мм", Metal::Stainless, 0.5, 80, Weld::None, true},
+    {u"Нерж. 1 мм", Metal::Stainless, 1, 80, Weld::Stainless, true},
+    {u"Нерж. 1,2 мм", Metal::Stainless, 1.2, 80, Weld::Stainless, false},
+    {u"Нерж. 1,5 мм", Metal::Stainless, 1.5, 130, Weld::Stainless, false},
+    {u"Нерж. 2 мм", Metal::Stainless, 2, 130, Weld::Stainless, false},
+    {u"Нерж. 0,8 мм", Metal::Stainless, 0.8, 80, Weld::None, true},
+    {u"Сталь 1,2 мм", Metal::Steel, 1.2, 80, Weld::Steel, false},
+};
+constexpr auto kMaterialItems = itemTexts(kMaterials);
+constexpr int kAutoStainless = 1;
+// "Флан.(Оцин. 1 мм)" is not welded.
+constexpr int kUnweldedFlange = 11;
+constexpr int kNoConnection = 8;
+
+const ControlDecl kControls[] = {
+    edit(LabeledEdit102, u"Введите D, мм", u"400", {Keys::Size, {LabeledEdit103}}, {190, 10, 100, -1}),
+    edit(LabeledEdit103, u"Введите Н, мм", u"200", {Keys::Size, {LabeledEdit104}}, {190, 40, 100, -1}),
+    edit(LabeledEdit104, u"Введите L, мм", u"360", {Keys::Size, {LabeledEdit105}}, {190, 70, 100, -1}),
+    edit(LabeledEdit105, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox38}}, {190, 100, 100, -1}),
+    list(ComboBox38, u"Материал", kMaterialItems, 0, {Keys::List, {Edit33, Button31}}, {190, 130, 170, -1}),
+    edit(Edit33, u"Скидка, %", u"", {Keys::Discount, {Button31}}, {190, 160, 100, -1}),
+    list(sComboBox137, u"Вид соединения 1", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}},
+         {190, 190, 170, -1}),
+    list(sComboBox138, u"Вид соединения 2", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}},
+         {190, 220, 170, -1}),
+    button(Button31, u"Расчет", {190, 255, 100, -1}),
+    hidden(label(Label70, u"Утка", {})),
+};
+
+constexpr SnapshotEntry kSnapshotEntries[] = {
+    {55, Field::Text, LabeledEdit102},
+    {56, Field::Text, LabeledEdit103},
+    {57, Field::Text, LabeledEdit104},
+    {58, Field::Text, LabeledEdit105, Mark::Quantity},
+    {59, Field::ItemIndex, ComboBox38},
+    {60, Field::Text, Edit33, Mark::Discount},
+    {61, Field::ItemIndex, sComboBox137},
+    {62, Field::ItemIndex, sComboBox138},
+};
+
+// The straight collar at each end by the rounded diameter (m).
+double offsetAllowance(int diameter)
+{
+    if (diameter >= 1 && diameter <= 159) return 0.03;
+    if (diameter >= 160 && diameter <= 314) return 0.04;
+    if (diameter >= 315 && diameter <= 399) return 0.05;
+    if (diameter >= 400 && diameter <= 559) return 0.08;
+    if (diameter >= 560 && diameter <= 800) return 0.09;
+    if (diameter >= 801 && diameter <= 3000) return 0.1;
+    return 0;
+}
+
+double weldRate(const Calculation& run, const OffsetMaterial& m, double t)
+{
+    switch (m.weld) {
+    case Weld::None: return 0;
+    case Weld::Steel: return run.number(set::sEdit67);
+    case Weld::Stainless: return run.number(set::sEdit187);
+    case Weld::ByThickness: return t >= 1 ? run.number(set::sEdit187) : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+const ProductTab kRoundOffsetTab{u"TabSheet28", u"sPanel17", kControls};
+const Snapshot kRoundOffsetSnapshot{kSnapshotEntries, {ZincList::Fittings, 63, 65}};
+const CalculatorDecl kRoundOffset{
+    .button = Button31,
+    .firstInput = LabeledEdit102,
+    .snapshot = &kRoundOffsetSnapshot,
+    .calculate = Button31Click,
+    .productId = u"45",
+    .productType = kRoundOffsetCode,
+    .picture = u"utkakr.jpg",
+};
+const RestoreDecl kRoundOffsetRestore{.tab = &kRoundOffsetTab, .calculator = &kRoundOffset};
+
+void Button31Click(Calculation& run)
+{
+    run.checkBan();
+    const int item = run.itemIndex(ComboBox38);
+    const int ends[2] = {run.itemIndex(sComboBox137), run.itemIndex(sComboBox138)};
+    if (anyEmpty(run, {LabeledEdit102, LabeledEdit103, LabeledEdit104, LabeledEdit105}) || item < 0 || ends[0] < 0
+        || ends[1] < 0) {
+        run.refuse(u"Введены не все данные!"_s);
+    }
+    const QString diameterText = run.text(LabeledEdit102);
+    const double diameter = run.number(LabeledEdit102);
+    const double shift = run.number(LabeledEdit103);
+    double length = run.number(LabeledEdit104);
+    const auto k = run.priceCoefficients(diameter);
+    const OffsetMaterial& m = kMaterials[item];
+
+    if (run.limitsOn()) {
+        if (diameter < m.minDiameter) run.refuse(u"Минимальный диаметр "_s + QString::number(m.minDiameter) + u" мм."_s);
+        if (diameter > 3000) run.refuse(u"Максимальный диаметр 3000 мм."_s);
+        const double standard = static_cast<double>(util::roundHalfEven(3 * shift));
+        if (length != standard) {
+            const bool yes = run.askYes(u"Стандартная длина утки = "_s + util::genText(standard)
+                                        + u" мм.\nYes - (Принять стандартную длину), Cancel - (Оставить свою)."_s);
+            if (yes) {
+                run[LabeledEdit104].setText(util::genText(standard));
+                length = standard;
+            }
+        }
+        if (length == 0) run.refuse(u"Введите длину."_s);
+        for (int end = 0; end < 2; ++end) {
+            checkRoundConnection(run, kRoundFittingConnections[ends[end]], end + 1, diameter);
+        }
+    }
+
+    const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, diameter);
+    const double t = sheet.thickness;
+    const int size = static_cast<int>(util::roundHalfEven(diameter));
+    if (m.metal == Metal::Stainless) refuseMissingStainless(run, t, size);
+    run.takeTargetRow();
+    const int n = run.quantity();
+
+    // The automatic stainless sheet takes the star, the seal and the flanged edge up to 1 mm.
+    const bool thinEnds = item == kAutoStainless ? t <= 1 : m.thinEnds;
+    RoundEnds e;
+    for (int end = 0; end < 2; ++end) {
+        const RoundEndsOrder order{.diameter = diameterText,
+                                   .quantity = run.text(LabeledEdit105),
+                                   .discount = run.text(Edit33),
+                                   .thinEnds = thinEnds,
+                                   .edgeRate = run.number(set::sEdit188),
+                                   .flangeWeldRate = ends[end] == kUnweldedFlange ? 0 : weldRate(run, m, t)};
+        priceRoundEnd(run, kRoundFittingConnections[ends[end]], end, order, e);
+    }
+
+    const double d = diameter / 1000, h = shift / 1000, l = length / 1000;
+    const double allowance = offsetAllowance(size);
+    const double area = 1.1 * (3.14 * d * std::sqrt((l - 0.06) * (l - 0.06) + h * h) + 6.28 * d * allowance);
+    const int labour = e.labour + run.labourCost(u"6"_s, diameter, area, sheet.labourCoefficient);
+    const LabourShare share = run.labourShare(labour, n);
+
+    const QString tt = util::genText(t);
+    const double small = run.smallDiameterWork(diameter);
+    double perM2 = 0;
+    double work = 0;
+    switch (m.metal) {
+    case Metal::Galvanised: {
+        const GalvanisedPrices* g = galvanisedPrices(tt);
+        perM2 = g ? run.number(g->roundPerM2) : 0;
+        work = (g ? run.number(g->roundWork) : 0) * small;
+        break;
+    }
+    case Metal::Stainless: {
+        const auto& grid = fittingsPriceGrid(run, m.metal);
+        perM2 = gridPrice(grid, tt, 1);
+        work = gridPrice(grid, tt, 2) * run.coefficients().StainlessWorkCoef * small;
+        break;
+    }
+    case Metal::Steel:
+        perM2 = gridPrice(fittingsPriceGrid(run, m.metal), tt, 1);
+        work = run.number(set::LabeledEdit161) * small;
+        break;
+    }
+    const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * k.of(m.metal) + work + e.sealPrice
+                                                              + e.flangingCharge + e.weldingCharge));
+    const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice));
+    const Purchase purchase = sheetPurchase(run, m.metal, tt);
+    const double waste = run.coefficients().WasteRoundFitting;
+    const double density = sheetDensity(m.metal);
+    const double cost = purchase.pricePerKg * area * n * waste * density * t + e.flangeCost + e.sealCost + share.inCost
+                        + run.coefficients().TaxPerM2 * area * n;
+    const double volume = (d + h) * (l + 2 * allowance) * d * n;
+
+    Row& row = run.mainRow();
+    row.set(col::Name, run[Label70].caption() + u" "_s + e.labels[0] + u"/"_s + e.labels[1]);
+    row.set(col::Size1, u"Ф"_s + diameterText);
+    row.set(col::Material, item == kAutoStainless ? u"Нерж"_s : QString::fromUtf16(metalText(m.metal))
+                                                                    + (m.metal == Metal::Stainless ? u"."_s : u""_s));
+    row.set(col::Thickness, tt);
+    row.set(col::Length, u"H="_s + util::genText(shift) + u" L="_s + util::genText(length));
+    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
+    e.angles.write(row, false);
+    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
+    run.writeMainRow({.area = area,
+                      .waste = waste,
+                      .thickness = t,
+                      .density = density,
+                      .extraWeight = e.flangeWeight,
+                      .volume = volume,
+                      .price = price,
+                      .cost = cost,
+                      .labour = labour});
+}
+
+}  // namespace calc::elbows
