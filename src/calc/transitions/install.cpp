@@ -101,15 +101,25 @@ void installTransitions(Calculators& calculators)
     };
     bindSwitch(w, kRectSwitch);
 
+    // The square-to-round transition: a type other than the first closes the F option.
+    buildProductTab(w, kSquareRoundSwitch);
+    buildProductTab(w, kSquareRoundTab);
+    w.combo(u"sComboBox90"_s).onChange = [&w] {
+        const int item = w.combo(u"sComboBox90"_s).itemIndex();
+        showTypePicture(w, u"Image12", u"kvkrbtip", item);
+        w.check(u"sCheckBox57"_s).setChecked(false);
+    };
+    w.check(u"sCheckBox57"_s).onClick = [&w] { sCheckBox57Click(w); };
+
     // The conical ending: the length is given only while its box is ticked.
     buildProductTab(w, kConicalEndingTab);
     w.check(u"sCheckBox133"_s).onClick = [&w] { sCheckBox133Click(w); };
 
     for (const CalculatorDecl* decl :
-         {&kRoundTransition, &kRoundTransitionNs, &kRectTransition, &kRectTransitionNs, &kConicalEnding}) {
+         {&kRoundTransition, &kRoundTransitionNs, &kSquareRound, &kRectTransition, &kRectTransitionNs, &kConicalEnding}) {
         calculators.add(*decl);
     }
-    for (const RestoreDecl* restore : {&kRoundTransitionRestore, &kRoundTransitionNsRestore, &kRectTransitionRestore,
+    for (const RestoreDecl* restore : {&kRoundTransitionRestore, &kRoundTransitionNsRestore, &kSquareRoundRestore, &kRectTransitionRestore,
                                        &kRectTransitionNsRestore, &kConicalEndingRestore}) {
         calculators.addRestore(*restore);
     }

@@ -56,6 +56,16 @@ void priceNsRoundTransition(Calculation& run, const ConicalCall& conical);
 // A diameter that is no whole number throws util::ConversionError.
 int RoundTransitionLength(const forms::Form& w);
 
+// The square-to-round transition, standard (`Button32`); the F option `sCheckBox57` is open for
+// "Тип 1" only and enables its edit while ticked.
+extern const ProductTab kSquareRoundSwitch;
+extern const ProductTab kSquareRoundTab;
+extern const Snapshot kSquareRoundSnapshot;
+extern const CalculatorDecl kSquareRound;
+extern const RestoreDecl kSquareRoundRestore;
+void Button32Click(Calculation& run);
+void sCheckBox57Click(app::MainWindow& w);
+
 // The rectangular transition, standard (`Button12`) and non-standard (`Button13`).
 extern const ProductTab kRectTransitionSwitch;
 extern const ProductTab kRectTransitionTab;
