@@ -22,6 +22,17 @@ struct SheetMaterial {
     double thickness;
 };
 
+// The sheets of a rectangular cap and of a rectangular slide gate, in the order of their lists.
+inline constexpr SheetMaterial kRectSheetMaterials[] = {
+    {u"Оцинковка", Metal::Galvanised, 0},     {u"Нерж.(Авто.)", Metal::Stainless, 0},   {u"Сталь 2 мм", Metal::Steel, 2},
+    {u"Сталь 2,5 мм", Metal::Steel, 2.5},     {u"Сталь 0,7 мм", Metal::Steel, 0.7},     {u"Сталь 0,8 мм", Metal::Steel, 0.8},
+    {u"Сталь 1 мм", Metal::Steel, 1},         {u"Сталь 1,5 мм", Metal::Steel, 1.5},     {u"Сталь 3 мм", Metal::Steel, 3},
+    {u"Сталь 4 мм", Metal::Steel, 4},         {u"Сталь 5 мм", Metal::Steel, 5},         {u"Сталь 6 мм", Metal::Steel, 6},
+    {u"Нерж. 0,5 мм", Metal::Stainless, 0.5}, {u"Нерж. 1 мм", Metal::Stainless, 1},     {u"Нерж. 1,2 мм", Metal::Stainless, 1.2},
+    {u"Нерж. 1,5 мм", Metal::Stainless, 1.5}, {u"Нерж. 2 мм", Metal::Stainless, 2},     {u"Нерж. 0,8 мм", Metal::Stainless, 0.8},
+    {u"Сталь 1,2 мм", Metal::Steel, 1.2},
+};
+
 // The metal as column 4 of a duct or fitting names it.
 constexpr const char16_t* metalText(Metal m)
 {

@@ -19,15 +19,7 @@ namespace col = estimate::col;
 
 namespace {
 
-constexpr SheetMaterial kMaterials[] = {
-    {u"Оцинковка", Metal::Galvanised, 0}, {u"Нерж.(Авто.)", Metal::Stainless, 0}, {u"Сталь 2 мм", Metal::Steel, 2},
-    {u"Сталь 2,5 мм", Metal::Steel, 2.5}, {u"Сталь 0,7 мм", Metal::Steel, 0.7},   {u"Сталь 0,8 мм", Metal::Steel, 0.8},
-    {u"Сталь 1 мм", Metal::Steel, 1},     {u"Сталь 1,5 мм", Metal::Steel, 1.5},   {u"Сталь 3 мм", Metal::Steel, 3},
-    {u"Сталь 4 мм", Metal::Steel, 4},     {u"Сталь 5 мм", Metal::Steel, 5},       {u"Сталь 6 мм", Metal::Steel, 6},
-    {u"Нерж. 0,5 мм", Metal::Stainless, 0.5}, {u"Нерж. 1 мм", Metal::Stainless, 1}, {u"Нерж. 1,2 мм", Metal::Stainless, 1.2},
-    {u"Нерж. 1,5 мм", Metal::Stainless, 1.5}, {u"Нерж. 2 мм", Metal::Stainless, 2}, {u"Нерж. 0,8 мм", Metal::Stainless, 0.8},
-    {u"Сталь 1,2 мм", Metal::Steel, 1.2},
-};
+constexpr auto& kMaterials = kRectSheetMaterials;
 constexpr auto kMaterialItems = itemTexts(kMaterials);
 
 constexpr EditName LabeledEdit80{u"LabeledEdit80"}, LabeledEdit81{u"LabeledEdit81"}, LabeledEdit82{u"LabeledEdit82"},
