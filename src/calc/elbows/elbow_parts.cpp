@@ -114,4 +114,16 @@ void refuseAngleOutside(const Calculation& run, int degrees)
     run.refuse(u"Угол отвода должен быть от 1° до 90°."_s);
 }
 
+// The straight collar at each end by the rounded diameter (m).
+double roundAllowance(int diameter)
+{
+    if (diameter >= 1 && diameter <= 159) return 0.03;
+    if (diameter >= 160 && diameter <= 314) return 0.04;
+    if (diameter >= 315 && diameter <= 399) return 0.05;
+    if (diameter >= 400 && diameter <= 559) return 0.08;
+    if (diameter >= 560 && diameter <= 800) return 0.09;
+    if (diameter >= 801 && diameter <= 3000) return 0.1;
+    return 0;
+}
+
 }  // namespace calc::elbows

@@ -97,4 +97,7 @@ extern const std::array<const char16_t*, 22> kRoundFittingConnectionItems;
 // The refusal of an angle that no rule prices, also while the limits are off.
 void refuseAngleOutside(const Calculation& run, int degrees);
 
+// The straight collar at each end of a round elbow or offset by the rounded diameter (m).
+double roundAllowance(int diameter);
+
 }  // namespace calc::elbows

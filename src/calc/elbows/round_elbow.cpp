@@ -110,18 +110,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
 constexpr CallMode kCallModes[] = {{u"TolUOtv", 1}, {u"TolUOtv", 2}};
 constexpr ButtonName kPictureButton[] = {sButton51};
 
-// The straight collar at each end by the rounded diameter (m).
-double roundAllowance(int diameter)
-{
-    if (diameter >= 1 && diameter <= 159) return 0.03;
-    if (diameter >= 160 && diameter <= 314) return 0.04;
-    if (diameter >= 315 && diameter <= 399) return 0.05;
-    if (diameter >= 400 && diameter <= 559) return 0.08;
-    if (diameter >= 560 && diameter <= 800) return 0.09;
-    if (diameter >= 801 && diameter <= 3000) return 0.1;
-    return 0;
-}
-
 double packingFactor(int degrees)
 {
     if (degrees <= 35) return 1.5;

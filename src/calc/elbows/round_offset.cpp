@@ -91,18 +91,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {62, Field::ItemIndex, sComboBox138},
 };
 
-// The straight collar at each end by the rounded diameter (m).
-double offsetAllowance(int diameter)
-{
-    if (diameter >= 1 && diameter <= 159) return 0.03;
-    if (diameter >= 160 && diameter <= 314) return 0.04;
-    if (diameter >= 315 && diameter <= 399) return 0.05;
-    if (diameter >= 400 && diameter <= 559) return 0.08;
-    if (diameter >= 560 && diameter <= 800) return 0.09;
-    if (diameter >= 801 && diameter <= 3000) return 0.1;
-    return 0;
-}
-
 double weldRate(const Calculation& run, const OffsetMaterial& m, double t)
 {
     switch (m.weld) {
@@ -184,7 +172,7 @@ void Button31Click(Calculation& run)
     }
 
     const double d = diameter / 1000, h = shift / 1000, l = length / 1000;
-    const double allowance = offsetAllowance(size);
+    const double allowance = roundAllowance(size);
     const double area = 1.1 * (3.14 * d * std::sqrt((l - 0.06) * (l - 0.06) + h * h) + 6.28 * d * allowance);
     const int labour = e.labour + run.labourCost(u"6"_s, diameter, area, sheet.labourCoefficient);
     const LabourShare share = run.labourShare(labour, n);
