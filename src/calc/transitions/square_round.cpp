@@ -9,6 +9,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/elbows/elbow_parts.h"
 #include "calc/transitions/rect_sheet.h"
+#include "calc/transitions/transition_ends.h"
 #include "calc/transitions/transitions.h"
 #include "util/numbers.h"
 
@@ -25,32 +26,8 @@ namespace {
 
 constexpr auto kMaterialItems = itemTexts(kStandardRectMaterials);
 
-// The rectangular end: the ducts' first 20 items without the cap.
-constexpr RectConnection kRectEnds[] = {
-    kRectDuctConnections[0],  kRectDuctConnections[1],  kRectDuctConnections[2],  kRectDuctConnections[3],
-    kRectDuctConnections[4],  kRectDuctConnections[5],  kRectDuctConnections[6],  kRectDuctConnections[8],
-    kRectDuctConnections[9],  kRectDuctConnections[10], kRectDuctConnections[11], kRectDuctConnections[12],
-    kRectDuctConnections[13], kRectDuctConnections[14], kRectDuctConnections[15], kRectDuctConnections[16],
-    kRectDuctConnections[17], kRectDuctConnections[18], kRectDuctConnections[19],
-};
-constexpr auto kRectEndItems = itemTexts(kRectEnds);
-
-// The round end: the round transitions' ends without the mesh.
-const RoundConnection kRoundEnds[22] = {
-    {u"Стандартный(Звезд.)", RoundEnd::Star},
-    kRoundConnections[1], kRoundConnections[2], kRoundConnections[3], kRoundConnections[4], kRoundConnections[5],
-    kRoundConnections[6], kRoundConnections[7],
-    kRoundConnections[0],
-    {u"Рез. уплотнитель", RoundEnd::Seal},
-    kRoundConnections[9],
-    kRoundConnections[10], kRoundConnections[11], kRoundConnections[12], kRoundConnections[13], kRoundConnections[14],
-    kRoundConnections[15], kRoundConnections[16], kRoundConnections[17], kRoundConnections[18], kRoundConnections[19],
-    kRoundConnections[20],
-};
-const std::array<const char16_t*, 22> kRoundEndItems = itemTexts(kRoundEnds);
-constexpr int kNoRoundConnection = 8;
-
 constexpr const char16_t* kFiveTypes[] = {u"Тип 1", u"Тип 2", u"Тип 3", u"Тип 4", u"Тип 5"};
+constexpr const char16_t* kSixTypes[] = {u"Тип 1", u"Тип 2", u"Тип 3", u"Тип 4", u"Тип 5", u"Тип 6"};
 
 constexpr EditName LabeledEdit145{u"LabeledEdit145"}, LabeledEdit146{u"LabeledEdit146"},
     LabeledEdit147{u"LabeledEdit147"}, LabeledEdit149{u"LabeledEdit149"}, sEdit605{u"sEdit605"}, Edit34{u"Edit34"};
@@ -59,7 +36,8 @@ constexpr ListName ComboBox39{u"ComboBox39"}, sComboBox20{u"sComboBox20"}, sComb
 constexpr BoxName sCheckBox57{u"sCheckBox57"};
 constexpr ButtonName Button32{u"Button32"};
 constexpr LabelName Label82{u"Label82"};
-constexpr RadioName RadioButton9{u"RadioButton9"};
+constexpr RadioName RadioButton9{u"RadioButton9"}, RadioButton10{u"RadioButton10"};
+constexpr ListName sComboBox91{u"sComboBox91"};
 constexpr ImageName Image12{u"Image12"};
 
 constexpr ControlDecl kControls[] = {
@@ -71,18 +49,21 @@ constexpr ControlDecl kControls[] = {
     edit(LabeledEdit149, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox39}}, {150, 78, 90, -1}),
     list(ComboBox39, u"Материал", kMaterialItems, 0, {Keys::List, {Edit34, Button32}}, {150, 102, 150, -1}),
     edit(Edit34, u"Скидка, %", u"", {Keys::Discount, {Button32}}, {150, 126, 90, -1}),
-    list(sComboBox20, u"Вид соединения 1", kRectEndItems, 0, {Keys::Locked, {}}, {150, 150, 150, -1}),
-    list(sComboBox89, u"Вид соединения 2", kRoundEndItems, kNoRoundConnection, {Keys::Locked, {}},
+    list(sComboBox20, u"Вид соединения 1", kSquareRoundRectEndItems, 0, {Keys::Locked, {}}, {150, 150, 150, -1}),
+    list(sComboBox89, u"Вид соединения 2", kSquareRoundEndItems, kNoRoundTransitionEnd, {Keys::Locked, {}},
          {150, 174, 160, -1}),
     button(Button32, u"Расчет", {150, 198, 90, -1}),
     hidden(label(Label82, u"Переход", {})),
 };
 
-// The band beside the panels; the non-standard switch joins it with its own panel.
+// The band beside the panels: a radio button and a type list for each panel.
 constexpr ControlDecl kSwitchControls[] = {
     radio(RadioButton9, u"Стандартный", true, {10, 6, 120, -1}),
     list(sComboBox90, u"", kFiveTypes, 0, {Keys::Locked, {}}, {10, 30, 100, -1}),
+    radio(RadioButton10, u"Нестандартный", false, {140, 6, 130, -1}),
+    disabled(list(sComboBox91, u"", kSixTypes, 0, {Keys::Locked, {}}, {140, 30, 100, -1})),
     image(Image12, u"kvkrbtip1.gif", {10, 58, 260, 150}),
+    hidden(button(kSquareRoundPictureButton[0], u"обнов", {})),
 };
 
 // The type goes back before the F option: the option is open only for "Тип 1".
@@ -99,13 +80,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {68, Field::ItemIndex, sComboBox20},
     {69, Field::ItemIndex, sComboBox89},
 };
-
-// The round end's collar by the diameter rounded.
-double roundCollar(double diameter)
-{
-    const auto d = util::roundHalfEven(diameter);
-    return d >= 1000 ? 0.137 : d >= 800 ? 0.1 : 0.08;
-}
 
 // Steel from 2 mm (but 2,5) and stainless 2 mm take no star, seal or flanged edge on the round end.
 bool thinEnds(const TransitionMaterial& m)
@@ -130,7 +104,8 @@ const CalculatorDecl kSquareRound{
 const RestoreDecl kSquareRoundRestore{.tab = &kSquareRoundTab,
                                       .calculator = &kSquareRound,
                                       .panel = PanelChoice::Standard,
-                                      .radio = RadioButton9};
+                                      .radio = RadioButton9,
+                                      .then = kSquareRoundPictureButton};
 
 void sCheckBox57Click(app::MainWindow& w)
 {
@@ -150,8 +125,8 @@ void Button32Click(Calculation& run)
         if (run.text(e).isEmpty()) run.refuse(u"Введены не все данные!"_s);
     }
     if (item < 0 || item >= static_cast<int>(std::size(kStandardRectMaterials)) || kStandardRectMaterials[item].thickness < 0
-        || type < 0 || rectItem < 0 || rectItem >= static_cast<int>(std::size(kRectEnds))
-        || kRectEnds[rectItem].end == RectEnd::Separator || roundItem < 0 || roundItem >= 22
+        || type < 0 || rectItem < 0 || rectItem >= static_cast<int>(std::size(kSquareRoundRectEnds))
+        || kSquareRoundRectEnds[rectItem].end == RectEnd::Separator || roundItem < 0 || roundItem >= 22
         || (withF && run.text(sEdit605).isEmpty())) {
         run.refuse(u"Введены не все данные!"_s);
     }
@@ -159,8 +134,8 @@ void Button32Click(Calculation& run)
     const int size = static_cast<int>(std::max(util::roundHalfEven(a), util::roundHalfEven(b)));
     const TransitionMaterial& m = kStandardRectMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"s"_s, size);
-    const RoundConnection& roundEnd = kRoundEnds[roundItem];
-    const RectConnection& rectEnd = kRectEnds[rectItem];
+    const RoundConnection& roundEnd = kSquareRoundEnds[roundItem];
+    const RectConnection& rectEnd = kSquareRoundRectEnds[rectItem];
     if (run.limitsOn()) {
         if (a < 100 || b < 100) run.refuse(u"Минимальный размер A,B "_s + u"100"_s + u" мм."_s);
         if (a > 6000 || b > 6000) run.refuse(u"Максимальный размер A,B "_s + u"6000"_s + u" мм."_s);
