@@ -1,5 +1,6 @@
 #include "calc/grilles/grille_fixture.h"
 #include "calc/transitions/transitions.h"
+#include "forms/keyboard.h"
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
@@ -7,6 +8,13 @@ namespace col = estimate::col;
 // Galvanised 0,5 mm at 1000 a m2 (work 100, purchase 10 a kg); rail 20 at 100 a metre with corners
 // 10 (65) and 12 (95); the non-standard factor 1; waste 1. Labour: category 5 at 250 a m2, rails (16)
 // at 30 a metre. Black steel 2 mm at 2000 a m2 (work 200, purchase 20 a kg), 1,2 and 2,5 mm bought at 20 a kg.
+// A key as the user types it: Enter for '\r', else the character.
+void key(forms::Control& c, QChar ch, int at = -1)
+{
+    forms::deliverKey(c, ch == u'\r' ? forms::Key{forms::Key::Enter, {}} : forms::Key{forms::Key::Character, QString(ch)},
+                      {at, 0});
+}
+
 class SquareRoundNs : public CalcTest {
 public:
     void SetUp() override
@@ -189,4 +197,70 @@ TEST_F(SquareRoundNs, PanelSwitch)
     EXPECT_FALSE(w().panel(u"Panel12"_s).visible());
     EXPECT_TRUE(w().panel(u"Panel11"_s).visible());
     EXPECT_FALSE(w().combo(u"sComboBox91"_s).enabled());
+}
+
+TEST_F(SquareRoundNs, TypingOnTheTransitionTabs)
+{
+    // The type and connection lists of the transition tabs take no key, Enter included.
+    for (const char* name : {"sComboBox72", "sComboBox73", "sComboBox107", "sComboBox108", "sComboBox109", "sComboBox110",
+                             "sComboBox91", "sComboBox112", "sComboBox113", "sComboBox15", "sComboBox16", "sComboBox17",
+                             "sComboBox18", "sComboBox111"}) {
+        auto& list = w().combo(QLatin1String(name));
+        EXPECT_FALSE(list.onKeyPress(u'1').has_value()) << name;
+        EXPECT_FALSE(list.onKeyPress(QChar(13)).has_value()) << name;
+    }
+    // E and F take any digit first; letters, commas and points never reach them.
+    choose("sComboBox91", 5);
+    struct Case {
+        const char *control, *before, *typed, *after;
+    };
+    for (const Case& c : {Case{"sEdit102", "", "0a,.5", "05"}, Case{"sEdit103", "", "00", "00"},
+                          Case{"LabeledEdit201", "", "0", ""}, Case{"LabeledEdit202", "", "0", "10"},
+                          Case{"Edit42", "", "-5,a", "-5"}}) {
+        auto& edit = w().edit(QLatin1String(c.control));
+        edit.setText(QString::fromUtf8(c.before));
+        for (QChar ch : QString::fromUtf8(c.typed)) key(edit, ch);
+        EXPECT_EQ(edit.text().toStdString(), c.after) << c.control;
+    }
+    // Enter walks the panel past the closed options and calculates once on the button.
+    set({{"LabeledEdit201", "1000"}, {"sEdit102", "50"}, {"sEdit103", "50"}, {"LabeledEdit202", "1"}});
+    struct Step {
+        int type;
+        const char *control, *focus;
+    };
+    for (const Step& s : {Step{5, "LabeledEdit201", "sEdit102"}, Step{5, "sEdit102", "sEdit103"},
+                          Step{0, "LabeledEdit201", "sEdit103"}, Step{0, "sEdit103", "LabeledEdit202"},
+                          Step{3, "LabeledEdit201", "LabeledEdit202"}, Step{3, "LabeledEdit202", "ComboBox48"},
+                          Step{3, "ComboBox48", "Edit42"}, Step{3, "Edit42", "Button40"}}) {
+        choose("sComboBox91", s.type);
+        focused.clear();
+        key(w().control(QLatin1String(s.control)), u'\r');
+        EXPECT_EQ(focused.toStdString(), s.focus) << s.control << " " << s.type;
+    }
+    set("sEdit103", QString());
+    choose("sComboBox91", 0);
+    key(w().control(u"sEdit103"_s), u'\r');
+    EXPECT_EQ(focused, u"sEdit103"_s);
+    EXPECT_EQ(grid().rowCount(), 2);
+    set("sEdit103", u"50"_s);
+    key(w().control(u"Button40"_s), u'\r');
+    EXPECT_EQ(grid().rowCount(), 3);
+    // The standard panel's F: no leading zero into an empty edit, but one before a digit; Enter goes
+    // to the quantity.
+    w().radio(u"RadioButton9"_s).setChecked(true);
+    choose("sComboBox90", 0);
+    w().check(u"sCheckBox57"_s).setChecked(true);
+    auto& f = w().edit(u"sEdit605"_s);
+    f.setText(QString());
+    key(f, u'0');
+    EXPECT_EQ(f.text(), QString());
+    f.setText(u"5"_s);
+    key(f, u'0', 0);
+    EXPECT_EQ(f.text(), u"05"_s);
+    key(f, u'\r');
+    EXPECT_EQ(focused, u"LabeledEdit149"_s);
+    for (const char* name : {"sComboBox90", "sComboBox20", "sComboBox89"}) {
+        EXPECT_FALSE(w().combo(QLatin1String(name)).onKeyPress(u'1').has_value()) << name;
+    }
+    EXPECT_EQ(messages(), "");
 }
