@@ -79,11 +79,13 @@ RoundEnds priceOneRoundEnd(Calculation& run, int end, const QString& diameter, c
                            const QString& discount, const EndRules& rules, const Call& flangeCall)
 {
     RoundEnds e;
+    const RoundConnection& c = kFirstEnds[end];
     const RoundEndsOrder order{.diameter = diameter, .quantity = quantity, .discount = discount, .thinEnds = rules.capable,
-                               .edgeRate = run.number(set::sEdit188), .flangeCall = flangeCall};
-    priceRoundEnd(run, kFirstEnds[end], 0, order, e);
-    // A thick sheet's end without a flange has no name.
-    if (!rules.capable && kFirstEnds[end].end != R::Flange) e.labels[0].clear();
+                               .edgeRate = run.number(set::sEdit188),
+                               .flangeWeldRate = c.label ? 0 : rules.weldingPerMetre,
+                               .flangeCall = flangeCall};
+    priceRoundEnd(run, c, 0, order, e);
+    if (!rules.capable && c.end != R::Flange) e.labels[0] = QString::fromUtf16(rules.otherLabel);
     return e;
 }
 

@@ -68,7 +68,8 @@ struct EndRules {
 RoundEnds priceRoundEnds(Calculation& run, int first, int second, const QString& diameter, const QString& quantity,
                          const QString& discount, const EndRules& rules, const Call& flangeCall);
 
-// The one end of a branch-in into a round duct (the first end's list): its limits name no end.
+// The one end of a branch-in into a round duct (the first end's list): its limits name no end; a
+// thick sheet's end without a flange is named `otherLabel` (the standard panel leaves it unnamed).
 RoundEnds priceOneRoundEnd(Calculation& run, int end, const QString& diameter, const QString& quantity,
                            const QString& discount, const EndRules& rules, const Call& flangeCall);
 

@@ -50,6 +50,12 @@ extern const CalculatorDecl kRectIntoDuct;
 extern const RestoreDecl kRectIntoDuctRestore;
 void Button25Click(Calculation& run);
 
+extern const ProductTab kRectIntoDuctFreeTab;
+extern const Snapshot kRectIntoDuctFreeSnapshot;
+extern const CalculatorDecl kRectIntoDuctFree;
+extern const RestoreDecl kRectIntoDuctFreeRestore;
+void Button36Click(Calculation& run);
+
 // Loads the sketch of the rectangular straight tab's panel shown by its connection (`sButton92`).
 void sButton92Click(app::MainWindow& w);
 
@@ -58,6 +64,12 @@ extern const Snapshot kRoundIntoDuctSnapshot;
 extern const CalculatorDecl kRoundIntoDuct;
 extern const RestoreDecl kRoundIntoDuctRestore;
 void Button20Click(Calculation& run);
+
+extern const ProductTab kRoundIntoDuctFreeTab;
+extern const Snapshot kRoundIntoDuctFreeSnapshot;
+extern const CalculatorDecl kRoundIntoDuctFree;
+extern const RestoreDecl kRoundIntoDuctFreeRestore;
+void Button37Click(Calculation& run);
 // Loads the sketches of the round branch-in into a duct by their patch boxes (`sButton81`).
 void sButton81Click(app::MainWindow& w);
 

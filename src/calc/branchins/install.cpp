@@ -22,17 +22,21 @@ void installBranchIns(Calculators& calculators)
     for (const char16_t* list : {u"sComboBox35", u"sComboBox34"}) {
         w.combo(QString::fromUtf16(list)).onChange = [&w] { w.button(u"sButton92"_s).click(); };
     }
-    buildProductTab(w, kRectIntoDuctTab);
-    buildProductTab(w, kRoundIntoDuctTab);
+    for (const ProductTab* tab : {&kRectIntoDuctTab, &kRectIntoDuctFreeTab}) buildProductTab(w, *tab);
+    installPanelSwitch(w, {u"TabSheet1", {u"RadioButton17"}, {u"RadioButton18"}, u"Panel19", u"Panel20"});
+    for (const ProductTab* tab : {&kRoundIntoDuctTab, &kRoundIntoDuctFreeTab}) buildProductTab(w, *tab);
+    installPanelSwitch(w, {u"TabSheet23", {u"RadioButton19"}, {u"RadioButton20"}, u"Panel21", u"Panel22"});
     w.button(u"sButton81"_s).onClick = [&w] { sButton81Click(w); };
-    w.check(u"sCheckBox50"_s).onClick = [&w] { w.button(u"sButton81"_s).click(); };
-    for (const CalculatorDecl* decl :
-         {&kRoundStraight, &kRoundStraightFree, &kRectStraight, &kRectStraightFree, &kRectIntoDuct, &kRoundIntoDuct}) {
+    for (const char16_t* box : {u"sCheckBox50", u"sCheckBox49"}) {
+        w.check(QString::fromUtf16(box)).onClick = [&w] { w.button(u"sButton81"_s).click(); };
+    }
+    for (const CalculatorDecl* decl : {&kRoundStraight, &kRoundStraightFree, &kRectStraight, &kRectStraightFree, &kRectIntoDuct,
+                                       &kRectIntoDuctFree, &kRoundIntoDuct, &kRoundIntoDuctFree}) {
         calculators.add(*decl);
     }
     for (const RestoreDecl* restore :
          {&kRoundStraightRestore, &kRoundStraightFreeRestore, &kRectStraightRestore, &kRectStraightFreeRestore,
-          &kRectIntoDuctRestore, &kRoundIntoDuctRestore}) {
+          &kRectIntoDuctRestore, &kRectIntoDuctFreeRestore, &kRoundIntoDuctRestore, &kRoundIntoDuctFreeRestore}) {
         calculators.addRestore(*restore);
     }
 }

@@ -58,18 +58,17 @@ constexpr RectMaterial kFreeMaterials[] = {
 };
 constexpr auto kFreeMaterialItems = itemTexts(kFreeMaterials);
 
-constexpr const char16_t* kConnectionItems[] = {
-    u"Шинка(по умолч.)", u"Без соедин.", u"Отбортовка", u"--------------", u"Шина 20 оц.", u"Шина 30 оц.",
-    u"Шина 20 нер.", u"Уголок 25х25", u"Уголок 32х32", u"Уголок 45х45", u"Уголок 40х40", u"Флан.(по умолч.)",
-    u"Флан.(Сталь 2 мм)", u"Флан.(Сталь 3 мм)", u"Флан.(Сталь 4 мм)", u"Флан.(Сталь 5 мм)", u"Флан.(Нерж. 1,2 мм)",
-    u"Флан.(Нерж. 2 мм)", u"Флан.(Нерж. 3 мм)",
-};
-constexpr const char16_t* kFreeConnectionItems[] = {
-    u"Шинка(по умолч.)", u"Без соедин.", u"Отбортовка", u"---------", u"Шина 20 оц.", u"Шина 30 оц.",
-    u"Шина 20 нер.", u"Уголок 25х25", u"Уголок 32х32", u"Уголок 45х45", u"Уголок 40х40", u"Флан.(по умолч.)",
-    u"Флан.(Сталь 2 мм)", u"Флан.(Сталь 3 мм)", u"Флан.(Сталь 4 мм)", u"Флан.(Сталь 5 мм)", u"Флан.(Нерж. 1,2 мм)",
-    u"Флан.(Нерж. 2 мм)", u"Флан.(Нерж. 3 мм)",
-};
+// The three panels' lists differ in their separators only.
+constexpr std::array<const char16_t*, 19> connectionItems(const char16_t* separator)
+{
+    return {u"Шинка(по умолч.)", u"Без соедин.", u"Отбортовка", separator, u"Шина 20 оц.", u"Шина 30 оц.",
+            u"Шина 20 нер.", u"Уголок 25х25", u"Уголок 32х32", u"Уголок 45х45", u"Уголок 40х40", u"Флан.(по умолч.)",
+            u"Флан.(Сталь 2 мм)", u"Флан.(Сталь 3 мм)", u"Флан.(Сталь 4 мм)", u"Флан.(Сталь 5 мм)", u"Флан.(Нерж. 1,2 мм)",
+            u"Флан.(Нерж. 2 мм)", u"Флан.(Нерж. 3 мм)"};
+}
+constexpr auto kConnectionItems = connectionItems(u"--------------");
+constexpr auto kFreeConnectionItems = connectionItems(u"---------");
+constexpr auto kIntoDuctFreeConnectionItems = connectionItems(u"----------");
 // What each item is, by the ducts' list.
 const RectConnection& connection(int item)
 {
@@ -134,6 +133,25 @@ constexpr ControlDecl kIntoDuctControls[] = {
     hidden(label(Label58, u"Врезка", {})),
 };
 
+constexpr EditName LabeledEdit179{u"LabeledEdit179"}, LabeledEdit180{u"LabeledEdit180"}, LabeledEdit181{u"LabeledEdit181"},
+    LabeledEdit182{u"LabeledEdit182"}, LabeledEdit183{u"LabeledEdit183"}, Edit38{u"Edit38"};
+constexpr ListName ComboBox44{u"ComboBox44"}, sComboBox37{u"sComboBox37"};
+constexpr ButtonName Button36{u"Button36"};
+constexpr LabelName Label92{u"Label92"};
+
+constexpr ControlDecl kIntoDuctFreeControls[] = {
+    edit(LabeledEdit179, u"Введите А, мм", u"100", {Keys::Size, {LabeledEdit180}}, {190, 10, 100, -1}),
+    edit(LabeledEdit180, u"Введите В, мм", u"100", {Keys::Size, {LabeledEdit181}}, {190, 40, 100, -1}),
+    edit(LabeledEdit181, u"Диаметр воздух., мм", u"315", {Keys::Size, {LabeledEdit182}}, {190, 70, 100, -1}),
+    edit(LabeledEdit182, u"Введите L, мм", u"150", {Keys::Size, {LabeledEdit183}}, {190, 100, 100, -1}),
+    edit(LabeledEdit183, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox44}}, {190, 130, 100, -1}),
+    list(ComboBox44, u"Материал", kFreeMaterialItems, 0, {Keys::List, {Edit38, Button36}}, {190, 160, 170, -1}),
+    edit(Edit38, u"Скидка, %", u"", {Keys::Discount, {Button36}}, {190, 190, 100, -1}),
+    list(sComboBox37, u"Вид соединения AxB", kIntoDuctFreeConnectionItems, 0, {Keys::List, {}}, {190, 220, 170, -1}),
+    button(Button36, u"Расчет", {190, 252, 100, -1}),
+    hidden(label(Label92, u"Врезка", {})),
+};
+
 constexpr SnapshotEntry kSnapshotEntries[] = {
     {55, Field::Text, LabeledEdit17},
     {56, Field::Text, LabeledEdit18},
@@ -159,6 +177,16 @@ constexpr SnapshotEntry kIntoDuctSnapshotEntries[] = {
     {60, Field::ItemIndex, ComboBox31},
     {61, Field::Text, Edit28, Mark::Discount},
     {62, Field::ItemIndex, sComboBox36},
+};
+constexpr SnapshotEntry kIntoDuctFreeSnapshotEntries[] = {
+    {55, Field::Text, LabeledEdit179},
+    {56, Field::Text, LabeledEdit180},
+    {57, Field::Text, LabeledEdit181},
+    {58, Field::Text, LabeledEdit182},
+    {59, Field::Text, LabeledEdit183, Mark::Quantity},
+    {60, Field::ItemIndex, ComboBox44},
+    {61, Field::Text, Edit38, Mark::Discount},
+    {62, Field::ItemIndex, sComboBox37},
 };
 constexpr ButtonName kRefreshSketch[] = {sButton92};
 
@@ -186,6 +214,8 @@ const RectPanel kFree{LabeledEdit175, LabeledEdit176, LabeledEdit177, LabeledEdi
                       kFreeMaterials};
 const RectPanel kIntoDuct{LabeledEdit83, LabeledEdit84, {}, LabeledEdit86, Edit28, ComboBox31, sComboBox36, Label58, kMaterials,
                           LabeledEdit85};
+const RectPanel kIntoDuctFree{LabeledEdit179, LabeledEdit180, LabeledEdit182, LabeledEdit183, Edit38, ComboBox44, sComboBox37,
+                              Label92, kFreeMaterials, LabeledEdit181};
 constexpr const char16_t* kIntoDuctPicture = u"vrprvozkr.jpg";
 
 // Both panels price alike; the non-standard one takes its length, the non-standard coefficient, its
@@ -212,10 +242,10 @@ void priceRectStraight(Calculation& run, const RectPanel& p)
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, free ? u"n"_s : u"s"_s, size);
     const double lengthMm = free ? run.number(p.length) : 100;
     checkSides(run, sideA, sideB, 100, 6000);
-    if (free && run.limitsOn() && lengthMm < 50) run.refuse(u"Минимальная длина 50 мм."_s);
     const double ductMm = intoDuct ? run.number(p.duct) : 0;
     // A side B wider than the duct has no saddle: refused with the limits off too.
     if (intoDuct && sideB > ductMm) run.refuse(u"Сторона B не должна быть больше диаметра воздуховода."_s);
+    if (free && run.limitsOn() && lengthMm < 50) run.refuse(u"Минимальная длина 50 мм."_s);
     run.takeTargetRow();
 
     const double t = sheet.thickness;
@@ -342,7 +372,31 @@ const CalculatorDecl kRectIntoDuct{
     .productType = 10019,
     .picture = kIntoDuctPicture,
 };
-const RestoreDecl kRectIntoDuctRestore{.tab = &kRectIntoDuctTab, .calculator = &kRectIntoDuct, .panel = PanelChoice::Standard};
+const RestoreDecl kRectIntoDuctRestore{.tab = &kRectIntoDuctTab,
+                                       .calculator = &kRectIntoDuct,
+                                       .panel = PanelChoice::Standard,
+                                       .radio = u"RadioButton17"};
+
+const ProductTab kRectIntoDuctFreeTab{u"TabSheet1", u"Panel20", kIntoDuctFreeControls};
+const Snapshot kRectIntoDuctFreeSnapshot{kIntoDuctFreeSnapshotEntries, {ZincList::Fittings, 63, 65}};
+const CalculatorDecl kRectIntoDuctFree{
+    .button = Button36,
+    .firstInput = LabeledEdit179,
+    .snapshot = &kRectIntoDuctFreeSnapshot,
+    .calculate = Button36Click,
+    .productId = u"32",
+    .productType = 10019,
+    .picture = kIntoDuctPicture,
+};
+const RestoreDecl kRectIntoDuctFreeRestore{.tab = &kRectIntoDuctFreeTab,
+                                           .calculator = &kRectIntoDuctFree,
+                                           .panel = PanelChoice::NonStandard,
+                                           .radio = u"RadioButton18"};
+
+void Button36Click(Calculation& run)
+{
+    priceRectStraight(run, kIntoDuctFree);
+}
 
 void Button25Click(Calculation& run)
 {

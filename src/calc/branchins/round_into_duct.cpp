@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "calc/branchins/branch_ends.h"
 #include "calc/branchins/branchins.h"
+#include "calc/branchins/round_free.h"
 #include "calc/branchins/sketches.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
@@ -59,6 +60,42 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {67, Field::Checked, sCheckBox50},
 };
 
+// The non-standard panel `Panel22`: D, the duct and the spigot's length L typed.
+constexpr const FreeRoundMaterial (&kFreeMaterials)[16] = kFreeRoundMaterials;
+
+constexpr EditName LabeledEdit184{u"LabeledEdit184"}, LabeledEdit185{u"LabeledEdit185"}, LabeledEdit186{u"LabeledEdit186"},
+    LabeledEdit187{u"LabeledEdit187"}, Edit39{u"Edit39"};
+constexpr ListName ComboBox45{u"ComboBox45"}, sComboBox115{u"sComboBox115"};
+constexpr BoxName sCheckBox49{u"sCheckBox49"};
+constexpr ButtonName Button37{u"Button37"};
+constexpr LabelName Label93{u"Label93"};
+constexpr ImageName Image44{u"Image44"};
+
+constexpr ControlDecl kFreeControls[] = {
+    edit(LabeledEdit184, u"Введите D, мм", u"100", {Keys::Size, {LabeledEdit185}}, {190, 10, 100, -1}),
+    edit(LabeledEdit185, u"Диаметр воздух., мм", u"200", {Keys::Size, {LabeledEdit186}}, {190, 40, 100, -1}),
+    edit(LabeledEdit186, u"Длина L, мм", u"150", {Keys::Size, {LabeledEdit187}}, {190, 70, 100, -1}),
+    edit(LabeledEdit187, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox45}}, {190, 100, 100, -1}),
+    list(ComboBox45, u"Материал", kFreeRoundMaterialItems, 0, {Keys::List, {Edit39, Button37}}, {190, 130, 170, -1}),
+    edit(Edit39, u"Скидка, %", u"", {Keys::Discount, {Button37}}, {190, 160, 100, -1}),
+    list(sComboBox115, u"Вид соединения", kFirstEndItems, kNoConnectionItem, {Keys::List, {}}, {190, 190, 170, -1}),
+    checkBox(sCheckBox49, u"Врезка с накладкой", {190, 220, 170, -1}),
+    button(Button37, u"Расчет", {190, 248, 100, -1}),
+    hidden(label(Label93, u"Врезка", {})),
+    image(Image44, u"vrvoz\\vrkrvozd.gif", {380, 10, 240, 180}),
+};
+
+constexpr SnapshotEntry kFreeSnapshotEntries[] = {
+    {55, Field::Text, LabeledEdit184},
+    {56, Field::Text, LabeledEdit185},
+    {57, Field::Text, LabeledEdit186},
+    {58, Field::Text, LabeledEdit187, Mark::Quantity},
+    {59, Field::ItemIndex, ComboBox45},
+    {60, Field::Text, Edit39, Mark::Discount},
+    {61, Field::ItemIndex, sComboBox115},
+    {67, Field::Checked, sCheckBox49},
+};
+
 const char16_t* patchPicture(bool patch)
 {
     return patch ? u"vrvoz\\vrkrvoznakl.gif" : u"vrvoz\\vrkrvozd.gif";
@@ -78,14 +115,30 @@ const CalculatorDecl kRoundIntoDuct{
     .picture = u"vrvoz\\vrkrvozd.gif",
 };
 const RestoreDecl kRoundIntoDuctRestore{.tab = &kRoundIntoDuctTab,
-                                        .calculator = &kRoundIntoDuct};
+                                        .calculator = &kRoundIntoDuct,
+                                        .panel = PanelChoice::Standard,
+                                        .radio = u"RadioButton19"};
+
+const ProductTab kRoundIntoDuctFreeTab{u"TabSheet23", u"Panel22", kFreeControls};
+const Snapshot kRoundIntoDuctFreeSnapshot{kFreeSnapshotEntries, {ZincList::Fittings, 62, 64}};
+const CalculatorDecl kRoundIntoDuctFree{
+    .button = Button37,
+    .firstInput = LabeledEdit184,
+    .snapshot = &kRoundIntoDuctFreeSnapshot,
+    .calculate = Button37Click,
+    .productId = u"43",
+    .productType = 10026,
+    .picture = u"vrvoz\\vrkrvozd.gif",
+};
+const RestoreDecl kRoundIntoDuctFreeRestore{.tab = &kRoundIntoDuctFreeTab,
+                                            .calculator = &kRoundIntoDuctFree,
+                                            .panel = PanelChoice::NonStandard,
+                                            .radio = u"RadioButton20"};
 
 void sButton81Click(app::MainWindow& w)
 {
     // The non-standard panel's sketch first; each follows its own patch box.
-    if (w.has(u"sCheckBox49"_s)) {
-        loadSketch(w, ImageName{u"Image44"}, QString::fromUtf16(patchPicture(w.check(u"sCheckBox49"_s).checked())));
-    }
+    loadSketch(w, Image44, QString::fromUtf16(patchPicture(sCheckBox49.in(w).checked())));
     loadSketch(w, Image23, QString::fromUtf16(patchPicture(sCheckBox50.in(w).checked())));
 }
 
@@ -125,9 +178,7 @@ void Button20Click(Calculation& run)
     if (run.limitsOn()) checkRoundConnection(run, kFirstEnds[end], 0, d);
     const auto rounded = util::roundHalfEven(d);
     const Material& m = kMaterials[item];
-    if (m.metal == Metal::Galvanised && !run.checked(set::CheckBox55) && (rounded < 1 || rounded > 9000)) {
-        run.refuse(u"Нет стандартной толщины оцинковки для диаметра "_s + run.text(LabeledEdit69) + u" мм."_s);
-    }
+    refuseWithoutZincThickness(run, m.metal, d, run.text(LabeledEdit69));
     run.takeTargetRow();
 
     const int n = run.quantity();
@@ -185,6 +236,47 @@ void Button20Click(Calculation& run)
                       .cost = cost,
                       .labour = labour,
                       .picture = QString::fromUtf16(patchPicture(patch))});
+}
+
+void Button37Click(Calculation& run)
+{
+    run.checkBan();
+    const int item = run.itemIndex(ComboBox45);
+    const int end = run.itemIndex(sComboBox115);
+    if (run.text(LabeledEdit184).isEmpty() || run.text(LabeledEdit185).isEmpty() || run.text(LabeledEdit186).isEmpty()
+        || run.text(LabeledEdit187).isEmpty() || item < 0 || end < 0) {
+        run.refuse(u"Введены не все данные!"_s);
+    }
+    const double d = run.number(LabeledEdit184);
+    const double duct = run.number(LabeledEdit185);
+    const double length = run.number(LabeledEdit186);
+    const auto k = run.priceCoefficients(d);
+    const bool patch = run.checked(sCheckBox49);
+    const FreeRoundMaterial& m = kFreeMaterials[item];
+    checkFreeRoundDiameter(run, m, d);
+    // Without the limits a spigot wider than its duct has no saddle: it is refused all the same.
+    if (d > duct) run.refuse(u"Диаметр врезки не должен превышать диаметр воздуховода."_s);
+    if (run.limitsOn()) checkRoundConnection(run, kFirstEnds[end], 0, d);
+    if (run.limitsOn() && length < 50) run.refuse(u"Минимальная длина L = 50 мм."_s);
+    refuseWithoutZincThickness(run, m.metal, d, run.text(LabeledEdit184));
+    run.takeTargetRow();
+
+    const FreeRoundSheet s = chooseFreeRoundSheet(run, m, d);
+    const RoundEnds ends = priceOneRoundEnd(run, end, run.text(LabeledEdit184), run.text(LabeledEdit187), run.text(Edit39),
+                                            {.capable = s.thin, .otherLabel = u"-", .weldingPerMetre = s.weldingRate},
+                                            {u"TolUVoz"_s, 3});
+    Row& row = run.mainRow();
+    row.set(col::Name, patch ? u"Врезка накладка "_s + ends.labels[0] + u"/нак."_s
+                             : run[Label93].caption() + u" "_s + ends.labels[0] + u"/отб."_s);
+    row.set(col::Size1, u"Ф"_s + run.text(LabeledEdit184));
+    row.set(col::Size2, u"Ф"_s + run.text(LabeledEdit185));
+    row.setGen(col::Length, length);
+    const SaddleGeometry g = saddle(d / 1000, duct / 1000, (length + 15) / 1000, patch);
+    writeFreeRoundRow(run, m, s, ends, d, k,
+                      {.area = g.area,
+                       .volume = g.volume,
+                       .picture = QString::fromUtf16(patchPicture(patch)),
+                       .steelWorkFromGrid = false});
 }
 
 }  // namespace calc::branchins

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "calc/branchins/branchins.h"
 #include "calc/branchins/branch_ends.h"
+#include "calc/branchins/round_free.h"
 #include "calc/branchins/sketches.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
@@ -53,38 +54,7 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {66, Field::ItemIndex, sComboBox252, Mark::None, 66, u"0"},
 };
 
-// The non-standard panel `Panel16`: D and L typed. `wide`: D from 130 to 3000 mm (else 60 to 1600);
-// `welding` the welding rate of its flanges; `thin` takes the seal, the flanged edge and the short
-// labels. The automatic stainless decides both by its thickness.
-enum class Welding { None, Steel, Stainless };
-struct FreeMaterial {
-    const char16_t* text;
-    Metal metal;
-    double thickness;
-    bool wide;
-    Welding welding;
-    bool thin;
-};
-constexpr FreeMaterial kFreeMaterials[] = {
-    {u"Оцинковка", Metal::Galvanised, 0, false, Welding::None, true},
-    {u"Нерж.(Авто.)", Metal::Stainless, 0, false, Welding::Stainless, true},
-    {u"Сталь 2 мм", Metal::Steel, 2, true, Welding::Steel, false},
-    {u"Сталь 2,5 мм", Metal::Steel, 2.5, false, Welding::None, true},
-    {u"Сталь 0,7 мм", Metal::Steel, 0.7, false, Welding::None, true},
-    {u"Сталь 0,8 мм", Metal::Steel, 0.8, false, Welding::None, true},
-    {u"Сталь 1 мм", Metal::Steel, 1, false, Welding::Steel, true},
-    {u"Сталь 1,5 мм", Metal::Steel, 1.5, true, Welding::Steel, false},
-    {u"Сталь 3 мм", Metal::Steel, 3, true, Welding::Steel, false},
-    {u"Нерж. 0,5 мм", Metal::Stainless, 0.5, false, Welding::None, true},
-    {u"Нерж. 1 мм", Metal::Stainless, 1, false, Welding::Stainless, true},
-    {u"Нерж. 1,2 мм", Metal::Stainless, 1.2, false, Welding::Stainless, false},
-    {u"Нерж. 1,5 мм", Metal::Stainless, 1.5, true, Welding::Stainless, false},
-    {u"Нерж. 2 мм", Metal::Stainless, 2, true, Welding::Stainless, false},
-    {u"Нерж. 0,8 мм", Metal::Stainless, 0.8, false, Welding::None, true},
-    {u"Сталь 1,2 мм", Metal::Steel, 1.2, false, Welding::Steel, false},
-};
-constexpr auto kFreeMaterialItems = itemTexts(kFreeMaterials);
-
+// The non-standard panel `Panel16`: D and L typed.
 constexpr EditName LabeledEdit172{u"LabeledEdit172"}, LabeledEdit173{u"LabeledEdit173"}, LabeledEdit174{u"LabeledEdit174"},
     Edit36{u"Edit36"};
 constexpr ListName ComboBox42{u"ComboBox42"}, sComboBox88{u"sComboBox88"}, sComboBox251{u"sComboBox251"};
@@ -96,7 +66,7 @@ constexpr ControlDecl kFreeControls[] = {
     edit(LabeledEdit172, u"Диаметр D, мм", u"160", {Keys::Size, {LabeledEdit173}}, {190, 10, 100, -1}),
     edit(LabeledEdit173, u"Длина L, мм", u"160", {Keys::Size, {LabeledEdit174}}, {190, 40, 100, -1}),
     edit(LabeledEdit174, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox42}}, {190, 70, 100, -1}),
-    list(ComboBox42, u"Материал", kFreeMaterialItems, 0, {Keys::List, {Edit36, Button34}}, {190, 100, 170, -1}),
+    list(ComboBox42, u"Материал", kFreeRoundMaterialItems, 0, {Keys::List, {Edit36, Button34}}, {190, 100, 170, -1}),
     edit(Edit36, u"Скидка, %", u"", {Keys::Discount, {Button34}}, {190, 130, 100, -1}),
     list(sComboBox88, u"Вид соединения 1", kFirstEndItems, kNoConnectionItem, {Keys::List, {}}, {190, 160, 170, -1}),
     list(sComboBox251, u"Вид соединения 2", kSecondEndItems, 0, {Keys::List, {}}, {190, 190, 170, -1}),
@@ -295,82 +265,28 @@ void Button34Click(Calculation& run)
     const double d = run.number(LabeledEdit172);
     const double length = run.number(LabeledEdit173);
     const auto k = run.priceCoefficients(d);
-    const FreeMaterial& m = kFreeMaterials[item];
-    if (run.limitsOn()) {
-        if (m.wide && d < 130) run.refuse(u"Минимальный диаметр D=130 мм."_s);
-        if (m.wide && d > 3000) run.refuse(u"Максимальный диаметр D=3000 мм."_s);
-        if (!m.wide && d < 60) run.refuse(u"Минимальный диаметр D=60 мм."_s);
-        if (!m.wide && d > 1600) run.refuse(u"Максимальный диаметр из данного материала 1600 мм."_s);
-        checkRoundEnds(run, first, second, d);
-        if (length < 50) run.refuse(u"Минимальная длина L = 50 мм."_s);
-    }
-    // Without the limits the standard zinc thickness is still known for 1 to 9000 mm only.
-    const auto rounded = util::roundHalfEven(d);
-    if (m.metal == Metal::Galvanised && !run.checked(set::CheckBox55) && (rounded < 1 || rounded > 9000)) {
-        run.refuse(u"Нет стандартной толщины оцинковки для диаметра "_s + run.text(LabeledEdit172) + u" мм."_s);
-    }
+    const FreeRoundMaterial& m = kFreeRoundMaterials[item];
+    checkFreeRoundDiameter(run, m, d);
+    checkRoundEnds(run, first, second, d);
+    if (run.limitsOn() && length < 50) run.refuse(u"Минимальная длина L = 50 мм."_s);
+    refuseWithoutZincThickness(run, m.metal, d, run.text(LabeledEdit172));
     run.takeTargetRow();
 
-    const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, d);
-    const double t = sheet.thickness;
-    const QString tt = util::genText(t);
-    // The automatic stainless sheet is welded from 1 mm and takes seal and flanged edge up to 1 mm.
-    const bool automatic = m.metal == Metal::Stainless && m.thickness == 0;
-    const bool thin = automatic ? t <= 1.0 : m.thin;
-    const bool welded = automatic ? t >= 1.0 : m.welding != Welding::None;
-    const double weldingRate = !welded ? 0 : run.number(m.metal == Metal::Steel ? set::sEdit67 : set::sEdit187);
-    const int n = run.quantity();
+    const FreeRoundSheet s = chooseFreeRoundSheet(run, m, d);
     const RoundEnds ends = priceRoundEnds(run, first, second, run.text(LabeledEdit172), run.text(LabeledEdit174),
-                                          run.text(Edit36), {.capable = thin, .otherLabel = u"-", .weldingPerMetre = weldingRate},
+                                          run.text(Edit36), {.capable = s.thin, .otherLabel = u"-", .weldingPerMetre = s.weldingRate},
                                           {u"TolUVoz"_s, 3});
-
     Row& row = run.mainRow();
-    row.set(col::Material, QString::fromUtf16(m.metal == Metal::Galvanised || m.thickness == 0 ? metalText(m.metal) : m.metal == Metal::Stainless ? u"Нерж." : u"Сталь"));
-    row.set(col::Thickness, tt);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
-    row.set(col::PanelKind, u"n"_s);
     row.set(col::Name, run[Label88].caption() + u" "_s + ends.labels[0] + u"/"_s + ends.labels[1]);
     row.set(col::Size1, u"Ф"_s + run.text(LabeledEdit172));
     row.setGen(col::Length, length);
-    ends.angles.write(row, false);
-
-    const double area = d / 1000 * 3.14 * (0.015 + length / 1000);
-    const double waste = run.coefficients().WasteRoundFitting;
-    const int labour = ends.labour + run.labourCost(u"6"_s, d, area, sheet.labourCoefficient);
-    const LabourShare share = run.labourShare(labour, n);
-    const double nonStandard = run.number(set::sEdit106);
-
-    double perM2 = 0, work = 0, welding = 0;
-    if (m.metal == Metal::Galvanised) {
-        if (const GalvanisedPrices* g = galvanisedPrices(tt)) {
-            perM2 = run.number(g->roundPerM2);
-            work = run.number(g->spigotWork);
-        }
-    } else {
-        const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
-        perM2 = gridPrice(grid, tt, 1);
-        work = gridPrice(grid, tt, 2) * (m.metal == Metal::Stainless ? run.coefficients().StainlessWorkCoef : 1);
-        welding = ends.weldingCharge;
-    }
-    const Purchase purchase = sheetPurchase(run, m.metal, tt);
-    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    const double density = sheetDensity(m.metal);
-    const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * nonStandard * k.of(m.metal) + work * run.smallDiameterWork(d)
-                                                              + ends.sealPrice + ends.flangingCharge + welding));
-    const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + ends.flangePrice + share.inPrice));
-    const double cost = purchase.pricePerKg * area * n * waste * density * t + ends.flangeCost + ends.sealCost
-                        + share.inCost + run.coefficients().TaxPerM2 * area * n;
     const double dm = d / 1000;
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = ends.flangeWeight,
-                      .volume = dm * dm * (0.015 + length / 1000) * n,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour,
-                      .picture = QString::fromUtf16(firstEndPicture(first))});
+    const double spigot = 0.015 + length / 1000;
+    writeFreeRoundRow(run, m, s, ends, d, k,
+                      {.area = dm * 3.14 * spigot,
+                       .volume = dm * dm * spigot,
+                       .picture = QString::fromUtf16(firstEndPicture(first)),
+                       .steelWorkFromGrid = true});
 }
 
 }  // namespace calc::branchins

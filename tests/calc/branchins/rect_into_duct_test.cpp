@@ -83,4 +83,70 @@ TEST_F(RectIntoDuct, Limits)
     EXPECT_EQ(messages(), "information: Сторона B не должна быть больше диаметра воздуховода.");
 }
 
+// The non-standard panel: the spigot's height L typed, the non-standard coefficient on the sheet.
+class RectIntoDuctFree : public RectIntoDuct {
+public:
+    void SetUp() override
+    {
+        RectIntoDuct::SetUp();
+        set({{"sEdit106", "1,2"}, {"sEdit122", "30"}});
+        w().radio(u"RadioButton18"_s).setChecked(true);
+    }
+    void priceFree(const char* b, const char* l, int kind = 0, int material = 0)
+    {
+        set({{"LabeledEdit180", b}, {"LabeledEdit182", l}});
+        choose("ComboBox44", material);
+        choose("sComboBox37", kind);
+        press("Button36");
+    }
+};
+
+TEST_F(RectIntoDuctFree, WorkedCase)
+{
+    // The defaults 100 x 100 into 315, L 150: h = 0,008147 m, S = 2 x 0,1 x h + 0,4 x 0,17 = 0,069629 m2;
+    // the volume (h + 0,15) x 0,15 x 0,15 = 0,003558 with the rail, (h + 0,15) x 0,1 x 0,1 = 0,001581
+    // without a connection. Price round(0,069629 x 200 x 1,2 + 10) = 27.
+    priceFree("100", "150", 0);
+    priceFree("100", "150", 1);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::Name, 1), u"Врезка ш20/отб."_s);
+    EXPECT_EQ(filled(grid(), 1, 2, 8), "2=100x100 3=Ф315 4=Оцин. 5=0,5 6=1 7=шт. 8=150");
+    EXPECT_EQ(cell(col::AreaOne, 1), u"0,070"_s);
+    EXPECT_EQ(cell(col::Volume, 1), u"0,004"_s);
+    EXPECT_EQ(cell(col::Volume, 2), u"0,002"_s);
+    EXPECT_EQ(cell(col::UnitPrice, 2), u"27"_s);
+    EXPECT_EQ(cell(col::PanelKind, 2), u"n"_s);
+    EXPECT_EQ(cell(col::Picture, 2), u"vrprvozkr.jpg"_s);
+    EXPECT_EQ(filled(grid(), 2, 55, 83), "55=100 56=100 57=315 58=150 59=1 60=0 62=1 63=0 65=0");
+    EXPECT_TRUE(cell(col::Article, 2).startsWith(u"10019N"_s));
+}
+
+TEST_F(RectIntoDuctFree, LengthLimitAfterTheDuctAndFlangedEdgeByThickness)
+{
+    struct Case {
+        const char* b;
+        const char* l;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"100", "50", ""},
+        {"100", "49", "information: Минимальная длина 50 мм."},
+        {"400", "49", "information: Сторона B не должна быть больше диаметра воздуховода."},
+    };
+    for (const Case& c : cases) {
+        ui.clearMessages();
+        priceFree(c.b, c.l, 1);
+        EXPECT_EQ(messages(), c.message) << c.b << " " << c.l;
+    }
+    // The flanged edge costs 30 once, and 30 x t on a sheet thicker than 1 mm.
+    gridPrice(w().grid(u"TabStStFas"_s), "2", 1, "500");
+    gridPrice(w().grid(u"TabStStFas"_s), "1", 1, "500");
+    for (const auto& [material, edge] : {std::pair{2, 60}, std::pair{6, 30}, std::pair{0, 30}}) {
+        priceFree("100", "150", 1, material);
+        priceFree("100", "150", 2, material);
+        EXPECT_EQ(cell(col::Name, lastRow()), u"Врезка отб./отб."_s);
+        EXPECT_EQ(cell(col::UnitPrice, lastRow()).toInt() - cell(col::UnitPrice, lastRow() - 1).toInt(), edge) << material;
+    }
+}
+
 }  // namespace
