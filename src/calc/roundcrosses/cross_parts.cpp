@@ -78,7 +78,7 @@ void checkCrossEnd(const Calculation& run, int endNumber, const CrossEnd& end)
     checkRoundConnection(run, kCrossConnections[end.kind], endNumber, end.diameter);
 }
 
-CrossEnds priceCrossEnds(Calculation& run, std::span<const CrossEnd, 4> ends, const CrossEndsOrder& order)
+CrossEnds priceCrossEnds(Calculation& run, std::span<const CrossEnd> ends, const CrossEndsOrder& order)
 {
     CrossEnds e;
     for (std::size_t i = 0; i < ends.size(); ++i) {
@@ -129,33 +129,37 @@ void writeCrossRow(Calculation& run, const CrossEnds& e, const CrossSheet& s)
         branchWork = run.number(set::LabeledEdit195);
         if (s.metal == Metal::Stainless) workCoefficient = run.coefficients().StainlessWorkCoef;
     }
+    const double capWorks = s.capWorks < 0 ? e.caps : s.capWorks;
+    const double capWorkCoefficient = s.capWorkByStainlessCoefficient ? workCoefficient : 1;
     const auto k = run.priceCoefficients(s.mainDiameter);
     const RoundEnds& sums = e.sums;
     // Each welded-on cap adds 0,46 of the base work.
     const double p1 = static_cast<double>(util::roundHalfEven(
         s.area * perM2 * s.sheetCoefficient * k.of(s.metal) + (baseWork + branchWork) * workCoefficient * s.smallWork
-        + 0.46 * e.caps * baseWork * workCoefficient + sums.sealPrice + sums.flangingCharge + sums.weldingCharge));
+        + 0.46 * capWorks * baseWork * capWorkCoefficient + sums.sealPrice + sums.flangingCharge + s.railPrice
+        + s.weld));
 
     const int n = run.quantity();
-    const int labour = sums.labour + run.labourCost(u"6"_s, s.mainDiameter, s.area, s.labourCoefficient);
+    const int labour =
+        sums.labour + s.extraLabour + run.labourCost(u"6"_s, s.mainDiameter, s.area, s.labourCoefficient);
     const LabourShare share = run.labourShare(labour, n);
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + sums.flangePrice + share.inPrice));
     const Purchase purchase = sheetPurchase(run, s.metal, tt);
     const double waste = run.coefficients().WasteRoundFitting;
     const double density = sheetDensity(s.metal);
     const double cost = purchase.pricePerKg * s.area * n * waste * density * s.thickness + sums.flangeCost
-                        + sums.sealCost + share.inCost + run.coefficients().TaxPerM2 * s.area * n;
+                        + sums.sealCost + s.railCost + share.inCost + run.coefficients().TaxPerM2 * s.area * n;
 
     Row& row = run.mainRow();
     row.set(col::Thickness, tt);
     row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, s.metal)));
-    sums.angles.write(row, false);
+    if (s.writeAngles) sums.angles.write(row, false);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     run.writeMainRow({.area = s.area,
                       .waste = waste,
                       .thickness = s.thickness,
                       .density = density,
-                      .extraWeight = sums.flangeWeight,
+                      .extraWeight = sums.flangeWeight + s.extraWeight,
                       .volume = s.volume,
                       .price = price,
                       .cost = cost,

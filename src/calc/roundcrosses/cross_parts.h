@@ -66,12 +66,14 @@ struct CrossEnds {
     double capArea = 0;  // m2, discs with their rims
     int caps = 0;
 };
-// Prices ends 1 to 4 in order: their seal and flange rows stand before the main row.
-CrossEnds priceCrossEnds(Calculation& run, std::span<const CrossEnd, 4> ends, const CrossEndsOrder& order);
+// Prices the round ends in the order given (label i is end i's): their seal and flange rows stand
+// before the main row in that order.
+CrossEnds priceCrossEnds(Calculation& run, std::span<const CrossEnd> ends, const CrossEndsOrder& order);
 
 // The main row of a cross from its sheet: area S of one piece (m2), thickness, the labour coefficient
 // of the sheet, the diameter that prices the labour, the coefficient of non-standard sheet, the work
-// coefficient of small diameters, the packing volume.
+// coefficient of small diameters, the packing volume, and what the ends and seams add beyond the
+// round ends' sums.
 struct CrossSheet {
     Metal metal;
     double thickness;
@@ -82,6 +84,14 @@ struct CrossSheet {
     double smallWork;
     double volume;
     std::optional<QString> picture = {};  // column 89 where it follows the angles
+    double weld = 0;        // welding of one piece, into the price before the retail coefficient
+    double capWorks = -1;   // base work prices charged at 0,46 for caps (-1: one per round cap)
+    bool capWorkByStainlessCoefficient = true;
+    double railPrice = 0;   // rails and corners of one piece
+    double railCost = 0;    // of all pieces
+    int extraLabour = 0;    // of one piece
+    double extraWeight = 0; // of all pieces
+    bool writeAngles = true;  // columns 11 and 51 to 54 from the round ends
 };
 void writeCrossRow(Calculation& run, const CrossEnds& e, const CrossSheet& s);
 

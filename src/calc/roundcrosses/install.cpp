@@ -40,7 +40,9 @@ void sRadioButton23Click(forms::Form& w)
 void installRoundCrosses(Calculators& calculators)
 {
     app::MainWindow& w = calculators.window();
-    for (const ProductTab* tab : {&kRoundCrossSwitch, &kRoundCrossTab, &kRoundCrossNsTab}) buildProductTab(w, *tab);
+    for (const ProductTab* tab : {&kRoundCrossSwitch, &kRoundCrossTab, &kRoundCrossNsTab, &kRoundCrossRectTab}) {
+        buildProductTab(w, *tab);
+    }
     for (RadioName r : {sRadioButton24, sRadioButton23}) r.in(w).setFontBold(true);
     sRadioButton24.in(w).onClick = [&w] { sRadioButton24Click(w); };
     sRadioButton23.in(w).onClick = [&w] { sRadioButton23Click(w); };
@@ -48,7 +50,8 @@ void installRoundCrosses(Calculators& calculators)
 
     // The optional lengths are typed only while their box is ticked; the edit keeps its text.
     for (auto [box, length] : {std::pair{u"sCheckBox16", u"sEdit258"}, std::pair{u"sCheckBox17", u"sEdit259"},
-                               std::pair{u"sCheckBox18", u"sEdit264"}}) {
+                               std::pair{u"sCheckBox18", u"sEdit264"}, std::pair{u"sCheckBox32", u"sEdit307"},
+                               std::pair{u"sCheckBox33", u"sEdit308"}, std::pair{u"sCheckBox34", u"sEdit309"}}) {
         auto& b = w.check(QString::fromUtf16(box));
         auto& e = w.edit(QString::fromUtf16(length));
         b.onClick = [&b, &e] { e.setEnabled(b.checked()); };
@@ -59,10 +62,12 @@ void installRoundCrosses(Calculators& calculators)
     refresh.setCaption(u"sButton47"_s);
     refresh.setVisible(false);
     refresh.onClick = [&w] { sButton47Click(w); };
-    for (const QString& angle : {u"sEdit254"_s, u"sEdit262"_s}) w.edit(angle).onKeyUp = [&refresh] { refresh.click(); };
+    for (const QString& angle : {u"sEdit254"_s, u"sEdit262"_s, u"sEdit295"_s}) w.edit(angle).onKeyUp = [&refresh] { refresh.click(); };
 
-    for (const CalculatorDecl* decl : {&kRoundCross, &kRoundCrossNs}) calculators.add(*decl);
-    for (const RestoreDecl* restore : {&kRoundCrossRestore, &kRoundCrossNsRestore}) calculators.addRestore(*restore);
+    for (const CalculatorDecl* decl : {&kRoundCross, &kRoundCrossNs, &kRoundCrossRect}) calculators.add(*decl);
+    for (const RestoreDecl* restore : {&kRoundCrossRestore, &kRoundCrossNsRestore, &kRoundCrossRectRestore}) {
+        calculators.addRestore(*restore);
+    }
 }
 
 }  // namespace calc::roundcrosses

@@ -258,9 +258,8 @@ void sButton39Click(Calculation& run)
                                         .thin = item == kAutoStainless ? t <= 1 : m.thin,
                                         .nonStandard = true,
                                         .weldRate = rate});
-    CrossEnds sums = e;
-    // The body seams of a welded sheet.
-    sums.sums.weldingCharge += rate * (L + H2 + H3 + 1.1 * 3.14 * D2 + 1.1 * 3.14 * D3);
+    // The ends' welding and the body seams of a welded sheet.
+    const double weld = e.sums.weldingCharge + rate * (L + H2 + H3 + 1.1 * 3.14 * D2 + 1.1 * 3.14 * D3);
 
     const QString a2Text = run.text(sEdit254), a3Text = run.text(sEdit262);
     Row& row = run.mainRow();
@@ -278,7 +277,7 @@ void sButton39Click(Calculation& run)
     const int n = run.quantity();
     const double volume = n * D1 * (L + S1 + S4)
                           * (D1 + H2 + S2 + H3 + S3 + D1 * std::sin(1.572 - r2) + D1 * std::sin(1.572 - r3));
-    writeCrossRow(run, sums,
+    writeCrossRow(run, e,
                   {.metal = m.metal,
                    .thickness = t,
                    .area = area + e.capArea,
@@ -287,7 +286,8 @@ void sButton39Click(Calculation& run)
                    .sheetCoefficient = run.number(set::sEdit106),
                    .smallWork = run.smallDiameterWork(*std::min_element(d.begin(), d.end())),
                    .volume = volume,
-                   .picture = crossPicture(a2Text, a3Text)});
+                   .picture = crossPicture(a2Text, a3Text),
+                   .weld = weld});
 }
 
 }  // namespace calc::roundcrosses
