@@ -8,10 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace calc {
 
-namespace {
-
-// The welding grid's rate of the thickness for the metal; `rate` where no row matches.
-double weldRate(const Calculation& run, Metal metal, const QString& thicknessText, double rate)
+double seamWeldRate(const Calculation& run, Metal metal, const QString& thicknessText, double rate)
 {
     const forms::StringGrid& grid = run[set::RoboSvar];
     for (int r = 1; r < grid.rowCount(); ++r) {
@@ -19,8 +16,6 @@ double weldRate(const Calculation& run, Metal metal, const QString& thicknessTex
     }
     return rate;
 }
-
-}  // namespace
 
 RectFittingPrice priceRectFitting(const Calculation& run, const RectEnds& ends, const RectFittingPriceOrder& o)
 {
@@ -44,7 +39,7 @@ RectFittingPrice priceRectFitting(const Calculation& run, const RectEnds& ends, 
     double welding = ends.weld;
     if (o.branchSeam >= 0 && o.metal != Metal::Galvanised) {
         const bool lookUp = o.metal == Metal::Stainless ? o.thickness >= 1.0 : o.thickness > 1.2;
-        welding += o.branchSeam * (lookUp ? weldRate(run, o.metal, tt, ends.weldRate) : ends.weldRate);
+        welding += o.branchSeam * (lookUp ? seamWeldRate(run, o.metal, tt, ends.weldRate) : ends.weldRate);
     }
     double capExtra = work * (o.metal == Metal::Steel ? o.steelCapShare : o.capShare) * ends.caps;
     if (o.metal == Metal::Stainless && o.stainlessCapByWorkCoefficient) capExtra *= run.coefficients().StainlessWorkCoef;

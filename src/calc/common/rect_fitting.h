@@ -13,6 +13,10 @@
 // price of the sheet, the work and the connections, with the material code of the sheet.
 namespace calc {
 
+// The welding grid's (`RoboSvar`) rate per metre of seam for the metal and thickness text; `rate`
+// where no row matches.
+double seamWeldRate(const Calculation& run, Metal metal, const QString& thicknessText, double rate);
+
 // The ends of rectangular fittings: the ducts' list without the "СФ" kinds.
 inline constexpr std::size_t kRectFittingConnectionCount = 20;
 inline constexpr auto kRectFittingConnectionItems = [] {

@@ -1,0 +1,170 @@
+#include "calc/roundcrosses/cross_parts.h"
+
+#include "calc/common/limits.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/sheet_prices.h"
+#include "estimate/estimate_grid.h"
+#include "util/numbers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calc::roundcrosses {
+
+namespace col = estimate::col;
+
+const RoundConnection kCrossConnections[24] = {
+    {u"Стандартный(Звезд.)", RoundEnd::Star},
+    kRoundConnections[1], kRoundConnections[2], kRoundConnections[3], kRoundConnections[4],
+    kRoundConnections[5], kRoundConnections[6], kRoundConnections[7],
+    {u"Заглушка(несъемная)", RoundEnd::None},
+    {u"---------------", RoundEnd::None},
+    kRoundConnections[0],
+    {u"Рез. уплотнение", RoundEnd::Seal},
+    kRoundConnections[9],
+    kRoundConnections[10], kRoundConnections[11], kRoundConnections[12], kRoundConnections[13],
+    kRoundConnections[14], kRoundConnections[15], kRoundConnections[16],
+    kRoundConnections[17], kRoundConnections[18], kRoundConnections[19], kRoundConnections[20],
+};
+const std::array<const char16_t*, 24> kCrossConnectionItems = itemTexts(kCrossConnections);
+
+namespace {
+
+std::array<const char16_t*, 24> withSeparator(const char16_t* line)
+{
+    std::array<const char16_t*, 24> items = itemTexts(kCrossConnections);
+    items[kSeparator] = line;
+    return items;
+}
+
+}  // namespace
+
+const std::array<const char16_t*, 24> kCrossConnectionItems20 = withSeparator(u"--------------------");
+const std::array<const char16_t*, 24> kCrossConnectionItems21 = withSeparator(u"---------------------");
+
+int collarAllowance(double diameter)
+{
+    const auto d = util::roundHalfEven(diameter);
+    if (d < 1 || d > 3000) return 0;
+    if (d <= 159) return 30;
+    if (d <= 314) return 40;
+    if (d <= 399) return 50;
+    if (d <= 559) return 80;
+    if (d <= 800) return 90;
+    return 100;
+}
+
+double rimWidth(double diameter)
+{
+    const auto d = util::roundHalfEven(diameter);
+    if (d < 1 || d > 3000) return 0;
+    if (d <= 499) return 0.06;
+    if (d <= 800) return 0.08;
+    return 0.1;
+}
+
+double weldRate(const Calculation& run, const CrossMaterial& m, double thickness)
+{
+    switch (m.weld) {
+    case Weld::None: return 0;
+    case Weld::Steel: return run.number(set::sEdit67);
+    case Weld::Stainless: return run.number(set::sEdit187);
+    case Weld::ByThickness: return thickness >= 1 ? run.number(set::sEdit187) : 0;
+    }
+    return 0;
+}
+
+void checkCrossEnd(const Calculation& run, int endNumber, const CrossEnd& end)
+{
+    checkRoundConnection(run, kCrossConnections[end.kind], endNumber, end.diameter);
+}
+
+CrossEnds priceCrossEnds(Calculation& run, std::span<const CrossEnd> ends, const CrossEndsOrder& order)
+{
+    CrossEnds e;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const CrossEnd& end = ends[i];
+        const double circumference = 3.14 * end.diameter / 1000;
+        if (end.kind == kCap) {
+            // A disc 5 mm wider than the end and the rim round it.
+            const double disc = (end.diameter / 1000 + 0.005) / 2;
+            e.capArea += 3.14 * disc * disc + circumference * rimWidth(end.diameter);
+            ++e.caps;
+            if (order.nonStandard) e.sums.weldingCharge += order.weldRate * circumference;
+            e.labels[i] = order.thin || order.nonStandard ? u"загл."_s : u"-"_s;
+            continue;
+        }
+        const RoundEndsOrder o{.diameter = end.diameterText,
+                               .quantity = order.quantity,
+                               .discount = order.discount,
+                               .thinEnds = order.thin,
+                               .edgeRate = run.number(set::sEdit188),
+                               .flangeWeldRate =
+                                   order.nonStandard && end.kind != kUnweldedFlange ? order.weldRate : 0};
+        e.sums.labels[0] = u"-"_s;
+        priceRoundEnd(run, kCrossConnections[end.kind], 0, o, e.sums);
+        e.labels[i] = e.sums.labels[0];
+    }
+    return e;
+}
+
+QString endLabels(const CrossEnds& e)
+{
+    return e.labels[0] + u'/' + e.labels[1] + u'/' + e.labels[2] + u'/' + e.labels[3];
+}
+
+void writeCrossRow(Calculation& run, const CrossEnds& e, const CrossSheet& s)
+{
+    const QString tt = util::genText(s.thickness);
+    double perM2 = 0, baseWork = 0, branchWork = 0, workCoefficient = 1;
+    if (s.metal == Metal::Galvanised) {
+        if (const GalvanisedPrices* g = galvanisedPrices(tt)) {
+            perM2 = run.number(g->roundPerM2);
+            baseWork = run.number(g->roundWork);
+            branchWork = run.number(g->spigotWork);
+        }
+    } else {
+        const forms::StringGrid& grid = fittingsPriceGrid(run, s.metal);
+        perM2 = gridPrice(grid, tt, 1);
+        baseWork = gridPrice(grid, tt, 2);
+        branchWork = run.number(set::LabeledEdit195);
+        if (s.metal == Metal::Stainless) workCoefficient = run.coefficients().StainlessWorkCoef;
+    }
+    const double capWorks = s.capWorks < 0 ? e.caps : s.capWorks;
+    const double capWorkCoefficient = s.capWorkByStainlessCoefficient ? workCoefficient : 1;
+    const auto k = run.priceCoefficients(s.mainDiameter);
+    const RoundEnds& sums = e.sums;
+    // Each welded-on cap adds 0,46 of the base work.
+    const double p1 = static_cast<double>(util::roundHalfEven(
+        s.area * perM2 * s.sheetCoefficient * k.of(s.metal) + (baseWork + branchWork) * workCoefficient * s.smallWork
+        + 0.46 * capWorks * baseWork * capWorkCoefficient + sums.sealPrice + sums.flangingCharge + s.railPrice
+        + s.weld));
+
+    const int n = run.quantity();
+    const int labour =
+        sums.labour + s.extraLabour + run.labourCost(u"6"_s, s.mainDiameter, s.area, s.labourCoefficient);
+    const LabourShare share = run.labourShare(labour, n);
+    const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + sums.flangePrice + share.inPrice));
+    const Purchase purchase = sheetPurchase(run, s.metal, tt);
+    const double waste = run.coefficients().WasteRoundFitting;
+    const double density = sheetDensity(s.metal);
+    const double cost = purchase.pricePerKg * s.area * n * waste * density * s.thickness + sums.flangeCost
+                        + sums.sealCost + s.railCost + share.inCost + run.coefficients().TaxPerM2 * s.area * n;
+
+    Row& row = run.mainRow();
+    row.set(col::Thickness, tt);
+    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, s.metal)));
+    if (s.writeAngles) sums.angles.write(row, false);
+    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
+    run.writeMainRow({.area = s.area,
+                      .waste = waste,
+                      .thickness = s.thickness,
+                      .density = density,
+                      .extraWeight = sums.flangeWeight + s.extraWeight,
+                      .volume = s.volume,
+                      .price = price,
+                      .cost = cost,
+                      .labour = labour,
+                      .picture = s.picture});
+}
+
+}  // namespace calc::roundcrosses

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "calc/common/calculation.h"
+#include "calc/common/connections.h"
+#include "calc/common/metal.h"
+#include "calc/common/pricing_rules.h"
+#include "calc/common/round_ends.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <span>
+
+// What the round crosses share: the 24 connections of a round end, the collar and rim of an end by
+// its diameter, the pricing of the four ends, and the sheet price and main row of a cross.
+namespace calc::roundcrosses {
+
+// The round ends of a cross: the star, the flanges, a welded-on cap, a separator, none, the rubber
+// seal and the flanged edge.
+extern const RoundConnection kCrossConnections[24];
+constexpr int kCap = 8, kSeparator = 9, kNoConnection = 10, kUnweldedFlange = 13;
+// The lists differ only in the length of the separator line.
+extern const std::array<const char16_t*, 24> kCrossConnectionItems;
+extern const std::array<const char16_t*, 24> kCrossConnectionItems20;
+extern const std::array<const char16_t*, 24> kCrossConnectionItems21;
+
+// The straight collar of an end (mm) by its diameter rounded: 30 up to 159 mm ... 100 up to 3000.
+int collarAllowance(double diameter);
+// The rim of a welded-on cap (m) by the end's diameter rounded: 0,06 up to 499 mm ... 0,1 up to 3000.
+double rimWidth(double diameter);
+
+// How a cross material is welded: not, at the steel or stainless rate, or (the automatic stainless
+// sheet) at the stainless rate from 1 mm on.
+enum class Weld { None, Steel, Stainless, ByThickness };
+struct CrossMaterial {
+    const char16_t* text;
+    Metal metal;
+    double thickness;  // 0: by the diameter; -1: the separator line
+    int minDiameter;   // 80 (branches 60), or 130 for every end
+    Weld weld;
+    bool thin;         // the star, the seal and the flanged edge are made on it
+    const char16_t* word;  // column 4
+};
+double weldRate(const Calculation& run, const CrossMaterial& m, double thickness);
+
+// An end: its connection item and its diameter as typed or chosen.
+struct CrossEnd {
+    int kind;
+    QString diameterText;
+    double diameter;
+};
+
+// Refuses a flange or seal end whose diameter is outside its limits (only while they are on).
+void checkCrossEnd(const Calculation& run, int endNumber, const CrossEnd& end);
+
+struct CrossEndsOrder {
+    QString quantity;
+    QString discount;
+    bool thin = true;          // seal rows, flanged edges and their labels
+    bool nonStandard = false;  // welded ends and "загл." on any material
+    double weldRate = 0;       // per metre of 3,14 x D, flanges (not the 1 mm galvanised one) and caps
+};
+struct CrossEnds {
+    std::array<QString, 4> labels;
+    RoundEnds sums;
+    double capArea = 0;  // m2, discs with their rims
+    int caps = 0;
+};
+// Prices the round ends in the order given (label i is end i's): their seal and flange rows stand
+// before the main row in that order.
+CrossEnds priceCrossEnds(Calculation& run, std::span<const CrossEnd> ends, const CrossEndsOrder& order);
+
+// The main row of a cross from its sheet: area S of one piece (m2), thickness, the labour coefficient
+// of the sheet, the diameter that prices the labour, the coefficient of non-standard sheet, the work
+// coefficient of small diameters, the packing volume, and what the ends and seams add beyond the
+// round ends' sums.
+struct CrossSheet {
+    Metal metal;
+    double thickness;
+    double area;
+    double labourCoefficient;
+    double mainDiameter;
+    double sheetCoefficient;
+    double smallWork;
+    double volume;
+    std::optional<QString> picture = {};  // column 89 where it follows the angles
+    double weld = 0;        // welding of one piece, into the price before the retail coefficient
+    double capWorks = -1;   // base work prices charged at 0,46 for caps (-1: one per round cap)
+    bool capWorkByStainlessCoefficient = true;
+    double railPrice = 0;   // rails and corners of one piece
+    double railCost = 0;    // of all pieces
+    int extraLabour = 0;    // of one piece
+    double extraWeight = 0; // of all pieces
+    bool writeAngles = true;  // columns 11 and 51 to 54 from the round ends
+};
+void writeCrossRow(Calculation& run, const CrossEnds& e, const CrossSheet& s);
+
+// "Крестовина" + the labels of the four ends.
+QString endLabels(const CrossEnds& e);
+
+}  // namespace calc::roundcrosses
