@@ -1,5 +1,6 @@
 #include "calc/elbows/elbow_parts.h"
 
+#include "app/main_window.h"
 #include "calc/common/calculation.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
@@ -124,6 +125,81 @@ double roundAllowance(int diameter)
     if (diameter >= 560 && diameter <= 800) return 0.09;
     if (diameter >= 801 && diameter <= 3000) return 0.1;
     return 0;
+}
+
+double weldRate(const Calculation& run, const RoundFittingMaterial& m, double t)
+{
+    switch (m.weld) {
+    case Weld::None: return 0;
+    case Weld::Steel: return run.number(set::sEdit67);
+    case Weld::Stainless: return run.number(set::sEdit187);
+    case Weld::ByThickness: return t >= 1 ? run.number(set::sEdit187) : 0;
+    }
+    return 0;
+}
+
+bool thinEnds(const RoundFittingMaterial& m, double t)
+{
+    return m.weld == Weld::ByThickness ? t <= 1 : m.thinEnds;
+}
+
+QString roundMaterialText(const RoundFittingMaterial& m)
+{
+    if (m.weld == Weld::ByThickness) return u"Нерж"_s;
+    return QString::fromUtf16(metalText(m.metal)) + (m.metal == Metal::Stainless ? u"."_s : u""_s);
+}
+
+RoundFittingSheet roundFittingSheet(const Calculation& run, Metal metal, const QString& thicknessText)
+{
+    switch (metal) {
+    case Metal::Galvanised: {
+        const GalvanisedPrices* g = galvanisedPrices(thicknessText);
+        if (!g) return {};
+        return {run.number(g->roundPerM2), run.number(g->roundWork)};
+    }
+    case Metal::Stainless: {
+        const auto& grid = fittingsPriceGrid(run, metal);
+        return {gridPrice(grid, thicknessText, 1), gridPrice(grid, thicknessText, 2) * run.coefficients().StainlessWorkCoef};
+    }
+    case Metal::Steel: return {gridPrice(fittingsPriceGrid(run, metal), thicknessText, 1), run.number(set::LabeledEdit161)};
+    }
+    return {};
+}
+
+double roundPackingFactor(int degrees)
+{
+    if (degrees <= 35) return 1.5;
+    if (degrees <= 55) return 1.3;
+    if (degrees <= 65) return 1.2;
+    if (degrees <= 80) return 1.1;
+    return 1;
+}
+
+void installPanelSwitch(app::MainWindow& w, RadioName standardRadio, RadioName nonStandardRadio,
+                        const char16_t* standardPanel, const char16_t* nonStandardPanel)
+{
+    forms::Panel& standard = w.panel(QString::fromUtf16(standardPanel));
+    forms::Panel& other = w.panel(QString::fromUtf16(nonStandardPanel));
+    forms::RadioButton& otherRadio = nonStandardRadio.in(w);
+    other.setVisible(false);
+    // The form draws "Нестандартный" red until "Стандартный" is first clicked.
+    otherRadio.setFontColor(0xFF0000u);
+    standardRadio.in(w).onClick = [&standard, &other, &otherRadio] {
+        other.setVisible(false);
+        standard.setVisible(true);
+        otherRadio.setFontColor(std::nullopt);
+    };
+    otherRadio.onClick = [&standard, &other, &otherRadio] {
+        standard.setVisible(false);
+        other.setVisible(true);
+        otherRadio.setFontColor(0xFF0000u);
+    };
+}
+
+bool shellThicknessGiven(const Calculation& run, int mode)
+{
+    const QString box = mode == 1 ? u"sCheckBox98"_s : mode == 2 ? u"sCheckBox99"_s : QString();
+    return !box.isEmpty() && run.form().has(box) && run.form().check(box).checked();
 }
 
 }  // namespace calc::elbows

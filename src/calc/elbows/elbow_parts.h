@@ -13,6 +13,10 @@
 // What the rectangular elbows and the rectangular offset share: their connection lists, the
 // material list of the non-standard elbow and the offset, the sheet prices of rectangular fittings,
 // the end allowances and the angle rules.
+namespace app {
+class MainWindow;
+}
+
 namespace calc::elbows {
 
 // The 19 ends of a rectangular fitting; the lists differ only in their separator's text.
@@ -99,5 +103,68 @@ void refuseAngleOutside(const Calculation& run, int degrees);
 
 // The straight collar at each end of a round elbow or offset by the rounded diameter (m).
 double roundAllowance(int diameter);
+
+// A material item of the round offset and the non-standard round elbow: its sheet (0: by the size),
+// the smallest diameter made of it, the welding rate of its flanges and seams and whether the star,
+// the seal and the flanged edge are made on it. The automatic stainless sheet welds and takes those
+// ends by the thickness it gets.
+enum class Weld { None, Steel, Stainless, ByThickness };
+struct RoundFittingMaterial {
+    const char16_t* text;
+    Metal metal;
+    double thickness;
+    int minDiameter;
+    Weld weld;
+    bool thinEnds;
+};
+// The round offset's list; the non-standard round elbow adds "Нерж. 3 мм" after "Нерж. 2 мм".
+inline constexpr RoundFittingMaterial kRoundFittingMaterials[] = {
+    {u"Оцинковка", Metal::Galvanised, 0, 80, Weld::None, true},
+    {u"Нерж.(Авто.)", Metal::Stainless, 0, 80, Weld::ByThickness, true},
+    {u"Сталь 2 мм", Metal::Steel, 2, 130, Weld::Steel, false},
+    {u"Сталь 2,5 мм", Metal::Steel, 2.5, 80, Weld::None, true},
+    {u"Сталь 0,7 мм", Metal::Steel, 0.7, 80, Weld::None, true},
+    {u"Сталь 0,8 мм", Metal::Steel, 0.8, 80, Weld::None, true},
+    {u"Сталь 1 мм", Metal::Steel, 1, 80, Weld::Steel, true},
+    {u"Сталь 1,5 мм", Metal::Steel, 1.5, 130, Weld::Steel, false},
+    {u"Сталь 3 мм", Metal::Steel, 3, 130, Weld::Steel, false},
+    {u"Нерж. 0,5 мм", Metal::Stainless, 0.5, 80, Weld::None, true},
+    {u"Нерж. 1 мм", Metal::Stainless, 1, 80, Weld::Stainless, true},
+    {u"Нерж. 1,2 мм", Metal::Stainless, 1.2, 80, Weld::Stainless, false},
+    {u"Нерж. 1,5 мм", Metal::Stainless, 1.5, 130, Weld::Stainless, false},
+    {u"Нерж. 2 мм", Metal::Stainless, 2, 130, Weld::Stainless, false},
+    {u"Нерж. 0,8 мм", Metal::Stainless, 0.8, 80, Weld::None, true},
+    {u"Сталь 1,2 мм", Metal::Steel, 1.2, 80, Weld::Steel, false},
+};
+inline constexpr int kAutoStainless = 1;
+
+// The welding rate per metre of a material of sheet thickness t (0 for an unwelded one).
+double weldRate(const Calculation& run, const RoundFittingMaterial& m, double t);
+// Whether the star, the seal and the flanged edge are made: the automatic stainless sheet up to 1 mm.
+bool thinEnds(const RoundFittingMaterial& m, double t);
+// Column 4 of the row: the automatic stainless item is "Нерж", a fixed stainless sheet "Нерж.".
+QString roundMaterialText(const RoundFittingMaterial& m);
+
+// The price per m2 and the work on one piece of a round fitting's sheet by its thickness text:
+// galvanised from the settings' round fitting prices, stainless from its fittings grid (the work
+// with the stainless work coefficient), black steel from its grid with the galvanised work of 1 mm.
+struct RoundFittingSheet {
+    double perM2 = 0;
+    double work = 0;
+};
+RoundFittingSheet roundFittingSheet(const Calculation& run, Metal metal, const QString& thicknessText);
+
+// The packing of a round elbow by its angle: 1,5 up to 35 degrees ... 1 from 81 on.
+double roundPackingFactor(int degrees);
+
+// The two panels of an elbow tab in one place: "Стандартный" shows the standard panel (in front at
+// start), "Нестандартный" the other and is drawn red while it is chosen (and at start, as the form
+// has it). Inputs stay as they were.
+void installPanelSwitch(app::MainWindow& w, RadioName standardRadio, RadioName nonStandardRadio,
+                        const char16_t* standardPanel, const char16_t* nonStandardPanel);
+
+// A shell of the insulated elbow takes the thickness its caller chose, where the caller says so
+// (`sCheckBox98` for the inner shell, mode 1; `sCheckBox99` for the outer, mode 2).
+bool shellThicknessGiven(const Calculation& run, int mode);
 
 }  // namespace calc::elbows

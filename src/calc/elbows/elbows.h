@@ -40,13 +40,20 @@ extern const CalculatorDecl kRectOffset;
 extern const RestoreDecl kRectOffsetRestore;
 void Button19Click(Calculation& run);
 
-// The round elbow's standard panel `sPanel12` of `TabSheet10`.
+// The round elbow `TabSheet10`: the switch band, the standard panel `sPanel12` and the non-standard
+// panel `sPanel37`.
+extern const ProductTab kRoundElbowSwitch;
 extern const ProductTab kRoundElbowTab;
+extern const ProductTab kRoundElbowNsTab;
+extern const Snapshot kRoundElbowNsSnapshot;
+extern const CalculatorDecl kRoundElbowNs;
+extern const RestoreDecl kRoundElbowNsRestore;
+void sButton16Click(Calculation& run);
 extern const Snapshot kRoundElbowSnapshot;
 extern const CalculatorDecl kRoundElbow;
 extern const RestoreDecl kRoundElbowRestore;
 void Button9Click(Calculation& run);
-// Shows the sketch of the angle chosen.
+// Shows the sketches of the angle chosen on both panels.
 void sButton51Click(app::MainWindow& w);
 void installRoundElbowHandlers(app::MainWindow& w);
 

@@ -7,13 +7,13 @@ namespace calc::elbows {
 void installElbows(Calculators& calculators)
 {
     app::MainWindow& w = calculators.window();
-    for (const ProductTab* tab : {&kRectElbowSwitch, &kRectElbowTab, &kRectElbowNsTab, &kRectOffsetTab, &kRoundElbowTab, &kRoundOffsetTab}) {
+    for (const ProductTab* tab : {&kRectElbowSwitch, &kRectElbowTab, &kRectElbowNsTab, &kRectOffsetTab, &kRoundElbowSwitch, &kRoundElbowTab, &kRoundElbowNsTab, &kRoundOffsetTab}) {
         buildProductTab(w, *tab);
     }
     installRectElbowHandlers(w);
     installRoundElbowHandlers(w);
-    for (const CalculatorDecl* decl : {&kRectElbow, &kRectElbowNs, &kRectOffset, &kRoundElbow, &kRoundOffset}) calculators.add(*decl);
-    for (const RestoreDecl* restore : {&kRectElbowRestore, &kRectElbowNsRestore, &kRectOffsetRestore, &kRoundElbowRestore, &kRoundOffsetRestore}) {
+    for (const CalculatorDecl* decl : {&kRectElbow, &kRectElbowNs, &kRectOffset, &kRoundElbow, &kRoundElbowNs, &kRoundOffset}) calculators.add(*decl);
+    for (const RestoreDecl* restore : {&kRectElbowRestore, &kRectElbowNsRestore, &kRectOffsetRestore, &kRoundElbowRestore, &kRoundElbowNsRestore, &kRoundOffsetRestore}) {
         calculators.addRestore(*restore);
     }
 }

@@ -433,21 +433,7 @@ void installRectElbowHandlers(app::MainWindow& w)
 {
     const auto refresh = [&w] { sButton52.in(w).click(); };
     sButton52.in(w).onClick = [&w] { sButton52Click(w); };
-    forms::Panel& standard = w.panel(u"Panel13"_s);
-    forms::Panel& nonStandard = w.panel(u"Panel14"_s);
-    nonStandard.setVisible(false);
-    // "Нестандартный" is drawn red, and in the ordinary colour while the standard panel is in front.
-    RadioButton12.in(w).setFontColor(0xFF0000u);
-    RadioButton11.in(w).onClick = [&w, &standard, &nonStandard] {
-        nonStandard.setVisible(false);
-        standard.setVisible(true);
-        RadioButton12.in(w).setFontColor(std::nullopt);
-    };
-    RadioButton12.in(w).onClick = [&w, &standard, &nonStandard] {
-        standard.setVisible(false);
-        nonStandard.setVisible(true);
-        RadioButton12.in(w).setFontColor(0xFF0000u);
-    };
+    installPanelSwitch(w, RadioButton11, RadioButton12, u"Panel13", u"Panel14");
     sRadioButton27.in(w).onClick = [&w, refresh] {
         sEdit527.in(w).setEnabled(true);
         sEdit530.in(w).setEnabled(false);

@@ -1,6 +1,8 @@
-// The round elbow `TabSheet10` "Отвод круглый", standard panel `sPanel12`: a standard diameter at one
-// of six angles, bent around a radius equal to the diameter, with a connection at each end. The
-// insulated elbow runs it for its shells under `TolUOtv`.
+// The round elbow `TabSheet10` "Отвод круглый": on the standard panel `sPanel12` a standard diameter
+// at one of six angles, bent around a radius equal to the diameter; on the non-standard panel
+// `sPanel37` a segmented elbow of any diameter, radius and angle up to 90 degrees. Each has a
+// connection at each end; two radio buttons switch the panels. The insulated elbow runs either for
+// its shells under `TolUOtv`.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
@@ -13,6 +15,7 @@
 #include "util/numbers.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -41,8 +44,14 @@ constexpr int kRoundElbowCode = 10022;
 constexpr ListName ComboBox13{u"ComboBox13"}, sComboBox93{u"sComboBox93"}, ComboBox12{u"ComboBox12"},
     sComboBox95{u"sComboBox95"}, sComboBox94{u"sComboBox94"};
 constexpr EditName LabeledEdit21{u"LabeledEdit21"}, Edit12{u"Edit12"};
-constexpr ButtonName Button9{u"Button9"}, sButton51{u"sButton51"};
-constexpr ImageName Image9{u"Image9"};
+constexpr ButtonName Button9{u"Button9"}, sButton51{u"sButton51"}, sButton16{u"sButton16"};
+constexpr ImageName Image9{u"Image9"}, Image40{u"Image40"};
+constexpr RadioName sRadioButton1{u"sRadioButton1"}, sRadioButton2{u"sRadioButton2"};
+
+constexpr EditName sEdit119{u"sEdit119"}, sEdit120{u"sEdit120"}, sEdit121{u"sEdit121"}, sEdit114{u"sEdit114"},
+    sEdit118{u"sEdit118"};
+constexpr ListName sComboBox97{u"sComboBox97"}, sComboBox99{u"sComboBox99"}, sComboBox100{u"sComboBox100"};
+constexpr BoxName sCheckBox46{u"sCheckBox46"};
 
 struct RoundAngle {
     const char16_t* text;
@@ -94,8 +103,39 @@ const ControlDecl kControls[] = {
     list(sComboBox95, u"Вид соединения 1", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {190, 160, 170, -1}),
     list(sComboBox94, u"Вид соединения 2", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {190, 190, 170, -1}),
     button(Button9, u"Расчет", {190, 225, 100, -1}),
-    hidden(button(sButton51, u"", {10, 10, 20, -1})),
     image(Image9, u"otkr90.gif", {400, 10, 240, 240}),
+};
+
+constexpr ControlDecl kSwitchControls[] = {
+    radio(sRadioButton1, u"Стандартный", true, {8, 10, 140, -1}),
+    radio(sRadioButton2, u"Нестандартный", false, {8, 35, 140, -1}),
+    hidden(button(sButton51, u"", {8, 60, 20, -1})),
+};
+
+// The non-standard elbow's sheets: the round offset's list with "Нерж. 3 мм" after "Нерж. 2 мм".
+constexpr const auto& kRf = kRoundFittingMaterials;
+constexpr RoundFittingMaterial kNsMaterials[] = {
+    kRf[0], kRf[1], kRf[2], kRf[3], kRf[4], kRf[5], kRf[6], kRf[7], kRf[8], kRf[9], kRf[10], kRf[11], kRf[12], kRf[13],
+    {u"Нерж. 3 мм", Metal::Stainless, 3, 130, Weld::Stainless, false},
+    kRf[14], kRf[15],
+};
+constexpr auto kNsMaterialItems = itemTexts(kNsMaterials);
+// "Флан.(Оцин. 1 мм)" is not welded.
+constexpr int kUnweldedFlange = 11;
+constexpr int kNoConnection = 8;
+
+constexpr ControlDecl kNsControls[] = {
+    edit(sEdit119, u"Угол отвода (a), град.", u"90", {Keys::Quantity, {sEdit120}}, {190, 10, 100, -1}),
+    edit(sEdit120, u"Диаметр (D), мм", u"100", {Keys::Size, {sEdit121, sEdit114}}, {190, 40, 100, -1}),
+    disabled(edit(sEdit121, u"Радиус (R), мм", u"100", {Keys::Size, {sEdit114}}, {190, 70, 100, -1})),
+    checkBox(sCheckBox46, u"", {295, 70, 20, -1}),
+    edit(sEdit114, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox97}}, {190, 100, 100, -1}),
+    list(sComboBox97, u"Материал", kNsMaterialItems, 0, {Keys::List, {sEdit118, sButton16}}, {190, 130, 170, -1}),
+    noSelectAll(edit(sEdit118, u"Скидка, %", u"", {Keys::Discount, {sButton16}}, {190, 160, 100, -1})),
+    list(sComboBox99, u"Вид соединения 1", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}}, {520, 10, 170, -1}),
+    list(sComboBox100, u"Вид соединения 2", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}}, {520, 40, 170, -1}),
+    button(sButton16, u"Расчет", {520, 80, 100, -1}),
+    image(Image40, u"otkr90.gif", {710, 10, 240, 240}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
@@ -107,33 +147,70 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {63, Field::ItemIndex, sComboBox95},
     {64, Field::ItemIndex, sComboBox94},
 };
+// Column 58 empty (an older row): the radius box is ticked.
+constexpr SnapshotEntry kNsSnapshotEntries[] = {
+    {55, Field::Text, sEdit119},
+    {56, Field::Text, sEdit120},
+    {58, Field::Checked, sCheckBox46, Mark::None, 58, u"-1"},
+    {57, Field::Text, sEdit121},
+    {60, Field::Text, sEdit114, Mark::Quantity},
+    {61, Field::ItemIndex, sComboBox97},
+    {62, Field::Text, sEdit118, Mark::Discount},
+    {63, Field::ItemIndex, sComboBox99},
+    {64, Field::ItemIndex, sComboBox100},
+};
 constexpr CallMode kCallModes[] = {{u"TolUOtv", 1}, {u"TolUOtv", 2}};
 constexpr ButtonName kPictureButton[] = {sButton51};
-
-double packingFactor(int degrees)
-{
-    if (degrees <= 35) return 1.5;
-    if (degrees <= 55) return 1.3;
-    if (degrees <= 65) return 1.2;
-    if (degrees <= 80) return 1.1;
-    return 1;
-}
 
 QString pictureOf(int angleItem)
 {
     return angleItem == k90 ? u"otkr90.gif"_s : u"otkr45.gif"_s;
 }
 
-// A shell of the insulated elbow takes the thickness its caller chose, where the caller says so.
-bool shellThicknessGiven(const Calculation& run, int mode)
+// Only the very text "90" is the right-angle sketch (and its full work); "090" is not.
+QString nsPictureOf(const QString& angle)
 {
-    const QString box = mode == 1 ? u"sCheckBox98"_s : mode == 2 ? u"sCheckBox99"_s : QString();
-    return !box.isEmpty() && run.form().has(box) && run.form().check(box).checked();
+    return angle == u"90"_s ? u"otkr90.gif"_s : u"otkr45.gif"_s;
+}
+
+// The coefficient id of a free angle, by 15-degree bands.
+QString nsCoefficientId(int degrees)
+{
+    constexpr const char16_t* kIds[] = {u"37", u"124", u"126", u"128", u"130", u"132"};
+    return QString::fromUtf16(kIds[std::clamp((degrees - 1) / 15, 0, 5)]);
+}
+
+// The seams of a segmented elbow by its angle.
+int seamCount(int degrees)
+{
+    if (degrees <= 30) return 1;
+    if (degrees <= 74) return 2;
+    return 3;
+}
+
+void showPicture(app::MainWindow& w, forms::Image& image, const QString& name)
+{
+    QString file = w.session().dataPath(u"Data\\Pict\\"_s + name);
+    if (!QFileInfo::exists(file)) file = w.session().dataPath(u"Data\\Pict\\nopic2.gif"_s);
+    image.setPictureFile(file);
 }
 
 }  // namespace
 
+const ProductTab kRoundElbowSwitch{u"TabSheet10", u"sPanelRoundElbowSwitch", kSwitchControls, forms::Align::Left, 155};
 const ProductTab kRoundElbowTab{u"TabSheet10", u"sPanel12", kControls};
+const ProductTab kRoundElbowNsTab{u"TabSheet10", u"sPanel37", kNsControls};
+const Snapshot kRoundElbowNsSnapshot{kNsSnapshotEntries, {ZincList::Fittings, 66, 68}};
+const CalculatorDecl kRoundElbowNs{
+    .button = sButton16,
+    .firstInput = sEdit119,
+    .snapshot = &kRoundElbowNsSnapshot,
+    .calculate = sButton16Click,
+    .productId = u"37",
+    .productType = kRoundElbowCode,
+    .picture = u"otkr90.gif",
+    .callModes = kCallModes,
+};
 const Snapshot kRoundElbowSnapshot{kSnapshotEntries, {ZincList::Fittings, 66, 68}};
 const CalculatorDecl kRoundElbow{
     .button = Button9,
@@ -148,7 +225,13 @@ const CalculatorDecl kRoundElbow{
 const RestoreDecl kRoundElbowRestore{.tab = &kRoundElbowTab,
                                      .calculator = &kRoundElbow,
                                      .panel = PanelChoice::Standard,
+                                     .radio = sRadioButton1,
                                      .then = kPictureButton};
+const RestoreDecl kRoundElbowNsRestore{.tab = &kRoundElbowNsTab,
+                                       .calculator = &kRoundElbowNs,
+                                       .panel = PanelChoice::NonStandard,
+                                       .radio = sRadioButton2,
+                                       .then = kPictureButton};
 
 void Button9Click(Calculation& run)
 {
@@ -211,7 +294,7 @@ void Button9Click(Calculation& run)
     const double density = sheetDensity(m.metal);
     const double cost = purchase.pricePerKg * area * n * waste * density * t + e.flangeCost + e.sealCost + share.inCost
                         + run.coefficients().TaxPerM2 * area * n;
-    const double volume = std::pow(d + allowance + d / 2, 2) * d * n / ((90.0 / angle.degrees) / packingFactor(angle.degrees));
+    const double volume = std::pow(d + allowance + d / 2, 2) * d * n / ((90.0 / angle.degrees) / roundPackingFactor(angle.degrees));
 
     Row& row = run.mainRow();
     row.set(col::Name, u"Отвод "_s + QString::fromUtf16(angle.text) + u" "_s + e.labels[0] + u"/"_s + e.labels[1]);
@@ -233,17 +316,117 @@ void Button9Click(Calculation& run)
                       .picture = pictureOf(angleItem)});
 }
 
+void sButton16Click(Calculation& run)
+{
+    run.checkBan();
+    const int item = run.itemIndex(sComboBox97);
+    const int ends[2] = {run.itemIndex(sComboBox99), run.itemIndex(sComboBox100)};
+    if (anyEmpty(run, {sEdit119, sEdit120, sEdit121, sEdit114}) || item < 0 || ends[0] < 0 || ends[1] < 0) {
+        run.refuse(u"Введены не все данные!"_s);
+    }
+    const QString diameterText = run.text(sEdit120);
+    const double diameter = run.number(sEdit120);
+    const QString angleText = run.text(sEdit119);
+    const int degrees = util::toInt(angleText);
+    if (run.limitsOn() && degrees > 90) run.refuse(u"Максимальный угол 90°."_s);
+    // No price or area rule covers an angle outside 1 to 90 degrees (0 has no bend at all).
+    refuseAngleOutside(run, degrees);
+    const auto k = run.priceCoefficients(diameter, nsCoefficientId(degrees));
+    const double radius = run.checked(sCheckBox46) ? run.number(sEdit121) : diameter;
+    const double radiusFactor = radius <= diameter && radius <= 990 ? (diameter / 100 + 1) - radius / 100 : 1.0;
+    const RoundFittingMaterial& m = kNsMaterials[item];
+    if (run.limitsOn()) {
+        if (diameter < m.minDiameter) run.refuse(u"Минимальный диаметр "_s + QString::number(m.minDiameter) + u" мм."_s);
+        if (diameter > 3000) run.refuse(u"Максимальный диаметр 3000 мм."_s);
+        for (int end = 0; end < 2; ++end) checkRoundConnection(run, kRoundFittingConnections[ends[end]], end + 1, diameter);
+        const double least = static_cast<double>(util::roundHalfEven(2 * diameter / 3));
+        if (radius < least) run.refuse(u"Минимальный радиус "_s + util::genText(least) + u" мм."_s);
+    }
+
+    const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, diameter);
+    const int size = static_cast<int>(util::roundHalfEven(diameter));
+    if (m.metal == Metal::Stainless) refuseMissingStainless(run, sheet.thickness, size);
+    const int mode = run.flag(u"TolUOtv"_s);
+    run.takeTargetRow();
+    const int n = run.quantity();
+
+    // The ends follow the material's own sheet; a shell's thickness changes only the sheet priced.
+    RoundEnds e;
+    for (int end = 0; end < 2; ++end) {
+        const RoundEndsOrder order{.diameter = diameterText,
+                                   .quantity = run.text(sEdit114),
+                                   .discount = run.text(sEdit118),
+                                   .thinEnds = thinEnds(m, sheet.thickness),
+                                   .edgeRate = run.number(set::sEdit188),
+                                   .flangeWeldRate = ends[end] == kUnweldedFlange ? 0 : weldRate(run, m, sheet.thickness)};
+        priceRoundEnd(run, kRoundFittingConnections[ends[end]], end, order, e);
+    }
+    double t = sheet.thickness;
+    if (shellThicknessGiven(run, mode)) t = util::toFloat(run.form().label(u"TolUOtv"_s).caption());
+
+    const double d = diameter / 1000, r = radius / 1000;
+    const double allowance = roundAllowance(size);
+    // Stainless seams are welded from 1 mm, also when a shell's thickness replaces the sheet's.
+    const double seamRate = m.metal == Metal::Stainless && t < 1 ? 0 : weldRate(run, m, t);
+    const double seamWeld = seamRate * (6.28 * r / (360.0 / degrees) + 3.14 * d * seamCount(degrees));
+    const double area = 9.87 * r * d / 2 / (90.0 / degrees) + 6.28 * d * (0.02 + allowance);
+    const double kz = mode == 1 && run.form().has(u"sEdit48"_s) ? util::toFloat(run.form().edit(u"sEdit48"_s).text()) : 1.0;
+    const int labour = e.labour + run.labourCost(u"6"_s, diameter, area, sheet.labourCoefficient);
+    const LabourShare share = run.labourShare(labour, n);
+
+    const QString tt = util::genText(t);
+    const RoundFittingSheet s = roundFittingSheet(run, m.metal, tt);
+    const double workFactor = angleText == u"90"_s ? 1.0 : 0.9;
+    const double work = s.work * workFactor * run.smallDiameterWork(diameter) * radiusFactor;
+    const double p1 = static_cast<double>(
+        util::roundHalfEven(area * s.perM2 * run.number(set::sEdit106) * kz * k.of(m.metal) + work + e.sealPrice
+                            + e.flangingCharge + e.weldingCharge + seamWeld));
+    const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice));
+    const Purchase purchase = sheetPurchase(run, m.metal, tt);
+    const double waste = run.coefficients().WasteRoundFitting;
+    const double density = sheetDensity(m.metal);
+    const double cost = purchase.pricePerKg * area * n * waste * density * t + e.flangeCost + e.sealCost + share.inCost
+                        + run.coefficients().TaxPerM2 * area * n;
+    const double volume = std::pow(std::abs(r - d / 2) + d + allowance, 2) * d * n
+                          / ((90.0 / degrees) / roundPackingFactor(degrees));
+
+    Row& row = run.mainRow();
+    row.set(col::Name, u"Отвод "_s + angleText + u"° "_s + e.labels[0] + u"/"_s + e.labels[1]);
+    row.set(col::Size1, u"Ф"_s + diameterText);
+    row.set(col::Material, roundMaterialText(m));
+    row.set(col::Thickness, tt);
+    row.set(col::Length, u"R="_s + util::genText(radius));
+    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
+    row.set(col::PanelKind, u"n"_s);
+    e.angles.write(row, false);
+    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
+    run.writeMainRow({.area = area,
+                      .waste = waste,
+                      .thickness = t,
+                      .density = density,
+                      .extraWeight = e.flangeWeight,
+                      .volume = volume,
+                      .price = price,
+                      .cost = cost,
+                      .labour = labour,
+                      .picture = nsPictureOf(angleText)});
+}
+
 void sButton51Click(app::MainWindow& w)
 {
-    QString file = w.session().dataPath(u"Data\\Pict\\"_s + pictureOf(ComboBox13.in(w).itemIndex()));
-    if (!QFileInfo::exists(file)) file = w.session().dataPath(u"Data\\Pict\\nopic2.gif"_s);
-    Image9.in(w).setPictureFile(file);
+    showPicture(w, Image9.in(w), pictureOf(ComboBox13.in(w).itemIndex()));
+    showPicture(w, Image40.in(w), nsPictureOf(sEdit119.in(w).text()));
 }
 
 void installRoundElbowHandlers(app::MainWindow& w)
 {
     sButton51.in(w).onClick = [&w] { sButton51Click(w); };
     ComboBox13.in(w).onChange = [&w] { sButton51.in(w).click(); };
+    sEdit119.in(w).onKeyUp = [&w] { sButton51.in(w).click(); };
+    installPanelSwitch(w, sRadioButton1, sRadioButton2, u"sPanel12", u"sPanel37");
+    sCheckBox46.in(w).onClick = [&w] { sEdit121.in(w).setEnabled(sCheckBox46.in(w).checked()); };
+    // An unticked radius is the diameter last left.
+    sEdit120.in(w).onExit = [&w] { sEdit121.in(w).setText(sEdit120.in(w).text()); };
 }
 
 }  // namespace calc::elbows

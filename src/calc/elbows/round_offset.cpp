@@ -29,38 +29,8 @@ constexpr ListName ComboBox38{u"ComboBox38"}, sComboBox137{u"sComboBox137"}, sCo
 constexpr ButtonName Button31{u"Button31"};
 constexpr LabelName Label70{u"Label70"};
 
-// A material item: its sheet (0: by the size), the smallest diameter made of it, the welding rate of
-// its flanges and whether the star, the seal and the flanged edge are made on it. The automatic
-// stainless sheet welds and takes those ends by the thickness it gets.
-enum class Weld { None, Steel, Stainless, ByThickness };
-struct OffsetMaterial {
-    const char16_t* text;
-    Metal metal;
-    double thickness;
-    int minDiameter;
-    Weld weld;
-    bool thinEnds;
-};
-constexpr OffsetMaterial kMaterials[] = {
-    {u"Оцинковка", Metal::Galvanised, 0, 80, Weld::None, true},
-    {u"Нерж.(Авто.)", Metal::Stainless, 0, 80, Weld::ByThickness, true},
-    {u"Сталь 2 мм", Metal::Steel, 2, 130, Weld::Steel, false},
-    {u"Сталь 2,5 мм", Metal::Steel, 2.5, 80, Weld::None, true},
-    {u"Сталь 0,7 мм", Metal::Steel, 0.7, 80, Weld::None, true},
-    {u"Сталь 0,8 мм", Metal::Steel, 0.8, 80, Weld::None, true},
-    {u"Сталь 1 мм", Metal::Steel, 1, 80, Weld::Steel, true},
-    {u"Сталь 1,5 мм", Metal::Steel, 1.5, 130, Weld::Steel, false},
-    {u"Сталь 3 мм", Metal::Steel, 3, 130, Weld::Steel, false},
-    {u"Нерж. 0,5 мм", Metal::Stainless, 0.5, 80, Weld::None, true},
-    {u"Нерж. 1 мм", Metal::Stainless, 1, 80, Weld::Stainless, true},
-    {u"Нерж. 1,2 мм", Metal::Stainless, 1.2, 80, Weld::Stainless, false},
-    {u"Нерж. 1,5 мм", Metal::Stainless, 1.5, 130, Weld::Stainless, false},
-    {u"Нерж. 2 мм", Metal::Stainless, 2, 130, Weld::Stainless, false},
-    {u"Нерж. 0,8 мм", Metal::Stainless, 0.8, 80, Weld::None, true},
-    {u"Сталь 1,2 мм", Metal::Steel, 1.2, 80, Weld::Steel, false},
-};
+constexpr const auto& kMaterials = kRoundFittingMaterials;
 constexpr auto kMaterialItems = itemTexts(kMaterials);
-constexpr int kAutoStainless = 1;
 // "Флан.(Оцин. 1 мм)" is not welded.
 constexpr int kUnweldedFlange = 11;
 constexpr int kNoConnection = 8;
@@ -91,17 +61,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {62, Field::ItemIndex, sComboBox138},
 };
 
-double weldRate(const Calculation& run, const OffsetMaterial& m, double t)
-{
-    switch (m.weld) {
-    case Weld::None: return 0;
-    case Weld::Steel: return run.number(set::sEdit67);
-    case Weld::Stainless: return run.number(set::sEdit187);
-    case Weld::ByThickness: return t >= 1 ? run.number(set::sEdit187) : 0;
-    }
-    return 0;
-}
-
 }  // namespace
 
 const ProductTab kRoundOffsetTab{u"TabSheet28", u"sPanel17", kControls};
@@ -131,7 +90,7 @@ void Button31Click(Calculation& run)
     const double shift = run.number(LabeledEdit103);
     double length = run.number(LabeledEdit104);
     const auto k = run.priceCoefficients(diameter);
-    const OffsetMaterial& m = kMaterials[item];
+    const RoundFittingMaterial& m = kMaterials[item];
 
     if (run.limitsOn()) {
         if (diameter < m.minDiameter) run.refuse(u"Минимальный диаметр "_s + QString::number(m.minDiameter) + u" мм."_s);
@@ -158,14 +117,12 @@ void Button31Click(Calculation& run)
     run.takeTargetRow();
     const int n = run.quantity();
 
-    // The automatic stainless sheet takes the star, the seal and the flanged edge up to 1 mm.
-    const bool thinEnds = item == kAutoStainless ? t <= 1 : m.thinEnds;
     RoundEnds e;
     for (int end = 0; end < 2; ++end) {
         const RoundEndsOrder order{.diameter = diameterText,
                                    .quantity = run.text(LabeledEdit105),
                                    .discount = run.text(Edit33),
-                                   .thinEnds = thinEnds,
+                                   .thinEnds = thinEnds(m, t),
                                    .edgeRate = run.number(set::sEdit188),
                                    .flangeWeldRate = ends[end] == kUnweldedFlange ? 0 : weldRate(run, m, t)};
         priceRoundEnd(run, kRoundFittingConnections[ends[end]], end, order, e);
@@ -178,28 +135,9 @@ void Button31Click(Calculation& run)
     const LabourShare share = run.labourShare(labour, n);
 
     const QString tt = util::genText(t);
-    const double small = run.smallDiameterWork(diameter);
-    double perM2 = 0;
-    double work = 0;
-    switch (m.metal) {
-    case Metal::Galvanised: {
-        const GalvanisedPrices* g = galvanisedPrices(tt);
-        perM2 = g ? run.number(g->roundPerM2) : 0;
-        work = (g ? run.number(g->roundWork) : 0) * small;
-        break;
-    }
-    case Metal::Stainless: {
-        const auto& grid = fittingsPriceGrid(run, m.metal);
-        perM2 = gridPrice(grid, tt, 1);
-        work = gridPrice(grid, tt, 2) * run.coefficients().StainlessWorkCoef * small;
-        break;
-    }
-    case Metal::Steel:
-        perM2 = gridPrice(fittingsPriceGrid(run, m.metal), tt, 1);
-        work = run.number(set::LabeledEdit161) * small;
-        break;
-    }
-    const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * k.of(m.metal) + work + e.sealPrice
+    const RoundFittingSheet s = roundFittingSheet(run, m.metal, tt);
+    const double work = s.work * run.smallDiameterWork(diameter);
+    const double p1 = static_cast<double>(util::roundHalfEven(area * s.perM2 * k.of(m.metal) + work + e.sealPrice
                                                               + e.flangingCharge + e.weldingCharge));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice));
     const Purchase purchase = sheetPurchase(run, m.metal, tt);
@@ -212,8 +150,7 @@ void Button31Click(Calculation& run)
     Row& row = run.mainRow();
     row.set(col::Name, run[Label70].caption() + u" "_s + e.labels[0] + u"/"_s + e.labels[1]);
     row.set(col::Size1, u"Ф"_s + diameterText);
-    row.set(col::Material, item == kAutoStainless ? u"Нерж"_s : QString::fromUtf16(metalText(m.metal))
-                                                                    + (m.metal == Metal::Stainless ? u"."_s : u""_s));
+    row.set(col::Material, roundMaterialText(m));
     row.set(col::Thickness, tt);
     row.set(col::Length, u"H="_s + util::genText(shift) + u" L="_s + util::genText(length));
     row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));

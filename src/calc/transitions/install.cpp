@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/transitions/cone.h"
 #include "calc/transitions/transitions.h"
 
 #include "util/error.h"
@@ -138,6 +139,7 @@ void installTransitions(Calculators& calculators)
                                        &kRectTransitionNsRestore, &kConicalEndingRestore}) {
         calculators.addRestore(*restore);
     }
+    installCone(calculators);
 }
 
 }  // namespace calc::transitions

@@ -1,4 +1,8 @@
 #include "calc/grilles/grille_fixture.h"
+#include "forms/keyboard.h"
+
+#include <QFile>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
@@ -64,4 +68,220 @@ TEST_F(RoundElbow, StainlessOutsideTheStandardsIsRefused)
     press("Button9");
     EXPECT_EQ(messages(), "information: Нет толщины нержавеющей стали для размера 100 мм в таблице стандартов.");
     EXPECT_EQ(this->grid().rowCount(), 2);
+}
+
+// The non-standard panel: galvanised 0,5 mm at 300 a m2, work 50, non-standard coefficient 2.
+class RoundElbowNs : public RoundElbow {
+public:
+    void SetUp() override
+    {
+        RoundElbow::SetUp();
+        set({{"sEdit106", "2"}, {"sEdit67", "10"}, {"sEdit187", "20"}});
+        w().radio(u"sRadioButton2"_s).setChecked(true);
+        for (const char* f : {"otkr90.gif", "otkr45.gif", "nopic2.gif"}) {
+            QFile file(data(u"pict/"_s + QLatin1String(f)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QString picture(const char* image) const
+    {
+        return QFileInfo(w().get<forms::Image>(QLatin1String(image)).pictureFile()).fileName();
+    }
+};
+
+TEST_F(RoundElbowNs, DefaultsAndARadiusOfItsOwn)
+{
+    // 90 degrees, D 100 and R = D: S = 9,87 x 0,1 x 0,1 / 2 + 6,28 x 0,1 x 0,05 = 0,08075;
+    // packing (0,05 + 0,1 + 0,03)^2 x 0,1 = 0,00324; P = round(0,08075 x 300 x 2 + 50) = 98.
+    press("sButton16");
+    EXPECT_EQ(messages(), "");
+    ASSERT_EQ(grid().rowCount(), 3);
+    EXPECT_EQ(filled(grid(), 1, 1, 16),
+              "1=Отвод 90° -/- 2=Ф100 4=Оцин 5=0,5 6=1 7=шт. 8=R=100 12=0,081 13=0,081 14=0,081 15=98 16=98");
+    EXPECT_EQ(cell(col::Volume, 1), u"0,003"_s);
+    EXPECT_EQ(cell(col::PanelKind, 1), u"n"_s);
+    EXPECT_EQ(filled(grid(), 1, 55, 83), "55=90 56=100 57=100 58=0 60=1 61=0 63=8 64=8 66=0 68=0");
+    EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10022N"_s));
+    EXPECT_EQ(cell(col::Picture, 1), u"otkr90.gif"_s);
+
+    // 45 degrees, D 200, R 150: radius factor 2 + 1 - 1,5 = 1,5, work factor 0,9;
+    // S = 9,87 x 0,15 x 0,2 / 2 / 2 + 6,28 x 0,2 x 0,06 = 0,149385;
+    // P = round(0,149385 x 600 + 50 x 0,9 x 1,5) = 157; packing 0,29^2 x 0,2 / (2 / 1,3) = 0,01093.
+    set({{"sEdit119", "45"}, {"sEdit120", "200"}, {"sEdit121", "150"}});
+    tick("sCheckBox46");
+    press("sButton16");
+    EXPECT_EQ(filled(grid(), lastRow(), 1, 16),
+              "1=Отвод 45° -/- 2=Ф200 4=Оцин 5=0,5 6=1 7=шт. 8=R=150 12=0,149 13=0,149 14=0,149 15=157 16=157");
+    EXPECT_EQ(cell(col::Volume, lastRow()), u"0,011"_s);
+    EXPECT_EQ(cell(col::Picture, lastRow()), u"otkr45.gif"_s);
+    // A radius above the diameter, or above 990, takes the plain work: round(... + 45).
+    set("sEdit121", u"250"_s);
+    press("sButton16");
+    const double s = 9.87 * 0.25 * 0.2 / 4 + 6.28 * 0.2 * 0.06;
+    EXPECT_EQ(cell(col::UnitPrice, lastRow()), QString::number(std::lround(s * 600 + 45)));
+}
+
+TEST_F(RoundElbowNs, LimitsAndTheLeastRadius)
+{
+    struct Case {
+        int material;
+        const char *diameter, *radius, *angle;
+        bool limitsOff;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, "80", nullptr, "90", false, ""},
+        {0, "79", nullptr, "90", false, "information: Минимальный диаметр 80 мм."},
+        {2, "129", nullptr, "90", false, "information: Минимальный диаметр 130 мм."},  // "Сталь 2 мм"
+        {3, "80", nullptr, "90", false, ""},                                            // "Сталь 2,5 мм"
+        {16, "80", nullptr, "90", false, ""},                                           // "Сталь 1,2 мм"
+        {14, "129", nullptr, "90", false, "information: Минимальный диаметр 130 мм."},  // "Нерж. 3 мм"
+        {0, "3000", nullptr, "90", false, ""},
+        {0, "3000,5", nullptr, "90", false, "information: Максимальный диаметр 3000 мм."},
+        // The least radius is 2 D / 3, rounded half to even.
+        {0, "100", "66", "90", false, "information: Минимальный радиус 67 мм."},
+        {0, "100", "67", "90", false, ""},
+        {0, "101,25", "67", "90", false, "information: Минимальный радиус 68 мм."},
+        {0, "101,25", "68", "90", false, ""},
+        {0, "100", "10", "90", true, ""},
+        {0, "100", nullptr, "91", false, "information: Максимальный угол 90°."},
+        {0, "100", nullptr, "91", true, "information: Угол отвода должен быть от 1° до 90°."},
+        {0, "100", nullptr, "0", false, "information: Угол отвода должен быть от 1° до 90°."},
+        {0, "100", nullptr, "0", true, "information: Угол отвода должен быть от 1° до 90°."},
+        {0, "100", nullptr, "1", false, ""},
+    };
+    for (const Case& c : cases) {
+        ui.clearMessages();
+        menu("N12", c.limitsOff);
+        choose("sComboBox97", c.material);
+        set({{"sEdit119", c.angle}, {"sEdit120", c.diameter}, {"sEdit121", c.radius ? c.radius : "0"}});
+        tick("sCheckBox46", c.radius != nullptr);
+        const int before = grid().rowCount();
+        press("sButton16");
+        EXPECT_EQ(messages(), c.message) << c.material << " " << c.diameter << " " << c.angle;
+        EXPECT_EQ(grid().rowCount() - before, *c.message ? 0 : 1) << c.diameter << " " << c.angle;
+    }
+}
+
+TEST_F(RoundElbowNs, AngleCoefficientIdsSeamsAndPacking)
+{
+    // The price coefficient follows the angle by 15-degree bands.
+    struct Id {
+        int degrees;
+        const char* id;
+    };
+    for (const Id& c : {Id{1, "37"}, Id{15, "37"}, Id{16, "124"}, Id{30, "124"}, Id{31, "126"}, Id{45, "126"},
+                        Id{46, "128"}, Id{60, "128"}, Id{61, "130"}, Id{75, "130"}, Id{76, "132"}, Id{90, "132"}}) {
+        set("sEdit119", QString::number(c.degrees));
+        kofSql(u"DELETE FROM KofAllIzd"_s);
+        press("sButton16");
+        const double plain = cell(col::UnitPrice, lastRow()).toDouble();
+        kofSql(u"INSERT INTO KofAllIzd (idIzd, RazmOt, RazmDo, KofStoim) VALUES (%1, 0, 10000, 3)"_s.arg(QLatin1String(c.id)));
+        press("sButton16");
+        EXPECT_GT(cell(col::UnitPrice, lastRow()).toDouble(), plain) << c.degrees;
+    }
+    kofSql(u"DELETE FROM KofAllIzd"_s);
+
+    // Black steel 2 mm welds its seams: 10 a metre x (6,28 x R / (360 / a) + 3,14 x D x seams).
+    // D 200, R = D: the price without the weld is the same for every angle of one packing band.
+    struct Seam {
+        int degrees, seams;
+        double packing;
+    };
+    set({{"sEdit120", "200"}, {"sEdit121", "200"}, {"LabeledEdit161", "40"}});
+    choose("sComboBox97", 2);
+    auto& steel = w().grid(u"TabStStFas"_s);
+    for (int r = 1; r < steel.rowCount(); ++r) steel.setCell(1, r, u"0"_s);
+    for (const Seam& c : {Seam{30, 1, 1.5}, Seam{31, 2, 1.5}, Seam{35, 2, 1.5}, Seam{36, 2, 1.3}, Seam{56, 2, 1.2},
+                          Seam{66, 2, 1.1}, Seam{74, 2, 1.1}, Seam{75, 3, 1.1}, Seam{81, 3, 1.0}}) {
+        set("sEdit119", QString::number(c.degrees));
+        press("sButton16");
+        const double a = c.degrees;
+        const double weld = 10 * (6.28 * 0.2 / (360 / a) + 3.14 * 0.2 * c.seams);
+        EXPECT_EQ(cell(col::UnitPrice, lastRow()), QString::number(std::lround(weld + 0.9 * 40)))
+            << c.degrees;
+        const double volume = std::pow(0.1 + 0.2 + 0.04, 2) * 0.2 / ((90 / a) / c.packing);
+        EXPECT_EQ(cell(col::Volume, lastRow()), QString::number(volume, 'f', 3).replace(u'.', u',')) << c.degrees;
+    }
+    EXPECT_EQ(messages(), "");
+}
+
+TEST_F(RoundElbowNs, KeysSwitchSketchAndRadius)
+{
+    struct Case {
+        const char *control, *before, *key, *after, *focus;
+    };
+    const Case cases[] = {
+        {"sEdit119", "", "0", "10", ""},                   // the angle takes the quantity rule
+        {"sEdit119", "9", "Enter", "9", "sEdit120"},       //
+        {"sEdit120", "", "0", "", ""},                     // size: no leading zero, no separator
+        {"sEdit120", "1", ",", "1", ""},                   //
+        {"sEdit120", "100", "Enter", "100", "sEdit114"},   // the radius is disabled: straight on
+        {"sEdit114", "0", "0", "10", ""},                  //
+        {"sEdit114", "2", "Enter", "2", "sComboBox97"},    //
+        {"sEdit118", "", "-", "-", ""},                    // discount
+        {"sEdit118", "5", "Enter", "5", "sButton16"},      //
+        {"sComboBox97", "Оцинковка", "Enter", "Оцинковка", "sEdit118"},
+        {"sComboBox99", "Без соединения", "a", "Без соединения", ""},  // locked
+    };
+    for (const Case& c : cases) {
+        forms::Control& control = w().control(QLatin1String(c.control));
+        if (auto* e = dynamic_cast<forms::Edit*>(&control)) e->setText(QString::fromUtf8(c.before));
+        focused.clear();
+        const auto key = forms::keyNamed(QString::fromUtf8(c.key), {});
+        ASSERT_TRUE(key);
+        forms::deliverKey(control, *key);
+        const QString after = dynamic_cast<forms::Edit*>(&control) ? w().edit(QLatin1String(c.control)).text()
+                                                                   : w().combo(QLatin1String(c.control)).text();
+        EXPECT_EQ(after.toStdString(), c.after) << c.control << " " << c.before << " " << c.key;
+        EXPECT_EQ(focused.toStdString(), c.focus) << c.control << " " << c.before << " " << c.key;
+    }
+    // The radius box opens the radius edit, which Enter in D then reaches; leaving D copies it there.
+    tick("sCheckBox46");
+    EXPECT_TRUE(w().edit(u"sEdit121"_s).enabled());
+    focused.clear();
+    forms::deliverKey(w().edit(u"sEdit120"_s), {forms::Key::Enter, {}});
+    EXPECT_EQ(focused, u"sEdit121"_s);
+    set("sEdit120", u"250"_s);
+    w().edit(u"sEdit120"_s).onExit();
+    EXPECT_EQ(w().edit(u"sEdit121"_s).text(), u"250"_s);
+    tick("sCheckBox46", false);
+    EXPECT_FALSE(w().edit(u"sEdit121"_s).enabled());
+
+    // The switch: panels and the red "Нестандартный"; the sketch follows the typed angle exactly.
+    EXPECT_TRUE(w().panel(u"sPanel37"_s).visible());
+    EXPECT_FALSE(w().panel(u"sPanel12"_s).visible());
+    EXPECT_EQ(w().radio(u"sRadioButton2"_s).fontColor(), std::optional<quint32>(0xFF0000u));
+    set("sEdit119", u"090"_s);
+    w().edit(u"sEdit119"_s).onKeyUp();
+    EXPECT_EQ(picture("Image40"), u"otkr45.gif"_s);
+    set("sEdit119", u"90"_s);
+    w().edit(u"sEdit119"_s).onKeyUp();
+    EXPECT_EQ(picture("Image40"), u"otkr90.gif"_s);
+    QFile::remove(data(u"pict/otkr90.gif"_s));
+    w().edit(u"sEdit119"_s).onKeyUp();
+    EXPECT_EQ(picture("Image40"), u"nopic2.gif"_s);
+    w().radio(u"sRadioButton1"_s).setChecked(true);
+    EXPECT_TRUE(w().panel(u"sPanel12"_s).visible());
+    EXPECT_FALSE(w().panel(u"sPanel37"_s).visible());
+    EXPECT_EQ(w().radio(u"sRadioButton2"_s).fontColor(), std::nullopt);
+}
+
+TEST_F(RoundElbowNs, OlderRowWithoutTheRadiusBoxComesBackTicked)
+{
+    set("sEdit120", u"200"_s);
+    press("sButton16");
+    ASSERT_EQ(messages(), "");
+    const int row = lastRow();
+    grid().setCell(58, row, QString());
+    w().radio(u"sRadioButton1"_s).setChecked(true);
+    ui.queue(u"ok"_s);
+    w().menuItem(u"N41"_s).click();
+    bool canSelect = true;
+    grid().onSelectCell(1, row, canSelect);
+    EXPECT_TRUE(w().radio(u"sRadioButton2"_s).checked());
+    EXPECT_TRUE(w().panel(u"sPanel37"_s).visible());
+    EXPECT_TRUE(w().check(u"sCheckBox46"_s).checked());
+    EXPECT_TRUE(w().edit(u"sEdit121"_s).enabled());
+    EXPECT_EQ(w().edit(u"sEdit120"_s).text(), u"200"_s);
 }
