@@ -157,17 +157,10 @@ void Button32Click(Calculation& run)
     RectEnds rect;
     priceRectEnd(run, rect, 0, rectEnd, {a, b, true, 0, 0}, rectOrder);
 
-    const double h = 0.27, length = h + 0.03;
+    const double length = 300;
     const double z = roundCollar(d);
-    const double am = a / 1000, bm = b / 1000, dm = d / 1000;
-    const double c = 3.14 * dm / 4;
-    const double area = (std::abs((am - c) / 2) + c) * 2 * std::sqrt(h * h + (bm - c) / 2 * (bm - c) / 2)
-                        + (std::abs((bm - c) / 2) + c) * 2 * std::sqrt(h * h + (am - c) / 2 * (am - c) / 2)
-                        + 2 * (am + bm) * 0.03 + 3.14 * dm * z;
-
+    const double area = squareRoundArea(a, b, d, 270, 30, z);
     const Metal metal = m.metal;
-    const double t = sheet.thickness;
-    const QString tt = util::genText(t);
     Row& row = run.mainRow();
     row.set(col::Name, run[Label82].caption() + u" "_s + run[sComboBox90].text() + u" "_s + rect.labels[0] + u"/"_s
                            + round.labels[0]);
@@ -175,41 +168,14 @@ void Button32Click(Calculation& run)
     row.set(col::Size2, u"Ф"_s + run.text(LabeledEdit147));
     const QString metalName = QString::fromUtf16(metalText(metal));
     row.set(col::Material, metal == Metal::Steel ? metalName : metalName + u"."_s);
-    row.set(col::Thickness, tt);
-    row.set(col::Length, withF ? u"L="_s + util::genText(length * 1000) + u" F="_s + util::genText(run.number(sEdit605))
-                               : util::genText(length * 1000));
-    // Both ends' flange angles count in columns 11 and 51 to 54.
-    for (std::size_t i = 0; i < rect.angles.metres.size(); ++i) rect.angles.metres[i] += round.angles.metres[i];
-    writeRectEndsByEnd(row, rect, n, false);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, metal)));
-
-    const RectSheetPrice p = rectSheetPrice(run, metal, tt, size, false);
-    row.set(col::MaterialCode, p.purchase.materialCode);
-    const double coefficient = run.priceCoefficients(size).of(metal);
-    const double welding = metal == Metal::Steel ? rect.weld : 0;
-    const int labour = round.labour + rect.flangeLabour + run.labourCost(u"16"_s, size, rect.railMetres / n, 1)
-                       + run.labourCost(u"5"_s, size, area, sheet.labourCoefficient);
-    const LabourShare share = run.labourShare(labour, n);
-    const double p1 = static_cast<double>(util::roundHalfEven(area * p.perM2 * coefficient + rect.railPrice / n + p.work
-                                                              + rect.flangingPrice + round.flangingCharge
-                                                              + round.sealPrice + welding));
-    const double price = static_cast<double>(
-        util::roundHalfEven(p1 * run.retail() + round.flangePrice + rect.flangePrice + share.inPrice));
-    const double waste = run.coefficients().WasteRectFitting;
-    const double density = sheetDensity(metal);
-    const double cost = p.purchase.pricePerKg * area * n * waste * density * t + rect.railCost + rect.flangeCost
-                        + round.flangeCost + round.sealCost + share.inCost + run.coefficients().TaxPerM2 * area * n;
-    const double volume = std::max(am, dm) * std::max(bm, dm) * (z + length) * n;
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = round.flangeWeight + rect.flangeWeight + 0.6 * rect.railMetres + 0.07 * rect.corners,
-                      .volume = volume,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour,
-                      .picture = u"kvkrbtip"_s + QString::number(type + 1) + u".gif"_s});
+    row.set(col::Thickness, util::genText(sheet.thickness));
+    row.set(col::Length, withF ? u"L="_s + util::genText(length) + u" F="_s + util::genText(run.number(sEdit605))
+                               : util::genText(length));
+    const double am = a / 1000, bm = b / 1000, dm = d / 1000;
+    writeSquareRound(run, rect, round,
+                     {metal, sheet.thickness, sheet.labourCoefficient, size, area, 1.0,
+                      metal == Metal::Steel ? rect.weld : 0, false,
+                      std::max(am, dm) * std::max(bm, dm) * (z + length / 1000) * n, type});
 }
 
 }  // namespace calc::transitions

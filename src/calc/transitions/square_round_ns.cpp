@@ -250,20 +250,14 @@ void Button40Click(Calculation& run)
     priceRectEnd(run, rect, 0, rectEnd, {a, b, true, 0, 0}, rectOrder);
 
     const double spigot = roundCollar(d);
-    const double am = a / 1000, bm = b / 1000, dm = d / 1000;
-    const double h = (length - straight) / 1000, c = straight / 1000;
-    const double k = 3.14 * dm / 4;
-    const double area = (std::abs(am - k) / 2 + k) * 2 * std::sqrt(h * h + (bm - k) / 2 * (bm - k) / 2)
-                        + (std::abs(bm - k) / 2 + k) * 2 * std::sqrt(h * h + (am - k) / 2 * (am - k) / 2)
-                        + 2 * (am + bm) * c + 3.14 * dm * spigot;
-
+    const double area = squareRoundArea(a, b, d, length - straight, straight, spigot);
     const Metal metal = m.metal;
     const QString tt = util::genText(t);
     // Seams are welded on thick sheet; a thickness without a welding row adds nothing.
     double welding = round.weldingCharge + rect.weld;
     if (rules.weld != Weld::None) {
         const double rate = gridPrice(run[set::RoboSvar], tt, rules.weld == Weld::Stainless ? 2 : 1);
-        welding += 3.14 * dm * rate + (length / 1000 + 0.15) * rate;
+        welding += 3.14 * d / 1000 * rate + (length / 1000 + 0.15) * rate;
     }
 
     Row& row = run.mainRow();
@@ -275,38 +269,12 @@ void Button40Click(Calculation& run)
     row.set(col::Thickness, tt);
     row.set(col::Length, lengthText(type, util::genText(length), withE ? util::genText(run.number(sEdit102)) : QString(),
                                     withF ? util::genText(run.number(sEdit103)) : QString()));
-    // Both ends' flange angles count in columns 11 and 51 to 54.
-    for (std::size_t i = 0; i < rect.angles.metres.size(); ++i) rect.angles.metres[i] += round.angles.metres[i];
-    writeRectEndsByEnd(row, rect, n, false);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, metal)));
     row.set(col::PanelKind, u"n"_s);
-
-    const RectSheetPrice p = rectSheetPrice(run, metal, tt, size, true);
-    row.set(col::MaterialCode, p.purchase.materialCode);
-    const double coefficient = run.priceCoefficients(size).of(metal);
-    const int labour = round.labour + rect.flangeLabour + run.labourCost(u"16"_s, size, rect.railMetres / n, 1)
-                       + run.labourCost(u"5"_s, size, area, sheet.labourCoefficient);
-    const LabourShare share = run.labourShare(labour, n);
-    const double p1 = static_cast<double>(util::roundHalfEven(
-        area * p.perM2 * run.number(set::sEdit106) * coefficient + p.work + rect.railPrice / n + rect.flangingPrice
-        + round.flangingCharge + round.sealPrice + (metal == Metal::Galvanised ? 0 : welding)));
-    const double price = static_cast<double>(
-        util::roundHalfEven(p1 * run.retail() + round.flangePrice + rect.flangePrice + share.inPrice));
-    const double waste = run.coefficients().WasteRectFitting;
-    const double density = sheetDensity(metal);
-    const double cost = p.purchase.pricePerKg * area * n * waste * density * t + rect.railCost + rect.flangeCost
-                        + round.flangeCost + round.sealCost + share.inCost + run.coefficients().TaxPerM2 * area * n;
-    const double volume = std::max(am, dm) * std::max(bm, dm) * (length / 1000 + spigot) * n;
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = round.flangeWeight + rect.flangeWeight + 0.6 * rect.railMetres + 0.07 * rect.corners,
-                      .volume = volume,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour,
-                      .picture = u"kvkrbtip"_s + QString::number(type + 1) + u".gif"_s});
+    const double am = a / 1000, bm = b / 1000, dm = d / 1000;
+    writeSquareRound(run, rect, round,
+                     {metal, t, sheet.labourCoefficient, size, area, run.number(set::sEdit106),
+                      metal == Metal::Galvanised ? 0 : welding, true,
+                      std::max(am, dm) * std::max(bm, dm) * (length / 1000 + spigot) * n, type});
 }
 
 }  // namespace calc::transitions

@@ -264,3 +264,20 @@ TEST_F(SquareRoundNs, TypingOnTheTransitionTabs)
     }
     EXPECT_EQ(messages(), "");
 }
+
+TEST_F(SquareRoundNs, EnterOnEachCalculateButtonPricesOnce)
+{
+    // Each panel's "Расчет" of the transition tabs and the conical ending prices on Enter, once.
+    struct Press {
+        const char *radio, *button;
+    };
+    for (const Press& p : {Press{"RadioButton1", "Button10"}, Press{"RadioButton2", "Button11"},
+                           Press{"RadioButton9", "Button32"}, Press{"RadioButton10", "Button40"},
+                           Press{"RadioButton3", "Button12"}, Press{"RadioButton4", "Button13"}, Press{nullptr, "sButton11"}}) {
+        if (p.radio) w().radio(QLatin1String(p.radio)).setChecked(true);
+        const int rows = grid().rowCount();
+        key(w().control(QLatin1String(p.button)), u'\r');
+        EXPECT_EQ(grid().rowCount(), rows + 1) << p.button;
+    }
+    EXPECT_EQ(messages(), "");
+}
