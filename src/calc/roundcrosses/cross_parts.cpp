@@ -1,6 +1,7 @@
 #include "calc/roundcrosses/cross_parts.h"
 
 #include "calc/common/limits.h"
+#include "calc/common/rect_fitting.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "estimate/estimate_grid.h"
@@ -105,6 +106,88 @@ CrossEnds priceCrossEnds(Calculation& run, std::span<const CrossEnd> ends, const
         e.labels[i] = e.sums.labels[0];
     }
     return e;
+}
+
+const CrossMaterial kBranchCrossMaterials[16] = {
+    {u"Оцинковка", Metal::Galvanised, 0, 80, Weld::None, true, u"Оцин"},
+    {u"Нерж.(Авто.)", Metal::Stainless, 0, 80, Weld::ByThickness, true, u"Нерж"},
+    {u"Нерж. 0,5 мм", Metal::Stainless, 0.5, 80, Weld::None, true, u"Нерж"},
+    {u"Нерж. 0,8 мм", Metal::Stainless, 0.8, 80, Weld::None, true, u"Нерж"},
+    {u"Нерж. 1 мм", Metal::Stainless, 1, 80, Weld::Stainless, true, u"Нерж"},
+    {u"Нерж. 1,2 мм", Metal::Stainless, 1.2, 80, Weld::Stainless, false, u"Нерж"},
+    {u"Нерж. 1,5 мм", Metal::Stainless, 1.5, 130, Weld::Stainless, false, u"Нерж"},
+    {u"Нерж. 2 мм", Metal::Stainless, 2, 130, Weld::Stainless, false, u"Нерж"},
+    {u"Сталь 2,5 мм", Metal::Steel, 2.5, 80, Weld::None, true, u"Сталь"},
+    {u"Сталь 0,7 мм", Metal::Steel, 0.7, 80, Weld::None, true, u"Сталь"},
+    {u"Сталь 0,8 мм", Metal::Steel, 0.8, 80, Weld::None, true, u"Сталь"},
+    {u"Сталь 1 мм", Metal::Steel, 1, 80, Weld::Steel, true, u"Сталь"},
+    {u"Сталь 1,2 мм", Metal::Steel, 1.2, 80, Weld::Steel, false, u"Сталь"},
+    {u"Сталь 1,5 мм", Metal::Steel, 1.5, 130, Weld::Steel, false, u"Сталь"},
+    {u"Сталь 2 мм", Metal::Steel, 2, 130, Weld::Steel, false, u"Сталь"},
+    {u"Сталь 3 мм", Metal::Steel, 3, 130, Weld::Steel, false, u"Сталь"},
+};
+
+bool noCrossBranch(int kind)
+{
+    return kind < 0 || rectFittingConnection(kind).end == RectEnd::Separator;
+}
+
+RectEnds priceCrossBranches(Calculation& run, CrossEnds& e, std::span<const CrossBranch> branches,
+                            const CrossMaterial& m, double thickness, const QString& quantity, const QString& discount)
+{
+    // Caps are welded on the welded sheets; flanges on every sheet, galvanised at the steel rate.
+    const double capWeld = m.weld == Weld::Stainless ? run.number(set::sEdit187)
+                           : m.weld == Weld::Steel   ? run.number(set::sEdit67)
+                                                     : 0;
+    const RectEndsOrder order{.quantity = run.quantity(),
+                              .quantityText = quantity,
+                              .discountText = discount,
+                              .thickness = thickness,
+                              .stainless = m.metal == Metal::Stainless,
+                              .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67)};
+    RectEnds r;
+    for (std::size_t i = 0; i < branches.size(); ++i) {
+        const CrossBranch& b = branches[i];
+        priceRectEnd(run, r, static_cast<int>(i), rectFittingConnection(b.kind), {b.a, b.b, true, capWeld, 0.04}, order);
+    }
+    e.sums.flangePrice += r.flangePrice;
+    e.sums.flangeCost += r.flangeCost;
+    e.sums.flangeWeight += r.flangeWeight;
+    e.sums.labour += r.flangeLabour;
+    e.sums.flangingCharge += r.flangingPrice;
+    return r;
+}
+
+double branchCaps(std::span<const CrossBranch> branches)
+{
+    double caps = 0;
+    for (const CrossBranch& b : branches) {
+        if (rectFittingConnection(b.kind).end == RectEnd::Cap) caps += 1.5 * 0.134;
+    }
+    return caps;
+}
+
+double crossWeld(const Calculation& run, const CrossMaterial& m, double thickness, double endsWeld, double seams,
+                 double fallbackRate)
+{
+    if (m.metal == Metal::Galvanised) return 0;
+    double weld = endsWeld;
+    if ((m.metal == Metal::Stainless && thickness >= 1) || (m.metal == Metal::Steel && thickness > 1.2)) {
+        weld += seams * seamWeldRate(run, m.metal, util::genText(thickness), fallbackRate);
+    }
+    return weld;
+}
+
+void addCrossBranches(Calculation& run, Row& row, const CrossEnds& e, RectEnds branches, int railSize, CrossSheet& s)
+{
+    const int n = run.quantity();
+    for (std::size_t i = 0; i < branches.angles.metres.size(); ++i) branches.angles.metres[i] += e.sums.angles.metres[i];
+    writeRectEnds(row, branches, n);
+    s.railPrice = branches.railPrice / n;
+    s.railCost = branches.railCost;
+    s.extraLabour = run.labourCost(u"16"_s, railSize, branches.railMetres / n, 1.0);
+    s.extraWeight = 0.6 * branches.railMetres + 0.07 * branches.corners;
+    s.writeAngles = false;
 }
 
 QString endLabels(const CrossEnds& e)

@@ -4,6 +4,7 @@
 #include "calc/common/connections.h"
 #include "calc/common/metal.h"
 #include "calc/common/pricing_rules.h"
+#include "calc/common/rect_ends.h"
 #include "calc/common/round_ends.h"
 
 #include <QString>
@@ -94,6 +95,34 @@ struct CrossSheet {
     bool writeAngles = true;  // columns 11 and 51 to 54 from the round ends
 };
 void writeCrossRow(Calculation& run, const CrossEnds& e, const CrossSheet& s);
+
+// The sheets of the crosses with rectangular branches, in the order of their lists.
+extern const CrossMaterial kBranchCrossMaterials[16];
+
+// A rectangular branch: its connection item (of the rectangular fittings' list) and its section (mm).
+struct CrossBranch {
+    int kind;
+    double a;
+    double b;
+};
+// No item chosen, or the separator.
+bool noCrossBranch(int kind);
+// Prices the branches after the round ends (end i of the branches into rail columns 33 + 2i): rails,
+// flanged edges, caps and flanges through the rectangular flange, welded as the cross's sheet asks.
+// Their flange rows, flanged edges and flange labour go into the round ends' sums `e`.
+RectEnds priceCrossBranches(Calculation& run, CrossEnds& e, std::span<const CrossBranch> branches,
+                            const CrossMaterial& m, double thickness, const QString& quantity, const QString& discount);
+// Base work prices that the branches' caps add to the cap work (1,5 x 0,134 a cap).
+double branchCaps(std::span<const CrossBranch> branches);
+// Welding in the price of one piece: the ends' welding and, on stainless from 1 mm and black steel
+// over 1,2 mm, the seams (m) at the welding grid's rate (`fallbackRate` without a row for the sheet);
+// none on galvanised sheet.
+double crossWeld(const Calculation& run, const CrossMaterial& m, double thickness, double endsWeld, double seams,
+                 double fallbackRate);
+// What the rails and corners of the branches add to the main row (price, cost, labour by the larger
+// branch side, weight) and their rail and angle columns, the round ends' angles included.
+void addCrossBranches(Calculation& run, Row& row, const CrossEnds& e, RectEnds branches, int railSize,
+                      CrossSheet& s);
 
 // "Крестовина" + the labels of the four ends.
 QString endLabels(const CrossEnds& e);

@@ -37,29 +37,9 @@ constexpr ListName sComboBox226{u"sComboBox226"}, sComboBox227{u"sComboBox227"},
 constexpr ButtonName sButton45{u"sButton45"}, sButton47{u"sButton47"};
 constexpr ImageName Image79{u"Image79"};
 
-using W = Weld;
-constexpr CrossMaterial kMaterials[] = {
-    {u"Оцинковка", Metal::Galvanised, 0, 80, W::None, true, u"Оцин"},
-    {u"Нерж.(Авто.)", Metal::Stainless, 0, 80, W::ByThickness, true, u"Нерж"},
-    {u"Нерж. 0,5 мм", Metal::Stainless, 0.5, 80, W::None, true, u"Нерж"},
-    {u"Нерж. 0,8 мм", Metal::Stainless, 0.8, 80, W::None, true, u"Нерж"},
-    {u"Нерж. 1 мм", Metal::Stainless, 1, 80, W::Stainless, true, u"Нерж"},
-    {u"Нерж. 1,2 мм", Metal::Stainless, 1.2, 80, W::Stainless, false, u"Нерж"},
-    {u"Нерж. 1,5 мм", Metal::Stainless, 1.5, 130, W::Stainless, false, u"Нерж"},
-    {u"Нерж. 2 мм", Metal::Stainless, 2, 130, W::Stainless, false, u"Нерж"},
-    {u"Сталь 2,5 мм", Metal::Steel, 2.5, 80, W::None, true, u"Сталь"},
-    {u"Сталь 0,7 мм", Metal::Steel, 0.7, 80, W::None, true, u"Сталь"},
-    {u"Сталь 0,8 мм", Metal::Steel, 0.8, 80, W::None, true, u"Сталь"},
-    {u"Сталь 1 мм", Metal::Steel, 1, 80, W::Steel, true, u"Сталь"},
-    {u"Сталь 1,2 мм", Metal::Steel, 1.2, 80, W::Steel, false, u"Сталь"},
-    {u"Сталь 1,5 мм", Metal::Steel, 1.5, 130, W::Steel, false, u"Сталь"},
-    {u"Сталь 2 мм", Metal::Steel, 2, 130, W::Steel, false, u"Сталь"},
-    {u"Сталь 3 мм", Metal::Steel, 3, 130, W::Steel, false, u"Сталь"},
-};
-constexpr auto kMaterialItems = itemTexts(kMaterials);
+const auto& kMaterials = kBranchCrossMaterials;
+const auto kMaterialItems = itemTexts(kBranchCrossMaterials);
 constexpr int kAutoStainless = 1;
-constexpr int kRectSeparator = 3;
-constexpr int kRectCap = 7;
 
 const std::array<const char16_t*, 24> kSealWordItems = [] {
     std::array<const char16_t*, 24> items = kCrossConnectionItems;
@@ -153,7 +133,7 @@ void sButton45Click(Calculation& run)
             if (run[e].enabled() && run.text(e).isEmpty()) return true;
         }
         if (run.text(sEdit310).isEmpty() || run.itemIndex(sComboBox226) < 0) return true;
-        if (run.itemIndex(sComboBox228) < 0 || run.itemIndex(sComboBox228) == kRectSeparator) return true;
+        if (noCrossBranch(run.itemIndex(sComboBox228))) return true;
         return std::any_of(std::begin(roundLists), std::end(roundLists), [&run](ListName l) {
             return run.itemIndex(l) < 0 || run.itemIndex(l) == kSeparator;
         });
@@ -237,30 +217,11 @@ void sButton45Click(Calculation& run)
                                         .nonStandard = true,
                                         .weldRate = roundWeld});
     const int rectKind = run.itemIndex(sComboBox228);
-    RectEnds r;
-    const double capWeld = m.weld == W::Stainless ? run.number(set::sEdit187) : m.weld == W::Steel ? run.number(set::sEdit67) : 0;
-    priceRectEnd(run, r, 0, rectFittingConnection(rectKind), {a, b, true, capWeld, 0.04},
-                 {.quantity = n,
-                  .quantityText = quantityText,
-                  .discountText = discountText,
-                  .thickness = t,
-                  .stainless = m.metal == Metal::Stainless,
-                  .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67)});
     CrossEnds sums = e;
-    sums.sums.flangePrice += r.flangePrice;
-    sums.sums.flangeCost += r.flangeCost;
-    sums.sums.flangeWeight += r.flangeWeight;
-    sums.sums.labour += r.flangeLabour;
-    sums.sums.flangingCharge += r.flangingPrice;
-
-    // The seams of welded stainless from 1 mm and of black steel over 1,2 mm.
-    const QString tt = util::genText(t);
-    double weld = e.sums.weldingCharge + r.weld;
+    const CrossBranch branch{rectKind, a, b};
+    const RectEnds r = priceCrossBranches(run, sums, std::span(&branch, 1), m, t, quantityText, discountText);
     const double seam = Lb + H2 + 1.1 * 3.14 * D2 + H3 + 2 * (A + B);
-    if ((m.metal == Metal::Stainless && t >= 1) || (m.metal == Metal::Steel && t > 1.2)) {
-        weld += seam * seamWeldRate(run, m.metal, tt, r.weldRate);
-    }
-    if (m.metal == Metal::Galvanised) weld = 0;
+    const double weld = crossWeld(run, m, t, e.sums.weldingCharge + r.weld, seam, r.weldRate);
 
     const QString u2Text = run.text(sEdit295);
     Row& row = run.mainRow();
@@ -273,28 +234,20 @@ void sButton45Click(Calculation& run)
                              + util::genText(h3));
     row.set(col::PanelKind, u"n"_s);
     row.set(78, util::genText(30 + s2));
-    for (std::size_t i = 0; i < r.angles.metres.size(); ++i) r.angles.metres[i] += e.sums.angles.metres[i];
-    writeRectEnds(row, r, n);
-
     const int railSize = static_cast<int>(std::max(util::roundHalfEven(a), util::roundHalfEven(b)));
-    writeCrossRow(run, sums,
-                  {.metal = m.metal,
-                   .thickness = t,
-                   .area = sheetArea + e.capArea + r.capArea,
-                   .labourCoefficient = sheet.labourCoefficient,
-                   .mainDiameter = d,
-                   .sheetCoefficient = 1,
-                   .smallWork = run.smallDiameterWork(std::min(d, d2)),
-                   .volume = (Lb + 2 * S) * D * (D + H3 + H2 + D2 * std::sin(1.572 - u)) * n,
-                   .picture = u2Text == u"90"_s ? u"101011.gif"_s : u"1010111.gif"_s,
-                   .weld = weld,
-                   .capWorks = e.caps + (rectKind == kRectCap ? 1.5 * 0.134 : 0),
-                   .capWorkByStainlessCoefficient = false,
-                   .railPrice = r.railPrice / n,
-                   .railCost = r.railCost,
-                   .extraLabour = run.labourCost(u"16"_s, railSize, r.railMetres / n, 1.0),
-                   .extraWeight = 0.6 * r.railMetres + 0.07 * r.corners,
-                   .writeAngles = false});
+    CrossSheet sheetRow{.metal = m.metal,
+                        .thickness = t,
+                        .area = sheetArea + e.capArea + r.capArea,
+                        .labourCoefficient = sheet.labourCoefficient,
+                        .mainDiameter = d,
+                        .sheetCoefficient = 1,
+                        .smallWork = run.smallDiameterWork(std::min(d, d2)),
+                        .volume = (Lb + 2 * S) * D * (D + H3 + H2 + D2 * std::sin(1.572 - u)) * n,
+                        .picture = u2Text == u"90"_s ? u"101011.gif"_s : u"1010111.gif"_s,
+                        .weld = weld,
+                        .capWorks = e.caps + branchCaps(std::span(&branch, 1))};
+    addCrossBranches(run, row, e, r, railSize, sheetRow);
+    writeCrossRow(run, sums, sheetRow);
 }
 
 }  // namespace calc::roundcrosses
