@@ -43,11 +43,11 @@ constexpr ControlDecl kControls[] = {
     list(ComboBox26, u"Материал", kMaterialItems, 0, {Keys::List, {Edit23, Button20}}, {190, 100, 170, -1}),
     edit(Edit23, u"Скидка, %", u"", {Keys::Discount, {Button20}}, {190, 130, 100, -1}),
     list(sComboBox114, u"Вид соединения", kFirstEndItems, kNoConnectionItem, {Keys::List, {}}, {190, 160, 170, -1}),
-    checkBox(sCheckBox50, u"Врезка с накладкой", {190, 190, 170, -1}),
-    button(Button20, u"Расчет", {190, 218, 100, -1}),
+    checkBox(sCheckBox50, u"Врезка с накладкой", {380, 190, 160, -1}),
+    button(Button20, u"Расчет", {545, 190, 100, -1}),
     hidden(label(Label47, u"Врезка", {})),
     hidden(button(sButton81, u"обн.изобр", {})),
-    image(Image23, u"vrvoz\\vrkrvozd.gif", {380, 10, 240, 180}),
+    image(Image23, u"vrvoz\\vrkrvozd.gif", {380, 4, 240, 180}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
@@ -79,10 +79,10 @@ constexpr ControlDecl kFreeControls[] = {
     list(ComboBox45, u"Материал", kFreeRoundMaterialItems, 0, {Keys::List, {Edit39, Button37}}, {190, 130, 170, -1}),
     edit(Edit39, u"Скидка, %", u"", {Keys::Discount, {Button37}}, {190, 160, 100, -1}),
     list(sComboBox115, u"Вид соединения", kFirstEndItems, kNoConnectionItem, {Keys::List, {}}, {190, 190, 170, -1}),
-    checkBox(sCheckBox49, u"Врезка с накладкой", {190, 220, 170, -1}),
-    button(Button37, u"Расчет", {190, 248, 100, -1}),
+    checkBox(sCheckBox49, u"Врезка с накладкой", {380, 190, 160, -1}),
+    button(Button37, u"Расчет", {545, 190, 100, -1}),
     hidden(label(Label93, u"Врезка", {})),
-    image(Image44, u"vrvoz\\vrkrvozd.gif", {380, 10, 240, 180}),
+    image(Image44, u"vrvoz\\vrkrvozd.gif", {380, 4, 240, 180}),
 };
 
 constexpr SnapshotEntry kFreeSnapshotEntries[] = {

@@ -41,7 +41,7 @@ constexpr ControlDecl kControls[] = {
     button(Button7, u"Расчет", {190, 192, 100, -1}),
     hidden(label(Label11, u"Врезка", {})),
     hidden(button(sButton58, u"обнов.\nизобр.", {})),
-    image(Image7, u"vrkrnofl.gif", {380, 10, 240, 180}),
+    image(Image7, u"vrkrnofl.gif", {380, 4, 240, 180}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
@@ -70,9 +70,9 @@ constexpr ControlDecl kFreeControls[] = {
     edit(Edit36, u"Скидка, %", u"", {Keys::Discount, {Button34}}, {190, 130, 100, -1}),
     list(sComboBox88, u"Вид соединения 1", kFirstEndItems, kNoConnectionItem, {Keys::List, {}}, {190, 160, 170, -1}),
     list(sComboBox251, u"Вид соединения 2", kSecondEndItems, 0, {Keys::List, {}}, {190, 190, 170, -1}),
-    button(Button34, u"Расчет", {190, 222, 100, -1}),
+    button(Button34, u"Расчет", {380, 190, 100, -1}),
     hidden(label(Label88, u"Врезка", {})),
-    image(Image35, u"vrkrnofl.gif", {380, 10, 240, 180}),
+    image(Image35, u"vrkrnofl.gif", {380, 4, 240, 180}),
 };
 
 constexpr SnapshotEntry kFreeSnapshotEntries[] = {
