@@ -100,7 +100,7 @@ constexpr ControlDecl kControls[] = {
     button(Button8, u"Расчет", {190, 192, 100, -1}),
     hidden(label(Label20, u"Врезка", {})),
     hidden(button(sButton92, u"обн. изобр", {})),
-    image(Image42, u"vrezprampl\\shinotb.gif", {380, 10, 240, 180}),
+    image(Image42, u"vrezprampl\\shinotb.gif", {380, 4, 240, 180}),
 };
 constexpr ControlDecl kFreeControls[] = {
     edit(LabeledEdit175, u"Введите А, мм", u"100", {Keys::Size, {LabeledEdit176}}, {190, 10, 100, -1}),
@@ -110,9 +110,9 @@ constexpr ControlDecl kFreeControls[] = {
     list(ComboBox43, u"Материал", kFreeMaterialItems, 0, {Keys::List, {Edit37, Button35}}, {190, 130, 170, -1}),
     edit(Edit37, u"Скидка, %", u"", {Keys::Discount, {Button35}}, {190, 160, 100, -1}),
     list(sComboBox34, u"Вид соединения 1", kFreeConnectionItems, 0, {Keys::List, {}}, {190, 190, 170, -1}),
-    button(Button35, u"Расчет", {190, 222, 100, -1}),
+    button(Button35, u"Расчет", {380, 190, 100, -1}),
     hidden(label(Label89, u"Врезка", {})),
-    image(Image30, u"vrezprampl\\shinotb.gif", {380, 10, 240, 180}),
+    image(Image30, u"vrezprampl\\shinotb.gif", {380, 4, 240, 180}),
 };
 
 constexpr EditName LabeledEdit83{u"LabeledEdit83"}, LabeledEdit84{u"LabeledEdit84"}, LabeledEdit85{u"LabeledEdit85"},
@@ -126,10 +126,10 @@ constexpr ControlDecl kIntoDuctControls[] = {
     edit(LabeledEdit84, u"Введите В, мм", u"250", {Keys::Size, {LabeledEdit85}}, {190, 40, 100, -1}),
     edit(LabeledEdit85, u"Диаметр воздух., мм", u"315", {Keys::Size, {LabeledEdit86}}, {190, 70, 100, -1}),
     edit(LabeledEdit86, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox31}}, {190, 100, 100, -1}),
-    list(ComboBox31, u"Материал", kMaterialItems, 0, {Keys::List, {Edit28, Button25}}, {190, 130, 170, -1}),
-    edit(Edit28, u"Скидка, %", u"", {Keys::Discount, {Button25}}, {190, 160, 100, -1}),
-    list(sComboBox36, u"Вид соединения AxB", kConnectionItems, 0, {Keys::List, {}}, {190, 190, 170, -1}),
-    button(Button25, u"Расчет", {190, 222, 100, -1}),
+    list(ComboBox31, u"Материал", kMaterialItems, 0, {Keys::List, {Edit28, Button25}}, {540, 10, 170, -1}),
+    edit(Edit28, u"Скидка, %", u"", {Keys::Discount, {Button25}}, {540, 40, 100, -1}),
+    list(sComboBox36, u"Вид соединения AxB", kConnectionItems, 0, {Keys::List, {}}, {540, 70, 170, -1}),
+    button(Button25, u"Расчет", {540, 102, 100, -1}),
     hidden(label(Label58, u"Врезка", {})),
 };
 
@@ -145,10 +145,10 @@ constexpr ControlDecl kIntoDuctFreeControls[] = {
     edit(LabeledEdit181, u"Диаметр воздух., мм", u"315", {Keys::Size, {LabeledEdit182}}, {190, 70, 100, -1}),
     edit(LabeledEdit182, u"Введите L, мм", u"150", {Keys::Size, {LabeledEdit183}}, {190, 100, 100, -1}),
     edit(LabeledEdit183, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox44}}, {190, 130, 100, -1}),
-    list(ComboBox44, u"Материал", kFreeMaterialItems, 0, {Keys::List, {Edit38, Button36}}, {190, 160, 170, -1}),
-    edit(Edit38, u"Скидка, %", u"", {Keys::Discount, {Button36}}, {190, 190, 100, -1}),
-    list(sComboBox37, u"Вид соединения AxB", kIntoDuctFreeConnectionItems, 0, {Keys::List, {}}, {190, 220, 170, -1}),
-    button(Button36, u"Расчет", {190, 252, 100, -1}),
+    list(ComboBox44, u"Материал", kFreeMaterialItems, 0, {Keys::List, {Edit38, Button36}}, {540, 10, 170, -1}),
+    edit(Edit38, u"Скидка, %", u"", {Keys::Discount, {Button36}}, {540, 40, 100, -1}),
+    list(sComboBox37, u"Вид соединения AxB", kIntoDuctFreeConnectionItems, 0, {Keys::List, {}}, {540, 70, 170, -1}),
+    button(Button36, u"Расчет", {540, 102, 100, -1}),
     hidden(label(Label92, u"Врезка", {})),
 };
 

@@ -4,7 +4,7 @@
 #include "app/main_window.h"
 #include "calc/branchins/branch_ends.h"
 #include "calc/branchins/branchins.h"
-#include "calc/branchins/round_free.h"
+#include "calc/branchins/round_body.h"
 #include "calc/branchins/sketches.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
@@ -43,11 +43,11 @@ constexpr ControlDecl kControls[] = {
     list(ComboBox26, u"Материал", kMaterialItems, 0, {Keys::List, {Edit23, Button20}}, {190, 100, 170, -1}),
     edit(Edit23, u"Скидка, %", u"", {Keys::Discount, {Button20}}, {190, 130, 100, -1}),
     list(sComboBox114, u"Вид соединения", kFirstEndItems, kNoConnectionItem, {Keys::List, {}}, {190, 160, 170, -1}),
-    checkBox(sCheckBox50, u"Врезка с накладкой", {190, 190, 170, -1}),
-    button(Button20, u"Расчет", {190, 218, 100, -1}),
+    checkBox(sCheckBox50, u"Врезка с накладкой", {380, 190, 160, -1}),
+    button(Button20, u"Расчет", {545, 190, 100, -1}),
     hidden(label(Label47, u"Врезка", {})),
     hidden(button(sButton81, u"обн.изобр", {})),
-    image(Image23, u"vrvoz\\vrkrvozd.gif", {380, 10, 240, 180}),
+    image(Image23, u"vrvoz\\vrkrvozd.gif", {380, 4, 240, 180}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
@@ -79,10 +79,10 @@ constexpr ControlDecl kFreeControls[] = {
     list(ComboBox45, u"Материал", kFreeRoundMaterialItems, 0, {Keys::List, {Edit39, Button37}}, {190, 130, 170, -1}),
     edit(Edit39, u"Скидка, %", u"", {Keys::Discount, {Button37}}, {190, 160, 100, -1}),
     list(sComboBox115, u"Вид соединения", kFirstEndItems, kNoConnectionItem, {Keys::List, {}}, {190, 190, 170, -1}),
-    checkBox(sCheckBox49, u"Врезка с накладкой", {190, 220, 170, -1}),
-    button(Button37, u"Расчет", {190, 248, 100, -1}),
+    checkBox(sCheckBox49, u"Врезка с накладкой", {380, 190, 160, -1}),
+    button(Button37, u"Расчет", {545, 190, 100, -1}),
     hidden(label(Label93, u"Врезка", {})),
-    image(Image44, u"vrvoz\\vrkrvozd.gif", {380, 10, 240, 180}),
+    image(Image44, u"vrvoz\\vrkrvozd.gif", {380, 4, 240, 180}),
 };
 
 constexpr SnapshotEntry kFreeSnapshotEntries[] = {
@@ -181,61 +181,22 @@ void Button20Click(Calculation& run)
     refuseWithoutZincThickness(run, m.metal, d, run.text(LabeledEdit69));
     run.takeTargetRow();
 
-    const int n = run.quantity();
     const RoundEnds ends = priceOneRoundEnd(run, end, run.text(LabeledEdit69), run.text(LabeledEdit71), run.text(Edit23),
                                             {.capable = m.capable}, {u"TolUVoz"_s, 3});
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"s"_s, d);
-    const double t = sheet.thickness;
-    const QString tt = util::genText(t);
     const double length = rounded >= 1 && rounded <= 630 ? 100 : rounded >= 631 && rounded <= 3000 ? 120 : 0;
     const double allowance = length == 100 ? 20 : length == 120 ? 17 : 0;
     const SaddleGeometry g = saddle(d / 1000, duct / 1000, (length + allowance) / 1000, patch);
 
     Row& row = run.mainRow();
     row.set(col::Material, m.metal == Metal::Galvanised ? u"Оцин."_s : m.metal == Metal::Stainless ? u"Нерж."_s : u"Сталь"_s);
-    row.set(col::Thickness, tt);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
     row.set(col::Size1, u"Ф"_s + run.text(LabeledEdit69));
     row.set(col::Size2, u"Ф"_s + run.text(LabeledEdit70));
     row.setGen(col::Length, length);
     row.set(col::Name, patch ? u"Врезка накладка "_s + ends.labels[0] + u"/нак."_s
                              : run[Label47].caption() + u" "_s + ends.labels[0] + u"/отб."_s);
-    ends.angles.write(row, false);
-
-    const double waste = run.coefficients().WasteRoundFitting;
-    const int labour = ends.labour + run.labourCost(u"6"_s, d, g.area, sheet.labourCoefficient);
-    const LabourShare share = run.labourShare(labour, n);
-    double perM2 = 0, work = 0;
-    if (m.metal == Metal::Galvanised) {
-        if (const GalvanisedPrices* p = galvanisedPrices(tt)) {
-            perM2 = run.number(p->roundPerM2);
-            work = run.number(p->spigotWork);
-        }
-    } else if (m.metal == Metal::Stainless) {
-        perM2 = gridPrice(fittingsPriceGrid(run, m.metal), tt, 1);
-        work = run.number(set::LabeledEdit195) * run.coefficients().StainlessWorkCoef;
-    } else {
-        perM2 = gridPrice(fittingsPriceGrid(run, m.metal), tt, 1);
-        work = run.number(set::LabeledEdit161);
-    }
-    const Purchase purchase = sheetPurchase(run, m.metal, tt);
-    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    const double density = sheetDensity(m.metal);
-    const double p1 = static_cast<double>(util::roundHalfEven(g.area * perM2 * k.of(m.metal) + work * run.smallDiameterWork(d)
-                                                              + ends.sealPrice + ends.flangingCharge));
-    const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + ends.flangePrice + share.inPrice));
-    const double cost = purchase.pricePerKg * g.area * n * waste * density * t + ends.flangeCost + ends.sealCost
-                        + share.inCost + run.coefficients().TaxPerM2 * g.area * n;
-    run.writeMainRow({.area = g.area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = ends.flangeWeight,
-                      .volume = g.volume * n,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour,
-                      .picture = QString::fromUtf16(patchPicture(patch))});
+    writeRoundBodyRow(run, m.metal, sheet, d, k, ends,
+                      {.area = g.area, .volume = g.volume, .picture = QString::fromUtf16(patchPicture(patch))});
 }
 
 void Button37Click(Calculation& run)
@@ -266,17 +227,20 @@ void Button37Click(Calculation& run)
                                             {.capable = s.thin, .otherLabel = u"-", .weldingPerMetre = s.weldingRate},
                                             {u"TolUVoz"_s, 3});
     Row& row = run.mainRow();
+    row.set(col::Material, freeMaterialWord(m));
+    row.set(col::PanelKind, u"n"_s);
     row.set(col::Name, patch ? u"Врезка накладка "_s + ends.labels[0] + u"/нак."_s
                              : run[Label93].caption() + u" "_s + ends.labels[0] + u"/отб."_s);
     row.set(col::Size1, u"Ф"_s + run.text(LabeledEdit184));
     row.set(col::Size2, u"Ф"_s + run.text(LabeledEdit185));
     row.setGen(col::Length, length);
     const SaddleGeometry g = saddle(d / 1000, duct / 1000, (length + 15) / 1000, patch);
-    writeFreeRoundRow(run, m, s, ends, d, k,
+    writeRoundBodyRow(run, m.metal, s.sheet, d, k, ends,
                       {.area = g.area,
                        .volume = g.volume,
                        .picture = QString::fromUtf16(patchPicture(patch)),
-                       .steelWorkFromGrid = false});
+                       .nonStandard = run.number(set::sEdit106),
+                       .stainlessWorkFromGrid = true});
 }
 
 }  // namespace calc::branchins

@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "calc/branchins/branchins.h"
 #include "calc/branchins/branch_ends.h"
-#include "calc/branchins/round_free.h"
+#include "calc/branchins/round_body.h"
 #include "calc/branchins/sketches.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
@@ -41,7 +41,7 @@ constexpr ControlDecl kControls[] = {
     button(Button7, u"Расчет", {190, 192, 100, -1}),
     hidden(label(Label11, u"Врезка", {})),
     hidden(button(sButton58, u"обнов.\nизобр.", {})),
-    image(Image7, u"vrkrnofl.gif", {380, 10, 240, 180}),
+    image(Image7, u"vrkrnofl.gif", {380, 4, 240, 180}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
@@ -70,9 +70,9 @@ constexpr ControlDecl kFreeControls[] = {
     edit(Edit36, u"Скидка, %", u"", {Keys::Discount, {Button34}}, {190, 130, 100, -1}),
     list(sComboBox88, u"Вид соединения 1", kFirstEndItems, kNoConnectionItem, {Keys::List, {}}, {190, 160, 170, -1}),
     list(sComboBox251, u"Вид соединения 2", kSecondEndItems, 0, {Keys::List, {}}, {190, 190, 170, -1}),
-    button(Button34, u"Расчет", {190, 222, 100, -1}),
+    button(Button34, u"Расчет", {380, 190, 100, -1}),
     hidden(label(Label88, u"Врезка", {})),
-    image(Image35, u"vrkrnofl.gif", {380, 10, 240, 180}),
+    image(Image35, u"vrkrnofl.gif", {380, 4, 240, 180}),
 };
 
 constexpr SnapshotEntry kFreeSnapshotEntries[] = {
@@ -187,7 +187,6 @@ void Button7Click(Calculation& run)
     const Material& m = kMaterials[item];
     const QString& quantity = run.text(LabeledEdit16);
     const QString& discount = run.text(Edit7);
-    const int n = run.quantity();
     const RoundEnds ends = priceRoundEnds(run, first, second, run.text(LabeledEdit9), quantity, discount,
                                           {.capable = m.capable}, {u"TolUVoz"_s, 3});
 
@@ -195,57 +194,19 @@ void Button7Click(Calculation& run)
     Sheet sheet{0, 1};
     if (m.metal == Metal::Galvanised && spigot) sheet.thickness = DefaultSheetThickness(d);
     else sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"s"_s, d);
-    const double t = sheet.thickness;
-    const QString tt = util::genText(t);
-
     const double length = rounded <= 630 ? 100 : 120;
     const double allowance = rounded <= 630 ? 20 : 17;
     Row& row = run.mainRow();
     row.set(col::Material, m.metal == Metal::Galvanised ? u"Оцин."_s : m.metal == Metal::Stainless ? u"Нерж."_s : u"Сталь"_s);
-    row.set(col::Thickness, tt);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
     row.set(col::Name, run[Label11].caption() + u" "_s + ends.labels[0] + u"/"_s + ends.labels[1]);
     row.set(col::Size1, u"Ф"_s + run.text(LabeledEdit9));
     row.setGen(col::Length, length);
-    ends.angles.write(row, false);
-
-    const double area = 3.14 * d / 1000 * (length + allowance) / 1000;
-    const double waste = run.coefficients().WasteRoundFitting;
-    const double actualArea = area * n * waste;
-    const int labour = ends.labour + run.labourCost(u"6"_s, d, area, sheet.labourCoefficient);
-    const LabourShare share = run.labourShare(labour, n);
-
-    double perM2 = 0, work = 0;
-    if (m.metal == Metal::Galvanised) {
-        if (const GalvanisedPrices* g = galvanisedPrices(tt)) {
-            perM2 = run.number(g->roundPerM2);
-            work = run.number(g->spigotWork);
-        }
-    } else {
-        const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
-        perM2 = gridPrice(grid, tt, 1);
-        work = m.metal == Metal::Steel ? gridPrice(grid, tt, 2)
-                                       : run.number(set::LabeledEdit195) * run.coefficients().StainlessWorkCoef;
-    }
-    const Purchase purchase = sheetPurchase(run, m.metal, tt);
-    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    const double density = sheetDensity(m.metal);
-    const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * k.of(m.metal) + work * run.smallDiameterWork(d)
-                                                              + ends.sealPrice + ends.flangingCharge));
-    const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + ends.flangePrice + share.inPrice));
-    const double cost = purchase.pricePerKg * actualArea * density * t + ends.flangeCost + ends.sealCost + share.inCost
-                        + run.coefficients().TaxPerM2 * area * n;
     const double dm = d / 1000;
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = ends.flangeWeight,
-                      .volume = dm * dm * (length + allowance) / 1000 * n,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour,
-                      .picture = QString::fromUtf16(firstEndPicture(first))});
+    writeRoundBodyRow(run, m.metal, sheet, d, k, ends,
+                      {.area = 3.14 * d / 1000 * (length + allowance) / 1000,
+                       .volume = dm * dm * (length + allowance) / 1000,
+                       .picture = QString::fromUtf16(firstEndPicture(first)),
+                       .steelWorkFromGrid = true});
 }
 
 }  // namespace calc::branchins
@@ -277,15 +238,19 @@ void Button34Click(Calculation& run)
                                           run.text(Edit36), {.capable = s.thin, .otherLabel = u"-", .weldingPerMetre = s.weldingRate},
                                           {u"TolUVoz"_s, 3});
     Row& row = run.mainRow();
+    row.set(col::Material, freeMaterialWord(m));
+    row.set(col::PanelKind, u"n"_s);
     row.set(col::Name, run[Label88].caption() + u" "_s + ends.labels[0] + u"/"_s + ends.labels[1]);
     row.set(col::Size1, u"Ф"_s + run.text(LabeledEdit172));
     row.setGen(col::Length, length);
     const double dm = d / 1000;
     const double spigot = 0.015 + length / 1000;
-    writeFreeRoundRow(run, m, s, ends, d, k,
+    writeRoundBodyRow(run, m.metal, s.sheet, d, k, ends,
                       {.area = dm * 3.14 * spigot,
                        .volume = dm * dm * spigot,
                        .picture = QString::fromUtf16(firstEndPicture(first)),
+                       .nonStandard = run.number(set::sEdit106),
+                       .stainlessWorkFromGrid = true,
                        .steelWorkFromGrid = true});
 }
 

@@ -7,9 +7,9 @@
 
 #include <QString>
 
-// What the non-standard round branch-ins share (straight `Panel16` and into a duct `Panel22`): the
-// material list with its diameter ranges, welding and thin sheets, and the price of the sheet body
-// with its ends.
+// What the round branch-ins share: the non-standard panels' material list (straight `Panel16` and into
+// a duct `Panel22`) with its diameter ranges, welding and thin sheets, and the price of the sheet
+// body with its ends on every panel.
 namespace calc::branchins {
 
 // `wide`: D from 130 to 3000 mm (else 60 to 1600); `welding` the welding rate of its flanges; `thin`
@@ -44,6 +44,9 @@ inline constexpr FreeRoundMaterial kFreeRoundMaterials[] = {
 };
 inline constexpr auto kFreeRoundMaterialItems = itemTexts(kFreeRoundMaterials);
 
+// The material word of column 4: the automatic materials by their metal, the others with a dot.
+QString freeMaterialWord(const FreeRoundMaterial& m);
+
 // The diameter range of the material (only while the limits are on).
 void checkFreeRoundDiameter(const Calculation& run, const FreeRoundMaterial& m, double d);
 
@@ -60,19 +63,19 @@ struct FreeRoundSheet {
 };
 FreeRoundSheet chooseFreeRoundSheet(Calculation& run, const FreeRoundMaterial& m, double d);
 
-// What differs between the two bodies: the sheet of one piece (m2), its bounding volume (m3), the
-// picture, and where the black steel's work price comes from (the price grid or `LabeledEdit161`).
-struct FreeRoundBody {
-    double area;
-    double volume;
+// The sheet body of a round branch-in with its ends: what differs between the calculators.
+struct RoundBody {
+    double area;    // the sheet of one piece, m2
+    double volume;  // the bounding volume of one piece, m3
     QString picture;
-    bool steelWorkFromGrid;
+    double nonStandard = 1;              // `sEdit106` on the sheet part of the non-standard panels
+    bool stainlessWorkFromGrid = false;  // the stainless work from `TabStNerFas`, else `LabeledEdit195`
+    bool steelWorkFromGrid = false;      // the black steel work from `TabStStFas`, else `LabeledEdit161`
 };
 
-// Writes the main row's material, thickness, class, panel mark, angle columns and material code,
-// and the price, cost, labour and measures of the body with its ends (the non-standard coefficient
-// on the sheet part, the welding of flanges on stainless and black steel).
-void writeFreeRoundRow(Calculation& run, const FreeRoundMaterial& m, const FreeRoundSheet& s, const RoundEnds& ends,
-                       double d, const Calculation::PriceCoefficients& k, const FreeRoundBody& body);
+// Writes the main row's thickness, class, angle columns and material code, and the price, cost,
+// labour and measures of the body with its ends (seal, flanged edge, flanges and their welding).
+void writeRoundBodyRow(Calculation& run, Metal metal, const Sheet& sheet, double d, const Calculation::PriceCoefficients& k,
+                       const RoundEnds& ends, const RoundBody& body);
 
 }  // namespace calc::branchins

@@ -1,4 +1,4 @@
-#include "calc/branchins/round_free.h"
+#include "calc/branchins/round_body.h"
 
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
@@ -10,6 +10,12 @@ using namespace Qt::StringLiterals;
 namespace calc::branchins {
 
 namespace col = estimate::col;
+
+QString freeMaterialWord(const FreeRoundMaterial& m)
+{
+    const bool automatic = m.metal == Metal::Galvanised || m.thickness == 0;
+    return QString::fromUtf16(automatic ? metalText(m.metal) : m.metal == Metal::Stainless ? u"Нерж." : u"Сталь");
+}
 
 void checkFreeRoundDiameter(const Calculation& run, const FreeRoundMaterial& m, double d)
 {
@@ -39,46 +45,44 @@ FreeRoundSheet chooseFreeRoundSheet(Calculation& run, const FreeRoundMaterial& m
     return {sheet, thin, rate};
 }
 
-void writeFreeRoundRow(Calculation& run, const FreeRoundMaterial& m, const FreeRoundSheet& s, const RoundEnds& ends,
-                       double d, const Calculation::PriceCoefficients& k, const FreeRoundBody& body)
+void writeRoundBodyRow(Calculation& run, Metal metal, const Sheet& sheet, double d, const Calculation::PriceCoefficients& k,
+                       const RoundEnds& ends, const RoundBody& body)
 {
-    const double t = s.sheet.thickness;
+    const double t = sheet.thickness;
     const QString tt = util::genText(t);
     const int n = run.quantity();
     Row& row = run.mainRow();
-    const bool fixedThickness = m.metal != Metal::Galvanised && m.thickness != 0;
-    row.set(col::Material, QString::fromUtf16(!fixedThickness ? metalText(m.metal)
-                                              : m.metal == Metal::Stainless ? u"Нерж."
-                                                                            : u"Сталь"));
     row.set(col::Thickness, tt);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
-    row.set(col::PanelKind, u"n"_s);
+    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, metal)));
     ends.angles.write(row, false);
 
     const double waste = run.coefficients().WasteRoundFitting;
-    const int labour = ends.labour + run.labourCost(u"6"_s, d, body.area, s.sheet.labourCoefficient);
+    const int labour = ends.labour + run.labourCost(u"6"_s, d, body.area, sheet.labourCoefficient);
     const LabourShare share = run.labourShare(labour, n);
-    const double nonStandard = run.number(set::sEdit106);
 
-    double perM2 = 0, work = 0, welding = 0;
-    if (m.metal == Metal::Galvanised) {
+    double perM2 = 0, work = 0;
+    if (metal == Metal::Galvanised) {
         if (const GalvanisedPrices* g = galvanisedPrices(tt)) {
             perM2 = run.number(g->roundPerM2);
             work = run.number(g->spigotWork);
         }
     } else {
-        const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
+        const forms::StringGrid& grid = fittingsPriceGrid(run, metal);
         perM2 = gridPrice(grid, tt, 1);
-        if (m.metal == Metal::Stainless) work = gridPrice(grid, tt, 2) * run.coefficients().StainlessWorkCoef;
-        else work = body.steelWorkFromGrid ? gridPrice(grid, tt, 2) : run.number(set::LabeledEdit161);
-        welding = ends.weldingCharge;
+        if (metal == Metal::Stainless) {
+            work = (body.stainlessWorkFromGrid ? gridPrice(grid, tt, 2) : run.number(set::LabeledEdit195))
+                   * run.coefficients().StainlessWorkCoef;
+        } else {
+            work = body.steelWorkFromGrid ? gridPrice(grid, tt, 2) : run.number(set::LabeledEdit161);
+        }
     }
-    const Purchase purchase = sheetPurchase(run, m.metal, tt);
+    const Purchase purchase = sheetPurchase(run, metal, tt);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    const double density = sheetDensity(m.metal);
-    const double p1 = static_cast<double>(util::roundHalfEven(body.area * perM2 * nonStandard * k.of(m.metal)
+    const double density = sheetDensity(metal);
+    // Only flanges on welded sheets carry a welding charge.
+    const double p1 = static_cast<double>(util::roundHalfEven(body.area * perM2 * body.nonStandard * k.of(metal)
                                                               + work * run.smallDiameterWork(d) + ends.sealPrice
-                                                              + ends.flangingCharge + welding));
+                                                              + ends.flangingCharge + ends.weldingCharge));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + ends.flangePrice + share.inPrice));
     const double cost = purchase.pricePerKg * body.area * n * waste * density * t + ends.flangeCost + ends.sealCost
                         + share.inCost + run.coefficients().TaxPerM2 * body.area * n;

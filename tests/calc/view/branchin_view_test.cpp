@@ -1,0 +1,53 @@
+// The branch-in tabs on the screen: the "Расчет" of every panel shows without scrolling.
+#include "calc/calc_fixture.h"
+#include "gui/form_window.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+class BranchInView : public CalcTest {
+public:
+    void SetUp() override
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        CalcTest::SetUp();
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { application.reset(); }
+
+    int argc = 1;
+    char name[16] = "calc_view_tests";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> application;
+};
+
+}  // namespace
+
+TEST_F(BranchInView, EveryCalculateButtonShowsWithoutScrolling)
+{
+    gui::FormWindow view(w(), ui);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    struct Panel {
+        const char* page;
+        const char* radio;
+        const char* button;
+    };
+    const Panel panels[] = {
+        {"TabSheet13", "RadioButton13", "Button7"}, {"TabSheet13", "RadioButton14", "Button34"},
+        {"TabSheet4", "RadioButton15", "Button8"},  {"TabSheet4", "RadioButton16", "Button35"},
+        {"TabSheet1", "RadioButton17", "Button25"}, {"TabSheet1", "RadioButton18", "Button36"},
+        {"TabSheet23", "RadioButton19", "Button20"}, {"TabSheet23", "RadioButton20", "Button37"},
+    };
+    for (const Panel& p : panels) {
+        w().pageControl(QStringLiteral("PageControl1")).setActivePage(QLatin1String(p.page));
+        w().radio(QLatin1String(p.radio)).setChecked(true);
+        QTest::qWait(20);
+        QWidget* button = view.widgetFor(QLatin1String(p.button));
+        ASSERT_NE(button, nullptr) << p.button;
+        EXPECT_TRUE(button->isVisible()) << p.button;
+        EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << p.button;
+    }
+}
