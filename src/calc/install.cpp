@@ -17,6 +17,7 @@
 #include "calc/plates/plates.h"
 #include "calc/adapters/adapters.h"
 #include "calc/transitions/transitions.h"
+#include "calc/crosses/crosses.h"
 
 namespace calc {
 
@@ -36,6 +37,7 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     plates::installPlates(*calculators);
     adapters::installAdapters(*calculators);
     transitions::installTransitions(*calculators);
+    crosses::installCrosses(*calculators);
     installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);
