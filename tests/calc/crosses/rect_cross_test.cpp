@@ -1,5 +1,7 @@
 #include "calc/tees/tee_fixture.h"
 
+#include "forms/keyboard.h"
+
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -372,4 +374,60 @@ TEST_F(Cross, SteelWork)
         EXPECT_EQ(messages(), "") << c.button;
         EXPECT_EQ(cell(col::UnitPrice, lastRow()), QString::fromUtf8(c.price)) << c.button << " " << c.inputs.begin()->second;
     }
+}
+
+namespace {
+
+void key(forms::Control& c, QChar ch)
+{
+    using K = forms::Key;
+    if (ch == u'\r') forms::deliverKey(c, {K::Enter, {}});
+    else forms::deliverKey(c, {K::Character, QString(ch)});
+}
+
+}  // namespace
+
+// Typing: the Пр/Пр angles take any digit, the other angles and the sizes no leading zero, a zero in
+// an empty quantity makes it 1; Enter walks on past the optional lengths that are not ticked.
+TEST_F(Cross, KeysAndEnter)
+{
+    nonStandard();
+    struct Typed {
+        const char* control;
+        const char* typed;
+        const char* after;
+    };
+    const Typed typing[] = {
+        {"sEdit288", "045", "045"}, {"sEdit322", "045", "45"}, {"sEdit155", "0,5-a", "5"},
+        {"sEdit161", "0", "1"},     {"sEdit162", "-5", "-5"},  {"sEdit160", "40", "40"},
+    };
+    for (const Typed& t : typing) {
+        auto& e = w().edit(QLatin1String(t.control));
+        e.setText(QString());
+        for (char ch : std::string(t.typed)) key(e, QChar::fromLatin1(ch));
+        EXPECT_EQ(e.text().toStdString(), t.after) << t.control;
+    }
+    struct Step {
+        const char* control;
+        const char* focus;
+    };
+    tick("sCheckBox27");
+    const Step steps[] = {
+        {"sEdit288", "sEdit289"}, {"sEdit159", "sEdit160"}, {"sEdit160", "sEdit174"}, {"sEdit174", "sEdit161"},
+        {"sEdit332", "sEdit330"}, {"sComboBox236", "sEdit331"}, {"sEdit347", "sEdit344"},
+    };
+    for (const Step& s : steps) {
+        focused.clear();
+        key(w().control(QLatin1String(s.control)), u'\r');
+        EXPECT_EQ(focused.toStdString(), s.focus) << s.control;
+    }
+    // An empty M moves on too; an empty K stays.
+    w().edit(u"sEdit160"_s).setText(QString());
+    w().edit(u"sEdit159"_s).setText(QString());
+    focused.clear();
+    key(w().control(u"sEdit160"_s), u'\r');
+    EXPECT_EQ(focused, u"sEdit174"_s);
+    focused.clear();
+    key(w().control(u"sEdit159"_s), u'\r');
+    EXPECT_TRUE(focused.isEmpty() || focused == u"sEdit159"_s);
 }
