@@ -18,6 +18,7 @@
 #include "calc/adapters/adapters.h"
 #include "calc/transitions/transitions.h"
 #include "calc/roundcrosses/roundcrosses.h"
+#include "calc/crosses/crosses.h"
 
 namespace calc {
 
@@ -38,6 +39,7 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     adapters::installAdapters(*calculators);
     transitions::installTransitions(*calculators);
     roundcrosses::installRoundCrosses(*calculators);
+    crosses::installCrosses(*calculators);
     installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);

@@ -43,12 +43,15 @@ RectFittingPrice priceRectFitting(const Calculation& run, const RectEnds& ends, 
     }
     double capExtra = work * (o.metal == Metal::Steel ? o.steelCapShare : o.capShare) * ends.caps;
     if (o.metal == Metal::Stainless && o.stainlessCapByWorkCoefficient) capExtra *= run.coefficients().StainlessWorkCoef;
+    capExtra = (capExtra + work * o.roundCaps) * o.capExtraFactor;
     if (o.branchInWork) {
         const GalvanisedPrices* g = o.metal == Metal::Galvanised ? galvanisedPrices(tt) : galvanisedPrices(u"1"_s);
         work += run.number(g->spigotWork);
     }
-    const bool doubles = o.metal == Metal::Steel || (o.metal == Metal::Stainless && o.stainlessWorkDoubles);
+    const bool doubles = (o.metal == Metal::Steel && o.steelWorkDoubles)
+                         || (o.metal == Metal::Stainless && o.stainlessWorkDoubles);
     if (doubles && o.size >= 2000) work *= 2;
+    work *= o.workCoefficient;
 
     const double rails = ends.railPrice / n + capExtra + ends.flangingPrice + o.sealPrice;
     double first = o.area * perM2 * o.nonStandard * o.coefficients.of(o.metal) + rails;

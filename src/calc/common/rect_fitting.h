@@ -34,10 +34,10 @@ struct RectFittingPriceOrder {
     Metal metal = Metal::Galvanised;
     double thickness = 0;
     int size = 0;  // the governing size: the black steel work doubles from 2000 mm
-    Calculation::PriceCoefficients coefficients;
+    Calculation::PriceCoefficients coefficients = {};
     int quantity = 1;
     double area = 0;  // S, one piece, m2
-    LabourShare labour;
+    LabourShare labour = {};
     double nonStandard = 1;  // the coefficient of non-standard products (1 for the standard ones)
     double sealPrice = 0;    // of the round branch's seal row: one piece ...
     double sealCost = 0;     // ... and all pieces
@@ -53,6 +53,14 @@ struct RectFittingPriceOrder {
     double capShare = 1.5 * 0.134;
     double steelCapShare = 1.5 * 0.134;
     bool stainlessCapByWorkCoefficient = false;
+    // The non-standard crosses: welded round caps each add the whole work (before the branch-in work);
+    // the caps' work enters the price at `capExtraFactor`; the work is multiplied by
+    // `workCoefficient` (small round branches); black steel work doubles from 2000 mm only where
+    // `steelWorkDoubles`.
+    int roundCaps = 0;
+    double capExtraFactor = 1;
+    double workCoefficient = 1;
+    bool steelWorkDoubles = true;
 };
 
 struct RectFittingPrice {

@@ -40,11 +40,11 @@ const RoundBranchConnection kRoundBranchConnections[23] = {
 };
 const std::array<const char16_t*, 23> kRoundBranchConnectionItems = itemTexts(kRoundBranchConnections);
 
-void checkRoundBranch(const Calculation& run, const RoundBranchConnection& c, double diameter)
+void checkRoundBranch(const Calculation& run, const RoundBranchConnection& c, double diameter, int connection)
 {
-    if (c.limit == FlangeLimit::Sheet) checkSheetFlangeConnection(run, 2, diameter, c.maximum);
-    if (c.limit == FlangeLimit::Angle) checkAngleFlangeConnection(run, 2, diameter);
-    if (c.end == E::Seal) checkRubberSealConnection(run, 2, diameter);
+    if (c.limit == FlangeLimit::Sheet) checkSheetFlangeConnection(run, connection, diameter, c.maximum);
+    if (c.limit == FlangeLimit::Angle) checkAngleFlangeConnection(run, connection, diameter);
+    if (c.end == E::Seal) checkRubberSealConnection(run, connection, diameter);
 }
 
 RoundBranch priceRoundBranch(Calculation& run, RectEnds& sums, const RoundBranchConnection& c, const RoundBranchOrder& o)
@@ -79,6 +79,15 @@ RoundBranch priceRoundBranch(Calculation& run, RectEnds& sums, const RoundBranch
     case E::FlangedEdge:
         if (o.lightGauge) sums.flangingPrice += run.number(set::sEdit188) * 3.14 * d;
         break;
+    case E::Cap: {
+        // A disc 5 mm wider than the branch and a rim round it, welded on where the sheet is.
+        const double radius = (d + 0.005) / 2;
+        sums.capArea += 3.14 * radius * radius + 3.14 * d * o.rimAllowance;
+        sums.weld += o.weldRate * 3.14 * d;
+        r.cap = true;
+        r.label = u"загл."_s;
+        return r;
+    }
     case E::Star:
     case E::None:
     case E::Separator: break;

@@ -12,7 +12,8 @@ namespace calc {
 
 class Calculation;
 
-enum class RoundBranchEnd { Star, Flange, Separator, None, Seal, FlangedEdge };
+// `Cap`: a welded cap (the crosses' list only).
+enum class RoundBranchEnd { Star, Flange, Separator, None, Seal, FlangedEdge, Cap };
 struct RoundBranchConnection {
     const char16_t* text;
     RoundBranchEnd end;
@@ -24,8 +25,9 @@ struct RoundBranchConnection {
 extern const RoundBranchConnection kRoundBranchConnections[23];
 extern const std::array<const char16_t*, 23> kRoundBranchConnectionItems;
 
-// The branch's diameter (mm) against the limits of its kind, while they are on.
-void checkRoundBranch(const Calculation& run, const RoundBranchConnection& c, double diameter);
+// The branch's diameter (mm) against the limits of its kind, while they are on; the messages name
+// the branch by its connection number.
+void checkRoundBranch(const Calculation& run, const RoundBranchConnection& c, double diameter, int connection = 2);
 
 struct RoundBranchOrder {
     QString diameter;  // mm, as typed
@@ -35,6 +37,7 @@ struct RoundBranchOrder {
     // is welded on.
     bool lightGauge = true;
     double weldRate = 0;  // per metre of a flange's circumference (0: not welded)
+    double rimAllowance = 0;  // m, the rim of a cap's sheet round the branch
 };
 
 // What the branch adds to the fitting's sums (flanges, flanging, welding); its label and its seal.
@@ -42,6 +45,7 @@ struct RoundBranch {
     QString label = QStringLiteral("-");
     double sealPrice = 0;  // one piece
     double sealCost = 0;   // all pieces
+    bool cap = false;      // a welded cap: its work share enters the price
 };
 RoundBranch priceRoundBranch(Calculation& run, RectEnds& sums, const RoundBranchConnection& c, const RoundBranchOrder& order);
 
