@@ -16,7 +16,8 @@ class Form;
 // Round crosses: the round cross `TabSheet52` "Крестовина круглая Кр/Кр" with its standard panel
 // `sPanel33` (diameters from the catalogue list) and its non-standard panel `sPanel58` (free
 // diameters, angles and lengths), the round cross with a rectangular branch `sTabSheet45`
-// "Крестовина круглая Кр/Пр", the cross pictures, and the universal cross tab `sTabSheet44`.
+// "Крестовина круглая Кр/Пр", the round cross with two rectangular branches `sTabSheet46`
+// "Крестовина круглая Пр/Пр", the cross pictures, and the universal cross tab `sTabSheet44`.
 namespace calc {
 
 class Calculators;
@@ -43,6 +44,12 @@ extern const Snapshot kRoundCrossRectSnapshot;
 extern const CalculatorDecl kRoundCrossRect;
 extern const RestoreDecl kRoundCrossRectRestore;
 void sButton45Click(Calculation& run);
+
+extern const ProductTab kRoundCrossBranchesTab;
+extern const Snapshot kRoundCrossBranchesSnapshot;
+extern const CalculatorDecl kRoundCrossBranches;
+extern const RestoreDecl kRoundCrossBranchesRestore;
+void sButton48Click(Calculation& run);
 
 // The panel switch of the round cross tab: the chosen "Нестандартный" stands on red.
 void sRadioButton24Click(forms::Form& w);
