@@ -48,6 +48,7 @@ void installRoundCrosses(Calculators& calculators)
     sRadioButton24.in(w).onClick = [&w] { sRadioButton24Click(w); };
     sRadioButton23.in(w).onClick = [&w] { sRadioButton23Click(w); };
     w.panel(u"sPanel58"_s).setVisible(false);
+    installUniversalCross(w);
 
     // The optional lengths are typed only while their box is ticked; the edit keeps its text.
     for (auto [box, length] : {std::pair{u"sCheckBox16", u"sEdit258"}, std::pair{u"sCheckBox17", u"sEdit259"},

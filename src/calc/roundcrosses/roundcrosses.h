@@ -59,6 +59,13 @@ void sRadioButton23Click(forms::Form& w);
 // ("90" exactly is a right angle), or the stand-in picture when the drawing is missing.
 void sButton47Click(app::MainWindow& w);
 
+// The universal cross tab: the kind lists of base, branch 3 and branch 2.
+extern const ProductTab kUniversalCrossTab;
+void sComboBox223Change(app::MainWindow& w);
+void sComboBox224Change(app::MainWindow& w);
+void sComboBox225Change(app::MainWindow& w);
+void installUniversalCross(app::MainWindow& w);
+
 // Builds the tabs on their pages and adds their calculators.
 void installRoundCrosses(Calculators& calculators);
 
