@@ -40,18 +40,22 @@ void sRadioButton23Click(forms::Form& w)
 void installRoundCrosses(Calculators& calculators)
 {
     app::MainWindow& w = calculators.window();
-    for (const ProductTab* tab : {&kRoundCrossSwitch, &kRoundCrossTab, &kRoundCrossNsTab, &kRoundCrossRectTab}) {
+    for (const ProductTab* tab :
+         {&kRoundCrossSwitch, &kRoundCrossTab, &kRoundCrossNsTab, &kRoundCrossRectTab, &kRoundCrossBranchesTab}) {
         buildProductTab(w, *tab);
     }
     for (RadioName r : {sRadioButton24, sRadioButton23}) r.in(w).setFontBold(true);
     sRadioButton24.in(w).onClick = [&w] { sRadioButton24Click(w); };
     sRadioButton23.in(w).onClick = [&w] { sRadioButton23Click(w); };
     w.panel(u"sPanel58"_s).setVisible(false);
+    installUniversalCross(w);
 
     // The optional lengths are typed only while their box is ticked; the edit keeps its text.
     for (auto [box, length] : {std::pair{u"sCheckBox16", u"sEdit258"}, std::pair{u"sCheckBox17", u"sEdit259"},
                                std::pair{u"sCheckBox18", u"sEdit264"}, std::pair{u"sCheckBox32", u"sEdit307"},
-                               std::pair{u"sCheckBox33", u"sEdit308"}, std::pair{u"sCheckBox34", u"sEdit309"}}) {
+                               std::pair{u"sCheckBox33", u"sEdit308"}, std::pair{u"sCheckBox34", u"sEdit309"},
+                               std::pair{u"sCheckBox35", u"sEdit317"}, std::pair{u"sCheckBox36", u"sEdit318"},
+                               std::pair{u"sCheckBox37", u"sEdit319"}}) {
         auto& b = w.check(QString::fromUtf16(box));
         auto& e = w.edit(QString::fromUtf16(length));
         b.onClick = [&b, &e] { e.setEnabled(b.checked()); };
@@ -64,8 +68,11 @@ void installRoundCrosses(Calculators& calculators)
     refresh.onClick = [&w] { sButton47Click(w); };
     for (const QString& angle : {u"sEdit254"_s, u"sEdit262"_s, u"sEdit295"_s}) w.edit(angle).onKeyUp = [&refresh] { refresh.click(); };
 
-    for (const CalculatorDecl* decl : {&kRoundCross, &kRoundCrossNs, &kRoundCrossRect}) calculators.add(*decl);
-    for (const RestoreDecl* restore : {&kRoundCrossRestore, &kRoundCrossNsRestore, &kRoundCrossRectRestore}) {
+    for (const CalculatorDecl* decl : {&kRoundCross, &kRoundCrossNs, &kRoundCrossRect, &kRoundCrossBranches}) {
+        calculators.add(*decl);
+    }
+    for (const RestoreDecl* restore :
+         {&kRoundCrossRestore, &kRoundCrossNsRestore, &kRoundCrossRectRestore, &kRoundCrossBranchesRestore}) {
         calculators.addRestore(*restore);
     }
 }

@@ -16,7 +16,8 @@ class Form;
 // Round crosses: the round cross `TabSheet52` "Крестовина круглая Кр/Кр" with its standard panel
 // `sPanel33` (diameters from the catalogue list) and its non-standard panel `sPanel58` (free
 // diameters, angles and lengths), the round cross with a rectangular branch `sTabSheet45`
-// "Крестовина круглая Кр/Пр", the cross pictures, and the universal cross tab `sTabSheet44`.
+// "Крестовина круглая Кр/Пр", the round cross with two rectangular branches `sTabSheet46`
+// "Крестовина круглая Пр/Пр", the cross pictures, and the universal cross tab `sTabSheet44`.
 namespace calc {
 
 class Calculators;
@@ -44,6 +45,12 @@ extern const CalculatorDecl kRoundCrossRect;
 extern const RestoreDecl kRoundCrossRectRestore;
 void sButton45Click(Calculation& run);
 
+extern const ProductTab kRoundCrossBranchesTab;
+extern const Snapshot kRoundCrossBranchesSnapshot;
+extern const CalculatorDecl kRoundCrossBranches;
+extern const RestoreDecl kRoundCrossBranchesRestore;
+void sButton48Click(Calculation& run);
+
 // The panel switch of the round cross tab: the chosen "Нестандартный" stands on red.
 void sRadioButton24Click(forms::Form& w);
 void sRadioButton23Click(forms::Form& w);
@@ -51,6 +58,13 @@ void sRadioButton23Click(forms::Form& w);
 // The cross picture refresh: each cross image that the window holds shows the drawing of its angles
 // ("90" exactly is a right angle), or the stand-in picture when the drawing is missing.
 void sButton47Click(app::MainWindow& w);
+
+// The universal cross tab: the kind lists of base, branch 3 and branch 2.
+extern const ProductTab kUniversalCrossTab;
+void sComboBox223Change(app::MainWindow& w);
+void sComboBox224Change(app::MainWindow& w);
+void sComboBox225Change(app::MainWindow& w);
+void installUniversalCross(app::MainWindow& w);
 
 // Builds the tabs on their pages and adds their calculators.
 void installRoundCrosses(Calculators& calculators);

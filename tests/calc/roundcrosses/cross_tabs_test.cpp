@@ -172,3 +172,51 @@ TEST_F(CrossTabs, EighteenPictureChoices)
             << c.first << " " << c.a << " " << c.b;
     }
 }
+
+TEST_F(CrossTabs, UniversalSelectorCombinations)
+{
+    struct Case {
+        int base, branch3, branch2;
+        const char* sizes;  // the five size names, "-" after a size that is not typed
+        bool u2, u3;
+        const char *end2, *end3, *picture;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "D A B D3 M-", false, false, "Шинка(по умолч.)", "Стандартный(Звезд.)", "101011.gif"},
+        {0, 1, 0, "D A B D3 M-", false, true, "Шинка(по умолч.)", "Стандартный(Звезд.)", "1010111.gif"},
+        {0, 2, 0, "D K M A B", false, false, "Шинка(по умолч.)", "Шинка(по умолч.)", "101111.gif"},
+        {1, 0, 0, "A B D2 D3 M-", false, false, "Стандартный(Звезд.)", "Стандартный(Звезд.)", "111010.gif"},
+        {1, 0, 1, "A B C D D3", false, false, "Шинка(по умолч.)", "Стандартный(Звезд.)", "111011.gif"},
+        {1, 1, 0, "A B D2 D3 M-", false, true, "Стандартный(Звезд.)", "Стандартный(Звезд.)", "1110110.gif"},
+        {1, 1, 1, "A B D2 D3 M-", true, true, "Стандартный(Звезд.)", "Стандартный(Звезд.)", "11101101.gif"},
+        {1, 1, 2, "A B C D D3", false, true, "Шинка(по умолч.)", "Стандартный(Звезд.)", "1110111.gif"},
+        {1, 2, 0, "A B D2 C D", false, true, "Стандартный(Звезд.)", "Шинка(по умолч.)", "1111110.gif"},
+        {1, 2, 1, "A B D2 C D", true, true, "Стандартный(Звезд.)", "Шинка(по умолч.)", "11111101.gif"},
+    };
+    for (const Case& c : cases) QFile::copy(data(u"pict/nopic.gif"_s), data(u"pict/"_s + QLatin1String(c.picture)));
+    for (const Case& c : cases) {
+        // A connection chosen before is reset by every choice of kind.
+        choose("sComboBox219", 1);
+        choose("sComboBox223", c.base);
+        choose("sComboBox224", c.branch3);
+        choose("sComboBox225", c.branch2);
+        QStringList sizes;
+        for (const char* e : {"sEdit290", "sEdit291", "sEdit292", "sEdit293", "sEdit294"}) {
+            const auto& edit = w().edit(QLatin1String(e));
+            sizes << edit.caption().mid(8).chopped(4) + (edit.enabled() ? u""_s : u"-"_s);
+        }
+        const std::string which = std::to_string(c.base) + std::to_string(c.branch3) + std::to_string(c.branch2);
+        EXPECT_EQ(sizes.join(u' ').toStdString(), c.sizes) << which;
+        EXPECT_EQ(w().edit(u"sEdit301"_s).enabled(), c.u2) << which;
+        EXPECT_EQ(w().edit(u"sEdit302"_s).enabled(), c.u3) << which;
+        EXPECT_EQ(w().combo(u"sComboBox220"_s).text().toStdString(), c.end2) << which;
+        EXPECT_EQ(w().combo(u"sComboBox222"_s).text().toStdString(), c.end3) << which;
+        EXPECT_EQ(w().combo(u"sComboBox219"_s).itemIndex(), 0) << which;
+        EXPECT_EQ(QFileInfo(w().image(u"Image78"_s).pictureFile()).fileName().toStdString(), c.picture) << which;
+    }
+    // "Расчет" of this tab prices nothing.
+    const int rows = grid().rowCount();
+    press("sButton44");
+    EXPECT_EQ(grid().rowCount(), rows);
+    EXPECT_EQ(messages(), "");
+}
