@@ -100,10 +100,10 @@ const ControlDecl kControls[] = {
     edit(LabeledEdit21, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox12}}, {190, 70, 100, -1}),
     list(ComboBox12, u"Материал", kMaterialItems, 0, {Keys::List, {Edit12, Button9}}, {190, 100, 170, -1}),
     edit(Edit12, u"Скидка, %", u"", {Keys::Discount, {Button9}}, {190, 130, 100, -1}),
-    list(sComboBox95, u"Вид соединения 1", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {190, 160, 170, -1}),
-    list(sComboBox94, u"Вид соединения 2", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {190, 190, 170, -1}),
-    button(Button9, u"Расчет", {190, 225, 100, -1}),
-    image(Image9, u"otkr90.gif", {400, 10, 240, 240}),
+    list(sComboBox95, u"Вид соединения 1", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {520, 10, 170, -1}),
+    list(sComboBox94, u"Вид соединения 2", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {520, 40, 170, -1}),
+    button(Button9, u"Расчет", {520, 80, 100, -1}),
+    image(Image9, u"otkr90.gif", {720, 10, 200, 200}),
 };
 
 constexpr ControlDecl kSwitchControls[] = {
@@ -135,7 +135,7 @@ constexpr ControlDecl kNsControls[] = {
     list(sComboBox99, u"Вид соединения 1", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}}, {520, 10, 170, -1}),
     list(sComboBox100, u"Вид соединения 2", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}}, {520, 40, 170, -1}),
     button(sButton16, u"Расчет", {520, 80, 100, -1}),
-    image(Image40, u"otkr90.gif", {710, 10, 240, 240}),
+    image(Image40, u"otkr90.gif", {720, 10, 200, 200}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

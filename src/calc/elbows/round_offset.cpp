@@ -43,10 +43,10 @@ const ControlDecl kControls[] = {
     list(ComboBox38, u"Материал", kMaterialItems, 0, {Keys::List, {Edit33, Button31}}, {190, 130, 170, -1}),
     edit(Edit33, u"Скидка, %", u"", {Keys::Discount, {Button31}}, {190, 160, 100, -1}),
     list(sComboBox137, u"Вид соединения 1", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}},
-         {190, 190, 170, -1}),
+         {520, 10, 170, -1}),
     list(sComboBox138, u"Вид соединения 2", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}},
-         {190, 220, 170, -1}),
-    button(Button31, u"Расчет", {190, 255, 100, -1}),
+         {520, 40, 170, -1}),
+    button(Button31, u"Расчет", {520, 80, 100, -1}),
     hidden(label(Label70, u"Утка", {})),
 };
 
