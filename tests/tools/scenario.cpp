@@ -272,7 +272,10 @@ bool Runner::keyboardLine(const QString& command, const QString& rest)
     const std::optional<forms::Key> key = forms::keyNamed(name, m_clipboard);
     if (!key) throw Failure{u"unknown key \"%1\""_s.arg(name)};
     userAction([&] {
+        auto* left = c.form() ? dynamic_cast<forms::Edit*>(c.form()->focused()) : nullptr;
         forms::deliverKey(c, *key);
+        // A key that moves the focus out of an edit runs its exit handler, as leaving it on screen does.
+        if (left && c.form()->focused() != left && left->onExit) left->onExit();
         // The key's release reaches the control that has the focus by then.
         auto* focused = c.form() ? dynamic_cast<forms::Edit*>(c.form()->focused()) : nullptr;
         if (focused && focused->onKeyUp) focused->onKeyUp();

@@ -166,6 +166,30 @@ RoundFittingSheet roundFittingSheet(const Calculation& run, Metal metal, const Q
     return {};
 }
 
+void writeRoundFittingRow(Calculation& run, const RoundEnds& ends, const QString& thicknessText, const RoundFittingRow& r)
+{
+    const Purchase purchase = sheetPurchase(run, r.metal, thicknessText);
+    const double waste = run.coefficients().WasteRoundFitting;
+    const double density = sheetDensity(r.metal);
+    const LabourShare share = run.labourShare(r.labour, r.quantity);
+    const double cost = purchase.pricePerKg * r.area * r.quantity * waste * density * r.thickness + ends.flangeCost
+                        + ends.sealCost + share.inCost + run.coefficients().TaxPerM2 * r.area * r.quantity;
+    Row& row = run.mainRow();
+    row.set(estimate::col::MaterialClass, QString::number(materialClass(Family::RoundFitting, r.metal)));
+    ends.angles.write(row, false);
+    if (purchase.found) row.set(estimate::col::MaterialCode, purchase.materialCode);
+    run.writeMainRow({.area = r.area,
+                      .waste = waste,
+                      .thickness = r.thickness,
+                      .density = density,
+                      .extraWeight = ends.flangeWeight,
+                      .volume = r.volume,
+                      .price = r.price,
+                      .cost = cost,
+                      .labour = r.labour,
+                      .picture = r.picture});
+}
+
 double roundPackingFactor(int degrees)
 {
     if (degrees <= 35) return 1.5;

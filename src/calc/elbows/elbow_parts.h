@@ -4,6 +4,7 @@
 #include "calc/common/metal.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/rect_ends.h"
+#include "calc/common/round_ends.h"
 
 #include <QString>
 #include <array>
@@ -153,6 +154,21 @@ struct RoundFittingSheet {
     double work = 0;
 };
 RoundFittingSheet roundFittingSheet(const Calculation& run, Metal metal, const QString& thicknessText);
+
+// The main row of a round fitting of one piece's `area` m2: its material class and code, the angle
+// metres of its flanges and the figures, with the cost of the sheet (over the round fittings' waste),
+// the flanges and seal rows of its ends, the labour in the cost and the tax.
+struct RoundFittingRow {
+    Metal metal;
+    double thickness;
+    double area;
+    int quantity;
+    double price;
+    int labour;
+    double volume;
+    std::optional<QString> picture = {};
+};
+void writeRoundFittingRow(Calculation& run, const RoundEnds& ends, const QString& thicknessText, const RoundFittingRow& r);
 
 // The packing of a round elbow by its angle: 1,5 up to 35 degrees ... 1 from 81 on.
 double roundPackingFactor(int degrees);

@@ -89,15 +89,15 @@ constexpr ControlDecl kControls[] = {
     onRelease(Release::Quantity, edit(LabeledEdit6, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox4}}, {190, 100, 100, -1}), true),
     list(ComboBox4, u"Материал", kMaterialItems, 0, {Keys::List, {Edit6, Button2}}, {190, 130, 170, -1}),
     onRelease(Release::StripZeros, edit(Edit6, u"Скидка, %", u"", {Keys::Discount, {Button2}}, {190, 160, 100, -1})),
-    list(sComboBox12, u"Вид соединения 1", kConnectionItems, 0, {Keys::Locked, {}}, {190, 190, 170, -1}),
-    list(sComboBox98, u"Вид соединения 2", kConnectionItems, 0, {Keys::Locked, {}}, {190, 220, 170, -1}),
-    button(Button2, u"Расчет", {390, 215, 100, -1}),
+    list(sComboBox12, u"Вид соединения 1", kConnectionItems, 0, {Keys::Locked, {}}, {520, 70, 170, -1}),
+    list(sComboBox98, u"Вид соединения 2", kConnectionItems, 0, {Keys::Locked, {}}, {520, 100, 170, -1}),
+    button(Button2, u"Расчет", {520, 140, 100, -1}),
     radio(sRadioButton27, u"R, мм", true, {390, 10, 100, -1}),
-    edit(sEdit527, u"", u"150", {Keys::DigitsOnly, {}}, {495, 10, 60, -1}),
+    edit(sEdit527, u"", u"150", {Keys::DigitsOnly, {}}, {520, 10, 60, -1}),
     radio(sRadioButton28, u"H1, H2, мм", false, {390, 40, 100, -1}),
-    disabled(edit(sEdit530, u"", u"80", {Keys::DigitsOnly, {}}, {495, 40, 60, -1})),
-    disabled(edit(sEdit531, u"", u"80", {Keys::DigitsOnly, {}}, {495, 70, 60, -1})),
-    image(Image2, u"Otvpr90Rad.jpg", {580, 10, 240, 240}),
+    disabled(edit(sEdit530, u"", u"80", {Keys::DigitsOnly, {}}, {520, 40, 60, -1})),
+    disabled(edit(sEdit531, u"", u"80", {Keys::DigitsOnly, {}}, {590, 40, 60, -1})),
+    image(Image2, u"Otvpr90Rad.jpg", {720, 10, 200, 200}),
 };
 
 constexpr ControlDecl kNsControls[] = {
@@ -108,14 +108,14 @@ constexpr ControlDecl kNsControls[] = {
     onRelease(Release::StripZeros, edit(LabeledEdit153, u"Введите L1, мм", u"130", {Keys::Size, {LabeledEdit152}}, {190, 130, 100, -1}), true),
     onRelease(Release::StripZeros, edit(LabeledEdit152, u"Введите L2, мм", u"130", {Keys::Size, {LabeledEdit151}}, {190, 160, 100, -1}), true),
     onRelease(Release::Quantity, edit(LabeledEdit151, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox41}}, {190, 190, 100, -1}), true),
-    list(ComboBox41, u"Материал", kFittingMaterialItems, 0, {Keys::List, {Edit35, Button33}}, {190, 220, 170, -1}),
-    button(Button33, u"Расчет", {520, 140, 100, -1}),
     checkBox(sCheckBox41, u"", {390, 10, 20, -1}),
     disabled(edit(sEdit532, u"Введите R, мм", u"100", {Keys::Size, {LabeledEdit153}}, {520, 10, 60, -1})),
-    onRelease(Release::StripZeros, edit(Edit35, u"Скидка, %", u"", {Keys::DecimalDiscount, {Button33}}, {520, 40, 60, -1})),
-    list(sComboBox3, u"Вид соединения 1", kNsConnectionItems, 0, {Keys::Locked, {}}, {520, 70, 170, -1}),
-    list(sComboBox2, u"Вид соединения 2", kNsConnectionItems, 0, {Keys::Locked, {}}, {520, 100, 170, -1}),
-    image(Image39, u"otpr90n.gif", {710, 10, 240, 240}),
+    list(ComboBox41, u"Материал", kFittingMaterialItems, 0, {Keys::List, {Edit35, Button33}}, {520, 40, 170, -1}),
+    onRelease(Release::StripZeros, edit(Edit35, u"Скидка, %", u"", {Keys::DecimalDiscount, {Button33}}, {520, 70, 60, -1})),
+    list(sComboBox3, u"Вид соединения 1", kNsConnectionItems, 0, {Keys::Locked, {}}, {520, 100, 170, -1}),
+    list(sComboBox2, u"Вид соединения 2", kNsConnectionItems, 0, {Keys::Locked, {}}, {520, 130, 170, -1}),
+    button(Button33, u"Расчет", {520, 170, 100, -1}),
+    image(Image39, u"otpr90n.gif", {720, 10, 200, 200}),
 };
 
 // Older rows keep no radius or legs: the radius choice with R 100 and legs of 80.

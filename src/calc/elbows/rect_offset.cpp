@@ -44,13 +44,13 @@ constexpr ControlDecl kControls[] = {
     edit(LabeledEdit66, u"Введите Н, мм", u"200", {Keys::Size, {LabeledEdit67}}, {190, 130, 100, -1}),
     edit(LabeledEdit67, u"Введите L, мм", u"600", {Keys::Size, {LabeledEdit68}}, {190, 160, 100, -1}),
     edit(LabeledEdit68, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox25}}, {190, 190, 100, -1}),
-    list(ComboBox25, u"Материал", kFittingMaterialItems, 0, {Keys::List, {Edit22, Button19}}, {190, 220, 170, -1}),
-    button(Button19, u"Расчет", {500, 110, 100, -1}),
-    edit(Edit22, u"Скидка, %", u"", {Keys::Discount, {Button19}}, {500, 10, 100, -1}),
-    list(sComboBox42, u"Вид соединения 1", kConnectionItems1, 0, {Keys::Locked, {}}, {500, 40, 170, -1}),
-    list(sComboBox43, u"Вид соединения 2", kConnectionItems2, 0, {Keys::Locked, {}}, {500, 70, 170, -1}),
+    list(ComboBox25, u"Материал", kFittingMaterialItems, 0, {Keys::List, {Edit22, Button19}}, {500, 10, 170, -1}),
+    edit(Edit22, u"Скидка, %", u"", {Keys::Discount, {Button19}}, {500, 40, 100, -1}),
+    list(sComboBox42, u"Вид соединения 1", kConnectionItems1, 0, {Keys::Locked, {}}, {500, 70, 170, -1}),
+    list(sComboBox43, u"Вид соединения 2", kConnectionItems2, 0, {Keys::Locked, {}}, {500, 100, 170, -1}),
+    button(Button19, u"Расчет", {500, 140, 100, -1}),
     hidden(label(Label45, u"Утка", {})),
-    image(Image22, u"utkapr.jpg", {700, 10, 240, 240}),
+    image(Image22, u"utkapr.jpg", {700, 10, 200, 200}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

@@ -100,10 +100,10 @@ const ControlDecl kControls[] = {
     edit(LabeledEdit21, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox12}}, {190, 70, 100, -1}),
     list(ComboBox12, u"Материал", kMaterialItems, 0, {Keys::List, {Edit12, Button9}}, {190, 100, 170, -1}),
     edit(Edit12, u"Скидка, %", u"", {Keys::Discount, {Button9}}, {190, 130, 100, -1}),
-    list(sComboBox95, u"Вид соединения 1", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {190, 160, 170, -1}),
-    list(sComboBox94, u"Вид соединения 2", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {190, 190, 170, -1}),
-    button(Button9, u"Расчет", {190, 225, 100, -1}),
-    image(Image9, u"otkr90.gif", {400, 10, 240, 240}),
+    list(sComboBox95, u"Вид соединения 1", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {520, 10, 170, -1}),
+    list(sComboBox94, u"Вид соединения 2", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {520, 40, 170, -1}),
+    button(Button9, u"Расчет", {520, 80, 100, -1}),
+    image(Image9, u"otkr90.gif", {720, 10, 200, 200}),
 };
 
 constexpr ControlDecl kSwitchControls[] = {
@@ -135,7 +135,7 @@ constexpr ControlDecl kNsControls[] = {
     list(sComboBox99, u"Вид соединения 1", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}}, {520, 10, 170, -1}),
     list(sComboBox100, u"Вид соединения 2", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}}, {520, 40, 170, -1}),
     button(sButton16, u"Расчет", {520, 80, 100, -1}),
-    image(Image40, u"otkr90.gif", {710, 10, 240, 240}),
+    image(Image40, u"otkr90.gif", {720, 10, 200, 200}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
@@ -289,11 +289,6 @@ void Button9Click(Calculation& run)
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * kz * k.of(m.metal) + work * workFactor
                                                               + e.sealPrice + e.flangingCharge));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice));
-    const Purchase purchase = sheetPurchase(run, m.metal, tt);
-    const double waste = run.coefficients().WasteRoundFitting;
-    const double density = sheetDensity(m.metal);
-    const double cost = purchase.pricePerKg * area * n * waste * density * t + e.flangeCost + e.sealCost + share.inCost
-                        + run.coefficients().TaxPerM2 * area * n;
     const double volume = std::pow(d + allowance + d / 2, 2) * d * n / ((90.0 / angle.degrees) / roundPackingFactor(angle.degrees));
 
     Row& row = run.mainRow();
@@ -301,19 +296,7 @@ void Button9Click(Calculation& run)
     row.set(col::Size1, u"Ф"_s + diameterText);
     row.set(col::Material, QString::fromUtf16(metalText(m.metal)) + (m.metal == Metal::Steel ? u""_s : u"."_s));
     row.set(col::Thickness, tt);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
-    e.angles.write(row, false);
-    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = e.flangeWeight,
-                      .volume = volume,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour,
-                      .picture = pictureOf(angleItem)});
+    writeRoundFittingRow(run, e, tt, {m.metal, t, area, n, price, labour, volume, pictureOf(angleItem)});
 }
 
 void sButton16Click(Calculation& run)
@@ -382,11 +365,6 @@ void sButton16Click(Calculation& run)
         util::roundHalfEven(area * s.perM2 * run.number(set::sEdit106) * kz * k.of(m.metal) + work + e.sealPrice
                             + e.flangingCharge + e.weldingCharge + seamWeld));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice));
-    const Purchase purchase = sheetPurchase(run, m.metal, tt);
-    const double waste = run.coefficients().WasteRoundFitting;
-    const double density = sheetDensity(m.metal);
-    const double cost = purchase.pricePerKg * area * n * waste * density * t + e.flangeCost + e.sealCost + share.inCost
-                        + run.coefficients().TaxPerM2 * area * n;
     const double volume = std::pow(std::abs(r - d / 2) + d + allowance, 2) * d * n
                           / ((90.0 / degrees) / roundPackingFactor(degrees));
 
@@ -396,20 +374,8 @@ void sButton16Click(Calculation& run)
     row.set(col::Material, roundMaterialText(m));
     row.set(col::Thickness, tt);
     row.set(col::Length, u"R="_s + util::genText(radius));
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
     row.set(col::PanelKind, u"n"_s);
-    e.angles.write(row, false);
-    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = e.flangeWeight,
-                      .volume = volume,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour,
-                      .picture = nsPictureOf(angleText)});
+    writeRoundFittingRow(run, e, tt, {m.metal, t, area, n, price, labour, volume, nsPictureOf(angleText)});
 }
 
 void sButton51Click(app::MainWindow& w)

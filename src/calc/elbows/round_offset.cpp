@@ -43,10 +43,10 @@ const ControlDecl kControls[] = {
     list(ComboBox38, u"Материал", kMaterialItems, 0, {Keys::List, {Edit33, Button31}}, {190, 130, 170, -1}),
     edit(Edit33, u"Скидка, %", u"", {Keys::Discount, {Button31}}, {190, 160, 100, -1}),
     list(sComboBox137, u"Вид соединения 1", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}},
-         {190, 190, 170, -1}),
+         {520, 10, 170, -1}),
     list(sComboBox138, u"Вид соединения 2", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}},
-         {190, 220, 170, -1}),
-    button(Button31, u"Расчет", {190, 255, 100, -1}),
+         {520, 40, 170, -1}),
+    button(Button31, u"Расчет", {520, 80, 100, -1}),
     hidden(label(Label70, u"Утка", {})),
 };
 
@@ -140,11 +140,6 @@ void Button31Click(Calculation& run)
     const double p1 = static_cast<double>(util::roundHalfEven(area * s.perM2 * k.of(m.metal) + work + e.sealPrice
                                                               + e.flangingCharge + e.weldingCharge));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice));
-    const Purchase purchase = sheetPurchase(run, m.metal, tt);
-    const double waste = run.coefficients().WasteRoundFitting;
-    const double density = sheetDensity(m.metal);
-    const double cost = purchase.pricePerKg * area * n * waste * density * t + e.flangeCost + e.sealCost + share.inCost
-                        + run.coefficients().TaxPerM2 * area * n;
     const double volume = (d + h) * (l + 2 * allowance) * d * n;
 
     Row& row = run.mainRow();
@@ -153,18 +148,7 @@ void Button31Click(Calculation& run)
     row.set(col::Material, roundMaterialText(m));
     row.set(col::Thickness, tt);
     row.set(col::Length, u"H="_s + util::genText(shift) + u" L="_s + util::genText(length));
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
-    e.angles.write(row, false);
-    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = e.flangeWeight,
-                      .volume = volume,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour});
+    writeRoundFittingRow(run, e, tt, {m.metal, t, area, n, price, labour, volume});
 }
 
 }  // namespace calc::elbows

@@ -12,6 +12,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/snapshot.h"
+#include "calc/elbows/elbow_parts.h"
 #include "calc/transitions/transitions.h"
 #include "util/numbers.h"
 
@@ -22,6 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace calc::transitions {
 
+using elbows::writeRoundFittingRow;
 namespace col = estimate::col;
 
 namespace {
@@ -197,11 +199,6 @@ void sButton59Click(Calculation& run)
     const double p1 = static_cast<double>(
         util::roundHalfEven(area * s.perM2 * k.of(m.metal) + s.work * smallWork + e.flangingCharge + seam * weldRate));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice));
-    const Purchase purchase = sheetPurchase(run, m.metal, tt);
-    const double waste = run.coefficients().WasteRoundFitting;
-    const double density = sheetDensity(m.metal);
-    const double cost = purchase.pricePerKg * area * n * waste * density * t + e.flangeCost + share.inCost
-                        + run.coefficients().TaxPerM2 * area * n;
 
     Row& row = run.mainRow();
     row.set(col::Name, u"Конус "_s + e.labels[0] + u"/"_s + e.labels[1]);
@@ -210,20 +207,8 @@ void sButton59Click(Calculation& run)
     row.set(col::Material, QString::fromUtf16(metalText(m.metal)));
     row.set(col::Thickness, tt);
     row.set(col::Length, run.text(sEdit385));
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
     row.set(col::PanelKind, u"n"_s);
-    e.angles.write(row, false);
-    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = e.flangeWeight,
-                      .volume = d1 * d1 * h * n,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour,
-                      .picture = sketchOf(ends[0], ends[1])});
+    writeRoundFittingRow(run, e, tt, {m.metal, t, area, n, price, labour, d1 * d1 * h * n, sketchOf(ends[0], ends[1])});
 }
 
 void sButton60Click(app::MainWindow& w)
