@@ -41,6 +41,8 @@ enum class RestoreRule {
     ItemFromOldTick,
     // Column `other` empty (an older row): the control takes column `from` instead.
     ColumnWhenEmpty,
+    // The column holding `text` (an item an older list had): the list takes item `other` instead.
+    ItemForText,
 };
 
 struct RestoreOverride {
