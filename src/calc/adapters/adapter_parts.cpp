@@ -1,0 +1,64 @@
+#include "calc/adapters/adapter_parts.h"
+
+#include "calc/common/settings_controls.h"
+#include "util/numbers.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace calc::adapters {
+
+
+AdapterSheet adapterSheet(Calculation& run, const AdapterMaterial& m, const QString& kind, const QString& variant,
+                          double size, bool autoStainlessThin)
+{
+    const Sheet sheet = chooseSheet(run, m.metal, m.thickness, kind, variant, size);
+    AdapterSheet s{m.metal, sheet.thickness, util::genText(sheet.thickness), sheet.labourCoefficient, m.thinBranch,
+                   m.thinFlag, 0};
+    bool welded = m.welded;
+    if (m.metal == Metal::Stainless && m.thickness == 0) {
+        s.thinFlag = s.t < 1.0;
+        s.thinBranch = autoStainlessThin || s.t <= 1.0;
+        welded = s.t >= 1.0;
+    }
+    if (welded) s.weldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
+    return s;
+}
+
+void checkAdapterConnection(const Calculation& run, const RoundConnection& c, int flange, const QString& sealPlace,
+                            double diameter)
+{
+    if (c.end != RoundEnd::Seal) return checkRoundConnection(run, c, flange, diameter);
+    if (run.limitsOn() && diameter < run.number(set::sEdit72)) {
+        run.refuse(u"Минимальный диаметр Резинового уплотнения "_s + sealPlace + run.text(set::sEdit72) + u" мм."_s);
+    }
+}
+
+double standardSpigotHeight(double diameter)
+{
+    const auto d = util::roundHalfEven(diameter);
+    if (d >= 1 && d <= 450) return 100;
+    if (d >= 451 && d <= 3000) return 137;
+    return 0;
+}
+
+void refuseFlatSpigot(const Calculation& run, double angle)
+{
+    if (std::tan(angle * 3.14 / 180) == 0) run.refuse(u"Угол врезки не может быть равен 0."_s);
+}
+
+double plainPlateBase(double pricePerKg, double blankArea, double t, double k, double cutMetres, double cutRate,
+                      Metal metal, bool hole)
+{
+    const double handling = metal == Metal::Stainless ? 10 : 6;
+    return static_cast<double>(util::roundHalfEven(pricePerKg * blankArea * 7.9 * t * 1.8 * k + cutMetres * cutRate
+                                                   + handling * t + (hole ? handling * t : 0)));
+}
+
+QString adapterMetalText(Metal m)
+{
+    return m == Metal::Galvanised ? u"Оцин."_s : m == Metal::Stainless ? u"Нерж."_s : u"Сталь"_s;
+}
+
+}  // namespace calc::adapters
