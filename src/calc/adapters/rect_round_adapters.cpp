@@ -128,22 +128,22 @@ constexpr ButtonName sButton37{u"sButton37"};
 constexpr ImageName Image69{u"Image69"};
 
 const ControlDecl kNControls[] = {
-    edit(sEdit248, u"C, (угол врезки)", u"45", keys::angle(sEdit242), {150, 6, 90, -1}),
-    edit(sEdit242, u"A, мм", u"400", keys::size(sEdit243), {150, 33, 90, -1}),
-    edit(sEdit243, u"B, мм", u"400", keys::size(sEdit244), {150, 60, 90, -1}),
-    edit(sEdit244, u"D, мм", u"200", keys::zeroAllowed(sEdit247), {150, 87, 90, -1}),
-    edit(sEdit247, u"H, мм", u"100", keys::zeroAllowed(sEdit249, sEdit245), {150, 114, 90, -1}),
-    edit(sEdit249, u"L, мм", u"100", keys::size(sEdit245), {150, 141, 90, -1}),
-    edit(sEdit245, u"Количество, шт.", u"1", keys::quantity(sComboBox193), {150, 168, 90, -1}),
-    list(sComboBox193, u"Материал", kAdapterMaterialItems, 0, keys::material(sEdit246), {150, 195, 150, -1}),
-    edit(sEdit246, u"Скидка, %", u"", keys::discount(sButton37), {150, 222, 90, -1}),
-    list(sComboBox195, u"Вид соединения 1", kEndItems, 0, keys::listOnly(), {150, 249, 150, -1}),
+    edit(sEdit248, u"C, (угол врезки)", u"45", keys::angle(sEdit242), {150, 4, 80, -1}),
+    edit(sEdit242, u"A, мм", u"400", keys::size(sEdit243), {150, 31, 80, -1}),
+    edit(sEdit243, u"B, мм", u"400", keys::size(sEdit244), {150, 58, 80, -1}),
+    edit(sEdit244, u"D, мм", u"200", keys::zeroAllowed(sEdit247), {150, 85, 80, -1}),
+    edit(sEdit247, u"H, мм", u"100", keys::zeroAllowed(sEdit249, sEdit245), {150, 112, 80, -1}),
+    edit(sEdit249, u"L, мм", u"100", keys::size(sEdit245), {150, 139, 80, -1}),
+    edit(sEdit245, u"Количество, шт.", u"1", keys::quantity(sComboBox193), {150, 166, 80, -1}),
+    list(sComboBox193, u"Материал", kAdapterMaterialItems, 0, keys::material(sEdit246), {420, 4, 150, -1}),
+    edit(sEdit246, u"Скидка, %", u"", keys::discount(sButton37), {420, 31, 80, -1}),
+    list(sComboBox195, u"Вид соединения 1", kEndItems, 0, keys::listOnly(), {420, 58, 150, -1}),
     list(sComboBox194, u"Вид соединения врезки 2", kRoundFittingConnectionItems, kRoundFittingNoConnection,
-         keys::listOnly(), {150, 276, 150, -1}),
-    button(sButton37, u"Расчет", {150, 306, 100, -1}),
-    hidden(list(sComboBox197, u"Вид изделия", kKindItems, 1, keys::listOnly(), {320, 276, 110, -1})),
-    hidden(checkBox(sCheckBox15, u"", {320, 306, 20, -1})),
-    image(Image69, u"adpr45.gif", {320, 6, 240, 200}),
+         keys::listOnly(), {420, 85, 150, -1}),
+    button(sButton37, u"Расчет", {420, 118, 100, -1}),
+    hidden(list(sComboBox197, u"Вид изделия", kKindItems, 1, keys::listOnly(), {420, 150, 110, -1})),
+    hidden(checkBox(sCheckBox15, u"", {540, 150, 20, -1})),
+    image(Image69, u"adpr45.gif", {590, 4, 220, 190}),
 };
 
 constexpr SnapshotEntry kNEntries[] = {
@@ -175,20 +175,21 @@ constexpr ImageName Image53{u"Image53"};
 constexpr ButtonName Image53Refresh{u"Image53Refresh"};
 
 const ControlDecl kControls[] = {
-    edit(sEdit235, u"A, мм", u"200", keys::size(sEdit236), {150, 6, 90, -1}),
-    edit(sEdit236, u"B, мм", u"200", keys::size(sEdit237), {150, 33, 90, -1}),
-    edit(sEdit237, u"D, мм", u"100", keys::size(sEdit233), {150, 60, 90, -1}),
-    edit(sEdit233, u"Количество, шт.", u"1", keys::quantity(sComboBox188), {150, 87, 90, -1}),
-    list(sComboBox188, u"Материал", kStandardMaterialItems, 0, keys::material(sEdit234), {150, 114, 150, -1}),
-    edit(sEdit234, u"Скидка, %", u"", keys::discount(sButton35), {150, 141, 90, -1}),
-    list(sComboBox187, u"Вид соединения 1", kEndItems, 0, keys::listOnly(), {150, 168, 150, -1}),
+    edit(sEdit235, u"A, мм", u"200", keys::size(sEdit236), {150, 4, 80, -1}),
+    edit(sEdit236, u"B, мм", u"200", keys::size(sEdit237), {150, 31, 80, -1}),
+    edit(sEdit237, u"D, мм", u"100", keys::size(sEdit233), {150, 58, 80, -1}),
+    edit(sEdit233, u"Количество, шт.", u"1", keys::quantity(sComboBox188), {150, 85, 80, -1}),
+    list(sComboBox188, u"Материал", kStandardMaterialItems, 0, keys::material(sEdit234), {420, 4, 150, -1}),
+    edit(sEdit234, u"Скидка, %", u"", keys::discount(sButton35), {150, 112, 80, -1}),
+    list(sComboBox187, u"Вид соединения 1", kEndItems, 0, keys::listOnly(), {420, 31, 150, -1}),
     list(sComboBox189, u"Вид соединения врезки 2", kRoundFittingConnectionItems, kRoundFittingNoConnection,
-         keys::listOnly(), {150, 195, 150, -1}),
-    button(sButton35, u"Расчет", {150, 225, 100, -1}),
-    hidden(list(sComboBox196, u"Вид изделия", kKindItems, 1, keys::listOnly(), {320, 225, 110, -1})),
-    hidden(button(Image53Refresh, u"", {440, 225, 20, -1})),
-    image(Image53, u"adapt.gif", {320, 6, 240, 200}),
+         keys::listOnly(), {420, 58, 150, -1}),
+    button(sButton35, u"Расчет", {420, 90, 100, -1}),
+    hidden(list(sComboBox196, u"Вид изделия", kKindItems, 1, keys::listOnly(), {420, 150, 110, -1})),
+    hidden(button(Image53Refresh, u"", {540, 150, 20, -1})),
+    image(Image53, u"adapt.gif", {590, 4, 220, 190}),
 };
+
 
 constexpr SnapshotEntry kEntries[] = {
     {55, Field::Text, sEdit235},

@@ -116,22 +116,22 @@ constexpr ButtonName sButton41{u"sButton41"};
 constexpr ImageName Image73{u"Image73"};
 
 const ControlDecl kNControls[] = {
-    edit(sEdit276, u"a, (угол врезки)", u"45", keys::size(sEdit271), {150, 6, 90, -1}),
-    edit(sEdit271, u"D, мм", u"400", keys::size(sEdit272), {150, 33, 90, -1}),
-    edit(sEdit272, u"d, мм", u"200", keys::zeroAllowed(sEdit275), {150, 60, 90, -1}),
-    edit(sEdit275, u"H, мм", u"100", keys::zeroAllowed(sEdit277, sEdit273), {150, 87, 90, -1}),
-    edit(sEdit277, u"L, мм", u"100", keys::size(sEdit273), {150, 114, 90, -1}),
-    edit(sEdit273, u"Количество, шт.", u"1", keys::quantity(sComboBox213), {150, 141, 90, -1}),
-    list(sComboBox213, u"Материал", kAdapterMaterialItems, 0, keys::material(sEdit274), {150, 168, 150, -1}),
-    edit(sEdit274, u"Скидка, %", u"", keys::discount(sButton41), {150, 195, 90, -1}),
+    edit(sEdit276, u"a, (угол врезки)", u"45", keys::size(sEdit271), {150, 4, 80, -1}),
+    edit(sEdit271, u"D, мм", u"400", keys::size(sEdit272), {150, 31, 80, -1}),
+    edit(sEdit272, u"d, мм", u"200", keys::zeroAllowed(sEdit275), {150, 58, 80, -1}),
+    edit(sEdit275, u"H, мм", u"100", keys::zeroAllowed(sEdit277, sEdit273), {150, 85, 80, -1}),
+    edit(sEdit277, u"L, мм", u"100", keys::size(sEdit273), {150, 112, 80, -1}),
+    edit(sEdit273, u"Количество, шт.", u"1", keys::quantity(sComboBox213), {150, 139, 80, -1}),
+    list(sComboBox213, u"Материал", kAdapterMaterialItems, 0, keys::material(sEdit274), {420, 4, 150, -1}),
+    edit(sEdit274, u"Скидка, %", u"", keys::discount(sButton41), {420, 31, 80, -1}),
     list(sComboBox212, u"Соед. адаптера 1", kRoundFittingConnectionItems, kRoundFittingNoConnection, keys::listOnly(),
-         {150, 222, 150, -1}),
+         {420, 58, 150, -1}),
     list(sComboBox211, u"Соед. врезки 2", kRoundFittingConnectionItems, kRoundFittingNoConnection, keys::listOnly(),
-         {150, 249, 150, -1}),
-    button(sButton41, u"Расчет", {150, 279, 100, -1}),
-    hidden(list(sComboBox214, u"Вид изделия", kKindItems, 1, keys::listOnly(), {320, 249, 110, -1})),
-    hidden(checkBox(sCheckBox21, u"", {320, 279, 20, -1})),
-    image(Image73, u"adkrvr45.gif", {320, 6, 240, 200}),
+         {420, 85, 150, -1}),
+    button(sButton41, u"Расчет", {420, 118, 100, -1}),
+    hidden(list(sComboBox214, u"Вид изделия", kKindItems, 1, keys::listOnly(), {420, 150, 110, -1})),
+    hidden(checkBox(sCheckBox21, u"", {540, 150, 20, -1})),
+    image(Image73, u"adkrvr45.gif", {590, 4, 220, 190}),
 };
 
 constexpr SnapshotEntry kNEntries[] = {
@@ -159,19 +159,20 @@ constexpr ImageName Image68{u"Image68"};
 constexpr ButtonName Image68Refresh{u"Image68Refresh"};
 
 const ControlDecl kControls[] = {
-    edit(sEdit238, u"D, мм", u"200", keys::size(sEdit239), {150, 6, 90, -1}),
-    edit(sEdit239, u"d, мм", u"100", keys::size(sEdit240), {150, 33, 90, -1}),
-    edit(sEdit240, u"Количество, шт.", u"1", keys::quantity(sComboBox190), {150, 60, 90, -1}),
-    list(sComboBox190, u"Материал", kStandardMaterialItems, 0, keys::material(sEdit241), {150, 87, 150, -1}),
-    edit(sEdit241, u"Скидка, %", u"", keys::discount(sButton36), {150, 114, 90, -1}),
+    edit(sEdit238, u"D, мм", u"200", keys::size(sEdit239), {150, 4, 80, -1}),
+    edit(sEdit239, u"d, мм", u"100", keys::size(sEdit240), {150, 31, 80, -1}),
+    edit(sEdit240, u"Количество, шт.", u"1", keys::quantity(sComboBox190), {150, 58, 80, -1}),
+    list(sComboBox190, u"Материал", kStandardMaterialItems, 0, keys::material(sEdit241), {420, 4, 150, -1}),
+    edit(sEdit241, u"Скидка, %", u"", keys::discount(sButton36), {150, 85, 80, -1}),
     list(sComboBox192, u"Вид соединения 1", kRoundFittingConnectionItems, kRoundFittingNoConnection, keys::listOnly(),
-         {150, 141, 150, -1}),
+         {420, 31, 150, -1}),
     list(sComboBox191, u"Вид соединения врезки 2", kRoundFittingConnectionItems, kRoundFittingNoConnection,
-         keys::listOnly(), {150, 168, 150, -1}),
-    button(sButton36, u"Расчет", {150, 198, 100, -1}),
-    hidden(button(Image68Refresh, u"", {320, 198, 20, -1})),
-    image(Image68, u"adaptkr.gif", {320, 6, 240, 200}),
+         keys::listOnly(), {420, 58, 150, -1}),
+    button(sButton36, u"Расчет", {420, 90, 100, -1}),
+    hidden(button(Image68Refresh, u"", {540, 150, 20, -1})),
+    image(Image68, u"adaptkr.gif", {590, 4, 220, 190}),
 };
+
 
 constexpr SnapshotEntry kEntries[] = {
     {55, Field::Text, sEdit238},
