@@ -424,3 +424,32 @@ TEST_F(RoundBranchAdapters, Keys)
     w().combo(u"sComboBox213"_s).onKeyPress(enter);
     EXPECT_EQ(focused, u"sEdit274"_s);
 }
+
+TEST_F(RoundBranchAdapters, ReopeningPutsBackTheKindAndTheSketch)
+{
+    // A non-standard round plate and a standard round adapter without an end connection.
+    choose("sComboBox214", 0);
+    set({{"sEdit275", "0"}, {"sEdit272", "0"}});
+    press("sButton41");
+    press("sButton36");
+    choose("sComboBox214", 1);
+    choose("sComboBox192", 3);
+    ui.queue(u"ok"_s);
+    w().menuItem(u"N41"_s).click();
+    const auto reopen = [this](int row) {
+        bool canSelect = true;
+        grid().onSelectCell(1, row, canSelect);
+    };
+    reopen(1);
+    EXPECT_TRUE(w().radio(u"sRadioButton26"_s).checked());
+    EXPECT_EQ(w().combo(u"sComboBox214"_s).itemIndex(), 0);
+    EXPECT_FALSE(w().check(u"sCheckBox21"_s).checked());
+    EXPECT_FALSE(w().edit(u"sEdit277"_s).enabled());
+    EXPECT_EQ(picture("Image73"), u"pict/plkrnototv.gif"_s);
+    // The standard panel: no end connection shows the plate's sketch and a white list.
+    reopen(2);
+    EXPECT_TRUE(w().radio(u"sRadioButton25"_s).checked());
+    EXPECT_EQ(w().combo(u"sComboBox192"_s).itemIndex(), 8);
+    EXPECT_EQ(w().combo(u"sComboBox192"_s).color(), std::optional<quint32>(0xFFFFFFu));
+    EXPECT_EQ(picture("Image68"), u"pict/plastkr.gif"_s);
+}
