@@ -1,6 +1,7 @@
 #include "calc/adapters/adapter_parts.h"
 
 #include "calc/common/settings_controls.h"
+#include "calc/common/sheet_prices.h"
 #include "util/numbers.h"
 
 #include <cmath>
@@ -24,6 +25,38 @@ AdapterSheet adapterSheet(Calculation& run, const AdapterMaterial& m, const QStr
     }
     if (welded) s.weldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
     return s;
+}
+
+AdapterPrices adapterPrices(const Calculation& run, const AdapterSheet& s, bool rectangular,
+                            bool stainlessWorkCoefficient)
+{
+    AdapterPrices p;
+    if (s.metal == Metal::Galvanised) {
+        if (const GalvanisedPrices* g = galvanisedPrices(s.tt)) {
+            p.branchWork = run.number(g->spigotWork);
+            if (rectangular) {
+                p.perM2 = run.number(g->spigotPrice);
+                // The 0,55 mm adapter work has its own price; the rest are the rectangular fittings' bands.
+                p.adapterWork = run.number(s.tt == u"0,55"_s ? set::sEdit507 : g->rectWork);
+                // A plate takes the round fittings' price, but there is none for 0,8 and 1,2 mm.
+                const bool rectOnly = s.tt == u"0,8"_s || s.tt == u"1,2"_s;
+                p.plateM2 = run.number(rectOnly ? g->spigotPrice : g->roundPerM2);
+            } else {
+                p.perM2 = p.plateM2 = run.number(g->roundPerM2);
+                p.adapterWork = run.number(g->roundWork);
+            }
+        }
+    } else {
+        const forms::StringGrid& grid = fittingsPriceGrid(run, s.metal);
+        p.perM2 = p.plateM2 = gridPrice(grid, s.tt, 1);
+        p.adapterWork = gridPrice(grid, s.tt, 2);
+        p.branchWork = s.metal == Metal::Steel
+                           ? p.adapterWork
+                           : run.number(set::LabeledEdit195)
+                                 * (stainlessWorkCoefficient ? run.coefficients().StainlessWorkCoef : 1);
+    }
+    p.purchase = sheetPurchase(run, s.metal, s.tt);
+    return p;
 }
 
 void checkAdapterConnection(const Calculation& run, const RoundConnection& c, int flange, const QString& sealPlace,

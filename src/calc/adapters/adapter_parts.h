@@ -3,6 +3,7 @@
 #include "calc/common/calculation.h"
 #include "calc/common/connections.h"
 #include "calc/common/metal.h"
+#include "calc/common/pricing_rules.h"
 #include "calc/common/product_tab.h"
 
 #include <QString>
@@ -68,6 +69,20 @@ struct AdapterSheet {
 // unless `autoStainlessThin` keeps it thin at any thickness (the standard panels).
 AdapterSheet adapterSheet(Calculation& run, const AdapterMaterial& m, const QString& kind, const QString& variant,
                           double size, bool autoStainlessThin);
+
+// The sheet prices of an adapter by metal and thickness text: per m2 of the adapter and of a plate,
+// the branch work and the adapter (collar) work, and the purchase of the sheet. Galvanised sheet
+// takes the rectangular or the round fittings' prices; the stainless branch work may carry the
+// stainless work coefficient.
+struct AdapterPrices {
+    double perM2 = 0;
+    double plateM2 = 0;
+    double branchWork = 0;
+    double adapterWork = 0;
+    Purchase purchase;
+};
+AdapterPrices adapterPrices(const Calculation& run, const AdapterSheet& s, bool rectangular,
+                            bool stainlessWorkCoefficient);
 
 // A round connection's limits against its diameter: a flange's by its number (1 or 2), a seal's
 // with the words that place it ("" or "на врезке 2 ").

@@ -63,39 +63,6 @@ constexpr AdapterMaterial kStandardMaterials[20] = {
 };
 constexpr auto kStandardMaterialItems = itemTexts(kStandardMaterials);
 
-// The sheet prices of a rectangular adapter by metal and thickness text: per m2 of the adapter and of
-// the plate, the branch work and the adapter work, and the purchase of the sheet.
-struct SheetPrices {
-    double perM2 = 0;
-    double plateM2 = 0;
-    double branchWork = 0;
-    double adapterWork = 0;
-    Purchase purchase;
-};
-SheetPrices sheetPrices(const Calculation& run, const AdapterSheet& s)
-{
-    SheetPrices p;
-    if (s.metal == Metal::Galvanised) {
-        if (const GalvanisedPrices* g = galvanisedPrices(s.tt)) {
-            p.perM2 = run.number(g->spigotPrice);
-            p.branchWork = run.number(g->spigotWork);
-            // The 0,55 mm adapter work has its own price; the rest are the rectangular fittings' bands.
-            p.adapterWork = run.number(s.tt == u"0,55"_s ? set::sEdit507 : g->rectWork);
-            // The plate takes the round fittings' price, but there is none for 0,8 and 1,2 mm.
-            const bool rectOnly = s.tt == u"0,8"_s || s.tt == u"1,2"_s;
-            p.plateM2 = run.number(rectOnly ? g->spigotPrice : g->roundPerM2);
-        }
-    } else {
-        const forms::StringGrid& grid = fittingsPriceGrid(run, s.metal);
-        p.perM2 = p.plateM2 = gridPrice(grid, s.tt, 1);
-        p.adapterWork = gridPrice(grid, s.tt, 2);
-        p.branchWork = s.metal == Metal::Steel ? p.adapterWork
-                                               : run.number(set::LabeledEdit195) * run.coefficients().StainlessWorkCoef;
-    }
-    p.purchase = sheetPurchase(run, s.metal, s.tt);
-    return p;
-}
-
 // The rectangular end's order for the shared end kit.
 RectEndsOrder endOrder(const Calculation& run, double a, double b, int size, const AdapterSheet& s, double flangeWeldRate)
 {
@@ -402,7 +369,7 @@ void sButton37Click(Calculation& run)
     const int labour = e.flangeLabour + r.labour + run.labourCost(u"16"_s, size, e.railMetres / n, 1)
                        + run.labourCost(u"5"_s, size, area, s.labourCoefficient);
     const LabourShare share = run.labourShare(labour, n);
-    const SheetPrices p = sheetPrices(run, s);
+    const AdapterPrices p = adapterPrices(run, s, true, true);
     const double wb = h != 0 ? p.branchWork : 0;
     const double k98 = run.smallDiameterWork(d);
     const double metalK = k.of(s.metal);
@@ -522,7 +489,7 @@ void sButton35Click(Calculation& run)
     const int labour = e.flangeLabour + r.labour + run.labourCost(u"16"_s, size, e.railMetres / n, 1)
                        + run.labourCost(u"5"_s, size, area, s.labourCoefficient);
     const LabourShare share = run.labourShare(labour, n);
-    const SheetPrices p = sheetPrices(run, s);
+    const AdapterPrices p = adapterPrices(run, s, true, true);
     const double density = sheetDensity(s.metal);
     const double base = static_cast<double>(
         util::roundHalfEven(area * p.perM2 * k.of(s.metal) + e.railPrice / n + p.branchWork * run.smallDiameterWork(d)

@@ -34,35 +34,6 @@ constexpr AdapterMaterial kStandardMaterials[17] = {
 };
 constexpr auto kStandardMaterialItems = itemTexts(kStandardMaterials);
 
-// The sheet prices of a round adapter by metal and thickness text: per m2, the branch work and the
-// collar work, and the purchase of the sheet.
-struct SheetPrices {
-    double perM2 = 0;
-    double branchWork = 0;
-    double collarWork = 0;
-    Purchase purchase;
-};
-SheetPrices sheetPrices(const Calculation& run, const AdapterSheet& s, bool stainlessWorkCoefficient)
-{
-    SheetPrices p;
-    if (s.metal == Metal::Galvanised) {
-        if (const GalvanisedPrices* g = galvanisedPrices(s.tt)) {
-            p.perM2 = run.number(g->roundPerM2);
-            p.branchWork = run.number(g->spigotWork);
-            p.collarWork = run.number(g->roundWork);
-        }
-    } else {
-        const forms::StringGrid& grid = fittingsPriceGrid(run, s.metal);
-        p.perM2 = gridPrice(grid, s.tt, 1);
-        p.collarWork = gridPrice(grid, s.tt, 2);
-        p.branchWork = s.metal == Metal::Steel ? p.collarWork
-                                               : run.number(set::LabeledEdit195)
-                                                     * (stainlessWorkCoefficient ? run.coefficients().StainlessWorkCoef : 1);
-    }
-    p.purchase = sheetPurchase(run, s.metal, s.tt);
-    return p;
-}
-
 // Both round connections: the branch's (on d, label 2) before the end's (on D, label 1).
 struct Connection {
     const RoundConnection& kind;
@@ -308,7 +279,7 @@ void sButton41Click(Calculation& run)
     const double waste = run.coefficients().WasteRoundFitting;
     const int labour = r.labour + run.labourCost(u"6"_s, bigD, area, s.labourCoefficient);
     const LabourShare share = run.labourShare(labour, n);
-    const SheetPrices p = sheetPrices(run, s, false);
+    const AdapterPrices p = adapterPrices(run, s, false, false);
     const double k = s.metal == Metal::Galvanised ? galvanisedK : 1;
     const double tax = run.coefficients().TaxPerM2 * area * n;
     const double density = sheetDensity(s.metal);
@@ -322,7 +293,7 @@ void sButton41Click(Calculation& run)
         cost = p.purchase.pricePerKg * bigDm * bigDm * 7.9 * s.t * n + share.inCost + tax;
     } else {
         const double wb = spigot ? p.branchWork : 0;
-        const double wa = l == 0 ? 0 : s.metal == Metal::Steel ? wb : p.collarWork;
+        const double wa = l == 0 ? 0 : s.metal == Metal::Steel ? wb : p.adapterWork;
         double weld = 0;
         if (s.metal != Metal::Galvanised) {
             const double seamRate = gridPrice(run[set::RoboSvar], s.tt, s.metal == Metal::Stainless ? 2 : 1);
@@ -391,12 +362,12 @@ void sButton36Click(Calculation& run)
     const double waste = run.coefficients().WasteRoundFitting;
     const int labour = r.labour + run.labourCost(u"6"_s, bigD, area, s.labourCoefficient);
     const LabourShare share = run.labourShare(labour, n);
-    const SheetPrices p = sheetPrices(run, s, true);
+    const AdapterPrices p = adapterPrices(run, s, false, true);
     const double density = sheetDensity(s.metal);
     // The flanging of one branch circumference comes with every adapter.
     const double extras = r.flangingCharge + run.number(set::sEdit188) * 3.14 * dm;
     const double base = static_cast<double>(util::roundHalfEven(area * p.perM2 * k.of(s.metal)
-                                                                + p.branchWork * run.smallDiameterWork(d) + p.collarWork
+                                                                + p.branchWork * run.smallDiameterWork(d) + p.adapterWork
                                                                 + r.sealPrice + extras));
     const double price = static_cast<double>(util::roundHalfEven(base * run.retail() + r.flangePrice + share.inPrice));
     const double cost = p.purchase.pricePerKg * area * n * waste * density * s.t + r.flangeCost + r.sealCost
