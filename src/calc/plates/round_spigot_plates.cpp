@@ -41,21 +41,10 @@ constexpr ShortMaterial kShortMaterials[] = {
 };
 constexpr auto kShortMaterialItems = itemTexts(kShortMaterials);
 
-// The spigot's round connections: the insert's flanges, the star, no connection, the rubber seal and
-// the flanged edge.
-const RoundConnection kStar{u"Стандартный(Звезд.)", RoundEnd::Star};
-const RoundConnection kSeal{u"Рез. уплотнитель", RoundEnd::Seal};
-const RoundConnection kSpigotConnections[22] = {
-    kStar,
-    kRoundConnections[1],  kRoundConnections[2],  kRoundConnections[3],  kRoundConnections[4],
-    kRoundConnections[5],  kRoundConnections[6],  kRoundConnections[7],  kRoundConnections[0],
-    kSeal,                 kRoundConnections[9],  kRoundConnections[10], kRoundConnections[11],
-    kRoundConnections[12], kRoundConnections[13], kRoundConnections[14], kRoundConnections[15],
-    kRoundConnections[16], kRoundConnections[17], kRoundConnections[18], kRoundConnections[19],
-    kRoundConnections[20],
-};
-const std::array<const char16_t*, 22> kSpigotConnectionItems = itemTexts(kSpigotConnections);
-constexpr int kNoConnection = 8;
+// The spigot's round connections.
+const auto& kSpigotConnections = kRoundFittingConnections;
+const auto& kSpigotConnectionItems = kRoundFittingConnectionItems;
+constexpr int kNoConnection = kRoundFittingNoConnection;
 
 // The picture of column 89 by the connection's kind and the angle text.
 QString spigotPicture(const QString& stem, const RoundConnection& c, const QString& sealEnding, const QString& angle)
