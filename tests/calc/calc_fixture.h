@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "calc/install.h"
 #include "db/databases.h"
+#include "forms/keyboard.h"
 #include "forms/scripted_ui.h"
 #include "util/textfile.h"
 
@@ -117,4 +118,19 @@ public:
     }
 
     QString focused;
+
+    // Types one key ("0", ",", "Enter" ...) into a control whose text was `before` (an edit's; a list
+    // keeps its own): the control's text afterwards and where the focus went (empty: nowhere).
+    std::pair<std::string, std::string> typeKey(const char* control, const char* before, const char* key)
+    {
+        forms::Control& c = w().control(QLatin1String(control));
+        auto* edit = dynamic_cast<forms::Edit*>(&c);
+        if (edit) edit->setText(QString::fromUtf8(before));
+        focused.clear();
+        const auto k = forms::keyNamed(QString::fromUtf8(key), {});
+        if (!k) return {"no key", ""};
+        forms::deliverKey(c, *k);
+        const QString after = edit ? edit->text() : w().combo(QLatin1String(control)).text();
+        return {after.toStdString(), focused.toStdString()};
+    }
 };

@@ -305,16 +305,8 @@ TEST_F(RectElbow, KeyFilters)
     // Both panels shown, as keys reach only what the user sees.
     w().panel(u"Panel14"_s).setVisible(true);
     for (const Case& c : cases) {
-        forms::Control& control = w().control(QLatin1String(c.control));
-        if (auto* e = dynamic_cast<forms::Edit*>(&control)) e->setText(QString::fromUtf8(c.before));
-        focused.clear();
-        const auto key = forms::keyNamed(QString::fromUtf8(c.key), {});
-        ASSERT_TRUE(key);
-        forms::deliverKey(control, *key);
-        const QString after = dynamic_cast<forms::Edit*>(&control) ? w().edit(QLatin1String(c.control)).text()
-                                                                   : w().combo(QLatin1String(c.control)).text();
-        EXPECT_EQ(after.toStdString(), c.after) << c.control << " " << c.before << " " << c.key;
-        EXPECT_EQ(focused.toStdString(), c.focus) << c.control << " " << c.before << " " << c.key;
+        EXPECT_EQ(typeKey(c.control, c.before, c.key), (std::pair<std::string, std::string>{c.after, c.focus}))
+            << c.control << " " << c.before << " " << c.key;
     }
     // With the discount disabled Enter in the material goes to "Расчет".
     w().edit(u"Edit6"_s).setEnabled(false);

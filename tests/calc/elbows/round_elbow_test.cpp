@@ -225,16 +225,8 @@ TEST_F(RoundElbowNs, KeysSwitchSketchAndRadius)
         {"sComboBox99", "Без соединения", "a", "Без соединения", ""},  // locked
     };
     for (const Case& c : cases) {
-        forms::Control& control = w().control(QLatin1String(c.control));
-        if (auto* e = dynamic_cast<forms::Edit*>(&control)) e->setText(QString::fromUtf8(c.before));
-        focused.clear();
-        const auto key = forms::keyNamed(QString::fromUtf8(c.key), {});
-        ASSERT_TRUE(key);
-        forms::deliverKey(control, *key);
-        const QString after = dynamic_cast<forms::Edit*>(&control) ? w().edit(QLatin1String(c.control)).text()
-                                                                   : w().combo(QLatin1String(c.control)).text();
-        EXPECT_EQ(after.toStdString(), c.after) << c.control << " " << c.before << " " << c.key;
-        EXPECT_EQ(focused.toStdString(), c.focus) << c.control << " " << c.before << " " << c.key;
+        EXPECT_EQ(typeKey(c.control, c.before, c.key), (std::pair<std::string, std::string>{c.after, c.focus}))
+            << c.control << " " << c.before << " " << c.key;
     }
     // The radius box opens the radius edit, which Enter in D then reaches; leaving D copies it there.
     tick("sCheckBox46");
