@@ -41,6 +41,13 @@ constexpr FittingMaterial kFittingMaterials[] = {
 };
 constexpr auto kFittingMaterialItems = itemTexts(kFittingMaterials);
 
+// The material is taken before the limits: a sheet other than galvanised switches the manual zinc
+// thickness off also for a run that a limit then refuses.
+void takeMaterial(Calculation& run, ListName material)
+{
+    if (kFittingMaterials[run.itemIndex(material)].metal != Metal::Galvanised) run[set::CheckBox55].setChecked(false);
+}
+
 // The spigot's 18 rectangular connections: the rails, none, the flanged edge, the angles and flanges.
 constexpr RectConnection kSpigotConnections[] = {
     {u"Шинка по умолч.", RectEnd::DefaultRail}, {u"Без соединения", RectEnd::None},
@@ -249,6 +256,7 @@ void sButton74Click(Calculation& run)
     requireSpigotInputs(run, {sEdit453, sEdit454, sEdit455, sEdit456, sEdit457, sEdit458, sEdit459}, sComboBox281,
                         static_cast<int>(std::size(kFittingMaterials)), sComboBox282,
                         static_cast<int>(std::size(kSpigotConnections)));
+    takeMaterial(run, sComboBox281);
     const double k = run.number(sEdit453), a = run.number(sEdit454), b = run.number(sEdit455);
     const double c = run.number(sEdit456), d = run.number(sEdit457), h = run.number(sEdit458);
     run.quantity();
@@ -274,6 +282,7 @@ void sButton77Click(Calculation& run)
     requireSpigotInputs(run, {sEdit471, sEdit475, sEdit476, sEdit477, sEdit478, sEdit479}, sComboBox287,
                         static_cast<int>(std::size(kFittingMaterials)), sComboBox288,
                         static_cast<int>(std::size(kSpigotConnections)));
+    takeMaterial(run, sComboBox287);
     const double k = run.number(sEdit471), plateD = run.number(sEdit475), a = run.number(sEdit476);
     const double b = run.number(sEdit477), h = run.number(sEdit478);
     run.quantity();

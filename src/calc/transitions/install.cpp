@@ -51,11 +51,13 @@ void switchPanel(app::MainWindow& w, const PanelSwitch& s, bool nonStandard)
     w.image(QString::fromUtf16(s.image)).setPictureFile(file);
 }
 
-void showTypePicture(app::MainWindow& w, const char16_t* image, const char16_t* stem, int item, const char16_t* fallback)
+bool showTypePicture(app::MainWindow& w, const char16_t* image, const char16_t* stem, int item, const char16_t* fallback)
 {
     QString file = picturePath(w, QString::fromUtf16(stem) + QString::number(item + 1) + u".gif"_s);
-    if (!QFileInfo::exists(file)) file = picturePath(w, QString::fromUtf16(fallback));
+    const bool found = QFileInfo::exists(file);
+    if (!found) file = picturePath(w, QString::fromUtf16(fallback));
     w.image(QString::fromUtf16(image)).setPictureFile(file);
+    return found;
 }
 
 void squareRoundPicture(app::MainWindow& w)
@@ -119,8 +121,8 @@ void installTransitions(Calculators& calculators)
     w.panel(u"Panel12"_s).setVisible(false);
     w.combo(u"sComboBox90"_s).onChange = [&w] {
         const int item = w.combo(u"sComboBox90"_s).itemIndex();
-        showTypePicture(w, u"Image12", u"kvkrbtip", item);
-        w.check(u"sCheckBox57"_s).setChecked(false);
+        // The F option closes only once the type's sketch has loaded; a missing one leaves it as it was.
+        if (showTypePicture(w, u"Image12", u"kvkrbtip", item)) w.check(u"sCheckBox57"_s).setChecked(false);
     };
     w.check(u"sCheckBox57"_s).onClick = [&w] { sCheckBox57Click(w); };
     w.combo(u"sComboBox91"_s).onChange = [&w] { sComboBox91Change(w); };

@@ -124,8 +124,9 @@ struct PanelSwitch {
 // disabled, the non-standard button red while its panel shows, and the picture of the type. A
 // missing picture shows "Не найден файл изображения!" and keeps the old one.
 void switchPanel(app::MainWindow& w, const PanelSwitch& s, bool nonStandard);
-// Loads the picture of a type list's item; a missing file shows the fallback picture without a message.
-void showTypePicture(app::MainWindow& w, const char16_t* image, const char16_t* stem, int item,
+// Loads the picture of a type list's item; a missing file shows the fallback picture without a message
+// and gives false.
+bool showTypePicture(app::MainWindow& w, const char16_t* image, const char16_t* stem, int item,
                      const char16_t* fallback = u"nopic.gif");
 
 // The conical ending (`sButton11`): priced as a stainless round transition from D to d, standard

@@ -80,6 +80,22 @@ TEST_F(RectSpigotPlates, RectPlateLimits)
         EXPECT_EQ(messages(), *c.message ? "information: " + std::string(c.message) : "") << c.k << " " << c.c;
         EXPECT_EQ(grid().rowCount(), *c.message ? rows : rows + 1) << c.k << " " << c.c;
     }
+    // A sheet other than galvanised switches the manual zinc thickness off before the limits, on both
+    // plates, also when a limit then refuses the run; galvanised leaves it on.
+    for (bool roundPlate : {false, true}) {
+        const auto refusedAngle = [&](int material) {
+            if (roundPlate) {
+                round("44", "400", "200", "200", "100", material);
+            } else {
+                rect("44", "400", "400", "200", "200", "100", material);
+            }
+        };
+        tick("CheckBox55");
+        refusedAngle(0);
+        EXPECT_TRUE(w().check(u"CheckBox55"_s).checked()) << roundPlate;
+        refusedAngle(4);
+        EXPECT_FALSE(w().check(u"CheckBox55"_s).checked()) << roundPlate;
+    }
     menu("N12", true);
     ui.clearMessages();
     rect("44", "6001", "400", "371", "49", "49");

@@ -62,6 +62,14 @@ TEST_F(SquareRound, TypesAndTheFOption)
     EXPECT_EQ(cell(col::Picture, row), u"kvkrbtip3.gif"_s);
     EXPECT_EQ(cell(col::UnitPrice, row), cell(col::UnitPrice, 1));
     EXPECT_EQ(messages(), "");
+    // A type whose sketch is missing shows the fallback picture and leaves the option as it was.
+    choose("sComboBox90", 0);
+    w().check(u"sCheckBox57"_s).setChecked(true);
+    ASSERT_TRUE(QFile::remove(data(u"pict/kvkrbtip4.gif"_s)));
+    choose("sComboBox90", 3);
+    EXPECT_TRUE(w().image(u"Image12"_s).pictureFile().endsWith(u"nopic.gif"_s, Qt::CaseInsensitive));
+    EXPECT_TRUE(w().check(u"sCheckBox57"_s).checked());
+    EXPECT_EQ(messages(), "");
 }
 
 TEST_F(SquareRound, Limits)
