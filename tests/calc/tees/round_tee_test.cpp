@@ -361,3 +361,18 @@ TEST_F(RoundTeeN, TabControls)
         EXPECT_TRUE(w().image(u"Image16"_s).pictureFile().endsWith(QLatin1String(file))) << text;
     }
 }
+
+// An end stored as "9" in an older estimate held a condensate drain: the recalculation prices the tee
+// with a star there and adds a round cap with the drain of that end's diameter after it.
+TEST_F(RoundTee, RecalculationAddsCondensateCaps)
+{
+    standard(9, 7, 13);  // 250 and 200, "Нерж. 1 мм"
+    press("Button29");
+    grid().setCell(67, 1, u"9"_s);
+    w().menuItem(u"N34"_s).click();
+    EXPECT_EQ(cell(col::Name, 1), u"Тройник -/зв./-"_s);
+    EXPECT_EQ(cell(col::ProductType, lastRow()), u"10024"_s);
+    EXPECT_TRUE(cell(col::Name, lastRow()).contains(u"конд."_s)) << cell(col::Name, lastRow()).toStdString();
+    EXPECT_EQ(cell(col::Size1, lastRow()), u"Ф200"_s);
+    EXPECT_EQ(cell(col::Material, lastRow()), cell(col::Material, 1));
+}
