@@ -2,6 +2,7 @@
 // with a branch D2 at a right angle; on the non-standard panel a body narrowing from D1 to D3 with a
 // branch D2 at an angle A of 15 to 90 degrees and lengths of the user's choice. The insulated tee runs
 // the non-standard one for its two shells under `TolUTr`.
+#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/limits.h"
 #include "calc/common/round_fitting_ends.h"
@@ -141,6 +142,42 @@ void refuseWideBranch(const Calculation& run, bool wider, const QString& message
     if (wider) run.refuse(message);
 }
 
+// Older estimates held "9" for an end with a condensate drain: the recalculation adds a round cap
+// with the drain after the tee for each such end, of the end's diameter and the tee's material.
+void condensateCaps(app::MainWindow& w, const forms::StringGrid& copy, int row, const std::array<int, 3>& diameters,
+                    const RoundTeeMaterial& material, EditName quantity, EditName discount)
+{
+    auto& capMaterial = w.combo(u"ComboBox1"_s);
+    // The cap's list stops at 2 mm stainless.
+    const QString text = material.metal == Metal::Stainless && material.thickness == 3
+                             ? u"Нерж. 2 мм"_s
+                             : QString::fromUtf16(material.text);
+    for (int end = 0; end < 3; ++end) {
+        if (copy.cell(66 + end, row) != u"9"_s) continue;
+        w.edit(u"LabeledEdit7"_s).setText(copy.cell(diameters[static_cast<std::size_t>(end)], row));
+        w.edit(u"LabeledEdit8"_s).setText(quantity.in(w).text());
+        w.edit(u"Edit4"_s).setText(discount.in(w).text());
+        if (const auto item = capMaterial.items().indexOf(text); item >= 0) capMaterial.setItemIndex(static_cast<int>(item));
+        w.combo(u"sComboBox169"_s).setItemIndex(3);
+        w.check(u"sCheckBox13"_s).setChecked(false);
+        w.button(u"Button3"_s).click();
+    }
+}
+
+void standardCondensateCaps(app::MainWindow& w, const forms::StringGrid& copy, int row)
+{
+    const int item = ComboBox36.in(w).itemIndex();
+    if (item < 0) return;
+    condensateCaps(w, copy, row, {56, 57, 56}, kStandardRoundTeeMaterials[item], LabeledEdit97, Edit31);
+}
+
+void nonStandardCondensateCaps(app::MainWindow& w, const forms::StringGrid& copy, int row)
+{
+    const int item = sComboBox156.in(w).itemIndex();
+    if (item < 0) return;
+    condensateCaps(w, copy, row, {56, 57, 58}, kNonStandardRoundTeeMaterials[item], sEdit182, sEdit183);
+}
+
 }  // namespace
 
 const ProductTab kRoundTeeTab{u"TabSheet15", u"sPanel4", kStandardControls};
@@ -158,7 +195,8 @@ const RestoreDecl kRoundTeeRestore{.tab = &kRoundTeeTab,
                                    .calculator = &kRoundTee,
                                    .panel = PanelChoice::Standard,
                                    .radio = u"sRadioButton15",
-                                   .overrides = kOldEnds};
+                                   .overrides = kOldEnds,
+                                   .afterRecalculation = standardCondensateCaps};
 
 const ProductTab kRoundTeeNTab{u"TabSheet15", u"sPanel44", kControls};
 const Snapshot kRoundTeeNSnapshot{kSnapshotEntries, {ZincList::Fittings, 69, 71}};
@@ -178,7 +216,8 @@ const RestoreDecl kRoundTeeNRestore{.tab = &kRoundTeeNTab,
                                     .panel = PanelChoice::NonStandard,
                                     .radio = u"sRadioButton16",
                                     .overrides = kNonStandardOverrides,
-                                    .then = kRefreshPictures};
+                                    .then = kRefreshPictures,
+                                    .afterRecalculation = nonStandardCondensateCaps};
 
 void Button29Click(Calculation& run)
 {

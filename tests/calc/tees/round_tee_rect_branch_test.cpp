@@ -127,3 +127,31 @@ TEST_F(RectBranchRoundTee, FlangedBranch)
     EXPECT_EQ(cell(col::Name, 2), u"Тройник с врез. -/у25/-"_s);
     EXPECT_EQ(cell(col::FlangeAngleMetres, 2), u"0,81"_s);  // 2 x (203 + 203) mm
 }
+
+// Stainless of 1 mm with a cap on end 1 and no branch connection, the sheet itself free. The standard
+// panel: the 0,9-1 mm work 100 with the work coefficient 2, the cap's work without it: 200 + 0,46 x
+// 100 = 246. The non-standard panel: the grid's work 200, doubled by the coefficient, its cap 0,46 x 200
+// and the cap's welding 20 x 3,14 x 0,4 = 25,12: 517,12.
+TEST_F(RectBranchRoundTee, StainlessWork)
+{
+    set({{"LabeledEdit161", "100"}});
+    w().coefficients.StainlessWorkCoef = 2;
+    gridPrice(w().grid(u"TabStNerFas"_s), "1", 1, "0");
+    gridPrice(w().grid(u"TabStNerFas"_s), "1", 2, "200");
+    choose("sComboBox118", 13);  // "Нерж. 1 мм"
+    choose("sComboBox120", 8);
+    choose("sComboBox121", 1);
+    press("sButton19");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::Name, 1), u"Тройник с врез. загл./-/-"_s);
+    EXPECT_EQ(cell(col::UnitPrice, 1), u"246"_s);
+    w().radio(u"sRadioButton6"_s).setChecked(true);
+    choose("ComboBox37", 10);  // "Нерж. 1 мм"
+    choose("sComboBox22", 8);
+    choose("sComboBox117", 1);
+    press("Button30");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::Name, 2), u"Тройник с врез. загл./-/-"_s);
+    EXPECT_EQ(cell(col::Material, 2), u"Нерж"_s);
+    EXPECT_EQ(cell(col::UnitPrice, 2), u"517"_s);
+}

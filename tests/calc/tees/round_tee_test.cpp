@@ -266,6 +266,32 @@ TEST_F(RoundTeeN, Welding)
     EXPECT_EQ(cell(col::UnitPrice, 3), u"0"_s);
 }
 
+// Stainless of 1 mm with a cap on end 1, the sheet itself free: the standard panel prices the work
+// by the 0,9-1 mm work (100) and the cap's work with the work coefficient too: 100 x 2 + 0,46 x 100
+// x 2 = 292. The non-standard panel takes the work from the price grid (200): 200 x 2 + 0,46 x 200 x 2
+// = 584, plus the welding at 20 of the seams (0,16 + 0,03 + 3,14 x 0,1 x 1,1) = 10,708 and of the cap
+// 20 x 0,314 = 6,28: 600,988.
+TEST_F(RoundTeeN, StainlessWork)
+{
+    set({{"LabeledEdit161", "100"}});
+    w().coefficients.StainlessWorkCoef = 2;
+    gridPrice(w().grid(u"TabStNerFas"_s), "1", 1, "0");
+    gridPrice(w().grid(u"TabStNerFas"_s), "1", 2, "200");
+    standard(0, 0, 13);  // "Нерж. 1 мм"
+    choose("sComboBox153", 8);
+    press("Button29");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::Name, 1), u"Тройник загл./-/-"_s);
+    EXPECT_EQ(cell(col::UnitPrice, 1), u"292"_s);
+    choose("sComboBox156", 10);  // "Нерж. 1 мм"
+    choose("sComboBox157", 8);
+    press("sButton24");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::Name, 2), u"Тройник 90° загл./-/-"_s);
+    EXPECT_EQ(cell(col::Material, 2), u"Нерж."_s);
+    EXPECT_EQ(cell(col::UnitPrice, 2), u"601"_s);
+}
+
 // The insulated tee's shells: the hidden row of the shell with the thickness handed over, the
 // lengths typed; the flag and the estimate as they were.
 TEST_F(RoundTeeN, Shells)
@@ -360,4 +386,19 @@ TEST_F(RoundTeeN, TabControls)
         angle.onKeyUp();
         EXPECT_TRUE(w().image(u"Image16"_s).pictureFile().endsWith(QLatin1String(file))) << text;
     }
+}
+
+// An end stored as "9" in an older estimate held a condensate drain: the recalculation prices the tee
+// with a star there and adds a round cap with the drain of that end's diameter after it.
+TEST_F(RoundTee, RecalculationAddsCondensateCaps)
+{
+    standard(9, 7, 13);  // 250 and 200, "Нерж. 1 мм"
+    press("Button29");
+    grid().setCell(67, 1, u"9"_s);
+    w().menuItem(u"N34"_s).click();
+    EXPECT_EQ(cell(col::Name, 1), u"Тройник -/зв./-"_s);
+    EXPECT_EQ(cell(col::ProductType, lastRow()), u"10024"_s);
+    EXPECT_TRUE(cell(col::Name, lastRow()).contains(u"конд."_s)) << cell(col::Name, lastRow()).toStdString();
+    EXPECT_EQ(cell(col::Size1, lastRow()), u"Ф200"_s);
+    EXPECT_EQ(cell(col::Material, lastRow()), cell(col::Material, 1));
 }
