@@ -129,9 +129,9 @@ RectEndsOrder crossEndsOrder(const Calculation& run, const CrossSheet& s, EditNa
             .flangingByThickness = true};
 }
 
-void refuseZeroAngle(const Calculation& run, double angle, const QString& name)
+void refuseZeroAngle(const Calculation& run, double angle, const QString& message)
 {
-    if (angle <= 0) run.refuse(u"Угол "_s + name + u" должен быть в пределах 45-90 градусов."_s);
+    if (angle <= 0) run.refuse(message);
 }
 
 QString crossPictureName(const QString& u2, const QString& u3, const char16_t* both, const char16_t* neither,

@@ -283,8 +283,6 @@ void sButton22Click(Calculation& run)
         return static_cast<double>(util::roundHalfEven(std::max(sideC, sideK) / std::sin(smaller)
                                                        + std::cos(smaller) * std::max(h2, h3) + margin));
     };
-    refuseZeroAngle(run, u2, u"u2"_s);
-    refuseZeroAngle(run, u3, u"u3"_s);
     if (run.limitsOn()) {
         if (u2 < 45 || u2 > 90) run.refuse(u"Угол u2 должен быть в пределах 45-90 градусов."_s);
         if (u3 < 45 || u3 > 90) run.refuse(u"Угол u3 должен быть в пределах 45-90 градусов."_s);
@@ -299,6 +297,9 @@ void sButton22Click(Calculation& run)
         if (h2 < 50 || h3 < 50) run.refuse(u"Минимальная длина H2 или H3 = 50 мм."_s);
         if (h2 > 1000 || h3 > 1000) run.refuse(u"Максимальная длина H2 или H3 = 1000 мм."_s);
     }
+    // With the limits off an angle of 0 would divide by zero further on.
+    refuseZeroAngle(run, u2, u"Угол u2 должен быть в пределах 45-90 градусов."_s);
+    refuseZeroAngle(run, u3, u"Угол u3 должен быть в пределах 45-90 градусов."_s);
     run.takeTargetRow();
     if (!lengthGiven) length = lengthFor(200);
 

@@ -268,8 +268,6 @@ void sButton49Click(Calculation& run)
     const CrossSheet s = crossSheet(run, m, size, true);
     const RoundBranchConnection& branch2 = kCrossRoundConnections[run.itemIndex(sComboBox239)];
     const RoundBranchConnection& branch3 = kCrossRoundConnections[run.itemIndex(sComboBox238)];
-    refuseZeroAngle(run, u2, u"u2"_s);
-    refuseZeroAngle(run, u3, u"u3"_s);
     if (run.limitsOn()) {
         if (u2 == 90 && u3 != 90) {
             run.refuse(u"Угол u2 может принимать значение 90 градусов только одновременно с углом u3."_s);
@@ -285,6 +283,9 @@ void sButton49Click(Calculation& run)
         const double minimum = std::max(branchLength(d2, u2 * kPi / 180, h2, 100), branchLength(d3, u3 * kPi / 180, h3, 100));
         checkLengths(run, h2, h3, lengthGiven, length, minimum);
     }
+    // With the limits off an angle of 0 would divide by zero further on.
+    refuseZeroAngle(run, u2, u"Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."_s);
+    refuseZeroAngle(run, u3, u"Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."_s);
     run.takeTargetRow();
 
     RectEnds e;
@@ -351,8 +352,6 @@ void sButton50Click(Calculation& run)
     const CrossMaterial& m = kRoundCrossMaterials[item];
     const CrossSheet s = crossSheet(run, m, size, true);
     const RoundBranchConnection& branch3 = kCrossRoundConnections[run.itemIndex(sComboBox243)];
-    refuseZeroAngle(run, u2, u"u2"_s);
-    refuseZeroAngle(run, u3, u"u3"_s);
     if (run.limitsOn()) {
         if (u2 < 45 || u2 > 90) run.refuse(u"Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."_s);
         if (u3 < 45 || u3 > 90) run.refuse(u"Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."_s);
@@ -366,6 +365,9 @@ void sButton50Click(Calculation& run)
         const double minimum = std::max(branchLength(sideC, u2 * kPi / 180, h2, 100), branchLength(d3, u3 * kPi / 180, h3, 100));
         checkLengths(run, h2, h3, lengthGiven, length, minimum);
     }
+    // With the limits off an angle of 0 would divide by zero further on.
+    refuseZeroAngle(run, u2, u"Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."_s);
+    refuseZeroAngle(run, u3, u"Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."_s);
     run.takeTargetRow();
 
     RectEnds e;
