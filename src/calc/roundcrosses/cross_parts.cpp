@@ -41,6 +41,16 @@ std::array<const char16_t*, 24> withSeparator(const char16_t* line)
 
 const std::array<const char16_t*, 24> kCrossConnectionItems20 = withSeparator(u"--------------------");
 const std::array<const char16_t*, 24> kCrossConnectionItems21 = withSeparator(u"---------------------");
+const std::array<const char16_t*, 24> kCrossSealConnectionItems = [] {
+    std::array<const char16_t*, 24> items = itemTexts(kCrossConnections);
+    items[11] = u"Рез. уплотнитель";
+    return items;
+}();
+
+double optionalLength(const Calculation& run, EditName edit, double otherwise)
+{
+    return run[edit].enabled() ? run.number(edit) : otherwise;
+}
 
 int collarAllowance(double diameter)
 {

@@ -24,6 +24,11 @@ constexpr int kCap = 8, kSeparator = 9, kNoConnection = 10, kUnweldedFlange = 13
 extern const std::array<const char16_t*, 24> kCrossConnectionItems;
 extern const std::array<const char16_t*, 24> kCrossConnectionItems20;
 extern const std::array<const char16_t*, 24> kCrossConnectionItems21;
+// The lists of the crosses with rectangular branches, whose seal reads "Рез. уплотнитель".
+extern const std::array<const char16_t*, 24> kCrossSealConnectionItems;
+
+// An optional length (mm): the typed number while its edit is enabled, else `otherwise`.
+double optionalLength(const Calculation& run, EditName edit, double otherwise);
 
 // The straight collar of an end (mm) by its diameter rounded: 30 up to 159 mm ... 100 up to 3000.
 int collarAllowance(double diameter);
