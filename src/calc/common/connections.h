@@ -79,7 +79,8 @@ inline constexpr auto kRectConnectionItems = itemTexts(kRectConnections);
 // (`flangeMaterial` is its material list's item, -1 the default by the diameter) with the limits of
 // its sheet (`maximum`) or of angle; `label` names the connection where the flange row does not.
 // A rubber seal end carries a seal row; a mesh end is refused by the ducts (src/calc/common/round_ends.h).
-enum class RoundEnd { None, Flange, Star, FlangedEdge, Seal, Mesh };
+// A fixed cap and the separator line belong to the lists of round fittings (round_fitting_ends.h).
+enum class RoundEnd { None, Flange, Star, FlangedEdge, Seal, Mesh, Cap, Separator };
 enum class FlangeLimit { None, Sheet, Angle };
 struct RoundConnection {
     const char16_t* text;

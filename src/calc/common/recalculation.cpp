@@ -193,6 +193,7 @@ void N34Click(Calculators& calculators)
             }
             if (!refusal) {
                 for (const ButtonName& b : decl->then) b.in(w).click();
+                if (decl->afterRecalculation) decl->afterRecalculation(w, copy, i);
             }
             suppress.setTag(0);
             if (refusal) keep(refusal->text.isEmpty() ? u"расчет изделия отказал"_s : refusal->text);

@@ -189,6 +189,9 @@ private:
         } else if (const auto* f = overrideOf(e.column, RestoreRule::FallbackWhenEmpty); f && text.isEmpty()) {
             text = str(f->text);
             substituted = true;
+        } else if (const auto* v = overrideOf(e.column, RestoreRule::ItemForText); v && text == str(v->text)) {
+            text = QString::number(v->other);
+            substituted = true;
         } else if (const auto* o = overrideOf(e.column, RestoreRule::ColumnWhenEmpty); o && empty(o->other)) {
             text = cell(o->from);
         } else if (const auto* m = overrideOf(e.column, RestoreRule::MetresWhenEmpty); m && text.isEmpty()) {

@@ -41,6 +41,8 @@ enum class RestoreRule {
     ItemFromOldTick,
     // Column `other` empty (an older row): the control takes column `from` instead.
     ColumnWhenEmpty,
+    // The column holding `text` (an item an older list had): the list takes item `other` instead.
+    ItemForText,
 };
 
 struct RestoreOverride {
@@ -64,6 +66,8 @@ struct RestoreDecl {
     // The calculator runs with the product bans and limits in force, although the recalculation
     // otherwise switches them off.
     bool limitsForCalculator = false;
+    // What the recalculation adds after the row is rebuilt (row `row` of the estimate's copy).
+    void (*afterRecalculation)(app::MainWindow& w, const forms::StringGrid& copy, int row) = nullptr;
 };
 
 // Why a row was not put back: the text the user is told.

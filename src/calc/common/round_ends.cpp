@@ -96,7 +96,9 @@ void priceRoundEnd(Calculation& run, const RoundConnection& c, int end, const Ro
         break;
     }
     case RoundEnd::None:
-    case RoundEnd::Mesh: break;
+    case RoundEnd::Mesh:
+    case RoundEnd::Cap:
+    case RoundEnd::Separator: break;
     }
 }
 

@@ -174,7 +174,7 @@ void sButton48Click(Calculation& run)
     const double D = d / 1000, A = a / 1000, B = b / 1000, K = k / 1000, M = mSide / 1000, L = length / 1000,
                  H2 = h2 / 1000, H3 = h3 / 1000, R = D / 2;
     const double seam = L + H2 + 2 * (A + B) + H3 + 2 * (K + M);
-    const double weld = crossWeld(run, m, t, e.sums.weldingCharge + r.weld, seam, r.weldRate);
+    const double weld = crossWeld(run, m, t, e.welding + r.weld, seam, r.weldRate);
     const double area = 3.14 * D * L + 2 * (A + B) * (H2 + 0.02) + 2 * (K + M) * (H3 + 0.02)
                         + 2 * A * (R - std::sqrt(R * R - B * B / 4)) + 2 * K * (R - std::sqrt(R * R - M * M / 4))
                         + e.capArea + r.capArea;

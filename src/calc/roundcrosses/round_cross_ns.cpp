@@ -259,7 +259,7 @@ void sButton39Click(Calculation& run)
                                         .nonStandard = true,
                                         .weldRate = rate});
     // The ends' welding and the body seams of a welded sheet.
-    const double weld = e.sums.weldingCharge + rate * (L + H2 + H3 + 1.1 * 3.14 * D2 + 1.1 * 3.14 * D3);
+    const double weld = e.welding + rate * (L + H2 + H3 + 1.1 * 3.14 * D2 + 1.1 * 3.14 * D3);
 
     const QString a2Text = run.text(sEdit254), a3Text = run.text(sEdit262);
     Row& row = run.mainRow();

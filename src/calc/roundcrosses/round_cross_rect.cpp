@@ -209,7 +209,7 @@ void sButton45Click(Calculation& run)
     const CrossBranch branch{rectKind, a, b};
     const RectEnds r = priceCrossBranches(run, sums, std::span(&branch, 1), m, t, quantityText, discountText);
     const double seam = Lb + H2 + 1.1 * 3.14 * D2 + H3 + 2 * (A + B);
-    const double weld = crossWeld(run, m, t, e.sums.weldingCharge + r.weld, seam, r.weldRate);
+    const double weld = crossWeld(run, m, t, e.welding + r.weld, seam, r.weldRate);
 
     const QString u2Text = run.text(sEdit295);
     Row& row = run.mainRow();

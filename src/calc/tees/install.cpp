@@ -2,6 +2,8 @@
 #include "calc/common/calculators.h"
 #include "calc/tees/tees.h"
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace calc::tees {
@@ -48,13 +50,32 @@ void onPanelChoice(app::MainWindow& w, const QString& standardRadio, const QStri
 void installTees(Calculators& calculators)
 {
     app::MainWindow& w = calculators.window();
+    panelChoice(w, u"TabSheet15"_s, u"sRadioButton15"_s, u"sRadioButton16"_s);
+    panelChoice(w, u"TabSheet16"_s, u"sRadioButton5"_s, u"sRadioButton6"_s);
     panelChoice(w, u"TabSheet18"_s, u"RadioButton5"_s, u"RadioButton6"_s);
     panelChoice(w, u"TabSheet3"_s, u"RadioButton7"_s, u"RadioButton8"_s);
+    for (const ProductTab* tab : {&kRoundTeeTab, &kRoundTeeNTab, &kRoundTeeRectBranchTab, &kRoundTeeRectBranchNTab}) {
+        buildProductTab(w, *tab);
+    }
     for (const ProductTab* tab : {&kRectTeeTab, &kRectTeeRectBranchTab, &kRectTeeRectBranchNTab, &kRectTeeRoundBranchTab,
                                   &kRectTeeRoundBranchNTab}) {
         buildProductTab(w, *tab);
     }
+    onPanelChoice(w, u"sRadioButton15"_s, u"sRadioButton16"_s, u"sPanel4"_s, u"sPanel44"_s);
+    onPanelChoice(w, u"sRadioButton5"_s, u"sRadioButton6"_s, u"sPanel39"_s, u"sPanel5"_s);
     onPanelChoice(w, u"RadioButton5"_s, u"RadioButton6"_s, u"Panel9"_s, u"Panel10"_s);
+    // The round tee's lengths L and H, with their captions, are typed only while ticked; D3 follows D1.
+    for (auto [box, size, caption] : {std::tuple{u"sCheckBox1", u"sEdit180", u"sLabel737"},
+                                      std::tuple{u"sCheckBox2", u"sEdit181", u"sLabel738"}}) {
+        auto& b = w.check(QString::fromUtf16(box));
+        auto& e = w.edit(QString::fromUtf16(size));
+        auto& l = w.control(QString::fromUtf16(caption));
+        b.onClick = [&b, &e, &l] {
+            e.setEnabled(b.checked());
+            l.setEnabled(b.checked());
+        };
+    }
+    w.edit(u"sEdit177"_s).onExit = [&w] { w.edit(u"sEdit179"_s).setText(w.edit(u"sEdit177"_s).text()); };
     onPanelChoice(w, u"RadioButton7"_s, u"RadioButton8"_s, u"Panel1"_s, u"Panel2"_s);
     // An optional size is typed only while its box is ticked.
     for (auto [box, size] : {std::pair{u"sCheckBox22", u"LabeledEdit52"}, std::pair{u"sCheckBox24", u"LabeledEdit53"},
@@ -67,12 +88,13 @@ void installTees(Calculators& calculators)
     refresh.setCaption(u"обнов.\r\nтройн."_s);
     refresh.setVisible(false);
     refresh.onClick = [&w] { sButton53Click(w); };
-    for (const QString& angle : {u"sEdit285"_s, u"sEdit287"_s}) w.edit(angle).onKeyUp = [&refresh] { refresh.click(); };
+    for (const QString& angle : {u"sEdit285"_s, u"sEdit287"_s, u"sEdit176"_s}) w.edit(angle).onKeyUp = [&refresh] { refresh.click(); };
     for (const CalculatorDecl* decl :
-         {&kRectTee, &kRectTeeRectBranch, &kRectTeeRectBranchN, &kRectTeeRoundBranch, &kRectTeeRoundBranchN}) {
+         {&kRoundTee, &kRoundTeeN, &kRoundTeeRectBranch, &kRoundTeeRectBranchN, &kRectTee, &kRectTeeRectBranch, &kRectTeeRectBranchN, &kRectTeeRoundBranch, &kRectTeeRoundBranchN}) {
         calculators.add(*decl);
     }
-    for (const RestoreDecl* restore : {&kRectTeeRestore, &kRectTeeRectBranchRestore, &kRectTeeRectBranchNRestore,
+    for (const RestoreDecl* restore : {&kRoundTeeRestore, &kRoundTeeNRestore, &kRoundTeeRectBranchRestore,
+                                        &kRoundTeeRectBranchNRestore, &kRectTeeRestore, &kRectTeeRectBranchRestore, &kRectTeeRectBranchNRestore,
                                         &kRectTeeRoundBranchRestore, &kRectTeeRoundBranchNRestore}) {
         calculators.addRestore(*restore);
     }

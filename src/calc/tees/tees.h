@@ -5,11 +5,13 @@
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
 
+#include <array>
+
 namespace app {
 class MainWindow;
 }
 
-// Tees: the rectangular tee `TabSheet17`, the rectangular tee with a rectangular branch `TabSheet18` (standard and non-standard panels), the rectangular tee with a round branch
+// Tees: the round tees `TabSheet15` and `TabSheet16` (standard and non-standard panels), the rectangular tee `TabSheet17`, the rectangular tee with a rectangular branch `TabSheet18` (standard and non-standard panels), the rectangular tee with a round branch
 // `TabSheet3` (both panels).
 namespace calc {
 
@@ -46,6 +48,45 @@ extern const Snapshot kRectTeeRoundBranchNSnapshot;
 extern const CalculatorDecl kRectTeeRoundBranchN;
 extern const RestoreDecl kRectTeeRoundBranchNRestore;
 void Button18Click(Calculation& run);
+
+// The round tee `TabSheet15`: standard panel `sPanel4`, non-standard panel `sPanel44`.
+extern const ProductTab kRoundTeeTab;
+extern const Snapshot kRoundTeeSnapshot;
+extern const CalculatorDecl kRoundTee;
+extern const RestoreDecl kRoundTeeRestore;
+void Button29Click(Calculation& run);
+
+extern const ProductTab kRoundTeeNTab;
+extern const Snapshot kRoundTeeNSnapshot;
+extern const CalculatorDecl kRoundTeeN;
+extern const RestoreDecl kRoundTeeNRestore;
+void sButton24Click(Calculation& run);
+// A shell of an insulated tee (`TolUTr` 1 outer, 2 inner; the call's caption, where given, is the
+// shell's thickness): the non-standard round tee with both lengths typed. Returns its hidden main row.
+struct RoundTeeShellOrder {
+    QString angle = QStringLiteral("90");
+    QString d1, d2, d3;
+    QString length;  // L, mm
+    QString height;  // H, mm
+    QString quantity = QStringLiteral("1");
+    int material = 0;
+    QString discount;
+    std::array<int, 3> ends = {10, 10, 10};
+};
+Row& runRoundTeeShell(Calculation& caller, const RoundTeeShellOrder& order, const Call& call);
+
+// The round tee with a rectangular branch `TabSheet16`: standard panel `sPanel39`, non-standard `sPanel5`.
+extern const ProductTab kRoundTeeRectBranchTab;
+extern const Snapshot kRoundTeeRectBranchSnapshot;
+extern const CalculatorDecl kRoundTeeRectBranch;
+extern const RestoreDecl kRoundTeeRectBranchRestore;
+void sButton19Click(Calculation& run);
+
+extern const ProductTab kRoundTeeRectBranchNTab;
+extern const Snapshot kRoundTeeRectBranchNSnapshot;
+extern const CalculatorDecl kRoundTeeRectBranchN;
+extern const RestoreDecl kRoundTeeRectBranchNRestore;
+void Button30Click(Calculation& run);
 
 // Shows the 90° or 45° sketch of the non-standard tees by their angle texts.
 void sButton53Click(app::MainWindow& w);
