@@ -13,34 +13,32 @@ namespace calc::roundcrosses {
 
 namespace col = estimate::col;
 
-const RoundConnection kCrossConnections[24] = {
-    {u"Стандартный(Звезд.)", RoundEnd::Star},
-    kRoundConnections[1], kRoundConnections[2], kRoundConnections[3], kRoundConnections[4],
-    kRoundConnections[5], kRoundConnections[6], kRoundConnections[7],
-    {u"Заглушка(несъемная)", RoundEnd::None},
-    {u"---------------", RoundEnd::None},
-    kRoundConnections[0],
-    {u"Рез. уплотнение", RoundEnd::Seal},
-    kRoundConnections[9],
-    kRoundConnections[10], kRoundConnections[11], kRoundConnections[12], kRoundConnections[13],
-    kRoundConnections[14], kRoundConnections[15], kRoundConnections[16],
-    kRoundConnections[17], kRoundConnections[18], kRoundConnections[19], kRoundConnections[20],
-};
-const std::array<const char16_t*, 24> kCrossConnectionItems = itemTexts(kCrossConnections);
-
 namespace {
 
-std::array<const char16_t*, 24> withSeparator(const char16_t* line)
+// The texts of the round fittings' 24 ends, spelt out so that the lists need no other file's
+// initialisation; the seal is named by the tab.
+constexpr std::array<const char16_t*, 24> crossItems(const char16_t* seal, const char16_t* separator)
 {
-    std::array<const char16_t*, 24> items = itemTexts(kCrossConnections);
-    items[kSeparator] = line;
-    return items;
+    return {u"Стандартный(Звезд.)", u"Флан.(по умолчанию)", u"Флан.(Полоса 30х4)", u"Флан.(Полоса 40х4)",
+            u"Флан.(Сталь 2 мм)",   u"Флан.(Сталь 3 мм)",   u"Флан.(Нерж. 2 мм)",  u"Флан.(Оцин. 2 мм)",
+            u"Заглушка(несъемная)", separator,              u"Без соединения",     seal,
+            u"Отбортовка",          u"Флан.(Оцин. 1 мм)",   u"Флан.(Сталь 4 мм)",  u"Флан.(Сталь 5 мм)",
+            u"Флан.(Сталь 2,5 мм)", u"Флан.(Нерж. 1 мм)",   u"Флан.(Нерж. 3 мм)",  u"Флан.(Нерж. 1,2 мм)",
+            u"Флан.(Уголок 32x32)", u"Флан.(Уголок 40x40)", u"Флан.(Уголок 45x45)", u"Флан.(Уголок 25x25)"};
 }
 
 }  // namespace
 
-const std::array<const char16_t*, 24> kCrossConnectionItems20 = withSeparator(u"--------------------");
-const std::array<const char16_t*, 24> kCrossConnectionItems21 = withSeparator(u"---------------------");
+const std::array<const char16_t*, 24> kCrossConnectionItems = crossItems(u"Рез. уплотнение", u"---------------");
+const std::array<const char16_t*, 24> kCrossConnectionItems20 = crossItems(u"Рез. уплотнение", u"--------------------");
+const std::array<const char16_t*, 24> kCrossConnectionItems21 =
+    crossItems(u"Рез. уплотнение", u"---------------------");
+const std::array<const char16_t*, 24> kCrossSealConnectionItems = crossItems(u"Рез. уплотнитель", u"---------------");
+
+double optionalLength(const Calculation& run, EditName edit, double otherwise)
+{
+    return run[edit].enabled() ? run.number(edit) : otherwise;
+}
 
 int collarAllowance(double diameter)
 {
@@ -52,15 +50,6 @@ int collarAllowance(double diameter)
     if (d <= 559) return 80;
     if (d <= 800) return 90;
     return 100;
-}
-
-double rimWidth(double diameter)
-{
-    const auto d = util::roundHalfEven(diameter);
-    if (d < 1 || d > 3000) return 0;
-    if (d <= 499) return 0.06;
-    if (d <= 800) return 0.08;
-    return 0.1;
 }
 
 double weldRate(const Calculation& run, const CrossMaterial& m, double thickness)
@@ -76,34 +65,16 @@ double weldRate(const Calculation& run, const CrossMaterial& m, double thickness
 
 void checkCrossEnd(const Calculation& run, int endNumber, const CrossEnd& end)
 {
-    checkRoundConnection(run, kCrossConnections[end.kind], endNumber, end.diameter);
+    checkRoundFittingEnd(run, end.kind, endNumber, end.diameter);
 }
 
-CrossEnds priceCrossEnds(Calculation& run, std::span<const CrossEnd> ends, const CrossEndsOrder& order)
+CrossEnds priceCrossEnds(Calculation& run, std::span<const CrossEnd> ends, CrossEndsOrder order)
 {
+    order.edgeRate = run.number(set::sEdit188);
     CrossEnds e;
     for (std::size_t i = 0; i < ends.size(); ++i) {
-        const CrossEnd& end = ends[i];
-        const double circumference = 3.14 * end.diameter / 1000;
-        if (end.kind == kCap) {
-            // A disc 5 mm wider than the end and the rim round it.
-            const double disc = (end.diameter / 1000 + 0.005) / 2;
-            e.capArea += 3.14 * disc * disc + circumference * rimWidth(end.diameter);
-            ++e.caps;
-            if (order.nonStandard) e.sums.weldingCharge += order.weldRate * circumference;
-            e.labels[i] = order.thin || order.nonStandard ? u"загл."_s : u"-"_s;
-            continue;
-        }
-        const RoundEndsOrder o{.diameter = end.diameterText,
-                               .quantity = order.quantity,
-                               .discount = order.discount,
-                               .thinEnds = order.thin,
-                               .edgeRate = run.number(set::sEdit188),
-                               .flangeWeldRate =
-                                   order.nonStandard && end.kind != kUnweldedFlange ? order.weldRate : 0};
-        e.sums.labels[0] = u"-"_s;
-        priceRoundEnd(run, kCrossConnections[end.kind], 0, o, e.sums);
-        e.labels[i] = e.sums.labels[0];
+        // A cap's collar follows the end's own diameter.
+        priceRoundFittingEnd(run, ends[i].kind, static_cast<int>(i), ends[i].diameterText, ends[i].diameter, order, e);
     }
     return e;
 }

@@ -6,6 +6,7 @@
 #include "calc/common/pricing_rules.h"
 #include "calc/common/rect_ends.h"
 #include "calc/common/round_ends.h"
+#include "calc/common/round_fitting_ends.h"
 
 #include <QString>
 #include <array>
@@ -16,19 +17,20 @@
 // its diameter, the pricing of the four ends, and the sheet price and main row of a cross.
 namespace calc::roundcrosses {
 
-// The round ends of a cross: the star, the flanges, a welded-on cap, a separator, none, the rubber
-// seal and the flanged edge.
-extern const RoundConnection kCrossConnections[24];
-constexpr int kCap = 8, kSeparator = 9, kNoConnection = 10, kUnweldedFlange = 13;
+// The round ends of a cross are those of round fittings (round_fitting_ends.h).
+constexpr int kSeparator = kRoundFittingEndSeparator, kNoConnection = kRoundFittingEndNone;
 // The lists differ only in the length of the separator line.
 extern const std::array<const char16_t*, 24> kCrossConnectionItems;
 extern const std::array<const char16_t*, 24> kCrossConnectionItems20;
 extern const std::array<const char16_t*, 24> kCrossConnectionItems21;
+// The lists of the crosses with rectangular branches, whose seal reads "Рез. уплотнитель".
+extern const std::array<const char16_t*, 24> kCrossSealConnectionItems;
+
+// An optional length (mm): the typed number while its edit is enabled, else `otherwise`.
+double optionalLength(const Calculation& run, EditName edit, double otherwise);
 
 // The straight collar of an end (mm) by its diameter rounded: 30 up to 159 mm ... 100 up to 3000.
 int collarAllowance(double diameter);
-// The rim of a welded-on cap (m) by the end's diameter rounded: 0,06 up to 499 mm ... 0,1 up to 3000.
-double rimWidth(double diameter);
 
 // How a cross material is welded: not, at the steel or stainless rate, or (the automatic stainless
 // sheet) at the stainless rate from 1 mm on.
@@ -54,22 +56,11 @@ struct CrossEnd {
 // Refuses a flange or seal end whose diameter is outside its limits (only while they are on).
 void checkCrossEnd(const Calculation& run, int endNumber, const CrossEnd& end);
 
-struct CrossEndsOrder {
-    QString quantity;
-    QString discount;
-    bool thin = true;          // seal rows, flanged edges and their labels
-    bool nonStandard = false;  // welded ends and "загл." on any material
-    double weldRate = 0;       // per metre of 3,14 x D, flanges (not the 1 mm galvanised one) and caps
-};
-struct CrossEnds {
-    std::array<QString, 4> labels;
-    RoundEnds sums;
-    double capArea = 0;  // m2, discs with their rims
-    int caps = 0;
-};
+using CrossEndsOrder = RoundFittingEndsOrder;
+using CrossEnds = RoundFittingEnds;
 // Prices the round ends in the order given (label i is end i's): their seal and flange rows stand
 // before the main row in that order.
-CrossEnds priceCrossEnds(Calculation& run, std::span<const CrossEnd> ends, const CrossEndsOrder& order);
+CrossEnds priceCrossEnds(Calculation& run, std::span<const CrossEnd> ends, CrossEndsOrder order);
 
 // The main row of a cross from its sheet: area S of one piece (m2), thickness, the labour coefficient
 // of the sheet, the diameter that prices the labour, the coefficient of non-standard sheet, the work

@@ -63,15 +63,15 @@ const ControlDecl kControls[] = {
     list(sComboBox74, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit74, sButton9}}, {170, 114, 150, -1}),
     edit(sEdit74, u"Скидка, %", u"", {Keys::Discount, {sButton9}}, {170, 140, 90, -1}),
     list(sComboBox160, u"Вид соединения 1", kCrossConnectionItems20, kNoConnection, {Keys::Locked, {}},
-         {170, 170, 170, -1}),
+         {770, 10, 170, -1}),
     list(sComboBox161, u"Вид соединения 2", kCrossConnectionItems21, kNoConnection, {Keys::Locked, {}},
-         {170, 196, 170, -1}),
+         {770, 36, 170, -1}),
     list(sComboBox162, u"Вид соединения 3", kCrossConnectionItems21, kNoConnection, {Keys::Locked, {}},
-         {170, 222, 170, -1}),
+         {770, 62, 170, -1}),
     list(sComboBox163, u"Вид соединения 4", kCrossConnectionItems21, kNoConnection, {Keys::Locked, {}},
-         {170, 248, 170, -1}),
-    button(sButton9, u"Расчет", {170, 282, 90, -1}),
-    image(Image65, u"krestkrst90.jpg", {370, 10, 260, 200}),
+         {770, 88, 170, -1}),
+    button(sButton9, u"Расчет", {170, 174, 90, -1}),
+    image(Image65, u"krestkrst90.jpg", {350, 10, 260, 200}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

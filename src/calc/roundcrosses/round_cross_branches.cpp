@@ -36,12 +36,6 @@ constexpr ImageName Image80{u"Image80"};
 
 const auto kMaterialItems = itemTexts(kBranchCrossMaterials);
 
-const std::array<const char16_t*, 24> kSealWordItems = [] {
-    std::array<const char16_t*, 24> items = kCrossConnectionItems;
-    items[11] = u"Рез. уплотнитель";
-    return items;
-}();
-
 const ControlDecl kControls[] = {
     edit(sEdit312, u"Введите D, мм", u"400", {Keys::Size, {sEdit313}}, {170, 10, 90, -1}),
     edit(sEdit313, u"Введите A, мм", u"400", {Keys::Size, {sEdit314}}, {170, 36, 90, -1}),
@@ -49,21 +43,21 @@ const ControlDecl kControls[] = {
     edit(sEdit315, u"Введите K, мм", u"200", {Keys::Size, {sEdit316}}, {170, 88, 90, -1}),
     edit(sEdit316, u"Введите M, мм", u"200", {Keys::SizeAnyEnter, {sEdit317, sEdit318, sEdit319, sEdit320}},
          {170, 114, 90, -1}),
-    checkBox(sCheckBox35, u"", {150, 140, 20, -1}),
-    disabled(edit(sEdit317, u"L, мм", u"500", {Keys::SizeAnyEnter, {sEdit318, sEdit319, sEdit320}}, {170, 140, 90, -1})),
-    checkBox(sCheckBox36, u"", {150, 166, 20, -1}),
-    disabled(edit(sEdit318, u"H2, мм", u"100", {Keys::SizeAnyEnter, {sEdit319, sEdit320}}, {170, 166, 90, -1})),
-    checkBox(sCheckBox37, u"", {150, 192, 20, -1}),
-    disabled(edit(sEdit319, u"H3, мм", u"100", {Keys::Size, {sEdit320}}, {170, 192, 90, -1})),
-    edit(sEdit320, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox231}}, {170, 218, 90, -1}),
-    list(sComboBox231, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit321}}, {170, 244, 150, -1}),
-    edit(sEdit321, u"Скидка, %", u"", {Keys::Discount, {sButton48}}, {170, 270, 90, -1}),
-    list(sComboBox232, u"Вид соединения 1", kSealWordItems, kNoConnection, {Keys::Locked, {}}, {470, 220, 170, -1}),
-    list(sComboBox234, u"Вид соединения 2", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {470, 246, 170, -1}),
-    list(sComboBox233, u"Вид соединения 3", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {470, 272, 170, -1}),
-    list(sComboBox235, u"Вид соединения 4", kSealWordItems, kNoConnection, {Keys::Locked, {}}, {470, 298, 170, -1}),
-    button(sButton48, u"Расчет", {170, 304, 90, -1}),
-    image(Image80, u"101111.gif", {330, 10, 260, 200}),
+    checkBox(sCheckBox35, u"", {300, 10, 20, -1}),
+    disabled(edit(sEdit317, u"L, мм", u"500", {Keys::SizeAnyEnter, {sEdit318, sEdit319, sEdit320}}, {400, 10, 90, -1})),
+    checkBox(sCheckBox36, u"", {300, 36, 20, -1}),
+    disabled(edit(sEdit318, u"H2, мм", u"100", {Keys::SizeAnyEnter, {sEdit319, sEdit320}}, {400, 36, 90, -1})),
+    checkBox(sCheckBox37, u"", {300, 62, 20, -1}),
+    disabled(edit(sEdit319, u"H3, мм", u"100", {Keys::Size, {sEdit320}}, {400, 62, 90, -1})),
+    edit(sEdit320, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox231}}, {400, 88, 90, -1}),
+    list(sComboBox231, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit321}}, {400, 114, 150, -1}),
+    edit(sEdit321, u"Скидка, %", u"", {Keys::Discount, {sButton48}}, {400, 140, 90, -1}),
+    list(sComboBox232, u"Вид соединения 1", kCrossSealConnectionItems, kNoConnection, {Keys::Locked, {}}, {700, 10, 170, -1}),
+    list(sComboBox234, u"Вид соединения 2", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {700, 36, 170, -1}),
+    list(sComboBox233, u"Вид соединения 3", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {700, 62, 170, -1}),
+    list(sComboBox235, u"Вид соединения 4", kCrossSealConnectionItems, kNoConnection, {Keys::Locked, {}}, {700, 88, 170, -1}),
+    button(sButton48, u"Расчет", {170, 174, 90, -1}),
+    image(Image80, u"101111.gif", {890, 10, 260, 200}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
@@ -91,12 +85,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
 void clearLengthTicks(Calculation& run)
 {
     for (BoxName box : {sCheckBox35, sCheckBox36, sCheckBox37}) run[box].setChecked(false);
-}
-
-// An optional length: the typed number while its edit is enabled, else `otherwise`.
-double optionalLength(const Calculation& run, EditName edit, double otherwise)
-{
-    return run[edit].enabled() ? run.number(edit) : otherwise;
 }
 
 }  // namespace
@@ -186,7 +174,7 @@ void sButton48Click(Calculation& run)
     const double D = d / 1000, A = a / 1000, B = b / 1000, K = k / 1000, M = mSide / 1000, L = length / 1000,
                  H2 = h2 / 1000, H3 = h3 / 1000, R = D / 2;
     const double seam = L + H2 + 2 * (A + B) + H3 + 2 * (K + M);
-    const double weld = crossWeld(run, m, t, e.sums.weldingCharge + r.weld, seam, r.weldRate);
+    const double weld = crossWeld(run, m, t, e.welding + r.weld, seam, r.weldRate);
     const double area = 3.14 * D * L + 2 * (A + B) * (H2 + 0.02) + 2 * (K + M) * (H3 + 0.02)
                         + 2 * A * (R - std::sqrt(R * R - B * B / 4)) + 2 * K * (R - std::sqrt(R * R - M * M / 4))
                         + e.capArea + r.capArea;

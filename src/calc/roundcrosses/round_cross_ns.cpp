@@ -55,31 +55,31 @@ constexpr auto kMaterialItems = itemTexts(kMaterials);
 constexpr int kAutoStainless = 1;
 
 const ControlDecl kControls[] = {
-    edit(sEdit254, u"Угол   A2, град.", u"45", {Keys::Size, {sEdit262}}, {170, 10, 90, -1}),
-    edit(sEdit262, u"Угол   A3, град.", u"45", {Keys::Size, {sEdit255}}, {170, 36, 90, -1}),
-    edit(sEdit255, u"D1, мм", u"630", {Keys::Size, {sEdit256}}, {170, 62, 90, -1}),
-    edit(sEdit256, u"D2, мм", u"500", {Keys::Size, {sEdit257}}, {170, 88, 90, -1}),
-    edit(sEdit257, u"D3, мм", u"500", {Keys::Size, {sEdit263}}, {170, 114, 90, -1}),
-    edit(sEdit263, u"D4, мм", u"560", {Keys::Size, {sEdit258, sEdit259, sEdit264, sEdit260}}, {170, 140, 90, -1}),
-    checkBox(sCheckBox16, u"", {270, 166, 20, -1}),
-    disabled(edit(sEdit258, u"L, мм", u"800", {Keys::Size, {sEdit259, sEdit264, sEdit260}}, {170, 166, 90, -1})),
-    checkBox(sCheckBox17, u"", {270, 192, 20, -1}),
-    disabled(edit(sEdit259, u"H2, мм", u"540", {Keys::Size, {sEdit264, sEdit260}}, {170, 192, 90, -1})),
-    checkBox(sCheckBox18, u"", {270, 218, 20, -1}),
-    disabled(edit(sEdit264, u"H3, мм", u"540", {Keys::Size, {sEdit260}}, {170, 218, 90, -1})),
-    edit(sEdit260, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox204}}, {170, 244, 90, -1}),
-    list(sComboBox204, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit261}}, {170, 270, 150, -1}),
-    edit(sEdit261, u"Скидка, %", u"", {Keys::Discount, {sButton39}}, {170, 296, 90, -1}),
+    edit(sEdit254, u"Угол   A2, град.", u"45", {Keys::Size, {sEdit262}}, {130, 10, 90, -1}),
+    edit(sEdit262, u"Угол   A3, град.", u"45", {Keys::Size, {sEdit255}}, {130, 36, 90, -1}),
+    edit(sEdit255, u"D1, мм", u"630", {Keys::Size, {sEdit256}}, {130, 62, 90, -1}),
+    edit(sEdit256, u"D2, мм", u"500", {Keys::Size, {sEdit257}}, {130, 88, 90, -1}),
+    edit(sEdit257, u"D3, мм", u"500", {Keys::Size, {sEdit263}}, {130, 114, 90, -1}),
+    edit(sEdit263, u"D4, мм", u"560", {Keys::Size, {sEdit258, sEdit259, sEdit264, sEdit260}}, {130, 140, 90, -1}),
+    checkBox(sCheckBox16, u"", {235, 10, 20, -1}),
+    disabled(edit(sEdit258, u"L, мм", u"800", {Keys::Size, {sEdit259, sEdit264, sEdit260}}, {350, 10, 90, -1})),
+    checkBox(sCheckBox17, u"", {235, 36, 20, -1}),
+    disabled(edit(sEdit259, u"H2, мм", u"540", {Keys::Size, {sEdit264, sEdit260}}, {350, 36, 90, -1})),
+    checkBox(sCheckBox18, u"", {235, 62, 20, -1}),
+    disabled(edit(sEdit264, u"H3, мм", u"540", {Keys::Size, {sEdit260}}, {350, 62, 90, -1})),
+    edit(sEdit260, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox204}}, {350, 88, 90, -1}),
+    list(sComboBox204, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit261}}, {350, 114, 150, -1}),
+    edit(sEdit261, u"Скидка, %", u"", {Keys::Discount, {sButton39}}, {350, 140, 90, -1}),
     list(sComboBox205, u"Вид соединения 1", kCrossConnectionItems, kNoConnection, {Keys::Locked, {}},
-         {470, 220, 170, -1}),
+         {630, 10, 170, -1}),
     list(sComboBox206, u"Вид соединения 2", kCrossConnectionItems, kNoConnection, {Keys::Locked, {}},
-         {470, 246, 170, -1}),
+         {630, 36, 170, -1}),
     list(sComboBox207, u"Вид соединения 3", kCrossConnectionItems, kNoConnection, {Keys::Locked, {}},
-         {470, 272, 170, -1}),
+         {630, 62, 170, -1}),
     list(sComboBox208, u"Вид соединения 4", kCrossConnectionItems, kNoConnection, {Keys::Locked, {}},
-         {470, 298, 170, -1}),
-    button(sButton39, u"Расчет", {170, 330, 90, -1}),
-    image(Image71, u"kr45kr45.gif", {330, 10, 260, 200}),
+         {630, 88, 170, -1}),
+    button(sButton39, u"Расчет", {130, 174, 90, -1}),
+    image(Image71, u"kr45kr45.gif", {810, 10, 200, 170}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
@@ -259,7 +259,7 @@ void sButton39Click(Calculation& run)
                                         .nonStandard = true,
                                         .weldRate = rate});
     // The ends' welding and the body seams of a welded sheet.
-    const double weld = e.sums.weldingCharge + rate * (L + H2 + H3 + 1.1 * 3.14 * D2 + 1.1 * 3.14 * D3);
+    const double weld = e.welding + rate * (L + H2 + H3 + 1.1 * 3.14 * D2 + 1.1 * 3.14 * D3);
 
     const QString a2Text = run.text(sEdit254), a3Text = run.text(sEdit262);
     Row& row = run.mainRow();

@@ -41,12 +41,6 @@ const auto& kMaterials = kBranchCrossMaterials;
 const auto kMaterialItems = itemTexts(kBranchCrossMaterials);
 constexpr int kAutoStainless = 1;
 
-const std::array<const char16_t*, 24> kSealWordItems = [] {
-    std::array<const char16_t*, 24> items = kCrossConnectionItems;
-    items[11] = u"Рез. уплотнитель";
-    return items;
-}();
-
 const ControlDecl kControls[] = {
     edit(sEdit295, u"Введите u2, град", u"45", {Keys::Size, {sEdit303}}, {170, 10, 90, -1}),
     edit(sEdit303, u"Введите D, мм", u"400", {Keys::Size, {sEdit304}}, {170, 36, 90, -1}),
@@ -54,21 +48,21 @@ const ControlDecl kControls[] = {
     edit(sEdit305, u"Введите A, мм", u"200", {Keys::Size, {sEdit306}}, {170, 88, 90, -1}),
     edit(sEdit306, u"Введите B, мм", u"200", {Keys::SizeAnyEnter, {sEdit307, sEdit308, sEdit309, sEdit310}},
          {170, 114, 90, -1}),
-    checkBox(sCheckBox32, u"", {270, 140, 20, -1}),
-    disabled(edit(sEdit307, u"L, мм", u"500", {Keys::SizeAnyEnter, {sEdit308, sEdit309, sEdit310}}, {170, 140, 90, -1})),
-    checkBox(sCheckBox33, u"", {270, 166, 20, -1}),
-    disabled(edit(sEdit308, u"H2, мм", u"100", {Keys::SizeAnyEnter, {sEdit309, sEdit310}}, {170, 166, 90, -1})),
-    checkBox(sCheckBox34, u"", {270, 192, 20, -1}),
-    disabled(edit(sEdit309, u"H3, мм", u"100", {Keys::Size, {sEdit310}}, {170, 192, 90, -1})),
-    edit(sEdit310, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox226}}, {170, 218, 90, -1}),
-    list(sComboBox226, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit311}}, {170, 244, 150, -1}),
-    edit(sEdit311, u"Скидка, %", u"", {Keys::Discount, {sButton45}}, {170, 270, 90, -1}),
-    list(sComboBox227, u"Вид соединения 1", kSealWordItems, kNoConnection, {Keys::Locked, {}}, {470, 220, 170, -1}),
-    list(sComboBox229, u"Вид соединения 2", kSealWordItems, kNoConnection, {Keys::Locked, {}}, {470, 246, 170, -1}),
-    list(sComboBox228, u"Вид соединения 3", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {470, 272, 170, -1}),
-    list(sComboBox230, u"Вид соединения 4", kSealWordItems, kNoConnection, {Keys::Locked, {}}, {470, 298, 170, -1}),
-    button(sButton45, u"Расчет", {170, 304, 90, -1}),
-    image(Image79, u"1010111.gif", {330, 10, 260, 200}),
+    checkBox(sCheckBox32, u"", {300, 10, 20, -1}),
+    disabled(edit(sEdit307, u"L, мм", u"500", {Keys::SizeAnyEnter, {sEdit308, sEdit309, sEdit310}}, {400, 10, 90, -1})),
+    checkBox(sCheckBox33, u"", {300, 36, 20, -1}),
+    disabled(edit(sEdit308, u"H2, мм", u"100", {Keys::SizeAnyEnter, {sEdit309, sEdit310}}, {400, 36, 90, -1})),
+    checkBox(sCheckBox34, u"", {300, 62, 20, -1}),
+    disabled(edit(sEdit309, u"H3, мм", u"100", {Keys::Size, {sEdit310}}, {400, 62, 90, -1})),
+    edit(sEdit310, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox226}}, {400, 88, 90, -1}),
+    list(sComboBox226, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit311}}, {400, 114, 150, -1}),
+    edit(sEdit311, u"Скидка, %", u"", {Keys::Discount, {sButton45}}, {400, 140, 90, -1}),
+    list(sComboBox227, u"Вид соединения 1", kCrossSealConnectionItems, kNoConnection, {Keys::Locked, {}}, {700, 10, 170, -1}),
+    list(sComboBox229, u"Вид соединения 2", kCrossSealConnectionItems, kNoConnection, {Keys::Locked, {}}, {700, 36, 170, -1}),
+    list(sComboBox228, u"Вид соединения 3", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {700, 62, 170, -1}),
+    list(sComboBox230, u"Вид соединения 4", kCrossSealConnectionItems, kNoConnection, {Keys::Locked, {}}, {700, 88, 170, -1}),
+    button(sButton45, u"Расчет", {170, 174, 90, -1}),
+    image(Image79, u"1010111.gif", {890, 10, 260, 200}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
@@ -97,12 +91,6 @@ constexpr ButtonName kPictureRefresh[] = {sButton47};
 void clearLengthTicks(Calculation& run)
 {
     for (BoxName box : {sCheckBox32, sCheckBox33, sCheckBox34}) run[box].setChecked(false);
-}
-
-// An optional length: the typed number while its edit is enabled, else `otherwise`.
-double optionalLength(const Calculation& run, EditName edit, double otherwise)
-{
-    return run[edit].enabled() ? run.number(edit) : otherwise;
 }
 
 }  // namespace
@@ -221,7 +209,7 @@ void sButton45Click(Calculation& run)
     const CrossBranch branch{rectKind, a, b};
     const RectEnds r = priceCrossBranches(run, sums, std::span(&branch, 1), m, t, quantityText, discountText);
     const double seam = Lb + H2 + 1.1 * 3.14 * D2 + H3 + 2 * (A + B);
-    const double weld = crossWeld(run, m, t, e.sums.weldingCharge + r.weld, seam, r.weldRate);
+    const double weld = crossWeld(run, m, t, e.welding + r.weld, seam, r.weldRate);
 
     const QString u2Text = run.text(sEdit295);
     Row& row = run.mainRow();

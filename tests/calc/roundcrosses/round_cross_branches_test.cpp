@@ -1,27 +1,13 @@
-#include "calc/grilles/grille_fixture.h"
+#include "calc/roundcrosses/cross_fixture.h"
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
 
 // The round cross with two rectangular branches, from its defaults: D 400, A x B 400 x 200,
 // K x M 200 x 200, both branches on the default rail.
-class RoundCrossBranches : public CalcTest {
+class RoundCrossBranches : public CrossTest {
 public:
-    void SetUp() override
-    {
-        CalcTest::SetUp();
-        set({{"LabeledEdit118", "300"}, {"LabeledEdit159", "50"}, {"LabeledEdit193", "20"}, {"l055", "10"},
-             {"LabeledEdit124", "30"}, {"LabeledEdit125", "5"}, {"LabeledEdit171", "7"}, {"LabeledEdit154", "40"},
-             {"LabeledEdit155", "9"}});
-        w().coefficients.WasteRoundFitting = 1;
-    }
-    std::string priced()
-    {
-        ui.clearMessages();
-        const int before = grid().rowCount();
-        press("sButton48");
-        return messages().empty() ? "+" + std::to_string(grid().rowCount() - before) : messages();
-    }
+    std::string priced() { return CrossTest::priced("sButton48"); }
 };
 
 TEST_F(RoundCrossBranches, Defaults)

@@ -1,26 +1,12 @@
-#include "calc/grilles/grille_fixture.h"
+#include "calc/roundcrosses/cross_fixture.h"
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
 
 // The round cross with a rectangular branch, from its defaults: u2 45, D 400, D2 200, A = B = 200.
-class RoundCrossRect : public CalcTest {
+class RoundCrossRect : public CrossTest {
 public:
-    void SetUp() override
-    {
-        CalcTest::SetUp();
-        set({{"LabeledEdit118", "300"}, {"LabeledEdit159", "50"}, {"LabeledEdit193", "20"}, {"l055", "10"},
-             {"LabeledEdit124", "30"}, {"LabeledEdit125", "5"}, {"LabeledEdit171", "7"}, {"LabeledEdit154", "40"},
-             {"LabeledEdit155", "9"}, {"sEdit5", "60"}, {"sEdit7", "11"}});
-        w().coefficients.WasteRoundFitting = 1;
-    }
-    std::string priced()
-    {
-        ui.clearMessages();
-        const int before = grid().rowCount();
-        press("sButton45");
-        return messages().empty() ? "+" + std::to_string(grid().rowCount() - before) : messages();
-    }
+    std::string priced() { return CrossTest::priced("sButton45"); }
 };
 
 TEST_F(RoundCrossRect, DefaultsWithAndWithoutTheRail)

@@ -1,27 +1,9 @@
-#include "calc/grilles/grille_fixture.h"
+#include "calc/roundcrosses/cross_fixture.h"
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
 
-class RoundCross : public CalcTest {
-public:
-    void SetUp() override
-    {
-        CalcTest::SetUp();
-        set({{"LabeledEdit118", "300"}, {"LabeledEdit159", "50"}, {"LabeledEdit193", "20"}, {"l055", "10"},
-             {"sEdit68", "100"}, {"sEdit69", "40"}, {"sEdit188", "30"}, {"sEdit67", "15"}, {"sEdit187", "25"},
-             {"sEdit106", "1"}, {"LabeledEdit120", "300"}, {"LabeledEdit160", "50"}, {"LabeledEdit194", "20"}});
-        w().coefficients.WasteRoundFitting = 1;
-    }
-    // Presses "Расчет" and tells the message, or "" and how many rows the estimate grew by.
-    std::string priced(const char* button)
-    {
-        ui.clearMessages();
-        const int before = grid().rowCount();
-        press(button);
-        return messages().empty() ? "+" + std::to_string(grid().rowCount() - before) : messages();
-    }
-};
+using RoundCross = CrossTest;
 
 TEST_F(RoundCross, StandardDefaults)
 {
