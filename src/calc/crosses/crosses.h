@@ -42,10 +42,6 @@ extern const CalculatorDecl kMixedBranchesCross;
 extern const RestoreDecl kMixedBranchesCrossRestore;
 void sButton50Click(Calculation& run);
 
-// The sketches of the three rectangular cross tabs by the texts of their angle edits ("90" is a
-// right angle): the rectangular crosses' part of the cross picture refresh `sButton47`.
-void refreshRectCrossPictures(app::MainWindow& w);
-
 // Builds the tabs on their pages and adds their calculators.
 void installCrosses(Calculators& calculators);
 

@@ -9,22 +9,11 @@ namespace calc::crosses {
 
 namespace {
 
-// The cross picture refresh `sButton47` (a hidden button of the round cross tab `sTabSheet45`): the
-// rectangular crosses add their sketches to what it already refreshes.
+// The cross picture refresh `sButton47` is made by the round crosses, which install first; it refreshes
+// the sketches of every cross tab.
 forms::Button& pictureButton(app::MainWindow& w)
 {
-    const QString name = u"sButton47"_s;
-    if (!w.has(name)) {
-        auto& button = w.add<forms::Button>(name, &w.tabSheet(u"sTabSheet45"_s));
-        button.setCaption(u"обнов.\r\nкрест."_s);
-        button.setVisible(false);
-    }
-    auto& button = w.get<forms::Button>(name);
-    button.onClick = [&w, earlier = button.onClick] {
-        if (earlier) earlier();
-        refreshRectCrossPictures(w);
-    };
-    return button;
+    return w.get<forms::Button>(u"sButton47"_s);
 }
 
 }  // namespace

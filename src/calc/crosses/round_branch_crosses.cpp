@@ -11,7 +11,6 @@
 #include "calc/crosses/crosses.h"
 #include "util/numbers.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -407,30 +406,6 @@ void sButton50Click(Calculation& run)
                    .capExtraFactor = 0.46,
                    .workCoefficient = run.smallDiameterWork(d3),
                    .steelWorkDoubles = false});
-}
-
-void refreshRectCrossPictures(app::MainWindow& w)
-{
-    const auto show = [&w](EditName u2, EditName u3, ImageName image, const QString& file, const char16_t* fallback) {
-        if (!u2.heldBy(w) || !u3.heldBy(w) || !image.heldBy(w)) return;
-        QString path = w.session().dataPath(u"Data\\Pict\\"_s + file);
-        if (!QFileInfo::exists(path)) path = w.session().dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(fallback));
-        image.in(w).setPictureFile(path);
-    };
-    const EditName sEdit288{u"sEdit288"}, sEdit289{u"sEdit289"};
-    if (sEdit288.heldBy(w) && sEdit289.heldBy(w)) {
-        const QString a = sEdit288.in(w).text(), b = sEdit289.in(w).text();
-        show(sEdit288, sEdit289, ImageName{u"Image15"},
-             crossPictureName(a, b, u"krpr90pr90.gif", u"krpr45pr45.gif", u"krpr45pr90.gif", u"krpr90pr45.gif"), u"nopic2.gif");
-    }
-    show(sEdit322, sEdit323, Image81,
-         crossPictureName(sEdit322.in(w).text(), sEdit323.in(w).text(), u"111010.gif", u"11101101.gif", u"1110110.gif",
-                 u"nopic.gif"),
-         u"nopic.gif");
-    show(sEdit336, sEdit337, Image82,
-         crossPictureName(sEdit336.in(w).text(), sEdit337.in(w).text(), u"111110.gif", u"11111101.gif", u"1111110.gif",
-                 u"1111101.gif"),
-         u"nopic.gif");
 }
 
 }  // namespace calc::crosses
