@@ -17,6 +17,12 @@ namespace {
 using R = RoundEnd;
 const RoundConnection (&F)[21] = kRoundConnections;
 
+// A flange whose row carries a material code of no known flange leaves its end unnamed, not "-".
+void unnameFlangeEnd(const RoundConnection& c, int end, RoundEnds& e)
+{
+    if (c.end == R::Flange) e.labels[static_cast<std::size_t>(end)].clear();
+}
+
 }  // namespace
 
 const RoundConnection kFirstEnds[22] = {
@@ -64,6 +70,7 @@ RoundEnds priceRoundEnds(Calculation& run, int first, int second, const QString&
     const RoundConnection& c1 = kFirstEnds[first];
     // The galvanised 1 mm flange is never welded on.
     order.flangeWeldRate = c1.label ? 0 : rules.weldingPerMetre;
+    unnameFlangeEnd(c1, 0, e);
     priceRoundEnd(run, c1, 0, order, e);
     if (!rules.capable && c1.end != R::Flange) e.labels[0] = QString::fromUtf16(rules.otherLabel);
     // Where the spigot meets the duct its edge is flanged for nothing.
@@ -71,6 +78,7 @@ RoundEnds priceRoundEnds(Calculation& run, int first, int second, const QString&
     order.edgeRate = 0;
     order.thinEnds = true;
     order.flangeWeldRate = c2.label ? 0 : rules.weldingPerMetre;
+    unnameFlangeEnd(c2, 1, e);
     priceRoundEnd(run, c2, 1, order, e);
     return e;
 }
@@ -84,6 +92,7 @@ RoundEnds priceOneRoundEnd(Calculation& run, int end, const QString& diameter, c
                                .edgeRate = run.number(set::sEdit188),
                                .flangeWeldRate = c.label ? 0 : rules.weldingPerMetre,
                                .flangeCall = flangeCall};
+    unnameFlangeEnd(c, 0, e);
     priceRoundEnd(run, c, 0, order, e);
     if (!rules.capable && c.end != R::Flange) e.labels[0] = QString::fromUtf16(rules.otherLabel);
     return e;

@@ -109,6 +109,19 @@ TEST_F(RoundIntoDuctFree, LimitsEndsAndLabels)
     }
 }
 
+TEST_F(RoundIntoDuctFree, FlangeOfUnknownCodeLeavesTheEndUnnamed)
+{
+    // The 4 mm steel flange takes its material code from the purchase grid: a code of no known flange
+    // names no connection at all (not "-"), and the group is written all the same.
+    gridPrice(w().grid(u"TabMatSt"_s), "4", 2, "12345");
+    price("200", "400", "150", 0, 12);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::MaterialCode, lastRow() - 1), u"12345"_s);
+    EXPECT_EQ(cell(col::Name, lastRow()), u"Врезка /отб."_s);
+    price("200", "400", "150", 0, 12, true);
+    EXPECT_EQ(cell(col::Name, lastRow()), u"Врезка накладка /нак."_s);
+}
+
 TEST_F(RoundIntoDuctFree, WeldingAndWorkOfBlackSteel)
 {
     // "Сталь 1 мм" without a sheet price: the body is the work of `LabeledEdit161` (7), not the grid's,
