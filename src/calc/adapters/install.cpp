@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "calc/adapters/adapters.h"
+#include "calc/adapters/branch_and_hole_adapters.h"
 #include "calc/common/calculators.h"
 
 using namespace Qt::StringLiterals;
@@ -10,6 +11,7 @@ void installAdapters(Calculators& calculators)
 {
     app::MainWindow& w = calculators.window();
     w.button(u"sButton54"_s).onClick = [&w] { sButton54Click(w); };
+    installBranchAndHoleAdapters(calculators);
 }
 
 }  // namespace calc::adapters
