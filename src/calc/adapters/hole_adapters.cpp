@@ -1,7 +1,7 @@
 // Adapters with a hole: a rectangular adapter A x B (`sTabSheet72`) or a round one of diameter D
 // (`sTabSheet73`) of length L, one end closed by a sheet with a rectangular or round hole, the open
 // end finished with one connection. The hole is neither cut out of the area nor charged.
-#include "calc/adapters/adapters.h"
+#include "calc/adapters/adapter_parts.h"
 #include "calc/adapters/branch_and_hole_adapters.h"
 #include "calc/common/calculators.h"
 #include "calc/common/fitting_lists.h"
@@ -23,42 +23,6 @@ namespace col = estimate::col;
 namespace {
 
 constexpr const char16_t* kHoleShapes[] = {u"Прямоугольное", u"Круглое"};
-constexpr ButtonName kRefreshPictures[] = {ButtonName{u"sButton54"}};
-
-QString metalColumnText(Metal m)
-{
-    return m == Metal::Galvanised ? u"Оцин."_s : m == Metal::Stainless ? u"Нерж."_s : u"Сталь"_s;
-}
-
-// The sheet and work prices of a fitting per m2 and per piece, by metal and thickness text:
-// galvanised from the settings edits of round or rectangular fittings, the others from their grids.
-struct SheetPrices {
-    double perM2 = 0;
-    double work = 0;
-};
-SheetPrices fittingSheetPrices(const Calculation& run, Metal metal, const QString& tt, bool round)
-{
-    if (metal == Metal::Galvanised) {
-        const GalvanisedPrices* g = galvanisedPrices(tt);
-        if (!g) return {};
-        return round ? SheetPrices{run.number(g->roundPerM2), run.number(g->roundWork)}
-                     : SheetPrices{run.number(g->spigotPrice), run.number(rectFittingWork(*g))};
-    }
-    const forms::StringGrid& grid = fittingsPriceGrid(run, metal);
-    return {gridPrice(grid, tt, 1), gridPrice(grid, tt, 2)};
-}
-
-void requireInputs(const Calculation& run, std::initializer_list<EditName> edits,
-                   std::initializer_list<std::pair<ListName, int>> lists)
-{
-    bool complete = true;
-    for (EditName e : edits) complete = complete && !run.text(e).isEmpty();
-    for (const auto& [list, count] : lists) {
-        const int i = run.itemIndex(list);
-        complete = complete && i >= 0 && i < count;
-    }
-    if (!complete) run.refuse(u"Введены не все данные!"_s);
-}
 
 // --- The rectangular adapter with a hole ---
 constexpr EditName sEdit489{u"sEdit489"}, sEdit490{u"sEdit490"}, sEdit491{u"sEdit491"}, sEdit492{u"sEdit492"},
@@ -158,7 +122,7 @@ const RestoreDecl kRoundHoleAdapterRestore{.tab = &kRoundHoleAdapterTab, .calcul
 void sButton79Click(Calculation& run)
 {
     run.checkBan();
-    requireInputs(run, {sEdit489, sEdit490, sEdit491, sEdit494, sEdit495, sEdit492},
+    requireAdapterInputs(run, {sEdit489, sEdit490, sEdit491, sEdit494, sEdit495, sEdit492},
                   {{sComboBox293, static_cast<int>(std::size(kFittingMaterials))},
                    {sComboBox294, static_cast<int>(std::size(kRectSpigotConnections))},
                    {sComboBox292, 2}});
@@ -226,12 +190,8 @@ void sButton79Click(Calculation& run)
     row.set(col::Name, u"Адаптер с отверстием "_s + ends.labels[0]);
     row.set(col::Size1, run.text(sEdit489) + u'x' + run.text(sEdit490));
     row.set(col::Size2, holeText);
-    row.set(col::Material, metalColumnText(m.metal));
-    row.set(col::Thickness, tt);
     row.set(col::Length, u"Lад="_s + run.text(sEdit495));
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));
-    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    row.set(col::PanelKind, u"n"_s);
+    writeAdapterSheet(row, m.metal, tt, Family::RectFitting, purchase);
     writeRectEnds(row, ends, n);
     run.writeMainRow({.area = area,
                       .waste = waste,
@@ -248,7 +208,7 @@ void sButton79Click(Calculation& run)
 void sButton80Click(Calculation& run)
 {
     run.checkBan();
-    requireInputs(run, {sEdit496, sEdit497, sEdit498, sEdit501, sEdit499},
+    requireAdapterInputs(run, {sEdit496, sEdit497, sEdit498, sEdit501, sEdit499},
                   {{sComboBox296, static_cast<int>(std::size(kShortMaterials))},
                    {sComboBox295, 2},
                    {sComboBox297, static_cast<int>(std::size(kSpigotConnections))}});
@@ -310,12 +270,8 @@ void sButton80Click(Calculation& run)
     row.set(col::Name, u"Адаптер с отверстием "_s + ends.labels[0]);
     row.set(col::Size1, u"Ф"_s + run.text(sEdit496));
     row.set(col::Size2, holeText);
-    row.set(col::Material, metalColumnText(m.metal));
-    row.set(col::Thickness, tt);
     row.set(col::Length, u"Lад="_s + run.text(sEdit501));
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
-    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    row.set(col::PanelKind, u"n"_s);
+    writeAdapterSheet(row, m.metal, tt, Family::RoundFitting, purchase);
     ends.angles.write(row, false);
     run.writeMainRow({.area = area,
                       .waste = waste,

@@ -1,7 +1,7 @@
 // Adapters with a rectangular branch: a rectangular sheet A x B with a body of length L
 // (`sTabSheet49`, also priced as a plain plate) or a disc D with a collar of length L (`sTabSheet71`),
 // carrying a rectangular branch let in at the angle k, or (the sheet only) a plain hole.
-#include "calc/adapters/adapters.h"
+#include "calc/adapters/adapter_parts.h"
 #include "calc/adapters/branch_and_hole_adapters.h"
 #include "calc/common/calculators.h"
 #include "calc/common/fitting_lists.h"
@@ -22,13 +22,6 @@ namespace calc::adapters {
 namespace col = estimate::col;
 
 namespace {
-
-constexpr ButtonName kRefreshPictures[] = {ButtonName{u"sButton54"}};
-
-QString metalColumnText(Metal m)
-{
-    return m == Metal::Galvanised ? u"Оцин."_s : m == Metal::Stainless ? u"Нерж."_s : u"Сталь"_s;
-}
 
 // The order of a rectangular end of the adapter: the flange goes round the sheet, its weld at the
 // flange rate of the metal.
@@ -310,19 +303,8 @@ void sButton55Click(Calculation& run)
         price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + share.inPrice));
         cost = purchase.pricePerKg * area * n * waste * 7.9 * t + share.inCost + tax;
     } else {
-        double perM2 = 0, spigotWork = 0, work = 0;
-        if (m.metal == Metal::Galvanised) {
-            if (const GalvanisedPrices* g = galvanisedPrices(tt)) {
-                perM2 = run.number(g->spigotPrice);
-                spigotWork = run.number(g->spigotWork);
-                work = run.number(rectFittingWork(*g));
-            }
-        } else {
-            const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
-            perM2 = gridPrice(grid, tt, 1);
-            work = gridPrice(grid, tt, 2);
-            spigotWork = m.metal == Metal::Steel ? work : run.number(set::LabeledEdit195) * run.coefficients().StainlessWorkCoef;
-        }
+        const SheetPrices sp = fittingSheetPrices(run, m.metal, tt, false);
+        const double spigotWork = branchWork(run, m.metal, tt, sp);
         purchase = sheetPurchase(run, m.metal, tt);
         // The seams at the welding grid's rate, below its thicknesses at the last flange's rate.
         const bool lookUp = m.metal == Metal::Stainless ? t >= 1.0 : t > 1.2;
@@ -330,8 +312,8 @@ void sButton55Click(Calculation& run)
         const double seams = (hasSpigot ? 2 * cm / std::sin(k * 3.14 / 180) + 2 * dm : 0) + 2 * hm + 2 * lm
                              + (lm != 0 ? 2 * (am + bm) : 0);
         const double welding = m.metal == Metal::Galvanised ? 0 : ends.weld + seams * rate;
-        const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * k1 + ends.railPrice / n
-                                                                  + (hasSpigot ? spigotWork : 0) + (plate ? 0 : work)
+        const double p1 = static_cast<double>(util::roundHalfEven(area * sp.perM2 * k1 + ends.railPrice / n
+                                                                  + (hasSpigot ? spigotWork : 0) + (plate ? 0 : sp.work)
                                                                   + flanging + welding));
         price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + ends.flangePrice + share.inPrice));
         cost = purchase.pricePerKg * area * n * waste * sheetDensity(m.metal) * t + ends.flangeCost + ends.railCost
@@ -342,12 +324,8 @@ void sButton55Click(Calculation& run)
     row.set(col::Name, name);
     row.set(col::Size1, run.text(sEdit348) + u'x' + run.text(sEdit349));
     row.set(col::Size2, size2);
-    row.set(col::Material, metalColumnText(m.metal));
-    row.set(col::Thickness, tt);
     row.set(col::Length, length);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, m.metal)));
-    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    row.set(col::PanelKind, u"n"_s);
+    writeAdapterSheet(row, m.metal, tt, Family::RectFitting, purchase);
     writeRectEnds(row, ends, n);
     const double packing = railed ? 0.05 : 0;
     run.writeMainRow({.area = area,
@@ -365,14 +343,10 @@ void sButton55Click(Calculation& run)
 void sButton78Click(Calculation& run)
 {
     run.checkBan();
-    bool complete = run.itemIndex(sComboBox290) >= 0 && run.itemIndex(sComboBox290) < static_cast<int>(std::size(kShortMaterials))
-                    && run.itemIndex(sComboBox291) >= 0 && run.itemIndex(sComboBox291) < static_cast<int>(std::size(kSpigotConnections))
-                    && run.itemIndex(sComboBox289) >= 0
-                    && run.itemIndex(sComboBox289) < static_cast<int>(std::size(kRectSpigotConnections));
-    for (EditName e : {sEdit481, sEdit482, sEdit483, sEdit484, sEdit485, sEdit488, sEdit486}) {
-        complete = complete && !run.text(e).isEmpty();
-    }
-    if (!complete) run.refuse(u"Введены не все данные!"_s);
+    requireAdapterInputs(run, {sEdit481, sEdit482, sEdit483, sEdit484, sEdit485, sEdit488, sEdit486},
+                         {{sComboBox290, static_cast<int>(std::size(kShortMaterials))},
+                          {sComboBox291, static_cast<int>(std::size(kSpigotConnections))},
+                          {sComboBox289, static_cast<int>(std::size(kRectSpigotConnections))}});
     const double k = run.number(sEdit481), d = run.number(sEdit482), a = run.number(sEdit483), b = run.number(sEdit484);
     const double h = run.number(sEdit485), l = run.number(sEdit488);
     const int n = run.quantity();
@@ -430,23 +404,12 @@ void sButton78Click(Calculation& run)
     const LabourShare share = run.labourShare(labour, n);
 
     // Sheet, branch work and fitting work by metal and thickness.
-    double perM2 = 0, branchWork = 0, work = 0;
-    if (m.metal == Metal::Galvanised) {
-        if (const GalvanisedPrices* g = galvanisedPrices(tt)) {
-            perM2 = run.number(g->roundPerM2);
-            branchWork = run.number(g->spigotWork);
-            work = run.number(g->roundWork);
-        }
-    } else {
-        const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
-        perM2 = gridPrice(grid, tt, 1);
-        work = gridPrice(grid, tt, 2);
-        branchWork = m.metal == Metal::Steel ? work : run.number(set::LabeledEdit195) * run.coefficients().StainlessWorkCoef;
-    }
+    const SheetPrices sp = fittingSheetPrices(run, m.metal, tt, true);
+    const double spigotWork = branchWork(run, m.metal, tt, sp);
     const Purchase purchase = sheetPurchase(run, m.metal, tt);
     const double p1 = static_cast<double>(util::roundHalfEven(
-        area * perM2 * run.number(set::sEdit106) * coefficients.of(m.metal) + branch.railPrice / n
-        + branchWork * run.smallDiameterWork(d) + work + round.sealPrice + extras
+        area * sp.perM2 * run.number(set::sEdit106) * coefficients.of(m.metal) + branch.railPrice / n
+        + spigotWork * run.smallDiameterWork(d) + sp.work + round.sealPrice + extras
         + (m.metal == Metal::Galvanised ? 0 : weld)));
     const double price = static_cast<double>(
         util::roundHalfEven(p1 * run.retail() + round.flangePrice + branch.flangePrice + share.inPrice));
@@ -459,12 +422,8 @@ void sButton78Click(Calculation& run)
     row.set(col::Name, u"Адаптер с врезкой "_s + run.text(sEdit481) + u"° "_s + round.labels[0] + u'/' + branch.labels[1]);
     row.set(col::Size1, u"Ф"_s + run.text(sEdit482));
     row.set(col::Size2, run.text(sEdit483) + u'x' + run.text(sEdit484));
-    row.set(col::Material, metalColumnText(m.metal));
-    row.set(col::Thickness, tt);
     row.set(col::Length, u"Hвр="_s + run.text(sEdit485) + u" Lад="_s + run.text(sEdit488));
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
-    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    row.set(col::PanelKind, u"n"_s);
+    writeAdapterSheet(row, m.metal, tt, Family::RoundFitting, purchase);
     // The angle flanges of both ends together.
     for (std::size_t i = 0; i < branch.angles.metres.size(); ++i) branch.angles.metres[i] += round.angles.metres[i];
     writeRectEnds(row, branch, n);

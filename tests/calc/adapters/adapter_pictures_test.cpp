@@ -8,11 +8,6 @@ using namespace Qt::StringLiterals;
 // angle and hole shape.
 class AdapterPictures : public PlateTest {
 public:
-    QString picture(const char* image) const
-    {
-        const QString file = w().image(QLatin1String(image)).pictureFile();
-        return file.mid(file.indexOf(u"/Data/"_s) + 6);
-    }
     void refresh() { press("sButton54"); }
 };
 
