@@ -38,6 +38,17 @@ extern const RestoreDecl kRectPlateRoundSpigotRestore, kRoundPlateRoundSpigotRes
 void sButton75Click(Calculation& run);
 void sButton76Click(Calculation& run);
 
+extern const ProductTab kRectPlateRectSpigotTab, kRoundPlateRectSpigotTab;
+extern const CalculatorDecl kRectPlateRectSpigot, kRoundPlateRectSpigot;
+extern const RestoreDecl kRectPlateRectSpigotRestore, kRoundPlateRectSpigotRestore;
+void sButton74Click(Calculation& run);
+void sButton77Click(Calculation& run);
+
+// The spigot's angle k (45 to 90 degrees) and height H (at least 50 mm), checked while the limits are on.
+void refuseAngleAndHeight(const Calculation& run, double k, double h);
+// An angle whose tangent is 0 (possible with the limits off) is refused: the spigot has no length.
+void refuseUndefined(const Calculation& run, double k);
+
 // Builds the tabs on their pages, binds their lists and adds their calculators.
 void installPlates(Calculators& calculators);
 

@@ -7,6 +7,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/plates/plates.h"
+#include "calc/plates/spigot_plate.h"
 #include "util/numbers.h"
 
 #include <cmath>
@@ -84,19 +85,7 @@ void priceRoundSpigotPlate(Calculation& run, const RoundSpigotPlate& p, const Pl
     double extras = ends.flangingCharge;
     if (flangedJoint) extras += run.number(set::sEdit188) * 3.14 * d / 1000;
 
-    double perM2 = 0, work = 0;
-    if (m.metal == Metal::Galvanised) {
-        if (const GalvanisedPrices* g = galvanisedPrices(tt)) {
-            perM2 = run.number(p.roundPlate ? g->roundPerM2 : g->spigotPrice);
-            work = run.number(g->spigotWork);
-        }
-    } else {
-        const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
-        perM2 = gridPrice(grid, tt, 1);
-        work = m.metal == Metal::Steel ? gridPrice(grid, tt, 2)
-                                       : run.number(set::LabeledEdit195)
-                                             * (p.stainlessWorkCoefficient ? run.coefficients().StainlessWorkCoef : 1);
-    }
+    const auto [perM2, work] = spigotSheetPrice(run, m.metal, tt, p.roundPlate, p.stainlessWorkCoefficient);
     const Purchase purchase = sheetPurchase(run, m.metal, tt);
 
     const double s1 = plate.area + 3.14 * dm * (0.02 + hm + dm / std::tan(k * 3.14 / 180));
@@ -112,15 +101,10 @@ void priceRoundSpigotPlate(Calculation& run, const RoundSpigotPlate& p, const Pl
                         + share.inCost + run.coefficients().TaxPerM2 * s1 * n;
 
     Row& row = run.mainRow();
-    row.set(col::Name, u"Пластина с врезкой "_s + run.text(p.k) + u"° "_s + ends.labels[0]);
-    row.set(col::Size1, plate.size1);
-    row.set(col::Size2, u"Ф"_s + run.text(p.d));
-    row.set(col::Material, m.metal == Metal::Galvanised ? u"Оцин."_s : m.metal == Metal::Stainless ? u"Нерж."_s : u"Сталь"_s);
-    row.set(col::Thickness, tt);
-    row.set(col::Length, u"Hвр="_s + run.text(p.h));
-    row.set(col::MaterialClass, QString::number(materialClass(p.family, m.metal)));
-    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    row.set(col::PanelKind, u"n"_s);
+    writeSpigotPlateNames(row,
+                          {u"Пластина с врезкой "_s + run.text(p.k) + u"° "_s + ends.labels[0], plate.size1,
+                           u"Ф"_s + run.text(p.d), run.text(p.h), m.metal, tt, p.family},
+                          purchase);
     ends.angles.write(row, false);
     run.writeMainRow({.area = s1,
                       .waste = plate.waste,
@@ -133,18 +117,6 @@ void priceRoundSpigotPlate(Calculation& run, const RoundSpigotPlate& p, const Pl
                       .labour = labour,
                       .picture = spigotPicture(QString::fromUtf16(p.stem), c, QString::fromUtf16(p.sealEnding),
                                                run.text(p.k))});
-}
-
-void refuseAngleAndHeight(const Calculation& run, double k, double h)
-{
-    if (k < 45 || k > 90) run.refuse(u"Угол врезки должен быть в пределах 45-90 градусов."_s);
-    if (h < 50) run.refuse(u"Минимальная длина H = 50 мм."_s);
-}
-
-// A zero quantity or angle would divide by zero: refused before anything is written.
-void refuseUndefined(const Calculation& run, double k)
-{
-    if (std::tan(k * 3.14 / 180) == 0) run.refuse(u"Угол врезки не может быть равен 0."_s);
 }
 
 // --- The rectangular plate with a round spigot ---
@@ -222,16 +194,6 @@ constexpr RoundSpigotPlate kRoundRound{sEdit468,        sEdit470, sEdit472, sEdi
                                        sComboBox286,    Family::RoundFitting, u"krkr",    u"upl",    u"6",
                                        false,           true};
 
-// Completeness of the tab: every listed edit filled and both lists chosen.
-void requireSpigotInputs(const Calculation& run, std::initializer_list<EditName> edits, ListName material,
-                         ListName connection)
-{
-    bool complete = run.itemIndex(material) >= 0 && run.itemIndex(material) < static_cast<int>(std::size(kShortMaterials))
-                    && run.itemIndex(connection) >= 0 && run.itemIndex(connection) < 22;
-    for (EditName e : edits) complete = complete && !run.text(e).isEmpty();
-    if (!complete) run.refuse(u"Введены не все данные!"_s);
-}
-
 }  // namespace
 
 const ProductTab kRectPlateRoundSpigotTab{u"sTabSheet68", u"sPanel168", kRectRoundControls};
@@ -260,10 +222,23 @@ const RestoreDecl kRoundPlateRoundSpigotRestore{.tab = &kRoundPlateRoundSpigotTa
                                                 .calculator = &kRoundPlateRoundSpigot,
                                                 .then = kRefreshPictures};
 
+void refuseAngleAndHeight(const Calculation& run, double k, double h)
+{
+    if (k < 45 || k > 90) run.refuse(u"Угол врезки должен быть в пределах 45-90 градусов."_s);
+    if (h < 50) run.refuse(u"Минимальная длина H = 50 мм."_s);
+}
+
+// A zero angle would divide by zero: refused before anything is written.
+void refuseUndefined(const Calculation& run, double k)
+{
+    if (std::tan(k * 3.14 / 180) == 0) run.refuse(u"Угол врезки не может быть равен 0."_s);
+}
+
 void sButton75Click(Calculation& run)
 {
     run.checkBan();
-    requireSpigotInputs(run, {sEdit461, sEdit462, sEdit463, sEdit464, sEdit465, sEdit466}, sComboBox283, sComboBox284);
+    requireSpigotInputs(run, {sEdit461, sEdit462, sEdit463, sEdit464, sEdit465, sEdit466}, sComboBox283,
+                        static_cast<int>(std::size(kShortMaterials)), sComboBox284, 22);
     const double k = run.number(sEdit461), a = run.number(sEdit462), b = run.number(sEdit463);
     const double d = run.number(sEdit464), h = run.number(sEdit465);
     run.quantity();
@@ -288,7 +263,8 @@ void sButton75Click(Calculation& run)
 void sButton76Click(Calculation& run)
 {
     run.checkBan();
-    requireSpigotInputs(run, {sEdit468, sEdit469, sEdit470, sEdit472, sEdit473}, sComboBox285, sComboBox286);
+    requireSpigotInputs(run, {sEdit468, sEdit469, sEdit470, sEdit472, sEdit473}, sComboBox285, static_cast<int>(std::size(kShortMaterials)),
+                        sComboBox286, 22);
     const double k = run.number(sEdit468), plateD = run.number(sEdit469), d = run.number(sEdit470);
     const double h = run.number(sEdit472);
     run.quantity();

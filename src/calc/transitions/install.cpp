@@ -15,6 +15,8 @@ namespace {
 
 constexpr PanelSwitch kRoundSwitch{u"RadioButton1", u"RadioButton2", u"Panel4",  u"Panel5",
                                    u"sComboBox72",  u"sComboBox73",  u"Image10", u"krkrbtip"};
+constexpr PanelSwitch kSquareRoundPanels{u"RadioButton9", u"RadioButton10", u"Panel11", u"Panel12",
+                                         u"sComboBox90",  u"sComboBox91",   u"Image12", u"kvkrbtip"};
 constexpr PanelSwitch kRectSwitch{u"RadioButton3", u"RadioButton4", u"Panel6",      u"Panel7",
                                   u"sComboBox86",  u"sComboBox87",  u"Image11",     u"kvkvbtip"};
 
@@ -53,6 +55,14 @@ void showTypePicture(app::MainWindow& w, const char16_t* image, const char16_t* 
     QString file = picturePath(w, QString::fromUtf16(stem) + QString::number(item + 1) + u".gif"_s);
     if (!QFileInfo::exists(file)) file = picturePath(w, QString::fromUtf16(fallback));
     w.image(QString::fromUtf16(image)).setPictureFile(file);
+}
+
+void squareRoundPicture(app::MainWindow& w)
+{
+    const bool nonStandard = w.radio(u"RadioButton10"_s).checked();
+    const int item = w.combo(nonStandard ? u"sComboBox91"_s : u"sComboBox90"_s).itemIndex();
+    const QString file = picturePath(w, u"kvkrbtip"_s + QString::number(item + 1) + u".gif"_s);
+    if (QFileInfo::exists(file)) w.image(u"Image12"_s).setPictureFile(file);
 }
 
 void installTransitions(Calculators& calculators)
@@ -104,22 +114,27 @@ void installTransitions(Calculators& calculators)
     // The square-to-round transition: a type other than the first closes the F option.
     buildProductTab(w, kSquareRoundSwitch);
     buildProductTab(w, kSquareRoundTab);
+    buildProductTab(w, kSquareRoundNsTab);
+    w.panel(u"Panel12"_s).setVisible(false);
     w.combo(u"sComboBox90"_s).onChange = [&w] {
         const int item = w.combo(u"sComboBox90"_s).itemIndex();
         showTypePicture(w, u"Image12", u"kvkrbtip", item);
         w.check(u"sCheckBox57"_s).setChecked(false);
     };
     w.check(u"sCheckBox57"_s).onClick = [&w] { sCheckBox57Click(w); };
+    w.combo(u"sComboBox91"_s).onChange = [&w] { sComboBox91Change(w); };
+    w.button(kSquareRoundPictureButton[0].str()).onClick = [&w] { squareRoundPicture(w); };
+    bindSwitch(w, kSquareRoundPanels);
 
     // The conical ending: the length is given only while its box is ticked.
     buildProductTab(w, kConicalEndingTab);
     w.check(u"sCheckBox133"_s).onClick = [&w] { sCheckBox133Click(w); };
 
     for (const CalculatorDecl* decl :
-         {&kRoundTransition, &kRoundTransitionNs, &kSquareRound, &kRectTransition, &kRectTransitionNs, &kConicalEnding}) {
+         {&kRoundTransition, &kRoundTransitionNs, &kSquareRound, &kSquareRoundNs, &kRectTransition, &kRectTransitionNs, &kConicalEnding}) {
         calculators.add(*decl);
     }
-    for (const RestoreDecl* restore : {&kRoundTransitionRestore, &kRoundTransitionNsRestore, &kSquareRoundRestore, &kRectTransitionRestore,
+    for (const RestoreDecl* restore : {&kRoundTransitionRestore, &kRoundTransitionNsRestore, &kSquareRoundRestore, &kSquareRoundNsRestore, &kRectTransitionRestore,
                                        &kRectTransitionNsRestore, &kConicalEndingRestore}) {
         calculators.addRestore(*restore);
     }

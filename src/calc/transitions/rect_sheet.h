@@ -3,6 +3,8 @@
 #include "calc/common/connections.h"
 #include "calc/common/metal.h"
 #include "calc/common/pricing_rules.h"
+#include "calc/common/rect_ends.h"
+#include "calc/common/round_ends.h"
 
 #include <QString>
 
@@ -72,6 +74,27 @@ struct RectSheetPrice {
 };
 RectSheetPrice rectSheetPrice(const Calculation& run, Metal metal, const QString& thicknessText, int size,
                               bool nonStandard);
+
+// The sheet of a square-to-round transition (m2): its four faces from A x B (mm) to D over the body
+// height (mm), the straight part of the rectangular end (mm) and the round end's collar (m).
+double squareRoundArea(double a, double b, double d, double body, double straight, double collar);
+
+// The rest of a square-to-round transition's main row once its ends are priced: both ends' rail and
+// angle columns, the material class and code, the labour, the price (the sheet part times
+// `sheetFactor`, the welding charged as given) and cost, the weights and the picture of the type.
+struct SquareRoundFigures {
+    Metal metal;
+    double thickness;
+    double labourCoefficient;
+    int size;  // the larger side rounded
+    double area;
+    double sheetFactor;
+    double welding;  // of one piece
+    bool nonStandard;
+    double volume;
+    int type;
+};
+void writeSquareRound(Calculation& run, RectEnds& rect, const RoundEnds& round, const SquareRoundFigures& f);
 
 // A sheet without a purchase price would give a row without material code, which the estimate
 // cannot be saved with: refused here, naming the thickness.

@@ -8,6 +8,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/transitions/transition_ends.h"
 #include "calc/transitions/transitions.h"
 #include "util/numbers.h"
 
@@ -79,21 +80,6 @@ constexpr RoundMaterial kNsMaterials[] = {
 };
 constexpr auto kNsMaterialItems = itemTexts(kNsMaterials);
 
-// The 23 ends of round transitions: the star first, no connection after the sheet flanges.
-const RoundConnection kRoundTransitionConnections[23] = {
-    {u"Стандартный(Звезд.)", RoundEnd::Star},
-    kRoundConnections[1], kRoundConnections[2], kRoundConnections[3], kRoundConnections[4], kRoundConnections[5],
-    kRoundConnections[6], kRoundConnections[7],
-    kRoundConnections[0],
-    {u"Рез. уплотнитель", RoundEnd::Seal},
-    kRoundConnections[9],
-    {u"Сетка", RoundEnd::Mesh},
-    kRoundConnections[10], kRoundConnections[11], kRoundConnections[12], kRoundConnections[13], kRoundConnections[14],
-    kRoundConnections[15], kRoundConnections[16], kRoundConnections[17], kRoundConnections[18], kRoundConnections[19],
-    kRoundConnections[20],
-};
-const std::array<const char16_t*, 23> kRoundTransitionConnectionItems = itemTexts(kRoundTransitionConnections);
-constexpr int kNoConnection = 8;
 
 constexpr const char16_t* kBigDiameters[] = {u"110", u"125", u"140", u"150", u"160", u"180", u"200", u"225",
                                              u"250", u"280", u"315", u"355", u"400", u"450", u"500", u"560",
@@ -117,15 +103,17 @@ constexpr LabelName Label26{u"Label26"};
 constexpr RadioName RadioButton1{u"RadioButton1"}, RadioButton2{u"RadioButton2"};
 constexpr ImageName Image10{u"Image10"};
 
+constexpr CallMode kShellModes[] = {{u"TolUPer", 1}, {u"TolUPer", 2}};
+
 constexpr ControlDecl kControls[] = {
     list(ComboBox14, u"Выберите диаметр (D)", kBigDiameters, 1, {Keys::ListText, {ComboBox15}}, {170, 6, 90, -1}),
     list(ComboBox15, u"Выберите диаметр (d)", kSmallDiameters, 0, {Keys::ListText, {LabeledEdit22}}, {170, 30, 90, -1}),
     edit(LabeledEdit22, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox16}}, {170, 54, 90, -1}),
     list(ComboBox16, u"Материал", kStandardMaterialItems, 0, {Keys::List, {Edit13, Button10}}, {170, 78, 150, -1}),
     edit(Edit13, u"Скидка, %", u"", {Keys::Discount, {Button10}}, {170, 102, 90, -1}),
-    list(sComboBox107, u"Вид соединения 1", kRoundTransitionConnectionItems, kNoConnection, {Keys::Locked, {}},
+    list(sComboBox107, u"Вид соединения 1", kRoundTransitionEndItems, kNoRoundTransitionEnd, {Keys::Locked, {}},
          {170, 126, 160, -1}),
-    list(sComboBox108, u"Вид соединения 2", kRoundTransitionConnectionItems, kNoConnection, {Keys::Locked, {}},
+    list(sComboBox108, u"Вид соединения 2", kRoundTransitionEndItems, kNoRoundTransitionEnd, {Keys::Locked, {}},
          {170, 150, 160, -1}),
     button(Button10, u"Расчет", {170, 174, 90, -1}),
     hidden(label(Label25, u"Переход", {})),
@@ -138,9 +126,9 @@ constexpr ControlDecl kNsControls[] = {
     edit(LabeledEdit26, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox17}}, {170, 78, 90, -1}),
     list(ComboBox17, u"Материал", kNsMaterialItems, 0, {Keys::List, {Edit14, Button11}}, {170, 102, 150, -1}),
     edit(Edit14, u"Скидка, %", u"", {Keys::Discount, {Button11}}, {170, 126, 90, -1}),
-    list(sComboBox109, u"Вид соединения 1", kRoundTransitionConnectionItems, kNoConnection, {Keys::Locked, {}},
+    list(sComboBox109, u"Вид соединения 1", kRoundTransitionEndItems, kNoRoundTransitionEnd, {Keys::Locked, {}},
          {170, 150, 160, -1}),
-    list(sComboBox110, u"Вид соединения 2", kRoundTransitionConnectionItems, kNoConnection, {Keys::Locked, {}},
+    list(sComboBox110, u"Вид соединения 2", kRoundTransitionEndItems, kNoRoundTransitionEnd, {Keys::Locked, {}},
          {170, 174, 160, -1}),
     button(Button11, u"Расчет", {170, 198, 90, -1}),
     hidden(label(Label26, u"Переход", {})),
@@ -169,13 +157,6 @@ constexpr SnapshotEntry kNsSnapshotEntries[] = {
     {61, Field::ItemIndex, sComboBox109}, {62, Field::ItemIndex, sComboBox110},
     {63, Field::ItemIndex, sComboBox73},
 };
-
-// The straight collar at each end, by the larger diameter rounded.
-double collar(double diameter)
-{
-    const auto d = util::roundHalfEven(diameter);
-    return d >= 1000 ? 0.137 : d >= 800 ? 0.1 : 0.08;
-}
 
 // What both panels hand to the main row.
 struct RoundTransitionRun {
@@ -206,7 +187,7 @@ void writeRoundTransition(Calculation& run, const RoundTransitionRun& r, const Q
     r.ends.angles.write(row, false);
 
     const double big = r.big / 1000, small = r.small / 1000, l = r.length / 1000;
-    const double k = collar(r.big);
+    const double k = roundCollar(r.big);
     const double area = 3.14 * std::sqrt((big / 2 - small / 2) * (big / 2 - small / 2) + l * l) * (big / 2 + small / 2)
                         + (3.14 * big + 3.14 * small) * k;
 
@@ -266,14 +247,14 @@ RoundEnds priceEnds(Calculation& run, const RoundConnection* ends[2], const QStr
 
 const RoundConnection* connection(int item)
 {
-    return item >= 0 && item < 23 ? &kRoundTransitionConnections[item] : nullptr;
+    return item >= 0 && item < 23 ? &kRoundTransitionEnds[item] : nullptr;
 }
 
 }  // namespace
 
 const RoundConnection& roundTransitionConnection(int item)
 {
-    return kRoundTransitionConnections[item];
+    return kRoundTransitionEnds[item];
 }
 
 const ProductTab kRoundTransitionSwitch{u"TabSheet7", u"sPanelKrKr", kSwitchControls, forms::Align::Left, 280};
@@ -298,6 +279,7 @@ const CalculatorDecl kRoundTransitionNs{
     .productId = u"6",
     .productType = kRoundTransitionCode,
     .picture = u"krkrbtip1.gif",
+    .callModes = kShellModes,
 };
 const RestoreDecl kRoundTransitionRestore{.tab = &kRoundTransitionTab,
                                           .calculator = &kRoundTransition,
@@ -323,6 +305,21 @@ int RoundTransitionLength(const forms::Form& w)
     // (D - d) / 0,4 is (D - d) x 2,5: exact in binary, so the halves round as they should.
     const double raw = (big - small) * (w.combo(sComboBox73.str()).itemIndex() == 1 ? 2.5 : 1.5);
     return std::max(50, static_cast<int>(util::roundHalfEven(raw)));
+}
+
+Row& runRoundTransitionShell(Calculation& caller, int shell, const TransitionShellOrder& order)
+{
+    caller[RadioButton2].setChecked(true);
+    caller[sComboBox73].setItemIndex(0);
+    caller[LabeledEdit23].setText(order.big);
+    caller[LabeledEdit24].setText(order.small);
+    caller[LabeledEdit25].setText(order.length);
+    caller[LabeledEdit26].setText(order.quantity);
+    caller[ComboBox17].setItemIndex(order.material);
+    caller[Edit14].setText(order.discount);
+    caller[sComboBox109].setItemIndex(order.ends[0]);
+    caller[sComboBox110].setItemIndex(order.ends[1]);
+    return caller.runSub(kRoundTransitionNs, {u"TolUPer"_s, shell, order.thickness, true});
 }
 
 void Button10Click(Calculation& run)
@@ -411,6 +408,8 @@ void priceNsRoundTransition(Calculation& run, const ConicalCall& conical)
     const RoundEnds sums = priceEnds(run, ends, diameters, thinEnds, rate, LabeledEdit26, Edit14);
     Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, big);
     if (conical.thickness) sheet.thickness = *conical.thickness;
+    // A shell of the insulated transition may be given its own thickness.
+    if (run.flag(u"TolUPer"_s) != 0 && !run.call().caption.isEmpty()) sheet.thickness = util::toFloat(run.call().caption);
     const int type = run.itemIndex(sComboBox73);
     writeRoundTransition(run, {m, sheet, big, small, length, sums, true, type},
                          conical.name ? QString::fromUtf16(conical.name)

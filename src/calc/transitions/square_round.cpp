@@ -9,6 +9,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/elbows/elbow_parts.h"
 #include "calc/transitions/rect_sheet.h"
+#include "calc/transitions/transition_ends.h"
 #include "calc/transitions/transitions.h"
 #include "util/numbers.h"
 
@@ -25,32 +26,8 @@ namespace {
 
 constexpr auto kMaterialItems = itemTexts(kStandardRectMaterials);
 
-// The rectangular end: the ducts' first 20 items without the cap.
-constexpr RectConnection kRectEnds[] = {
-    kRectDuctConnections[0],  kRectDuctConnections[1],  kRectDuctConnections[2],  kRectDuctConnections[3],
-    kRectDuctConnections[4],  kRectDuctConnections[5],  kRectDuctConnections[6],  kRectDuctConnections[8],
-    kRectDuctConnections[9],  kRectDuctConnections[10], kRectDuctConnections[11], kRectDuctConnections[12],
-    kRectDuctConnections[13], kRectDuctConnections[14], kRectDuctConnections[15], kRectDuctConnections[16],
-    kRectDuctConnections[17], kRectDuctConnections[18], kRectDuctConnections[19],
-};
-constexpr auto kRectEndItems = itemTexts(kRectEnds);
-
-// The round end: the round transitions' ends without the mesh.
-const RoundConnection kRoundEnds[22] = {
-    {u"Стандартный(Звезд.)", RoundEnd::Star},
-    kRoundConnections[1], kRoundConnections[2], kRoundConnections[3], kRoundConnections[4], kRoundConnections[5],
-    kRoundConnections[6], kRoundConnections[7],
-    kRoundConnections[0],
-    {u"Рез. уплотнитель", RoundEnd::Seal},
-    kRoundConnections[9],
-    kRoundConnections[10], kRoundConnections[11], kRoundConnections[12], kRoundConnections[13], kRoundConnections[14],
-    kRoundConnections[15], kRoundConnections[16], kRoundConnections[17], kRoundConnections[18], kRoundConnections[19],
-    kRoundConnections[20],
-};
-const std::array<const char16_t*, 22> kRoundEndItems = itemTexts(kRoundEnds);
-constexpr int kNoRoundConnection = 8;
-
 constexpr const char16_t* kFiveTypes[] = {u"Тип 1", u"Тип 2", u"Тип 3", u"Тип 4", u"Тип 5"};
+constexpr const char16_t* kSixTypes[] = {u"Тип 1", u"Тип 2", u"Тип 3", u"Тип 4", u"Тип 5", u"Тип 6"};
 
 constexpr EditName LabeledEdit145{u"LabeledEdit145"}, LabeledEdit146{u"LabeledEdit146"},
     LabeledEdit147{u"LabeledEdit147"}, LabeledEdit149{u"LabeledEdit149"}, sEdit605{u"sEdit605"}, Edit34{u"Edit34"};
@@ -59,7 +36,8 @@ constexpr ListName ComboBox39{u"ComboBox39"}, sComboBox20{u"sComboBox20"}, sComb
 constexpr BoxName sCheckBox57{u"sCheckBox57"};
 constexpr ButtonName Button32{u"Button32"};
 constexpr LabelName Label82{u"Label82"};
-constexpr RadioName RadioButton9{u"RadioButton9"};
+constexpr RadioName RadioButton9{u"RadioButton9"}, RadioButton10{u"RadioButton10"};
+constexpr ListName sComboBox91{u"sComboBox91"};
 constexpr ImageName Image12{u"Image12"};
 
 constexpr ControlDecl kControls[] = {
@@ -71,18 +49,21 @@ constexpr ControlDecl kControls[] = {
     edit(LabeledEdit149, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox39}}, {150, 78, 90, -1}),
     list(ComboBox39, u"Материал", kMaterialItems, 0, {Keys::List, {Edit34, Button32}}, {150, 102, 150, -1}),
     edit(Edit34, u"Скидка, %", u"", {Keys::Discount, {Button32}}, {150, 126, 90, -1}),
-    list(sComboBox20, u"Вид соединения 1", kRectEndItems, 0, {Keys::Locked, {}}, {150, 150, 150, -1}),
-    list(sComboBox89, u"Вид соединения 2", kRoundEndItems, kNoRoundConnection, {Keys::Locked, {}},
+    list(sComboBox20, u"Вид соединения 1", kSquareRoundRectEndItems, 0, {Keys::Locked, {}}, {150, 150, 150, -1}),
+    list(sComboBox89, u"Вид соединения 2", kSquareRoundEndItems, kNoRoundTransitionEnd, {Keys::Locked, {}},
          {150, 174, 160, -1}),
     button(Button32, u"Расчет", {150, 198, 90, -1}),
     hidden(label(Label82, u"Переход", {})),
 };
 
-// The band beside the panels; the non-standard switch joins it with its own panel.
+// The band beside the panels: a radio button and a type list for each panel.
 constexpr ControlDecl kSwitchControls[] = {
     radio(RadioButton9, u"Стандартный", true, {10, 6, 120, -1}),
     list(sComboBox90, u"", kFiveTypes, 0, {Keys::Locked, {}}, {10, 30, 100, -1}),
+    radio(RadioButton10, u"Нестандартный", false, {140, 6, 130, -1}),
+    disabled(list(sComboBox91, u"", kSixTypes, 0, {Keys::Locked, {}}, {140, 30, 100, -1})),
     image(Image12, u"kvkrbtip1.gif", {10, 58, 260, 150}),
+    hidden(button(kSquareRoundPictureButton[0], u"обнов", {})),
 };
 
 // The type goes back before the F option: the option is open only for "Тип 1".
@@ -99,13 +80,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {68, Field::ItemIndex, sComboBox20},
     {69, Field::ItemIndex, sComboBox89},
 };
-
-// The round end's collar by the diameter rounded.
-double roundCollar(double diameter)
-{
-    const auto d = util::roundHalfEven(diameter);
-    return d >= 1000 ? 0.137 : d >= 800 ? 0.1 : 0.08;
-}
 
 // Steel from 2 mm (but 2,5) and stainless 2 mm take no star, seal or flanged edge on the round end.
 bool thinEnds(const TransitionMaterial& m)
@@ -130,7 +104,8 @@ const CalculatorDecl kSquareRound{
 const RestoreDecl kSquareRoundRestore{.tab = &kSquareRoundTab,
                                       .calculator = &kSquareRound,
                                       .panel = PanelChoice::Standard,
-                                      .radio = RadioButton9};
+                                      .radio = RadioButton9,
+                                      .then = kSquareRoundPictureButton};
 
 void sCheckBox57Click(app::MainWindow& w)
 {
@@ -150,8 +125,8 @@ void Button32Click(Calculation& run)
         if (run.text(e).isEmpty()) run.refuse(u"Введены не все данные!"_s);
     }
     if (item < 0 || item >= static_cast<int>(std::size(kStandardRectMaterials)) || kStandardRectMaterials[item].thickness < 0
-        || type < 0 || rectItem < 0 || rectItem >= static_cast<int>(std::size(kRectEnds))
-        || kRectEnds[rectItem].end == RectEnd::Separator || roundItem < 0 || roundItem >= 22
+        || type < 0 || rectItem < 0 || rectItem >= static_cast<int>(std::size(kSquareRoundRectEnds))
+        || kSquareRoundRectEnds[rectItem].end == RectEnd::Separator || roundItem < 0 || roundItem >= 22
         || (withF && run.text(sEdit605).isEmpty())) {
         run.refuse(u"Введены не все данные!"_s);
     }
@@ -159,8 +134,8 @@ void Button32Click(Calculation& run)
     const int size = static_cast<int>(std::max(util::roundHalfEven(a), util::roundHalfEven(b)));
     const TransitionMaterial& m = kStandardRectMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"s"_s, size);
-    const RoundConnection& roundEnd = kRoundEnds[roundItem];
-    const RectConnection& rectEnd = kRectEnds[rectItem];
+    const RoundConnection& roundEnd = kSquareRoundEnds[roundItem];
+    const RectConnection& rectEnd = kSquareRoundRectEnds[rectItem];
     if (run.limitsOn()) {
         if (a < 100 || b < 100) run.refuse(u"Минимальный размер A,B "_s + u"100"_s + u" мм."_s);
         if (a > 6000 || b > 6000) run.refuse(u"Максимальный размер A,B "_s + u"6000"_s + u" мм."_s);
@@ -182,17 +157,10 @@ void Button32Click(Calculation& run)
     RectEnds rect;
     priceRectEnd(run, rect, 0, rectEnd, {a, b, true, 0, 0}, rectOrder);
 
-    const double h = 0.27, length = h + 0.03;
+    const double length = 300;
     const double z = roundCollar(d);
-    const double am = a / 1000, bm = b / 1000, dm = d / 1000;
-    const double c = 3.14 * dm / 4;
-    const double area = (std::abs((am - c) / 2) + c) * 2 * std::sqrt(h * h + (bm - c) / 2 * (bm - c) / 2)
-                        + (std::abs((bm - c) / 2) + c) * 2 * std::sqrt(h * h + (am - c) / 2 * (am - c) / 2)
-                        + 2 * (am + bm) * 0.03 + 3.14 * dm * z;
-
+    const double area = squareRoundArea(a, b, d, 270, 30, z);
     const Metal metal = m.metal;
-    const double t = sheet.thickness;
-    const QString tt = util::genText(t);
     Row& row = run.mainRow();
     row.set(col::Name, run[Label82].caption() + u" "_s + run[sComboBox90].text() + u" "_s + rect.labels[0] + u"/"_s
                            + round.labels[0]);
@@ -200,41 +168,14 @@ void Button32Click(Calculation& run)
     row.set(col::Size2, u"Ф"_s + run.text(LabeledEdit147));
     const QString metalName = QString::fromUtf16(metalText(metal));
     row.set(col::Material, metal == Metal::Steel ? metalName : metalName + u"."_s);
-    row.set(col::Thickness, tt);
-    row.set(col::Length, withF ? u"L="_s + util::genText(length * 1000) + u" F="_s + util::genText(run.number(sEdit605))
-                               : util::genText(length * 1000));
-    // Both ends' flange angles count in columns 11 and 51 to 54.
-    for (std::size_t i = 0; i < rect.angles.metres.size(); ++i) rect.angles.metres[i] += round.angles.metres[i];
-    writeRectEndsByEnd(row, rect, n, false);
-    row.set(col::MaterialClass, QString::number(materialClass(Family::RectFitting, metal)));
-
-    const RectSheetPrice p = rectSheetPrice(run, metal, tt, size, false);
-    row.set(col::MaterialCode, p.purchase.materialCode);
-    const double coefficient = run.priceCoefficients(size).of(metal);
-    const double welding = metal == Metal::Steel ? rect.weld : 0;
-    const int labour = round.labour + rect.flangeLabour + run.labourCost(u"16"_s, size, rect.railMetres / n, 1)
-                       + run.labourCost(u"5"_s, size, area, sheet.labourCoefficient);
-    const LabourShare share = run.labourShare(labour, n);
-    const double p1 = static_cast<double>(util::roundHalfEven(area * p.perM2 * coefficient + rect.railPrice / n + p.work
-                                                              + rect.flangingPrice + round.flangingCharge
-                                                              + round.sealPrice + welding));
-    const double price = static_cast<double>(
-        util::roundHalfEven(p1 * run.retail() + round.flangePrice + rect.flangePrice + share.inPrice));
-    const double waste = run.coefficients().WasteRectFitting;
-    const double density = sheetDensity(metal);
-    const double cost = p.purchase.pricePerKg * area * n * waste * density * t + rect.railCost + rect.flangeCost
-                        + round.flangeCost + round.sealCost + share.inCost + run.coefficients().TaxPerM2 * area * n;
-    const double volume = std::max(am, dm) * std::max(bm, dm) * (z + length) * n;
-    run.writeMainRow({.area = area,
-                      .waste = waste,
-                      .thickness = t,
-                      .density = density,
-                      .extraWeight = round.flangeWeight + rect.flangeWeight + 0.6 * rect.railMetres + 0.07 * rect.corners,
-                      .volume = volume,
-                      .price = price,
-                      .cost = cost,
-                      .labour = labour,
-                      .picture = u"kvkrbtip"_s + QString::number(type + 1) + u".gif"_s});
+    row.set(col::Thickness, util::genText(sheet.thickness));
+    row.set(col::Length, withF ? u"L="_s + util::genText(length) + u" F="_s + util::genText(run.number(sEdit605))
+                               : util::genText(length));
+    const double am = a / 1000, bm = b / 1000, dm = d / 1000;
+    writeSquareRound(run, rect, round,
+                     {metal, sheet.thickness, sheet.labourCoefficient, size, area, 1.0,
+                      metal == Metal::Steel ? rect.weld : 0, false,
+                      std::max(am, dm) * std::max(bm, dm) * (z + length / 1000) * n, type});
 }
 
 }  // namespace calc::transitions

@@ -6,6 +6,7 @@
 #include "calc/common/round_ends.h"
 #include "calc/common/snapshot.h"
 
+#include <array>
 #include <optional>
 
 namespace app {
@@ -47,6 +48,21 @@ struct ConicalCall {
     std::optional<double> thickness = {};
     RoundEnds* ends = nullptr;
 };
+// The non-standard round transition as a shell of the insulated transition (`TolUPer` 1 the inner
+// shell, 2 the outer one): every input is given here and put into the panel, which keeps them
+// afterwards; the limits are off and the hidden main row stands in the caller's group.
+struct TransitionShellOrder {
+    QString big;     // D, mm
+    QString small;   // d, mm
+    QString length;  // L, mm
+    QString quantity;
+    int material = 0;  // the non-standard material list's item
+    QString discount = {};
+    std::array<int, 2> ends = {0, 0};  // the connection lists' items (star or no connection)
+    QString thickness = {};  // the shell's own thickness, where the caller's switch gives one
+};
+Row& runRoundTransitionShell(Calculation& caller, int shell, const TransitionShellOrder& order);
+
 // An item of the round transitions' 23 ends.
 const RoundConnection& roundTransitionConnection(int item);
 void priceStandardRoundTransition(Calculation& run, const ConicalCall& conical);
@@ -55,6 +71,11 @@ void priceNsRoundTransition(Calculation& run, const ConicalCall& conical);
 // type: 40 for thick sheet, else 1,5 (D - d) for "Тип 1" or (D - d) / 0,4 for "Тип 2", at least 50.
 // A diameter that is no whole number throws util::ConversionError.
 int RoundTransitionLength(const forms::Form& w);
+
+// The hidden button of the square-to-round tab that loads the sketch of the shown panel's type (a
+// reopened row's); a missing file keeps the old picture.
+inline constexpr ButtonName kSquareRoundPictureButton[] = {ButtonName{u"sButtonKvKrPict"}};
+void squareRoundPicture(app::MainWindow& w);
 
 // The square-to-round transition, standard (`Button32`); the F option `sCheckBox57` is open for
 // "Тип 1" only and enables its edit while ticked.
@@ -65,6 +86,15 @@ extern const CalculatorDecl kSquareRound;
 extern const RestoreDecl kSquareRoundRestore;
 void Button32Click(Calculation& run);
 void sCheckBox57Click(app::MainWindow& w);
+
+// The square-to-round transition, non-standard (`Button40` on `Panel12`); its type list `sComboBox91`
+// opens E for "Тип 6" and F for "Тип 1" and "Тип 6".
+extern const ProductTab kSquareRoundNsTab;
+extern const Snapshot kSquareRoundNsSnapshot;
+extern const CalculatorDecl kSquareRoundNs;
+extern const RestoreDecl kSquareRoundNsRestore;
+void Button40Click(Calculation& run);
+void sComboBox91Change(app::MainWindow& w);
 
 // The rectangular transition, standard (`Button12`) and non-standard (`Button13`).
 extern const ProductTab kRectTransitionSwitch;

@@ -137,3 +137,31 @@ TEST_F(RoundTransition, EnterSuggestsTheLength)
     EXPECT_EQ(w().edit(u"LabeledEdit25"_s).text(), u"250"_s);
     EXPECT_EQ(messages(), "");
 }
+
+TEST_F(RoundTransition, InsulatedShells)
+{
+    // The insulated transition's shells: the inner one takes the thickness the caller gives, the outer
+    // one its material's; the limits are off (L 10 is below the least length); the rows are hidden in
+    // the caller's group and the estimate is untouched.
+    calc::RowGroup group;
+    calc::Calculation caller(*calculators, calc::transitions::kConicalEnding, group, {}, nullptr);
+    calc::transitions::TransitionShellOrder order{u"300"_s, u"200"_s, u"10"_s, u"2"_s};
+    order.thickness = u"0,7"_s;
+    const calc::Row& inner = calc::transitions::runRoundTransitionShell(caller, 1, order);
+    EXPECT_TRUE(inner.hidden());
+    EXPECT_EQ(inner.text(col::Thickness), u"0,7"_s);
+    EXPECT_EQ(inner.text(col::Name), u"Переход Тип 1 зв./зв."_s);
+    EXPECT_EQ(inner.text(col::Quantity), u"2"_s);
+    order.thickness.clear();
+    order.ends = {8, 8};
+    const calc::Row& outer = calc::transitions::runRoundTransitionShell(caller, 2, order);
+    EXPECT_EQ(outer.text(col::Thickness), u"0,5"_s);
+    EXPECT_EQ(outer.text(col::Name), u"Переход Тип 1 -/-"_s);
+    EXPECT_EQ(outer.text(col::PanelKind), u"n"_s);
+    EXPECT_EQ(w().control(u"TolUPer"_s).tag(), 0);
+    EXPECT_FALSE(w().menuItem(u"N12"_s).checked());
+    EXPECT_TRUE(w().panel(u"Panel5"_s).visible());
+    EXPECT_EQ(group.size(), 2);
+    EXPECT_EQ(grid().rowCount(), 2);
+    EXPECT_EQ(messages(), "");
+}
