@@ -1,7 +1,7 @@
 // Adapters with a hole: a rectangular adapter A x B (`sTabSheet72`) or a round one of diameter D
 // (`sTabSheet73`) of length L, one end closed by a sheet with a rectangular or round hole, the open
 // end finished with one connection. The hole is neither cut out of the area nor charged.
-#include "calc/adapters/adapter_parts.h"
+#include "calc/adapters/branch_hole_parts.h"
 #include "calc/adapters/branch_and_hole_adapters.h"
 #include "calc/common/calculators.h"
 #include "calc/common/fitting_lists.h"

@@ -1,7 +1,7 @@
 // Adapters with a rectangular branch: a rectangular sheet A x B with a body of length L
 // (`sTabSheet49`, also priced as a plain plate) or a disc D with a collar of length L (`sTabSheet71`),
 // carrying a rectangular branch let in at the angle k, or (the sheet only) a plain hole.
-#include "calc/adapters/adapter_parts.h"
+#include "calc/adapters/branch_hole_parts.h"
 #include "calc/adapters/branch_and_hole_adapters.h"
 #include "calc/common/calculators.h"
 #include "calc/common/fitting_lists.h"
@@ -47,7 +47,7 @@ constexpr ImageName Image83{u"Image83"};
 constexpr LabelName sLabelInWork{u"sLabel49InWork"};
 
 // The adapter material list: the sheet's metal and thickness (0: by the size).
-constexpr SheetMaterial kAdapterMaterials[] = {
+constexpr SheetMaterial kRectAdapterMaterials[] = {
     {u"Оцинковка", Metal::Galvanised, 0},     {u"Нерж.(Авто.)", Metal::Stainless, 0},   {u"Сталь 2 мм", Metal::Steel, 2},
     {u"Сталь 2,5 мм", Metal::Steel, 2.5},     {u"Сталь 0,7 мм", Metal::Steel, 0.7},     {u"Сталь 0,8 мм", Metal::Steel, 0.8},
     {u"Сталь 1 мм", Metal::Steel, 1},         {u"Сталь 1,5 мм", Metal::Steel, 1.5},     {u"Сталь 3 мм", Metal::Steel, 3},
@@ -56,9 +56,9 @@ constexpr SheetMaterial kAdapterMaterials[] = {
     {u"Сталь 1,2 мм", Metal::Steel, 1.2},     {u"Сталь 4 мм", Metal::Steel, 4},         {u"Сталь 5 мм", Metal::Steel, 5},
     {u"Сталь 6 мм", Metal::Steel, 6},
 };
-constexpr auto kAdapterMaterialItems = itemTexts(kAdapterMaterials);
-constexpr const char16_t* kAdapterKinds[] = {u"Пластина", u"Адаптер"};
-constexpr int kPlate = 0;
+constexpr auto kRectAdapterMaterialItems = itemTexts(kRectAdapterMaterials);
+constexpr const char16_t* kRectAdapterKinds[] = {u"Пластина", u"Адаптер"};
+constexpr int kPlateKind = 0;
 
 const ControlDecl kRectBranchControls[] = {
     edit(sEdit354, u"k, град.", u"45", {Keys::Digits, {sEdit348}}, {190, 6, 100, -1}),
@@ -69,13 +69,13 @@ const ControlDecl kRectBranchControls[] = {
     edit(sEdit353, u"H, мм", u"100", {Keys::Digits, {sEdit355, sEdit351}}, {190, 141, 100, -1}),
     edit(sEdit355, u"L, мм", u"100", {Keys::Digits, {sEdit351}}, {190, 168, 100, -1}),
     edit(sEdit351, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox248}}, {190, 195, 100, -1}),
-    list(sComboBox248, u"Материал", kAdapterMaterialItems, 0, {Keys::List, {sEdit352}}, {190, 222, 170, -1}),
+    list(sComboBox248, u"Материал", kRectAdapterMaterialItems, 0, {Keys::List, {sEdit352}}, {190, 222, 170, -1}),
     edit(sEdit352, u"Скидка, %", u"", {Keys::Discount, {sButton55}}, {190, 249, 100, -1}),
     list(sComboBox247, u"Вид соединения 1", kRectSpigotConnectionItems, 0, {Keys::Locked, {}}, {190, 276, 170, -1}),
     list(sComboBox246, u"Вид соединения врезки 2", kRectSpigotConnectionItems, 0, {Keys::Locked, {}},
          {190, 303, 170, -1}),
     button(sButton55, u"Расчет", {190, 335, 100, -1}),
-    hidden(list(sComboBox249, u"Вид изделия", kAdapterKinds, 1, {Keys::List, {sEdit354}}, {380, 230, 120, -1})),
+    hidden(list(sComboBox249, u"Вид изделия", kRectAdapterKinds, 1, {Keys::List, {sEdit354}}, {380, 230, 120, -1})),
     hidden(checkBox(sCheckBox45, u"", {380, 260, 20, -1})),
     label(sLabelInWork, u"В стадии разработки", {380, 200, 200, -1}),
     image(Image83, u"adprpr45.gif", {380, 10, 240, 180}),
@@ -197,7 +197,7 @@ void sButton55Click(Calculation& run)
     run.checkBan();
     const auto zero = [&run](EditName e) { return run.text(e) == u"0"_s; };
     bool complete = run.itemIndex(sComboBox249) >= 0 && run.itemIndex(sComboBox249) <= 1
-                    && run.itemIndex(sComboBox248) >= 0 && run.itemIndex(sComboBox248) < static_cast<int>(std::size(kAdapterMaterials));
+                    && run.itemIndex(sComboBox248) >= 0 && run.itemIndex(sComboBox248) < static_cast<int>(std::size(kRectAdapterMaterials));
     for (ListName connection : {sComboBox246, sComboBox247}) {
         complete = complete && run.itemIndex(connection) >= 0
                    && run.itemIndex(connection) < static_cast<int>(std::size(kRectSpigotConnections));
@@ -209,7 +209,7 @@ void sButton55Click(Calculation& run)
     // The hole or spigot has both sides or neither; a spigot needs both.
     complete = complete && zero(sEdit356) == zero(sEdit350) && !(zero(sEdit356) && !zero(sEdit353));
     if (!complete) run.refuse(u"Проверьте введенные данные!"_s);
-    const bool plate = run.itemIndex(sComboBox249) == kPlate;
+    const bool plate = run.itemIndex(sComboBox249) == kPlateKind;
     const RectConnection& body = kRectSpigotConnections[run.itemIndex(sComboBox247)];
     const RectConnection& spigot = kRectSpigotConnections[run.itemIndex(sComboBox246)];
     if (plate && body.end != RectEnd::None) run.refuse(u"У Пластины Вид соединения 1 должен быть Без соединения."_s);
@@ -221,7 +221,7 @@ void sButton55Click(Calculation& run)
     const int n = run.quantity();
     const int size = static_cast<int>(util::roundHalfEven(std::max(a, b)));
     const auto coefficients = run.priceCoefficients(size);
-    const SheetMaterial& m = kAdapterMaterials[run.itemIndex(sComboBox248)];
+    const SheetMaterial& m = kRectAdapterMaterials[run.itemIndex(sComboBox248)];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"n"_s, size);
     if (run.limitsOn()) {
         if (k < 45 || k > 90) run.refuse(u"Угол должен быть в пределах 45-90 градусов."_s);

@@ -1,4 +1,4 @@
-#include "calc/adapters/adapter_parts.h"
+#include "calc/adapters/branch_hole_parts.h"
 
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
