@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace app {
 class MainWindow;
 }
@@ -11,6 +13,9 @@ namespace calc {
 class Calculators;
 
 namespace adapters {
+
+// A picture file can be loaded: it is there and holds a GIF, PNG or JPEG picture.
+bool readablePicture(const QString& path);
 
 // `sButton54Click`: reloads the sketches of the twelve adapter and plate tabs from their inputs.
 void sButton54Click(app::MainWindow& w);

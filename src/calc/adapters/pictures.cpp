@@ -13,9 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace calc::adapters {
 
-namespace {
-
-// A file is loaded when it is there and holds a GIF, PNG or JPEG picture.
 bool readablePicture(const QString& path)
 {
     QFile f(path);
@@ -24,6 +21,8 @@ bool readablePicture(const QString& path)
     return head.startsWith("GIF87a") || head.startsWith("GIF89a") || head.startsWith("\x89PNG")
            || head.startsWith("\xFF\xD8\xFF");
 }
+
+namespace {
 
 // Loads the picture into the image, or the fallback when it cannot be loaded; true when the chosen
 // picture itself was loaded. A fallback that cannot be loaded either ends the refresh.
