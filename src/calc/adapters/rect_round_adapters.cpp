@@ -26,29 +26,9 @@ namespace col = estimate::col;
 
 namespace {
 
-// The rectangular end: rails, none, the flanged edge, angle frames and flanges of the rectangular
-// flange (its material item 0 to 11).
-constexpr RectConnection kEnds[18] = {
-    {u"Шинка по умолч.", RectEnd::DefaultRail},
-    kRectConnections[1],
-    kRectDuctConnections[4],
-    kRectDuctConnections[5],
-    kRectDuctConnections[6],
-    kRectDuctConnections[2],
-    kRectDuctConnections[8],
-    kRectDuctConnections[9],
-    kRectDuctConnections[10],
-    kRectDuctConnections[11],
-    kRectDuctConnections[12],
-    kRectDuctConnections[13],
-    kRectDuctConnections[14],
-    kRectDuctConnections[15],
-    kRectDuctConnections[16],
-    kRectDuctConnections[17],
-    kRectDuctConnections[18],
-    kRectDuctConnections[19],
-};
-constexpr auto kEndItems = itemTexts(kEnds);
+// The rectangular end: the 18 rectangular connections of a spigot or body end.
+constexpr const auto& kEnds = kRectSpigotConnections;
+constexpr const auto& kEndItems = kRectSpigotConnectionItems;
 
 // The standard panel's own list, with a separator; its branch group goes by the item.
 using M = Metal;
