@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "calc/adapters/adapters.h"
+#include "calc/adapters/branch_and_hole_adapters.h"
 #include "calc/adapters/round_branch_adapters.h"
 #include "calc/common/calculators.h"
 
@@ -11,6 +12,7 @@ void installAdapters(Calculators& calculators)
 {
     app::MainWindow& w = calculators.window();
     w.button(u"sButton54"_s).onClick = [&w] { sButton54Click(w); };
+    installBranchAndHoleAdapters(calculators);
     installRoundBranchAdapters(calculators);
 }
 

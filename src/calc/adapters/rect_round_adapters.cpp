@@ -6,6 +6,7 @@
 #include "calc/adapters/adapter_parts.h"
 #include "calc/adapters/round_branch_adapters.h"
 #include "calc/common/calculators.h"
+#include "calc/common/fitting_lists.h"
 #include "calc/common/limits.h"
 #include "calc/common/rails.h"
 #include "calc/common/rect_ends.h"
@@ -25,29 +26,9 @@ namespace col = estimate::col;
 
 namespace {
 
-// The rectangular end: rails, none, the flanged edge, angle frames and flanges of the rectangular
-// flange (its material item 0 to 11).
-constexpr RectConnection kEnds[18] = {
-    {u"Шинка по умолч.", RectEnd::DefaultRail},
-    kRectConnections[1],
-    kRectDuctConnections[4],
-    kRectDuctConnections[5],
-    kRectDuctConnections[6],
-    kRectDuctConnections[2],
-    kRectDuctConnections[8],
-    kRectDuctConnections[9],
-    kRectDuctConnections[10],
-    kRectDuctConnections[11],
-    kRectDuctConnections[12],
-    kRectDuctConnections[13],
-    kRectDuctConnections[14],
-    kRectDuctConnections[15],
-    kRectDuctConnections[16],
-    kRectDuctConnections[17],
-    kRectDuctConnections[18],
-    kRectDuctConnections[19],
-};
-constexpr auto kEndItems = itemTexts(kEnds);
+// The rectangular end: the 18 rectangular connections of a spigot or body end.
+constexpr const auto& kEnds = kRectSpigotConnections;
+constexpr const auto& kEndItems = kRectSpigotConnectionItems;
 
 // The standard panel's own list, with a separator; its branch group goes by the item.
 using M = Metal;
@@ -105,7 +86,7 @@ const ControlDecl kNControls[] = {
     list(sComboBox193, u"Материал", kAdapterMaterialItems, 0, keys::material(sEdit246), {420, 4, 150, -1}),
     edit(sEdit246, u"Скидка, %", u"", keys::discount(sButton37), {420, 31, 80, -1}),
     list(sComboBox195, u"Вид соединения 1", kEndItems, 0, keys::listOnly(), {420, 58, 150, -1}),
-    list(sComboBox194, u"Вид соединения врезки 2", kRoundFittingConnectionItems, kRoundFittingNoConnection,
+    list(sComboBox194, u"Вид соединения врезки 2", kSpigotConnectionItems, kNoSpigotConnection,
          keys::listOnly(), {420, 85, 150, -1}),
     button(sButton37, u"Расчет", {420, 118, 100, -1}),
     hidden(list(sComboBox197, u"Вид изделия", kKindItems, 1, keys::listOnly(), {420, 150, 110, -1})),
@@ -149,7 +130,7 @@ const ControlDecl kControls[] = {
     list(sComboBox188, u"Материал", kStandardMaterialItems, 0, keys::material(sEdit234), {420, 4, 150, -1}),
     edit(sEdit234, u"Скидка, %", u"", keys::discount(sButton35), {150, 112, 80, -1}),
     list(sComboBox187, u"Вид соединения 1", kEndItems, 0, keys::listOnly(), {420, 31, 150, -1}),
-    list(sComboBox189, u"Вид соединения врезки 2", kRoundFittingConnectionItems, kRoundFittingNoConnection,
+    list(sComboBox189, u"Вид соединения врезки 2", kSpigotConnectionItems, kNoSpigotConnection,
          keys::listOnly(), {420, 58, 150, -1}),
     button(sButton35, u"Расчет", {420, 90, 100, -1}),
     hidden(list(sComboBox196, u"Вид изделия", kKindItems, 1, keys::listOnly(), {420, 150, 110, -1})),
@@ -290,7 +271,7 @@ void sButton37Click(Calculation& run)
     const int size = static_cast<int>(util::roundHalfEven(std::max(a, b)));
     const auto k = run.priceCoefficients(size);
     const AdapterMaterial& m = kAdapterMaterials[run.itemIndex(sComboBox193)];
-    const RoundConnection& branch = kRoundFittingConnections[run.itemIndex(sComboBox194)];
+    const RoundConnection& branch = kSpigotConnections[run.itemIndex(sComboBox194)];
     checkNonStandard(run, m, end, branch, plate, a, b, d, h, c, l);
     const bool spigot = h != 0 && d != 0;
     if (spigot) refuseFlatSpigot(run, c);
@@ -432,7 +413,7 @@ void sButton35Click(Calculation& run)
     const int n = run.quantity();
     const auto k = run.priceCoefficients(size);
     const AdapterMaterial& m = kStandardMaterials[run.itemIndex(sComboBox188)];
-    const RoundConnection& branch = kRoundFittingConnections[run.itemIndex(sComboBox189)];
+    const RoundConnection& branch = kSpigotConnections[run.itemIndex(sComboBox189)];
     if (run.limitsOn()) {
         if (a < d) run.refuse(u"Минимальный размер A = "_s + util::genText(d) + u" мм."_s);
         if (b < d) run.refuse(u"Минимальный размер B = "_s + util::genText(d) + u" мм."_s);

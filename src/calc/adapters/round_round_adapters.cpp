@@ -6,6 +6,7 @@
 #include "calc/adapters/adapter_parts.h"
 #include "calc/adapters/round_branch_adapters.h"
 #include "calc/common/calculators.h"
+#include "calc/common/fitting_lists.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
@@ -95,9 +96,9 @@ const ControlDecl kNControls[] = {
     edit(sEdit273, u"Количество, шт.", u"1", keys::quantity(sComboBox213), {150, 139, 80, -1}),
     list(sComboBox213, u"Материал", kAdapterMaterialItems, 0, keys::material(sEdit274), {420, 4, 150, -1}),
     edit(sEdit274, u"Скидка, %", u"", keys::discount(sButton41), {420, 31, 80, -1}),
-    list(sComboBox212, u"Соед. адаптера 1", kRoundFittingConnectionItems, kRoundFittingNoConnection, keys::listOnly(),
+    list(sComboBox212, u"Соед. адаптера 1", kSpigotConnectionItems, kNoSpigotConnection, keys::listOnly(),
          {420, 58, 150, -1}),
-    list(sComboBox211, u"Соед. врезки 2", kRoundFittingConnectionItems, kRoundFittingNoConnection, keys::listOnly(),
+    list(sComboBox211, u"Соед. врезки 2", kSpigotConnectionItems, kNoSpigotConnection, keys::listOnly(),
          {420, 85, 150, -1}),
     button(sButton41, u"Расчет", {420, 118, 100, -1}),
     hidden(list(sComboBox214, u"Вид изделия", kKindItems, 1, keys::listOnly(), {420, 150, 110, -1})),
@@ -135,9 +136,9 @@ const ControlDecl kControls[] = {
     edit(sEdit240, u"Количество, шт.", u"1", keys::quantity(sComboBox190), {150, 58, 80, -1}),
     list(sComboBox190, u"Материал", kStandardMaterialItems, 0, keys::material(sEdit241), {420, 4, 150, -1}),
     edit(sEdit241, u"Скидка, %", u"", keys::discount(sButton36), {150, 85, 80, -1}),
-    list(sComboBox192, u"Вид соединения 1", kRoundFittingConnectionItems, kRoundFittingNoConnection, keys::listOnly(),
+    list(sComboBox192, u"Вид соединения 1", kSpigotConnectionItems, kNoSpigotConnection, keys::listOnly(),
          {420, 31, 150, -1}),
-    list(sComboBox191, u"Вид соединения врезки 2", kRoundFittingConnectionItems, kRoundFittingNoConnection,
+    list(sComboBox191, u"Вид соединения врезки 2", kSpigotConnectionItems, kNoSpigotConnection,
          keys::listOnly(), {420, 58, 150, -1}),
     button(sButton36, u"Расчет", {420, 90, 100, -1}),
     hidden(button(Image68Refresh, u"", {540, 150, 20, -1})),
@@ -201,9 +202,9 @@ void sButton41Click(Calculation& run)
     for (ListName l : {sComboBox214, sComboBox213, sComboBox211, sComboBox212}) complete = complete && run.itemIndex(l) >= 0;
     if (!complete) run.refuse(u"Введены не все данные!"_s);
     const bool plate = run.itemIndex(sComboBox214) == kPlate;
-    const RoundConnection& branch = kRoundFittingConnections[run.itemIndex(sComboBox211)];
-    const RoundConnection& end = kRoundFittingConnections[run.itemIndex(sComboBox212)];
-    if (plate && run.itemIndex(sComboBox212) != kRoundFittingNoConnection) {
+    const RoundConnection& branch = kSpigotConnections[run.itemIndex(sComboBox211)];
+    const RoundConnection& end = kSpigotConnections[run.itemIndex(sComboBox212)];
+    if (plate && run.itemIndex(sComboBox212) != kNoSpigotConnection) {
         run.refuse(u"У Пластины Вид соединения 1 должен быть Без соединения."_s);
     }
 
@@ -334,8 +335,8 @@ void sButton36Click(Calculation& run)
     const int n = run.quantity();
     const auto k = run.priceCoefficients(bigD);
     const AdapterMaterial& m = kStandardMaterials[run.itemIndex(sComboBox190)];
-    const RoundConnection& branch = kRoundFittingConnections[run.itemIndex(sComboBox191)];
-    const RoundConnection& end = kRoundFittingConnections[run.itemIndex(sComboBox192)];
+    const RoundConnection& branch = kSpigotConnections[run.itemIndex(sComboBox191)];
+    const RoundConnection& end = kSpigotConnections[run.itemIndex(sComboBox192)];
     if (run.limitsOn()) {
         if (bigD < d + 30) run.refuse(u"Минимальный диаметр D = "_s + util::genText(d + 30) + u" мм."_s);
         checkConnections(run, branch, d, end, bigD);

@@ -26,7 +26,7 @@ RectFittingPrice priceRectFitting(const Calculation& run, const RectEnds& ends, 
     if (o.metal == Metal::Galvanised) {
         const GalvanisedPrices* g = galvanisedPrices(tt);
         if (!g) return result;
-        work = run.number(tt == u"0,55"_s ? set::sEdit507 : g->rectWork);
+        work = run.number(rectFittingWork(*g));
         perM2 = run.number(g->spigotPrice);
     } else {
         perM2 = gridPrice(fittingsPriceGrid(run, o.metal), tt, 1);

@@ -37,15 +37,6 @@ const RoundConnection kSpiralDuctConnections[22] = {
 };
 const std::array<const char16_t*, 22> kSpiralDuctConnectionItems = itemTexts(kSpiralDuctConnections);
 
-const RoundConnection kRoundFittingConnections[22] = {
-    {u"Стандартный(Звезд.)", RoundEnd::Star},
-    insertEnd(1),  insertEnd(2),  insertEnd(3),  insertEnd(4),  insertEnd(5),  insertEnd(6),
-    insertEnd(7),  insertEnd(0),  kSeal,         insertEnd(9),  insertEnd(10), insertEnd(11),
-    insertEnd(12), insertEnd(13), insertEnd(14), insertEnd(15), insertEnd(16), insertEnd(17),
-    insertEnd(18), insertEnd(19), insertEnd(20),
-};
-const std::array<const char16_t*, 22> kRoundFittingConnectionItems = itemTexts(kRoundFittingConnections);
-
 void refuseRoundMesh(const Calculation& run, std::span<const RoundConnection* const> ends)
 {
     for (const RoundConnection* c : ends) {

@@ -22,11 +22,6 @@ extern const std::array<const char16_t*, 23> kRoundDuctConnectionItems;
 // The spiral duct's 22: the same without the flanged edge.
 extern const RoundConnection kSpiralDuctConnections[22];
 extern const std::array<const char16_t*, 22> kSpiralDuctConnectionItems;
-// The 22 round connections of spigots and of the round ends of adapters and plates: star, the
-// flanges, no connection, rubber seal, flanged edge, the 1 mm galvanised flange and the rest.
-extern const RoundConnection kRoundFittingConnections[22];
-extern const std::array<const char16_t*, 22> kRoundFittingConnectionItems;
-inline constexpr int kRoundFittingNoConnection = 8;
 
 // "Сетка" at an end is refused, also with the limits off: a mesh is made as a cap.
 void refuseRoundMesh(const Calculation& run, std::span<const RoundConnection* const> ends);

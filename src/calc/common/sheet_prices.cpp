@@ -66,4 +66,9 @@ const GalvanisedPrices* galvanisedPrices(const QString& thicknessText)
     return nullptr;
 }
 
+EditName rectFittingWork(const GalvanisedPrices& g)
+{
+    return QStringView(g.thickness) == u"0,55" ? set::sEdit507 : g.rectWork;
+}
+
 }  // namespace calc

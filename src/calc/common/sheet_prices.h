@@ -30,6 +30,8 @@ struct GalvanisedPrices {
     EditName roundPerM2, roundWork, grilleWork, spigotWork, spigotPrice, grillePrice, rectDuctPerM2, rectWork, nippleWork;
 };
 const GalvanisedPrices* galvanisedPrices(const QString& thicknessText);
+// The work of a galvanised rectangular fitting of that row: 0,55 mm has an edit of its own.
+EditName rectFittingWork(const GalvanisedPrices& g);
 
 // The fittings price grid of stainless or black steel by thickness (`TabStNerFas`, `TabStStFas`):
 // price per m2 in column 1, work in column 2.

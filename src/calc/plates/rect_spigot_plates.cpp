@@ -2,6 +2,7 @@
 // a disc D (`sTabSheet70`) with a spigot A x B, let in at the angle k with its height H and its free
 // end finished with one rectangular connection.
 #include "calc/common/calculators.h"
+#include "calc/common/fitting_lists.h"
 #include "calc/common/rect_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
@@ -48,15 +49,8 @@ void takeMaterial(Calculation& run, ListName material)
     if (kFittingMaterials[run.itemIndex(material)].metal != Metal::Galvanised) run[set::CheckBox55].setChecked(false);
 }
 
-// The spigot's 18 rectangular connections: the rails, none, the flanged edge, the angles and flanges.
-constexpr RectConnection kSpigotConnections[] = {
-    {u"Шинка по умолч.", RectEnd::DefaultRail}, {u"Без соединения", RectEnd::None},
-    kRectDuctConnections[4],  kRectDuctConnections[5],  kRectDuctConnections[6],  kRectDuctConnections[2],
-    kRectDuctConnections[8],  kRectDuctConnections[9],  kRectDuctConnections[10], kRectDuctConnections[11],
-    kRectDuctConnections[12], kRectDuctConnections[13], kRectDuctConnections[14], kRectDuctConnections[15],
-    kRectDuctConnections[16], kRectDuctConnections[17], kRectDuctConnections[18], kRectDuctConnections[19],
-};
-constexpr auto kSpigotConnectionItems = itemTexts(kSpigotConnections);
+constexpr const auto& kSpigotConnections = kRectSpigotConnections;
+constexpr const auto& kSpigotConnectionItems = kRectSpigotConnectionItems;
 constexpr int kWithoutConnection = 1;
 
 // What differs between the rectangular and the round plate.
@@ -95,7 +89,7 @@ void priceRectSpigotPlate(Calculation& run, const RectSpigotPlate& p, const Plat
     const QString tt = util::genText(t);
     // The seams of the spigot are welded on stainless from 1 mm and on black steel over 1,2 mm; a
     // thickness without a welding row is not welded.
-    const double weldRate = spigotWeldRate(run, m.metal, t, tt);
+    const double weldRate = thickSheetWeldRate(run, m.metal, t);
     const double a = plate.sideA / 1000, b = plate.sideB / 1000, hm = h / 1000;
     const double slope = std::tan(k * 3.14 / 180);
     const double spigotWeld = (2 * a / std::sin(k * 3.14 / 180) + 2 * hm + 2 * b) * weldRate;

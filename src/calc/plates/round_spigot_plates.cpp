@@ -2,6 +2,7 @@
 // with a round spigot of diameter d and height H let in at the angle k, its free end finished with
 // one round connection.
 #include "calc/common/calculators.h"
+#include "calc/common/fitting_lists.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
@@ -19,32 +20,7 @@ namespace col = estimate::col;
 
 namespace {
 
-// The short fitting material list: metal, thickness (0: by the size), whether the spigot's joint is
-// flanged, whether the thin-sheet ends (star, seal, flanged edge) apply, and the least spigot diameter.
-struct ShortMaterial {
-    const char16_t* text;
-    Metal metal;
-    double thickness;
-    bool flangedJoint;
-    bool thinSheet;
-    int minimumD;
-};
-constexpr ShortMaterial kShortMaterials[] = {
-    {u"Оцинковка", Metal::Galvanised, 0, true, true, 80},    {u"Нерж.(Авто.)", Metal::Stainless, 0, true, true, 80},
-    {u"Нерж. 0,5 мм", Metal::Stainless, 0.5, true, true, 80}, {u"Нерж. 0,8 мм", Metal::Stainless, 0.8, true, true, 80},
-    {u"Нерж. 1 мм", Metal::Stainless, 1, false, true, 80},    {u"Нерж. 1,2 мм", Metal::Stainless, 1.2, false, false, 130},
-    {u"Нерж. 1,5 мм", Metal::Stainless, 1.5, false, false, 130}, {u"Нерж. 2 мм", Metal::Stainless, 2, false, false, 130},
-    {u"Сталь 2,5 мм", Metal::Steel, 2.5, true, true, 80},     {u"Сталь 0,7 мм", Metal::Steel, 0.7, true, true, 80},
-    {u"Сталь 0,8 мм", Metal::Steel, 0.8, true, true, 80},     {u"Сталь 1 мм", Metal::Steel, 1, true, true, 80},
-    {u"Сталь 1,2 мм", Metal::Steel, 1.2, false, false, 130},  {u"Сталь 1,5 мм", Metal::Steel, 1.5, false, false, 130},
-    {u"Сталь 2 мм", Metal::Steel, 2, false, false, 130},      {u"Сталь 3 мм", Metal::Steel, 3, false, false, 130},
-};
-constexpr auto kShortMaterialItems = itemTexts(kShortMaterials);
-
-// The spigot's round connections.
-const auto& kSpigotConnections = kRoundFittingConnections;
-const auto& kSpigotConnectionItems = kRoundFittingConnectionItems;
-constexpr int kNoConnection = kRoundFittingNoConnection;
+constexpr int kNoConnection = kNoSpigotConnection;
 
 // The picture of column 89 by the connection's kind and the angle text.
 QString spigotPicture(const QString& stem, const RoundConnection& c, const QString& sealEnding, const QString& angle)
@@ -92,10 +68,8 @@ void priceRoundSpigotPlate(Calculation& run, const RoundSpigotPlate& p, const Pl
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, p.roundPlate ? u"k"_s : u"p"_s, u"n"_s, plate.size);
     const double t = sheet.thickness;
     const QString tt = util::genText(t);
-    const bool autoStainless = m.metal == Metal::Stainless && m.thickness == 0;
-    const bool flangedJoint = autoStainless ? t < 1.0 : m.flangedJoint;
-    const bool thin = autoStainless ? t <= 1.0 : m.thinSheet;
-    const double weld = spigotWeldRate(run, m.metal, t, tt);
+    const auto [flangedJoint, thin] = shortSheet(m, t);
+    const double weld = thickSheetWeldRate(run, m.metal, t);
     const double dm = d / 1000, hm = h / 1000;
     double spigotWeld = 3.14 * dm * weld + weld * hm;
     const bool zinc1 = c.flangeMaterial == 6;
@@ -143,18 +117,6 @@ void priceRoundSpigotPlate(Calculation& run, const RoundSpigotPlate& p, const Pl
                       .labour = labour,
                       .picture = spigotPicture(QString::fromUtf16(p.stem), c, QString::fromUtf16(p.sealEnding),
                                                run.text(p.k))});
-}
-
-// The limits of the spigot's connection, the seal's worded for the plates.
-void refuseConnection(const Calculation& run, const RoundConnection& c, double d)
-{
-    if (c.end == RoundEnd::Seal) {
-        if (d < run.number(set::sEdit72)) {
-            run.refuse(u"Минимальный диаметр Резинового уплотнения 1 "_s + run.text(set::sEdit72) + u" мм."_s);
-        }
-        return;
-    }
-    checkRoundConnection(run, c, 1, d);
 }
 
 // --- The rectangular plate with a round spigot ---
@@ -288,7 +250,7 @@ void sButton75Click(Calculation& run)
         if (a > 6000 || b > 6000) run.refuse(u"Максимальный размер A,B 6000 мм."_s);
         if (d < m.minimumD) run.refuse(u"Минимальный диаметр D = "_s + QString::number(m.minimumD) + u" мм."_s);
         if (d > 3000) run.refuse(u"Максимальный диаметр D = 3000 мм."_s);
-        refuseConnection(run, kSpigotConnections[run.itemIndex(sComboBox284)], d);
+        refuseSpigotConnection(run, kSpigotConnections[run.itemIndex(sComboBox284)], d);
     }
     refuseUndefined(run, k);
     const double am = a / 1000, bm = b / 1000;
@@ -312,7 +274,7 @@ void sButton76Click(Calculation& run)
         if (d < m.minimumD) run.refuse(u"Минимальный диаметр d = "_s + QString::number(m.minimumD) + u" мм."_s);
         if (d > plateD - 30) run.refuse(u"Максимальный диаметр d = "_s + util::genText(plateD - 30) + u" мм."_s);
         if (plateD > 3000) run.refuse(u"Максимальный диаметр D = 3000 мм."_s);
-        refuseConnection(run, kSpigotConnections[run.itemIndex(sComboBox286)], d);
+        refuseSpigotConnection(run, kSpigotConnections[run.itemIndex(sComboBox286)], d);
     }
     refuseUndefined(run, k);
     const double pm = plateD / 1000;

@@ -37,13 +37,6 @@ SpigotSheetPrice spigotSheetPrice(const Calculation& run, Metal metal, const QSt
     return p;
 }
 
-double spigotWeldRate(const Calculation& run, Metal metal, double thickness, const QString& thicknessText)
-{
-    if (metal == Metal::Stainless && thickness >= 1.0) return gridPrice(run[set::RoboSvar], thicknessText, 2);
-    if (metal == Metal::Steel && thickness > 1.2) return gridPrice(run[set::RoboSvar], thicknessText, 1);
-    return 0;
-}
-
 void writeSpigotPlateNames(Row& row, const SpigotPlateNames& n, const Purchase& purchase)
 {
     row.set(col::Name, n.name);

@@ -26,10 +26,6 @@ struct SpigotSheetPrice {
 SpigotSheetPrice spigotSheetPrice(const Calculation& run, Metal metal, const QString& thicknessText, bool roundPlate,
                                   bool stainlessWorkCoefficient);
 
-// The welding rate per metre of the spigot's seams: stainless from 1 mm, black steel over 1,2 mm, by
-// the welding grid (0 without its row); other sheet is not welded.
-double spigotWeldRate(const Calculation& run, Metal metal, double thickness, const QString& thicknessText);
-
 // The main row's columns that name the plate: name, sizes, material, thickness, spigot height, class,
 // sheet code (where found) and the non-standard mark.
 struct SpigotPlateNames {

@@ -5,14 +5,7 @@
 using namespace Qt::StringLiterals;
 
 // The sketches of the plate tabs follow their hole shape, connection and angle.
-class Pictures : public PlateTest {
-public:
-    QString picture(const char* image) const
-    {
-        const QString file = w().image(QLatin1String(image)).pictureFile();
-        return file.mid(file.indexOf(u"/Data/"_s) + 6);
-    }
-};
+using Pictures = PlateTest;
 
 TEST_F(Pictures, HoleShapeChoosesThePictureAndTheSecondSize)
 {

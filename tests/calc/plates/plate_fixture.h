@@ -32,6 +32,13 @@ public:
         w().coefficients.WasteRectFitting = 1.5;
     }
 
+    // The file an image shows, from the Data folder on ("pict/plastin/krkr90fl.gif").
+    QString picture(const char* image) const
+    {
+        const QString file = w().image(QLatin1String(image)).pictureFile();
+        return file.mid(file.indexOf(QStringLiteral("/Data/")) + 6);
+    }
+
     // The sketches the refresh loads, with the fallbacks.
     void copyPictures() const
     {
