@@ -238,10 +238,14 @@ const CalculatorDecl kRectAdapterN{.button = sButton37,
                                    .productType = code::RectAdapterRoundBranch,
                                    .picture = u"adpr45.gif",
                                    .form = {.prices = PlainForm::Gen}};
+// An older row without the kind: a plate when its end has no connection, else an adapter.
+constexpr RestoreOverride kOlderRowKind[] = {
+    {.column = 68, .rule = RestoreRule::ItemByColumnWhenEmpty, .text = nullptr, .other = 1, .from = 67}};
 const RestoreDecl kRectAdapterRestore{.tab = &kRectAdapterTab,
                                       .calculator = &kRectAdapter,
                                       .panel = PanelChoice::Standard,
                                       .radio = u"sRadioButton21",
+                                      .overrides = kOlderRowKind,
                                       .then = kKindPicture};
 const RestoreDecl kRectAdapterNRestore{.tab = &kRectAdapterNTab,
                                        .calculator = &kRectAdapterN,

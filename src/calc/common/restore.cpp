@@ -194,6 +194,9 @@ private:
             substituted = true;
         } else if (const auto* o = overrideOf(e.column, RestoreRule::ColumnWhenEmpty); o && empty(o->other)) {
             text = cell(o->from);
+        } else if (const auto* b = overrideOf(e.column, RestoreRule::ItemByColumnWhenEmpty); b && text.isEmpty()) {
+            text = whole(b->from) == b->other ? u"0"_s : u"1"_s;
+            substituted = true;
         } else if (const auto* m = overrideOf(e.column, RestoreRule::MetresWhenEmpty); m && text.isEmpty()) {
             const QString& metres = cell(m->other);
             try {

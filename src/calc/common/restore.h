@@ -43,6 +43,9 @@ enum class RestoreRule {
     ColumnWhenEmpty,
     // The column holding `text` (an item an older list had): the list takes item `other` instead.
     ItemForText,
+    // The column empty (an older row without this two-item list): item 0 when column `from` holds
+    // item `other`, else item 1.
+    ItemByColumnWhenEmpty,
 };
 
 struct RestoreOverride {

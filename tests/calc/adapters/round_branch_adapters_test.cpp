@@ -453,3 +453,26 @@ TEST_F(RoundBranchAdapters, ReopeningPutsBackTheKindAndTheSketch)
     EXPECT_EQ(w().combo(u"sComboBox192"_s).color(), std::optional<quint32>(0xFFFFFFu));
     EXPECT_EQ(picture("Image68"), u"pict/plastkr.gif"_s);
 }
+
+TEST_F(RoundBranchAdapters, OlderStandardRowTakesItsKindFromTheEnd)
+{
+    // Rows saved before the kind was kept: no end connection means a plate, any other an adapter.
+    choose("sComboBox187", 1);
+    press("sButton35");
+    choose("sComboBox187", 0);
+    press("sButton35");
+    grid().setCell(68, 1, QString());
+    grid().setCell(68, 2, QString());
+    ui.queue(u"ok"_s);
+    w().menuItem(u"N41"_s).click();
+    const auto reopen = [this](int row) {
+        bool canSelect = true;
+        grid().onSelectCell(1, row, canSelect);
+    };
+    reopen(1);
+    EXPECT_EQ(w().combo(u"sComboBox196"_s).itemIndex(), 0);
+    EXPECT_EQ(picture("Image53"), u"pict/plast.gif"_s);
+    reopen(2);
+    EXPECT_EQ(w().combo(u"sComboBox196"_s).itemIndex(), 1);
+    EXPECT_EQ(picture("Image53"), u"pict/adapt.gif"_s);
+}
