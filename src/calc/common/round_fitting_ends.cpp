@@ -24,6 +24,18 @@ const RoundConnection kRoundFittingEndConnections[24] = {
 };
 const std::array<const char16_t*, 24> kRoundFittingEndItems = itemTexts(kRoundFittingEndConnections);
 
+int roundFittingEndAllowance(double diameter)
+{
+    const auto d = util::roundHalfEven(diameter);
+    if (d < 1 || d > 3000) return 0;
+    if (d <= 159) return 30;
+    if (d <= 314) return 40;
+    if (d <= 399) return 50;
+    if (d <= 559) return 80;
+    if (d <= 800) return 90;
+    return 100;
+}
+
 bool noRoundFittingEnd(int item)
 {
     return item < 0 || item >= 24 || kRoundFittingEndConnections[item].end == RoundEnd::Separator;

@@ -18,6 +18,9 @@ extern const std::array<const char16_t*, 24> kRoundFittingEndItems;
 inline constexpr int kRoundFittingEndNone = 10;
 inline constexpr int kRoundFittingEndSeparator = 9;
 
+// The straight collar a round end adds to a fitting's body, by the diameter (mm; 0 outside 1..3000).
+int roundFittingEndAllowance(double diameter);
+
 // No connection chosen, or the separator.
 bool noRoundFittingEnd(int item);
 

@@ -40,18 +40,6 @@ double optionalLength(const Calculation& run, EditName edit, double otherwise)
     return run[edit].enabled() ? run.number(edit) : otherwise;
 }
 
-int collarAllowance(double diameter)
-{
-    const auto d = util::roundHalfEven(diameter);
-    if (d < 1 || d > 3000) return 0;
-    if (d <= 159) return 30;
-    if (d <= 314) return 40;
-    if (d <= 399) return 50;
-    if (d <= 559) return 80;
-    if (d <= 800) return 90;
-    return 100;
-}
-
 double weldRate(const Calculation& run, const CrossMaterial& m, double thickness)
 {
     switch (m.weld) {

@@ -29,9 +29,6 @@ extern const std::array<const char16_t*, 24> kCrossSealConnectionItems;
 // An optional length (mm): the typed number while its edit is enabled, else `otherwise`.
 double optionalLength(const Calculation& run, EditName edit, double otherwise);
 
-// The straight collar of an end (mm) by its diameter rounded: 30 up to 159 mm ... 100 up to 3000.
-int collarAllowance(double diameter);
-
 // How a cross material is welded: not, at the steel or stainless rate, or (the automatic stainless
 // sheet) at the stainless rate from 1 mm on.
 enum class Weld { None, Steel, Stainless, ByThickness };

@@ -142,7 +142,7 @@ void sButton9Click(Calculation& run)
 
     const CrossEnds e = priceCrossEnds(run, crossEnds, {.quantity = run.text(sEdit73), .discount = run.text(sEdit74),
                                                         .thin = m.thin});
-    const double s1 = collarAllowance(d1), s2 = collarAllowance(d2), s3 = collarAllowance(d3);
+    const double s1 = roundFittingEndAllowance(d1), s2 = roundFittingEndAllowance(d2), s3 = roundFittingEndAllowance(d3);
     const double body = std::max(d2, d3) + 60;
     Row& row = run.mainRow();
     row.set(col::Name, u"Крестовина "_s + endLabels(e));

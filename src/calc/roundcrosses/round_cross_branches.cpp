@@ -169,7 +169,7 @@ void sButton48Click(Calculation& run)
     CrossEnds sums = e;
     const RectEnds r = priceCrossBranches(run, sums, branches, m, t, quantityText, discountText);
 
-    const double length = run[sEdit317].enabled() ? typedL : static_cast<double>(longerSide + 60 + 2 * collarAllowance(d));
+    const double length = run[sEdit317].enabled() ? typedL : static_cast<double>(longerSide + 60 + 2 * roundFittingEndAllowance(d));
     // Metres from here.
     const double D = d / 1000, A = a / 1000, B = b / 1000, K = k / 1000, M = mSide / 1000, L = length / 1000,
                  H2 = h2 / 1000, H3 = h3 / 1000, R = D / 2;

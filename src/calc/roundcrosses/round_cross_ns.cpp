@@ -180,7 +180,7 @@ void sButton39Click(Calculation& run)
     const int item = run.itemIndex(sComboBox204);
     const CrossMaterial& m = kMaterials[item];
     std::array<int, 4> s{};
-    for (std::size_t i = 0; i < 4; ++i) s[i] = collarAllowance(d[i]);
+    for (std::size_t i = 0; i < 4; ++i) s[i] = roundFittingEndAllowance(d[i]);
 
     if (run.limitsOn()) {
         const std::pair<double, const char16_t*> angles[] = {{a2, u"A2"}, {a3, u"A3"}};

@@ -140,7 +140,7 @@ void sButton45Click(Calculation& run)
     const std::array<CrossEnd, 3> roundEnds = {CrossEnd{run.itemIndex(sComboBox227), run.text(sEdit303), d},
                                                CrossEnd{run.itemIndex(sComboBox230), run.text(sEdit303), d},
                                                CrossEnd{run.itemIndex(sComboBox229), run.text(sEdit304), d2}};
-    const int s = collarAllowance(d), s2 = collarAllowance(d2);
+    const int s = roundFittingEndAllowance(d), s2 = roundFittingEndAllowance(d2);
     const double u = u2 * kRadian;
 
     if (run.limitsOn()) {

@@ -318,7 +318,7 @@ void sButton24Click(Calculation& run)
     const double coneFactor = d1 != d3 ? run.coefficients().WasteRectFitting : 1;
     const RoundTeeMaterial& m = kNonStandardRoundTeeMaterials[item];
     const double rad = angle * 0.017453292519943295;
-    const int e1 = roundTeeEndAllowance(d1), e2 = roundTeeEndAllowance(d2), e3 = roundTeeEndAllowance(d3);
+    const int e1 = roundFittingEndAllowance(d1), e2 = roundFittingEndAllowance(d2), e3 = roundFittingEndAllowance(d3);
     if (run.limitsOn()) {
         if (angle < 15 || angle > 90) run.refuse(u"Угол A должен быть в диапазоне значений от 15 до 90 градусов."_s);
         const int branchMinimum = m.minimum == 80 ? 60 : m.minimum;

@@ -47,18 +47,6 @@ const std::array<const char16_t*, 24> kRoundTeeDiameters = {
     u"100", u"110", u"125", u"140", u"150", u"160", u"180", u"200", u"225", u"250", u"280",  u"315",
     u"355", u"400", u"450", u"500", u"560", u"630", u"710", u"800", u"900", u"1000", u"1120", u"1250"};
 
-int roundTeeEndAllowance(double diameter)
-{
-    const auto d = util::roundHalfEven(diameter);
-    if (d < 1 || d > 3000) return 0;
-    if (d <= 159) return 30;
-    if (d <= 314) return 40;
-    if (d <= 399) return 50;
-    if (d <= 559) return 80;
-    if (d <= 800) return 90;
-    return 100;
-}
-
 RoundTeeGauge nonStandardGauge(const Calculation& run, const RoundTeeMaterial& m, double thickness)
 {
     const double stainlessRate = run.number(set::sEdit187);

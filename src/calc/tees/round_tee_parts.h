@@ -35,10 +35,6 @@ extern const std::array<const char16_t*, 17> kNonStandardRoundTeeMaterialItems;
 // The catalogue diameters of the standard panels.
 extern const std::array<const char16_t*, 24> kRoundTeeDiameters;
 
-// What a body end needs beyond its diameter (mm) in length: 30 mm up to 159, 40 up to 314, 50 up to
-// 399, 80 up to 559, 90 up to 800, 100 up to 3000; nothing outside 1..3000.
-int roundTeeEndAllowance(double diameter);
-
 // A non-standard tee's sheet of the automatic stainless item decides by its thickness: thin up to
 // 1 mm, welded (at the stainless rate) from 1 mm.
 struct RoundTeeGauge {

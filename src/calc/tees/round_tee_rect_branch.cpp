@@ -285,7 +285,7 @@ void sButton19Click(Calculation& run)
     }
     refuseWideBranch(run, sideB, diameter);
     requireThickness(run, sheet, diameter);
-    const double e = roundTeeEndAllowance(diameter) / 1000.0, d = diameter / 1000;
+    const double e = roundFittingEndAllowance(diameter) / 1000.0, d = diameter / 1000;
     const double length = sideA / 1000 + 0.06 + 2 * e;
     priceTee(run,
              {sEdit136, sEdit137, sEdit138, sEdit139, diameterText, sComboBox120, sComboBox121, sComboBox122, Label6,
