@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace gui {
 
 using forms::Align;
@@ -20,13 +22,21 @@ AlignLayout::~AlignLayout()
 void AlignLayout::addAligned(QWidget* widget, Align align, int size)
 {
     addChildWidget(widget);
-    m_items.push_back({new QWidgetItem(widget), align, size});
+    m_items.push_back({new QWidgetItem(widget), align, size, 0});
+    invalidate();
+}
+
+void AlignLayout::growWithWindow(QWidget* widget, int percent)
+{
+    for (Entry& e : m_items) {
+        if (e.item->widget() == widget) e.growth = std::clamp(percent, 0, 100);
+    }
     invalidate();
 }
 
 void AlignLayout::addItem(QLayoutItem* item)
 {
-    m_items.push_back({item, Align::Top, -1});
+    m_items.push_back({item, Align::Top, -1, 0});
 }
 
 QLayoutItem* AlignLayout::itemAt(int index) const
@@ -46,19 +56,22 @@ void AlignLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
     QRect left = rect;
+    const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
+    const int beyondLeast = window ? std::max(0, window->height() - window->minimumHeight()) : 0;
     for (Align pass : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) {
         for (const Entry& e : m_items) {
             if (e.align != pass || e.item->isEmpty()) continue;
             const QSize hint = e.item->sizeHint();
+            const int height = (e.size >= 0 ? e.size : hint.height()) + beyondLeast * e.growth / 100;
             switch (pass) {
             case Align::Top: {
-                const int h = std::min(e.size >= 0 ? e.size : hint.height(), left.height());
+                const int h = std::min(height, left.height());
                 e.item->setGeometry(QRect(left.left(), left.top(), left.width(), h));
                 left.setTop(left.top() + h);
                 break;
             }
             case Align::Bottom: {
-                const int h = std::min(e.size >= 0 ? e.size : hint.height(), left.height());
+                const int h = std::min(height, left.height());
                 e.item->setGeometry(QRect(left.left(), left.bottom() - h + 1, left.width(), h));
                 left.setBottom(left.bottom() - h);
                 break;

@@ -16,6 +16,9 @@ public:
     ~AlignLayout() override;
 
     void addAligned(QWidget* widget, forms::Align align, int size);
+    // A Top or Bottom widget that grows with its window: to its own height it adds this percentage
+    // of what the window is taller than its least height (0, the start: it keeps its height).
+    void growWithWindow(QWidget* widget, int percent);
 
     void addItem(QLayoutItem* item) override;
     QLayoutItem* itemAt(int index) const override;
@@ -30,6 +33,7 @@ private:
         QLayoutItem* item;
         forms::Align align;
         int size;  // across the edge; -1: the size hint
+        int growth;  // Top and Bottom: percent of the window's height beyond its least
     };
     QSize total(bool minimum) const;
 

@@ -1,4 +1,5 @@
 #include "gui/bindings.h"
+#include "gui/wheel_keys.h"
 
 #include <QScrollArea>
 
@@ -458,7 +459,12 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_widget || syncing()) return false;
+        if (watched != m_widget) return false;
+        if (event->type() == QEvent::FocusIn && m_selectAllPending) {
+            m_selectAllPending = false;
+            m_widget->selectAll();
+        }
+        if (syncing()) return false;
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto key = modelKey(static_cast<QKeyEvent*>(event));
@@ -473,6 +479,7 @@ public:
             // Leaving for another window or a menu is not leaving the field.
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                m_selectAllPending = false;
                 runHandler(&forms::Edit::onExit);
             }
             break;
@@ -492,9 +499,11 @@ protected:
         m_widget->setReadOnly(m_model.readOnly());
         m_widget->setEchoMode(m_model.passwordChar().isNull() ? QLineEdit::Normal : QLineEdit::Password);
         if (m_model.maxLength() > 0) m_widget->setMaxLength(m_model.maxLength());
+        // Only an edit with the focus shows its text selected; one about to get it selects then.
         if (m_selectAllSeen != m_model.selectAllCount()) {
             m_selectAllSeen = m_model.selectAllCount();
-            m_widget->selectAll();
+            m_selectAllPending = !m_widget->hasFocus();
+            if (!m_selectAllPending) m_widget->selectAll();
         }
     }
 
@@ -504,7 +513,13 @@ private:
         const bool selected = m_widget->hasSelectedText();
         const forms::Selection selection{selected ? m_widget->selectionStart() : m_widget->cursorPosition(),
                                          selected ? static_cast<int>(m_widget->selectedText().size()) : 0};
+        const bool focused = m_widget->hasFocus();
         fromUser([&] { forms::deliverKey(m_model, key, selection); });
+        // A key that moved the focus on (Enter) leaves nothing selected behind it.
+        if (focused && !m_widget->hasFocus()) {
+            m_widget->deselect();
+            return;
+        }
         // The cursor goes where the model put it: after an inserted character, where a deletion
         // happened, past a mask's literals (also when a mask's place took the same digit again).
         if (m_widget->text() == m_model.text()) {
@@ -524,6 +539,7 @@ private:
     forms::Edit& m_model;
     QLineEdit* m_widget;
     int m_selectAllSeen = 0;
+    bool m_selectAllPending = false;
 };
 
 // Keys go to the model through forms::deliverKey (Enter follows the lists' focus moves); what a
@@ -543,13 +559,21 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == m_widget && event->type() == QEvent::ApplicationPaletteChange) showTextAsItem();
         if ((watched != m_widget && watched != m_line) || event->type() != QEvent::KeyPress || syncing()) return false;
         const auto key = modelKey(static_cast<QKeyEvent*>(event));
         if (!key) return false;
         const bool typing = key->kind == forms::Key::Character || key->kind == forms::Key::Backspace
                             || key->kind == forms::Key::Paste;
-        // An editable list's typing is its line edit's, through the filter.
-        if (typing && m_line) return false;
+        // An editable list's typing is its line edit's, through the key filter. The list hands the
+        // keys it gets to its line edit past every event filter, so they are sent there instead.
+        if (typing && m_line) {
+            if (watched == m_line || m_forwarding) return false;
+            m_forwarding = true;
+            QCoreApplication::sendEvent(m_line, event);
+            m_forwarding = false;
+            return true;
+        }
         fromUser([&] { forms::deliverKey(m_model, *key); });
         return true;
     }
@@ -571,6 +595,12 @@ protected:
         }
         if (m_widget->currentIndex() != m_model.itemIndex()) m_widget->setCurrentIndex(m_model.itemIndex());
         if (m_line && m_line->text() != m_model.text()) m_line->setText(m_model.text());
+        // A text that is none of the items (a size restored from an older row) shows all the same.
+        const QString other = m_line || m_model.itemIndex() >= 0 ? QString() : m_model.text();
+        if (m_widget->placeholderText() != other) {
+            m_widget->setPlaceholderText(other);
+            showTextAsItem();
+        }
         // Keep the typing position when the text came back unchanged.
         if (m_line && m_line->text() == typed) m_line->setCursorPosition(cursor);
         applyColors();
@@ -592,6 +622,17 @@ private:
         m_line->installEventFilter(this);
     }
 
+    // The list shows such a text as its placeholder, in the colour of an item's text.
+    void showTextAsItem()
+    {
+        QPalette palette = m_widget->palette();
+        const QPalette application = QGuiApplication::palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::PlaceholderText, application.color(group, QPalette::ButtonText));
+        }
+        if (palette != m_widget->palette()) m_widget->setPalette(palette);
+    }
+
     // The list's own colour, as a program sets it to mark a choice.
     void applyColors()
     {
@@ -610,6 +651,7 @@ private:
     QComboBox* m_widget;
     QPointer<QLineEdit> m_line;
     std::optional<quint32> m_shownColor;
+    bool m_forwarding = false;
 };
 
 class MemoBinding : public WidgetBinding {
@@ -868,6 +910,7 @@ QWidget* PageControlBinding::addPage(forms::TabSheet& sheet)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(page);
+    scrollsByWheel(scroll);
     {
         SyncScope scope;  // the first page added becomes current: not the user's choice
         m_tabs->addTab(scroll, sheet.caption());

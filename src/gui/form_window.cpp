@@ -43,6 +43,18 @@ bool hasMenuItems(const forms::Control& control)
                        [](const forms::Control* c) { return c->kind() == forms::Kind::MenuItem; });
 }
 
+// Every scroll area around the widget brings it into view, the innermost first. After the events
+// already queued, so that a page just opened has its layout.
+void scrollIntoView(QWidget* widget)
+{
+    QTimer::singleShot(0, widget, [widget] {
+        if (!widget->hasFocus()) return;
+        for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(widget);
+        }
+    });
+}
+
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form, forms::Ui& ui, QWidget* parent) : QMainWindow(parent), m_form(form), m_ui(ui)
@@ -57,8 +69,9 @@ FormWindow::FormWindow(forms::Form& form, forms::Ui& ui, QWidget* parent) : QMai
         if (widget && widget->isVisibleTo(this) && widget->isEnabled()) widget->setFocus(Qt::TabFocusReason);
     });
     m_unsubscribe.push_back([&form, focusSubscription] { form.unsubscribeFocus(focusSubscription); });
-    // And the model learns where the user puts the focus.
+    // And the model learns where the user puts the focus; the page scrolls to it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now)) scrollIntoView(now);
         for (QWidget* w = now; w && w != this; w = w->parentWidget()) {
             if (forms::Control* c = m_controlOf.value(w)) {
                 m_form.noteFocus(c);
@@ -102,6 +115,13 @@ QTimer* FormWindow::timerFor(const QString& timerName) const
     return m_timers.value(timerName);
 }
 
+void FormWindow::growWithWindow(const QString& controlName, int percent)
+{
+    QWidget* widget = widgetFor(controlName);
+    if (!widget || !widget->parentWidget()) return;
+    if (auto* layout = dynamic_cast<AlignLayout*>(widget->parentWidget()->layout())) layout->growWithWindow(widget, percent);
+}
+
 void FormWindow::showPopup(const QString& menuName, const QPoint& globalPos)
 {
     if (QMenu* menu = m_popups.value(menuName)) menu->popup(globalPos);
@@ -122,9 +142,13 @@ void FormWindow::followModel()
 
 void FormWindow::execModal()
 {
-    // Modality takes effect when a window is shown: one already on the screen is shown again.
-    hide();
-    setWindowModality(Qt::ApplicationModal);
+    // Modality takes effect when a window is shown: one already on the screen without it is shown
+    // again. A window that is modal from the start is shown once: hiding and at once showing a
+    // window that is just being mapped can leave it unmapped under a window manager.
+    if (windowModality() != Qt::ApplicationModal) {
+        hide();
+        setWindowModality(Qt::ApplicationModal);
+    }
     m_followsModel = true;
     if (!m_form.visible()) m_form.setVisible(true);
     formChanged();

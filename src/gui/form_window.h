@@ -41,6 +41,10 @@ public:
     QMenu* popupMenu(const QString& menuName) const;
     QTimer* timerFor(const QString& timerName) const;
 
+    // A control aligned to the top or bottom edge of its parent grows with the window: to its own
+    // height it adds this percentage of what the window is taller than its least height.
+    void growWithWindow(const QString& controlName, int percent);
+
     // Opens a pop-up menu of the form (a Menu whose popup() is true) at a screen position.
     void showPopup(const QString& menuName, const QPoint& globalPos);
 

@@ -1,12 +1,62 @@
 #include "gui/skins.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace gui {
 
 namespace {
+
+// Fusion marks the focus of a button, a list, a check box or a radio button only after the Tab
+// key moved it; the program moves the focus with Enter and by itself, so the mark shows always.
+class FocusShownStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        withFocusShown(option, [&](const QStyleOption* o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        withFocusShown(option, [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, painter, widget); });
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        withFocusShown(option, [&](const QStyleOption* o) {
+            QProxyStyle::drawComplexControl(control, qstyleoption_cast<const QStyleOptionComplex*>(o), painter, widget);
+        });
+    }
+
+private:
+    // Draws with the option as if the focus had come by the keyboard, when the control has it.
+    template <class Draw>
+    static void withFocusShown(const QStyleOption* option, Draw draw)
+    {
+        if (!option || !(option->state & State_HasFocus) || (option->state & State_KeyboardFocusChange)) {
+            draw(option);
+        } else if (!drawAs<QStyleOptionComboBox>(option, draw) && !drawAs<QStyleOptionButton>(option, draw)
+                   && !drawAs<QStyleOptionFocusRect>(option, draw)) {
+            draw(option);
+        }
+    }
+    template <class Option, class Draw>
+    static bool drawAs(const QStyleOption* option, Draw& draw)
+    {
+        const auto* typed = qstyleoption_cast<const Option*>(option);
+        if (!typed) return false;
+        Option copy(*typed);
+        copy.state |= State_KeyboardFocusChange;
+        draw(&copy);
+        return true;
+    }
+};
 
 const QString kDarkSkin = QStringLiteral("iOS dark (internal)");
 
@@ -62,8 +112,8 @@ QPalette skinPalette(const QString& skinName)
 void applySkin(const QString& skinName)
 {
     // Fusion draws every control from the palette, so the whole window follows it.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-        if (auto* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    if (!dynamic_cast<FocusShownStyle*>(QApplication::style())) {
+        if (auto* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new FocusShownStyle(fusion));
     }
     QApplication::setPalette(skinPalette(skinName));
 }

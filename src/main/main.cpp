@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "gui/form_window.h"
+#include "gui/main_window_view.h"
 #include "gui/qt_ui.h"
 #include "gui/translation.h"
 #include "gui/skins.h"
@@ -60,6 +61,16 @@ Qt::WindowFlags flagsOf(const forms::Form& form)
     return Qt::Dialog | onTop;
 }
 
+// The windows the program only ever shows modally: the login, the organisation of the documents,
+// the administration and the calculator. They are modal before they first appear, so that they are
+// shown once, not shown and then shown again as modal.
+bool onlyModal(const forms::Form& form)
+{
+    const QString& name = form.className();
+    return name == QLatin1String("TForm13") || name == QLatin1String("TForm14") || name == QLatin1String("TForm8")
+           || name == QLatin1String("sCalculator1");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -99,7 +110,7 @@ int main(int argc, char** argv)
     const auto documents = documents::installDocuments(window);
 
     gui::FormWindow mainView(window, ui);
-    mainView.setMinimumSize(940, 700);
+    gui::shapeMainWindow(mainView);
     centreOnScreen(mainView);
     std::vector<std::unique_ptr<gui::FormWindow>> views;
     auto viewOf = [&](const forms::Form& form) -> gui::FormWindow* {
@@ -115,6 +126,7 @@ int main(int argc, char** argv)
         // Not children of the main window: disabling it (the about window) must leave them usable.
         auto view = std::make_unique<gui::FormWindow>(*form, ui);
         view->setWindowFlags(flagsOf(*form));
+        if (onlyModal(*form)) view->setWindowModality(Qt::ApplicationModal);
         view->followModel();
         views.push_back(std::move(view));
     }

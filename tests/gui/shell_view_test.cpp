@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -173,6 +175,87 @@ TEST_F(ShellViewTest, WindowsFollowTheModelAndAModalOneWaitsUntilItHides)
     view.execModal();
     EXPECT_FALSE(dialog.visible());
     EXPECT_FALSE(view.isVisible());
+}
+
+// Counts the times a widget is hidden.
+struct HideCounter : QObject {
+    int hides = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) ++hides;
+        return false;
+    }
+};
+
+TEST_F(ShellViewTest, AWindowModalFromTheStartIsNotShownTwiceByItsModalLoop)
+{
+    // The login shows its window, then runs it modally: a window manager may lose a window that
+    // is hidden and shown again at once.
+    Form dialog("TForm13", "Доступ в программу");
+    auto& ok = dialog.add<Button>("sButton1", nullptr);
+    ok.onClick = [&] { dialog.setVisible(false); };
+    FormWindow view(dialog, ui);
+    view.setWindowModality(Qt::ApplicationModal);
+    view.followModel();
+    HideCounter counter;
+    view.installEventFilter(&counter);
+    dialog.setVisible(true);
+    QTimer::singleShot(50, [&] {
+        EXPECT_TRUE(view.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &view);
+        ok.click();
+    });
+    view.execModal();
+    EXPECT_EQ(counter.hides, 1);  // once, when it closed
+    view.removeEventFilter(&counter);
+}
+
+TEST_F(ShellViewTest, TheBandGrowsWithTheWindowAndTheWheelScrollsAPageThatDoesNotFit)
+{
+    // A page taller than the band.
+    auto& page = s.form.get<TabSheet>("TabSheet5");
+    for (int i = 0; i < 20; ++i) s.form.add<Edit>(QStringLiteral("Edit%1").arg(i), &page).setGeometry({10, 10 + 30 * i, 80, -1});
+    FormWindow w(s.form, ui);
+    w.setMinimumSize(940, 700);
+    w.growWithWindow("UpperBand", 50);
+    w.resize(940, 700);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QCoreApplication::processEvents();
+    QWidget* band = w.widgetFor("UpperBand");
+    EXPECT_EQ(band->height(), 290);
+    w.resize(1600, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(band->height(), 290 + 150);
+    w.resize(940, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(band->height(), 290);
+
+    // The wheel over the page scrolls it, and leaves the focus and its text alone.
+    QWidget* edit = w.widgetFor("Edit1");
+    auto* scroll = qobject_cast<QScrollArea*>(w.widgetFor("TabSheet5")->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    s.form.setFocus(s.form.control("Edit0"));
+    gui::WheelToArrowKeys wheelKeys;
+    qApp->installEventFilter(&wheelKeys);
+    const auto turn = [&](int amount) {
+        QWheelEvent wheel(QPointF(5, 5), edit->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, amount), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit, &wheel);
+    };
+    turn(-120);
+    const int down = scroll->verticalScrollBar()->value();
+    EXPECT_GT(down, 0);
+    turn(120);
+    EXPECT_LT(scroll->verticalScrollBar()->value(), down);
+    qApp->removeEventFilter(&wheelKeys);
+
+    // The focus brings a control out of sight into view.
+    s.form.setFocus(s.form.control("Edit19"));
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    QWidget* last = w.widgetFor("Edit19");
+    EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size())));
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
-// Real key events on the screen reach the window model's key path: Enter chains, paste, login.
+// Real key events on the screen reach the window model's key path: Enter chains, paste, login,
+// the key rules of every kind of control, the focus in view and in sight.
 #include "app/login_window.h"
 #include "calc/calc_fixture.h"
+#include "calc/common/product_tab.h"
+#include "calc/common/restore.h"
 #include "gui/form_window.h"
+#include "gui/main_window_view.h"
+#include "gui/skins.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,15 +29,37 @@ public:
     }
     void TearDown() override { application.reset(); }
 
-    // The main window on the screen with the round flange's page open.
-    std::unique_ptr<gui::FormWindow> showRoundFlange()
+    // The main window on the screen, at its default size, with a page open.
+    std::unique_ptr<gui::FormWindow> showPage(const QString& page)
     {
         auto view = std::make_unique<gui::FormWindow>(w(), ui);
+        gui::shapeMainWindow(*view);
         view->show();
         QApplication::setActiveWindow(view.get());
-        w().pageControl(QStringLiteral("PageControl1")).setActivePage(QStringLiteral("TabSheet50"));
+        w().pageControl(QStringLiteral("PageControl1")).setActivePage(page);
         QTest::qWait(20);
         return view;
+    }
+    std::unique_ptr<gui::FormWindow> showRoundFlange() { return showPage(QStringLiteral("TabSheet50")); }
+    // The round duct's page with its spiral duct panel.
+    std::unique_ptr<gui::FormWindow> showSpiralDuct()
+    {
+        auto view = showPage(QStringLiteral("TabSheet5"));
+        w().radio(QStringLiteral("sRadioButton3")).setChecked(true);
+        settle();
+        return view;
+    }
+
+    // The model moves the focus, as Enter does.
+    void focus(const QString& name)
+    {
+        w().moveFocus(w().control(name));
+        settle();
+    }
+    // Layouts, focus moves and scrolling that wait for the event loop are done.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
 
     QLineEdit* lineEdit(gui::FormWindow& view, const char* name) const
@@ -175,4 +203,153 @@ TEST_F(KeyboardView, TheMaskEditRefusesWhatItsMaskRefusesAndListsShowTheirColour
     w().combo(QStringLiteral("sComboBox49")).userSelect(1);
     QTest::qWait(10);
     EXPECT_TRUE(list->styleSheet().contains(QStringLiteral("#ffffff"))) << list->styleSheet().toStdString();
+}
+
+namespace {
+
+QString modelText(const forms::Control& c)
+{
+    if (const auto* edit = dynamic_cast<const forms::Edit*>(&c)) return edit->text();
+    if (const auto* list = dynamic_cast<const forms::ComboBox*>(&c)) return list->text();
+    return {};
+}
+
+QString shownText(const QWidget* widget)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
+    if (const auto* list = qobject_cast<const QComboBox*>(widget)) return list->currentText();
+    return {};
+}
+
+// Types as the keyboard does, Backspace for "\b"; letters beyond ASCII come with their text.
+void typeInto(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        if (c == u'\b') QTest::keyClick(widget, Qt::Key_Backspace);
+        else if (c.unicode() < 128) QTest::keyClick(widget, c.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Whether all of the widget shows: no parent (a page scrolled away, a panel too narrow) cuts it.
+bool wholeInSight(const QWidget* widget)
+{
+    if (!widget || !widget->isVisible()) return false;
+    const QWidget* window = widget->window();
+    const QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget* p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (!QRect(p->mapTo(window, QPoint(0, 0)), p->size()).contains(rect)) return false;
+    }
+    return window->rect().contains(rect);
+}
+
+}  // namespace
+
+TEST_F(KeyboardView, EveryKindOfControlTakesOnlyWhatItsKeyRuleLetsThrough)
+{
+    const auto view = showSpiralDuct();
+    w().combo(QStringLiteral("sComboBox104")).setText(QString());
+    struct Case {
+        const char* control;
+        const char* typed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ComboBox53", "250", "100"},           // a list of diameters: chosen, never typed into
+        {"sComboBox104", "3000x7\b", "3000"},  // the length list: digits and Backspace
+        {"sEdit124", "a5", "5"},                // the quantity: its selected "1" gives way
+        {"sComboBox101", "Н", "Оцинковка"},     // a list to choose from: typing picks nothing
+        {"sEdit125", "x-5", "-5"},              // the discount
+    };
+    for (const Case& c : cases) {
+        const QString name = QLatin1String(c.control);
+        focus(name);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << c.control;
+        typeInto(focused, QString::fromUtf8(c.typed));
+        EXPECT_EQ(modelText(w().control(name)), QString::fromUtf8(c.text)) << c.control;
+        EXPECT_EQ(shownText(view->widgetFor(name)), QString::fromUtf8(c.text)) << c.control;
+    }
+
+    // Enter on "Расчет" prices what was typed.
+    focus(QStringLiteral("sButton17"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(messages(), "");
+    ASSERT_GE(grid().rowCount(), 3);
+    EXPECT_EQ(cell(estimate::col::Quantity, 1), QStringLiteral("5"));
+}
+
+TEST_F(KeyboardView, EnterBringsEachNextControlIntoSightOnEveryProductTab)
+{
+    const auto view = showPage(QStringLiteral("TabSheet50"));
+    ASSERT_EQ(view->size(), QSize(940, 700));
+    for (const calc::RestoreDecl* r : calculators->restores()) {
+        const QString page = QString::fromUtf16(r->tab->page);
+        w().pageControl(QStringLiteral("PageControl1")).setActivePage(page);
+        if (r->radio) w().radio(QString::fromUtf16(r->radio)).setChecked(true);
+        settle();
+        const QString first = QString::fromUtf16(r->calculator->firstInput);
+        focus(first);
+        EXPECT_TRUE(wholeInSight(QApplication::focusWidget())) << page.toStdString() << " " << first.toStdString();
+        const QWidget* button = view->widgetFor(QString::fromUtf16(r->calculator->button));
+        for (int step = 0; step < 20 && QApplication::focusWidget() != button; ++step) {
+            QWidget* before = QApplication::focusWidget();
+            ASSERT_NE(before, nullptr) << page.toStdString();
+            QTest::keyClick(before, Qt::Key_Return);
+            settle();
+            QWidget* now = QApplication::focusWidget();
+            if (now == before) break;  // an input that keeps the focus (empty, or Enter does nothing)
+            const forms::Control* c = w().focused();
+            EXPECT_TRUE(wholeInSight(now)) << page.toStdString() << " " << (c ? c->name().toStdString() : "?");
+        }
+    }
+}
+
+TEST_F(KeyboardView, TheFocusShowsOnListsAndButtonsAndAnEditLeftShowsNoSelection)
+{
+    gui::applySkin(QStringLiteral("BlueIce (internal)"));
+    const auto view = showSpiralDuct();
+    for (const char* name : {"sComboBox101", "sButton17", "sComboBox102"}) {
+        QWidget* widget = view->widgetFor(QLatin1String(name));
+        ASSERT_NE(widget, nullptr) << name;
+        focus(QStringLiteral("sEdit124"));
+        const QImage unfocused = widget->grab().toImage();
+        focus(QLatin1String(name));
+        ASSERT_TRUE(widget->hasFocus()) << name;
+        EXPECT_NE(widget->grab().toImage(), unfocused) << name;
+    }
+
+    // Enter moves on from the quantity, whose text was selected as the focus came.
+    auto* quantity = qobject_cast<QLineEdit*>(view->widgetFor(QStringLiteral("sEdit124")));
+    ASSERT_NE(quantity, nullptr);
+    focus(QStringLiteral("sEdit124"));
+    EXPECT_EQ(quantity->selectedText(), QStringLiteral("1"));
+    QTest::keyClick(quantity, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), view->widgetFor(QStringLiteral("sComboBox101")));
+    EXPECT_FALSE(quantity->hasSelectedText());
+}
+
+TEST_F(KeyboardView, AListShowsATextThatIsNoneOfItsItems)
+{
+    const auto view = showSpiralDuct();
+    // The spiral duct's list may be typed into; the round tee's is chosen from only.
+    auto* spiral = qobject_cast<QComboBox*>(view->widgetFor(QStringLiteral("ComboBox53")));
+    auto* tee = qobject_cast<QComboBox*>(view->widgetFor(QStringLiteral("sComboBox151")));
+    ASSERT_NE(spiral, nullptr);
+    ASSERT_NE(tee, nullptr);
+    ASSERT_FALSE(tee->isEditable());
+    w().combo(QStringLiteral("ComboBox53")).setText(QStringLiteral("263"));
+    w().combo(QStringLiteral("sComboBox151")).setText(QStringLiteral("263"));
+    settle();
+    EXPECT_EQ(spiral->currentText(), QStringLiteral("263"));
+    EXPECT_EQ(tee->currentIndex(), -1);
+    EXPECT_EQ(tee->placeholderText(), QStringLiteral("263"));
+    // In the colour of an item's text, not greyed as a hint.
+    EXPECT_EQ(tee->palette().color(QPalette::PlaceholderText), QGuiApplication::palette().color(QPalette::ButtonText));
+
+    w().combo(QStringLiteral("sComboBox151")).setItemIndex(0);
+    settle();
+    EXPECT_EQ(tee->placeholderText(), QString());
+    EXPECT_EQ(tee->currentText(), w().combo(QStringLiteral("sComboBox151")).items().value(0));
 }
