@@ -18,18 +18,24 @@ if ! command -v Xvfb >/dev/null; then
   exit 77
 fi
 
+if [[ ! -x "$program" || ! -d "$(dirname "$program")/Data" ]]; then
+  echo "FAIL: $program is not a built program with its Data folder beside it"
+  exit 1
+fi
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/stavlo-login.XXXXXX")
 xvfb_pid=
 wm_pid=
 app_pid=
 cleanup() {
-  for pid in $app_pid $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+  stop "$app_pid" "$wm_pid" "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 # The program on a copy of its Data folder, with user folders of its own.
 mkdir -p "$work/bin" "$work/home"
+chmod 700 "$work/home"
 ln "$program" "$work/bin/Stavlo" 2>/dev/null || cp "$program" "$work/bin/Stavlo"
 cp -r "$(dirname "$program")/Data" "$work/bin/Data"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
@@ -37,43 +43,57 @@ export XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/stat
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-# Xvfb takes a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -q '[0-9]' "$work/display" 2>/dev/null && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if ! grep -q '[0-9]' "$work/display" 2>/dev/null; then
-  echo "SKIP: Xvfb cannot start here:"
-  cat "$work/xvfb.log"
-  exit 77
-fi
-export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+# A screen of its own: Xvfb takes a free display and writes its number. False when it cannot start.
+start_screen() {
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    grep -q '[0-9]' "$work/display" 2>/dev/null && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q '[0-9]' "$work/display" 2>/dev/null || return 1
+  export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+}
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+# The window manager, started afresh for every start of the program: a window manager still busy
+# with its own start is where a window shown twice at once gets lost.
+start_window_manager() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
   echo "FAIL: openbox did not start on $DISPLAY:"
   cat "$work/openbox.log"
   exit 1
-fi
+}
+
+stop() {
+  local pid
+  for pid in "$@"; do
+    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+}
 
 # The id of the program's mapped login window, or nothing.
 login_window() {
   local id
-  for id in $(xdotool search --onlyvisible --pid "$app_pid" --name "^${title}\$" 2>/dev/null); do
+  for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "^${title}\$" 2>/dev/null); do
     xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return; }
   done
 }
 
 failed=0
 for ((i = 1; i <= starts; i++)); do
+  if ! start_screen; then
+    echo "SKIP: Xvfb cannot start here:"
+    cat "$work/xvfb.log"
+    exit 77
+  fi
+  start_window_manager
   "$work/bin/Stavlo" >"$work/run.log" 2>&1 &
   app_pid=$!
   shown=
@@ -93,9 +113,8 @@ for ((i = 1; i <= starts; i++)); do
     echo "start $i: the login window was not mapped"
     cat "$work/run.log"
   fi
-  kill "$app_pid" 2>/dev/null
-  wait "$app_pid" 2>/dev/null
-  app_pid=
+  stop "$app_pid" "$wm_pid" "$xvfb_pid"
+  app_pid= wm_pid= xvfb_pid=
 done
 
 echo "the login window was mapped in $((starts - failed)) of $starts starts under openbox"
