@@ -24,14 +24,7 @@ if [[ ! -x "$program" || ! -d "$(dirname "$program")/Data" ]]; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/stavlo-login.XXXXXX")
-xvfb_pid=
-wm_pid=
-app_pid=
-cleanup() {
-  stop "$app_pid" "$wm_pid" "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 
 # The program on a copy of its Data folder, with user folders of its own.
 mkdir -p "$work/bin" "$work/home"
@@ -43,78 +36,78 @@ export XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/stat
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-# A screen of its own: Xvfb takes a free display and writes its number. False when it cannot start.
-start_screen() {
-  : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# One start on a screen of its own (Xvfb takes a free display and writes its number) under a window
+# manager started afresh: a window manager still busy with its own start is where a window shown
+# twice at once gets lost. Writes "mapped", "lost", "no screen" or "no window manager" into $1.
+one_start() {
+  local result=$1 display=$1.display xvfb_pid wm_pid app_pid shown= id
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$display" 2>"$result.xvfb" &
   xvfb_pid=$!
   for _ in $(seq 100); do
-    grep -q '[0-9]' "$work/display" 2>/dev/null && break
+    grep -q '[0-9]' "$display" 2>/dev/null && break
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
-  grep -q '[0-9]' "$work/display" 2>/dev/null || return 1
-  export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
-}
-
-# The window manager, started afresh for every start of the program: a window manager still busy
-# with its own start is where a window shown twice at once gets lost.
-start_window_manager() {
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  if ! grep -q '[0-9]' "$display" 2>/dev/null; then
+    echo "no screen" >"$result"
+    kill "$xvfb_pid" 2>/dev/null
+    return
+  fi
+  export DISPLAY=":$(tr -dc 0-9 <"$display")"
+  openbox --sm-disable >/dev/null 2>&1 &
   wm_pid=$!
   for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
   done
-  echo "FAIL: openbox did not start on $DISPLAY:"
-  cat "$work/openbox.log"
-  exit 1
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "no window manager" >"$result"
+  else
+    "$work/bin/Stavlo" >"$result.log" 2>&1 &
+    app_pid=$!
+    # The program's login window, mapped; once mapped it must stay so a moment later.
+    mapped() {
+      for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "^${title}\$" 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+      done
+      return 1
+    }
+    for _ in $(seq 300); do
+      mapped && { shown=1; break; }
+      kill -0 "$app_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    [[ -n "$shown" ]] && sleep 0.5 && mapped && echo mapped >"$result" || echo lost >"$result"
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+  fi
+  kill "$wm_pid" "$xvfb_pid" 2>/dev/null
+  wait "$wm_pid" "$xvfb_pid" 2>/dev/null
 }
 
-stop() {
-  local pid
-  for pid in "$@"; do
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  done
-}
-
-# The id of the program's mapped login window, or nothing.
-login_window() {
-  local id
-  for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "^${title}\$" 2>/dev/null); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return; }
-  done
-}
+# A few starts at a time, each on its own screen.
+for ((i = 1; i <= starts; i++)); do
+  one_start "$work/start$i" &
+  (( i % 4 == 0 )) && wait
+done
+wait
 
 failed=0
 for ((i = 1; i <= starts; i++)); do
-  if ! start_screen; then
-    echo "SKIP: Xvfb cannot start here:"
-    cat "$work/xvfb.log"
-    exit 77
-  fi
-  start_window_manager
-  "$work/bin/Stavlo" >"$work/run.log" 2>&1 &
-  app_pid=$!
-  shown=
-  for _ in $(seq 300); do
-    shown=$(login_window)
-    [[ -n "$shown" ]] && break
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  # Once mapped it must stay so: a window shown and at once shown again can be lost a moment later.
-  if [[ -n "$shown" ]]; then
-    sleep 1
-    shown=$(login_window)
-  fi
-  if [[ -z "$shown" ]]; then
-    failed=$((failed + 1))
-    echo "start $i: the login window was not mapped"
-    cat "$work/run.log"
-  fi
-  stop "$app_pid" "$wm_pid" "$xvfb_pid"
-  app_pid= wm_pid= xvfb_pid=
+  case $(cat "$work/start$i" 2>/dev/null) in
+    mapped) ;;
+    "no screen")
+      echo "SKIP: Xvfb cannot start here:"
+      cat "$work/start$i.xvfb"
+      exit 77 ;;
+    "no window manager")
+      echo "FAIL: openbox did not start"
+      exit 1 ;;
+    *)
+      failed=$((failed + 1))
+      echo "start $i: the login window was not mapped"
+      cat "$work/start$i.log" 2>/dev/null ;;
+  esac
 done
 
 echo "the login window was mapped in $((starts - failed)) of $starts starts under openbox"
