@@ -43,7 +43,8 @@ one_start() {
   local result=$1 display=$1.display xvfb_pid wm_pid app_pid shown= id
   Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$display" 2>"$result.xvfb" &
   xvfb_pid=$!
-  for _ in $(seq 100); do
+  local deadline=$((SECONDS + 10))
+  while ((SECONDS < deadline)); do
     grep -q '[0-9]' "$display" 2>/dev/null && break
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
@@ -56,7 +57,8 @@ one_start() {
   export DISPLAY=":$(tr -dc 0-9 <"$display")"
   openbox --sm-disable >/dev/null 2>&1 &
   wm_pid=$!
-  for _ in $(seq 100); do
+  deadline=$((SECONDS + 10))
+  while ((SECONDS < deadline)); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
   done
@@ -72,7 +74,9 @@ one_start() {
       done
       return 1
     }
-    for _ in $(seq 300); do
+    # Seconds, not tries: on a busy machine each look at the screen is slow.
+    deadline=$((SECONDS + 30))
+    while ((SECONDS < deadline)); do
       mapped && { shown=1; break; }
       kill -0 "$app_pid" 2>/dev/null || break
       sleep 0.1
