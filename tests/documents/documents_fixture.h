@@ -8,6 +8,7 @@
 #include "forms/data_grid.h"
 #include "office/word_document.h"
 #include "office/workbook.h"
+#include "test_support/well_formed.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,13 @@ public:
                               u"'ООО \"Вентмонтаж\"', 'г. Тверь, ул. Лесная, 5'), (21, 'Альфа', '', '')"_s);
         w().loginWindow().combo(u"sDBLookupComboBox1"_s).setText(u"Иванов"_s);
         w().edit(u"sEdit506"_s).setText(u"20"_s);
+    }
+
+    // Every document a test made (and every template it changed) must open in an office program.
+    void TearDown() override
+    {
+        expectWellFormedDocuments(dir.path());
+        CalcTest::TearDown();
     }
 
     // Rectangular flanges of angle 32, priced by the calculator (see the flange tests).
