@@ -191,12 +191,10 @@ TEST_F(DocumentsTest, RefusalsChangeNothingAndFailuresPutTheGridBack)
     util::writeTextLines(data(u"nomerzakazaKP.inf"_s), {u"пятьдесят"_s});
     ui.queue(dir.filePath(u"x.docx"_s));
     click("N59");
-    ASSERT_EQ(ui.shown().size(), 1u);
-    EXPECT_EQ(ui.shown()[0].message.kind, forms::MessageKind::Warning);
-    EXPECT_EQ(ui.shown()[0].message.text, u"В файле "_s + data(u"nomerzakazaKP.inf"_s)
-                                              + u" нет номера документа (первая строка должна быть целым числом). "
-                                                u"Документ создан без номера."_s);
-    EXPECT_TRUE(office::WordDocument::open(dir.filePath(u"x.docx"_s)).cellText(1, 1, 1).startsWith(u"Коммерческое предложение №           от "_s));
+    expectOnlyMessage(forms::MessageKind::Warning, u"В файле "_s + data(u"nomerzakazaKP.inf"_s)
+                                                       + u" нет номера документа (первая строка должна быть целым числом). "
+                                                         u"Документ создан без номера."_s);
+    EXPECT_TRUE(titleOf(u"x.docx"_s).startsWith(u"Коммерческое предложение №           от "_s));
     EXPECT_EQ(util::readTextLines(data(u"nomerzakazaKP.inf"_s)), QStringList{u"пятьдесят"_s});
     EXPECT_EQ(gridSnapshot(), before);
     ui.clearMessages();
@@ -224,21 +222,15 @@ TEST_F(DocumentsTest, ACounterThatCannotBeAdvancedGivesNoNumberAndAWarning)
     {
         const auto readOnly = TestMount::readOnly(dir.path() + u"/Data"_s, &why);
         if (!readOnly) GTEST_SKIP() << why.toStdString();
-        ui.queue(dir.filePath(u"a.docx"_s));
-        click("N59");
+        EXPECT_TRUE(offerTitle(u"a.docx"_s).startsWith(u"Коммерческое предложение №           от "_s));
     }
-    ASSERT_EQ(ui.shown().size(), 1u) << messages();
-    EXPECT_EQ(ui.shown()[0].message.kind, forms::MessageKind::Warning);
-    EXPECT_EQ(ui.shown()[0].message.text, u"Нет прав на запись в папку "_s + dir.path() + u"/Data: номер документа не выдан. "
-                                                                                       u"Документ создан без номера."_s);
-    EXPECT_TRUE(office::WordDocument::open(dir.filePath(u"a.docx"_s)).cellText(1, 1, 1).startsWith(u"Коммерческое предложение №           от "_s));
+    expectOnlyMessage(forms::MessageKind::Warning, u"Нет прав на запись в папку "_s + dir.path()
+                                                       + u"/Data: номер документа не выдан. Документ создан без номера."_s);
     EXPECT_EQ(counter("nomerzakazaKP.inf"), u"57"_s);
-    ui.clearMessages();
 
-    ui.queue(dir.filePath(u"b.docx"_s));
-    click("N59");
+    ui.clearMessages();
+    EXPECT_TRUE(offerTitle(u"b.docx"_s).startsWith(u"Коммерческое предложение № 57 "_s));
     EXPECT_EQ(messages(), "");
-    EXPECT_TRUE(office::WordDocument::open(dir.filePath(u"b.docx"_s)).cellText(1, 1, 1).startsWith(u"Коммерческое предложение № 57 "_s));
     EXPECT_EQ(counter("nomerzakazaKP.inf"), u"58"_s);
 }
 
@@ -252,20 +244,14 @@ TEST_F(DocumentsTest, AFailedSaveNeverHandsTheSameNumberOutTwice)
     const auto disk = TestMount::smallDisk(dir.filePath(u"disk"_s), 64 * 1024, &why);
     if (!disk) GTEST_SKIP() << why.toStdString();
     disk->fill();
-    ui.queue(dir.filePath(u"disk/offer.docx"_s));
-    click("N59");
-    ASSERT_EQ(ui.shown().size(), 1u) << messages();
-    EXPECT_EQ(ui.shown()[0].message.kind, forms::MessageKind::Error);
-    EXPECT_EQ(ui.shown()[0].message.text, u"Не удалось сохранить файл "_s + dir.filePath(u"disk/offer.docx"_s));
-    EXPECT_FALSE(QFile::exists(dir.filePath(u"disk/offer.docx"_s)));
+    EXPECT_EQ(offerTitle(u"disk/offer.docx"_s), QString());
+    expectOnlyMessage(forms::MessageKind::Error, u"Не удалось сохранить файл "_s + dir.filePath(u"disk/offer.docx"_s));
     EXPECT_EQ(QDir(dir.filePath(u"disk"_s)).entryList(QDir::Files), QStringList{u"filler"_s});
     EXPECT_EQ(counter("nomerzakazaKP.inf"), u"58"_s);
 
     ui.clearMessages();
-    ui.queue(dir.filePath(u"offer.docx"_s));
-    click("N59");
+    EXPECT_TRUE(offerTitle(u"offer.docx"_s).startsWith(u"Коммерческое предложение № 58 "_s));
     EXPECT_EQ(messages(), "");
-    EXPECT_TRUE(office::WordDocument::open(dir.filePath(u"offer.docx"_s)).cellText(1, 1, 1).startsWith(u"Коммерческое предложение № 58 "_s));
 }
 
 // A line break or control character pasted into a cell reaches the documents as their own line
