@@ -13,6 +13,7 @@
 #include "office/workbook.h"
 #include "util/numbers.h"
 #include "util/paths.h"
+#include "util/text_routines.h"
 #include "util/textfile.h"
 
 #include <QDir>
@@ -123,7 +124,7 @@ void Documents::leaveEditMode()
 bool Documents::refuseDate() const
 {
     if (m_dialog->date().isValid()) return false;
-    m_w.ui().information(u"Дата заказа \"%1\" не является датой. Выберите дату в календаре."_s.arg(m_dialog->dateText()));
+    m_w.ui().information(u"Дата заказа «%1» не является датой. Выберите дату в календаре."_s.arg(util::TextExcerpt(m_dialog->dateText())));
     return true;
 }
 

@@ -442,7 +442,7 @@ TEST_F(DocumentsTest, ADateThatIsNoDateIsRefusedAndAnUnopenedDocumentIsShownWher
             d.get<forms::DateEdit>(u"sDateEdit1"_s).setText(QString::fromUtf8(text));
         };
         click("N57");  // the invoice
-        EXPECT_EQ(messages(), "information: Дата заказа \"" + std::string(text) + "\" не является датой. Выберите дату в календаре.");
+        EXPECT_EQ(messages(), "information: Дата заказа «" + std::string(text) + "» не является датой. Выберите дату в календаре.");
         click("N31");  // the order blank
         EXPECT_EQ(ui.shown().size(), 2u) << messages();
         EXPECT_EQ(counter("nomerzakazaSCHET.inf"), u"7"_s);
