@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, lays out the Data folder beside the executables and starts Stavlo;
-# `./run.sh ductsec` builds and starts the cross-section tool Ductsec instead.
+# Installs what is missing, builds the two programs (Stavlo and the cross-section tool Ductsec, which
+# Stavlo starts from its "Сервис" menu) with the Data folder beside them, and starts Stavlo;
+# `./run.sh ductsec` starts Ductsec instead. The tests and benchmarks are left to ./test.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target Stavlo Ductsec data_folder
 if [[ "${1:-}" == ductsec ]]; then
-  cmake --build build --target Ductsec
   exec build/bin/Data/pict/Ductsec
 fi
-cmake --build build
 exec build/bin/Stavlo "$@"

@@ -83,6 +83,9 @@ public:
     std::function<void(const QString& program)> startProgram;
     // Opens a web address in the default browser.
     std::function<void(const QString& url)> openUrl;
+    // Opens a saved file with the desktop's program for its type; `notOpened` runs (maybe later)
+    // when no program opens it.
+    std::function<void(const QString& path, std::function<void()> notOpened)> openDocument;
     // Moves the keyboard focus to a control (default: the focus of the control's window model,
     // which the view follows).
     std::function<void(forms::Control&)> moveFocus;

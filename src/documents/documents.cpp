@@ -13,11 +13,12 @@
 #include "office/workbook.h"
 #include "util/numbers.h"
 #include "util/paths.h"
+#include "util/text_routines.h"
 #include "util/textfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QUrl>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -120,10 +121,21 @@ void Documents::leaveEditMode()
     if (m_w.LeaveTableEditMode) m_w.LeaveTableEditMode();
 }
 
+bool Documents::refuseDate() const
+{
+    if (m_dialog->date().isValid()) return false;
+    m_w.ui().information(u"Дата заказа «%1» не является датой. Выберите дату в календаре."_s.arg(util::TextExcerpt(m_dialog->dateText())));
+    return true;
+}
+
 void Documents::openForUser(const QString& path)
 {
     m_lastFiles << path;
-    if (m_w.openUrl) m_w.openUrl(QUrl::fromLocalFile(path).toString());
+    if (!m_w.openDocument) return;
+    // Without a program for it the user must still find the file.
+    m_w.openDocument(path, [&ui = m_w.ui(), path] {
+        ui.information(u"Документ сохранен в файл\n%1\nПрограмма для его открытия не найдена."_s.arg(QDir::toNativeSeparators(path)));
+    });
 }
 
 void Documents::MakeWordDocument(const WordDocumentKind& kind)
@@ -137,6 +149,7 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
         ui.information(u"Не выбрана организация для отчета. Добавьте клиентов в \"Настройки\" > \"Клиенты\"."_s);
         return;
     }
+    if (refuseDate()) return;
     const auto chosen = ui.saveFileName({{}, u"Документ Word|*.docx"_s, {}, {}, {}});
     if (!chosen) return;
     const QString output = WithExtension(*chosen, u".docx"_s);
@@ -330,6 +343,7 @@ void Documents::MakeOrderBlank()
         ui.information(u"Не выбрана организация для отчета. Добавьте клиентов в \"Настройки\" > \"Клиенты\"."_s);
         return;
     }
+    if (refuseDate()) return;
     const QString number = m_dialog->typedNumber();
     const QString dateText = m_dialog->dateText();
     const bool appendix = m_dialog->appendix();

@@ -59,6 +59,8 @@ public:
 private:
     void leaveEditMode();
     void openForUser(const QString& path);
+    // A document dated with a text that is no date is not made: the user is told.
+    bool refuseDate() const;
     void saveWorkbook(office::Workbook& book, const QString& path);
     QString dataPath(const QString& relative) const;
 
@@ -72,7 +74,7 @@ private:
 };
 
 // Everything at once, before the views are made; keep the result as long as the main window.
-// Finished files are opened through the window's openUrl (unset in tests: nothing is opened).
+// Finished files are opened through the window's openDocument (unset in tests: nothing is opened).
 std::unique_ptr<Documents> installDocuments(app::MainWindow& w);
 
 }  // namespace documents

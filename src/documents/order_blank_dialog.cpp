@@ -13,9 +13,9 @@ OrderBlankDialog::OrderBlankDialog(app::MainWindow& main, std::function<void()> 
     company.setCaption(u"Название компании"_s);
     auto& number = add<forms::Edit>(u"sEdit1"_s, nullptr);
     number.setCaption(u"Номер заказа"_s);
-    auto& date = add<forms::Edit>(u"sDateEdit1"_s, nullptr);
+    auto& date = add<forms::DateEdit>(u"sDateEdit1"_s, nullptr);
     date.setCaption(u"Дата"_s);
-    date.setText(main.ui().now().date().toString(u"dd.MM.yyyy"_s));
+    date.setDate(main.ui().now().date());
     auto& make = add<forms::Button>(u"sButton1"_s, nullptr);
     make.setCaption(u"Создать бланк"_s);
     add<forms::Button>(u"sButton2"_s, nullptr).setCaption(u"Отменить"_s);

@@ -13,10 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace documents {
 
-namespace {
-constexpr auto kDateFormat = "dd.MM.yyyy";
-}
-
 QString CounterFileName(int selection)
 {
     switch (selection) {
@@ -40,7 +36,7 @@ OrganisationDialog::OrganisationDialog(app::MainWindow& main)
     automatic.setHint(u"Если стоит галочка, то номер заказа присваивается автоматически"_s);
     auto& number = add<forms::Edit>(u"sEdit1"_s, nullptr);
     number.setCaption(u"Введите номер заказа"_s);
-    add<forms::Edit>(u"sDateEdit1"_s, nullptr).setCaption(u"Дата заказа"_s);
+    add<forms::DateEdit>(u"sDateEdit1"_s, nullptr).setCaption(u"Дата заказа"_s);
     add<forms::CheckBox>(u"CheckForGrafPril"_s, nullptr).setCaption(u"Создать графическое приложение к отчету"_s);
     add<forms::Button>(u"sButton2"_s, nullptr).setCaption(u"Отмена"_s);
     add<forms::Button>(u"sButton1"_s, nullptr).setCaption(u"ОК"_s);
@@ -89,7 +85,7 @@ void OrganisationDialog::FormShow()
     check(u"CheckForGrafPril"_s).setChecked(false);
     check(u"CheckForGrafPril"_s).setEnabled(true);
     button(u"sButton2"_s).setVisible(false);
-    edit(u"sDateEdit1"_s).setText(m_main.ui().now().date().toString(QLatin1String(kDateFormat)));
+    get<forms::DateEdit>(u"sDateEdit1"_s).setDate(m_main.ui().now().date());
 
     auto& grid = clients();
     grid.close();
@@ -139,7 +135,7 @@ QString OrganisationDialog::fullName() const { return label(u"FullNameComp"_s).c
 QString OrganisationDialog::shortName() const { return label(u"SmallNameComp"_s).caption(); }
 bool OrganisationDialog::automaticNumber() const { return check(u"sCheckBox1"_s).checked(); }
 QString OrganisationDialog::typedNumber() const { return edit(u"sEdit1"_s).text(); }
-QDate OrganisationDialog::date() const { return QDate::fromString(dateText(), QLatin1String(kDateFormat)); }
+QDate OrganisationDialog::date() const { return get<forms::DateEdit>(u"sDateEdit1"_s).date(); }
 QString OrganisationDialog::dateText() const { return edit(u"sDateEdit1"_s).text(); }
 bool OrganisationDialog::appendix() const { return check(u"CheckForGrafPril"_s).checked(); }
 

@@ -102,11 +102,17 @@ void DuctsecWindow::selectAll(const QString& name)
     if (onSelectAll) onSelectAll(name);
 }
 
+void DuctsecWindow::moveFocus(const QString& name)
+{
+    setFocus(name);
+    if (has(name) && dynamic_cast<forms::Edit*>(&control(name))) selectAll(name);
+}
+
 forms::KeyFilter DuctsecWindow::wholeNumberKeys(const QString& next)
 {
     return [this, next](QChar key) -> std::optional<QChar> {
         if (isDigitKey(key) || key == kBackspace) return key;
-        if (key == kEnter && !next.isEmpty()) setFocus(next);
+        if (key == kEnter && !next.isEmpty()) moveFocus(next);
         return std::nullopt;
     };
 }
@@ -130,7 +136,7 @@ void DuctsecWindow::sButton1Click()
 {
     press([this] {
         ComputeEquivalentDiameter(util::toInt(edit(u"sEdit1"_s).text()), util::toInt(edit(u"sEdit2"_s).text()));
-        setFocus(u"sEdit1"_s);
+        moveFocus(u"sEdit1"_s);
     });
 }
 
@@ -138,7 +144,7 @@ void DuctsecWindow::sButton2Click()
 {
     press([this] {
         ComputeRectangleFromDiameter(util::toInt(edit(u"sEdit4"_s).text()));
-        setFocus(u"sEdit4"_s);
+        moveFocus(u"sEdit4"_s);
     });
 }
 

@@ -47,6 +47,9 @@ private:
     // Digits and backspace pass; Enter moves the focus to next (or is dropped when next is empty).
     forms::KeyFilter wholeNumberKeys(const QString& next);
     void selectAll(const QString& name);
+    // A handler's move of the focus: an edit it lands on has its whole text selected, so that what
+    // the user types next replaces it.
+    void moveFocus(const QString& name);
     // Runs a press of a "Расчет ->" button: any failure leaves the window as it was and says so.
     void press(const std::function<void()>& calculation);
 

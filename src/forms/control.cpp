@@ -133,6 +133,16 @@ void Edit::setText(const QString& text)
     if (onChange) onChange();
 }
 
+QDate DateEdit::date() const
+{
+    return QDate::fromString(text().trimmed(), QLatin1String(kFormat));
+}
+
+void DateEdit::setDate(const QDate& date)
+{
+    setText(date.isValid() ? date.toString(QLatin1String(kFormat)) : QString());
+}
+
 void Edit::setReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;

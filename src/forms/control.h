@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,7 +14,7 @@ class Form;
 
 enum class Kind {
     Edit, ComboBox, CheckBox, RadioButton, Label, Button, Panel, TabSheet, PageControl,
-    Menu, MenuItem, StringGrid, Timer, Image, ListBox, Memo, DataGrid, TreeView, StatusBar, Gauge,
+    Menu, MenuItem, StringGrid, Timer, Image, ListBox, Memo, DataGrid, TreeView, StatusBar, Gauge, DateEdit,
 };
 
 // Where a control sits in its parent when it follows the parent's edges rather than a position:
@@ -141,6 +142,7 @@ private:
 class Edit : public Captioned {
 public:
     explicit Edit(QString name) : Captioned(Kind::Edit, std::move(name)) {}
+    Edit(Kind kind, QString name) : Captioned(kind, std::move(name)) {}
     const QString& text() const { return m_text; }
     // Fires onChange when the text differs.
     void setText(const QString& text);
@@ -207,6 +209,18 @@ private:
     bool m_readOnly = false;
 };
 
+// A date field with a drop-down calendar. Its text is the date written dd.MM.yyyy. A text set that
+// reads as no date is kept as it is, and date() is then invalid, so that whoever reads the field
+// can refuse it rather than lose it.
+class DateEdit : public Edit {
+public:
+    explicit DateEdit(QString name) : Edit(Kind::DateEdit, std::move(name)) {}
+    static constexpr const char* kFormat = "dd.MM.yyyy";
+    QDate date() const;
+    // An invalid date empties the field.
+    void setDate(const QDate& date);
+};
+
 class ComboBox : public Captioned {
 public:
     explicit ComboBox(QString name) : Captioned(Kind::ComboBox, std::move(name)) {}
@@ -228,6 +242,7 @@ public:
     Handler onChange;
     Handler onClick;
     Handler onSelect;
+    Handler onExit;  // the focus leaves the list
     KeyFilter onKeyPress;
 
 private:

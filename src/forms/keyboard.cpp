@@ -15,7 +15,7 @@ constexpr QChar kEscape{27};
 bool takesFocus(const Control& c)
 {
     switch (c.kind()) {
-    case Kind::Edit: case Kind::ComboBox: case Kind::CheckBox: case Kind::RadioButton: case Kind::Button:
+    case Kind::Edit: case Kind::DateEdit: case Kind::ComboBox: case Kind::CheckBox: case Kind::RadioButton: case Kind::Button:
     case Kind::StringGrid: case Kind::ListBox: case Kind::Memo: case Kind::DataGrid: case Kind::TreeView:
         return c.reachable();
     default: return false;

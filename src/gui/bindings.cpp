@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
@@ -542,6 +543,42 @@ private:
     bool m_selectAllPending = false;
 };
 
+// A date field: Qt's date edit with its calendar. A field without a date (empty, or holding a text
+// that is no date) shows blank, as the lowest date the widget offers, until a date is chosen.
+class DateEditBinding : public WidgetBinding {
+public:
+    DateEditBinding(forms::DateEdit& edit, QDateEdit* widget, QLabel* label, forms::Ui& ui)
+        : WidgetBinding(edit, widget, ui, label), m_model(edit), m_widget(widget)
+    {
+        widget->setCalendarPopup(true);
+        widget->setDisplayFormat(QLatin1String(forms::DateEdit::kFormat));
+        widget->setMinimumDate(noDate());
+        widget->setSpecialValueText(QStringLiteral(" "));
+        connect(widget, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+            if (syncing()) return;
+            fromUser([this, date] {
+                if (date == noDate()) m_model.setText(QString());
+                else m_model.setDate(date);
+            });
+        });
+        sync();
+    }
+
+protected:
+    void updateWidget() override
+    {
+        const QDate date = m_model.date();
+        m_widget->setDate(date.isValid() ? date : noDate());
+        m_widget->setReadOnly(m_model.readOnly());
+    }
+
+private:
+    // The date that stands for none.
+    static QDate noDate() { return {1900, 1, 1}; }
+    forms::DateEdit& m_model;
+    QDateEdit* m_widget;
+};
+
 // Keys go to the model through forms::deliverKey (Enter follows the lists' focus moves); what a
 // typing filter lets through an editable list goes into its line edit.
 class ComboBinding : public WidgetBinding {
@@ -560,6 +597,16 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == m_widget && event->type() == QEvent::ApplicationPaletteChange) showTextAsItem();
+        if (watched == m_widget && event->type() == QEvent::FocusOut && !syncing() && m_model.onExit) {
+            // Opening its own drop-down or leaving for another window is not leaving the list.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                fromUser([this] {
+                    if (m_model.onExit) m_model.onExit();
+                });
+            }
+            return false;
+        }
         if ((watched != m_widget && watched != m_line) || event->type() != QEvent::KeyPress || syncing()) return false;
         const auto key = modelKey(static_cast<QKeyEvent*>(event));
         if (!key) return false;
@@ -862,6 +909,10 @@ WidgetBinding* bindControl(forms::Control& control, QWidget* parent, forms::Ui& 
     case Kind::Edit: {
         auto* edit = new QLineEdit(parent);
         return new EditBinding(static_cast<forms::Edit&>(control), edit, captionLabel(parent, edit), ui);
+    }
+    case Kind::DateEdit: {
+        auto* edit = new QDateEdit(parent);
+        return new DateEditBinding(static_cast<forms::DateEdit&>(control), edit, captionLabel(parent, edit), ui);
     }
     case Kind::ComboBox: {
         auto* combo = new QComboBox(parent);

@@ -17,10 +17,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +72,35 @@ bool onlyModal(const forms::Form& form)
     const QString& name = form.className();
     return name == QLatin1String("TForm13") || name == QLatin1String("TForm14") || name == QLatin1String("TForm8")
            || name == QLatin1String("sCalculator1");
+}
+
+// Opens a saved file with the desktop's program for its type. On Linux xdg-open says only when it
+// ends whether a program took the file; it is not waited for, and not stopped when Stavlo closes.
+void openDocument(const QObject* context, const QString& path, const std::function<void()>& notOpened)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        notOpened();
+        return;
+    }
+    auto* process = new QProcess;
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::finished, context, [notOpened](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0) notOpened();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, context, [process, notOpened](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart) return;
+        process->deleteLater();
+        notOpened();
+    });
+    process->start(opener, {path});
+#else
+    Q_UNUSED(context);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) notOpened();
+#endif
 }
 
 }  // namespace
@@ -141,6 +173,9 @@ int main(int argc, char** argv)
         view->execModal();
     };
     window.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+    window.openDocument = [&mainView](const QString& path, std::function<void()> notOpened) {
+        openDocument(&mainView, path, notOpened);
+    };
     window.onSkinChanged = [](const QString& skin) { gui::applySkin(skin); };
     window.onPopupRequested = [&mainView] { mainView.showPopup(QStringLiteral("PopupMenu1"), QCursor::pos()); };
     mainView.onGridRightClick = [&window](const QString& grid, int col, int row, QPoint) {

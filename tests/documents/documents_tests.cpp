@@ -422,3 +422,45 @@ TEST_F(DocumentsTest, TheOrderBlankSettingsDialogMakesTheBlankFromTheOrganisatio
     EXPECT_TRUE(w().enabled());
     EXPECT_FALSE(blankDialog.visible());
 }
+
+TEST_F(DocumentsTest, ADateThatIsNoDateIsRefusedAndAnUnopenedDocumentIsShownWhereItIs)
+{
+    priceFlange("500", "400", "2");
+    util::writeTextLines(data(u"nomerzakazaSCHET.inf"_s), {u"7"_s});
+    const auto before = gridSnapshot();
+    w().menuItem(u"N30"_s).setVisible(true);
+    // The dialog's date is a date field that starts on today.
+    auto& date = docs->dialog().get<forms::DateEdit>(u"sDateEdit1"_s);
+    EXPECT_EQ(date.kind(), forms::Kind::DateEdit);
+    EXPECT_EQ(w().window(u"TBlankDlg"_s).get<forms::DateEdit>(u"sDateEdit1"_s).date(), QDate(2026, 1, 15));
+
+    for (const char* text : {"31.02.2026", "", "15.01"}) {
+        SCOPED_TRACE(text);
+        ui.clearMessages();
+        onDialog = [text](OrganisationDialog& d) {
+            d.clients().setCurrentRow(1);
+            d.get<forms::DateEdit>(u"sDateEdit1"_s).setText(QString::fromUtf8(text));
+        };
+        click("N57");  // the invoice
+        EXPECT_EQ(messages(), "information: Дата заказа «" + std::string(text) + "» не является датой. Выберите дату в календаре.");
+        click("N31");  // the order blank
+        EXPECT_EQ(ui.shown().size(), 2u) << messages();
+        EXPECT_EQ(counter("nomerzakazaSCHET.inf"), u"7"_s);
+        EXPECT_EQ(gridSnapshot(), before);
+    }
+
+    // A document no program opens: the user is told where it was saved.
+    ui.clearMessages();
+    onDialog = [](OrganisationDialog& d) {
+        d.clients().setCurrentRow(1);
+        d.get<forms::DateEdit>(u"sDateEdit1"_s).setDate(QDate(2026, 2, 3));
+    };
+    w().openDocument = [](const QString&, const std::function<void()>& notOpened) { notOpened(); };
+    ui.queue(dir.filePath(u"Счет"_s));
+    click("N57");
+    const QString saved = QDir::toNativeSeparators(dir.filePath(u"Счет.docx"_s));
+    EXPECT_EQ(messages(), "information: Документ сохранен в файл\\n" + saved.toStdString() + "\\nПрограмма для его открытия не найдена.");
+    const auto doc = office::WordDocument::open(dir.filePath(u"Счет.docx"_s));
+    EXPECT_TRUE(doc.cellText(1, 1, 1).endsWith(u"от 3 февраля 2026 г."_s)) << doc.cellText(1, 1, 1).toStdString();
+    w().openDocument = nullptr;
+}

@@ -3,6 +3,7 @@
 #include "forms/scripted_ui.h"
 #include "gui/application.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,26 @@ TEST(DuctsecView, KeysReachTheWindowsRules)
     QTest::keyClick(s.edit(u"sEdit3"_s), Qt::Key_7);
     EXPECT_EQ(s.edit(u"sEdit3"_s)->text(), u"358"_s);
     EXPECT_TRUE(s.ui.shown().empty());
+}
+
+TEST(DuctsecView, TypingAfterEnterReplacesTheNextField)
+{
+    Screen s;
+    QLineEdit* a = s.edit(u"sEdit1"_s);
+    a->setFocus();
+    a->selectAll();
+    QTest::keyClicks(a, u"500"_s);
+    QTest::keyClick(a, Qt::Key_Return);
+    QApplication::processEvents();
+    QTest::keyClicks(s.edit(u"sEdit2"_s), u"400"_s);
+    EXPECT_EQ(s.window.edit(u"sEdit2"_s).text(), u"400"_s);
+    // After a calculation the focus is back in A, whose text the next typing replaces too.
+    QTest::keyClick(s.edit(u"sEdit2"_s), Qt::Key_Return);
+    QTest::keyClick(s.view.widgetFor(u"sButton1"_s), Qt::Key_Space);
+    QApplication::processEvents();
+    QTest::keyClicks(s.edit(u"sEdit1"_s), u"300"_s);
+    EXPECT_EQ(s.window.edit(u"sEdit1"_s).text(), u"300"_s);
+    EXPECT_EQ(s.edit(u"sEdit3"_s)->text(), u"505"_s);
 }
 
 TEST(DuctsecView, HoldingADisablesItsFieldAndShowsB)

@@ -195,10 +195,16 @@ TEST(Ductsec, AnyCharacterOnAFocusedButtonCalculates)
     Fixture f;
     f.window.edit(u"sEdit1"_s).setText(u"500"_s);
     f.window.edit(u"sEdit2"_s).setText(u"300"_s);
+    QStringList selected;
+    f.window.onSelectAll = [&selected](const QString& name) { selected << name; };
     f.window.setFocus(u"sButton1"_s);
     EXPECT_EQ(f.window.sButton1KeyPress(u'q'), std::nullopt);
     EXPECT_EQ(f.window.edit(u"sEdit3"_s).text(), u"437"_s);
     EXPECT_EQ(f.window.focused(), u"sEdit1"_s);
+    // The field the focus comes back to, as every field Enter moves to, has its text selected.
+    f.window.edit(u"sEdit1"_s).typeChar(QChar(13));
+    f.window.edit(u"sEdit2"_s).typeChar(QChar(13));
+    EXPECT_EQ(selected, (QStringList{u"sEdit1"_s, u"sEdit2"_s}));
 
     f.window.edit(u"sEdit4"_s).setText(u""_s);
     f.window.setFocus(u"sButton2"_s);

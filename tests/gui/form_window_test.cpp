@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -387,3 +389,37 @@ TEST_F(FormWindowTest, ModelOutlivesAClosedWindow)
 }
 
 }  // namespace
+
+TEST_F(FormWindowTest, ADateFieldIsADateEditWithACalendarBothWays)
+{
+    auto& date = s.form.add<DateEdit>("sDateEdit1", &s.form.get<TabSheet>("TabSheet1"));
+    date.setCaption("Дата заказа");
+    date.setDate(QDate(2026, 1, 15));
+    FormWindow w(s.form, ui);
+    auto* field = widget<QDateEdit>(w, "sDateEdit1");
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(field->calendarPopup());
+    EXPECT_EQ(field->date(), QDate(2026, 1, 15));
+    field->setDate(QDate(2026, 3, 5));  // as a day chosen in the calendar
+    EXPECT_EQ(date.text(), "05.03.2026");
+    EXPECT_EQ(date.date(), QDate(2026, 3, 5));
+    // A text that is no date shows blank and stays in the model for its reader to refuse.
+    date.setText("31.02.2026");
+    EXPECT_EQ(field->text().trimmed(), "");
+    EXPECT_EQ(date.text(), "31.02.2026");
+    EXPECT_FALSE(date.date().isValid());
+}
+
+TEST_F(FormWindowTest, LeavingAListRunsItsExitButOpeningItsDropDownDoesNot)
+{
+    int exits = 0;
+    s.form.combo("ComboBox1").onExit = [&exits] { ++exits; };
+    FormWindow w(s.form, ui);
+    auto* combo = widget<QComboBox>(w, "ComboBox1");
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(combo, &popup);
+    EXPECT_EQ(exits, 0);
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(combo, &tab);
+    EXPECT_EQ(exits, 1);
+}

@@ -221,7 +221,7 @@ void Runner::dumpControl(const QString& qualified)
     forms::Control& c = control(qualified);
     using forms::Kind;
     switch (c.kind()) {
-    case Kind::Edit: print(name + u'\t' + static_cast<forms::Edit&>(c).text()); break;
+    case Kind::Edit: case Kind::DateEdit: print(name + u'\t' + static_cast<forms::Edit&>(c).text()); break;
     case Kind::Memo: print(name + u'\t' + static_cast<forms::Memo&>(c).lines().join(u"\\n"_s)); break;
     case Kind::CheckBox: print(name + u'\t' + (static_cast<forms::CheckBox&>(c).checked() ? u"1"_s : u"0"_s)); break;
     case Kind::RadioButton:

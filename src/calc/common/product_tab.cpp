@@ -105,6 +105,12 @@ forms::KeyFilter keyFilter(app::MainWindow& w, forms::Control& input, const KeyR
             return std::nullopt;
         };
     case Keys::Locked: return [](QChar) -> std::optional<QChar> { return std::nullopt; };
+    case Keys::DigitsAnyEnter:
+        return [&w, rule](QChar c) -> std::optional<QChar> {
+            if (c == kBackspace || (c >= u'0' && c <= u'9')) return c;
+            if (c == kEnter) moveOn(w, rule);
+            return std::nullopt;
+        };
     case Keys::DigitsOnly:
         return [](QChar c) -> std::optional<QChar> {
             if (c == kBackspace || (c >= u'0' && c <= u'9')) return c;
@@ -150,14 +156,16 @@ forms::Handler releaseHandler(app::MainWindow& w, forms::Edit& edit, Release rel
     return {};
 }
 
-forms::Handler keepWhenEmptyExit(app::MainWindow& w, forms::Edit& edit)
+forms::Handler keepWhenEmptyExit(app::MainWindow& w, forms::Control& input)
 {
-    return [&w, &edit] {
-        // Two empty edits must not hand the focus to each other for ever.
+    return [&w, &input] {
+        // Two empty inputs must not hand the focus to each other for ever.
         static bool refocusing = false;
-        if (refocusing || !edit.text().isEmpty() || !w.moveFocus) return;
+        auto* list = dynamic_cast<forms::ComboBox*>(&input);
+        const bool empty = list ? list->itemIndex() < 0 : textOf(input).isEmpty();
+        if (refocusing || !empty || !w.moveFocus) return;
         refocusing = true;
-        w.moveFocus(edit);
+        w.moveFocus(input);
         refocusing = false;
     };
 }
@@ -210,6 +218,7 @@ void buildProductTab(app::MainWindow& w, const ProductTab& tab)
             for (const char16_t* item : d.items) items << QString::fromUtf16(item);
             l.setItems(items);
             l.setItemIndex(d.itemIndex);
+            if (d.keepWhenEmpty) l.onExit = keepWhenEmptyExit(w, l);
             c = &l;
             break;
         }

@@ -34,6 +34,7 @@ enum class Keys {
     ListText,  // nothing is typed into the list; Enter moves on while the list shows a text
     Locked,    // a connection list: no key at all, it changes only with the mouse
     DigitsOnly,     // an optional size: digits 0-9 and Backspace; Enter does nothing
+    DigitsAnyEnter,  // as Digits, but Enter moves on also while the text is empty
     SizeAnyEnter,   // as Size, but Enter moves on also while the text is empty
     DecimalDiscount,  // as Discount, and one decimal comma ("." typed gives ",")
 };
@@ -47,7 +48,7 @@ enum class Release {
 
 struct KeyRule {
     Keys keys = Keys::None;
-    std::array<const char16_t*, 4> next = {};
+    std::array<const char16_t*, 5> next = {};
 };
 
 struct ControlDecl {
@@ -64,7 +65,8 @@ struct ControlDecl {
     bool selectAllOnClick = false;
     forms::Geometry geometry = {};
     Release release = Release::None;
-    bool keepWhenEmpty = false;  // the focus cannot leave the edit while it is empty
+    bool keepWhenEmpty = false;  // the focus cannot leave the edit while it is empty, nor the list
+                                 // while no item is chosen
 };
 
 // Declaration helpers; geometry is left, top, width (height only where it is not the natural one).
@@ -160,6 +162,6 @@ forms::KeyFilter keyFilter(app::MainWindow& w, forms::Control& input, const KeyR
 
 // The key-release normaliser of an edit, and its exit that keeps the focus while it is empty.
 forms::Handler releaseHandler(app::MainWindow& w, forms::Edit& edit, Release release);
-forms::Handler keepWhenEmptyExit(app::MainWindow& w, forms::Edit& edit);
+forms::Handler keepWhenEmptyExit(app::MainWindow& w, forms::Control& input);
 
 }  // namespace calc

@@ -60,13 +60,17 @@ bool showTypePicture(app::MainWindow& w, const char16_t* image, const char16_t* 
     return found;
 }
 
-void squareRoundPicture(app::MainWindow& w)
+namespace {
+
+// A reopened or recalculated row's sketch: its own panel's type, whatever panel the tab shows.
+void loadTypePicture(app::MainWindow& w, const PanelSwitch& s, bool nonStandard)
 {
-    const bool nonStandard = w.radio(u"RadioButton10"_s).checked();
-    const int item = w.combo(nonStandard ? u"sComboBox91"_s : u"sComboBox90"_s).itemIndex();
-    const QString file = picturePath(w, u"kvkrbtip"_s + QString::number(item + 1) + u".gif"_s);
-    if (QFileInfo::exists(file)) w.image(u"Image12"_s).setPictureFile(file);
+    const int item = w.combo(QString::fromUtf16(nonStandard ? s.nonStandardTypes : s.standardTypes)).itemIndex();
+    const QString file = picturePath(w, QString::fromUtf16(s.stem) + QString::number(item + 1) + u".gif"_s);
+    if (QFileInfo::exists(file)) w.image(QString::fromUtf16(s.image)).setPictureFile(file);
 }
+
+}  // namespace
 
 void installTransitions(Calculators& calculators)
 {
@@ -113,6 +117,8 @@ void installTransitions(Calculators& calculators)
         }
     };
     bindSwitch(w, kRectSwitch);
+    w.button(kRectTransitionPictureButton[0].str()).onClick = [&w] { loadTypePicture(w, kRectSwitch, false); };
+    w.button(kRectTransitionNsPictureButton[0].str()).onClick = [&w] { loadTypePicture(w, kRectSwitch, true); };
 
     // The square-to-round transition: a type other than the first closes the F option.
     buildProductTab(w, kSquareRoundSwitch);
@@ -126,7 +132,8 @@ void installTransitions(Calculators& calculators)
     };
     w.check(u"sCheckBox57"_s).onClick = [&w] { sCheckBox57Click(w); };
     w.combo(u"sComboBox91"_s).onChange = [&w] { sComboBox91Change(w); };
-    w.button(kSquareRoundPictureButton[0].str()).onClick = [&w] { squareRoundPicture(w); };
+    w.button(kSquareRoundPictureButton[0].str()).onClick = [&w] { loadTypePicture(w, kSquareRoundPanels, false); };
+    w.button(kSquareRoundNsPictureButton[0].str()).onClick = [&w] { loadTypePicture(w, kSquareRoundPanels, true); };
     bindSwitch(w, kSquareRoundPanels);
 
     // The conical ending: the length is given only while its box is ticked.

@@ -111,6 +111,8 @@ constexpr ControlDecl kSwitchControls[] = {
     radio(RadioButton4, u"Нестандартный", false, {140, 6, 130, -1}),
     disabled(list(sComboBox87, u"", kSixTypes, 0, {Keys::Locked, {}}, {140, 30, 100, -1})),
     image(Image11, u"kvkvbtip1.gif", {10, 58, 260, 150}),
+    hidden(button(kRectTransitionPictureButton[0], u"обнов", {})),
+    hidden(button(kRectTransitionNsPictureButton[0], u"обнов", {})),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
@@ -301,11 +303,13 @@ const CalculatorDecl kRectTransitionNs{
 const RestoreDecl kRectTransitionRestore{.tab = &kRectTransitionTab,
                                          .calculator = &kRectTransition,
                                          .panel = PanelChoice::Standard,
-                                         .radio = RadioButton3};
+                                         .radio = RadioButton3,
+                                         .then = kRectTransitionPictureButton};
 const RestoreDecl kRectTransitionNsRestore{.tab = &kRectTransitionNsTab,
                                            .calculator = &kRectTransitionNs,
                                            .panel = PanelChoice::NonStandard,
-                                           .radio = RadioButton4};
+                                           .radio = RadioButton4,
+                                           .then = kRectTransitionNsPictureButton};
 
 void Button12Click(Calculation& run)
 {

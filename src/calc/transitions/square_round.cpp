@@ -64,6 +64,7 @@ constexpr ControlDecl kSwitchControls[] = {
     disabled(list(sComboBox91, u"", kSixTypes, 0, {Keys::Locked, {}}, {140, 30, 100, -1})),
     image(Image12, u"kvkrbtip1.gif", {10, 58, 260, 150}),
     hidden(button(kSquareRoundPictureButton[0], u"обнов", {})),
+    hidden(button(kSquareRoundNsPictureButton[0], u"обнов", {})),
 };
 
 // The type goes back before the F option: the option is open only for "Тип 1".

@@ -79,7 +79,7 @@ constexpr ControlDecl kControls[] = {
     edit(LabeledEdit198, u"Введите А, мм", u"400", {Keys::Size, {LabeledEdit199}}, {150, 6, 90, -1}),
     edit(LabeledEdit199, u"Введите В, мм", u"400", {Keys::Size, {LabeledEdit200}}, {150, 30, 90, -1}),
     edit(LabeledEdit200, u"Введите D, мм", u"315", {Keys::Size, {LabeledEdit201}}, {150, 54, 90, -1}),
-    edit(LabeledEdit201, u"Введите L, мм", u"500", {Keys::Size, {sEdit102, sEdit103, LabeledEdit202}}, {150, 78, 90, -1}),
+    edit(LabeledEdit201, u"Введите L, мм", u"500", {Keys::Size, {sEdit102, LabeledEdit202}}, {150, 78, 90, -1}),
     disabled(label(sLabel547, u"Введите E, мм", {250, 6, 90, -1})),
     disabled(edit(sEdit102, u"", u"50", {Keys::Digits, {sEdit103, LabeledEdit202}}, {340, 6, 60, -1})),
     label(sLabel548, u"Введите F, мм", {250, 30, 90, -1}),
@@ -168,7 +168,7 @@ const RestoreDecl kSquareRoundNsRestore{.tab = &kSquareRoundNsTab,
                                         .calculator = &kSquareRoundNs,
                                         .panel = PanelChoice::NonStandard,
                                         .radio = RadioButton10,
-                                        .then = kSquareRoundPictureButton};
+                                        .then = kSquareRoundNsPictureButton};
 
 void sComboBox91Change(app::MainWindow& w)
 {

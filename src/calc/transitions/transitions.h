@@ -72,10 +72,13 @@ void priceNsRoundTransition(Calculation& run, const ConicalCall& conical);
 // A diameter that is no whole number throws util::ConversionError.
 int RoundTransitionLength(const forms::Form& w);
 
-// The hidden button of the square-to-round tab that loads the sketch of the shown panel's type (a
-// reopened row's); a missing file keeps the old picture.
+// The hidden buttons of the square transition tabs that load the sketch of a panel's type into the
+// tab's picture, pressed after a row of that panel is reopened or recalculated (whichever panel the
+// tab shows); a missing file keeps the old picture, with no message.
 inline constexpr ButtonName kSquareRoundPictureButton[] = {ButtonName{u"sButtonKvKrPict"}};
-void squareRoundPicture(app::MainWindow& w);
+inline constexpr ButtonName kSquareRoundNsPictureButton[] = {ButtonName{u"sButtonKvKrPictN"}};
+inline constexpr ButtonName kRectTransitionPictureButton[] = {ButtonName{u"sButtonKvKvPict"}};
+inline constexpr ButtonName kRectTransitionNsPictureButton[] = {ButtonName{u"sButtonKvKvPictN"}};
 
 // The square-to-round transition, standard (`Button32`); the F option `sCheckBox57` is open for
 // "Тип 1" only and enables its edit while ticked.

@@ -344,6 +344,19 @@ TEST_F(RectElbow, ReleaseAndExitNormalisers)
     set("LabeledEdit153", u"130"_s);
     w().edit(u"LabeledEdit153"_s).onExit();
     EXPECT_EQ(focused, u""_s);
+    // A material list left with no item chosen keeps the focus.
+    for (const QString& name : {u"ComboBox4"_s, u"ComboBox41"_s}) {
+        forms::ComboBox& list = w().combo(name);
+        ASSERT_TRUE(list.onExit) << name.toStdString();
+        focused.clear();
+        list.setItemIndex(-1);
+        list.onExit();
+        EXPECT_EQ(focused, name);
+        focused.clear();
+        list.setItemIndex(1);
+        list.onExit();
+        EXPECT_EQ(focused, u""_s);
+    }
 }
 
 TEST_F(RectElbow, OlderNonStandardRowTakesBAndHFromTheirOldColumns)

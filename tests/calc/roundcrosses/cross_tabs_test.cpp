@@ -101,6 +101,31 @@ TEST_F(CrossTabs, KeysOfTheInputs)
     EXPECT_EQ(w().edit(u"sEdit264"_s).text(), u"700"_s);
 }
 
+TEST_F(CrossTabs, UniversalSelectorEnterChain)
+{
+    // Combination 4 (rectangular base, two round branches): slot 5 and the optional lengths are off,
+    // so slot 4 goes on to the quantity, also when empty; an empty discount goes on to "Расчет".
+    choose("sComboBox223", 1);
+    ASSERT_FALSE(w().edit(u"sEdit294"_s).enabled());
+    struct Case {
+        const char* input;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"sEdit293", "200", "sEdit296"}, {"sEdit293", "", "sEdit296"}, {"sEdit297", "", "sButton44"},
+        {"sEdit297", "5", "sButton44"}, {"sEdit292", "", "sEdit292"},
+    };
+    for (const Case& c : cases) {
+        const auto [text, to] = typeKey(c.input, c.before, "Enter");
+        EXPECT_EQ(to, c.after) << c.input << " '" << c.before << "'";
+        EXPECT_EQ(text, c.before);
+    }
+    // The discount takes digits only.
+    EXPECT_EQ(typeKey("sEdit297", "5", "-").first, "5");
+    EXPECT_EQ(typeKey("sEdit297", "5", "0").first, "50");
+}
+
 TEST_F(CrossTabs, PicturesFollowTheAngles)
 {
     // Sketches that exist in the data folder; the others stand in with the tab's stand-in picture.

@@ -253,3 +253,39 @@ TEST_F(RectTee, FlangeEndKeepsManualZinc)
     // The flange goes around the sheet: 400 + 2 x 0,7 + 2.
     EXPECT_EQ(cell(col::Size1, 1), u"403x403"_s);
 }
+
+TEST_F(RectTee, EnterInTheOptionalSizesMovesOnAlsoWhenEmpty)
+{
+    // D and L of the two non-standard panels move on whatever they hold, to the next size ticked on;
+    // the other sizes keep the focus while empty.
+    struct Case {
+        const char* edit;
+        const char* text;
+        std::vector<const char*> ticked;
+        const char* goesTo;
+    };
+    const Case cases[] = {
+        {"LabeledEdit50", "", {}, "LabeledEdit51"},
+        {"LabeledEdit50", "200", {"sCheckBox22"}, "LabeledEdit52"},
+        {"LabeledEdit50", "", {"sCheckBox24"}, "LabeledEdit53"},
+        {"LabeledEdit52", "", {"sCheckBox22"}, "LabeledEdit51"},
+        {"LabeledEdit52", "", {"sCheckBox22", "sCheckBox24"}, "LabeledEdit53"},
+        {"LabeledEdit60", "", {}, "LabeledEdit63"},
+        {"LabeledEdit60", "", {"sCheckBox23"}, "LabeledEdit61"},
+        {"LabeledEdit61", "", {"sCheckBox23", "sCheckBox25"}, "LabeledEdit62"},
+        {"LabeledEdit61", "", {"sCheckBox23"}, "LabeledEdit63"},
+        {"LabeledEdit49", "", {}, "LabeledEdit49"},
+        {"LabeledEdit59", "", {}, "LabeledEdit59"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        for (const char* box : {"sCheckBox22", "sCheckBox23", "sCheckBox24", "sCheckBox25"}) tick(box, false);
+        for (const char* box : c.ticked) tick(box);
+        forms::Edit& edit = w().edit(QLatin1String(c.edit));
+        edit.setText(QString::fromUtf8(c.text));
+        focused.clear();
+        edit.typeChar(QChar(13));
+        EXPECT_EQ(focused.toStdString(), c.goesTo);
+        EXPECT_EQ(edit.text().toStdString(), c.text);
+    }
+}

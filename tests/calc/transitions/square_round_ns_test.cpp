@@ -229,7 +229,7 @@ TEST_F(SquareRoundNs, TypingOnTheTransitionTabs)
         const char *control, *focus;
     };
     for (const Step& s : {Step{5, "LabeledEdit201", "sEdit102"}, Step{5, "sEdit102", "sEdit103"},
-                          Step{0, "LabeledEdit201", "sEdit103"}, Step{0, "sEdit103", "LabeledEdit202"},
+                          Step{0, "LabeledEdit201", "LabeledEdit202"}, Step{0, "sEdit103", "LabeledEdit202"},
                           Step{3, "LabeledEdit201", "LabeledEdit202"}, Step{3, "LabeledEdit202", "ComboBox48"},
                           Step{3, "ComboBox48", "Edit42"}, Step{3, "Edit42", "Button40"}}) {
         choose("sComboBox91", s.type);

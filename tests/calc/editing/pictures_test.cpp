@@ -1,0 +1,182 @@
+// Every sketch the product tabs show or the calculators write into column 89 is a file of the default
+// Data folder. The walk goes over the declarations, the pictures a priced row names and the sketches
+// the tabs load as every list item and check box is chosen and the picture buttons are pressed.
+#include "calc/editing/editing_fixture.h"
+#include "util/paths.h"
+
+#include <QDirIterator>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPict = QStringLiteral(STAVLO_TEST_DATA) + u"/pict"_s;
+
+bool isPicture(const QString& name)
+{
+    return !name.isEmpty() && QFileInfo(util::resolvePath(kPict, name)).isFile();
+}
+
+// The controls under a control, itself included.
+void collect(forms::Control& c, std::vector<forms::Control*>& out)
+{
+    out.push_back(&c);
+    for (forms::Control* child : c.children()) collect(*child, out);
+}
+
+}  // namespace
+
+class Pictures : public EditingTest {
+public:
+    QSet<QString> shown;
+
+    // The program's own Data\Pict, so that no sketch falls back to another for want of a copy.
+    void copyPictures() const
+    {
+        QDirIterator it(kPict, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString target = data(u"pict/"_s + QDir(kPict).relativeFilePath(file));
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::remove(target);
+            QFile::copy(file, target);
+        }
+    }
+    // What every image of the window shows now, as a name under Data\Pict.
+    void recordImages()
+    {
+        for (const auto& c : w().controls()) {
+            const auto* image = dynamic_cast<const forms::Image*>(c.get());
+            if (!image || image->pictureFile().isEmpty()) continue;
+            const QString file = QDir::fromNativeSeparators(image->pictureFile());
+            const int at = file.indexOf(u"/pict/"_s, 0, Qt::CaseInsensitive);
+            shown << (at < 0 ? file : file.mid(at + 6)) + u"  ("_s + image->name() + u')';
+        }
+    }
+    std::vector<std::string> missing() const
+    {
+        std::vector<std::string> out;
+        for (const QString& s : shown) {
+            const QString name = s.section(u"  ("_s, 0, 0);
+            if (!isPicture(name)) out.push_back(s.toStdString());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST_F(Pictures, EveryDeclaredAndWrittenPictureIsInTheDataFolder)
+{
+    copyPictures();
+    for (const calc::CalculatorDecl* decl : calculators->all()) {
+        if (decl->picture && *decl->picture) shown << QString::fromUtf16(decl->picture) + u"  ("_s + QString::fromUtf16(decl->button) + u')';
+    }
+    recordImages();
+
+    priceEveryProduct();
+    for (int r = 1; r < grid().rowCount() - 1; ++r) {
+        const QString picture = grid().cell(estimate::col::Picture, r);
+        if (!picture.isEmpty()) shown << picture + u"  (row "_s + grid().cell(estimate::col::Name, r) + u')';
+    }
+    EXPECT_EQ(missing(), std::vector<std::string>{});
+}
+
+TEST_F(Pictures, EverySketchATabLoadsIsInTheDataFolder)
+{
+    copyPictures();
+    // Each product page once, with the buttons its restores press to refresh its sketches.
+    QHash<QString, QStringList> pages;
+    for (const calc::RestoreDecl* r : calculators->restores()) {
+        QStringList& buttons = pages[QString::fromUtf16(r->tab->page)];
+        for (const calc::ButtonName& b : r->beforeCalculator) buttons << b.str();
+        for (const calc::ButtonName& b : r->then) buttons << b.str();
+    }
+    for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
+        SCOPED_TRACE(page.key().toStdString());
+        std::vector<forms::Control*> controls;
+        collect(w().tabSheet(page.key()), controls);
+        const auto refresh = [&] {
+            for (const QString& b : page.value()) w().runCommand([&] { w().button(b).click(); });
+            recordImages();
+        };
+        for (forms::Control* c : controls) {
+            if (auto* radio = dynamic_cast<forms::RadioButton*>(c)) {
+                w().runCommand([&] { radio->setChecked(true); });
+                refresh();
+            }
+        }
+        for (forms::Control* c : controls) {
+            if (auto* box = dynamic_cast<forms::CheckBox*>(c)) {
+                for (const bool on : {true, false}) {
+                    w().runCommand([&] { box->setChecked(on); });
+                    refresh();
+                }
+            }
+        }
+        for (forms::Control* c : controls) {
+            auto* list = dynamic_cast<forms::ComboBox*>(c);
+            if (!list) continue;
+            const int was = list->itemIndex();
+            for (int i = 0; i < list->items().size(); ++i) {
+                w().runCommand([&] { list->userSelect(i); });
+                refresh();
+            }
+            w().runCommand([&] { list->userSelect(was); });
+        }
+        // The branch angles of the crosses choose their sketches.
+        for (const QString& angle : {u"45"_s, u"90"_s}) {
+            for (forms::Control* c : controls) {
+                if (auto* e = dynamic_cast<forms::Edit*>(c); e && e->caption().contains(u"град"_s)) {
+                    w().runCommand([&] { e->setText(angle); });
+                    refresh();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(missing(), std::vector<std::string>{});
+    EXPECT_FALSE(ui.messageLines().join(u'\n').contains(u"Не найден файл изображения"_s)) << messages();
+}
+
+TEST_F(Pictures, AReopenedOrRecalculatedSquareTransitionShowsItsOwnType)
+{
+    const auto shows = [this](const char* image) {
+        return QFileInfo(w().image(QLatin1String(image)).pictureFile()).fileName().toStdString();
+    };
+    // The contract test's inputs, of the type given.
+    const auto priceType = [this](const char* button, const char* types, int type) {
+        for (const auto& [name, value] : editing::productInputs().value(QLatin1String(button))) {
+            input(QString::fromUtf8(name), QString::fromUtf8(value));
+        }
+        choose(types, type);
+        press(button);
+    };
+    // Rectangular transitions, one of each panel, of types 4 and 2; the tab then shows type 1.
+    w().radio(u"RadioButton4"_s).setChecked(true);
+    priceType("Button13", "sComboBox87", 3);
+    w().radio(u"RadioButton3"_s).setChecked(true);
+    priceType("Button12", "sComboBox86", 1);
+    choose("sComboBox86", 0);
+    ASSERT_EQ(messages(), "");
+    ASSERT_EQ(shows("Image11"), "kvkvbtip1.gif");
+    editModeOn();
+    select(visibleRow(1));
+    EXPECT_EQ(shows("Image11"), "kvkvbtip4.gif");
+    select(visibleRow(2));
+    EXPECT_EQ(shows("Image11"), "kvkvbtip2.gif");
+
+    // A square-to-round transition of type 6 recalculated while the tab shows the standard panel.
+    w().menuItem(u"N41"_s).click();
+    emptyEstimate();
+    w().radio(u"RadioButton10"_s).setChecked(true);
+    priceType("Button40", "sComboBox91", 5);
+    w().radio(u"RadioButton9"_s).setChecked(true);
+    choose("sComboBox90", 1);
+    ASSERT_EQ(shows("Image12"), "kvkrbtip2.gif");
+    editModeOn();
+    ui.clearMessages();
+    recalculate();
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(shows("Image12"), "kvkrbtip6.gif");
+    EXPECT_EQ(grid().cell(estimate::col::Picture, visibleRow(1)).toStdString(), "kvkrbtip6.gif");
+}
