@@ -120,6 +120,17 @@ QString shown(const forms::Control& c)
     return s;
 }
 
+// What differs between two lists of shown states, one "before -> after" a line.
+std::string changes(const QStringList& before, const QStringList& after)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i) {
+        const QString b = before.value(i), a = after.value(i);
+        if (b != a) out << b + u" -> "_s + a;
+    }
+    return out.join(u'\n').toStdString();
+}
+
 void showAll(const forms::Control& c, QStringList& out)
 {
     out << shown(c);
@@ -211,7 +222,7 @@ TEST_F(Contract, RowsFollowFromTheirOwnTabAndOtherTabsStayAsTheyWere)
         w().button(button).click();
         ASSERT_EQ(messages(), "");
         rowsOf.push_back(estimateRows());
-        EXPECT_EQ(otherPages(pageOf(&w().control(button))), others);
+        EXPECT_EQ(changes(others, otherPages(pageOf(&w().control(button)))), "");
     }
 
     for (std::size_t x = 0; x < all.size(); ++x) {
@@ -232,6 +243,6 @@ TEST_F(Contract, RowsFollowFromTheirOwnTabAndOtherTabsStayAsTheyWere)
         ui.clearMessages();
         w().button(QString::fromUtf16(decl.button)).click();
         EXPECT_EQ(messages(), "");
-        EXPECT_EQ(estimateRows(), rowsOf[x]);
+        EXPECT_EQ(changes(rowsOf[x], estimateRows()), "");
     }
 }
