@@ -276,12 +276,13 @@ void sButton37Click(Calculation& run)
     const auto k = run.priceCoefficients(size);
     const AdapterMaterial& m = kAdapterMaterials[run.itemIndex(sComboBox193)];
     const RoundConnection& branch = kSpigotConnections[run.itemIndex(sComboBox194)];
+    // The material step comes before the limits: a refused run leaves the manual zinc switch as it set it.
+    const AdapterSheet s = adapterSheet(run, m, u"p"_s, u"n"_s, size, false);
     checkNonStandard(run, m, end, branch, plate, a, b, d, h, c, l);
     const bool spigot = h != 0 && d != 0;
     if (spigot) refuseFlatSpigot(run, c);
 
     run.takeTargetRow();
-    const AdapterSheet s = adapterSheet(run, m, u"p"_s, u"n"_s, size, false);
     const double edge = run.number(set::sEdit122);
     RectEnds e;
     RectEndsOrder order = endOrder(run, a, b, size, s, run.number(s.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67));
@@ -377,7 +378,8 @@ void sButton37Click(Calculation& run)
         cost = p.purchase.pricePerKg * area * n * waste * 7.9 * s.t + share.inCost + tax;
     } else {
         const double adapterPart = plate ? 0 : e.railPrice / n + p.adapterWork;
-        const double base = static_cast<double>(util::roundHalfEven(area * p.perM2 * kN * metalK + adapterPart
+        const double perM2 = plate ? p.plateM2 : p.perM2;
+        const double base = static_cast<double>(util::roundHalfEven(area * perM2 * kN * metalK + adapterPart
                                                                     + wb * k98 + r.sealPrice + extras + w));
         price = static_cast<double>(util::roundHalfEven(base * run.retail() + e.flangePrice + r.flangePrice + share.inPrice));
         cost = p.purchase.pricePerKg * area * n * waste * density * s.t + e.flangeCost + r.flangeCost + r.sealCost
@@ -418,6 +420,7 @@ void sButton35Click(Calculation& run)
     const auto k = run.priceCoefficients(size);
     const AdapterMaterial& m = kStandardMaterials[run.itemIndex(sComboBox188)];
     const RoundConnection& branch = kSpigotConnections[run.itemIndex(sComboBox189)];
+    const AdapterSheet s = adapterSheet(run, m, u"p"_s, u"s"_s, size, true);
     if (run.limitsOn()) {
         if (a < d) run.refuse(u"Минимальный размер A = "_s + util::genText(d) + u" мм."_s);
         if (b < d) run.refuse(u"Минимальный размер B = "_s + util::genText(d) + u" мм."_s);
@@ -426,7 +429,6 @@ void sButton35Click(Calculation& run)
     }
 
     run.takeTargetRow();
-    const AdapterSheet s = adapterSheet(run, m, u"p"_s, u"s"_s, size, true);
     const double am = a / 1000, bm = b / 1000, dm = d / 1000;
     const double perimeter = 2 * (am + bm);
     RectEnds e;

@@ -217,6 +217,7 @@ void sButton41Click(Calculation& run)
     const double galvanisedK = run.priceCoefficients(bigD).galvanised;
     const double l = run.checked(sCheckBox21) ? run.number(sEdit277) : 0;
     const AdapterMaterial& m = kAdapterMaterials[run.itemIndex(sComboBox213)];
+    const AdapterSheet s = adapterSheet(run, m, u"k"_s, u"n"_s, bigD, false);
     if (run.limitsOn()) {
         if (angle < 45 || angle > 90) run.refuse(u"Угол должен быть в пределах 45-90 градусов."_s);
         if (h > 0 && h < 50) run.refuse(u"Минимальная длина H = 50 мм."_s);
@@ -235,7 +236,6 @@ void sButton41Click(Calculation& run)
     if (spigot) refuseFlatSpigot(run, angle);
 
     run.takeTargetRow();
-    const AdapterSheet s = adapterSheet(run, m, u"k"_s, u"n"_s, bigD, false);
     const Connection branchAt{branch, run.text(sEdit272)};
     const RoundEnds r = priceConnections(run, s, spigot ? &branchAt : nullptr, {end, run.text(sEdit271)},
                                          run.text(sEdit273), run.text(sEdit274), true);
@@ -337,13 +337,13 @@ void sButton36Click(Calculation& run)
     const AdapterMaterial& m = kStandardMaterials[run.itemIndex(sComboBox190)];
     const RoundConnection& branch = kSpigotConnections[run.itemIndex(sComboBox191)];
     const RoundConnection& end = kSpigotConnections[run.itemIndex(sComboBox192)];
+    const AdapterSheet s = adapterSheet(run, m, u"k"_s, u"s"_s, bigD, true);
     if (run.limitsOn()) {
         if (bigD < d + 30) run.refuse(u"Минимальный диаметр D = "_s + util::genText(d + 30) + u" мм."_s);
         checkConnections(run, branch, d, end, bigD);
     }
 
     run.takeTargetRow();
-    const AdapterSheet s = adapterSheet(run, m, u"k"_s, u"s"_s, bigD, true);
     const Connection branchAt{branch, run.text(sEdit239)};
     const RoundEnds r = priceConnections(run, s, &branchAt, {end, run.text(sEdit238)}, run.text(sEdit240),
                                          run.text(sEdit241), false);

@@ -39,7 +39,7 @@ constexpr ImageName Image23{u"Image23"};
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit69, u"Введите D, мм", u"100", {Keys::Size, {LabeledEdit70}}, {190, 10, 100, -1}),
     edit(LabeledEdit70, u"Диаметр воздух., мм", u"200", {Keys::Size, {LabeledEdit71}}, {190, 40, 100, -1}),
-    edit(LabeledEdit71, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox26}}, {190, 70, 100, -1}),
+    edit(LabeledEdit71, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox26}}, {190, 70, 100, -1}),
     list(ComboBox26, u"Материал", kMaterialItems, 0, {Keys::List, {Edit23, Button20}}, {190, 100, 170, -1}),
     edit(Edit23, u"Скидка, %", u"", {Keys::Discount, {Button20}}, {190, 130, 100, -1}),
     list(sComboBox114, u"Вид соединения", kFirstEndItems, kNoConnectionItem, {Keys::List, {}}, {190, 160, 170, -1}),
@@ -75,7 +75,7 @@ constexpr ControlDecl kFreeControls[] = {
     edit(LabeledEdit184, u"Введите D, мм", u"100", {Keys::Size, {LabeledEdit185}}, {190, 10, 100, -1}),
     edit(LabeledEdit185, u"Диаметр воздух., мм", u"200", {Keys::Size, {LabeledEdit186}}, {190, 40, 100, -1}),
     edit(LabeledEdit186, u"Длина L, мм", u"150", {Keys::Size, {LabeledEdit187}}, {190, 70, 100, -1}),
-    edit(LabeledEdit187, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox45}}, {190, 100, 100, -1}),
+    edit(LabeledEdit187, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox45}}, {190, 100, 100, -1}),
     list(ComboBox45, u"Материал", kFreeRoundMaterialItems, 0, {Keys::List, {Edit39, Button37}}, {190, 130, 170, -1}),
     edit(Edit39, u"Скидка, %", u"", {Keys::Discount, {Button37}}, {190, 160, 100, -1}),
     list(sComboBox115, u"Вид соединения", kFirstEndItems, kNoConnectionItem, {Keys::List, {}}, {190, 190, 170, -1}),

@@ -6,6 +6,7 @@
 #include "calc/branchins/round_body.h"
 #include "calc/branchins/sketches.h"
 #include "calc/common/calculators.h"
+#include "calc/common/call_protocol.h"
 #include "calc/common/metal.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
@@ -33,7 +34,7 @@ constexpr ImageName Image7{u"Image7"};
 
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit9, u"Диаметр D, мм", u"100", {Keys::Size, {LabeledEdit16}}, {190, 10, 100, -1}),
-    edit(LabeledEdit16, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox5}}, {190, 40, 100, -1}),
+    edit(LabeledEdit16, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox5}}, {190, 40, 100, -1}),
     list(ComboBox5, u"Материал", kMaterialItems, 0, {Keys::List, {Edit7, Button7}}, {190, 70, 170, -1}),
     edit(Edit7, u"Скидка, %", u"", {Keys::Discount, {Button7}}, {190, 100, 100, -1}),
     list(sComboBox21, u"Вид соединения 1", kFirstEndItems, kNoConnectionItem, {Keys::List, {}}, {190, 130, 170, -1}),
@@ -65,7 +66,7 @@ constexpr ImageName Image35{u"Image35"};
 constexpr ControlDecl kFreeControls[] = {
     edit(LabeledEdit172, u"Диаметр D, мм", u"160", {Keys::Size, {LabeledEdit173}}, {190, 10, 100, -1}),
     edit(LabeledEdit173, u"Длина L, мм", u"160", {Keys::Size, {LabeledEdit174}}, {190, 40, 100, -1}),
-    edit(LabeledEdit174, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox42}}, {190, 70, 100, -1}),
+    edit(LabeledEdit174, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox42}}, {190, 70, 100, -1}),
     list(ComboBox42, u"Материал", kFreeRoundMaterialItems, 0, {Keys::List, {Edit36, Button34}}, {190, 100, 170, -1}),
     edit(Edit36, u"Скидка, %", u"", {Keys::Discount, {Button34}}, {190, 130, 100, -1}),
     list(sComboBox88, u"Вид соединения 1", kFirstEndItems, kNoConnectionItem, {Keys::List, {}}, {190, 160, 170, -1}),
@@ -139,7 +140,7 @@ void sButton58Click(app::MainWindow& w)
 
 BranchInRow runRoundBranchIn(Calculation& caller, const BranchInOrder& order)
 {
-    // The tab keeps the order afterwards, as after a user's run.
+    const KeptTab kept(caller, kRoundStraight);
     caller[LabeledEdit9].setText(order.diameter);
     caller[LabeledEdit16].setText(order.quantity);
     caller[ComboBox5].setItemIndex(order.material);

@@ -218,6 +218,7 @@ public:
     void refuseUnpricedSize(const Row& row) const;
 
 private:
+    friend class KeptTab;  // finds the callee's tab declaration among the calculators
     // A quantity below 1 or a discount above 100 % in the tab is refused before anything is priced,
     // however it got there (typed, pasted, put back from a row).
     void checkQuantityAndDiscount() const;

@@ -1,10 +1,14 @@
 #include "calc/common/call_protocol.h"
 
 #include "app/main_window.h"
+#include "calc/common/calculators.h"
+#include "calc/common/product_tab.h"
+#include "calc/common/restore.h"
 #include "estimate/estimate_grid.h"
 #include "util/numbers.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +91,117 @@ FlangeRow readFlangeRow(const Row& row)
         }
     }
     return f;
+}
+
+namespace {
+
+void collect(forms::Control& c, std::vector<forms::Control*>& out)
+{
+    out.push_back(&c);
+    for (forms::Control* child : c.children()) collect(*child, out);
+}
+
+// Sets a state with the control's handler taken off for the moment: putting a tab back is no user's
+// action, and nothing may follow from it.
+template <class C>
+void quietly(C& c, forms::Handler C::*handler, const std::function<void()>& set)
+{
+    forms::Handler h = std::exchange(c.*handler, {});
+    set();
+    c.*handler = std::move(h);
+}
+
+const ControlDecl* declared(const ProductTab& tab, const char16_t* name)
+{
+    const QString n = QString::fromUtf16(name);
+    for (const ControlDecl& d : tab.controls) {
+        if (QString::fromUtf16(d.name) == n) return &d;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+KeptTab::KeptTab(const Calculation& caller, const CalculatorDecl& callee)
+{
+    const app::MainWindow& w = caller.window();
+    forms::Control* page = &w.control(QString::fromUtf16(callee.button));
+    while (page && page->kind() != forms::Kind::TabSheet) page = page->parent();
+    if (!page) return;
+    std::vector<forms::Control*> controls;
+    collect(*page, controls);
+    m_noted.reserve(controls.size());
+    for (forms::Control* c : controls) {
+        Noted n{c, c->enabled(), c->visible(), c->color(), {}, 0, {}};
+        if (auto* e = dynamic_cast<forms::Edit*>(c)) n.text = e->text();
+        else if (auto* l = dynamic_cast<forms::ComboBox*>(c)) {
+            n.text = l->text();
+            n.state = l->itemIndex();
+            n.items = l->items();
+        } else if (auto* b = dynamic_cast<forms::CheckBox*>(c)) n.state = b->checked() ? 1 : 0;
+        else if (auto* r = dynamic_cast<forms::RadioButton*>(c)) n.state = r->checked() ? 1 : 0;
+        else if (auto* i = dynamic_cast<forms::Image*>(c)) n.text = i->pictureFile();
+        else if (auto* t = dynamic_cast<forms::Captioned*>(c)) n.text = t->caption();
+        m_noted.push_back(std::move(n));
+    }
+
+    // The inputs the callee's row keeps start as declared; the order then fills what it gives.
+    const ProductTab* tab = nullptr;
+    for (const RestoreDecl* r : caller.m_calculators.restores()) {
+        if (r->calculator == &callee) tab = r->tab;
+    }
+    if (!tab || !callee.snapshot) return;
+    for (const SnapshotEntry& e : callee.snapshot->entries) {
+        const ControlDecl* d = declared(*tab, e.control);
+        if (!d) continue;
+        forms::Control& c = w.control(QString::fromUtf16(e.control));
+        switch (e.field) {
+        case Field::Text:
+            if (auto* edit = dynamic_cast<forms::Edit*>(&c)) edit->setText(QString::fromUtf16(d->text));
+            else if (auto* l = dynamic_cast<forms::ComboBox*>(&c)) l->setItemIndex(d->itemIndex);
+            break;
+        case Field::Checked:
+            if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) b->setChecked(false);
+            break;
+        case Field::Enabled: c.setEnabled(d->enabled); break;
+        case Field::ItemIndex:
+            if (auto* l = dynamic_cast<forms::ComboBox*>(&c)) l->setItemIndex(d->itemIndex);
+            break;
+        }
+    }
+}
+
+KeptTab::~KeptTab()
+{
+    // Radio buttons first unticked, then the ticked one of each group: ticking unticks the others.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Noted& n : m_noted) {
+            auto* r = dynamic_cast<forms::RadioButton*>(n.control);
+            if (!r || (n.state != 0) != (pass == 1) || r->checked() == (n.state != 0)) continue;
+            quietly(*r, &forms::RadioButton::onClick, [&] { r->setChecked(n.state != 0); });
+        }
+    }
+    for (const Noted& n : m_noted) {
+        forms::Control* c = n.control;
+        if (auto* e = dynamic_cast<forms::Edit*>(c)) {
+            if (e->text() != n.text) quietly(*e, &forms::Edit::onChange, [&] { e->setText(n.text); });
+        } else if (auto* l = dynamic_cast<forms::ComboBox*>(c)) {
+            if (l->items() != n.items) l->setItems(n.items);
+            if (l->itemIndex() != n.state || l->text() != n.text) {
+                if (n.state >= 0) l->setItemIndex(n.state);
+                else l->setText(n.text);
+            }
+        } else if (auto* b = dynamic_cast<forms::CheckBox*>(c)) {
+            if (b->checked() != (n.state != 0)) quietly(*b, &forms::CheckBox::onClick, [&] { b->setChecked(n.state != 0); });
+        } else if (auto* i = dynamic_cast<forms::Image*>(c)) {
+            i->setPictureFile(n.text);
+        } else if (auto* t = dynamic_cast<forms::Captioned*>(c); t && c->kind() != forms::Kind::RadioButton) {
+            t->setCaption(n.text);
+        }
+        c->setEnabled(n.enabled);
+        c->setVisible(n.visible);
+        c->setColor(n.color);
+    }
 }
 
 }  // namespace calc

@@ -3,10 +3,16 @@
 #include "calc/common/row.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace app {
 class MainWindow;
+}
+
+namespace forms {
+class Control;
 }
 
 // What the calculators that run other calculators share: the hidden flag labels, and reading back
@@ -33,5 +39,33 @@ struct FlangeRow {
     double angleMetres = 0;
 };
 FlangeRow readFlangeRow(const Row& row);
+
+class Calculation;
+struct CalculatorDecl;
+
+// What a typed call promises: the callee prices the order alone, and the user finds the callee's tab
+// as it was left. Made first thing in a typed call, before the order goes in: the whole page of the
+// callee is noted, the inputs its snapshot keeps are set as the tab declares them at start (so that
+// nothing the user or an earlier call left there gets into the row), and when the call ends, also by
+// a refusal, the page is put back as noted without any handler running.
+class KeptTab {
+public:
+    KeptTab(const Calculation& caller, const CalculatorDecl& callee);
+    ~KeptTab();
+    KeptTab(const KeptTab&) = delete;
+    KeptTab& operator=(const KeptTab&) = delete;
+
+private:
+    struct Noted {
+        forms::Control* control;
+        bool enabled;
+        bool visible;
+        std::optional<quint32> color;
+        QString text;  // an edit's or a list's text, a label's caption, an image's file
+        int state;     // a list's position, a box's or radio button's tick
+        QStringList items;
+    };
+    std::vector<Noted> m_noted;
+};
 
 }  // namespace calc

@@ -70,17 +70,6 @@ forms::KeyFilter keyFilter(app::MainWindow& w, forms::Control& input, const KeyR
             if (c == kBackspace || (c >= u'1' && c <= u'9')) return c;
             if (c == u'0') {
                 auto* edit = dynamic_cast<forms::Edit*>(&input);
-                if (edit && emptyOrZero(edit->text())) edit->setText(u"1"_s);
-                return c;
-            }
-            if (c == kEnter) enterUnlessEmpty();
-            return std::nullopt;
-        };
-    case Keys::QuantityOne:
-        return [&input, enterUnlessEmpty](QChar c) -> std::optional<QChar> {
-            if (c == kBackspace || (c >= u'1' && c <= u'9')) return c;
-            if (c == u'0') {
-                auto* edit = dynamic_cast<forms::Edit*>(&input);
                 if (!edit || !emptyOrZero(edit->text())) return c;
                 edit->setText(u"1"_s);
                 return std::nullopt;

@@ -23,14 +23,12 @@ enum class Keys {
     None,
     Size,      // digits 1-9; "0" not as the first digit; Backspace; Enter moves on unless empty
     Digits,    // digits 0-9 and Backspace; Enter moves on unless empty
-    Quantity,  // digits 1-9 and Backspace; "0" typed into an empty or "0" text makes it "1" first;
-               // Enter moves on unless empty
+    // digits 1-9 and Backspace; "0" typed into an empty or "0" text makes it "1" and is dropped, so
+    // that it reads as one piece, not ten; Enter moves on unless empty
+    Quantity,
     Discount,  // digits, "-" and Backspace (no decimal comma); Enter moves on
     List,      // nothing is typed into the list; Enter moves on (a material list: to the discount
                // while it is enabled, else to "Расчет")
-    // digits 1-9 and Backspace; "0" typed into an empty or "0" text makes it "1" and is dropped;
-    // Enter moves on unless empty
-    QuantityOne,
     ListText,  // nothing is typed into the list; Enter moves on while the list shows a text
     Locked,    // a connection list: no key at all, it changes only with the mouse
     DigitsOnly,     // an optional size: digits 0-9 and Backspace; Enter does nothing

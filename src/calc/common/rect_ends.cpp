@@ -64,13 +64,8 @@ void priceRectEnd(Calculation& run, RectEnds& r, int end, const RectConnection& 
         // Flange sizes: around the sheet with a millimetre to spare on each side.
         const double flangeA = static_cast<double>(util::roundHalfEven(sides.sideA + 2 * order.thickness + 2));
         const double flangeB = static_cast<double>(util::roundHalfEven(sides.sideB + 2 * order.thickness + 2));
-        // The flange's run switches the manual zinc thickness off; this product's run keeps it, so
-        // that its snapshot records the thickness it was priced with.
-        auto& zinc = run[set::CheckBox55];
-        const bool zincWasChecked = zinc.checked();
         const FlangeRow f = flanges::runRectFlange(
             run, {flangeA, flangeB, c.flangeMaterial, order.quantityText, order.discountText}, {u"TolUVoz"_s, 3});
-        zinc.setChecked(zincWasChecked);
         if (f.rectLabel) r.labels[i] = *f.rectLabel + (c.sf ? u"сф"_s : QString());
         r.angles.add(f);
         r.flangeWeight += f.weight;

@@ -53,7 +53,8 @@ struct CrossSheet {
 };
 // Chooses the sheet of the material item for the size (automatic stainless without the 0,8 cap);
 // `automaticByThickness`: the automatic stainless item is welded from 1 mm and thin up to 1 mm.
-// A stainless size the standards grid does not cover is refused: the cross would have no sheet.
+// A stainless size the standards grid does not cover has no sheet: the caller refuses it after its
+// limits (`requireThickness`), so that a size beyond them is told as such.
 CrossSheet crossSheet(Calculation& run, const CrossMaterial& m, int size, bool automaticByThickness);
 
 // The rectangular ends' order of a cross: flanging over 1 mm costs the price times t.

@@ -43,7 +43,7 @@ constexpr ControlDecl kStandardControls[] = {
     edit(LabeledEdit230, u"Введите D, мм", u"300", {Keys::Size, {LabeledEdit231}}, {150, 100, 80, -1}),
     edit(LabeledEdit231, u"Введите К, мм", u"400", {Keys::Size, {LabeledEdit232}}, {150, 130, 80, -1}),
     edit(LabeledEdit232, u"Введите М, мм", u"400", {Keys::Size, {LabeledEdit233}}, {150, 160, 80, -1}),
-    edit(LabeledEdit233, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox54}}, {150, 190, 80, -1}),
+    edit(LabeledEdit233, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox54}}, {150, 190, 80, -1}),
     list(ComboBox54, u"Материал", tees::kStandardTeeMaterialItems, 0, {Keys::List, {LabeledEdit234, Button44}},
          {390, 10, 150, -1}),
     edit(LabeledEdit234, u"Скидка, %", u"", {Keys::Discount, {Button44}}, {390, 40, 80, -1}),
@@ -106,7 +106,7 @@ constexpr ControlDecl kControls[] = {
     disabled(edit(sEdit174, u"H2, мм", u"100", {Keys::SizeAnyEnter, {sEdit175, sEdit161}}, {330, 32, 70, -1})),
     checkBox(sCheckBox28, u"", {405, 59, 20, -1}),
     disabled(edit(sEdit175, u"H3, мм", u"100", {Keys::Size, {sEdit161}}, {330, 59, 70, -1})),
-    edit(sEdit161, u"Количество, шт.", u"1", {Keys::QuantityOne, {sComboBox140}}, {330, 86, 70, -1}),
+    edit(sEdit161, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox140}}, {330, 86, 70, -1}),
     list(sComboBox140, u"Материал", kRectCrossMaterialItems, 0, {Keys::List, {sEdit162, sButton22}},
          {330, 113, 120, -1}),
     edit(sEdit162, u"Скидка, %", u"", {Keys::Discount, {sButton22}}, {330, 140, 70, -1}),
@@ -300,6 +300,7 @@ void sButton22Click(Calculation& run)
     // With the limits off an angle of 0 would divide by zero further on.
     refuseZeroAngle(run, u2, u"Угол u2 должен быть в пределах 45-90 градусов."_s);
     refuseZeroAngle(run, u3, u"Угол u3 должен быть в пределах 45-90 градусов."_s);
+    requireThickness(run, s.sheet, size);
     run.takeTargetRow();
     if (!lengthGiven) length = lengthFor(200);
 

@@ -49,7 +49,7 @@ constexpr ControlDecl kRoundControls[] = {
     disabled(edit(sEdit328, u"H2, мм", u"100", {Keys::SizeAnyEnter, {sEdit329, sEdit330}}, {590, 37, 70, -1})),
     checkBox(sCheckBox40, u"", {665, 64, 20, -1}),
     disabled(edit(sEdit329, u"H3, мм", u"100", {Keys::Size, {sEdit330}}, {590, 64, 70, -1})),
-    edit(sEdit330, u"Количество, шт.", u"1", {Keys::QuantityOne, {sComboBox236}}, {590, 91, 70, -1}),
+    edit(sEdit330, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox236}}, {590, 91, 70, -1}),
     list(sComboBox236, u"Материал", kRoundCrossMaterialItems, 0, {Keys::List, {sEdit331}}, {590, 118, 130, -1}),
     edit(sEdit331, u"Скидка, %", u"", {Keys::Discount, {sButton49}}, {590, 145, 70, -1}),
     list(sComboBox237, u"Вид соединения 1", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {850, 10, 150, -1}),
@@ -107,7 +107,7 @@ constexpr ControlDecl kMixedControls[] = {
     disabled(edit(sEdit342, u"H2, мм", u"100", {Keys::SizeAnyEnter, {sEdit343, sEdit344}}, {590, 37, 70, -1})),
     checkBox(sCheckBox44, u"", {665, 64, 20, -1}),
     disabled(edit(sEdit343, u"H3, мм", u"100", {Keys::Size, {sEdit344}}, {590, 64, 70, -1})),
-    edit(sEdit344, u"Количество, шт.", u"1", {Keys::QuantityOne, {sComboBox241}}, {590, 91, 70, -1}),
+    edit(sEdit344, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox241}}, {590, 91, 70, -1}),
     list(sComboBox241, u"Материал", kRoundCrossMaterialItems, 0, {Keys::List, {sEdit345}}, {590, 118, 130, -1}),
     edit(sEdit345, u"Скидка, %", u"", {Keys::Discount, {sButton50}}, {590, 145, 70, -1}),
     list(sComboBox242, u"Вид соединения 1", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {850, 10, 150, -1}),
@@ -285,6 +285,7 @@ void sButton49Click(Calculation& run)
     // With the limits off an angle of 0 would divide by zero further on.
     refuseZeroAngle(run, u2, u"Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."_s);
     refuseZeroAngle(run, u3, u"Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."_s);
+    requireThickness(run, s.sheet, size);
     run.takeTargetRow();
 
     RectEnds e;
@@ -367,6 +368,7 @@ void sButton50Click(Calculation& run)
     // With the limits off an angle of 0 would divide by zero further on.
     refuseZeroAngle(run, u2, u"Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."_s);
     refuseZeroAngle(run, u3, u"Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."_s);
+    requireThickness(run, s.sheet, size);
     run.takeTargetRow();
 
     RectEnds e;

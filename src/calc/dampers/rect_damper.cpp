@@ -43,7 +43,7 @@ constexpr int kLeft = 520;  // one column of inputs under their captions
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit75, u"Введите А, мм", u"100", {Keys::Size, {LabeledEdit76}}, {kLeft, 4, 115, -1}),
     edit(LabeledEdit76, u"Введите В, мм", u"100", {Keys::Size, {LabeledEdit77}}, {kLeft, 30, 115, -1}),
-    edit(LabeledEdit77, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox28}}, {kLeft, 56, 115, -1}),
+    edit(LabeledEdit77, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox28}}, {kLeft, 56, 115, -1}),
     list(ComboBox28, u"Материал", kDamperMaterialItems, 0, {Keys::List, {Edit25, Button22}}, {kLeft, 82, 115, -1}),
     edit(Edit25, u"Скидка, %", u"", {Keys::Discount, {Button22}}, {kLeft, 108, 115, -1}),
     button(Button22, u"Расчет", {kLeft, 188, 115, 30}),
@@ -56,7 +56,7 @@ constexpr ControlDecl kNsControls[] = {
     edit(sEdit142, u"Введите А, мм", u"100", {Keys::Size, {sEdit143}}, {kLeft, 4, 115, -1}),
     edit(sEdit143, u"Введите В, мм", u"100", {Keys::Size, {sEdit146}}, {kLeft, 30, 115, -1}),
     edit(sEdit146, u"Введите L, мм", u"200", {Keys::Size, {sEdit144}}, {kLeft, 56, 115, -1}),
-    edit(sEdit144, u"Количество, шт.", u"1", {Keys::QuantityOne, {sComboBox131}}, {kLeft, 82, 115, -1}),
+    edit(sEdit144, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox131}}, {kLeft, 82, 115, -1}),
     list(sComboBox131, u"Материал", kDamperMaterialItems, 0, {Keys::List, {sEdit145, sButton20}}, {kLeft, 108, 115, -1}),
     edit(sEdit145, u"Скидка, %", u"", {Keys::Discount, {sButton20}}, {kLeft, 134, 115, -1}),
     list(sComboBox132, u"Вид соединения 1", kEnds132, 0, {Keys::List, {}}, {kLeft, 160, 160, -1}),

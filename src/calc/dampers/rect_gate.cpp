@@ -37,7 +37,7 @@ constexpr ControlDecl kControls[] = {
     image(Image27, u"shibpr.jpg", {130, 16, 120, 188}),
     edit(LabeledEdit80, u"Введите А, мм", u"500", {Keys::Size, {LabeledEdit81}}, {kLeft, 4, 100, -1}),
     edit(LabeledEdit81, u"Введите В, мм", u"100", {Keys::Size, {LabeledEdit82}}, {kLeft, 30, 100, -1}),
-    edit(LabeledEdit82, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox30}}, {kLeft, 56, 100, -1}),
+    edit(LabeledEdit82, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox30}}, {kLeft, 56, 100, -1}),
     list(ComboBox30, u"Материал", kMaterialItems, 0, {Keys::List, {Edit27, Button24}}, {kLeft, 82, 100, -1}),
     edit(Edit27, u"Скидка, %", u"", {Keys::Discount, {Button24}}, {kLeft, 108, 100, -1}),
     button(Button24, u"Расчет", {kLeft, 188, 115, 30}),

@@ -32,7 +32,7 @@ constexpr LabelName Label98{u"Label98"};
 constexpr int kLeft = 520;  // one column of inputs under their captions
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit72, u"Введите D, мм", u"315", {Keys::Size, {LabeledEdit74}}, {kLeft, 4, 115, -1}),
-    edit(LabeledEdit74, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox27}}, {kLeft, 30, 115, -1}),
+    edit(LabeledEdit74, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox27}}, {kLeft, 30, 115, -1}),
     list(ComboBox27, u"Материал", kDamperMaterialItems, 0, {Keys::List, {Edit24, Button21}}, {kLeft, 56, 115, -1}),
     edit(Edit24, u"Скидка, %", u"", {Keys::Discount, {Button21}}, {kLeft, 82, 115, -1}),
     button(Button21, u"Расчет", {kLeft, 162, 115, 30}),
@@ -43,7 +43,7 @@ constexpr ControlDecl kControls[] = {
 constexpr ControlDecl kNsControls[] = {
     edit(LabeledEdit73, u"Введите D, мм", u"450", {Keys::Size, {LabeledEdit196}}, {kLeft, 4, 115, -1}),
     edit(LabeledEdit196, u"Введите L, мм", u"500", {Keys::Size, {LabeledEdit197}}, {kLeft, 30, 115, -1}),
-    edit(LabeledEdit197, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox47}}, {kLeft, 56, 115, -1}),
+    edit(LabeledEdit197, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox47}}, {kLeft, 56, 115, -1}),
     list(ComboBox47, u"Материал", kDamperMaterialItems, 0, {Keys::List, {Edit41, Button39}}, {kLeft, 82, 115, -1}),
     edit(Edit41, u"Скидка, %", u"", {Keys::Discount, {Button39}}, {kLeft, 108, 115, -1}),
     button(Button39, u"Расчет", {kLeft, 188, 115, 30}),

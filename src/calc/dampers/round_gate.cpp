@@ -58,7 +58,7 @@ constexpr int kLeft = 390;  // one column of inputs under their captions
 constexpr ControlDecl kControls[] = {
     image(Image26, u"shibkr.jpg", {144, 22, 95, 150}),
     edit(LabeledEdit78, u"Введите D, мм", u"315", {Keys::Size, {LabeledEdit79}}, {kLeft, 4, 115, -1}),
-    edit(LabeledEdit79, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox29}}, {kLeft, 30, 115, -1}),
+    edit(LabeledEdit79, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox29}}, {kLeft, 30, 115, -1}),
     list(ComboBox29, u"Материал", kMaterialItems, 0, {Keys::List, {Edit26, Button23}}, {kLeft, 56, 115, -1}),
     edit(Edit26, u"Скидка, %", u"", {Keys::Discount, {Button23}}, {kLeft, 82, 115, -1}),
     button(Button23, u"Расчет", {kLeft, 162, 115, 30}),

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "calc/common/accessory_rows.h"
 #include "calc/common/calculators.h"
+#include "calc/common/call_protocol.h"
 #include "calc/common/metal.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
@@ -210,6 +211,7 @@ void RoundCapPictureClick(forms::Form& w)
 
 Row& runRoundCap(Calculation& caller, const RoundCapOrder& order, const Call& call)
 {
+    const KeptTab kept(caller, kRoundCap);
     caller[LabeledEdit7].setText(order.diameter);
     caller[LabeledEdit8].setText(order.quantity);
     caller[ComboBox1].setItemIndex(order.material);

@@ -4,6 +4,7 @@
 // shells of insulated ducts and the casing of the round silencer for those products.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/call_protocol.h"
 #include "calc/common/metal.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
@@ -211,6 +212,7 @@ void buildRoundDuctTab(app::MainWindow& w)
 
 Row& runSeamDuct(Calculation& caller, const RoundDuctOrder& order, const Call& call)
 {
+    const KeptTab kept(caller, kSeamDuct);
     fill(caller, order);
     return caller.runSub(kSeamDuct, call);
 }

@@ -33,7 +33,7 @@ void sCheckBox55Click(forms::Form& w);
 // The round flange as a part of another product: the flange tab is filled with the order (the
 // material list's item, or -1 for the default material by the diameter; no width of the user's) and
 // run through the call protocol. Returns its row as the caller reads it, or ends the caller with the
-// flange's refusal. The tab keeps the order afterwards.
+// flange's refusal. The tab is left as the user had it.
 struct RoundFlangeOrder {
     QString diameter;  // text of the connection diameter
     QString quantity;  // text of the product's quantity

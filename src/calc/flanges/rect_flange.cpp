@@ -2,6 +2,7 @@
 // A x B, bent from angle or cut from black-steel or stainless sheet.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/call_protocol.h"
 #include "calc/common/connections.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/pricing_rules.h"
@@ -122,7 +123,7 @@ void sCheckBox56Click(forms::Form& w)
 
 FlangeRow runRectFlange(Calculation& caller, const RectFlangeOrder& order, const Call& call)
 {
-    // The tab keeps the order afterwards, as after a user's run.
+    const KeptTab kept(caller, kRectFlange);
     caller[sEdit525].setText(util::genText(order.sideA));
     caller[sEdit526].setText(util::genText(order.sideB));
     caller[sComboBox302].setItemIndex(order.material);
@@ -156,8 +157,9 @@ void sButton84Click(Calculation& run)
     if (run.limitsOn() && util::roundHalfEven(std::min(sideA, sideB)) < 50) run.refuse(u"Минимальный размер А,В = 50 мм."_s);
     run.takeTargetRow();
 
-    // It does not use the manual zinc thickness; a caller reading the box afterwards sees it off.
-    run[set::CheckBox55].setChecked(false);
+    // It does not use the manual zinc thickness and switches it off after a user's own run. Run for a
+    // product it leaves the switch alone: the product was priced with it, and its snapshot must say so.
+    if (!run.isSub()) run[set::CheckBox55].setChecked(false);
 
     int item = chosenItem;
     if (item == kDefaultItem) item = larger >= 1 && larger <= 999 ? 0 : larger >= 1000 && larger <= 9000 ? 1 : -1;

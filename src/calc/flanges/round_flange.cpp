@@ -2,6 +2,7 @@
 // ring cut from sheet, a ring rolled from strip, or a ring bent from angle.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/call_protocol.h"
 #include "calc/common/connections.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/settings_controls.h"
@@ -172,7 +173,7 @@ void sCheckBox55Click(forms::Form& w)
 
 FlangeRow runRoundFlange(Calculation& caller, const RoundFlangeOrder& order, const Call& call)
 {
-    // The tab keeps the order afterwards, as after a user's run.
+    const KeptTab kept(caller, kRoundFlange);
     caller[sCheckBox55].setChecked(false);
     caller[sCheckBox9].setChecked(order.material >= 0);
     if (order.material >= 0) caller[sComboBox7].setItemIndex(order.material);

@@ -2,6 +2,7 @@
 // and a collar, cut from sheet. Round ducts and transitions also run it for an end of theirs.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/call_protocol.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/metal.h"
 #include "calc/common/zinc_thickness.h"
@@ -129,7 +130,7 @@ void sCheckBox4Click(forms::Form& w)
 
 EndFramePart runEndFrame(Calculation& caller, const EndFrameOrder& order, const Call& call)
 {
-    // The tab keeps the order afterwards; the connection list keeps what it shows.
+    const KeptTab kept(caller, kEndFrame);
     caller[sEdit107].setText(order.diameter);
     caller[sEdit110].setText(util::genText(util::toFloat(order.diameter) - 40));
     caller[sCheckBox4].setChecked(false);

@@ -51,7 +51,7 @@ void sButton15Click(Calculation& run);
 // The end frame as a part of a round duct's or transition's end (the call protocol, `TolUTr` at 3):
 // the tab is filled with the end's diameter (the hole 40 mm less), the standard collar, the caller's
 // quantity, material list item and discount, and run; the caller reads the frame's unit price, cost
-// and net weight. A refusal of the frame ends the caller. The tab keeps the order afterwards.
+// and net weight. A refusal of the frame ends the caller. The tab is left as the user had it.
 struct EndFrameOrder {
     QString diameter;
     QString quantity;

@@ -75,7 +75,7 @@ struct CrossSheet {
     std::optional<QString> picture = {};  // column 89 where it follows the angles
     double weld = 0;        // welding of one piece, into the price before the retail coefficient
     double capWorks = -1;   // base work prices charged at 0,46 for caps (-1: one per round cap)
-    bool capWorkByStainlessCoefficient = true;
+    bool capWorkByStainlessCoefficient = true;  // the crosses with a rectangular branch charge it plain
     double railPrice = 0;   // rails and corners of one piece
     double railCost = 0;    // of all pieces
     int extraLabour = 0;    // of one piece

@@ -202,7 +202,8 @@ void sButton48Click(Calculation& run)
                         .smallWork = run.smallDiameterWork(d),
                         .volume = D * L * (D + H2 + H3) * n,
                         .weld = weld,
-                        .capWorks = e.caps + branchCaps(branches)};
+                        .capWorks = e.caps + branchCaps(branches),
+                        .capWorkByStainlessCoefficient = false};
     addCrossBranches(run, row, e, r, static_cast<int>(largest), sheetRow);
     writeCrossRow(run, sums, sheetRow);
 }

@@ -91,9 +91,11 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {60, Field::Text, sEdit263},
     {61, Field::Checked, sCheckBox16},
     {62, Field::Text, sEdit258},
-    {63, Field::Checked, sCheckBox17},
+    // Older rows without columns 79 and 80 have no H2 and H3 of their own: computed, the typed ones
+    // left alone.
+    {63, Field::Checked, sCheckBox17, Mark::None, 79, u"0"},
     {64, Field::Text, sEdit259},
-    {65, Field::Checked, sCheckBox18},
+    {65, Field::Checked, sCheckBox18, Mark::None, 80, u"0"},
     {66, Field::Text, sEdit264},
     {67, Field::Text, sEdit260, Mark::Quantity},
     {68, Field::ItemIndex, sComboBox204},
@@ -104,6 +106,8 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {73, Field::ItemIndex, sComboBox208},
 };
 constexpr ButtonName kPictureRefresh[] = {sButton47};
+constexpr RestoreOverride kRestoreOverrides[] = {{64, RestoreRule::KeepWhenEmpty, nullptr, 79},
+                                                 {66, RestoreRule::KeepWhenEmpty, nullptr, 80}};
 
 // The drawing of the two branch angles: only the text "90" is a right angle.
 QString crossPicture(const QString& a2, const QString& a3)
@@ -147,6 +151,7 @@ const RestoreDecl kRoundCrossNsRestore{.tab = &kRoundCrossNsTab,
                                        .calculator = &kRoundCrossNs,
                                        .panel = PanelChoice::NonStandard,
                                        .radio = u"sRadioButton23",
+                                       .overrides = kRestoreOverrides,
                                        .then = kPictureRefresh};
 
 void sButton39Click(Calculation& run)

@@ -73,7 +73,8 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {59, Field::Text, sEdit306},
     {60, Field::Checked, sCheckBox32},
     {61, Field::Text, sEdit307},
-    {62, Field::Checked, sCheckBox33},
+    // An older row without column 78 has no H2 of its own: computed, the typed H2 left alone.
+    {62, Field::Checked, sCheckBox33, Mark::None, 78, u"0"},
     {63, Field::Text, sEdit308},
     {64, Field::Checked, sCheckBox34},
     {65, Field::Text, sEdit309},
@@ -86,6 +87,7 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {72, Field::ItemIndex, sComboBox230},
 };
 constexpr ButtonName kPictureRefresh[] = {sButton47};
+constexpr RestoreOverride kRestoreOverrides[] = {{63, RestoreRule::KeepWhenEmpty, nullptr, 78}};
 
 // The next cross starts with its lengths computed.
 void clearLengthTicks(Calculation& run)
@@ -107,7 +109,10 @@ const CalculatorDecl kRoundCrossRect{
     .picture = u"1010111.gif",
     .finish = clearLengthTicks,
 };
-const RestoreDecl kRoundCrossRectRestore{.tab = &kRoundCrossRectTab, .calculator = &kRoundCrossRect, .then = kPictureRefresh};
+const RestoreDecl kRoundCrossRectRestore{.tab = &kRoundCrossRectTab,
+                                         .calculator = &kRoundCrossRect,
+                                         .overrides = kRestoreOverrides,
+                                         .then = kPictureRefresh};
 
 void sButton45Click(Calculation& run)
 {
@@ -233,7 +238,8 @@ void sButton45Click(Calculation& run)
                         .volume = (Lb + 2 * S) * D * (D + H3 + H2 + D2 * std::sin(1.572 - u)) * n,
                         .picture = u2Text == u"90"_s ? u"101011.gif"_s : u"1010111.gif"_s,
                         .weld = weld,
-                        .capWorks = e.caps + branchCaps(std::span(&branch, 1))};
+                        .capWorks = e.caps + branchCaps(std::span(&branch, 1)),
+                        .capWorkByStainlessCoefficient = false};
     addCrossBranches(run, row, e, r, railSize, sheetRow);
     writeCrossRow(run, sums, sheetRow);
 }

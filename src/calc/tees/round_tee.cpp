@@ -4,6 +4,7 @@
 // the non-standard one for its two shells under `TolUTr`.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/call_protocol.h"
 #include "calc/common/limits.h"
 #include "calc/common/round_fitting_ends.h"
 #include "calc/common/settings_controls.h"
@@ -36,7 +37,7 @@ constexpr ImageName Image15Tee{u"Image15Tee"};
 constexpr ControlDecl kStandardControls[] = {
     list(sComboBox151, u"Выберите D1, мм", kRoundTeeDiameters, 0, {Keys::ListText, {sComboBox152}}, {150, 10, 80, -1}),
     list(sComboBox152, u"Выберите D2, мм", kRoundTeeDiameters, 0, {Keys::ListText, {LabeledEdit97}}, {150, 40, 80, -1}),
-    edit(LabeledEdit97, u"Количество, шт.", u"1", {Keys::QuantityOne, {ComboBox36}}, {150, 70, 80, -1}),
+    edit(LabeledEdit97, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox36}}, {150, 70, 80, -1}),
     list(ComboBox36, u"Материал", kStandardRoundTeeMaterialItems, 0, {Keys::List, {Edit31, Button29}},
          {150, 100, 150, -1}),
     edit(Edit31, u"Скидка, %", u"", {Keys::Discount, {Button29}}, {150, 130, 80, -1}),
@@ -78,7 +79,7 @@ constexpr LabelName Label16{u"Label16"}, sLabel737{u"sLabel737"}, sLabel738{u"sL
 constexpr ImageName Image16{u"Image16"};
 
 constexpr ControlDecl kControls[] = {
-    edit(sEdit176, u"Угол   A, град.", u"90", {Keys::QuantityOne, {sEdit177}}, {150, 10, 80, -1}),
+    edit(sEdit176, u"Угол   A, град.", u"90", {Keys::Quantity, {sEdit177}}, {150, 10, 80, -1}),
     edit(sEdit177, u"D1, мм", u"100", {Keys::Size, {sEdit178}}, {150, 40, 80, -1}),
     edit(sEdit178, u"D2, мм", u"100", {Keys::Size, {sEdit179}}, {150, 70, 80, -1}),
     edit(sEdit179, u"D3, мм", u"100", {Keys::Size, {sEdit180, sEdit181, sEdit182}}, {150, 100, 80, -1}),
@@ -88,7 +89,7 @@ constexpr ControlDecl kControls[] = {
     checkBox(sCheckBox2, u"", {236, 162, 20, -1}),
     disabled(edit(sEdit181, u"", u"60", {Keys::Size, {sEdit182}}, {150, 160, 80, -1})),
     disabled(label(sLabel738, u"H, мм", {90, 163, 55, -1})),
-    edit(sEdit182, u"Количество, шт.", u"1", {Keys::QuantityOne, {sComboBox156}}, {390, 10, 80, -1}),
+    edit(sEdit182, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox156}}, {390, 10, 80, -1}),
     list(sComboBox156, u"Материал", kNonStandardRoundTeeMaterialItems, 0, {Keys::List, {sEdit183, sButton24}},
          {390, 40, 150, -1}),
     noSelectAll(edit(sEdit183, u"Скидка, %", u"", {Keys::Discount, {sButton24}}, {390, 70, 80, -1})),
@@ -434,6 +435,7 @@ void sButton24Click(Calculation& run)
 
 Row& runRoundTeeShell(Calculation& caller, const RoundTeeShellOrder& order, const Call& call)
 {
+    const KeptTab kept(caller, kRoundTeeN);
     caller[sEdit176].setText(order.angle);
     caller[sEdit177].setText(order.d1);
     caller[sEdit178].setText(order.d2);

@@ -76,7 +76,7 @@ const ControlDecl kControls[] = {
     edit(sEdit383, u"D1, мм", u"200", {Keys::Digits, {sEdit384}}, {150, 10, 90, -1}),
     edit(sEdit384, u"d2, мм", u"100", {Keys::Digits, {sEdit385}}, {150, 40, 90, -1}),
     edit(sEdit385, u"H, мм", u"100", {Keys::Digits, {sEdit386}}, {150, 70, 90, -1}),
-    edit(sEdit386, u"Количество, шт.", u"1", {Keys::QuantityOne, {sComboBox253}}, {150, 100, 90, -1}),
+    edit(sEdit386, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox253}}, {150, 100, 90, -1}),
     list(sComboBox253, u"Материал", kMaterialItems, 1, {Keys::List, {sEdit387}}, {150, 130, 150, -1}),
     edit(sEdit387, u"Скидка, %", u"", {Keys::Discount, {sButton59}}, {150, 160, 90, -1}),
     list(sComboBox254, u"Вид соединения 1", kConnectionItems, kNoConnection, {Keys::Locked, {}}, {450, 10, 170, -1}),

@@ -3,6 +3,7 @@
 // written as a product of its own.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/call_protocol.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/transitions/transitions.h"
 #include "util/numbers.h"
@@ -35,6 +36,7 @@ constexpr auto kConnectionItems = itemTexts(kConnections);
 constexpr const char16_t* kMaterials[] = {u"-------------", u"Нерж.(Авто.)", u"-------------", u"Нерж. 0,5",
                                           u"Нерж. 0,8",     u"Нерж. 1",      u"Нерж. 1,2",     u"Нерж. 1,5",
                                           u"Нерж. 2",       u"Нерж. 3"};
+constexpr int kAutoStainless = 1;  // "Нерж.(Авто.)"
 constexpr const char16_t* kThicknesses[] = {u"0,45", u"0,5", u"0,55", u"0,6", u"0,7", u"0,9", u"1"};
 
 constexpr EditName sEdit83{u"sEdit83"}, sEdit84{u"sEdit84"}, sEdit85{u"sEdit85"}, sEdit86{u"sEdit86"},
@@ -131,6 +133,30 @@ void sCheckBox133Click(app::MainWindow& w)
     for (const QString& name : {sEdit85.str(), sLabel522.str(), sComboBox82.str()}) w.control(name).setEnabled(on);
 }
 
+namespace {
+
+void enableThicknessList(app::MainWindow& w, bool on)
+{
+    for (const QString& name : {sComboBox83.str(), sLabel526.str()}) w.control(name).setEnabled(on);
+}
+
+}  // namespace
+
+void sCheckBox134Click(app::MainWindow& w)
+{
+    auto& box = sCheckBox134.in(w);
+    if (sComboBox82.in(w).itemIndex() == kAutoStainless) box.setChecked(false);
+    enableThicknessList(w, box.checked());
+}
+
+void sComboBox82Change(app::MainWindow& w)
+{
+    const int item = sComboBox82.in(w).itemIndex();
+    if (item != kAutoStainless && item != kAutoStainless + 1) return;
+    sCheckBox134.in(w).setChecked(false);
+    enableThicknessList(w, false);
+}
+
 void sButton11Click(Calculation& run)
 {
     run.checkBan();
@@ -169,7 +195,9 @@ void sButton11Click(Calculation& run)
     ConicalCall call{u"Конич. окончание", std::nullopt, &ends};
     if (run.checked(sCheckBox134)) call.thickness = util::toFloat(run[sComboBox83].text());
     const QString quantity = run.text(sEdit86), discount = run.text(sEdit87);
-    if (!withLength && least != 0) {
+    const bool standard = !withLength && least != 0;
+    const KeptTab kept(run, standard ? kRoundTransition : kRoundTransitionNs);
+    if (standard) {
         run.form().radio(u"RadioButton1"_s).setChecked(true);
         setItem(run, u"sComboBox72", 0);
         run.form().combo(u"ComboBox14"_s).setText(run.text(sEdit83));

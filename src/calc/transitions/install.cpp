@@ -139,6 +139,8 @@ void installTransitions(Calculators& calculators)
     // The conical ending: the length is given only while its box is ticked.
     buildProductTab(w, kConicalEndingTab);
     w.check(u"sCheckBox133"_s).onClick = [&w] { sCheckBox133Click(w); };
+    w.check(u"sCheckBox134"_s).onClick = [&w] { sCheckBox134Click(w); };
+    w.combo(u"sComboBox82"_s).onChange = [&w] { sComboBox82Change(w); };
 
     for (const CalculatorDecl* decl :
          {&kRoundTransition, &kRoundTransitionNs, &kSquareRound, &kSquareRoundNs, &kRectTransition, &kRectTransitionNs, &kConicalEnding}) {

@@ -3,6 +3,7 @@
 // material and type; a connection at each end.
 #include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/call_protocol.h"
 #include "calc/common/metal.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
@@ -309,6 +310,7 @@ int RoundTransitionLength(const forms::Form& w)
 
 Row& runRoundTransitionShell(Calculation& caller, int shell, const TransitionShellOrder& order)
 {
+    const KeptTab kept(caller, kRoundTransitionNs);
     caller[RadioButton2].setChecked(true);
     caller[sComboBox73].setItemIndex(0);
     caller[LabeledEdit23].setText(order.big);

@@ -141,6 +141,11 @@ extern const RestoreDecl kConicalEndingRestore;
 void sButton11Click(Calculation& run);
 // The length switch `sCheckBox133`: the length and its caption usable while it is ticked.
 void sCheckBox133Click(app::MainWindow& w);
+// The conical ending's manual thickness: while the material is "Нерж.(Авто.)" it cannot be ticked;
+// otherwise the thickness list is usable exactly while the box is ticked. Choosing either of the
+// first two material items unticks it.
+void sCheckBox134Click(app::MainWindow& w);
+void sComboBox82Change(app::MainWindow& w);
 
 // Builds the tabs on their pages, binds their handlers and adds their calculators.
 void installTransitions(Calculators& calculators);

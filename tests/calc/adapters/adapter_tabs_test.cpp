@@ -32,10 +32,10 @@ TEST_F(AdapterTabs, KeysAndEnterChains)
     w().check(u"sCheckBox45"_s).setChecked(false);
     type("sEdit353", enter);
     EXPECT_EQ(focused, u"sEdit351"_s);
-    // A quantity: "0" into an empty text first makes it "1" and then goes in; after a digit it stays.
+    // A quantity: "0" into an empty text makes it "1" and goes no further; after a digit it stays.
     set("sEdit486", QString());
     type("sEdit486", u'0');
-    EXPECT_EQ(text("sEdit486"), "10");
+    EXPECT_EQ(text("sEdit486"), "1");
     set("sEdit486", u"2"_s);
     type("sEdit486", u'0');
     EXPECT_EQ(text("sEdit486"), "20");

@@ -272,6 +272,16 @@ TEST_F(RoundBranchAdapters, RectNonStandardWorkedRow)
     press("sButton37");
     EXPECT_EQ(cell(col::Name, 2), u"Адаптер без отверстия ш20"_s);
     EXPECT_EQ(cell(col::Size2, 2), u""_s);
+    // A plate with the spigot takes the plate's price a m2 (the round fittings' 300), no collar:
+    // S = 0,52106 - 0,16 = 0,36106; round(0,36106 x 300 x 1,2 + 20 + 10 x 3,14 x 0,2) = 156.
+    set({{"sEdit244", "200"}, {"sEdit247", "100"}});
+    choose("sComboBox197", 0);
+    choose("sComboBox195", 1);
+    press("sButton37");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::Name, 3), u"Пластина с врезкой 45° -"_s);
+    EXPECT_EQ(cell(col::AreaOne, 3), u"0,361"_s);
+    EXPECT_EQ(cell(col::UnitPrice, 3), u"156"_s);
 }
 
 TEST_F(RoundBranchAdapters, RectNonStandardLimits)
@@ -308,6 +318,26 @@ TEST_F(RoundBranchAdapters, RectNonStandardLimits)
         const Outcome o = pressed("sButton37");
         EXPECT_EQ(o.message, info(c.message)) << c.a << " " << c.d << " " << c.l;
         EXPECT_EQ(o.rows, *c.message ? 0 : 1) << c.a << " " << c.d << " " << c.l;
+    }
+}
+
+// A material other than galvanised unticks the manual zinc thickness before the limits are checked,
+// so also a run the limits refuse leaves it off.
+TEST_F(RoundBranchAdapters, StainlessUnticksTheManualZincAlsoWhenRefused)
+{
+    struct Case {
+        const char *button, *material, *edit, *value;
+    };
+    for (const Case& c : {Case{"sButton37", "sComboBox193", "sEdit248", "44"}, Case{"sButton35", "sComboBox188", "sEdit235", "50"},
+                          Case{"sButton41", "sComboBox213", "sEdit276", "44"}, Case{"sButton36", "sComboBox190", "sEdit238", "110"}}) {
+        calc::zincDialog(w()).label(u"sLabel3"_s).setTag(1);
+        tick("CheckBox55");
+        choose(c.material, 1);
+        set(c.edit, QString::fromUtf8(c.value));
+        const Outcome o = pressed(c.button);
+        EXPECT_NE(o.message, "") << c.button;
+        EXPECT_EQ(o.rows, 0) << c.button;
+        EXPECT_FALSE(w().check(u"CheckBox55"_s).checked()) << c.button;
     }
 }
 

@@ -192,10 +192,10 @@ TEST_F(RoundStraight, SpigotOfACompositeProduct)
     EXPECT_DOUBLE_EQ(spigot.areaTotal, 0.075);
     EXPECT_EQ(spigot.discountedUnit, spigot.unitPrice);
     EXPECT_GT(spigot.totalWeight, spigot.netWeight);
-    // The tab keeps the order.
-    EXPECT_EQ(w().edit(u"LabeledEdit16"_s).text(), u"2"_s);
-    EXPECT_EQ(w().edit(u"Edit7"_s).text(), u""_s);
-    EXPECT_EQ(w().combo(u"sComboBox21"_s).itemIndex(), 0);
+    // The tab stays as the user left it.
+    EXPECT_EQ(w().edit(u"LabeledEdit16"_s).text(), u"1"_s);
+    EXPECT_EQ(w().edit(u"Edit7"_s).text(), u"50"_s);
+    EXPECT_EQ(w().combo(u"sComboBox252"_s).itemIndex(), 4);
     EXPECT_EQ(w().label(u"TolUVoz"_s).tag(), 0);
     // Refused with its own message, nothing written.
     w().edit(u"SpigotSize"_s).setText(u"99"_s);

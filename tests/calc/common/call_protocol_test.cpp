@@ -34,8 +34,8 @@ TEST_F(CallProtocol, TwoFlangedConnectionsAddTwoHiddenRowsAndTheMainRow)
     EXPECT_FALSE(cell(col::Article, 1).isEmpty());              // a complete row of its own
     EXPECT_EQ(w().currentRow, 3);
     expectFlagsAtRest();
-    // The flange tab shows the last flange's inputs.
-    EXPECT_EQ(w().edit(QStringLiteral("sEdit13")).text(), QStringLiteral("500"));
+    // The flange tab stays as the user left it.
+    EXPECT_EQ(w().edit(QStringLiteral("sEdit13")).text(), QStringLiteral("315"));
 }
 
 TEST_F(CallProtocol, FlangeLabourStaysOutOfTheFlangePriceAndEntersTheCallersOnce)

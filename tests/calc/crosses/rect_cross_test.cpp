@@ -330,6 +330,34 @@ TEST_F(Cross, MixedBranchesLimits)
     }
 }
 
+// The limits come before the stainless thickness: with no thickness in the standards grid a size
+// beyond the limits is told as such; within them the missing thickness is told.
+TEST_F(Cross, LimitsBeforeTheStainlessThickness)
+{
+    forms::StringGrid& sizes = w().grid(u"SetNergPram"_s);
+    for (int r = 1; r < sizes.rowCount(); ++r) {
+        for (int c = 0; c < 3; ++c) sizes.setCell(c, r, QString());
+    }
+    nonStandard();
+    struct Case {
+        const char *button, *material, *side, *value, *message;
+    };
+    for (const Case& c : {Case{"sButton22", "sComboBox140", "sEdit159", "6001", "Максимальный размер A,B,C,D,K,M 6000 мм."},
+                          Case{"sButton49", "sComboBox236", "sEdit324", "99", "Минимальный размер A,B 100 мм."},
+                          Case{"sButton50", "sComboBox241", "sEdit346", "6001", "Максимальный размер C,D 6000 мм."}}) {
+        choose(c.material, 1);
+        const QString typed = w().edit(QLatin1String(c.side)).text();
+        set(c.side, QString::fromUtf8(c.value));
+        ui.clearMessages();
+        press(c.button);
+        EXPECT_EQ(messages(), info(c.message)) << c.button;
+        set(c.side, typed);
+        ui.clearMessages();
+        press(c.button);
+        EXPECT_TRUE(QString::fromStdString(messages()).contains(u"Нет толщины нержавеющей стали для размера"_s)) << c.button;
+    }
+}
+
 // The sketches follow the angles as a key is released in an angle edit; a sketch that is missing
 // gives way to the tab's placeholder.
 TEST_F(Cross, PicturesFollowTheAngles)

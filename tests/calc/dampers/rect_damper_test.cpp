@@ -163,11 +163,10 @@ TEST_F(RectDamper, FlangingAndFlanges)
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), u"760"_s);
     priceNs("100", "100", "200", 4, 2, 2);
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), u"292"_s);  // 80 + R20 200 + rivets 12
-    // A flanged end of a 500 x 400 galvanised damper fills the flange tab around the sheet.
+    // A flanged end of a 500 x 400 galvanised damper: a flange around the sheet.
     price("500", "400", 0, 11, 1);
     EXPECT_EQ(messages(), "");
-    EXPECT_EQ(w().edit(u"sEdit525"_s).text(), u"503"_s);
-    EXPECT_EQ(w().edit(u"sEdit526"_s).text(), u"403"_s);
+    EXPECT_EQ(cell(col::Size1, lastRow() - 1), u"503x403"_s);
     EXPECT_EQ(accessories(), "Заклепка стальная; Сектор управ. дросселя R30; Фланец");
     EXPECT_EQ(cell(col::Name, lastRow()), u"Дроссель клапан у25/-"_s);
     EXPECT_NE(cell(51, lastRow()), QString());

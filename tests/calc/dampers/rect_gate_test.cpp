@@ -79,8 +79,7 @@ TEST_F(RectGate, LimitsAndEnds)
     // A default flange on a galvanised 500 x 100 gate: angle 25 around 503 x 103, no welding.
     price("500", "100", 0, 11, 1);
     EXPECT_EQ(messages(), "");
-    EXPECT_EQ(w().edit(u"sEdit525"_s).text(), u"503"_s);
-    EXPECT_EQ(w().edit(u"sEdit526"_s).text(), u"103"_s);
+    EXPECT_EQ(cell(col::Size1, lastRow() - 1), u"503x103"_s);
     EXPECT_EQ(cell(col::Name, lastRow()), u"Шибер у25/-"_s);
     EXPECT_EQ(cell(col::FlangeAngleMetres, lastRow()), cell(51, lastRow()));
 }

@@ -183,7 +183,7 @@ TEST_F(RectDuct, FlangeEndKeepsManualZinc)
     EXPECT_EQ(cell(66, duct), u"-1"_s);
     EXPECT_TRUE(w().check(u"CheckBox55"_s).checked());
     // The flanges are sized around the sheet: 500 + 2 x 0,7 + 2.
-    EXPECT_EQ(w().edit(u"sEdit525"_s).text(), u"503"_s);
+    EXPECT_TRUE(cell(col::Size1, duct - 1).startsWith(u"503x"_s));
     EXPECT_FALSE(cell(51, duct).isEmpty());
     EXPECT_FALSE(cell(54, duct).isEmpty());
 }

@@ -92,13 +92,36 @@ TEST_F(SpiralDuct, FlangedEndsRunSpigotAndFlange)
     // Metre price round(0,628 x 200) = 126: round(126 x 3 + 2 x 35,796) = 450.
     EXPECT_EQ(cell(col::UnitPrice, 5).toDouble() - accessories, 450);
     // Every input of the spigot is set: star into the duct, flanged edge under the flange.
-    EXPECT_EQ(w().combo(u"sComboBox21"_s).itemIndex(), 0);
-    EXPECT_EQ(w().combo(u"sComboBox252"_s).itemIndex(), 0);
-    EXPECT_EQ(w().combo(u"ComboBox5"_s).itemIndex(), 0);
+    EXPECT_EQ(filled(grid(), 1, 58, 66), "58=0 60=0 61=0 63=0 66=0");
     // Black steel 0,7 mm takes the branch-in's own 0,7 mm steel.
     price("200", 3, 0, 2);
-    EXPECT_EQ(w().combo(u"ComboBox5"_s).itemIndex(), 4);
+    EXPECT_EQ(cell(58, lastRow() - 2), u"4"_s);
     EXPECT_EQ(messages(), "");
+}
+
+// The spigot's and the flange's tabs are the user's: a duct priced leaves them as they stood, and
+// what stands there does not get into the duct's rows.
+TEST_F(SpiralDuct, PartsLeaveTheirTabsAlone)
+{
+    price("200", 0, 2, 0);
+    const auto rowsFrom = [this](int first) {
+        QStringList out;
+        for (int r = first; r < first + 3; ++r) out << grid().rowCells(r).mid(1).join(u'|');
+        return out;
+    };
+    const QStringList first = rowsFrom(1);
+    choose("sComboBox252", 5);
+    set("Edit7", u"15"_s);
+    w().combo(u"sComboBox7"_s).setItemIndex(7);
+    set({{"sEdit17", "9"}, {"sEdit596", "44"}});
+    price("200", 0, 2, 0);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(rowsFrom(4), first);
+    EXPECT_EQ(w().combo(u"sComboBox252"_s).itemIndex(), 5);
+    EXPECT_EQ(w().edit(u"Edit7"_s).text(), u"15"_s);
+    EXPECT_EQ(w().combo(u"sComboBox7"_s).itemIndex(), 7);
+    EXPECT_EQ(w().edit(u"sEdit17"_s).text(), u"9"_s);
+    EXPECT_EQ(w().edit(u"sEdit596"_s).text(), u"44"_s);
 }
 
 TEST_F(SpiralDuct, SealsAndRefusals)

@@ -82,6 +82,10 @@ TEST_F(Reopening, OlderRowsTakeTheDefaultsOfTheirMissingColumns)
          {{66, "1"}}},
         {"rectangular cap without an option", "Button5", {67}, {{"sComboBox250", "#2"}}, {{"sComboBox250", "#0"}}},
         {"rectangular duct without the stiffening column", "Button1", {71}, {{"LabeledEdit3", "2500"}, {"sCheckBox12", "+"}}, {{"sCheckBox12", "-"}}},
+        {"round cross without its branch lengths", "sButton39", {63, 64, 65, 66, 79, 80}, {},
+         {{"sCheckBox17", "-"}, {"sEdit259", "7"}, {"sEdit259", "off"}, {"sCheckBox18", "-"}, {"sEdit264", "7"}, {"sEdit264", "off"}}},
+        {"round cross with a rectangular branch without H2", "sButton45", {62, 63, 78}, {},
+         {{"sCheckBox33", "-"}, {"sEdit308", "7"}, {"sEdit308", "off"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -285,10 +285,10 @@ TEST_F(RectElbow, KeyFilters)
         {"LabeledEdit4", "5", "Enter", "5", "LabeledEdit5"},       // moves on
         {"sEdit250", "", "0", "", ""},                             //
         {"LabeledEdit150", "", "Enter", "", "LabeledEdit153"},     // size, Enter always (R disabled)
-        {"LabeledEdit6", "", "0", "10", ""},                       // quantity: "0" first gives "1"
-        {"LabeledEdit6", "0", "0", "10", ""},                      //
+        {"LabeledEdit6", "", "0", "1", ""},                        // quantity: "0" gives "1", not "10"
+        {"LabeledEdit6", "0", "0", "1", ""},                       //
         {"LabeledEdit6", "3", "Enter", "3", "ComboBox4"},          //
-        {"sEdit115", "", "0", "10", ""},                           // the angle takes the quantity rule
+        {"sEdit115", "", "0", "1", ""},                            // the angle takes the quantity rule
         {"Edit6", "", "-", "-", ""},                               // discount: minus and digits
         {"Edit6", "5", ",", "5", ""},                              // no decimals on the standard panel
         {"Edit6", "5", "Enter", "5", "Button2"},                   //

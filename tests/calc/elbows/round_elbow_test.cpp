@@ -212,12 +212,12 @@ TEST_F(RoundElbowNs, KeysSwitchSketchAndRadius)
         const char *control, *before, *key, *after, *focus;
     };
     const Case cases[] = {
-        {"sEdit119", "", "0", "10", ""},                   // the angle takes the quantity rule
+        {"sEdit119", "", "0", "1", ""},                    // the angle takes the quantity rule
         {"sEdit119", "9", "Enter", "9", "sEdit120"},       //
         {"sEdit120", "", "0", "", ""},                     // size: no leading zero, no separator
         {"sEdit120", "1", ",", "1", ""},                   //
         {"sEdit120", "100", "Enter", "100", "sEdit114"},   // the radius is disabled: straight on
-        {"sEdit114", "0", "0", "10", ""},                  //
+        {"sEdit114", "0", "0", "1", ""},                   //
         {"sEdit114", "2", "Enter", "2", "sComboBox97"},    //
         {"sEdit118", "", "-", "-", ""},                    // discount
         {"sEdit118", "5", "Enter", "5", "sButton16"},      //

@@ -91,7 +91,7 @@ TEST_F(RectFlange, ForACaller)
     EXPECT_EQ(row.text(col::Discount), QStringLiteral("10"));
     EXPECT_EQ(row.text(col::DiscountedUnit), QStringLiteral("256,50"));
     EXPECT_EQ(row.text(col::DiscountedTotal), QStringLiteral("513,00"));
-    EXPECT_FALSE(zinc.checked());
+    EXPECT_TRUE(zinc.checked());  // the product it is run for was priced with the manual thickness
     EXPECT_EQ(w().label(QStringLiteral("TolUVoz")).tag(), 0);
     EXPECT_EQ(grid().rowCount(), 2);  // nothing reaches the grid before the caller has its group whole
 

@@ -70,8 +70,8 @@ TEST_F(Tabs, Keys)
     EXPECT_EQ(focused, QStringLiteral("sEdit14"));
 
     set("sEdit14", QString());
-    type("sEdit14", u'0');  // an empty quantity becomes "1" first
-    EXPECT_EQ(text("sEdit14"), "10");
+    type("sEdit14", u'0');  // an empty quantity becomes one piece, not ten
+    EXPECT_EQ(text("sEdit14"), "1");
     type("sEdit14", enter);  // the width and the material are disabled: on to the discount
     EXPECT_EQ(focused, QStringLiteral("sEdit17"));
     tick("sCheckBox9");

@@ -42,8 +42,8 @@ TEST_F(CrossTabs, KeysOfTheInputs)
         {"sEdit255", "45", u'0', "450"},
         {"sEdit255", "4", u',', "4"},        // whole millimetres only
         {"sEdit255", "4", u'-', "4"},
-        {"sEdit260", "", u'0', "10"},        // a quantity starts at 1
-        {"sEdit260", "0", u'0', "10"},
+        {"sEdit260", "", u'0', "1"},         // a quantity starts at 1, not 10
+        {"sEdit260", "0", u'0', "1"},
         {"sEdit73", "2", u'0', "20"},
         {"sEdit261", "", u'-', "-"},         // a discount takes minus signs anywhere
         {"sEdit261", "-5", u'-', "-5-"},

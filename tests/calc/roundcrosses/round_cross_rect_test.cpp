@@ -92,8 +92,7 @@ TEST_F(RoundCrossRect, FlangeOfTheRectangularBranch)
         choose("sComboBox228", c.kind);
         set({{"sEdit303", c.d}, {"sEdit305", c.a}, {"sEdit306", c.b}});
         ASSERT_EQ(priced(), "+2") << c.a;
-        EXPECT_EQ(w().edit(u"sEdit525"_s).text().toStdString(), c.flangeA) << c.a;
-        EXPECT_EQ(w().edit(u"sEdit526"_s).text().toStdString(), c.flangeB) << c.a;
+        EXPECT_EQ(cell(col::Size1, lastRow() - 1).toStdString(), std::string(c.flangeA) + "x" + c.flangeB) << c.a;
         EXPECT_EQ(cell(col::Name, lastRow()).section(u'/', 3, 3).toStdString(), c.label) << c.a;
         EXPECT_EQ(grid().rowHeight(lastRow() - 1), 0);
     }
@@ -152,4 +151,31 @@ TEST_F(RoundCrossRect, Limits)
     menu("N12", true);
     set("sEdit295", u"10"_s);
     EXPECT_EQ(priced(), "+1");
+}
+
+// A welded-on cap of a cross with rectangular branches adds 0,46 of the base work, which the stainless
+// work coefficient does not scale (it scales the rest of the work only). Stainless 0,5 mm at 400 a m2
+// with a base work of 300: the cap on end 1 adds its area and 0,46 x 300 = 138, whatever the coefficient.
+TEST_F(RoundCrossRect, StainlessCapWorkIsNotScaledByTheWorkCoefficient)
+{
+    gridPrice(w().grid(u"TabStNerFas"_s), "0,5", 1, "400");
+    gridPrice(w().grid(u"TabStNerFas"_s), "0,5", 2, "300");
+    struct Case {
+        const char *button, *material, *end1;
+    };
+    for (const Case& c : {Case{"sButton45", "sComboBox226", "sComboBox227"}, Case{"sButton48", "sComboBox231", "sComboBox232"}}) {
+        choose(c.material, 2);
+        std::vector<double> capAdds;
+        for (double coefficient : {1.0, 2.0}) {
+            w().coefficients.StainlessWorkCoef = coefficient;
+            choose(c.end1, 10);
+            ASSERT_EQ(CrossTest::priced(c.button), "+1") << c.button;
+            const double plain = grid().rowCells(lastRow()).at(col::UnitPrice).toDouble();
+            choose(c.end1, 8);
+            ASSERT_EQ(CrossTest::priced(c.button), "+1") << c.button;
+            capAdds.push_back(grid().rowCells(lastRow()).at(col::UnitPrice).toDouble() - plain);
+        }
+        EXPECT_EQ(capAdds[1], capAdds[0]) << c.button;
+        EXPECT_GT(capAdds[0], 138) << c.button;
+    }
 }

@@ -41,6 +41,20 @@ TEST_F(RectTee, StandardWithoutConnectionsAndWithCap)
     EXPECT_EQ(cell(col::Volume, 2), u"0,080"_s);
 }
 
+// A "0" typed into an emptied quantity makes it one piece, not ten.
+TEST_F(RectTee, ZeroTypedIntoAnEmptyQuantityIsOnePiece)
+{
+    auto& quantity = w().edit(u"LabeledEdit46"_s);
+    for (const QString& start : {QString(), u"0"_s}) {
+        quantity.setText(start);
+        quantity.typeChar(u'0');
+        EXPECT_EQ(quantity.text(), u"1"_s) << start.toStdString();
+    }
+    press("Button15");
+    EXPECT_EQ(cell(col::Quantity, lastRow()), u"1"_s);
+    EXPECT_EQ(cell(col::TotalPrice, lastRow()), u"783"_s);
+}
+
 // The money columns: VAT 18 % of 1180 leaves 1000; the discount "0" keeps the plain figures, "00"
 // is a discount of nothing with two decimals, "-10" raises the price.
 TEST_F(RectTee, MoneyColumns)
@@ -239,19 +253,32 @@ TEST_F(RectTee, EditModeReplacesTheGroupWithItsFlanges)
 
 // A flange's own run switches the manual zinc thickness off; the tee priced with it keeps it on in its
 // snapshot, so that the recalculation prices it again with the same sheet.
+// Neither the run nor the recalculation opens the zinc dialog: only the user's tick does.
 TEST_F(RectTee, FlangeEndKeepsManualZinc)
 {
-    calc::zincDialog(w()).label(u"sLabel3"_s).setTag(1);
+    auto& dialog = calc::zincDialog(w());
     tick("CheckBox55");
-    calc::zincDialog(w()).label(u"Label1"_s).setCaption(u"0,7"_s);
+    ASSERT_TRUE(dialog.visible());
+    dialog.combo(u"ComboBox1"_s).setItemIndex(4);  // "0,7"
+    dialog.button(u"OKBtn"_s).click();
     choose("sComboBox26", 12);
     press("Button15");
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Thickness, 2), u"0,7"_s);
     EXPECT_EQ(cell(67, 2), u"-1"_s);
     EXPECT_TRUE(w().check(u"CheckBox55"_s).checked());
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_TRUE(w().enabled());
     // The flange goes around the sheet: 400 + 2 x 0,7 + 2.
     EXPECT_EQ(cell(col::Size1, 1), u"403x403"_s);
+
+    const QStringList priced = grid().rowCells(2);
+    w().runCommand([&] { w().menuItem(u"N34"_s).click(); });
+    EXPECT_EQ(messages(), "");
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_TRUE(w().enabled());
+    EXPECT_EQ(grid().rowCells(2), priced);
+    EXPECT_TRUE(w().check(u"CheckBox55"_s).checked());
 }
 
 TEST_F(RectTee, EnterInTheOptionalSizesMovesOnAlsoWhenEmpty)

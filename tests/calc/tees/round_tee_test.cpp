@@ -311,7 +311,7 @@ TEST_F(RoundTeeN, Shells)
     EXPECT_EQ(inner.text(col::Thickness), u"0,5"_s);
     EXPECT_EQ(group.size(), 2);
     EXPECT_EQ(w().control(u"TolUTr"_s).tag(), 0);
-    EXPECT_TRUE(w().check(u"sCheckBox1"_s).checked());
+    EXPECT_FALSE(w().check(u"sCheckBox1"_s).checked());  // the tab as the user left it
     EXPECT_EQ(grid().rowCount(), 2);
     EXPECT_EQ(messages(), "");
 }

@@ -1,4 +1,6 @@
+#include "calc/common/restore.h"
 #include "calc/grilles/grille_fixture.h"
+#include "calc/transitions/transitions.h"
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
@@ -99,4 +101,32 @@ TEST_F(ConicalEnding, EditModeNeverRewritesAnotherProductsRow)
     ending("250", "160");
     EXPECT_EQ(cell(col::Name, 1), u"Конич. оконч. без соед."_s);
     EXPECT_EQ(grid().rowCount(), 3);
+}
+
+// The manual thickness cannot be ticked while the material is "Нерж.(Авто.)": a row that holds it ticked
+// with the automatic material comes back at the automatic thickness and the same price.
+TEST_F(ConicalEnding, ManualThicknessNeedsAChosenMaterial)
+{
+    ending("250", "160");
+    const int r = lastRow();
+    const QString price = cell(col::UnitPrice, r);
+    grid().setCell(62, r, u"-1"_s);
+    grid().setCell(63, r, u"6"_s);  // "1"
+    calc::applyRestore(w(), calc::transitions::kConicalEndingRestore, grid(), r, calc::RestorePurpose::Reopen);
+    EXPECT_FALSE(w().check(u"sCheckBox134"_s).checked());
+    EXPECT_FALSE(w().combo(u"sComboBox83"_s).enabled());
+    press("sButton11");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::Thickness, lastRow()), u"0,5"_s);
+    EXPECT_EQ(cell(col::UnitPrice, lastRow()), price);
+    // With another material the thickness list follows the box; the automatic one unticks it again.
+    w().combo(u"sComboBox82"_s).setItemIndex(5);
+    tick("sCheckBox134");
+    EXPECT_TRUE(w().combo(u"sComboBox83"_s).enabled());
+    tick("sCheckBox134", false);
+    EXPECT_FALSE(w().combo(u"sComboBox83"_s).enabled());
+    tick("sCheckBox134");
+    w().combo(u"sComboBox82"_s).userSelect(1);
+    EXPECT_FALSE(w().check(u"sCheckBox134"_s).checked());
+    EXPECT_FALSE(w().combo(u"sComboBox83"_s).enabled());
 }

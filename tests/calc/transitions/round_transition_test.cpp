@@ -160,7 +160,7 @@ TEST_F(RoundTransition, InsulatedShells)
     EXPECT_EQ(outer.text(col::PanelKind), u"n"_s);
     EXPECT_EQ(w().control(u"TolUPer"_s).tag(), 0);
     EXPECT_FALSE(w().menuItem(u"N12"_s).checked());
-    EXPECT_TRUE(w().panel(u"Panel5"_s).visible());
+    EXPECT_FALSE(w().panel(u"Panel5"_s).visible());  // the tab as the user left it
     EXPECT_EQ(group.size(), 2);
     EXPECT_EQ(grid().rowCount(), 2);
     EXPECT_EQ(messages(), "");

@@ -215,7 +215,7 @@ TEST_F(SquareRoundNs, TypingOnTheTransitionTabs)
         const char *control, *before, *typed, *after;
     };
     for (const Case& c : {Case{"sEdit102", "", "0a,.5", "05"}, Case{"sEdit103", "", "00", "00"},
-                          Case{"LabeledEdit201", "", "0", ""}, Case{"LabeledEdit202", "", "0", "10"},
+                          Case{"LabeledEdit201", "", "0", ""}, Case{"LabeledEdit202", "", "0", "1"},
                           Case{"Edit42", "", "-5,a", "-5"}}) {
         auto& edit = w().edit(QLatin1String(c.control));
         edit.setText(QString::fromUtf8(c.before));
