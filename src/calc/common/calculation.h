@@ -218,9 +218,10 @@ public:
     void refuseUnpricedSize(const Row& row) const;
 
 private:
-    // A quantity below 1 or a discount above 100 % in the tab is refused before anything is priced,
-    // however it got there (typed, pasted, put back from a row).
-    void checkQuantityAndDiscount() const;
+    // A quantity below 1 or too large to count with, a discount above 100 % and a size of 0 or below
+    // in the tab are refused before anything is priced, however they got there (typed, pasted, put
+    // back from a row), with the limits on or off.
+    void checkInputs() const;
     // The window itself stays with the skeleton: calculators reach it through the names they declare.
     app::MainWindow& window() const;
 

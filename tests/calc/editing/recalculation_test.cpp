@@ -192,3 +192,62 @@ TEST_F(Recalculation, AnOrderBeingSentPricesEachRowForTheQuantityOfColumnSix)
     price("Button43", {{"ComboBox51", "#2"}, {"sEdit358", "1"}});
     EXPECT_EQ(sent, estimateRows());
 }
+
+namespace {
+
+int snapshotColumn(const calc::Calculators& calculators, const char* button, const char16_t* control)
+{
+    for (const calc::SnapshotEntry& e : calculators.byButton(QString::fromUtf8(button)).snapshot->entries) {
+        if (std::u16string_view(e.control) == control) return e.column;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Bans and limits are off during the run, but no product has a size of zero or below: such a row is
+// kept as it was and listed with the rows not rebuilt, whatever state the limits were in.
+TEST_F(Recalculation, ASnapshotWithASizeOfZeroOrBelowIsKeptAndListed)
+{
+    const int diameter = snapshotColumn(*calculators, "sButton2", u"sEdit13");
+    const int sideB = snapshotColumn(*calculators, "sButton84", u"sEdit526");
+    ASSERT_GT(diameter, 0);
+    ASSERT_GT(sideB, 0);
+    for (const bool limitsOff : {false, true}) {
+        SCOPED_TRACE(limitsOff);
+        emptyEstimate();
+        price("sButton2", {{"sEdit13", "250"}});
+        price("sButton2", {{"sEdit13", "300"}});
+        price("sButton84", {{"sEdit525", "300"}, {"sEdit526", "200"}});
+        price("sButton2", {{"sEdit13", "400"}});
+        grid().setCell(diameter, visibleRow(1), u"-250"_s);
+        grid().setCell(col::Name, visibleRow(1), u"Ф-250"_s);
+        grid().setCell(sideB, visibleRow(3), u"-200"_s);
+        grid().setCell(diameter, visibleRow(4), u"0"_s);
+        const QString rectName = cell(col::Name, visibleRow(3));
+        menu("N12", limitsOff);
+        ui.clearMessages();
+        const QStringList before = estimateRows();
+        recalculate();
+        EXPECT_EQ(estimateRows(), before);
+        EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n"
+                              "1. Ф-250 — Размер в поле «Диаметр, мм» должен быть больше нуля, а записано -250.\\n"
+                              "3. " + rectName.toStdString() + " — Число в поле «В, мм» не может быть отрицательным, а записано -200.\\n"
+                              "4. Фланец круглый — Размер в поле «Диаметр, мм» должен быть больше нуля, а записано 0.");
+        EXPECT_EQ(w().menuItem(u"N12"_s).checked(), limitsOff);
+    }
+}
+
+// A user's own run refuses such a size as well, with the limits off.
+TEST_F(Recalculation, ASizeOfZeroOrBelowIsRefusedWithTheLimitsOff)
+{
+    menu("N12", true);
+    for (const char* d : {"0", "-250", " -1,5"}) {
+        SCOPED_TRACE(d);
+        ui.clearMessages();
+        price("sButton2", {{"sEdit13", d}});
+        EXPECT_EQ(grid().rowCount(), 2);
+        EXPECT_EQ(messages(), "information: Размер в поле «Диаметр, мм» должен быть больше нуля, а записано "
+                                  + QString::fromUtf8(d).trimmed().toStdString() + ".");
+    }
+}
