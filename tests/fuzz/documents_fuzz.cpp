@@ -19,7 +19,6 @@ constexpr Command kCommands[] = {{"N59", false}, {"N73", false}, {"N57", false},
 // a file that opens again, and the estimate stays as it was.
 TEST_F(FuzzTest, Documents)
 {
-    fuzz::Random random(fuzz::seed());
     const int runs = fuzz::runs(12);
     const int textColumns[] = {col::Name,     col::Size1,    col::Size2,      col::Material, col::Thickness,
                                col::Quantity, col::Unit,     col::UnitPrice,  col::TotalPrice, col::DiscountedUnit,
@@ -27,7 +26,8 @@ TEST_F(FuzzTest, Documents)
                                33, 35, col::MaterialCode};
     w().menuItem(u"N30"_s).setVisible(true);
     int written = 0;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = fuzz::firstRun(); run < fuzz::firstRun() + runs; ++run) {
+        fuzz::Random random(fuzz::seed(), run);
         SCOPED_TRACE(run);
         std::vector<fuzz::Group> groups = fuzz::someGroups(random, products, 5);
         for (int faults = random.below(6); faults > 0; --faults) {

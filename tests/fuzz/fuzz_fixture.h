@@ -2,8 +2,9 @@
 
 // Random trials of the paths that take what a user or another workstation hands in: table files,
 // the recalculation of estimates whose cells may hold anything, and the documents made from them.
-// The runs are deterministic for a seed. ctest runs a few per path; a longer run:
+// The runs are deterministic for a seed. ctest runs a few per path; a longer run, and one run alone:
 //   STAVLO_FUZZ_RUNS=5000 STAVLO_FUZZ_SEED=7 build-dev/bin/fuzz_tests
+//   STAVLO_FUZZ_FIRST=79 STAVLO_FUZZ_RUNS=1 STAVLO_FUZZ_SEED=7 build-dev/bin/fuzz_tests
 #include "calc/editing/editing_fixture.h"
 #include "documents/documents_fixture.h"
 
@@ -24,10 +25,19 @@ inline unsigned seed()
     const QByteArray v = qgetenv("STAVLO_FUZZ_SEED");
     return v.isEmpty() ? 1u : v.toUInt();
 }
+// The first run (each run draws from its own sequence, so that a failing one can be run alone).
+inline int firstRun()
+{
+    return qgetenv("STAVLO_FUZZ_FIRST").toInt();
+}
 
 class Random {
 public:
-    explicit Random(unsigned seed) : m_engine(seed) {}
+    Random(unsigned seed, int run)
+    {
+        std::seed_seq sequence{seed, static_cast<unsigned>(run)};
+        m_engine.seed(sequence);
+    }
     // 0 .. n - 1
     int below(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
     bool chance(int percent) { return below(100) < percent; }
@@ -156,7 +166,9 @@ public:
             for (const QString& a : answers) ui.queue(a);
             try {
                 w().runCommand(command);
-                EXPECT_FALSE(ui.answersLeft());
+                // A command refused with a message before its save dialog leaves the file name unasked.
+                EXPECT_TRUE(!ui.answersLeft() || !ui.messageLines().isEmpty()) << "a command ended silently";
+                ui.clearAnswers();
                 return;
             } catch (const forms::ScriptFailure& f) {
                 if (f.text.startsWith(u"no answer"_s)) {

@@ -8,11 +8,11 @@ namespace col = estimate::col;
 // off come back, and no cell holds a number that is no number.
 TEST_F(FuzzTest, Recalculation)
 {
-    fuzz::Random random(fuzz::seed());
     const int runs = fuzz::runs(30);
     int rebuilt = 0, kept = 0, putBack = 0;
     const int keyColumns[] = {col::Quantity, col::Discount, col::ProductType, col::PanelKind, 84};
-    for (int run = 0; run < runs; ++run) {
+    for (int run = fuzz::firstRun(); run < fuzz::firstRun() + runs; ++run) {
+        fuzz::Random random(fuzz::seed(), run);
         SCOPED_TRACE(run);
         std::vector<fuzz::Group> groups = fuzz::someGroups(random, products, 6);
         for (int faults = 1 + random.below(6); faults > 0; --faults) {

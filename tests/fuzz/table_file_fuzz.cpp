@@ -58,10 +58,10 @@ TEST_F(FuzzTest, TableFiles)
     estimate::SaveTableFile(grid(), base);
     const QList<QByteArray> lines = readBytes(base).split('\n');
     const QString path = dir.filePath(u"damaged.inf"_s);
-    fuzz::Random random(fuzz::seed());
     const int runs = fuzz::runs(60);
     int taken = 0;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = fuzz::firstRun(); run < fuzz::firstRun() + runs; ++run) {
+        fuzz::Random random(fuzz::seed(), run);
         const QByteArray bytes = damaged(random, lines);
         writeBytes(path, bytes);
         SCOPED_TRACE(run);
