@@ -257,7 +257,8 @@ void Calculation::checkInputs() const
     for (const SnapshotEntry& e : m_decl.snapshot->entries) {
         if (e.field != Field::Text) continue;
         const QString name = QString::fromUtf16(e.control);
-        const Calculators::Sign sign = m_calculators.inputSign(name);
+        // With the limits on, each calculator's own least sizes answer first, in their own words.
+        const Calculators::Sign sign = limitsOn() ? Calculators::Sign::Any : m_calculators.inputSign(name);
         if (e.mark == Mark::None && sign == Calculators::Sign::Any) continue;
         const QString& typed = text(EditName{e.control});
         double value = 0;

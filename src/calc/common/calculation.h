@@ -218,9 +218,9 @@ public:
     void refuseUnpricedSize(const Row& row) const;
 
 private:
-    // A quantity below 1 or too large to count with, a discount above 100 % and a size of 0 or below
-    // in the tab are refused before anything is priced, however they got there (typed, pasted, put
-    // back from a row), with the limits on or off.
+    // A quantity below 1 or too large to count with and a discount above 100 % in the tab are refused
+    // before anything is priced, however they got there (typed, pasted, put back from a row); so is a
+    // size of 0 or below while the limits are off (with them on, the calculator's least sizes refuse it).
     void checkInputs() const;
     // The window itself stays with the skeleton: calculators reach it through the names they declare.
     app::MainWindow& window() const;
