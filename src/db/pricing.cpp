@@ -103,7 +103,7 @@ double LabourCostExact(Databases& dbs, const QString& category, double size, dou
 
 int LabourCost(Databases& dbs, const QString& category, double size, double factor1, double factor2)
 {
-    return static_cast<int>(util::roundHalfEven(LabourCostExact(dbs, category, size, factor1, factor2)));
+    return util::roundedInt(LabourCostExact(dbs, category, size, factor1, factor2));
 }
 
 }  // namespace db

@@ -25,6 +25,7 @@ public:
 
     void queue(const QString& answer) { m_answers.push_back(answer); }
     bool answersLeft() const { return !m_answers.empty(); }
+    void clearAnswers() { m_answers.clear(); }
     const std::deque<QString>& pendingAnswers() const { return m_answers; }
 
     const std::vector<Shown>& shown() const { return m_shown; }

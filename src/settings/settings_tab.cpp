@@ -233,6 +233,9 @@ void checkLines(const forms::Form& window, std::span<const Entry> file, const QS
     for (const Entry& e : file) {
         const int n = linesOf(window, e);
         const bool mustBeNumber = e.kind == Stored::Edit && numberEdits.contains(text(e.name));
+        // Prices, coefficients, sizes and counts: their keys let no "-" be typed, and a negative one
+        // would price products below nothing.
+        const bool notNegative = numberEdits.contains(text(e.name));
         for (int i = 0; i < n; ++i, ++line) {
             const QString& value = lines[line];
             std::optional<double> x;
@@ -245,6 +248,9 @@ void checkLines(const forms::Form& window, std::span<const Entry> file, const QS
             }
             if (x && !util::isHoldable(*x)) {
                 refuse(u"в строке %1 число слишком велико для расчета: «%2»"_s.arg(line + 1).arg(util::TextExcerpt(value)));
+            }
+            if (x && notNegative && *x < 0) {
+                refuse(u"в строке %1 число не может быть отрицательным: «%2»"_s.arg(line + 1).arg(quoted(value)));
             }
         }
     }

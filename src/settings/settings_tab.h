@@ -119,8 +119,8 @@ void applyLines(forms::Form& window, std::span<const Entry> file, util::LineRead
 
 // Checks a settings file's lines against its table before anything is applied: a file with fewer
 // lines than the table, an edit of `numberEdits` whose line is no number (an empty line included),
-// or any line whose number is too large to calculate with, throws util::ConversionError naming the
-// file and the line. Check-box lines are checked by applyLines.
+// a negative number in a control of `numberEdits`, or any line whose number is too large to
+// calculate with, throws util::ConversionError naming the file and the line. Check-box lines are checked by applyLines.
 void checkLines(const forms::Form& window, std::span<const Entry> file, const QStringList& lines,
                 const QString& path, const QSet<QString>& numberEdits);
 

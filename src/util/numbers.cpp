@@ -89,6 +89,26 @@ std::int64_t roundHalfEven(double x)
     return static_cast<std::int64_t>(std::nearbyint(holdable(x)));
 }
 
+namespace {
+
+int wholeWithinRange(double x)
+{
+    if (!(std::fabs(x) <= kLargestWhole)) throw NumberRangeError(QStringLiteral("Число слишком велико для расчета."));
+    return static_cast<int>(x);
+}
+
+}  // namespace
+
+int truncatedInt(double x)
+{
+    return wholeWithinRange(std::trunc(holdable(x)));
+}
+
+int roundedInt(double x)
+{
+    return wholeWithinRange(std::nearbyint(holdable(x)));
+}
+
 QString intText(double x)
 {
     return QString::number(roundHalfEven(x));

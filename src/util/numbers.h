@@ -20,6 +20,15 @@ double holdable(double x);
 // for a value that is not holdable.
 std::int64_t roundHalfEven(double x);
 
+// Whole numbers that the calculations do integer arithmetic with (sizes, angles, quantities, counts)
+// stay within this magnitude, so that sums and products of a few of them still fit an int.
+inline constexpr int kLargestWhole = 10'000'000;
+
+// x truncated toward zero, as a cast would; throws NumberRangeError for a value beyond kLargestWhole.
+int truncatedInt(double x);
+// roundHalfEven(x) as an int, with the same check.
+int roundedInt(double x);
+
 // The three number texts throw NumberRangeError for a value that is not holdable, so that no
 // infinite, NaN or overflowed value ever reaches a cell or a file.
 

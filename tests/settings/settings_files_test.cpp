@@ -179,8 +179,8 @@ TEST(SettingsFiles, ControlsSitOnTheirLines)
     EXPECT_EQ(kof[60], w.edit("sEdit590").text());
 }
 
-// A file cut short, empty, or with a number line that holds no number or a number too large to
-// calculate with is refused naming the file and the line, and no control changes.
+// A file cut short, empty, or with a number line that holds no number, a number too large to
+// calculate with or a negative price or coefficient is refused naming the file and the line, and no control changes.
 TEST(SettingsFiles, ShortBadAndHugeFilesAreRefusedAndLongFilesReadToTheirTable)
 {
     SettingsWindow w;
@@ -205,6 +205,10 @@ TEST(SettingsFiles, ShortBadAndHugeFilesAreRefusedAndLongFilesReadToTheirTable)
         {"setkos.inf", withLine(full, 1, QString()), "setkos.inf\" не загружен: в строке 1 должно быть число, а записано «»."},
         {"setzak.inf", withLine(zak, 1, u"INF"_s), "setzak.inf\" не загружен: в строке 1 должно быть число, а записано «INF»."},
         {"setkof.inf", withLine(kof, 1, u"NaN"_s), "setkof.inf\" не загружен: в строке 1 должно быть число, а записано «NaN»."},
+        // Prices and coefficients below nothing would price products below nothing.
+        {"setkos.inf", withLine(full, 1, u"-450"_s), "setkos.inf\" не загружен: в строке 1 число не может быть отрицательным: «-450»."},
+        {"setzak.inf", withLine(zak, 2, u"-0,5"_s), "setzak.inf\" не загружен: в строке 2 число не может быть отрицательным: «-0,5»."},
+        {"setkof.inf", withLine(kof, 1, u" -1"_s), "setkof.inf\" не загружен: в строке 1 число не может быть отрицательным: « -1»."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

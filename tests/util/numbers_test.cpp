@@ -41,6 +41,22 @@ TEST(NumberTexts, ValuesNoCalculationCanHoldAreRefused)
     EXPECT_EQ(fixedText(-999999999999999.0, 8, 2), QStringLiteral("-1E15"));
 }
 
+// Whole numbers for integer arithmetic: rounded or cut as asked, refused beyond their range, so a
+// size or angle of ten digits never becomes an int that overflows.
+TEST(NumberTexts, WholeNumbersWithinTheirRange)
+{
+    EXPECT_EQ(util::roundedInt(2.5), 2);
+    EXPECT_EQ(util::roundedInt(-3.5), -4);
+    EXPECT_EQ(util::truncatedInt(89.9), 89);
+    EXPECT_EQ(util::truncatedInt(-89.9), -89);
+    EXPECT_EQ(util::roundedInt(util::kLargestWhole), util::kLargestWhole);
+    for (double x : {1e7 + 1, -1e7 - 1, 2147483648.0, 9999999999.0, 9007199254740992.0, 1e14, 1e300,
+                     std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(util::roundedInt(x), util::NumberRangeError) << x;
+        EXPECT_THROW(util::truncatedInt(x), util::NumberRangeError) << x;
+    }
+}
+
 TEST(NumberTexts, FixedForm)
 {
     const struct { double x; int p, d; const char* text; } cases[] = {

@@ -132,7 +132,7 @@ void sButton79Click(Calculation& run)
     const double c = rectHole ? run.number(sEdit491) : 0;
     const QString holeText = rectHole ? run.text(sEdit491) + u'x' + run.text(sEdit494) : u"Ф"_s + run.text(sEdit494);
     const int n = run.quantity();
-    const int size = static_cast<int>(util::roundHalfEven(std::max(a, b)));
+    const int size = util::roundedInt(std::max(a, b));
     const auto coefficients = run.priceCoefficients(size);
 
     // The sheet is chosen before the limits: a non-galvanised item unticks the manual zinc switch even

@@ -219,7 +219,7 @@ void sButton55Click(Calculation& run)
     const bool bodied = run.checked(sCheckBox45);
     const double l = bodied ? run.number(sEdit355) : 0;
     const int n = run.quantity();
-    const int size = static_cast<int>(util::roundHalfEven(std::max(a, b)));
+    const int size = util::roundedInt(std::max(a, b));
     const auto coefficients = run.priceCoefficients(size);
     const SheetMaterial& m = kRectAdapterMaterials[run.itemIndex(sComboBox248)];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"n"_s, size);
@@ -352,7 +352,7 @@ void sButton78Click(Calculation& run)
     const int n = run.quantity();
     const double am = a / 1000, bm = b / 1000, dm = d / 1000, hm = h / 1000, lm = l / 1000;
     const double diagonal = static_cast<double>(util::roundHalfEven(1000 * std::hypot(am, bm)));
-    const int size = static_cast<int>(util::roundHalfEven(std::max(a, b)));
+    const int size = util::roundedInt(std::max(a, b));
     const auto coefficients = run.priceCoefficients(d);
 
     // The sheet first: a non-galvanised item unticks the manual zinc switch also when a limit refuses.

@@ -272,7 +272,7 @@ void sButton37Click(Calculation& run)
     const double h = run.number(sEdit247), c = run.number(sEdit248);
     const int n = run.quantity();
     const double l = run.checked(sCheckBox15) ? run.number(sEdit249) : 0;
-    const int size = static_cast<int>(util::roundHalfEven(std::max(a, b)));
+    const int size = util::roundedInt(std::max(a, b));
     const auto k = run.priceCoefficients(size);
     const AdapterMaterial& m = kAdapterMaterials[run.itemIndex(sComboBox193)];
     const RoundConnection& branch = kSpigotConnections[run.itemIndex(sComboBox194)];
@@ -415,7 +415,7 @@ void sButton35Click(Calculation& run)
     checkRailPurchases(run);
     checkGalvanisedPurchases(run);
     const double d = run.number(sEdit237), a = run.number(sEdit235), b = run.number(sEdit236);
-    const int size = static_cast<int>(util::roundHalfEven(std::max(a, b)));
+    const int size = util::roundedInt(std::max(a, b));
     const int n = run.quantity();
     const auto k = run.priceCoefficients(size);
     const AdapterMaterial& m = kStandardMaterials[run.itemIndex(sComboBox188)];

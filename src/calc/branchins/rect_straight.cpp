@@ -236,7 +236,7 @@ void priceRectStraight(Calculation& run, const RectPanel& p)
     }
     const double sideA = run.number(p.a);
     const double sideB = run.number(p.b);
-    const int size = static_cast<int>(util::roundHalfEven(std::max(sideA, sideB)));
+    const int size = util::roundedInt(std::max(sideA, sideB));
     const auto k = run.priceCoefficients(size);
     const RectMaterial& m = p.materials[static_cast<std::size_t>(item)];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, free ? u"n"_s : u"s"_s, size);

@@ -158,7 +158,7 @@ BranchInRow runRoundBranchIn(Calculation& caller, const BranchInOrder& order)
     r.discountedUnit = row.number(col::DiscountedUnit);
     r.discountedTotal = row.number(col::DiscountedTotal);
     r.cost = row.number(col::Cost);
-    r.labourPerPiece = static_cast<int>(util::roundHalfEven(row.number(col::Labour) / r.quantity));
+    r.labourPerPiece = util::roundedInt(row.number(col::Labour) / r.quantity);
     r.volume = row.number(col::Volume);
     r.netWeight = row.number(col::NetWeight);
     r.actualWeight = row.number(col::ActualWeight);

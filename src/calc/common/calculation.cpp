@@ -251,11 +251,15 @@ void Calculation::writeMainRow(const Figures& f)
                  discountText(window(), *m_decl.snapshot), window().coefficients.VatPercent);
 }
 
-void Calculation::checkQuantityAndDiscount() const
+void Calculation::checkInputs() const
 {
     if (!m_decl.snapshot) return;
     for (const SnapshotEntry& e : m_decl.snapshot->entries) {
-        if (e.field != Field::Text || e.mark == Mark::None) continue;
+        if (e.field != Field::Text) continue;
+        const QString name = QString::fromUtf16(e.control);
+        // With the limits on, each calculator's own least sizes answer first, in their own words.
+        const Calculators::Sign sign = limitsOn() ? Calculators::Sign::Any : m_calculators.inputSign(name);
+        if (e.mark == Mark::None && sign == Calculators::Sign::Any) continue;
         const QString& typed = text(EditName{e.control});
         double value = 0;
         try {
@@ -263,14 +267,25 @@ void Calculation::checkQuantityAndDiscount() const
         } catch (const util::ConversionError&) {
             continue;  // empty or no number: the calculator's own checks answer it
         }
-        if (e.mark == Mark::Quantity) refuseQuantity(value);
-        else refuseDiscount(value);
+        if (e.mark == Mark::Quantity) {
+            refuseQuantity(value);
+            // The quantity multiplies whole numbers (pieces, rivets, metres of rail).
+            util::roundedInt(value);
+        } else if (e.mark != Mark::None) {
+            refuseDiscount(value);
+        } else if (value < 0 || (value == 0 && sign == Calculators::Sign::Positive)) {
+            const forms::Edit& edit = (*this)[EditName{e.control}];
+            const QString field = edit.caption().isEmpty() ? name : edit.caption().simplified();
+            const QString what = sign == Calculators::Sign::Positive ? u"Размер в поле «%1» должен быть больше нуля"_s
+                                                                     : u"Число в поле «%1» не может быть отрицательным"_s;
+            refuse(what.arg(field) + u", а записано %1."_s.arg(typed.trimmed().left(20)));
+        }
     }
 }
 
 Row& Calculation::run()
 {
-    checkQuantityAndDiscount();
+    checkInputs();
     m_decl.calculate(*this);
     if (!isSub() && !m_group.target()) throw util::Error(u"Расчет не выбрал строку для записи"_s);
     if (!isSub()) refuseUnpricedSize(m_main);

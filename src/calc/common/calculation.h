@@ -219,9 +219,10 @@ public:
 
 private:
     friend class KeptTab;  // finds the callee's tab declaration among the calculators
-    // A quantity below 1 or a discount above 100 % in the tab is refused before anything is priced,
-    // however it got there (typed, pasted, put back from a row).
-    void checkQuantityAndDiscount() const;
+    // A quantity below 1 or too large to count with and a discount above 100 % in the tab are refused
+    // before anything is priced, however they got there (typed, pasted, put back from a row); so is a
+    // size of 0 or below while the limits are off (with them on, the calculator's least sizes refuse it).
+    void checkInputs() const;
     // The window itself stays with the skeleton: calculators reach it through the names they declare.
     app::MainWindow& window() const;
 

@@ -1,6 +1,8 @@
 #include "calc/common/calculators.h"
 
 #include "app/main_window.h"
+#include "calc/common/product_tab.h"
+#include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
 #include "estimate/grid_routines.h"
 #include "util/error.h"
@@ -39,6 +41,21 @@ void Calculators::add(const CalculatorDecl& decl)
     m_byButton.insert(button, &decl);
     m_all.push_back(&decl);
     m_window.button(button).onClick = m_window.command([this, &decl] { press(decl); });
+}
+
+void Calculators::addRestore(const RestoreDecl& decl)
+{
+    m_restores.push_back(&decl);
+    for (const ControlDecl& c : decl.tab->controls) {
+        if (c.kind != forms::Kind::Edit) continue;
+        switch (c.keyRule.keys) {
+        case Keys::Size:
+        case Keys::SizeAnyEnter: m_inputSigns.insert(QString::fromUtf16(c.name), Sign::Positive); break;
+        case Keys::Digits:
+        case Keys::DigitsOnly: m_inputSigns.insert(QString::fromUtf16(c.name), Sign::NotNegative); break;
+        default: break;
+        }
+    }
 }
 
 const CalculatorDecl& Calculators::byButton(const QString& button) const

@@ -46,8 +46,12 @@ public:
 
     // The restore declarations of the calculators (how a row goes back into its tab), one table
     // for the reopening and the recalculation.
-    void addRestore(const RestoreDecl& decl) { m_restores.push_back(&decl); }
+    void addRestore(const RestoreDecl& decl);
     std::span<const RestoreDecl* const> restores() const { return m_restores; }
+    // What an edit of a product tab can hold, by the keys its rule lets through: a size (no "0"
+    // first, no "-") is above 0, a number of digits only is not negative.
+    enum class Sign { Any, NotNegative, Positive };
+    Sign inputSign(const QString& editName) const { return m_inputSigns.value(editName, Sign::Any); }
 
     ColumnWidths& columnWidths() { return m_widths; }
 
@@ -68,6 +72,7 @@ private:
     QHash<QString, const CalculatorDecl*> m_byButton;
     std::vector<const CalculatorDecl*> m_all;
     std::vector<const RestoreDecl*> m_restores;
+    QHash<QString, Sign> m_inputSigns;
     ColumnWidths m_widths;
 };
 

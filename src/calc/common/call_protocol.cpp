@@ -76,7 +76,7 @@ FlangeRow readFlangeRow(const Row& row)
     f.unitPrice = row.number(col::UnitPrice);
     f.cost = row.number(col::Cost);
     f.weight = row.number(col::NetWeight);
-    f.labourPerPiece = static_cast<int>(util::roundHalfEven(row.number(col::Labour) / row.number(col::Quantity)));
+    f.labourPerPiece = util::roundedInt(row.number(col::Labour) / row.number(col::Quantity));
     // A flange without a material code (no purchase row for its sheet) names no connection.
     bool isNumber = false;
     const long long code = row.text(col::MaterialCode).trimmed().toLongLong(&isNumber);

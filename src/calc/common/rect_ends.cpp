@@ -31,7 +31,7 @@ void priceRectEnd(Calculation& run, RectEnds& r, int end, const RectConnection& 
         r.railMetres += perimeter * n;
         r.corners += 4 * n;
         ++r.railEnds;
-        const int size = static_cast<int>(util::roundHalfEven(std::max(sides.sideA, sides.sideB)));
+        const int size = util::roundedInt(std::max(sides.sideA, sides.sideB));
         const RailKind* kind = chooseRail(c.end, size, order.stainless);
         if (kind) {
             const RailPrice p = priceRail(run, *kind, perimeter * n, 4 * n);

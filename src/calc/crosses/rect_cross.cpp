@@ -198,7 +198,7 @@ void Button44Click(Calculation& run)
     const double sideA = run.number(LabeledEdit227), sideB = run.number(LabeledEdit228);
     const double sideC = run.number(LabeledEdit229), sideD = run.number(LabeledEdit230);
     const double sideK = run.number(LabeledEdit231), sideM = run.number(LabeledEdit232);
-    const int size = static_cast<int>(util::roundHalfEven(std::max({sideA, sideB, sideC, sideD, sideK, sideM})));
+    const int size = util::roundedInt(std::max({sideA, sideB, sideC, sideD, sideK, sideM}));
     const auto k = run.priceCoefficients(size);
     const tees::TeeMaterial& m = tees::kStandardTeeMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"s"_s, size);
@@ -227,7 +227,7 @@ void Button44Click(Calculation& run)
     priceRectEnd(run, e, 3, rectFittingConnection(run.itemIndex(sComboBox54)), {sideK, sideM, false}, order);
 
     // The duct runs 200 mm beyond the wider branch; that branch also decides whether the work doubles.
-    const int branchSize = static_cast<int>(std::max(util::roundHalfEven(sideK), util::roundHalfEven(sideC)));
+    const int branchSize = std::max(util::roundedInt(sideK), util::roundedInt(sideC));
     const double l = branchSize / 1000.0 + 0.2;
     const double a = sideA / 1000, b = sideB / 1000, c = sideC / 1000, d = sideD / 1000;
     const double kk = sideK / 1000, mm = sideM / 1000;
@@ -271,8 +271,8 @@ void sButton22Click(Calculation& run)
     const double sideD = run.number(sEdit158), sideK = run.number(sEdit159), sideM = run.number(sEdit160);
     double length = lengthGiven ? run.number(sEdit163) : 0;
     const double h2 = h2Given ? run.number(sEdit174) : 100, h3 = h3Given ? run.number(sEdit175) : 100;
-    const int u2 = static_cast<int>(run.number(sEdit288)), u3 = static_cast<int>(run.number(sEdit289));
-    const int size = static_cast<int>(util::roundHalfEven(std::max({sideA, sideB, sideC, sideD, sideK, sideM})));
+    const int u2 = util::truncatedInt(run.number(sEdit288)), u3 = util::truncatedInt(run.number(sEdit289));
+    const int size = util::roundedInt(std::max({sideA, sideB, sideC, sideD, sideK, sideM}));
     const auto k = run.priceCoefficients(size);
     const QString picture = crossPictureName(run.text(sEdit288), run.text(sEdit289), u"krpr90pr90.gif", u"krpr45pr45.gif",
                                              u"krpr45pr90.gif", u"krpr90pr45.gif");

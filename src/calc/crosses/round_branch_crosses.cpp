@@ -256,7 +256,7 @@ void sButton49Click(Calculation& run)
     const double u2 = run.number(sEdit322), u3 = run.number(sEdit323);
     const double sideA = run.number(sEdit324), sideB = run.number(sEdit325);
     const double d2 = run.number(sEdit326), d3 = run.number(sEdit332);
-    const int size = static_cast<int>(util::roundHalfEven(std::max(sideA, sideB)));
+    const int size = util::roundedInt(std::max(sideA, sideB));
     const auto k = run.priceCoefficients(size);
     const bool lengthGiven = run[sEdit327].enabled();
     double length = optional(run, sEdit327, 0);
@@ -342,7 +342,7 @@ void sButton50Click(Calculation& run)
     const double u2 = run.number(sEdit336), u3 = run.number(sEdit337);
     const double sideA = run.number(sEdit338), sideB = run.number(sEdit339);
     const double sideC = run.number(sEdit340), sideD = run.number(sEdit346), d3 = run.number(sEdit347);
-    const int size = static_cast<int>(util::roundHalfEven(std::max(std::max(sideA, sideB), std::max(sideC, sideD))));
+    const int size = util::roundedInt(std::max(std::max(sideA, sideB), std::max(sideC, sideD)));
     const bool lengthGiven = run[sEdit341].enabled();
     double length = optional(run, sEdit341, 0);
     const double h2 = optional(run, sEdit342, 100), h3 = optional(run, sEdit343, 100);

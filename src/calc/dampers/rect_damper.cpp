@@ -113,8 +113,8 @@ void priceDamper(Calculation& run, const Panel& p)
     const double sideB = run.number(p.b);
     const double nonStandard = p.nonStandard ? run.number(set::sEdit106) : 1;
     const int n = run.quantity();
-    const int smin = static_cast<int>(util::roundHalfEven(std::min(sideA, sideB)));
-    const int size = static_cast<int>(util::roundHalfEven(std::max(sideA, sideB)));
+    const int smin = util::roundedInt(std::min(sideA, sideB));
+    const int size = util::roundedInt(std::max(sideA, sideB));
     const auto k = run.priceCoefficients(size);
     const double lengthMm = p.nonStandard ? run.number(p.length) : smin + 60;
 

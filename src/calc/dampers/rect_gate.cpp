@@ -84,7 +84,7 @@ void Button24Click(Calculation& run)
     checkGalvanisedPurchases(run);
     const double sideA = run.number(LabeledEdit80);
     const double sideB = run.number(LabeledEdit81);
-    const int size = static_cast<int>(util::roundHalfEven(std::max(sideA, sideB)));
+    const int size = util::roundedInt(std::max(sideA, sideB));
     const auto k = run.priceCoefficients(size);
     const SheetMaterial& m = kMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"n"_s, size);

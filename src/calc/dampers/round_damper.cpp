@@ -128,7 +128,7 @@ void priceDamper(Calculation& run, const Panel& p)
     const bool welded = p.nonStandard && (automatic ? t >= 1 : m.welded);
 
     const Accessory rivets = addRivets(run, m.rivets, t, n);
-    const Accessory unit = addControlUnit(run, static_cast<int>(util::roundHalfEven(d)), n, thin, false);
+    const Accessory unit = addControlUnit(run, util::roundedInt(d), n, thin, false);
     const double weldRate = !welded ? 0 : run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
     const RoundEnds e = priceRoundDamperEnds(run, p.end1, p.end2,
                                              {run.text(p.diameter), run.text(p.quantity), run.text(p.discount), thin, weldRate});

@@ -161,7 +161,7 @@ void Button5Click(Calculation& run)
     checkGalvanisedPurchases(run);
     const double sideA = run.number(LabeledEdit10);
     const double sideB = run.number(LabeledEdit12);
-    const int size = static_cast<int>(util::roundHalfEven(std::max(sideA, sideB)));
+    const int size = util::roundedInt(std::max(sideA, sideB));
     const auto k = run.priceCoefficients(size);
     const SheetMaterial& m = kMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"n"_s, size);

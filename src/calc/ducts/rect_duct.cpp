@@ -208,7 +208,7 @@ void Button1Click(Calculation& run)
     const double sideB = run.number(LabeledEdit2);
     run.number(LabeledEdit3);
     const int n = run.quantity();
-    const int size = static_cast<int>(util::roundHalfEven(std::max(sideA, sideB)));
+    const int size = util::roundedInt(std::max(sideA, sideB));
 
     const DuctMaterial& m = kMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"n"_s, size);

@@ -250,7 +250,7 @@ void Button2Click(Calculation& run)
     const double radiusMm = radius ? run.number(sEdit527) : 0;
     const double leg1 = radius ? 30 : run.number(sEdit530);
     const double leg2 = radius ? 30 : run.number(sEdit531);
-    const int size = static_cast<int>(util::roundHalfEven(std::max(sideA, sideB)));
+    const int size = util::roundedInt(std::max(sideA, sideB));
     const auto k = run.priceCoefficients(size, QString::fromUtf16(angle.coefficientId));
 
     const FittingMaterial& m = kMaterials[item];
@@ -334,7 +334,7 @@ void Button33Click(Calculation& run)
     const double leg1 = run.number(LabeledEdit153);
     const double leg2 = run.number(LabeledEdit152);
     const int degrees = util::toInt(run.text(sEdit115));
-    const int size = static_cast<int>(util::roundHalfEven(std::max({sideA, sideB, depth})));
+    const int size = util::roundedInt(std::max({sideA, sideB, depth}));
     if (run.limitsOn()) {
         if (degrees > 90) run.refuse(u"Максимальный угол 90°"_s);
         if (degrees < 15) run.refuse(u"Минимальный угол 15°"_s);

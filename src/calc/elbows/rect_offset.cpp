@@ -95,7 +95,7 @@ void Button19Click(Calculation& run)
     const double sideC = run.number(sEdit606), sideD = run.number(sEdit607);
     const double shift = run.number(LabeledEdit66);
     double length = run.number(LabeledEdit67);
-    const int size = static_cast<int>(util::roundHalfEven(std::max({sideA, sideB, sideC, sideD})));
+    const int size = util::roundedInt(std::max({sideA, sideB, sideC, sideD}));
     const auto k = run.priceCoefficients(size);
 
     const FittingMaterial& m = kFittingMaterials[item];

@@ -266,10 +266,10 @@ void Button9Click(Calculation& run)
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"s"_s, diameter);
     double t = sheet.thickness;
     if (shellThicknessGiven(run, mode)) t = util::toFloat(run.form().label(u"TolUOtv"_s).caption());
-    if (m.metal == Metal::Stainless) refuseMissingStainless(run, t, static_cast<int>(util::roundHalfEven(diameter)));
+    if (m.metal == Metal::Stainless) refuseMissingStainless(run, t, util::roundedInt(diameter));
 
     const double d = diameter / 1000;
-    const double allowance = roundAllowance(static_cast<int>(util::roundHalfEven(diameter)));
+    const double allowance = roundAllowance(util::roundedInt(diameter));
     const double area = 9.86 * d * d / 2 / angle.divisor + 6.28 * d * (0.02 + allowance);
     const double kz = mode == 1 && run.form().has(u"sEdit48"_s) ? util::toFloat(run.form().edit(u"sEdit48"_s).text()) : 1.0;
     const int labour = e.labour + run.labourCost(u"6"_s, diameter, area, sheet.labourCoefficient);
@@ -327,7 +327,7 @@ void sButton16Click(Calculation& run)
     }
 
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, diameter);
-    const int size = static_cast<int>(util::roundHalfEven(diameter));
+    const int size = util::roundedInt(diameter);
     if (m.metal == Metal::Stainless) refuseMissingStainless(run, sheet.thickness, size);
     const int mode = run.flag(u"TolUOtv"_s);
     run.takeTargetRow();

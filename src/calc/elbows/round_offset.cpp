@@ -112,7 +112,7 @@ void Button31Click(Calculation& run)
 
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, diameter);
     const double t = sheet.thickness;
-    const int size = static_cast<int>(util::roundHalfEven(diameter));
+    const int size = util::roundedInt(diameter);
     if (m.metal == Metal::Stainless) refuseMissingStainless(run, t, size);
     run.takeTargetRow();
     const int n = run.quantity();

@@ -109,7 +109,7 @@ void sButton43Click(Calculation& run)
     double a = run.number(sEdit281);
     double b = run.number(sEdit282);
     const double length = run.number(sEdit286);
-    const int size = static_cast<int>(util::roundHalfEven(std::max(a, b)));
+    const int size = util::roundedInt(std::max(a, b));
     const auto k = run.priceCoefficients(size);
 
     // Material before the limits: a non-galvanised item unticks the manual zinc thickness even when

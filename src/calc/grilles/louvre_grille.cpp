@@ -176,7 +176,7 @@ void sButton5Click(Calculation& run)
     double a = run.number(sEdit25);
     double b = run.number(sEdit26);
     double length = spigot ? run.number(sEdit27) : 0;
-    const int size = static_cast<int>(util::roundHalfEven(std::max(a, b)));
+    const int size = util::roundedInt(std::max(a, b));
     const auto k = run.priceCoefficients(size);
     const QString picture = pictureName(run.form());
 

@@ -96,7 +96,7 @@ void sButton1Click(Calculation& run)
     }
     double a = run.number(sEdit1);
     double b = run.number(sEdit2);
-    const int size = static_cast<int>(std::max(util::roundHalfEven(a), util::roundHalfEven(b)));
+    const int size = std::max(util::roundedInt(a), util::roundedInt(b));
     const auto k = run.priceCoefficients(size);
     checkRailPurchases(run);
     checkSides(run, a, b, 100, 6000);

@@ -101,7 +101,7 @@ void sButton3Click(Calculation& run)
     run.takeTargetRow();
 
     const int n = run.quantity();
-    const Fabric fabric = insertFabric(run, sCheckBox10, sComboBox9, static_cast<int>(util::roundHalfEven(diameter)), 1, 6000);
+    const Fabric fabric = insertFabric(run, sCheckBox10, sComboBox9, util::roundedInt(diameter), 1, 6000);
     const double length = 3.14 * diameter / 1000 + 0.05;
 
     // The ends: flanges run the round flange calculator, the rest are priced here.

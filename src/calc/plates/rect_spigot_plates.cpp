@@ -94,7 +94,7 @@ void priceRectSpigotPlate(Calculation& run, const RectSpigotPlate& p, const Plat
     const double slope = std::tan(k * 3.14 / 180);
     const double spigotWeld = (2 * a / std::sin(k * 3.14 / 180) + 2 * hm + 2 * b) * weldRate;
 
-    const int spigotSize = static_cast<int>(util::roundHalfEven(std::max(plate.sideA, plate.sideB)));
+    const int spigotSize = util::roundedInt(std::max(plate.sideA, plate.sideB));
     RectEndsOrder order{plate.sideA, plate.sideB, spigotSize, n, run.text(p.quantity), run.text(p.discount), t,
                         m.metal == Metal::Stainless, 0,
                         run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67)};

@@ -191,8 +191,7 @@ void sButton48Click(Calculation& run)
     row.set(col::PanelKind, u"n"_s);
 
     const int n = run.quantity();
-    const auto largest = std::max({util::roundHalfEven(a), util::roundHalfEven(b), util::roundHalfEven(k),
-                                   util::roundHalfEven(mSide)});
+    const int largest = std::max({util::roundedInt(a), util::roundedInt(b), util::roundedInt(k), util::roundedInt(mSide)});
     CrossSheet sheetRow{.metal = m.metal,
                         .thickness = t,
                         .area = area,
@@ -204,7 +203,7 @@ void sButton48Click(Calculation& run)
                         .weld = weld,
                         .capWorks = e.caps + branchCaps(branches),
                         .capWorkByStainlessCoefficient = false};
-    addCrossBranches(run, row, e, r, static_cast<int>(largest), sheetRow);
+    addCrossBranches(run, row, e, r, largest, sheetRow);
     writeCrossRow(run, sums, sheetRow);
 }
 

@@ -227,7 +227,7 @@ void sButton45Click(Calculation& run)
                              + util::genText(h3));
     row.set(col::PanelKind, u"n"_s);
     row.set(78, util::genText(30 + s2));
-    const int railSize = static_cast<int>(std::max(util::roundHalfEven(a), util::roundHalfEven(b)));
+    const int railSize = std::max(util::roundedInt(a), util::roundedInt(b));
     CrossSheet sheetRow{.metal = m.metal,
                         .thickness = t,
                         .area = sheetArea + e.capArea + r.capArea,

@@ -107,7 +107,7 @@ void Button14Click(Calculation& run)
     const double sideA = run.number(LabeledEdit38), sideB = run.number(LabeledEdit39);
     const double sideC = run.number(sEdit140), sideH = run.number(LabeledEdit40);
     const double radius = run.number(set::sEdit141);
-    const int size = static_cast<int>(util::roundHalfEven(std::max({sideA, sideB, sideC, sideH})));
+    const int size = util::roundedInt(std::max({sideA, sideB, sideC, sideH}));
     const auto k = run.priceCoefficients(size);
     const SheetMaterial& m = kMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"s"_s, size);

@@ -176,7 +176,7 @@ void Button15Click(Calculation& run)
     checkGalvanisedPurchases(run);
     const double sideA = run.number(LabeledEdit42), sideB = run.number(LabeledEdit43);
     const double sideC = run.number(LabeledEdit44), sideD = run.number(LabeledEdit45);
-    const int size = static_cast<int>(util::roundHalfEven(std::max({sideA, sideB, sideC, sideD})));
+    const int size = util::roundedInt(std::max({sideA, sideB, sideC, sideD}));
     const auto k = run.priceCoefficients(size);
     const TeeMaterial& m = kStandardMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"s"_s, size);
@@ -271,8 +271,8 @@ void Button16Click(Calculation& run)
     const double sideC = run.number(LabeledEdit49), sideD = run.number(LabeledEdit50);
     double length = run.checked(sCheckBox22) ? run.number(LabeledEdit52) : 0;
     const double height = run.checked(sCheckBox24) ? run.number(LabeledEdit53) : 100;
-    const int angle = static_cast<int>(run.number(sEdit285));
-    const int size = static_cast<int>(util::roundHalfEven(std::max({sideA, sideB, sideC, sideD})));
+    const int angle = util::truncatedInt(run.number(sEdit285));
+    const int size = util::roundedInt(std::max({sideA, sideB, sideC, sideD}));
     const auto k = run.priceCoefficients(size);
     const QString picture = teePicture(run.text(sEdit285), u"prpr90.gif", u"prpr45.gif");
 

@@ -168,7 +168,7 @@ void Button17Click(Calculation& run)
     checkGalvanisedPurchases(run);
     const double sideA = run.number(LabeledEdit57), sideB = run.number(LabeledEdit56);
     const double diameter = run.number(LabeledEdit55);
-    const int size = static_cast<int>(util::roundHalfEven(std::max(sideA, sideB)));
+    const int size = util::roundedInt(std::max(sideA, sideB));
     const auto k = run.priceCoefficients(size);
     const TeeMaterial& m = kStandardTeeMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"s"_s, size);
@@ -253,9 +253,9 @@ void Button18Click(Calculation& run)
     const double sideA = run.number(LabeledEdit58), sideB = run.number(LabeledEdit59);
     const double diameter = run.number(LabeledEdit60);
     double length = run.checked(sCheckBox23) ? run.number(LabeledEdit61) : 0;
-    const int angle = static_cast<int>(run.number(sEdit287));
+    const int angle = util::truncatedInt(run.number(sEdit287));
     const double height = run.checked(sCheckBox25) ? run.number(LabeledEdit62) : 100;
-    const int size = static_cast<int>(util::roundHalfEven(std::max(sideA, sideB)));
+    const int size = util::roundedInt(std::max(sideA, sideB));
     const auto k = run.priceCoefficients(size);
     const QString picture = run.text(sEdit287) == u"90"_s ? u"prkr90.gif"_s : u"prkr45.gif"_s;
     const TeeMaterial& m = kNonStandardTeeMaterials[item];

@@ -143,7 +143,7 @@ void priceTee(Calculation& run, const Panel& panel, const RoundTeeMaterial& m, c
 {
     const double sideA = run.number(panel.a), sideB = run.number(panel.b);
     const double diameter = util::toFloat(panel.diameter);
-    const int maxAB = static_cast<int>(util::roundHalfEven(std::max(sideA, sideB)));
+    const int maxAB = util::roundedInt(std::max(sideA, sideB));
     const double t = sheet.thickness;
     const RoundTeeGauge gauge = panel.nonStandard ? nonStandardGauge(run, m, t) : RoundTeeGauge{m.thin, 0};
     run.takeTargetRow();

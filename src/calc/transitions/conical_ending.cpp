@@ -183,7 +183,7 @@ void sButton11Click(Calculation& run)
         if (length > minimum
             && run.askYesNo(u"Рекомендуемая длина L="_s + util::genText(minimum)
                           + u" мм.\nYes - принять рекомендуемую\nNo - оставить свою"_s)) {
-            run[sEdit85].setText(QString::number(static_cast<int>(minimum)));
+            run[sEdit85].setText(QString::number(util::truncatedInt(minimum)));
             length = minimum;
         }
     }

@@ -90,8 +90,8 @@ void installTransitions(Calculators& calculators)
             const auto suggest = [&w] {
                 try {
                     w.edit(u"LabeledEdit25"_s).setText(QString::number(RoundTransitionLength(w)));
-                } catch (const util::ConversionError&) {
-                    // The other diameter is empty: the length stays as it was.
+                } catch (const util::Error&) {
+                    // The other diameter is empty or no size: the length stays as it was.
                 }
             };
             if (!big) suggest();

@@ -157,7 +157,7 @@ struct Sides {
 Sides readSides(const Calculation& run, EditName a, EditName b, EditName c, EditName d)
 {
     Sides s{run.number(a), run.number(b), run.number(c), run.number(d), 0};
-    s.size = static_cast<int>(util::roundHalfEven(std::max({s.a, s.b, s.c, s.d})));
+    s.size = util::roundedInt(std::max({s.a, s.b, s.c, s.d}));
     return s;
 }
 

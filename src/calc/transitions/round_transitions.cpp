@@ -304,8 +304,8 @@ int RoundTransitionLength(const forms::Form& w)
         return 40;
     }
     // (D - d) / 0,4 is (D - d) x 2,5: exact in binary, so the halves round as they should.
-    const double raw = (big - small) * (w.combo(sComboBox73.str()).itemIndex() == 1 ? 2.5 : 1.5);
-    return std::max(50, static_cast<int>(util::roundHalfEven(raw)));
+    const double raw = (static_cast<double>(big) - small) * (w.combo(sComboBox73.str()).itemIndex() == 1 ? 2.5 : 1.5);
+    return std::max(50, util::roundedInt(raw));
 }
 
 Row& runRoundTransitionShell(Calculation& caller, int shell, const TransitionShellOrder& order)

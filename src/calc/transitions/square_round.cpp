@@ -132,7 +132,7 @@ void Button32Click(Calculation& run)
         run.refuse(u"Введены не все данные!"_s);
     }
     const double a = run.number(LabeledEdit145), b = run.number(LabeledEdit146), d = run.number(LabeledEdit147);
-    const int size = static_cast<int>(std::max(util::roundHalfEven(a), util::roundHalfEven(b)));
+    const int size = std::max(util::roundedInt(a), util::roundedInt(b));
     const TransitionMaterial& m = kStandardRectMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"s"_s, size);
     const RoundConnection& roundEnd = kSquareRoundEnds[roundItem];

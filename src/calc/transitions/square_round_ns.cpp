@@ -198,7 +198,7 @@ void Button40Click(Calculation& run)
     }
     const double a = run.number(LabeledEdit198), b = run.number(LabeledEdit199), d = run.number(LabeledEdit200);
     const double length = run.number(LabeledEdit201);
-    const int size = static_cast<int>(std::max(util::roundHalfEven(a), util::roundHalfEven(b)));
+    const int size = std::max(util::roundedInt(a), util::roundedInt(b));
     const NsMaterial& m = kMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"n"_s, size);
     const double t = sheet.thickness;

@@ -192,3 +192,70 @@ TEST_F(Recalculation, AnOrderBeingSentPricesEachRowForTheQuantityOfColumnSix)
     price("Button43", {{"ComboBox51", "#2"}, {"sEdit358", "1"}});
     EXPECT_EQ(sent, estimateRows());
 }
+
+namespace {
+
+int snapshotColumn(const calc::Calculators& calculators, const char* button, const char16_t* control)
+{
+    for (const calc::SnapshotEntry& e : calculators.byButton(QString::fromUtf8(button)).snapshot->entries) {
+        if (std::u16string_view(e.control) == control) return e.column;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Bans and limits are off during the run, but no product has a size of zero or below: such a row is
+// kept as it was and listed with the rows not rebuilt, whatever state the limits were in. (The round
+// flange is rebuilt with its own limits, whose least diameter answers.)
+TEST_F(Recalculation, ASnapshotWithASizeOfZeroOrBelowIsKeptAndListed)
+{
+    const int flangeDiameter = snapshotColumn(*calculators, "sButton2", u"sEdit13");
+    const int flangeSideB = snapshotColumn(*calculators, "sButton84", u"sEdit526");
+    const int ductSideA = snapshotColumn(*calculators, "Button1", u"LabeledEdit1");
+    const int ductSideB = snapshotColumn(*calculators, "Button1", u"LabeledEdit2");
+    ASSERT_TRUE(flangeDiameter && flangeSideB && ductSideA && ductSideB);
+    for (const bool limitsOff : {false, true}) {
+        SCOPED_TRACE(limitsOff);
+        emptyEstimate();
+        price("sButton2", {{"sEdit13", "250"}});
+        price("sButton84", {{"sEdit525", "300"}, {"sEdit526", "200"}});
+        price("sButton2", {{"sEdit13", "300"}});
+        price("Button1", {{"LabeledEdit1", "500"}, {"LabeledEdit2", "300"}});
+        price("Button1", {{"LabeledEdit1", "400"}, {"LabeledEdit2", "300"}});
+        ASSERT_EQ(messages(), "");
+        grid().setCell(flangeDiameter, visibleRow(1), u"-250"_s);
+        grid().setCell(col::Name, visibleRow(1), u"Ф-250"_s);
+        grid().setCell(flangeSideB, visibleRow(2), u"-200"_s);
+        grid().setCell(ductSideA, visibleRow(4), u"-500"_s);
+        grid().setCell(ductSideB, visibleRow(5), u"0"_s);
+        const QString flange = cell(col::Name, visibleRow(2)), duct = cell(col::Name, visibleRow(4));
+        menu("N12", limitsOff);
+        ui.clearMessages();
+        const QStringList before = estimateRows();
+        recalculate();
+        const QStringList after = estimateRows();
+        ASSERT_EQ(after.size(), before.size());
+        for (int r : {1, 2, 4, 5}) EXPECT_EQ(after[visibleRow(r) - 1], before[visibleRow(r) - 1]) << r;
+        EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n"
+                              "1. Ф-250 — Минимальный диаметр Фланца для этого материала 100 мм.\\n"
+                              "2. " + flange.toStdString() + " — Число в поле «В, мм» не может быть отрицательным, а записано -200.\\n"
+                              "4. " + duct.toStdString() + " — Размер в поле «Введите А, мм» должен быть больше нуля, а записано -500.\\n"
+                              "5. " + duct.toStdString() + " — Размер в поле «Введите В, мм» должен быть больше нуля, а записано 0.");
+        EXPECT_EQ(w().menuItem(u"N12"_s).checked(), limitsOff);
+    }
+}
+
+// A user's own run with the limits off refuses such a size as well.
+TEST_F(Recalculation, ASizeOfZeroOrBelowIsRefusedWithTheLimitsOff)
+{
+    menu("N12", true);
+    for (const char* d : {"0", "-250", " -1,5"}) {
+        SCOPED_TRACE(d);
+        ui.clearMessages();
+        price("sButton2", {{"sEdit13", d}});
+        EXPECT_EQ(grid().rowCount(), 2);
+        EXPECT_EQ(messages(), "information: Размер в поле «Диаметр, мм» должен быть больше нуля, а записано "
+                                  + QString::fromUtf8(d).trimmed().toStdString() + ".");
+    }
+}

@@ -1,0 +1,89 @@
+// Numbers no product comes near, typed into any input of any calculator: each run ends with a
+// message or a price, never with integer arithmetic that overflows (the sanitizer build runs this).
+#include "calc/editing/editing_fixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// 2^29 (a quantity whose products with small counts leave an int), 2^31, 2^53 and 10^14.
+const QString kLargeNumbers[] = {u"536870912"_s, u"2147483648"_s, u"9007199254740992"_s, u"100000000000000"_s};
+
+}  // namespace
+
+using LargeNumbers = EditingTest;
+
+// The faults seen: each named number is refused by its field, with the limits on and off.
+TEST_F(LargeNumbers, QuantitiesSizesAndAnglesBeyondTheirRangeAreRefusedByName)
+{
+    const struct {
+        const char* button;
+        const char* edit;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"Button1", "LabeledEdit144", "536870912", "Число в поле «Количество, шт.» слишком велико для расчета: 536870912."},
+        {"Button1", "LabeledEdit1", "2147483648", "Число в поле «Введите А, мм» слишком велико для расчета: 2147483648."},
+        {"Button16", "LabeledEdit47", "2147483648", "Число в поле «Введите А, мм» слишком велико для расчета: 2147483648."},
+        {"sButton22", "sEdit288", "9999999999", "Число в поле «Введите u2, мм» слишком велико для расчета: 9999999999."},
+    };
+    for (const auto& c : cases) {
+        for (const bool limitsOff : {false, true}) {
+            SCOPED_TRACE(std::string(c.edit) + (limitsOff ? " N12" : ""));
+            emptyEstimate();
+            for (const auto& [input, text] : editing::productInputs().value(QString::fromUtf8(c.button))) {
+                this->input(QString::fromUtf8(input), QString::fromUtf8(text));
+            }
+            menu("N12", limitsOff);
+            if (!limitsOff && std::string(c.edit) != "LabeledEdit144") continue;  // the size limits answer first
+            set(c.edit, QString::fromUtf8(c.value));
+            ui.clearMessages();
+            press(c.button);
+            EXPECT_EQ(grid().rowCount(), 2);
+            EXPECT_EQ(messages(), std::string("warning: ") + c.message);
+        }
+    }
+}
+
+TEST_F(LargeNumbers, EveryInputOfEveryCalculatorGivesAMessageOrAPrice)
+{
+    int runs = 0;
+    for (const calc::CalculatorDecl* decl : calculators->all()) {
+        const QString button = QString::fromUtf16(decl->button);
+        for (const calc::SnapshotEntry& e : decl->snapshot->entries) {
+            const QString name = QString::fromUtf16(e.control);
+            if (e.field != calc::Field::Text || !dynamic_cast<forms::Edit*>(&w().control(name))) continue;
+            for (const QString& value : kLargeNumbers) {
+                for (const bool limitsOff : {false, true}) {
+                    SCOPED_TRACE((button + u' ' + name + u'=' + value + (limitsOff ? u" N12"_s : u""_s)).toStdString());
+                    emptyEstimate();
+                    for (const auto& [input, text] : editing::productInputs().value(button)) {
+                        this->input(QString::fromUtf8(input), QString::fromUtf8(text));
+                    }
+                    menu("N12", limitsOff);
+                    w().edit(name).setText(value);
+                    ui.clearMessages();
+                    // A question (a length other than the standard one, a recommended length) is
+                    // answered Yes, as often as it comes.
+                    for (int answers = 1; answers <= 4; ++answers) {
+                        try {
+                            press(QString(button).toUtf8().constData());
+                            break;
+                        } catch (const forms::ScriptFailure&) {
+                            emptyEstimate();
+                            ui.clearMessages();
+                            for (int i = 0; i < answers; ++i) ui.queue(u"yes"_s);
+                        }
+                    }
+                    ASSERT_FALSE(ui.answersLeft());
+                    const bool priced = grid().rowCount() > 2;
+                    EXPECT_TRUE(priced || !ui.messageLines().isEmpty());
+                    ++runs;
+                }
+            }
+        }
+    }
+    EXPECT_GT(runs, 1000);
+}
