@@ -177,6 +177,7 @@ void Databases::requireOpen(Base base) const
 QSqlQuery Databases::exec(Base base, const QString& sql, const QVariantList& values)
 {
     requireOpen(base);
+    ++m_statementsRun;
     QSqlQuery q(QSqlDatabase::database(conn(base).name, false));
     q.setForwardOnly(true);
     // A statement without values is run as it is: a server prepares only queries, not DDL.
@@ -203,6 +204,7 @@ QSqlQuery& Databases::prepared(Base base, const QString& sql)
 
 void Databases::run(Base base, QSqlQuery& query)
 {
+    ++m_statementsRun;
     if (!query.exec()) {
         const QString text = errorText(query.lastError());
         query.finish();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -55,6 +56,9 @@ public:
     void checkTextLengths(Base base, const QString& table, const QStringList& columns, const QVariantList& values,
                           const QStringList& shown = {});
 
+    // How many statements this object has run, for the benchmarks that count a command's statements.
+    std::uint64_t statementsRun() const { return m_statementsRun; }
+
     // Throws util::Error "Ошибка базы данных <name>: <detail>".
     [[noreturn]] void fail(Base base, const QString& detail) const;
 
@@ -74,6 +78,7 @@ private:
     QString m_dataFolder;
     ConnectionSettings m_settings;
     std::array<Connection, 3> m_connections;
+    std::uint64_t m_statementsRun = 0;
 };
 
 // Opens a data grid on the result of one statement (values bound in order), as the program's
