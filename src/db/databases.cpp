@@ -1,5 +1,6 @@
 #include "db/databases.h"
 
+#include "db/price_book.h"
 #include "forms/data_grid.h"
 #include "util/error.h"
 #include "util/paths.h"
@@ -183,11 +184,12 @@ QSqlQuery Databases::exec(Base base, const QString& sql, const QVariantList& val
     // A statement without values is run as it is: a server prepares only queries, not DDL.
     if (values.isEmpty()) {
         if (!q.exec(sql)) fail(base, errorText(q.lastError()));
-        return q;
+    } else {
+        if (!q.prepare(sql)) fail(base, errorText(q.lastError()));
+        for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(static_cast<int>(i), values[i]);
+        if (!q.exec()) fail(base, errorText(q.lastError()));
     }
-    if (!q.prepare(sql)) fail(base, errorText(q.lastError()));
-    for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(static_cast<int>(i), values[i]);
-    if (!q.exec()) fail(base, errorText(q.lastError()));
+    if (!q.isSelect()) ++conn(base).writes;
     return q;
 }
 
@@ -210,6 +212,13 @@ void Databases::run(Base base, QSqlQuery& query)
         query.finish();
         fail(base, text);
     }
+    if (!query.isSelect()) ++conn(base).writes;
+}
+
+PriceBook& Databases::priceBook()
+{
+    if (!m_priceBook) m_priceBook = std::make_unique<PriceBook>(*this);
+    return *m_priceBook;
 }
 
 bool Databases::next(Base base, QSqlQuery& query)
