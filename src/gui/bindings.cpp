@@ -686,15 +686,13 @@ public:
                 if (m_model.onClick) m_model.onClick();
             });
         }
-        // A picture on a page not yet shown is decoded when the page first shows.
-        if (watched == m_widget && event->type() == QEvent::Show) updateWidget();
         return false;
     }
 
 protected:
     void updateWidget() override
     {
-        if (m_widget->isVisible() && (!m_loaded || *m_loaded != m_model.pictureFile())) {
+        if (!m_loaded || *m_loaded != m_model.pictureFile()) {
             m_loaded = m_model.pictureFile();
             QString path = m_model.pictureFile();
             if (!path.isEmpty() && !QFileInfo::exists(path) && QFileInfo(path).isRelative()) {

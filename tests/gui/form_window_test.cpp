@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -237,24 +235,6 @@ TEST_F(FormWindowTest, PageControlShowsVisibleTabsAndTheActivePageBothWays)
     s.form.tabSheet("TabSheet2").setTabVisible(true);
     EXPECT_TRUE(tabs->isTabVisible(1));
     EXPECT_EQ(s.pageChanges, 2);
-}
-
-// Ninety product tabs of pictures are not decoded at start-up: a picture is read when its page shows.
-TEST_F(FormWindowTest, PictureOfAPageIsDecodedWhenThePageFirstShows)
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath("elbow.png");
-    QImage picture(4, 4, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(file));
-    s.form.add<Image>("Image1", &s.form.tabSheet("TabSheet2")).setPictureFile(file);
-
-    FormWindow w(s.form, ui);
-    w.show();
-    auto* label = widget<QLabel>(w, "Image1");
-    EXPECT_TRUE(label->pixmap().isNull());
-    s.form.pageControl("PageControl1").setActivePage("TabSheet2");
-    EXPECT_EQ(label->pixmap().size(), QSize(4, 4));
 }
 
 TEST_F(FormWindowTest, MenuItemsBecomeActionsInTheMenuBarOrPopUpMenus)
