@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
+#include <QRegularExpression>
 #include <QSqlRecord>
 #include <atomic>
 
@@ -23,18 +24,57 @@ namespace {
 // never share a connection.
 std::atomic<int> g_connectionCount{0};
 
-// The server's own words, without the lines that quote the values of the row that failed (a
-// server's "DETAIL: Failing row contains (...)" would show a password hash in an error box).
-QString errorText(const QSqlError& e)
+// A line of a server's message that quotes the statement or the row rather than saying what went
+// wrong: PostgreSQL's "DETAIL: Failing row contains (...)", its "LINE 1: EXECUTE ... ('...')" with
+// the caret under it, and the context of a function (in English or in Russian).
+bool quotesTheStatement(const QString& line)
+{
+    static const QRegularExpression re(QStringLiteral(
+        "^(?:(?:DETAIL|ПОДРОБНОСТИ|CONTEXT|КОНТЕКСТ|QUERY|ЗАПРОС)\\s*:|(?:LINE|СТРОКА)\\s+\\d+\\s*:|\\^$)"));
+    return re.match(line).hasMatch();
+}
+
+}  // namespace
+
+QString ServerErrorText(const QSqlError& e, const QVariantList& boundValues)
 {
     QStringList kept;
     for (const QString& line : e.text().split(QLatin1Char('\n'))) {
         const QString t = line.trimmed();
-        if (t.startsWith(QLatin1String("DETAIL:")) || t.startsWith(QLatin1String("ПОДРОБНОСТИ:"))) continue;
-        if (!t.isEmpty()) kept << t;
+        if (!t.isEmpty() && !quotesTheStatement(t)) kept << t;
     }
-    const QString text = kept.join(QLatin1Char(' '));
+    QString text = kept.join(QLatin1Char(' '));
+    // A value the server quotes in its message ("invalid input syntax for type integer: "..."")
+    // is left out, and so is any piece of a long one (a server may quote a hash from its second
+    // character on); a short value only where it stands quoted, so that a number like 1 does not
+    // take the digits out of the rest of the message.
+    const QString hidden = QStringLiteral("...");
+    constexpr qsizetype kPiece = 8;
+    for (const QVariant& value : boundValues) {
+        const QString v = value.toString();
+        if (v.isEmpty()) continue;
+        for (const QChar quote : {QLatin1Char('"'), QLatin1Char('\'')}) text.replace(quote + v + quote, quote + hidden + quote);
+        if (v.size() >= 4) text.replace(v, hidden);
+        if (v.size() < kPiece) continue;
+        for (qsizetype i = 0; i + kPiece <= text.size();) {
+            qsizetype n = 0;
+            while (i + n < text.size() && v.contains(QStringView(text).mid(i, n + 1))) ++n;
+            if (n >= kPiece) {
+                text.replace(i, n, hidden);
+                i += hidden.size();
+            } else {
+                ++i;
+            }
+        }
+    }
     return text.isEmpty() ? QStringLiteral("неизвестная ошибка") : text;
+}
+
+namespace {
+
+QString errorText(const QSqlError& e)
+{
+    return ServerErrorText(e, {});
 }
 
 bool isEmptyFile(const QString& path)
@@ -187,7 +227,7 @@ QSqlQuery Databases::exec(Base base, const QString& sql, const QVariantList& val
     } else {
         if (!q.prepare(sql)) fail(base, errorText(q.lastError()));
         for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(static_cast<int>(i), values[i]);
-        if (!q.exec()) fail(base, errorText(q.lastError()));
+        if (!q.exec()) fail(base, ServerErrorText(q.lastError(), values));
     }
     if (!q.isSelect()) ++conn(base).writes;
     return q;
@@ -208,7 +248,7 @@ void Databases::run(Base base, QSqlQuery& query)
 {
     ++m_statementsRun;
     if (!query.exec()) {
-        const QString text = errorText(query.lastError());
+        const QString text = ServerErrorText(query.lastError(), query.boundValues());
         query.finish();
         fail(base, text);
     }
@@ -225,7 +265,7 @@ bool Databases::next(Base base, QSqlQuery& query)
 {
     if (query.next()) return true;
     if (query.lastError().isValid()) {
-        const QString text = errorText(query.lastError());
+        const QString text = ServerErrorText(query.lastError(), query.boundValues());
         query.finish();
         fail(base, text);
     }

@@ -2,6 +2,7 @@
 
 #include "db/connection_settings.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -102,6 +103,11 @@ void openGrid(Databases& dbs, Base base, forms::DataGrid& grid, const QString& s
 // "sql" line).
 QStringList runStatement(Databases& dbs, const QString& databaseName, const QString& sql,
                          const QVariantList& values = {});
+
+// What a database error box shows of an error: the server's own words, without the lines that
+// quote the statement or the failing row and without the values bound to the statement (a new
+// user's password hash among them).
+QString ServerErrorText(const QSqlError& e, const QVariantList& boundValues);
 
 // The statements of an SQL script: split at ';' outside quoted texts, "--" comments dropped.
 QStringList splitSqlScript(const QString& script);

@@ -1,6 +1,7 @@
 #include "documents/amount_in_words.h"
 
 #include "util/error.h"
+#include "util/text_routines.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -151,13 +152,13 @@ Amount AmountFromText(const QString& text)
 {
     static const QRegularExpression re(u"^\\s*(-?)(\\d{1,15})(?:[.,](\\d{0,4}))?\\s*$"_s);
     const auto m = re.match(text);
-    if (!m.hasMatch()) throw util::ConversionError(u"\"%1\" не является правильным числом"_s.arg(text));
+    if (!m.hasMatch()) throw util::ConversionError(u"\"%1\" не является правильным числом"_s.arg(util::TextExcerpt(text)), text);
     // Past the top of the currency type the count of ten-thousandths would wrap round.
     constexpr Amount kMax = std::numeric_limits<Amount>::max();
     const Amount whole = m.captured(2).toLongLong();
     const Amount frac = (m.captured(3) + u"0000"_s).left(4).toLongLong();
     if (whole > kMax / kAmountScale || frac > kMax - whole * kAmountScale)
-        throw util::ConversionError(u"\"%1\" не является правильным числом"_s.arg(text));
+        throw util::ConversionError(u"\"%1\" не является правильным числом"_s.arg(util::TextExcerpt(text)), text);
     const Amount a = whole * kAmountScale + frac;
     return m.captured(1).isEmpty() ? a : -a;
 }

@@ -1,31 +1,22 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
-#include <memory>
 
 namespace documents {
 
-// A document counter file (`Data\nomerzakazaKP.inf` and the others): its first line is the number
-// the next document of its kind gets. Several workstations share the Data folder, so the file is
-// held under a lock from reading the number until the document is saved, and rewritten through a
-// temporary file, advanced once per saved document.
-class CounterFile {
-public:
-    // Locks and reads the file; throws util::Error with a message naming the file when it cannot
-    // be locked or read or its first line is not a whole number.
-    explicit CounterFile(const QString& path);
-    ~CounterFile();
-
-    const QString& number() const { return m_number; }
-    // Writes the number plus one; throws util::Error when the file cannot be written.
-    void advance();
-
-private:
-    QString m_path;
-    QString m_number;
-    long long m_value = 0;
-    std::unique_ptr<QLockFile> m_lock;
+// The number a document takes from its kind's counter file (`Data\nomerzakazaKP.inf` and the
+// others), whose first line is the number the next document of that kind gets.
+struct DocumentNumber {
+    QString number;   // empty when the counter could not give one
+    QString warning;  // why the document has no number; empty when it has one
 };
+
+// Takes the counter's number and rewrites the file with that number plus one before the document
+// uses it, so that no two documents get the same number: a document whose save fails later leaves
+// its number unused rather than handing it out again. Several workstations share the Data folder,
+// so the file is held under a lock from reading to rewriting. A counter that cannot be locked,
+// read, understood or rewritten gives an empty number and a warning saying why; the file then
+// stays as it was.
+DocumentNumber TakeDocumentNumber(const QString& path);
 
 }  // namespace documents

@@ -184,13 +184,10 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
     doc.setCellText(4, 5, 1, SumInWords(AmountFromText(money), true, false));
     doc.setCellText(2, 2, 2, client);
 
-    std::optional<CounterFile> counter;
-    QString number = m_dialog->typedNumber();
-    if (m_dialog->automaticNumber()) {
-        counter.emplace(util::resolvePath(m_w.session().programFolder, CounterFileName(kind.counterSelection)));
-        number = counter->number();
-    }
-    doc.setCellText(1, 1, 1, QString::fromUtf16(kind.title) + number + u"          от "_s + dateText);
+    DocumentNumber number{m_dialog->typedNumber(), QString()};
+    if (m_dialog->automaticNumber())
+        number = TakeDocumentNumber(util::resolvePath(m_w.session().programFolder, CounterFileName(kind.counterSelection)));
+    doc.setCellText(1, 1, 1, QString::fromUtf16(kind.title) + number.number + u"          от "_s + dateText);
     if (kind.executorLine) {
         doc.setCellText(5, 1, 1, u"Исполнитель: "_s + m_w.loginWindow().combo(u"sDBLookupComboBox1"_s).text());
     }
@@ -204,8 +201,7 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
     }
     if (!password.isEmpty()) doc.protectForms(password);
     doc.saveAs(output);
-    if (counter) counter->advance();
-    counter.reset();
+    if (!number.warning.isEmpty()) ui.warning(number.warning);
     openForUser(output);
     if (appendix) {
         const QString file = MakeGraphicAppendix(grid, m_w.session().programFolder, output, m_progress, ui);

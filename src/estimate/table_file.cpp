@@ -2,6 +2,7 @@
 
 #include "estimate/estimate_grid.h"
 #include "util/numbers.h"
+#include "util/text_routines.h"
 #include "util/cp1251.h"
 #include "util/textfile.h"
 
@@ -27,7 +28,7 @@ QString messageOf(TableFileError::Reason reason, const QString& path, const QStr
 // A junk line shown in a message: short enough to read.
 QString quoted(const QString& line)
 {
-    return u'"' + (line.size() > 40 ? line.left(40) + u"..."_s : line) + u'"';
+    return u'"' + util::TextExcerpt(line) + u'"';
 }
 
 // The whole number in a line, or nothing.

@@ -1,9 +1,10 @@
 #include "office/package.h"
 
+#include "util/textfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <zip.h>
 
 using namespace Qt::StringLiterals;
@@ -49,7 +50,7 @@ const QByteArray& Package::part(const std::string& name) const
 
 void Package::save(const QString& path) const
 {
-    // libzip writes the archive into memory; QSaveFile then puts it in place atomically.
+    // libzip writes the archive into memory; it then replaces the old file only when it is whole on disk.
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &zerr);
@@ -82,16 +83,22 @@ void Package::save(const QString& path) const
     QByteArray bytes;
     if (zip_source_open(buffer) == 0) {
         zip_stat_t st;
-        zip_source_stat(buffer, &st);
-        bytes.resize(static_cast<qsizetype>(st.size));
-        zip_source_read(buffer, bytes.data(), st.size);
+        zip_stat_init(&st);
+        if (zip_source_stat(buffer, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+            bytes.resize(static_cast<qsizetype>(st.size));
+            // A short read would save a damaged archive: nothing is saved then.
+            if (zip_source_read(buffer, bytes.data(), st.size) != static_cast<zip_int64_t>(st.size)) bytes.clear();
+        }
         zip_source_close(buffer);
     }
     zip_source_free(buffer);
 
-    QSaveFile out(path);
-    if (bytes.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    try {
+        if (bytes.isEmpty()) throw util::FileError(path);
+        util::writeFileBytes(path, bytes);
+    } catch (const util::FileError&) {
         throw Error(u"Не удалось сохранить файл "_s + path);
+    }
 }
 
 std::string resolvePartName(const std::string& sourcePart, const std::string& target)

@@ -38,14 +38,12 @@ std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, const char* nam
 
 void appendText(pugi::xml_node run, const QString& text)
 {
-    const QStringList lines = text.split(u'\n');
-    for (int i = 0; i < lines.size(); ++i) {
+    const QStringList lines = xmlText(text).split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) run.append_child("w:br");
-        QString line = lines[i];
-        line.remove(u'\r');
         auto t = run.append_child("w:t");
         t.append_attribute("xml:space") = "preserve";
-        t.text().set(line.toUtf8().constData());
+        t.text().set(lines[i].toUtf8().constData());
     }
 }
 

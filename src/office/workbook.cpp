@@ -184,11 +184,12 @@ void Workbook::setText(int row, const QString& column, const QString& text)
 {
     auto c = cellNode(row, columnNumber(column), true);
     clearValue(c);
-    if (text.isEmpty()) return;
+    const QString safe = xmlText(text);
+    if (safe.isEmpty()) return;
     c.append_attribute("t") = "inlineStr";
     auto t = c.append_child("is").append_child("t");
     t.append_attribute("xml:space") = "preserve";
-    t.text().set(text.toUtf8().constData());
+    t.text().set(safe.toUtf8().constData());
 }
 
 QString Workbook::text(int row, const QString& column) const

@@ -6,6 +6,28 @@ using namespace Qt::StringLiterals;
 
 namespace office {
 
+QString xmlText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            out += u'\n';
+        } else if (c == u'\n' || c == u'\v' || c == u'\f') {
+            out += u'\n';
+        } else if (c == u'\t' || (c >= 0x20 && c < 0xD800) || (c > 0xDFFF && c < 0xFFFE)) {
+            out += QChar(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += QChar(c);
+            out += text[++i];
+        }
+        // Anything else (other control characters, a lone surrogate, U+FFFE, U+FFFF) is dropped.
+    }
+    return out;
+}
+
 void loadPart(pugi::xml_document& doc, const Package& package, const std::string& name)
 {
     const QByteArray& data = package.part(name);

@@ -52,7 +52,14 @@ bool writeBrascoFolder(const QString& folder)
     if (!key->isWritable()) return false;
     key->setValue(kValue, folder);
     key->sync();
-    return key->status() == QSettings::NoError;
+    if (key->status() != QSettings::NoError) return false;
+    // QSettings writes its file the way this Qt's QSaveFile does, which calls a write that failed on
+    // a full disk a success and leaves an empty file: a file that holds a value is never empty.
+#ifdef Q_OS_WIN
+    if (key->format() == QSettings::NativeFormat) return true;
+#endif
+    const QFileInfo file(key->fileName());
+    return file.isFile() && file.size() > 0;
 }
 
 }  // namespace settings

@@ -2,6 +2,7 @@
 
 #include "util/error.h"
 #include "util/numbers.h"
+#include "util/text_routines.h"
 
 #include <QHash>
 #include <optional>
@@ -228,7 +229,6 @@ void checkLines(const forms::Form& window, std::span<const Entry> file, const QS
     if (lines.size() < count) {
         refuse(u"файл обрывается, строки %1 нет (строк должно быть %2)"_s.arg(lines.size() + 1).arg(count));
     }
-    const auto quoted = [](const QString& line) { return line.size() > 40 ? line.left(40) + u"..."_s : line; };
     int line = 0;
     for (const Entry& e : file) {
         const int n = linesOf(window, e);
@@ -241,10 +241,10 @@ void checkLines(const forms::Form& window, std::span<const Entry> file, const QS
             } catch (const util::ConversionError&) {
             }
             if (!x && mustBeNumber) {
-                refuse(u"в строке %1 должно быть число, а записано «%2»"_s.arg(line + 1).arg(quoted(value)));
+                refuse(u"в строке %1 должно быть число, а записано «%2»"_s.arg(line + 1).arg(util::TextExcerpt(value)));
             }
             if (x && !util::isHoldable(*x)) {
-                refuse(u"в строке %1 число слишком велико для расчета: «%2»"_s.arg(line + 1).arg(quoted(value)));
+                refuse(u"в строке %1 число слишком велико для расчета: «%2»"_s.arg(line + 1).arg(util::TextExcerpt(value)));
             }
         }
     }

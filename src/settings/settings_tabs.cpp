@@ -6,6 +6,7 @@
 #include "settings/tabs.h"
 #include "util/error.h"
 #include "util/numbers.h"
+#include "util/text_routines.h"
 #include "util/textfile.h"
 
 #include <QFileInfo>
@@ -257,7 +258,7 @@ void SetCoefficientVariables(const forms::Form& window, CoefficientVariables& va
     variables = variablesFrom([&](const QString& edit) { return window.edit(edit).text(); },
                               [&](const QString& edit, const QString& text) {
                                   return u"Коэффициент «%1» должен быть числом, а не «%2»."_s.arg(
-                                      oneLine(window.edit(edit).caption()), text);
+                                      oneLine(window.edit(edit).caption()), util::TextExcerpt(text));
                               });
 }
 
@@ -269,7 +270,7 @@ void LoadCoefficientSettings(forms::Form& window, const QString& programFolder, 
     auto lineText = [&](const QString& name) { return lines[lineOf(window, tab.file, name) - 1]; };
     auto refuse = [&](const QString& name, const QString& what) {
         return u"Файл настроек \"%1\" не загружен: в строке %2 %3, а записано «%4»."_s.arg(
-            path, QString::number(lineOf(window, tab.file, name)), what, lineText(name));
+            path, QString::number(lineOf(window, tab.file, name)), what, util::TextExcerpt(lineText(name)));
     };
 
     // The whole file is checked before any control changes.

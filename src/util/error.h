@@ -18,10 +18,16 @@ private:
     std::string m_utf8;
 };
 
-// A text that should be a number (or a Boolean) and is not.
+// A text that should be a number (or a Boolean) and is not. The message quotes the text cut
+// short; the subject is the whole text, so that a caller can tell which field held it.
 class ConversionError : public Error {
 public:
     using Error::Error;
+    ConversionError(QString text, QString subject) : Error(std::move(text)), m_subject(std::move(subject)) {}
+    const QString& subject() const noexcept { return m_subject; }
+
+private:
+    QString m_subject;
 };
 
 // A number too large (or infinite, or no number at all) to be written as a number text: a result

@@ -1,6 +1,7 @@
 #include "util/numbers.h"
 
 #include "util/error.h"
+#include "util/text_routines.h"
 
 #include <cmath>
 #include <charconv>
@@ -67,7 +68,7 @@ QString trimmedNumberText(const QString& text)
 
 [[noreturn]] void conversionFailed(const QString& text, const char* what)
 {
-    throw ConversionError(QStringLiteral("\"%1\" %2").arg(text, QString::fromUtf8(what)));
+    throw ConversionError(QStringLiteral("\"%1\" %2").arg(TextExcerpt(text), QString::fromUtf8(what)), text);
 }
 
 }  // namespace

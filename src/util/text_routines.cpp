@@ -118,4 +118,13 @@ int LastPosition(const QString& sub, const QString& text)
     return static_cast<int>(text.size() - sub.size() - p + 2);
 }
 
+QString TextExcerpt(const QString& text)
+{
+    constexpr qsizetype kLongest = 40;
+    if (text.size() <= kLongest) return text;
+    // A character outside the basic plane is not split in two.
+    const qsizetype cut = text[kLongest - 1].isHighSurrogate() ? kLongest - 1 : kLongest;
+    return text.left(cut) + QStringLiteral("...");
+}
+
 }  // namespace util

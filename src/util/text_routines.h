@@ -31,4 +31,8 @@ QString ReverseText(const QString& text);
 // The position of the last occurrence of sub in text; 0 when there is none or sub is empty.
 int LastPosition(const QString& sub, const QString& text);
 
+// A text as a message quotes it: at most 40 characters, a longer one cut there and followed by
+// "...", so that a pasted page of text never fills a message box.
+QString TextExcerpt(const QString& text);
+
 }  // namespace util

@@ -1,6 +1,7 @@
 #include "util/textfile.h"
 
 #include "util/cp1251.h"
+#include "util/disk_sync.h"
 #include "util/error.h"
 
 #include <QFile>
@@ -92,21 +93,32 @@ void writeFileBytes(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(writeError(path));
-    // An uncommitted QSaveFile removes its temporary file, leaving the target as it was.
-    if (file.write(bytes) != bytes.size())
+    // commit() of this Qt reports success when a buffered write failed on a full disk and then puts
+    // the short file in place. So the data is flushed, its size checked and synced first; any
+    // failure cancels, and an uncommitted QSaveFile removes its temporary file, the target untouched.
+    const bool whole = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError
+                       && file.size() == bytes.size() && syncToDisk(file);
+    if (!whole) {
+        file.cancelWriting();
         throw FileError(writeError(path));
-    if (!file.commit())
+    }
+    if (!file.commit() || file.error() != QFileDevice::NoError)
         throw FileError(writeError(path));
 }
 
 void appendTextLine(const QString& path, const QString& line)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered: a write that fails fails here, not later when the file is closed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         throw FileError(writeError(path));
+    const qint64 before = file.size();
     const QByteArray bytes = encodeLine(line);
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (file.write(bytes) != bytes.size() || file.size() != before + bytes.size() || !syncToDisk(file)) {
+        // Half a line is taken back, so the file stays as it was.
+        file.resize(before);
         throw FileError(writeError(path));
+    }
 }
 
 LineReader::LineReader(QStringList lines) : m_lines(std::move(lines)) {}

@@ -12,8 +12,8 @@ namespace util {
 QStringList readTextLines(const QString& path);
 
 // Writes each line followed by CR LF in Windows-1251. The text goes to a temporary
-// file that replaces the target only when complete. Creates no folders.
-// Throws FileError when the file cannot be written.
+// file that replaces the target only when it is whole and on the disk (a full disk leaves the
+// old file as it was). Creates no folders. Throws FileError when the file cannot be written.
 void writeTextLines(const QString& path, const QStringList& lines);
 
 // Writes the bytes through a temporary file as writeTextLines does. Throws FileError.
@@ -22,8 +22,8 @@ void writeFileBytes(const QString& path, const QByteArray& bytes);
 // The whole file's bytes. Throws FileError when the file cannot be read.
 QByteArray readFileBytes(const QString& path);
 
-// Appends one line and CR LF, creating the file when it is missing (the log file).
-// Throws FileError when the file cannot be written.
+// Appends one line and CR LF, creating the file when it is missing (the log file). Throws
+// FileError when the line cannot be written whole; the file then keeps its old length.
 void appendTextLine(const QString& path, const QString& line);
 
 // The lines of a file's bytes one at a time, split as readTextLines splits them, without copying:

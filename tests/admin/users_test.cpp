@@ -84,6 +84,30 @@ TEST_F(UsersTest, UsersAreAddedWithTheTwoAccessLevelsAndLogInWithTheirHashedPass
     EXPECT_TRUE(ui.messageLines().isEmpty()) << messages();
 }
 
+// A users table whose password column is of another type: the server refuses the new user's hash
+// and quotes it. The error box says what failed and shows neither the hash nor the name. (The
+// embedded database takes any text into any column, so there a trigger refuses the row with a
+// message that quotes the hash: a hash is no JSON path.)
+TEST_F(UsersTest, ADatabaseErrorShowsNoBoundValues)
+{
+    if (onServer()) {
+        sql("TovarBase", u"ALTER TABLE Quemlin ALTER COLUMN PasParol TYPE integer USING 0"_s);
+    } else {
+        sql("TovarBase", u"CREATE TRIGGER refuse_text BEFORE INSERT ON Quemlin BEGIN "
+                         u"SELECT json_extract('{}', NEW.PasParol); END"_s);
+    }
+    typeUser(u"Петров Иван"_s, u"Секрет-1"_s, 1);
+    click("sSpeedButton1");
+    ASSERT_EQ(ui.shown().size(), 1u) << messages();
+    const QString shown = ui.shown()[0].message.text;
+    EXPECT_EQ(ui.shown()[0].message.kind, forms::MessageKind::Error);
+    EXPECT_TRUE(shown.startsWith(u"Ошибка базы данных TovarBase: "_s)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(onServer() ? u"integer"_s : u"JSON path"_s)) << shown.toStdString();
+    for (const QString& value : {u"argon2"_s, u"Петров"_s, u"Секрет"_s, u"EXECUTE"_s})
+        EXPECT_FALSE(shown.contains(value)) << shown.toStdString();
+    EXPECT_TRUE(stored(u"Петров Иван"_s).isEmpty());
+}
+
 TEST_F(UsersTest, AnAddedUserLogsInWithThePasswordTypedHere)
 {
     typeUser(u"Петров Иван"_s, u"Секрет-1"_s, 0);

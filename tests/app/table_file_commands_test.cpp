@@ -1,6 +1,7 @@
 #include "app/table_file_commands.h"
 #include "app_fixture.h"
 #include "forms/status_bar.h"
+#include "test_support/test_mounts.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -220,6 +221,41 @@ TEST_F(TableFileCommands, AFailedSaveSaysSoAndKeepsTheEstimate)
     EXPECT_EQ(rows(), "r1:24 :24");
     EXPECT_EQ(w.tableFileName, path(u"no such folder/e.inf"_s));
     EXPECT_TRUE(ui.dialogs().isEmpty());
+}
+
+// On a full disk the save says it failed and the estimate saved before stays whole; the autosave
+// fails the same way, keeping its last file.
+TEST_F(TableFileCommands, AFullDiskFailsTheSaveAndKeepsTheOldFile)
+{
+    auto& w = open();
+    QString why;
+    const auto disk = TestMount::smallDisk(path(u"disk"_s), 64 * 1024, &why);
+    if (!disk) GTEST_SKIP() << why.toStdString();
+    addRow(u"r1"_s);
+    w.tableFileName = path(u"disk/e.inf"_s);
+    ASSERT_EQ(N14Click(w), SaveResult::Saved);
+    const QByteArray saved = util::readFileBytes(w.tableFileName);
+    ASSERT_FALSE(saved.isEmpty());
+    ui.clearMessages();
+
+    disk->fill();
+    addRow(u"r2"_s);
+    EXPECT_EQ(N14Click(w), SaveResult::Failed);
+    ASSERT_EQ(ui.messageLines().size(), 1);
+    EXPECT_TRUE(ui.messageLines()[0].startsWith(u"error: "_s)) << ui.messageLines()[0].toStdString();
+    EXPECT_EQ(util::readFileBytes(w.tableFileName), saved);
+    EXPECT_EQ(QDir(path(u"disk"_s)).entryList(QDir::Files), QStringList({u"e.inf"_s, u"filler"_s}));
+
+    // The autosave: the timer's second save finds the disk full.
+    w.programFilesDir = path(u"disk/pf"_s);
+    ASSERT_TRUE(QFile::remove(path(u"disk/filler"_s)));
+    ASSERT_TRUE(WriteAutosave(w));
+    const QString autosave = w.autosaveFolder() + u'/' + w.autosaveName + u".inf"_s;
+    const QByteArray autosaved = util::readFileBytes(autosave);
+    disk->fill();
+    addRow(u"r3"_s);
+    EXPECT_FALSE(WriteAutosave(w));
+    EXPECT_EQ(util::readFileBytes(autosave), autosaved);
 }
 
 TEST_F(TableFileCommands, AutosaveNameFolderAndModes)

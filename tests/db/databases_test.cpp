@@ -283,3 +283,33 @@ TEST(Databases, AppendedRowsGetIdsLongTextsAreRefusedAndErrorsQuoteNoValues)
     EXPECT_TRUE(error.startsWith(u"Ошибка базы данных TovarBase: "_s)) << error.toStdString();
     EXPECT_FALSE(error.contains(u"4242"_s)) << error.toStdString();
 }
+
+// What PostgreSQL says when a bound value does not fit the column's type: the value quoted in the
+// message, the statement with every bound value on the LINE below it, and the caret. The error box
+// keeps what went wrong and none of the values.
+TEST(Databases, ServerErrorsLoseTheStatementAndTheBoundValues)
+{
+    const QString hash = u"$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHQ$aGFzaGhhc2hoYXNo"_s;
+    const QVariantList values = {u"Петров"_s, hash, true, u"Полный доступ"_s, 1};
+    const QString line = u"LINE 1: EXECUTE qpsqlpstmt_3 ('Петров', '"_s + hash + u"', TRUE, 'Полный доступ', 1)"_s;
+    struct Case {
+        QString server;
+        QString shown;
+    } cases[] = {
+        {u"ERROR:  invalid input syntax for type integer: \""_s + hash + u"\"\n"_s + line
+             + u"\n                                          ^\n(22P02)"_s,
+         u"ERROR:  invalid input syntax for type integer: \"...\" (22P02) QPSQL: Unable to create query"_s},
+        {u"ОШИБКА:  неверный синтаксис для типа integer: \"1\"\nСТРОКА 1: EXECUTE qpsqlpstmt_3 ('Петров')\n ^\n(22P02)"_s,
+         u"ОШИБКА:  неверный синтаксис для типа integer: \"...\" (22P02) QPSQL: Unable to create query"_s},
+        {u"ERROR:  JSON path error near '"_s + hash.mid(1) + u"'"_s, u"ERROR:  JSON path error near '...' QPSQL: Unable to create query"_s},
+        {u"ERROR:  value too long for type character varying(1)\n(22001)"_s,
+         u"ERROR:  value too long for type character varying(1) (22001) QPSQL: Unable to create query"_s},
+        {u"ERROR:  duplicate key value violates unique constraint \"quemlin_pkey\"\nDETAIL:  Key (FamName)=(Петров) "
+         u"already exists.\n(23505)"_s,
+         u"ERROR:  duplicate key value violates unique constraint \"quemlin_pkey\" (23505) QPSQL: Unable to create query"_s},
+    };
+    for (const Case& c : cases) {
+        const QSqlError e(u"QPSQL: Unable to create query"_s, c.server, QSqlError::StatementError);
+        EXPECT_EQ(db::ServerErrorText(e, values), c.shown);
+    }
+}

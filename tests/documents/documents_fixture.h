@@ -8,6 +8,7 @@
 #include "forms/data_grid.h"
 #include "office/word_document.h"
 #include "office/workbook.h"
+#include "test_support/well_formed.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,31 @@ public:
                               u"'ООО \"Вентмонтаж\"', 'г. Тверь, ул. Лесная, 5'), (21, 'Альфа', '', '')"_s);
         w().loginWindow().combo(u"sDBLookupComboBox1"_s).setText(u"Иванов"_s);
         w().edit(u"sEdit506"_s).setText(u"20"_s);
+    }
+
+    // Every document a test made (and every template it changed) must open in an office program.
+    void TearDown() override
+    {
+        expectWellFormedDocuments(dir.path());
+        CalcTest::TearDown();
+    }
+
+    // The command showed exactly this one message.
+    void expectOnlyMessage(forms::MessageKind kind, const QString& text) const
+    {
+        ASSERT_EQ(ui.shown().size(), 1u) << ui.messageLines().join(u'\n').toStdString();
+        EXPECT_EQ(ui.shown()[0].message.kind, kind);
+        EXPECT_EQ(ui.shown()[0].message.text, text);
+    }
+    // The title line (table 1) of a Word document saved in the test's folder.
+    QString titleOf(const QString& file) const { return office::WordDocument::open(dir.filePath(file)).cellText(1, 1, 1); }
+    // Makes the commercial offer to an organisation into that file of the test's folder and gives its
+    // title line (empty when no file was made).
+    QString offerTitle(const QString& file)
+    {
+        ui.queue(dir.filePath(file));
+        click("N59");
+        return QFile::exists(dir.filePath(file)) ? titleOf(file) : QString();
     }
 
     // Rectangular flanges of angle 32, priced by the calculator (see the flange tests).

@@ -1,6 +1,7 @@
 #include "documents/amount_in_words.h"
 #include "documents/documents_fixture.h"
 #include "documents/graphic_appendix.h"
+#include "test_support/test_mounts.h"
 #include "util/numbers.h"
 
 using namespace Qt::StringLiterals;
@@ -185,12 +186,16 @@ TEST_F(DocumentsTest, RefusalsChangeNothingAndFailuresPutTheGridBack)
     click("N59");
     EXPECT_TRUE(w().menuItem(u"N41"_s).checked());
 
-    // A counter that is no number: a message, no document, the grid as it was.
+    // A counter that is no number: the document is made without a number, with a warning saying
+    // why; the counter stays as it was.
     util::writeTextLines(data(u"nomerzakazaKP.inf"_s), {u"пятьдесят"_s});
     ui.queue(dir.filePath(u"x.docx"_s));
     click("N59");
-    EXPECT_NE(messages().find("нет номера документа"), std::string::npos);
-    EXPECT_FALSE(QFile::exists(dir.filePath(u"x.docx"_s)));
+    expectOnlyMessage(forms::MessageKind::Warning, u"В файле "_s + data(u"nomerzakazaKP.inf"_s)
+                                                       + u" нет номера документа (первая строка должна быть целым числом). "
+                                                         u"Документ создан без номера."_s);
+    EXPECT_TRUE(titleOf(u"x.docx"_s).startsWith(u"Коммерческое предложение №           от "_s));
+    EXPECT_EQ(util::readTextLines(data(u"nomerzakazaKP.inf"_s)), QStringList{u"пятьдесят"_s});
     EXPECT_EQ(gridSnapshot(), before);
     ui.clearMessages();
 
@@ -203,6 +208,69 @@ TEST_F(DocumentsTest, RefusalsChangeNothingAndFailuresPutTheGridBack)
     EXPECT_EQ(counter("nomerzakazaKP.inf"), u"5"_s);
     EXPECT_EQ(gridSnapshot(), before);
     EXPECT_FALSE(docs->progress().visible());
+}
+
+// A Data folder that cannot be written: the counter cannot be advanced, so the document gets no
+// number and the warning says that the folder cannot be written (not that another workstation holds
+// the counter); the next document, once the folder can be written again, gets the counter's number,
+// which was never handed out.
+TEST_F(DocumentsTest, ACounterThatCannotBeAdvancedGivesNoNumberAndAWarning)
+{
+    priceFlange("500", "400", "2");
+    util::writeTextLines(data(u"nomerzakazaKP.inf"_s), {u"57"_s});
+    QString why;
+    {
+        const auto readOnly = TestMount::readOnly(dir.path() + u"/Data"_s, &why);
+        if (!readOnly) GTEST_SKIP() << why.toStdString();
+        EXPECT_TRUE(offerTitle(u"a.docx"_s).startsWith(u"Коммерческое предложение №           от "_s));
+    }
+    expectOnlyMessage(forms::MessageKind::Warning, u"Нет прав на запись в папку "_s + dir.path()
+                                                       + u"/Data: номер документа не выдан. Документ создан без номера."_s);
+    EXPECT_EQ(counter("nomerzakazaKP.inf"), u"57"_s);
+
+    ui.clearMessages();
+    EXPECT_TRUE(offerTitle(u"b.docx"_s).startsWith(u"Коммерческое предложение № 57 "_s));
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(counter("nomerzakazaKP.inf"), u"58"_s);
+}
+
+// The counter is advanced before the document is saved: a save that fails (here on a full disk)
+// leaves its number used, so the next document never repeats it, and no empty file is left.
+TEST_F(DocumentsTest, AFailedSaveNeverHandsTheSameNumberOutTwice)
+{
+    priceFlange("500", "400", "2");
+    util::writeTextLines(data(u"nomerzakazaKP.inf"_s), {u"57"_s});
+    QString why;
+    const auto disk = TestMount::smallDisk(dir.filePath(u"disk"_s), 64 * 1024, &why);
+    if (!disk) GTEST_SKIP() << why.toStdString();
+    disk->fill();
+    EXPECT_EQ(offerTitle(u"disk/offer.docx"_s), QString());
+    expectOnlyMessage(forms::MessageKind::Error, u"Не удалось сохранить файл "_s + dir.filePath(u"disk/offer.docx"_s));
+    EXPECT_EQ(QDir(dir.filePath(u"disk"_s)).entryList(QDir::Files), QStringList{u"filler"_s});
+    EXPECT_EQ(counter("nomerzakazaKP.inf"), u"58"_s);
+
+    ui.clearMessages();
+    EXPECT_TRUE(offerTitle(u"offer.docx"_s).startsWith(u"Коммерческое предложение № 58 "_s));
+    EXPECT_EQ(messages(), "");
+}
+
+// A line break or control character pasted into a cell reaches the documents as their own line
+// break or not at all; every document stays readable (the fixture checks each one written).
+TEST_F(DocumentsTest, ControlCharactersInCellsKeepTheDocumentsReadable)
+{
+    priceFlange("500", "400", "2");
+    grid().setCell(col::Name, 1, u"Фланец\u000Bусиленный\u0001"_s);
+    grid().setCell(col::Unit, 1, u"шт.\r\n"_s);
+    ui.queue(dir.filePath(u"offer.docx"_s));
+    click("N59");
+    ui.queue(dir.filePath(u"order.xlsx"_s));
+    click("N74");
+    EXPECT_EQ(messages(), "");
+    const auto offer = office::WordDocument::open(dir.filePath(u"offer.docx"_s));
+    EXPECT_TRUE(offer.cellText(3, 2, 2).startsWith(u"Фланец\nусиленный 500x400"_s)) << offer.cellText(3, 2, 2).toStdString();
+    EXPECT_EQ(offer.cellText(3, 2, 4), u"шт.\n"_s);
+    const auto order = office::Workbook::open(dir.filePath(u"order.xlsx"_s));
+    EXPECT_TRUE(order.text(5, u"B"_s).startsWith(u"Фланец\nусиленный 500x400"_s)) << order.text(5, u"B"_s).toStdString();
 }
 
 TEST_F(DocumentsTest, TheProductionOrderListsLinesAndTheBusBarFlanges)

@@ -1,6 +1,8 @@
 #include "office/word_document.h"
 #include "office/workbook.h"
+#include "office/xml_part.h"
 #include "test_support/error_text.h"
+#include "test_support/well_formed.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +22,17 @@ QString dataFile(const char* name)
     return QStringLiteral(STAVLO_TEST_DATA "/") + QLatin1String(name);
 }
 
+// Every document a test saves into its folder is checked as well-formed when the test ends.
+class OfficeFiles : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    void TearDown() override { expectWellFormedDocuments(dir.path()); }
+};
+
 }  // namespace
 
-TEST(WordDocument, FillsTablesAddsRowsAndReadsThemBackFromTheSavedFile)
+TEST_F(OfficeFiles, FillsTablesAddsRowsAndReadsThemBackFromTheSavedFile)
 {
-    QTemporaryDir dir;
     WordDocument doc = WordDocument::open(dataFile("Schet.docx"));
     ASSERT_EQ(doc.tableCount(), 5);
     ASSERT_EQ(doc.rowCount(3), 2);
@@ -48,6 +56,29 @@ TEST(WordDocument, FillsTablesAddsRowsAndReadsThemBackFromTheSavedFile)
     EXPECT_EQ(back.protection(), QString());
 }
 
+// Texts pasted from spreadsheets carry control characters that XML does not allow; a reference to
+// one makes the whole file unreadable to office programs (the fixture checks every saved part).
+TEST_F(OfficeFiles, ControlCharactersBecomeLineBreaksOrAreDropped)
+{
+    const QString pasted = u"Воздуховод\u000Bпрямоугольный\r\n500x300\u0001\u001F\u0000 L=1250\rконец\u000C"_s
+                           + QChar(0xFFFF) + QChar(0xD800) + u"\U0001F600"_s;
+    const QString expected = u"Воздуховод\nпрямоугольный\n500x300 L=1250\nконец\n\U0001F600"_s;
+    EXPECT_EQ(office::xmlText(pasted), expected);
+
+    WordDocument doc = WordDocument::open(dataFile("Schet.docx"));
+    doc.setCellText(3, 2, 2, pasted);
+    doc.saveAs(dir.filePath(u"pasted.docx"_s));
+    EXPECT_EQ(WordDocument::open(dir.filePath(u"pasted.docx"_s)).cellText(3, 2, 2), expected);
+
+    Workbook book = Workbook::open(dataFile("BlankKorsim.xlsx"));
+    book.setText(7, u"C"_s, pasted);
+    book.setText(7, u"D"_s, u"\u000B\u0001"_s);
+    book.saveAs(dir.filePath(u"pasted.xlsx"_s));
+    const Workbook back = Workbook::open(dir.filePath(u"pasted.xlsx"_s));
+    EXPECT_EQ(back.text(7, u"C"_s), expected);
+    EXPECT_EQ(back.text(7, u"D"_s), u"\n"_s);
+}
+
 TEST(WordDocument, MissingTablesCellsAndFilesAreReportedNotCrashed)
 {
     WordDocument doc = WordDocument::open(dataFile("Schet.docx"));
@@ -62,9 +93,8 @@ TEST(WordDocument, MissingTablesCellsAndFilesAreReportedNotCrashed)
     EXPECT_FALSE(errorOf([&] { WordDocument::open(junk.fileName()); }).isEmpty());
 }
 
-TEST(WordDocument, PicturesGoIntoCellsAndUnreadableOnesAreRefused)
+TEST_F(OfficeFiles, PicturesGoIntoCellsAndUnreadableOnesAreRefused)
 {
-    QTemporaryDir dir;
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::red);
     const QString png = dir.filePath(u"p.png"_s);
@@ -81,9 +111,8 @@ TEST(WordDocument, PicturesGoIntoCellsAndUnreadableOnesAreRefused)
     EXPECT_TRUE(back.package().has("word/media/stimage2.jpeg"));
 }
 
-TEST(WordDocument, ProtectionStoresOnlyASaltedHash)
+TEST_F(OfficeFiles, ProtectionStoresOnlyASaltedHash)
 {
-    QTemporaryDir dir;
     WordDocument doc = WordDocument::open(dataFile("Schet.docx"));
     doc.protectForms(u"секрет-517"_s);
     const QString path = dir.filePath(u"p.docx"_s);
@@ -99,9 +128,8 @@ TEST(WordDocument, ProtectionStoresOnlyASaltedHash)
     EXPECT_EQ(office::WordPasswordKey(QString()), u"00000000"_s);
 }
 
-TEST(Workbook, ValuesMergesHeightsAndInsertedRowsSurviveSaving)
+TEST_F(OfficeFiles, ValuesMergesHeightsAndInsertedRowsSurviveSaving)
 {
-    QTemporaryDir dir;
     Workbook book = Workbook::open(dataFile("BlankKorsim.xlsx"));
     EXPECT_EQ(book.text(3, u"A"_s), u"IdBegSpec"_s);
     const CellFormat lineLook = book.format(7, u"C"_s);

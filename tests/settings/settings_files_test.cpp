@@ -1,6 +1,7 @@
 #include "settings_window.h"
 
 #include "settings/registry_folder.h"
+#include "test_support/test_mounts.h"
 #include "util/error.h"
 
 #include <QDateTime>
@@ -313,6 +314,25 @@ TEST(SettingsFiles, FailedSaveLeavesTheOldFileAndTheRecord)
     EXPECT_EQ(QDir(w.folder + u"Data"_s).entryList(QDir::Files).size(), 4) << "no temporary file is left";
     ASSERT_EQ(w.ui.shown().size(), 1u);
     EXPECT_EQ(w.ui.shown()[0].message.kind, forms::MessageKind::Error);
+}
+
+// A full disk: the save says it failed, never "saved", and the settings file keeps its lines.
+TEST(SettingsFiles, AFullDiskFailsTheSaveAndKeepsTheOldFile)
+{
+    SettingsWindow w;
+    w.loadAll();
+    const QByteArray old = util::readFileBytes(w.data(u"setkos.inf"_s));
+    QString why;
+    const auto disk = TestMount::smallDisk(w.folder + u"Data"_s, 64 * 1024, &why);
+    if (!disk) GTEST_SKIP() << why.toStdString();
+    util::writeFileBytes(w.data(u"setkos.inf"_s), old);
+    disk->fill();
+    w.edit("LabeledEdit112").setText(u"999"_s);
+    w.click("BitBtn2");
+    ASSERT_EQ(w.ui.shown().size(), 1u);
+    EXPECT_EQ(w.ui.shown()[0].message.kind, forms::MessageKind::Error);
+    EXPECT_TRUE(w.ui.shown()[0].message.text.contains(u"setkos.inf"_s)) << w.ui.shown()[0].message.text.toStdString();
+    EXPECT_EQ(util::readFileBytes(w.data(u"setkos.inf"_s)), old);
 }
 
 TEST(SettingsFiles, FileTimeTextHasTwoSecondsAndNoMidnight)

@@ -75,6 +75,15 @@ TEST(NumberTexts, RefusesWhatIsNoNumberAndNamesIt)
     EXPECT_THROW(toInt(QStringLiteral("1,5")), ConversionError);
     EXPECT_THROW(toInt(QStringLiteral("9999999999")), ConversionError);
     EXPECT_EQ(toInt(QStringLiteral("-42")), -42);
+    // A page of digits is quoted cut short; the whole text stays with the error for its caller.
+    const QString page(10000, u'9');
+    try {
+        toFloat(page);
+        ADD_FAILURE() << "accepted 10000 digits";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.text(), u'"' + QString(40, u'9') + QStringLiteral("...\" не является правильным числом"));
+        EXPECT_EQ(e.subject(), page);
+    }
 }
 
 TEST(NumberTexts, CommaToFloatTakesThePointAndEmpty)

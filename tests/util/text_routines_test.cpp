@@ -113,6 +113,17 @@ TEST(TextRoutines, Delimiters)
     EXPECT_EQ(util::TextAfterDelimiter("k=" + longTail, "="), QString(254, 'x') + "y");
 }
 
+TEST(TextRoutines, TextExcerptCutsLongTextsAndKeepsCharactersWhole)
+{
+    const QString forty(40, u'ж');
+    EXPECT_EQ(util::TextExcerpt(QString()), QString());
+    EXPECT_EQ(util::TextExcerpt(forty), forty);
+    EXPECT_EQ(util::TextExcerpt(forty + u'x'), forty + QStringLiteral("..."));
+    // A character outside the basic plane at the cut is left out whole, never halved.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_EQ(util::TextExcerpt(QString(39, u'a') + emoji + u'b'), QString(39, u'a') + QStringLiteral("..."));
+}
+
 TEST(TextRoutines, StripLeadingZeros)
 {
     const std::pair<const char*, const char*> cases[] = {

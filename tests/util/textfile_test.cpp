@@ -1,6 +1,7 @@
 #include "util/cp1251.h"
 #include "util/error.h"
 #include "util/textfile.h"
+#include "test_support/test_mounts.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,6 +159,36 @@ TEST_F(TextFile, AppendCreatesThenExtends)
     util::appendTextLine(path("log.txt"), QString::fromUtf8("б"));
     EXPECT_EQ(readBytes("log.txt"), QByteArray("a\r\n\xE1\r\n"));
     EXPECT_THROW(util::appendTextLine(path("no/log.txt"), "a"), FileError);
+}
+
+// A disk that fills up while a file is written: the writer says so and the old file stays whole,
+// small writes (which the file class buffers and used to report as done) and large ones alike, and
+// no temporary file is left behind.
+TEST_F(TextFile, AFullDiskFailsTheWriteAndKeepsTheOldFile)
+{
+    QString why;
+    const QString folder = path("disk");
+    const auto disk = TestMount::smallDisk(folder, 64 * 1024, &why);
+    if (!disk) GTEST_SKIP() << why.toStdString();
+    const QByteArray old("old estimate\r\n");
+    for (const char* name : {"small.inf", "large.inf", "lines.inf", "log.inf"}) writeBytes(QStringLiteral("disk/") + QLatin1String(name), old);
+    disk->fill();
+
+    EXPECT_THROW(util::writeFileBytes(path("disk/small.inf"), QByteArray(100, 's')), FileError);
+    EXPECT_THROW(util::writeFileBytes(path("disk/large.inf"), QByteArray(100000, 'l')), FileError);
+    EXPECT_THROW(util::writeTextLines(path("disk/lines.inf"), {"new", "lines"}), FileError);
+    // A line longer than what is left of the log's last block: a part of it would fit.
+    EXPECT_THROW(util::appendTextLine(path("disk/log.inf"), QString(5000, u'x')), FileError);
+    for (const char* name : {"small.inf", "large.inf", "lines.inf", "log.inf"})
+        EXPECT_EQ(readBytes(QStringLiteral("disk/") + QLatin1String(name)), old) << name;
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 5);  // the four files and the filler
+
+    // Room again: the same writes go through.
+    ASSERT_TRUE(QFile::remove(path("disk/filler")));
+    util::writeFileBytes(path("disk/small.inf"), QByteArray(100, 's'));
+    util::appendTextLine(path("disk/log.inf"), "next");
+    EXPECT_EQ(readBytes("disk/small.inf"), QByteArray(100, 's'));
+    EXPECT_EQ(readBytes("disk/log.inf"), old + "next\r\n");
 }
 
 TEST(LineReader, ReadingPastTheEndGivesEmptyTexts)

@@ -7,6 +7,7 @@
 #include "estimate/grid_routines.h"
 #include "util/error.h"
 #include "util/numbers.h"
+#include "util/text_routines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,8 @@ std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
         return refusal;
     } catch (const util::NumberRangeError&) {
         return Refusal{tooLargeMessage(), forms::MessageKind::Warning};
+    } catch (const util::ConversionError& e) {
+        throw withField(e);
     }
 
     forms::StringGrid& grid = w.glavtab();
@@ -110,6 +113,26 @@ void Calculators::noteInput(const forms::Edit& edit)
     if (std::find(m_inputsRead.begin(), m_inputsRead.end(), &edit) == m_inputsRead.end()) m_inputsRead.push_back(&edit);
 }
 
+namespace {
+
+QString fieldName(const forms::Edit& edit)
+{
+    return edit.caption().isEmpty() ? edit.name() : edit.caption().simplified();
+}
+
+}  // namespace
+
+util::ConversionError Calculators::withField(const util::ConversionError& e) const
+{
+    if (e.subject().isEmpty()) return e;
+    // The latest field read that holds the text is the one being converted.
+    for (auto it = m_inputsRead.crbegin(); it != m_inputsRead.crend(); ++it) {
+        const forms::Edit& edit = **it;
+        if (edit.text() == e.subject()) return util::ConversionError(u"Поле «%1»: "_s.arg(fieldName(edit)) + e.text(), e.subject());
+    }
+    return e;
+}
+
 QString Calculators::tooLargeMessage() const
 {
     const forms::Edit* largest = nullptr;
@@ -124,8 +147,7 @@ QString Calculators::tooLargeMessage() const
         }
     }
     if (!largest) return u"Результат расчета слишком велик. Проверьте введенные числа."_s;
-    const QString field = largest->caption().isEmpty() ? largest->name() : largest->caption().simplified();
-    return u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(field, largest->text().left(40));
+    return u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(fieldName(*largest), util::TextExcerpt(largest->text()));
 }
 
 }  // namespace calc

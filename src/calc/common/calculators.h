@@ -2,6 +2,7 @@
 
 #include "calc/common/calculation.h"
 #include "calc/common/row_group.h"
+#include "util/error.h"
 
 #include <QHash>
 #include <QString>
@@ -63,6 +64,8 @@ private:
     static void refuseWithoutSettings(const app::MainWindow& w);
     // The message for a result that cannot be written: it names the input of the largest number read.
     QString tooLargeMessage() const;
+    // A text that is no number, named by the field the run read it from when it came from one.
+    util::ConversionError withField(const util::ConversionError& e) const;
 
     std::vector<const forms::Edit*> m_inputsRead;
     QHash<const char16_t*, forms::Control*> m_declared;

@@ -11,6 +11,7 @@
 #include "forms/status_bar.h"
 #include "util/error.h"
 #include "util/numbers.h"
+#include "util/text_routines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -173,7 +174,7 @@ void N34Click(Calculators& calculators)
             try {
                 decl = findRestore(calculators.restores(), util::toInt(codeText), cells.at(col::PanelKind));
             } catch (const util::ConversionError&) {
-                throw RestoreFailure{u"код изделия «%1» не является числом"_s.arg(codeText)};
+                throw RestoreFailure{u"код изделия «%1» не является числом"_s.arg(util::TextExcerpt(codeText))};
             }
             if (!decl) {
                 keep(u"пересчет этого изделия (код %1) еще не предусмотрен"_s.arg(codeText));

@@ -9,6 +9,7 @@
 #include "estimate/estimate_grid.h"
 #include "util/error.h"
 #include "util/numbers.h"
+#include "util/text_routines.h"
 
 #include <QSet>
 
@@ -331,7 +332,7 @@ void reopenRow(Calculators& calculators, int row)
     } catch (const util::ConversionError&) {
         w.ui().information(u"Строка %1: код изделия «%2» не является числом, строку нельзя открыть для редактирования."_s
                                .arg(visibleNumber(grid, row))
-                               .arg(codeText));
+                               .arg(util::TextExcerpt(codeText)));
         return;
     }
     const RestoreDecl* decl = findRestore(calculators.restores(), code, grid.rowCells(row).at(col::PanelKind));

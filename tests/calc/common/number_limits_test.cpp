@@ -60,6 +60,20 @@ TEST_F(NumberLimits, HugeInfiniteNegativeAndEmptyInputs)
     EXPECT_EQ(cell(18, 3), QStringLiteral("313,50"));
 }
 
+// A page of digits pasted into a size: the message names the field and quotes the text cut short.
+TEST_F(NumberLimits, AHugePasteIsQuotedShortAndNamesTheField)
+{
+    price("500", "1", QString());
+    const QStringList before = rows();
+    const QString pasted(10000, u'7');
+    for (const QString& text : {pasted, QStringLiteral("12,5,") + pasted}) {
+        price(text.toUtf8().constData(), "1", QString());
+        EXPECT_EQ(ui.messageLines(), QStringList{QStringLiteral("error: Поле «А, мм»: \"") + text.left(40)
+                                                 + QStringLiteral("...\" не является правильным числом")});
+        EXPECT_EQ(rows(), before);
+    }
+}
+
 // A settings file cut short at start-up is reported by file and line, and no calculator prices
 // with the settings it did not load.
 TEST_F(NumberLimits, NoPricingWithSettingsThatDidNotLoad)

@@ -69,7 +69,7 @@ TEST_F(Recalculation, AFailureHalfWayKeepsEveryRowAndNamesTheRow)
         {"a snapshot cell that is no number", [this] { grid().setCell(59, 5, u"x"_s); },
          "Строка 5: в столбце 59 записано «x» вместо числа, строку нельзя восстановить."},
         {"an error inside the calculator", [this] { grid().setCell(55, 5, u"2o0"_s); },
-         "Строка 5: \"2o0\" не является правильным числом"},
+         "Строка 5: Поле «Диаметр, мм»: \"2o0\" не является правильным числом"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
