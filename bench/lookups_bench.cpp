@@ -1,6 +1,8 @@
 // The database lookups of one calculator run: a ban check, the three price coefficients and a
-// labour cost, on an embedded KofBase made from the scripts in a temporary Data folder.
+// labour cost, on an embedded KofBase made from the scripts in a temporary Data folder: each a
+// statement of its own, and the same from the price book with its test for changes once a press.
 #include "db/databases.h"
+#include "db/price_book.h"
 #include "db/pricing.h"
 
 #include <QDir>
@@ -56,6 +58,24 @@ void CalculatorRunLookups(benchmark::State& state)
     }
 }
 BENCHMARK(CalculatorRunLookups)->Unit(benchmark::kMicrosecond);
+
+void CalculatorRunLookupsFromPriceBook(benchmark::State& state)
+{
+    Fixture f;
+    db::PriceBook& book = f.dbs->priceBook();
+    const QString product = QStringLiteral("36");
+    const QString category = QStringLiteral("6");
+    using enum db::PriceBook::Coefficients;
+    for (auto _ : state) {
+        book.recheck();
+        benchmark::DoNotOptimize(book.isProductBanned(product));
+        benchmark::DoNotOptimize(book.priceCoefficient(Galvanised, product, 1250));
+        benchmark::DoNotOptimize(book.priceCoefficient(Stainless, product, 1250));
+        benchmark::DoNotOptimize(book.priceCoefficient(Steel, product, 1250));
+        benchmark::DoNotOptimize(book.labourCost(category, 1250, 1.75, 1.0));
+    }
+}
+BENCHMARK(CalculatorRunLookupsFromPriceBook)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

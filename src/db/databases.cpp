@@ -1,5 +1,6 @@
 #include "db/databases.h"
 
+#include "db/price_book.h"
 #include "forms/data_grid.h"
 #include "util/error.h"
 #include "util/paths.h"
@@ -217,16 +218,18 @@ void Databases::requireOpen(Base base) const
 QSqlQuery Databases::exec(Base base, const QString& sql, const QVariantList& values)
 {
     requireOpen(base);
+    ++m_statementsRun;
     QSqlQuery q(QSqlDatabase::database(conn(base).name, false));
     q.setForwardOnly(true);
     // A statement without values is run as it is: a server prepares only queries, not DDL.
     if (values.isEmpty()) {
         if (!q.exec(sql)) fail(base, errorText(q.lastError()));
-        return q;
+    } else {
+        if (!q.prepare(sql)) fail(base, errorText(q.lastError()));
+        for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(static_cast<int>(i), values[i]);
+        if (!q.exec()) fail(base, ServerErrorText(q.lastError(), values));
     }
-    if (!q.prepare(sql)) fail(base, errorText(q.lastError()));
-    for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(static_cast<int>(i), values[i]);
-    if (!q.exec()) fail(base, ServerErrorText(q.lastError(), values));
+    if (!q.isSelect()) ++conn(base).writes;
     return q;
 }
 
@@ -243,11 +246,19 @@ QSqlQuery& Databases::prepared(Base base, const QString& sql)
 
 void Databases::run(Base base, QSqlQuery& query)
 {
+    ++m_statementsRun;
     if (!query.exec()) {
         const QString text = ServerErrorText(query.lastError(), query.boundValues());
         query.finish();
         fail(base, text);
     }
+    if (!query.isSelect()) ++conn(base).writes;
+}
+
+PriceBook& Databases::priceBook()
+{
+    if (!m_priceBook) m_priceBook = std::make_unique<PriceBook>(*this);
+    return *m_priceBook;
 }
 
 bool Databases::next(Base base, QSqlQuery& query)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -16,6 +17,8 @@ class DataGrid;
 }
 
 namespace db {
+
+class PriceBook;
 
 // The connections to ViDuvo, TovarBase and KofBase, opened once when the main window is first shown
 // and kept for the life of the program. Opening never throws: a database that cannot be opened is
@@ -56,6 +59,16 @@ public:
     void checkTextLengths(Base base, const QString& table, const QStringList& columns, const QVariantList& values,
                           const QStringList& shown = {});
 
+    // How many statements that change data (any that returns no rows) ran on the base through this
+    // object, so that what is kept in memory knows it is out of date.
+    std::uint64_t writes(Base base) const { return conn(base).writes; }
+
+    // The price coefficients, labour costs and product bans of KofBase as the calculators read them.
+    PriceBook& priceBook();
+
+    // How many statements this object has run, for the benchmarks that count a command's statements.
+    std::uint64_t statementsRun() const { return m_statementsRun; }
+
     // Throws util::Error "Ошибка базы данных <name>: <detail>".
     [[noreturn]] void fail(Base base, const QString& detail) const;
 
@@ -66,6 +79,7 @@ private:
         QString error;
         std::unordered_map<QString, std::unique_ptr<QSqlQuery>> prepared;
         std::unordered_map<QString, int> textLimits;  // by "table.column", lower case
+        std::uint64_t writes = 0;
     };
     const Connection& conn(Base b) const { return m_connections[static_cast<size_t>(b)]; }
     Connection& conn(Base b) { return m_connections[static_cast<size_t>(b)]; }
@@ -75,6 +89,8 @@ private:
     QString m_dataFolder;
     ConnectionSettings m_settings;
     std::array<Connection, 3> m_connections;
+    std::uint64_t m_statementsRun = 0;
+    std::unique_ptr<PriceBook> m_priceBook;
 };
 
 // Opens a data grid on the result of one statement (values bound in order), as the program's

@@ -23,21 +23,6 @@ const QString kLabourCoefficientSql = QStringLiteral(
     "SELECT KofFot FROM KofFotKateg WHERE id = ? AND RazmOt <= CAST(? AS DOUBLE PRECISION)"
     " AND RazmDo >= CAST(? AS DOUBLE PRECISION) ORDER BY idKof");
 
-int idValue(Databases& dbs, const QString& id)
-{
-    try {
-        return util::toInt(id);
-    } catch (const util::ConversionError&) {
-        dbs.fail(Base::KofBase, QStringLiteral("код \"%1\" не является числом").arg(id));
-    }
-}
-
-// The size as the lookup has always seen it: its general text form, at most 15 significant digits.
-double sizeValue(double size)
-{
-    return util::toFloat(util::genText(size));
-}
-
 // The first column of the first row, or `none` when there is no row. A missing value reads as 0.
 double firstValue(Databases& dbs, QSqlQuery& q, double none)
 {
@@ -63,6 +48,20 @@ double coefficient(Databases& dbs, const QString& sql, const QString& productId,
 }
 
 }  // namespace
+
+int idValue(Databases& dbs, const QString& id)
+{
+    try {
+        return util::toInt(id);
+    } catch (const util::ConversionError&) {
+        dbs.fail(Base::KofBase, QStringLiteral("код \"%1\" не является числом").arg(id));
+    }
+}
+
+double sizeValue(double size)
+{
+    return util::toFloat(util::genText(size));
+}
 
 bool IsProductBanned(Databases& dbs, const QString& productId)
 {

@@ -26,4 +26,10 @@ int LabourCost(Databases& dbs, const QString& category, double size, double fact
 // The same without rounding.
 double LabourCostExact(Databases& dbs, const QString& category, double size, double factor1, double factor2);
 
+// A product or category id as the lookups read it; util::Error naming KofBase for a text that is
+// no whole number.
+int idValue(Databases& dbs, const QString& id);
+// The size as the lookups have always seen it: its general text form, at most 15 significant digits.
+double sizeValue(double size);
+
 }  // namespace db

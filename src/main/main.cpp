@@ -127,8 +127,8 @@ int main(int argc, char** argv)
     splashView->followModel();
     splash->setVisible(true);
     splashView->repaint();
-    while (splash->waiting()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
+    // The windows are made while the splash shows; its three seconds count from its first paint.
     app::Session session;
     session.programFolder = splash->programFolder();
     session.accessMode = splash->accessMode();
@@ -162,6 +162,7 @@ int main(int argc, char** argv)
         view->followModel();
         views.push_back(std::move(view));
     }
+    while (splash->waiting()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     splash->setVisible(false);
     splashView.reset();
     splash.reset();

@@ -56,21 +56,35 @@ bool crc32SelfTest(const quint32* table)
     return ~x == kSelfTestResult;
 }
 
-bool detail::stringCrc32WithTable(const QString& text, quint32& crc, const quint32* table)
+namespace {
+
+quint32 textCrc32(const QString& text, const quint32* table)
 {
-    if (!crc32SelfTest(table))
-        return false;
     const QByteArray bytes = toCp1251(text);
     quint32 x = 0xFFFFFFFFu;
     for (const char c : bytes)
         fold(table, static_cast<unsigned char>(c), x);
-    crc = ~x;
+    return ~x;
+}
+
+}  // namespace
+
+bool detail::stringCrc32WithTable(const QString& text, quint32& crc, const quint32* table)
+{
+    if (!crc32SelfTest(table))
+        return false;
+    crc = textCrc32(text, table);
     return true;
 }
 
 bool stringCrc32(const QString& text, quint32& crc)
 {
-    return detail::stringCrc32WithTable(text, crc, kTable.data());
+    // The built-in table never changes: it is tested once, not at every article code.
+    static const bool sound = crc32SelfTest(kTable.data());
+    if (!sound)
+        return false;
+    crc = textCrc32(text, kTable.data());
+    return true;
 }
 
 QString crc32Hex(quint32 crc)

@@ -1,3 +1,4 @@
+#include "db/price_book.h"
 #include "db/pricing.h"
 #include "test_support/error_text.h"
 #include "test_support/temp_data_folder.h"
@@ -19,6 +20,13 @@ protected:
         add(u"KofAllIzd"_s, 53, 251, 500, 1.2);
         add(u"KofAllIzd"_s, 53, 200, 300, 1.9);
         add(u"KofAllIzd"_s, 54, 500, 250, 7.0);
+        // Product 55: a missing lower bound; product 57: an upper bound SQLite keeps as text.
+        dbs.exec(Base::KofBase, u"INSERT INTO KofAllIzd (idIzd, RazmOt, RazmDo, KofStoim) VALUES (?, ?, ?, ?)"_s,
+                 {55, QVariant(), 500, 2.0});
+        if (!onServer()) {
+            dbs.exec(Base::KofBase, u"INSERT INTO KofAllIzd (idIzd, RazmOt, RazmDo, KofStoim) VALUES (?, ?, ?, ?)"_s,
+                     {57, 100, u"много"_s, 3.0});
+        }
         add(u"KofAllIzdNerg"_s, 53, 100, 250, 1.3);
         add(u"KofAllIzdStal"_s, 53, 100, 250, 1.4);
         // Category 30: 100 roubles, coefficient 1.5 up to 500 mm. Categories 31 and 32 make the
@@ -45,6 +53,16 @@ protected:
                  {category, from, to, k});
     }
 
+    // The same lookup answered by the price book.
+    double bookCoefficient(double (*lookup)(db::Databases&, const QString&, double), const QString& id, double size)
+    {
+        using enum db::PriceBook::Coefficients;
+        const auto table = lookup == db::StainlessPriceCoefficient ? Stainless
+                           : lookup == db::SteelPriceCoefficient   ? Steel
+                                                                   : Galvanised;
+        return dbs.priceBook().priceCoefficient(table, id, size);
+    }
+
     TempDataFolder data;
     db::Databases dbs{data.programFolder()};
 };
@@ -55,6 +73,11 @@ TEST_F(Pricing, ProductBan)
     EXPECT_TRUE(db::IsProductBanned(dbs, u"9"_s));     // a row that bans it
     EXPECT_TRUE(db::IsProductBanned(dbs, u"12"_s));    // no row at all: banned
     EXPECT_TRUE(db::IsProductBanned(dbs, u"999"_s));
+    for (const char* id : {"53", "9", "12", "999"}) {
+        EXPECT_EQ(dbs.priceBook().isProductBanned(QString::fromLatin1(id)), db::IsProductBanned(dbs, QString::fromLatin1(id))) << id;
+    }
+    EXPECT_EQ(errorOf([&] { dbs.priceBook().isProductBanned(u"xxx"_s); }),
+              u"Ошибка базы данных KofBase: код \"xxx\" не является числом"_s);
     EXPECT_EQ(errorOf([&] { db::IsProductBanned(dbs, u"xxx"_s); }),
               u"Ошибка базы данных KofBase: код \"xxx\" не является числом"_s);
 }
@@ -69,6 +92,7 @@ TEST_F(Pricing, PriceCoefficients)
         double expected;
     };
     const std::vector<Case> cases = {
+        {"a missing bound holds no size", db::PriceCoefficient, "55", 300, 1.0},
         {"lower bound included", db::PriceCoefficient, "53", 100, 1.1},
         {"upper bound included", db::PriceCoefficient, "53", 250, 1.1},
         {"next range from its lower bound", db::PriceCoefficient, "53", 251, 1.2},
@@ -89,6 +113,13 @@ TEST_F(Pricing, PriceCoefficients)
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(c.lookup(dbs, QString::fromLatin1(c.id), c.size), c.expected) << c.what;
+        EXPECT_DOUBLE_EQ(bookCoefficient(c.lookup, QString::fromLatin1(c.id), c.size), c.expected) << c.what;
+    }
+    if (!onServer()) {
+        // A text bound sorts above every number, in the database and in the book alike.
+        EXPECT_DOUBLE_EQ(db::PriceCoefficient(dbs, u"57"_s, 5000), 3.0);
+        EXPECT_DOUBLE_EQ(bookCoefficient(db::PriceCoefficient, u"57"_s, 5000), 3.0);
+        EXPECT_DOUBLE_EQ(bookCoefficient(db::PriceCoefficient, u"57"_s, 99), 1.0);
     }
 }
 
@@ -117,6 +148,8 @@ TEST_F(Pricing, LabourCost)
         const QString category = QString::fromLatin1(c.category);
         EXPECT_EQ(db::LabourCost(dbs, category, c.size, c.factor1, c.factor2), c.cost) << c.what;
         EXPECT_DOUBLE_EQ(db::LabourCostExact(dbs, category, c.size, c.factor1, c.factor2), c.exact) << c.what;
+        EXPECT_EQ(dbs.priceBook().labourCost(category, c.size, c.factor1, c.factor2), c.cost) << c.what;
+        EXPECT_DOUBLE_EQ(dbs.priceBook().labourCostExact(category, c.size, c.factor1, c.factor2), c.exact) << c.what;
     }
 }
 
@@ -132,6 +165,49 @@ TEST_F(Pricing, DatabaseErrorsReachTheCommandNamingTheDatabase)
               u"Ошибка базы данных KofBase: код \"5 3\" не является числом"_s);
     // The other lookups still work.
     EXPECT_DOUBLE_EQ(db::StainlessPriceCoefficient(dbs, u"53"_s, 100), 1.3);
+}
+
+// The book reads its tables once and answers from memory until KofBase changes: this program's
+// own writes count at once, another connection's from the next command on.
+TEST_F(Pricing, PriceBookIsRenewedWhenKofBaseChanges)
+{
+    using enum db::PriceBook::Coefficients;
+    db::PriceBook& book = dbs.priceBook();
+    EXPECT_DOUBLE_EQ(book.priceCoefficient(Galvanised, u"53"_s, 100), 1.1);
+    EXPECT_EQ(book.labourCost(u"30"_s, 250, 1, 1), 150);
+    EXPECT_FALSE(book.isProductBanned(u"53"_s));
+    const auto statements = dbs.statementsRun();
+    book.recheck();
+    EXPECT_DOUBLE_EQ(book.priceCoefficient(Stainless, u"53"_s, 100), 1.3);
+    EXPECT_DOUBLE_EQ(book.priceCoefficient(Galvanised, u"53"_s, 300), 1.2);
+    EXPECT_EQ(book.labourCost(u"31"_s, 250, 1, 1), 2);
+    if (!onServer()) {
+        EXPECT_LE(dbs.statementsRun() - statements, 2u) << "a command's lookups run from memory";
+    }
+
+    // Written through this program (the administration tabs): priced from the next lookup on.
+    dbs.exec(Base::KofBase, u"UPDATE KofAllIzd SET KofStoim = ? WHERE idIzd = ? AND RazmOt = ?"_s, {1.15, 53, 100});
+    dbs.exec(Base::KofBase, u"UPDATE TabZapretIzdel SET Zapret = ? WHERE id = ?"_s, {true, 53});
+    EXPECT_DOUBLE_EQ(book.priceCoefficient(Galvanised, u"53"_s, 100), 1.15);
+    EXPECT_TRUE(book.isProductBanned(u"53"_s));
+    EXPECT_EQ(book.labourCost(u"30"_s, 250, 1, 1), 150);
+    EXPECT_DOUBLE_EQ(book.priceCoefficient(Stainless, u"53"_s, 100), 1.3);
+
+    // Written by another program or workstation: priced from the next command on.
+    db::Databases other{data.programFolder()};
+    other.exec(Base::KofBase, u"UPDATE KofFotKateg SET KofFot = ? WHERE id = ?"_s, {2.0, 30});
+    other.exec(Base::KofBase, u"DELETE FROM KofAllIzdNerg WHERE idIzd = ?"_s, {53});
+    book.recheck();
+    EXPECT_EQ(book.labourCost(u"30"_s, 250, 1, 1), 200);
+    EXPECT_DOUBLE_EQ(book.priceCoefficient(Stainless, u"53"_s, 100), 1.0);
+
+    // A table gone: the lookup fails naming KofBase, and again at the next one.
+    other.exec(Base::KofBase, u"DROP TABLE KofAllIzdStal"_s);
+    book.recheck();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(errorOf([&] { book.priceCoefficient(Steel, u"53"_s, 100); }).startsWith(u"Ошибка базы данных KofBase: "_s));
+    }
+    EXPECT_DOUBLE_EQ(book.priceCoefficient(Galvanised, u"53"_s, 100), 1.15);
 }
 
 }  // namespace

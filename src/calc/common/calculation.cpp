@@ -7,10 +7,13 @@
 #include "calc/common/snapshot.h"
 #include "calc/common/zinc_thickness.h"
 #include "db/databases.h"
-#include "db/pricing.h"
+#include "db/price_book.h"
 #include "estimate/estimate_grid.h"
 #include "util/error.h"
 #include "util/numbers.h"
+
+#include <QHash>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -18,11 +21,23 @@ namespace calc {
 
 namespace {
 
-db::Databases& databases(const app::MainWindow& w)
+db::PriceBook& priceBook(const app::MainWindow& w)
 {
     db::Databases* dbs = w.databases();
     if (!dbs) throw util::Error(u"Базы данных не открыты"_s);
-    return *dbs;
+    return dbs->priceBook();
+}
+
+// An edit's text as a number, read again only when the text changed: every press reads the same
+// settings. The number depends on the text alone, so an entry is right for whatever edit it meets.
+double numberOf(const forms::Edit& edit)
+{
+    thread_local QHash<const forms::Edit*, std::pair<QString, double>> numbers;
+    const auto it = numbers.constFind(&edit);
+    if (it != numbers.cend() && it->first == edit.text()) return it->second;
+    const double value = util::toFloat(edit.text());
+    numbers.insert(&edit, {edit.text(), value});
+    return value;
 }
 
 // Keeps a flag's Tag at its mode (and `N12` as the call asks) while a sub-calculator runs, and puts
@@ -75,6 +90,11 @@ app::MainWindow& Calculation::window() const
     return m_calculators.window();
 }
 
+forms::Control& Calculation::declared(const char16_t* name) const
+{
+    return m_calculators.declared(name);
+}
+
 const forms::Form& Calculation::form() const
 {
     return window();
@@ -117,14 +137,16 @@ double Calculation::galvanisedThickness(double size, ZincList list) const
 
 double Calculation::number(EditName edit) const
 {
-    m_calculators.noteInput(edit.str());
-    return util::toFloat((*this)[edit].text());
+    const forms::Edit& e = (*this)[edit];
+    m_calculators.noteInput(e);
+    return numberOf(e);
 }
 
 const QString& Calculation::text(EditName edit) const
 {
-    m_calculators.noteInput(edit.str());
-    return (*this)[edit].text();
+    const forms::Edit& e = (*this)[edit];
+    m_calculators.noteInput(e);
+    return e.text();
 }
 
 bool Calculation::checked(BoxName box) const
@@ -170,7 +192,7 @@ bool Calculation::askYesNo(const QString& text) const
 void Calculation::checkBan() const
 {
     if (!limitsOn() || isSub()) return;
-    if (db::IsProductBanned(databases(window()), QString::fromUtf16(m_decl.productId))) {
+    if (priceBook(window()).isProductBanned(QString::fromUtf16(m_decl.productId))) {
         refuse(u"Доступ к данному изделию запрещен!"_s);
     }
 }
@@ -182,19 +204,20 @@ Calculation::PriceCoefficients Calculation::priceCoefficients(double size) const
 
 Calculation::PriceCoefficients Calculation::priceCoefficients(double size, const QString& id) const
 {
-    db::Databases& dbs = databases(window());
-    return {db::PriceCoefficient(dbs, id, size), db::StainlessPriceCoefficient(dbs, id, size),
-            db::SteelPriceCoefficient(dbs, id, size)};
+    using enum db::PriceBook::Coefficients;
+    db::PriceBook& book = priceBook(window());
+    return {book.priceCoefficient(Galvanised, id, size), book.priceCoefficient(Stainless, id, size),
+            book.priceCoefficient(Steel, id, size)};
 }
 
 int Calculation::labourCost(const QString& category, double size, double amount, double coefficient) const
 {
-    return db::LabourCost(databases(window()), category, size, amount, coefficient);
+    return priceBook(window()).labourCost(category, size, amount, coefficient);
 }
 
 double Calculation::labourCostExact(const QString& category, double size, double amount, double coefficient) const
 {
-    return db::LabourCostExact(databases(window()), category, size, amount, coefficient);
+    return priceBook(window()).labourCostExact(category, size, amount, coefficient);
 }
 
 LabourShare Calculation::labourShare(double labourPerPiece, int n) const

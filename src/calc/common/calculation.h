@@ -148,7 +148,8 @@ public:
     template <class T>
     T& operator[](Ctl<T> c) const
     {
-        return c.in(form());
+        if (auto* control = dynamic_cast<T*>(&declared(c.name))) return *control;
+        return c.in(form());  // reports the wrong kind
     }
     const forms::Form& form() const;
     // The galvanised thickness of a product of that size: the manual zinc thickness while
@@ -225,6 +226,7 @@ private:
     void checkInputs() const;
     // The window itself stays with the skeleton: calculators reach it through the names they declare.
     app::MainWindow& window() const;
+    forms::Control& declared(const char16_t* name) const;
 
     Calculators& m_calculators;
     const CalculatorDecl& m_decl;

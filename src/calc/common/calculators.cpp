@@ -4,11 +4,14 @@
 #include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
+#include "db/databases.h"
+#include "db/price_book.h"
 #include "estimate/grid_routines.h"
 #include "util/error.h"
 #include "util/numbers.h"
 #include "util/text_routines.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +80,8 @@ std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
     RowGroup group;
     Calculation run(*this, decl, group, Call{}, nullptr);
     m_inputsRead.clear();
+    // Another workstation may have changed the prices since the last press.
+    if (db::Databases* dbs = w.databases()) dbs->priceBook().recheck();
     try {
         refuseWithoutSettings(w);
         run.run();
@@ -112,9 +117,17 @@ void Calculators::refuseWithoutSettings(const app::MainWindow& w)
                   forms::MessageKind::Warning};
 }
 
-void Calculators::noteInput(const QString& editName)
+forms::Control& Calculators::declared(const char16_t* name)
 {
-    if (!m_inputsRead.contains(editName)) m_inputsRead << editName;
+    if (forms::Control* c = m_declared.value(name)) return *c;
+    forms::Control& c = m_window.control(QString::fromUtf16(name));
+    m_declared.insert(name, &c);
+    return c;
+}
+
+void Calculators::noteInput(const forms::Edit& edit)
+{
+    if (std::find(m_inputsRead.begin(), m_inputsRead.end(), &edit) == m_inputsRead.end()) m_inputsRead.push_back(&edit);
 }
 
 namespace {
@@ -131,7 +144,7 @@ util::ConversionError Calculators::withField(const util::ConversionError& e) con
     if (e.subject().isEmpty()) return e;
     // The latest field read that holds the text is the one being converted.
     for (auto it = m_inputsRead.crbegin(); it != m_inputsRead.crend(); ++it) {
-        const forms::Edit& edit = m_window.edit(*it);
+        const forms::Edit& edit = **it;
         if (edit.text() == e.subject()) return util::ConversionError(u"Поле «%1»: "_s.arg(fieldName(edit)) + e.text(), e.subject());
     }
     return e;
@@ -141,8 +154,8 @@ QString Calculators::tooLargeMessage() const
 {
     const forms::Edit* largest = nullptr;
     double largestValue = -1;
-    for (const QString& name : m_inputsRead) {
-        const forms::Edit& edit = m_window.edit(name);
+    for (const forms::Edit* input : m_inputsRead) {
+        const forms::Edit& edit = *input;
         try {
             const double value = std::fabs(util::toFloat(edit.text()));
             if (value > largestValue) largest = &edit, largestValue = value;

@@ -57,7 +57,11 @@ public:
 
     // The inputs a run reads (the tab's edits and the settings), so that a result too large to be
     // written can be blamed on the field that caused it.
-    void noteInput(const QString& editName);
+    void noteInput(const forms::Edit& edit);
+
+    // A control of the window by a declared name: found by its text the first time, then by the
+    // name's address (declared names last as long as the program, and no control is ever removed).
+    forms::Control& declared(const char16_t* name);
 
 private:
     // No calculator prices with settings that did not load.
@@ -67,7 +71,8 @@ private:
     // A text that is no number, named by the field the run read it from when it came from one.
     util::ConversionError withField(const util::ConversionError& e) const;
 
-    QStringList m_inputsRead;
+    std::vector<const forms::Edit*> m_inputsRead;
+    QHash<const char16_t*, forms::Control*> m_declared;
     app::MainWindow& m_window;
     QHash<QString, const CalculatorDecl*> m_byButton;
     std::vector<const CalculatorDecl*> m_all;

@@ -94,6 +94,11 @@ struct RoundCapOrder {
 };
 // Fills the tab with the order and runs it; returns its hidden main row for the caller to read.
 Row& runRoundCap(Calculation& caller, const RoundCapOrder& order, const Call& call);
+// A flat cap with a condensate drain priced as the user prices it, its rows after the estimate's
+// last (what the recalculation adds for an older round tee's drained end): the material by its
+// text, the tab's own where its list lacks it.
+void pressCondensateCap(forms::Form& w, const QString& diameter, const QString& quantity, const QString& discount,
+                        const QString& material);
 
 // Builds the tabs on their pages and adds their calculators.
 void installDucts(Calculators& calculators);

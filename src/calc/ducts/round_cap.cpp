@@ -220,6 +220,19 @@ Row& runRoundCap(Calculation& caller, const RoundCapOrder& order, const Call& ca
     return caller.runSub(kRoundCap, call);
 }
 
+void pressCondensateCap(forms::Form& w, const QString& diameter, const QString& quantity, const QString& discount,
+                        const QString& material)
+{
+    LabeledEdit7.in(w).setText(diameter);
+    LabeledEdit8.in(w).setText(quantity);
+    Edit4.in(w).setText(discount);
+    auto& materials = ComboBox1.in(w);
+    if (const auto item = materials.items().indexOf(material); item >= 0) materials.setItemIndex(static_cast<int>(item));
+    sComboBox169.in(w).setItemIndex(kCondensate);
+    sCheckBox13.in(w).setChecked(false);
+    Button3.in(w).click();
+}
+
 void Button3Click(Calculation& run)
 {
     run.checkBan();

@@ -9,6 +9,7 @@
 #include "calc/common/round_fitting_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/ducts/ducts.h"
 #include "calc/tees/round_tee_parts.h"
 #include "calc/tees/tee_materials.h"
 #include "calc/tees/tees.h"
@@ -148,20 +149,14 @@ void refuseWideBranch(const Calculation& run, bool wider, const QString& message
 void condensateCaps(app::MainWindow& w, const forms::StringGrid& copy, int row, const std::array<int, 3>& diameters,
                     const RoundTeeMaterial& material, EditName quantity, EditName discount)
 {
-    auto& capMaterial = w.combo(u"ComboBox1"_s);
     // The cap's list stops at 2 mm stainless.
     const QString text = material.metal == Metal::Stainless && material.thickness == 3
                              ? u"Нерж. 2 мм"_s
                              : QString::fromUtf16(material.text);
     for (int end = 0; end < 3; ++end) {
         if (copy.cell(66 + end, row) != u"9"_s) continue;
-        w.edit(u"LabeledEdit7"_s).setText(copy.cell(diameters[static_cast<std::size_t>(end)], row));
-        w.edit(u"LabeledEdit8"_s).setText(quantity.in(w).text());
-        w.edit(u"Edit4"_s).setText(discount.in(w).text());
-        if (const auto item = capMaterial.items().indexOf(text); item >= 0) capMaterial.setItemIndex(static_cast<int>(item));
-        w.combo(u"sComboBox169"_s).setItemIndex(3);
-        w.check(u"sCheckBox13"_s).setChecked(false);
-        w.button(u"Button3"_s).click();
+        ducts::pressCondensateCap(w, copy.cell(diameters[static_cast<std::size_t>(end)], row), quantity.in(w).text(),
+                                  discount.in(w).text(), text);
     }
 }
 

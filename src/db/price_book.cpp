@@ -1,0 +1,139 @@
+#include "db/price_book.h"
+
+#include "db/databases.h"
+#include "db/pricing.h"
+#include "util/numbers.h"
+
+#include <QVariant>
+#include <limits>
+
+namespace db {
+
+namespace {
+
+const QString kDataVersionSql = QStringLiteral("PRAGMA data_version");
+
+// The tables in the order their lookups take rows (the first range that holds a size wins).
+const QString kTableSql[] = {
+    QStringLiteral("SELECT id, Zapret FROM TabZapretIzdel"),
+    QStringLiteral("SELECT idIzd, RazmOt, RazmDo, KofStoim FROM KofAllIzd ORDER BY id"),
+    QStringLiteral("SELECT idIzd, RazmOt, RazmDo, KofStoim FROM KofAllIzdNerg ORDER BY id"),
+    QStringLiteral("SELECT idIzd, RazmOt, RazmDo, KofStoim FROM KofAllIzdStal ORDER BY id"),
+    QStringLiteral("SELECT id, StoimFotM2 FROM KategFot"),
+    QStringLiteral("SELECT id, RazmOt, RazmDo, KofFot FROM KofFotKateg ORDER BY idKof"),
+};
+
+// A range bound as the database compares it with a number: a missing one holds nothing, a text
+// (SQLite keeps what does not read as a number) sorts above every number.
+double bound(const QVariant& v)
+{
+    if (v.isNull()) return std::numeric_limits<double>::quiet_NaN();
+    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return v.toDouble();
+}
+
+}  // namespace
+
+PriceBook::PriceBook(Databases& dbs) : m_dbs(dbs) {}
+
+bool PriceBook::cached() const
+{
+    return m_dbs.settings().embedded();
+}
+
+void PriceBook::renew()
+{
+    // This program's own writes count at once; those of other connections from the next command.
+    if (!m_recheck && m_dbs.writes(Base::KofBase) == m_writes) return;
+    QSqlQuery& q = m_dbs.prepared(Base::KofBase, kDataVersionSql);
+    m_dbs.run(Base::KofBase, q);
+    const std::int64_t version = m_dbs.next(Base::KofBase, q) ? q.value(0).toLongLong() : -1;
+    q.finish();
+    const std::uint64_t writes = m_dbs.writes(Base::KofBase);
+    if (version != m_dataVersion || writes != m_writes) {
+        for (bool& loaded : m_loaded) loaded = false;
+        m_dataVersion = version;
+        m_writes = writes;
+    }
+    m_recheck = false;
+}
+
+void PriceBook::load(Table table)
+{
+    renew();
+    if (m_loaded[table]) return;
+    QSqlQuery q = m_dbs.exec(Base::KofBase, kTableSql[table]);
+    switch (table) {
+    case Bans:
+        m_bans.clear();
+        while (m_dbs.next(Base::KofBase, q)) m_bans.insert(q.value(0).toInt(), q.value(1).toBool());
+        break;
+    case LabourRates:
+        m_labourRates.clear();
+        while (m_dbs.next(Base::KofBase, q)) m_labourRates.insert(q.value(0).toInt(), q.value(1).toDouble());
+        break;
+    default: {
+        Ranges& ranges = table == LabourRanges ? m_labourRanges : m_coefficients[table - Galvanised];
+        ranges.clear();
+        while (m_dbs.next(Base::KofBase, q)) {
+            ranges[q.value(0).toInt()].push_back({bound(q.value(1)), bound(q.value(2)), q.value(3).toDouble()});
+        }
+    }
+    }
+    m_loaded[table] = true;
+}
+
+std::optional<double> PriceBook::inRange(const Ranges& ranges, int id, double size)
+{
+    const auto it = ranges.constFind(id);
+    if (it == ranges.cend()) return std::nullopt;
+    const double s = sizeValue(size);
+    for (const Range& r : *it) {
+        if (r.from <= s && r.to >= s) return r.value;
+    }
+    return std::nullopt;
+}
+
+bool PriceBook::isProductBanned(const QString& productId)
+{
+    if (!cached()) return IsProductBanned(m_dbs, productId);
+    const int id = idValue(m_dbs, productId);
+    load(Bans);
+    return m_bans.value(id, true);
+}
+
+double PriceBook::priceCoefficient(Coefficients table, const QString& productId, double size)
+{
+    if (!cached()) {
+        switch (table) {
+        case Coefficients::Galvanised: return PriceCoefficient(m_dbs, productId, size);
+        case Coefficients::Stainless: return StainlessPriceCoefficient(m_dbs, productId, size);
+        case Coefficients::Steel: return SteelPriceCoefficient(m_dbs, productId, size);
+        }
+    }
+    const int id = idValue(m_dbs, productId);
+    const int t = static_cast<int>(table);
+    load(static_cast<Table>(Galvanised + t));
+    return inRange(m_coefficients[t], id, size).value_or(1.0);
+}
+
+double PriceBook::labourCostExact(const QString& category, double size, double factor1, double factor2)
+{
+    if (!cached()) return LabourCostExact(m_dbs, category, size, factor1, factor2);
+    const int id = idValue(m_dbs, category);
+    load(LabourRates);
+    // The rate is a whole number of roubles per square metre.
+    const double rate = static_cast<double>(util::roundHalfEven(m_labourRates.value(id, 0)));
+    load(LabourRanges);
+    const double k = inRange(m_labourRanges, id, size).value_or(0);
+    return factor1 * rate * k * factor2;
+}
+
+int PriceBook::labourCost(const QString& category, double size, double factor1, double factor2)
+{
+    return static_cast<int>(util::roundHalfEven(labourCostExact(category, size, factor1, factor2)));
+}
+
+}  // namespace db
