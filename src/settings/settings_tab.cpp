@@ -250,7 +250,7 @@ void checkLines(const forms::Form& window, std::span<const Entry> file, const QS
                 refuse(u"в строке %1 число слишком велико для расчета: «%2»"_s.arg(line + 1).arg(util::TextExcerpt(value)));
             }
             if (x && notNegative && *x < 0) {
-                refuse(u"в строке %1 число не может быть отрицательным: «%2»"_s.arg(line + 1).arg(quoted(value)));
+                refuse(u"в строке %1 число не может быть отрицательным: «%2»"_s.arg(line + 1).arg(util::TextExcerpt(value)));
             }
         }
     }
