@@ -283,6 +283,8 @@ void Calculation::checkInputs() const
         // With the limits on, each calculator's own least sizes answer first, in their own words.
         const Calculators::Sign sign = limitsOn() ? Calculators::Sign::Any : m_calculators.inputSign(name);
         if (e.mark == Mark::None && sign == Calculators::Sign::Any) continue;
+        // A disabled edit is no input of this run (a radius while its switch is off).
+        if (e.mark == Mark::None && !(*this)[EditName{e.control}].enabled()) continue;
         const QString& typed = text(EditName{e.control});
         double value = 0;
         try {

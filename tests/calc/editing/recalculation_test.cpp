@@ -207,7 +207,7 @@ int snapshotColumn(const calc::Calculators& calculators, const char* button, con
 
 // Bans and limits are off during the run, but no product has a size of zero or below: such a row is
 // kept as it was and listed with the rows not rebuilt, whatever state the limits were in. (The round
-// flange is rebuilt with its own limits, whose least diameter answers.)
+// flange is rebuilt with its own limits in force, and refuses the size itself.)
 TEST_F(Recalculation, ASnapshotWithASizeOfZeroOrBelowIsKeptAndListed)
 {
     const int flangeDiameter = snapshotColumn(*calculators, "sButton2", u"sEdit13");
@@ -218,9 +218,12 @@ TEST_F(Recalculation, ASnapshotWithASizeOfZeroOrBelowIsKeptAndListed)
     for (const bool limitsOff : {false, true}) {
         SCOPED_TRACE(limitsOff);
         emptyEstimate();
+        menu("N12", false);
+        ui.clearMessages();
         price("sButton2", {{"sEdit13", "250"}});
         price("sButton84", {{"sEdit525", "300"}, {"sEdit526", "200"}});
         price("sButton2", {{"sEdit13", "300"}});
+        inputs({{"LabeledEdit3", "2500"}, {"LabeledEdit144", "2"}, {"Edit3", "5"}, {"sComboBox5", "#1"}, {"sCheckBox12", "+"}});
         price("Button1", {{"LabeledEdit1", "500"}, {"LabeledEdit2", "300"}});
         price("Button1", {{"LabeledEdit1", "400"}, {"LabeledEdit2", "300"}});
         ASSERT_EQ(messages(), "");
@@ -234,11 +237,10 @@ TEST_F(Recalculation, ASnapshotWithASizeOfZeroOrBelowIsKeptAndListed)
         ui.clearMessages();
         const QStringList before = estimateRows();
         recalculate();
-        const QStringList after = estimateRows();
-        ASSERT_EQ(after.size(), before.size());
-        for (int r : {1, 2, 4, 5}) EXPECT_EQ(after[visibleRow(r) - 1], before[visibleRow(r) - 1]) << r;
+        // The rows kept stand as they were, and the third is rebuilt as it was priced.
+        EXPECT_EQ(estimateRows(), before);
         EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n"
-                              "1. Ф-250 — Минимальный диаметр Фланца для этого материала 100 мм.\\n"
+                              "1. Ф-250 — Для таких размеров изделия нет материала или толщины металла. Проверьте размеры.\\n"
                               "2. " + flange.toStdString() + " — Число в поле «В, мм» не может быть отрицательным, а записано -200.\\n"
                               "4. " + duct.toStdString() + " — Размер в поле «Введите А, мм» должен быть больше нуля, а записано -500.\\n"
                               "5. " + duct.toStdString() + " — Размер в поле «Введите В, мм» должен быть больше нуля, а записано 0.");
