@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer (warnings are
 # errors) and runs every test; then runs the database tests and the scenarios again against a PostgreSQL
-# server of its own.
+# server of its own. At the end, also after a failure, it says how long each step took.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
+times=()
+step_started=$SECONDS
+all_started=$SECONDS
+took() { local s=$((SECONDS - $1)); printf '%dm%02ds' $((s / 60)) $((s % 60)); }
+step_done() { times+=("$1 $(took "$step_started")"); step_started=$SECONDS; }
+report() { local t; echo -n "Time:"; for t in "${times[@]}"; do echo -n " $t,"; done; echo " in all $(took "$all_started")"; }
+trap report EXIT
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTAVLO_SANITIZE=ON -DSTAVLO_WERROR=ON >/dev/null
 cmake --build build-test
+step_done build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+step_done tests
 scripts/postgres-test-pass.sh build-test
+step_done "PostgreSQL pass"
