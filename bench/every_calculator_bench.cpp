@@ -3,6 +3,7 @@
 // the calculator's page). The estimate is emptied every few hundred presses, out of the timing, so
 // that the figures are those of a press and not of a long estimate (calc_bench measures that).
 #include "bench_window.h"
+#include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
 #include "calc/editing/product_inputs.h"
 #include "db/databases.h"
@@ -53,7 +54,8 @@ void OnePress(benchmark::State& state, const calc::CalculatorDecl* decl)
     p.ui.clearMessages();
     b.click();
     if (!p.ui.messageLines().isEmpty()) {
-        state.SkipWithError(p.ui.messageLines().join(QLatin1Char(' ')).toStdString());
+        const std::string refusal = p.ui.messageLines().join(QLatin1Char(' ')).toStdString();
+        state.SkipWithError(refusal.c_str());
         return;
     }
     const db::Databases& dbs = *p.window->databases();
@@ -78,7 +80,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.skipped) continue;
+            if (r.error_occurred) continue;
             const std::string name = r.benchmark_name();
             m_times.push_back({name.substr(0, name.find('/')), r.GetAdjustedRealTime()});
         }
@@ -126,7 +128,7 @@ int main(int argc, char** argv)
     presses = p.get();
     for (const calc::CalculatorDecl* decl : p->calculators->all()) {
         const std::string name = p->family(*decl).toStdString() + "/" + QString::fromUtf16(decl->button).toStdString();
-        benchmark::RegisterBenchmark(name, OnePress, decl)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(name.c_str(), [decl](benchmark::State& s) { OnePress(s, decl); })->Unit(benchmark::kMicrosecond);
     }
     Summary summary;
     benchmark::RunSpecifiedBenchmarks(&summary);
