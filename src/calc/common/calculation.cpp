@@ -11,6 +11,7 @@
 #include "estimate/estimate_grid.h"
 #include "util/error.h"
 #include "util/numbers.h"
+#include "util/text_routines.h"
 
 #include <QHash>
 #include <utility>
@@ -303,7 +304,7 @@ void Calculation::checkInputs() const
             const QString field = edit.caption().isEmpty() ? name : edit.caption().simplified();
             const QString what = sign == Calculators::Sign::Positive ? u"Размер в поле «%1» должен быть больше нуля"_s
                                                                      : u"Число в поле «%1» не может быть отрицательным"_s;
-            refuse(what.arg(field) + u", а записано %1."_s.arg(typed.trimmed().left(20)));
+            refuse(what.arg(field) + u", а записано %1."_s.arg(util::TextExcerpt(typed.trimmed())));
         }
     }
 }
