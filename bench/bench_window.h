@@ -2,7 +2,7 @@
 
 // The main window with its calculators on a copy of the default Data folder, for the benchmarks.
 #include "app/main_window.h"
-#include "calc/install.h"
+#include "workbench/main_window_workbench.h"
 #include "forms/scripted_ui.h"
 
 #include <QCoreApplication>
@@ -38,7 +38,7 @@ struct BenchWindow {
         s.rightsLevel = true;
         window = std::make_unique<app::MainWindow>(ui, s);
         window->programFilesDir = dir.path() + QStringLiteral("/pf");
-        calculators = calc::installCalculators(*window);
+        calculators = app::installCalculators(*window);
         window->firstShow();
     }
 };

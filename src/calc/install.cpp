@@ -1,9 +1,6 @@
 #include "calc/install.h"
 
-#include "app/main_window.h"
-
 #include "calc/common/call_protocol.h"
-#include "calc/common/recalculation.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/dampers/dampers.h"
@@ -20,11 +17,15 @@
 #include "calc/roundcrosses/roundcrosses.h"
 #include "calc/crosses/crosses.h"
 
+#include <utility>
+
 namespace calc {
 
-std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
+std::unique_ptr<Calculators> installCalculators(Workbench workbench)
 {
-    auto calculators = std::make_unique<Calculators>(w);
+    auto calculators = std::make_unique<Calculators>(std::move(workbench));
+    // The handlers keep the calculators' own workbench, which lives as long as they do.
+    Workbench& w = calculators->workbench();
     createFlagLabels(w);
     installZincThickness(w);
     flanges::installFlanges(*calculators);
@@ -40,7 +41,6 @@ std::unique_ptr<Calculators> installCalculators(app::MainWindow& w)
     transitions::installTransitions(*calculators);
     roundcrosses::installRoundCrosses(*calculators);
     crosses::installCrosses(*calculators);
-    installEditing(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);
     return calculators;

@@ -1,6 +1,6 @@
 // Stavlo: the workshop's estimating program.
 #include "app/login_window.h"
-#include "calc/install.h"
+#include "workbench/main_window_workbench.h"
 #include "documents/documents.h"
 #include "app/main_menus.h"
 #include "admin/administration.h"
@@ -137,7 +137,7 @@ int main(int argc, char** argv)
     // The administration pages and windows, before the views are made.
     const auto administration = admin::installAdministration(window);
     // The product tabs and their calculators, and the zinc-thickness dialog.
-    const auto calculators = calc::installCalculators(window);
+    const auto calculators = app::installCalculators(window);
     // The estimate's documents and their organisation dialog.
     const auto documents = documents::installDocuments(window);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "calc/install.h"
+#include "workbench/main_window_workbench.h"
 #include "db/databases.h"
 #include "forms/keyboard.h"
 #include "forms/scripted_ui.h"
@@ -61,7 +61,7 @@ public:
             focused = c.name();
             model(c);
         };
-        calculators = calc::installCalculators(*window);
+        calculators = app::installCalculators(*window);
         window->firstShow();
         ui.clearMessages();
         setUpPrices();

@@ -32,7 +32,7 @@ TEST_F(FuzzTest, Recalculation)
             [&] { w().menuItem(u"N34"_s).click(); });
         EXPECT_EQ(w().menuItem(u"N12"_s).checked(), limitsOff);
         EXPECT_FALSE(w().control(u"sPanel27"_s).visible());
-        EXPECT_EQ(calc::zincDialog(w()).label(u"sLabel3"_s).tag(), 0);
+        EXPECT_EQ(calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).tag(), 0);
         ASSERT_GE(grid().rowCount(), 2);
         const QString all = fuzz::estimateText(grid()).join(u'\n');
         if (messages().find("Произошла ошибка") != std::string::npos) {

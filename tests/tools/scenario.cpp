@@ -6,7 +6,7 @@
 #include "app/login_window.h"
 #include "app/main_window.h"
 #include "app/shell.h"
-#include "calc/install.h"
+#include "workbench/main_window_workbench.h"
 #include "documents/documents.h"
 #include "db/databases.h"
 #include "ductsec/ductsec_window.h"
@@ -436,7 +436,7 @@ void Runner::openStavlo(const QString& mode, bool withLogin)
     m_window->showModal = [this](forms::Form& form) { runModal(form); };
     m_forms.push_back(m_window.get());
     m_admin = admin::installAdministration(*m_window);
-    m_calculators = calc::installCalculators(*m_window);
+    m_calculators = app::installCalculators(*m_window);
     m_documents = documents::installDocuments(*m_window);
     if (withLogin) m_window->runCommand([this] { m_window->FormShow(); });
     else m_window->firstShow();

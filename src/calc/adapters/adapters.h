@@ -1,10 +1,7 @@
 #pragma once
 
+#include "calc/common/workbench.h"
 #include <QString>
-
-namespace app {
-class MainWindow;
-}
 
 // Adapters: rectangular and round adapters with a round or rectangular branch or a hole, and the
 // sketches of the adapter and plate tabs.
@@ -18,7 +15,7 @@ namespace adapters {
 bool readablePicture(const QString& path);
 
 // `sButton54Click`: reloads the sketches of the twelve adapter and plate tabs from their inputs.
-void sButton54Click(app::MainWindow& w);
+void sButton54Click(Workbench& w);
 
 // Binds the picture refresh; builds the adapter tabs and adds their calculators.
 void installAdapters(Calculators& calculators);

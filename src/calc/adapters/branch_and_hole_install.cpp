@@ -1,6 +1,6 @@
-#include "app/main_window.h"
 #include "calc/adapters/branch_and_hole_adapters.h"
 #include "calc/common/calculators.h"
+#include "calc/common/workbench.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,7 +10,7 @@ namespace {
 
 // The hidden kind list and kind box of the rectangular adapter with a rectangular branch hold each
 // other in step: an adapter has a body of length L, a plate has none.
-void bindAdapterKind(app::MainWindow& w)
+void bindAdapterKind(Workbench& w)
 {
     forms::CheckBox& box = w.check(u"sCheckBox45"_s);
     forms::ComboBox& kind = w.combo(u"sComboBox249"_s);
@@ -31,7 +31,7 @@ void bindAdapterKind(app::MainWindow& w)
 
 void installBranchAndHoleAdapters(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     for (const ProductTab* tab :
          {&kRectAdapterRectBranchTab, &kRoundAdapterRectBranchTab, &kRectHoleAdapterTab, &kRoundHoleAdapterTab}) {
         buildProductTab(w, *tab);

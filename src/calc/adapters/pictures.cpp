@@ -1,8 +1,8 @@
 // The sketches of the adapter and plate tabs: one refresh (the hidden button `sButton54`) brings all
 // twelve in line with their inputs, and on the four tabs with a hole it enables the second hole size
 // only for a rectangular hole.
-#include "app/main_window.h"
 #include "calc/adapters/adapters.h"
+#include "calc/common/workbench.h"
 #include "util/error.h"
 
 #include <QFile>
@@ -26,21 +26,21 @@ namespace {
 
 // Loads the picture into the image, or the fallback when it cannot be loaded; true when the chosen
 // picture itself was loaded. A fallback that cannot be loaded either ends the refresh.
-bool load(app::MainWindow& w, const QString& image, const QString& relative, const QString& fallback)
+bool load(Workbench& w, const QString& image, const QString& relative, const QString& fallback)
 {
-    const QString path = w.session().dataPath(relative);
+    const QString path = w.dataPath(relative);
     if (readablePicture(path)) {
         w.image(image).setPictureFile(path);
         return true;
     }
-    const QString spare = w.session().dataPath(fallback);
+    const QString spare = w.dataPath(fallback);
     if (!readablePicture(spare)) throw util::Error(u"Не удалось загрузить рисунок «%1»."_s.arg(spare));
     w.image(image).setPictureFile(spare);
     return false;
 }
 
 // The controls of a tab that is not built (yet) are not refreshed.
-bool present(const app::MainWindow& w, std::initializer_list<const char16_t*> names)
+bool present(const Workbench& w, std::initializer_list<const char16_t*> names)
 {
     for (const char16_t* n : names) {
         if (!w.has(QString::fromUtf16(n))) return false;
@@ -48,7 +48,7 @@ bool present(const app::MainWindow& w, std::initializer_list<const char16_t*> na
     return true;
 }
 
-const QString& textOf(const app::MainWindow& w, const char16_t* edit)
+const QString& textOf(const Workbench& w, const char16_t* edit)
 {
     return w.edit(QString::fromUtf16(edit)).text();
 }
@@ -78,7 +78,7 @@ constexpr KindBlock kKindBlocks[] = {
        {u"adprprnototv.gif", u"adprprotv.gif", u"adprpr90.gif", u"adprpr45.gif"}}}},
 };
 
-void refreshKind(app::MainWindow& w, const KindBlock& b)
+void refreshKind(Workbench& w, const KindBlock& b)
 {
     if (!present(w, {b.image, b.kind, b.h, b.hole[0], b.angle})) return;
     const int kind = w.combo(QString::fromUtf16(b.kind)).itemIndex();
@@ -114,7 +114,7 @@ constexpr HoleBlock kAdapterHoleBlocks[] = {
     {u"Image103", u"sComboBox295", u"plastin\\adkrprotv.gif", u"plastin\\adkrotv.gif", u"sEdit498", u"sLabel1248"},
 };
 
-void refreshHole(app::MainWindow& w, const HoleBlock& b)
+void refreshHole(Workbench& w, const HoleBlock& b)
 {
     if (!present(w, {b.image, b.shape, b.second})) return;
     const int shape = w.combo(QString::fromUtf16(b.shape)).itemIndex();
@@ -161,7 +161,7 @@ constexpr ConnectionBlock kConnectionBlocks[] = {
      {{{u"krpr", u"soed"}, {u"krpr", u"soed"}, {u"krpr", u"not"}, {u"krpr", u"soed"}}}},
 };
 
-void refreshConnection(app::MainWindow& w, const ConnectionBlock& b)
+void refreshConnection(Workbench& w, const ConnectionBlock& b)
 {
     if (!present(w, {b.image, b.connection, b.angle})) return;
     const int item = w.combo(QString::fromUtf16(b.connection)).itemIndex();
@@ -174,7 +174,7 @@ void refreshConnection(app::MainWindow& w, const ConnectionBlock& b)
 }
 
 // Block 10: the round adapter with a rectangular branch, by its angle alone.
-void refreshAngleOnly(app::MainWindow& w)
+void refreshAngleOnly(Workbench& w)
 {
     if (!present(w, {u"Image101", u"sEdit481"})) return;
     const bool right = textOf(w, u"sEdit481") == u"90"_s;
@@ -184,7 +184,7 @@ void refreshAngleOnly(app::MainWindow& w)
 
 }  // namespace
 
-void sButton54Click(app::MainWindow& w)
+void sButton54Click(Workbench& w)
 {
     for (const KindBlock& b : kKindBlocks) refreshKind(w, b);
     for (const HoleBlock& b : kHoleBlocks) refreshHole(w, b);

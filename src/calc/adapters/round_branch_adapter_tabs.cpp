@@ -1,10 +1,10 @@
 // The two tabs of the adapters with a round branch: the panel switch, the hidden kind and L switches
 // of the non-standard panels (a plate has no collar), and the sketches they refresh.
-#include "app/main_window.h"
 #include "calc/adapters/adapters.h"
 #include "calc/adapters/round_branch_adapters.h"
 #include "calc/branchins/panels.h"
 #include "calc/common/calculators.h"
+#include "calc/common/workbench.h"
 #include "util/error.h"
 
 using namespace Qt::StringLiterals;
@@ -15,16 +15,16 @@ namespace {
 
 constexpr int kAdapterKind = 1;
 
-void refreshPictures(app::MainWindow& w)
+void refreshPictures(Workbench& w)
 {
     w.button(u"sButton54"_s).click();
 }
 
 // Loads a sketch of Data\Pict into the image; false when it cannot be loaded (the image keeps its
 // picture).
-bool loadSketch(app::MainWindow& w, const QString& image, const QString& file)
+bool loadSketch(Workbench& w, const QString& image, const QString& file)
 {
-    const QString path = w.session().dataPath(u"Data\\Pict\\"_s + file);
+    const QString path = w.dataPath(u"Data\\Pict\\"_s + file);
     if (!readablePicture(path)) return false;
     w.image(image).setPictureFile(path);
     return true;
@@ -32,7 +32,7 @@ bool loadSketch(app::MainWindow& w, const QString& image, const QString& file)
 
 // The L switch: ticked, the collar length is typed and the kind is "Адаптер"; not ticked, a plate
 // without collar. Either way the sketch follows.
-void bindCollarSwitch(app::MainWindow& w, const QString& box, const QString& length, const QString& kind)
+void bindCollarSwitch(Workbench& w, const QString& box, const QString& length, const QString& kind)
 {
     auto& b = w.check(box);
     b.setChecked(true);
@@ -45,17 +45,17 @@ void bindCollarSwitch(app::MainWindow& w, const QString& box, const QString& len
 
 }  // namespace
 
-void showRectAdapterKind(app::MainWindow& w, bool quiet)
+void showRectAdapterKind(Workbench& w, bool quiet)
 {
     const int kind = w.combo(u"sComboBox196"_s).itemIndex();
     if (kind < 0 || kind > 1) return;
     const QString file = kind == kAdapterKind ? u"adapt.gif"_s : u"plast.gif"_s;
     if (!loadSketch(w, u"Image53"_s, file) && !quiet) {
-        throw util::Error(u"Не удалось загрузить рисунок «%1»."_s.arg(w.session().dataPath(u"Data\\Pict\\"_s + file)));
+        throw util::Error(u"Не удалось загрузить рисунок «%1»."_s.arg(w.dataPath(u"Data\\Pict\\"_s + file)));
     }
 }
 
-void showRoundAdapterEnd(app::MainWindow& w)
+void showRoundAdapterEnd(Workbench& w)
 {
     auto& end = w.combo(u"sComboBox192"_s);
     const int item = end.itemIndex();
@@ -67,7 +67,7 @@ void showRoundAdapterEnd(app::MainWindow& w)
 
 void installRoundBranchAdapters(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     for (const ProductTab* tab : {&kRectAdapterTab, &kRectAdapterNTab, &kRoundAdapterTab, &kRoundAdapterNTab}) {
         buildProductTab(w, *tab);
     }

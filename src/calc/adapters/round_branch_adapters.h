@@ -3,10 +3,7 @@
 #include "calc/common/calculation.h"
 #include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
-
-namespace app {
-class MainWindow;
-}
+#include "calc/common/workbench.h"
 
 // Adapters with a round branch: the rectangular one (`sTabSheet38`) and the round one
 // (`sTabSheet39`), each with a standard and a non-standard panel; with the hidden kind "Пластина"
@@ -33,10 +30,10 @@ void sButton41Click(Calculation& run);  // round, non-standard
 
 // The standard rectangular panel's sketch by its kind list (plate or adapter): a picture that cannot
 // be loaded is an error for the user's choice and passed over quietly after a row is put back.
-void showRectAdapterKind(app::MainWindow& w, bool quiet);
+void showRectAdapterKind(Workbench& w, bool quiet);
 // The standard round panel's sketch and the colour of its end connection list by that connection,
 // after a row is put back; a picture that cannot be loaded is passed over.
-void showRoundAdapterEnd(app::MainWindow& w);
+void showRoundAdapterEnd(Workbench& w);
 
 // Builds both tabs with their panel switches, binds the hidden kind and L switches and adds the four
 // calculators with their restore entries.

@@ -4,12 +4,9 @@
 #include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
+#include "calc/common/workbench.h"
 
 #include <QString>
-
-namespace app {
-class MainWindow;
-}
 
 // The branch-ins: round and rectangular spigots let into a duct wall, straight or into a round
 // duct, each tab with a standard and a non-standard panel. The round straight one (`TabSheet13`,
@@ -57,7 +54,7 @@ extern const RestoreDecl kRectIntoDuctFreeRestore;
 void Button36Click(Calculation& run);
 
 // Loads the sketch of the rectangular straight tab's panel shown by its connection (`sButton92`).
-void sButton92Click(app::MainWindow& w);
+void sButton92Click(Workbench& w);
 
 extern const ProductTab kRoundIntoDuctTab;
 extern const Snapshot kRoundIntoDuctSnapshot;
@@ -71,7 +68,7 @@ extern const CalculatorDecl kRoundIntoDuctFree;
 extern const RestoreDecl kRoundIntoDuctFreeRestore;
 void Button37Click(Calculation& run);
 // Loads the sketches of the round branch-in into a duct by their patch boxes (`sButton81`).
-void sButton81Click(app::MainWindow& w);
+void sButton81Click(Workbench& w);
 
 // The saddle of a round spigot of diameter d let into a duct (metres, the spigot's height with its
 // seam): the sheet of one piece (saddle, spigot and, with the patch, the curved plate) and its
@@ -108,7 +105,7 @@ struct BranchInRow {
 BranchInRow runRoundBranchIn(Calculation& caller, const BranchInOrder& order);
 
 // Loads the sketches of the round straight tab by its first connections (`sButton58`).
-void sButton58Click(app::MainWindow& w);
+void sButton58Click(Workbench& w);
 
 // Builds the tabs on their pages, binds their handlers and adds their calculators.
 void installBranchIns(Calculators& calculators);

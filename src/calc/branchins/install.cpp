@@ -1,7 +1,7 @@
-#include "app/main_window.h"
 #include "calc/branchins/branchins.h"
 #include "calc/branchins/panels.h"
 #include "calc/common/calculators.h"
+#include "calc/common/workbench.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,7 +9,7 @@ namespace calc::branchins {
 
 void installBranchIns(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     for (const ProductTab* tab : {&kRoundStraightTab, &kRoundStraightFreeTab}) buildProductTab(w, *tab);
     installPanelSwitch(w, {u"TabSheet13", {u"RadioButton13"}, {u"RadioButton14"}, u"Panel15", u"Panel16"});
     w.button(u"sButton58"_s).onClick = [&w] { sButton58Click(w); };

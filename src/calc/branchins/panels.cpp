@@ -1,6 +1,6 @@
 #include "calc/branchins/panels.h"
 
-#include "app/main_window.h"
+#include "calc/common/workbench.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,14 +12,14 @@ constexpr quint32 kRed = 0xFF0000;
 
 }  // namespace
 
-void switchPanel(app::MainWindow& w, const PanelPair& pair, bool nonStandard)
+void switchPanel(Workbench& w, const PanelPair& pair, bool nonStandard)
 {
     w.get<forms::Panel>(QString::fromUtf16(pair.standardPanel)).setVisible(!nonStandard);
     w.get<forms::Panel>(QString::fromUtf16(pair.nonStandardPanel)).setVisible(nonStandard);
     pair.nonStandardRadio.in(w).setColor(nonStandard ? std::optional<quint32>(kRed) : std::nullopt);
 }
 
-void installPanelSwitch(app::MainWindow& w, const PanelPair& pair)
+void installPanelSwitch(Workbench& w, const PanelPair& pair)
 {
     auto& page = w.tabSheet(QString::fromUtf16(pair.page));
     auto& bar = w.add<forms::Panel>(QString::fromUtf16(pair.page) + u"Panels"_s, &page);

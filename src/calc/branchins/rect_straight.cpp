@@ -3,7 +3,6 @@
 // panel `Panel17` has a fixed length of 100 mm, the non-standard `Panel18` a typed length L. The
 // rectangular branch-in into a round duct `TabSheet1` "Врезка прямоугольная в диаметр" (standard
 // panel `Panel19`) is the same spigot cut to the curve of a duct of diameter D across its side B.
-#include "app/main_window.h"
 #include "calc/branchins/branchins.h"
 #include "calc/branchins/sketches.h"
 #include "calc/common/calculators.h"
@@ -12,6 +11,7 @@
 #include "calc/common/rect_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "util/numbers.h"
 
@@ -413,7 +413,7 @@ void Button35Click(Calculation& run)
     priceRectStraight(run, kFree);
 }
 
-void sButton92Click(app::MainWindow& w)
+void sButton92Click(Workbench& w)
 {
     // Only the sketch of the panel shown follows its list.
     const std::pair<const char16_t*, std::pair<ListName, ImageName>> panels[] = {

@@ -1,7 +1,6 @@
 // The round branch-in into a round duct `TabSheet23` "Врезка круглая в диаметр", standard panel
 // `Panel21`: a round spigot of diameter d cut to the curve of a duct of diameter D (a saddle),
 // flanged onto the duct or set on a curved patch plate.
-#include "app/main_window.h"
 #include "calc/branchins/branch_ends.h"
 #include "calc/branchins/branchins.h"
 #include "calc/branchins/round_body.h"
@@ -10,6 +9,7 @@
 #include "calc/common/metal.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "util/numbers.h"
 
@@ -135,7 +135,7 @@ const RestoreDecl kRoundIntoDuctFreeRestore{.tab = &kRoundIntoDuctFreeTab,
                                             .panel = PanelChoice::NonStandard,
                                             .radio = u"RadioButton20"};
 
-void sButton81Click(app::MainWindow& w)
+void sButton81Click(Workbench& w)
 {
     // The non-standard panel's sketch first; each follows its own patch box.
     loadSketch(w, Image44, QString::fromUtf16(patchPicture(sCheckBox49.in(w).checked())));

@@ -1,8 +1,7 @@
 // The round straight branch-in `TabSheet13` "Врезка круглая прямая", standard panel `Panel15`: a
 // short round spigot of diameter D let into a duct wall; its length follows from D.
-#include "app/main_window.h"
-#include "calc/branchins/branchins.h"
 #include "calc/branchins/branch_ends.h"
+#include "calc/branchins/branchins.h"
 #include "calc/branchins/round_body.h"
 #include "calc/branchins/sketches.h"
 #include "calc/common/calculators.h"
@@ -10,6 +9,7 @@
 #include "calc/common/metal.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "util/numbers.h"
 
@@ -130,7 +130,7 @@ const RestoreDecl kRoundStraightFreeRestore{.tab = &kRoundStraightFreeTab,
                                             .radio = u"RadioButton14",
                                             .beforeCalculator = kRefreshSketches};
 
-void sButton58Click(app::MainWindow& w)
+void sButton58Click(Workbench& w)
 {
     for (const auto& [list, image] : {std::pair{sComboBox88, Image35}, std::pair{sComboBox21, Image7}}) {
         const int first = list.in(w).itemIndex();

@@ -1,6 +1,6 @@
 #include "calc/branchins/sketches.h"
 
-#include "app/main_window.h"
+#include "calc/common/workbench.h"
 
 #include <QFileInfo>
 
@@ -18,10 +18,10 @@ bool readable(const QString& path)
 
 }  // namespace
 
-void loadSketch(app::MainWindow& w, ImageName image, const QString& file, const QString& fallback)
+void loadSketch(Workbench& w, ImageName image, const QString& file, const QString& fallback)
 {
-    QString path = w.session().dataPath(u"Data\\Pict\\"_s + file);
-    if (!readable(path)) path = w.session().dataPath(u"Data\\Pict\\"_s + fallback);
+    QString path = w.dataPath(u"Data\\Pict\\"_s + file);
+    if (!readable(path)) path = w.dataPath(u"Data\\Pict\\"_s + fallback);
     image.in(w).setPictureFile(readable(path) ? path : QString());
 }
 

@@ -1,12 +1,11 @@
 #include "calc/common/calculation.h"
 
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/main_row.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/snapshot.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
-#include "db/databases.h"
 #include "db/price_book.h"
 #include "estimate/estimate_grid.h"
 #include "util/error.h"
@@ -22,11 +21,11 @@ namespace calc {
 
 namespace {
 
-db::PriceBook& priceBook(const app::MainWindow& w)
+db::PriceBook& priceBook(const Workbench& w)
 {
-    db::Databases* dbs = w.databases();
-    if (!dbs) throw util::Error(u"Базы данных не открыты"_s);
-    return dbs->priceBook();
+    db::PriceBook* book = w.priceBook();
+    if (!book) throw util::Error(u"Базы данных не открыты"_s);
+    return *book;
 }
 
 // An edit's text as a number, read again only when the text changed: every press reads the same
@@ -45,7 +44,7 @@ double numberOf(const forms::Edit& edit)
 // the Tag back to 0 and `N12` back as it was when the run ends, by an error too.
 class CallState {
 public:
-    CallState(app::MainWindow& w, const Call& call)
+    CallState(Workbench& w, const Call& call)
         : m_flag(w.control(call.flag)), m_n12(w.menuItem(u"N12"_s)), m_n12Checked(m_n12.checked())
     {
         m_flag.setTag(call.mode);
@@ -86,9 +85,9 @@ Calculation::Calculation(Calculators& calculators, const CalculatorDecl& decl, R
 {
 }
 
-app::MainWindow& Calculation::window() const
+Workbench& Calculation::workbench() const
 {
-    return m_calculators.window();
+    return m_calculators.workbench();
 }
 
 forms::Control& Calculation::declared(const char16_t* name) const
@@ -96,14 +95,14 @@ forms::Control& Calculation::declared(const char16_t* name) const
     return m_calculators.declared(name);
 }
 
-const forms::Form& Calculation::form() const
+const Workbench& Calculation::form() const
 {
-    return window();
+    return workbench();
 }
 
 const settings::CoefficientVariables& Calculation::coefficients() const
 {
-    return window().coefficients;
+    return workbench().coefficients;
 }
 
 int Calculation::flag(const QString& name) const
@@ -113,17 +112,17 @@ int Calculation::flag(const QString& name) const
 
 bool Calculation::limitsOn() const
 {
-    return !window().menuItem(u"N12"_s).checked();
+    return !workbench().menuItem(u"N12"_s).checked();
 }
 
 bool Calculation::editMode() const
 {
-    return window().menuItem(u"N41"_s).checked();
+    return workbench().menuItem(u"N41"_s).checked();
 }
 
 double Calculation::retail() const
 {
-    return window().menuItem(u"N15"_s).checked() ? number(set::sEdit123) : 1.0;
+    return workbench().menuItem(u"N15"_s).checked() ? number(set::sEdit123) : 1.0;
 }
 
 double Calculation::smallDiameterWork(double diameter) const
@@ -133,7 +132,7 @@ double Calculation::smallDiameterWork(double diameter) const
 
 double Calculation::galvanisedThickness(double size, ZincList list) const
 {
-    return calc::galvanisedThickness(window(), size, list);
+    return calc::galvanisedThickness(workbench(), size, list);
 }
 
 double Calculation::number(EditName edit) const
@@ -162,7 +161,7 @@ int Calculation::itemIndex(ListName list) const
 
 int Calculation::quantity() const
 {
-    return util::toInt(quantityText(window(), *m_decl.snapshot));
+    return util::toInt(quantityText(workbench(), *m_decl.snapshot));
 }
 
 void Calculation::refuse(const QString& text, forms::MessageKind kind) const
@@ -182,18 +181,18 @@ void Calculation::refuseUnpricedSize(const Row& row) const
 
 bool Calculation::askYes(const QString& text) const
 {
-    return window().ui().question(text, forms::Yes | forms::Cancel) == forms::Yes;
+    return workbench().ui.question(text, forms::Yes | forms::Cancel) == forms::Yes;
 }
 
 bool Calculation::askYesNo(const QString& text) const
 {
-    return window().ui().question(text, forms::Yes | forms::No) == forms::Yes;
+    return workbench().ui.question(text, forms::Yes | forms::No) == forms::Yes;
 }
 
 void Calculation::checkBan() const
 {
     if (!limitsOn() || isSub()) return;
-    if (priceBook(window()).isProductBanned(QString::fromUtf16(m_decl.productId))) {
+    if (priceBook(workbench()).isProductBanned(QString::fromUtf16(m_decl.productId))) {
         refuse(u"Доступ к данному изделию запрещен!"_s);
     }
 }
@@ -206,19 +205,19 @@ Calculation::PriceCoefficients Calculation::priceCoefficients(double size) const
 Calculation::PriceCoefficients Calculation::priceCoefficients(double size, const QString& id) const
 {
     using enum db::PriceBook::Coefficients;
-    db::PriceBook& book = priceBook(window());
+    db::PriceBook& book = priceBook(workbench());
     return {book.priceCoefficient(Galvanised, id, size), book.priceCoefficient(Stainless, id, size),
             book.priceCoefficient(Steel, id, size)};
 }
 
 int Calculation::labourCost(const QString& category, double size, double amount, double coefficient) const
 {
-    return priceBook(window()).labourCost(category, size, amount, coefficient);
+    return priceBook(workbench()).labourCost(category, size, amount, coefficient);
 }
 
 double Calculation::labourCostExact(const QString& category, double size, double amount, double coefficient) const
 {
-    return priceBook(window()).labourCostExact(category, size, amount, coefficient);
+    return priceBook(workbench()).labourCostExact(category, size, amount, coefficient);
 }
 
 LabourShare Calculation::labourShare(double labourPerPiece, int n) const
@@ -230,13 +229,13 @@ LabourShare Calculation::labourShare(double labourPerPiece, int n) const
 void Calculation::takeTargetRow()
 {
     if (isSub()) return;
-    const forms::StringGrid& grid = window().glavtab();
+    const forms::StringGrid& grid = workbench().glavtab;
     const int last = grid.rowCount() - 1;
     if (!editMode()) {
         m_group.setTarget({false, last, last});
         return;
     }
-    const int selected = window().selectedRow;
+    const int selected = workbench().selectedRow;
     if (grid.rowCount() <= 2 || selected < 1 || selected >= last || grid.rowHeight(selected) == 0) throw Refusal{};
     int first = selected;
     while (first > 1 && grid.rowHeight(first - 1) == 0) --first;
@@ -259,7 +258,7 @@ Row& Calculation::runSub(const CalculatorDecl& sub, const Call& call)
     if (!honoured) {
         throw util::Error(u"Расчет %1 не выполняется как часть изделия при %2 = %3"_s.arg(button, call.flag).arg(call.mode));
     }
-    CallState state(window(), call);
+    CallState state(workbench(), call);
     Calculation run(m_calculators, sub, m_group, call, this);
     return run.run();
 }
@@ -271,8 +270,8 @@ Row& Calculation::mainRow()
 
 void Calculation::writeMainRow(const Figures& f)
 {
-    writeFigures(mainRow(), f, m_decl, quantityText(window(), *m_decl.snapshot),
-                 discountText(window(), *m_decl.snapshot), window().coefficients.VatPercent);
+    writeFigures(mainRow(), f, m_decl, quantityText(workbench(), *m_decl.snapshot),
+                 discountText(workbench(), *m_decl.snapshot), workbench().coefficients.VatPercent);
 }
 
 void Calculation::checkInputs() const
@@ -315,7 +314,7 @@ Row& Calculation::run()
     m_decl.calculate(*this);
     if (!isSub() && !m_group.target()) throw util::Error(u"Расчет не выбрал строку для записи"_s);
     if (!isSub()) refuseUnpricedSize(m_main);
-    calc::writeSnapshot(window(), *m_decl.snapshot, m_main);
+    calc::writeSnapshot(workbench(), *m_decl.snapshot, m_main);
     Row& placed = m_group.add();
     placed = std::move(m_main);
     placed.setHidden(isSub());

@@ -6,6 +6,7 @@
 #include "calc/common/row.h"
 #include "calc/common/row_group.h"
 #include "calc/common/snapshot.h"
+#include "calc/common/workbench.h"
 #include "estimate/estimate_grid.h"
 #include "forms/ui.h"
 #include "settings/settings_tabs.h"
@@ -15,10 +16,6 @@
 #include <optional>
 #include <span>
 #include <vector>
-
-namespace app {
-class MainWindow;
-}
 
 namespace calc {
 
@@ -151,7 +148,7 @@ public:
         if (auto* control = dynamic_cast<T*>(&declared(c.name))) return *control;
         return c.in(form());  // reports the wrong kind
     }
-    const forms::Form& form() const;
+    const Workbench& form() const;
     // The galvanised thickness of a product of that size: the manual zinc thickness while
     // `CheckBox55` is ticked (from the dialog's list of the product: the spiral duct has its own),
     // otherwise the default rule.
@@ -225,7 +222,7 @@ private:
     // size of 0 or below while the limits are off (with them on, the calculator's least sizes refuse it).
     void checkInputs() const;
     // The window itself stays with the skeleton: calculators reach it through the names they declare.
-    app::MainWindow& window() const;
+    Workbench& workbench() const;
     forms::Control& declared(const char16_t* name) const;
 
     Calculators& m_calculators;

@@ -1,10 +1,9 @@
 #include "calc/common/calculators.h"
 
-#include "app/main_window.h"
 #include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
-#include "db/databases.h"
+#include "calc/common/workbench.h"
 #include "db/price_book.h"
 #include "estimate/grid_routines.h"
 #include "util/error.h"
@@ -21,7 +20,7 @@ namespace calc {
 namespace {
 
 // The controls a declaration names must be on the window: its button, first input and snapshot.
-void checkDeclaration(const app::MainWindow& w, const CalculatorDecl& decl)
+void checkDeclaration(const Workbench& w, const CalculatorDecl& decl)
 {
     QStringList missing;
     const auto need = [&](const char16_t* name) {
@@ -39,11 +38,11 @@ void checkDeclaration(const app::MainWindow& w, const CalculatorDecl& decl)
 
 void Calculators::add(const CalculatorDecl& decl)
 {
-    checkDeclaration(m_window, decl);
+    checkDeclaration(m_workbench, decl);
     const QString button = QString::fromUtf16(decl.button);
     m_byButton.insert(button, &decl);
     m_all.push_back(&decl);
-    m_window.button(button).onClick = m_window.command([this, &decl] { press(decl); });
+    m_workbench.button(button).onClick = m_workbench.command([this, &decl] { press(decl); });
 }
 
 void Calculators::addRestore(const RestoreDecl& decl)
@@ -71,17 +70,17 @@ const CalculatorDecl& Calculators::byButton(const QString& button) const
 void Calculators::press(const CalculatorDecl& decl)
 {
     const std::optional<Refusal> refusal = tryPress(decl);
-    if (refusal && !refusal->text.isEmpty()) m_window.ui().message({refusal->kind, refusal->text, {}, forms::Ok});
+    if (refusal && !refusal->text.isEmpty()) m_workbench.ui.message({refusal->kind, refusal->text, {}, forms::Ok});
 }
 
 std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
 {
-    app::MainWindow& w = m_window;
+    Workbench& w = m_workbench;
     RowGroup group;
     Calculation run(*this, decl, group, Call{}, nullptr);
     m_inputsRead.clear();
     // Another workstation may have changed the prices since the last press.
-    if (db::Databases* dbs = w.databases()) dbs->priceBook().recheck();
+    if (db::PriceBook* book = w.priceBook()) book->recheck();
     try {
         refuseWithoutSettings(w);
         run.run();
@@ -93,8 +92,8 @@ std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
         throw withField(e);
     }
 
-    forms::StringGrid& grid = w.glavtab();
-    const int mainRow = writeRowGroup(grid, group, m_widths, w.ui());
+    forms::StringGrid& grid = w.glavtab;
+    const int mainRow = writeRowGroup(grid, group, m_widths, w.ui);
     w.currentRow = mainRow;
     // Columns fitted just now are hidden again at once where the viewer may not see them.
     estimate::hideColumns(grid, w.viewer());
@@ -108,7 +107,7 @@ std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
     return std::nullopt;
 }
 
-void Calculators::refuseWithoutSettings(const app::MainWindow& w)
+void Calculators::refuseWithoutSettings(const Workbench& w)
 {
     const QStringList missing = w.loadedSettings.missingForPricing();
     if (missing.isEmpty()) return;
@@ -120,7 +119,7 @@ void Calculators::refuseWithoutSettings(const app::MainWindow& w)
 forms::Control& Calculators::declared(const char16_t* name)
 {
     if (forms::Control* c = m_declared.value(name)) return *c;
-    forms::Control& c = m_window.control(QString::fromUtf16(name));
+    forms::Control& c = m_workbench.control(QString::fromUtf16(name));
     m_declared.insert(name, &c);
     return c;
 }

@@ -2,31 +2,30 @@
 
 #include "calc/common/calculation.h"
 #include "calc/common/row_group.h"
+#include "calc/common/workbench.h"
 #include "util/error.h"
 
 #include <QHash>
 #include <QString>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
-
-namespace app {
-class MainWindow;
-}
 
 namespace calc {
 
 struct RestoreDecl;
 
-// The calculators of the main window by their buttons, and what a press of a button does: one run
+// The calculators of a workbench by their buttons, and what a press of a button does: one run
 // for the user whose row group is written into the estimate in one step.
 class Calculators {
 public:
-    explicit Calculators(app::MainWindow& w) : m_window(w) {}
+    explicit Calculators(Workbench workbench) : m_workbench(std::move(workbench)) {}
     Calculators(const Calculators&) = delete;
     Calculators& operator=(const Calculators&) = delete;
 
-    app::MainWindow& window() const { return m_window; }
+    Workbench& workbench() { return m_workbench; }
+    const Workbench& workbench() const { return m_workbench; }
 
     // Adds a calculator whose button is on the window: a press runs it as a command of the window.
     void add(const CalculatorDecl& decl);
@@ -65,7 +64,7 @@ public:
 
 private:
     // No calculator prices with settings that did not load.
-    static void refuseWithoutSettings(const app::MainWindow& w);
+    static void refuseWithoutSettings(const Workbench& w);
     // The message for a result that cannot be written: it names the input of the largest number read.
     QString tooLargeMessage() const;
     // A text that is no number, named by the field the run read it from when it came from one.
@@ -73,7 +72,7 @@ private:
 
     std::vector<const forms::Edit*> m_inputsRead;
     QHash<const char16_t*, forms::Control*> m_declared;
-    app::MainWindow& m_window;
+    Workbench m_workbench;
     QHash<QString, const CalculatorDecl*> m_byButton;
     std::vector<const CalculatorDecl*> m_all;
     std::vector<const RestoreDecl*> m_restores;

@@ -1,9 +1,9 @@
 #include "calc/common/call_protocol.h"
 
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
+#include "calc/common/workbench.h"
 #include "estimate/estimate_grid.h"
 #include "util/numbers.h"
 
@@ -52,7 +52,7 @@ constexpr FlangeCode kFlangeCodes[] = {
 
 }  // namespace
 
-void createFlagLabels(app::MainWindow& w)
+void createFlagLabels(Workbench& w)
 {
     for (const auto& [name, page] : kFlags) {
         const QString n = QString::fromUtf16(name);
@@ -124,7 +124,7 @@ const ControlDecl* declared(const ProductTab& tab, const char16_t* name)
 
 KeptTab::KeptTab(const Calculation& caller, const CalculatorDecl& callee)
 {
-    const app::MainWindow& w = caller.window();
+    const Workbench& w = caller.workbench();
     forms::Control* page = &w.control(QString::fromUtf16(callee.button));
     while (page && page->kind() != forms::Kind::TabSheet) page = page->parent();
     if (!page) return;

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "calc/common/row.h"
+#include "calc/common/workbench.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <vector>
-
-namespace app {
-class MainWindow;
-}
 
 namespace forms {
 class Control;
@@ -22,7 +19,7 @@ namespace calc {
 // The flag labels `TolUVoz`, `TolUOtv`, `TolUPer`, `TolUTr`, `TolUKon` and `FlanTag`: hidden labels of
 // the main window, each on the tab of the calculator that introduced it (on pages that exist), and the
 // round silencer's hidden list `sComboBox183`.
-void createFlagLabels(app::MainWindow& w);
+void createFlagLabels(Workbench& w);
 
 // A flange row as its caller reads it: the price of one flange (the retail coefficient applied, no
 // labour), the cost and the weight of all flanges, the labour of one flange, the label that names

@@ -18,9 +18,18 @@ struct Ctl {
     // Tab and snapshot declarations keep the plain name.
     constexpr operator const char16_t*() const { return name; }
     QString str() const { return QString::fromUtf16(name); }
-    T& in(const forms::Form& w) const { return w.get<T>(str()); }
+    // In a form or a workbench (which looks in its settings too).
+    template <class Owner>
+    T& in(const Owner& w) const
+    {
+        return w.template get<T>(str());
+    }
     // Whether the window holds the control as this kind.
-    bool heldBy(const forms::Form& w) const { return w.has(str()) && dynamic_cast<T*>(&w.control(str())); }
+    template <class Owner>
+    bool heldBy(const Owner& w) const
+    {
+        return w.has(str()) && dynamic_cast<T*>(&w.control(str()));
+    }
 };
 
 using EditName = Ctl<forms::Edit>;

@@ -1,6 +1,6 @@
 #include "calc/common/product_tab.h"
 
-#include "app/main_window.h"
+#include "calc/common/workbench.h"
 #include "util/error.h"
 #include "util/text_routines.h"
 
@@ -21,7 +21,7 @@ QString textOf(const forms::Control& c)
 }
 
 // The focus goes to the first enabled control of the list (none: it stays).
-void moveOn(app::MainWindow& w, const KeyRule& rule)
+void moveOn(Workbench& w, const KeyRule& rule)
 {
     for (const char16_t* name : rule.next) {
         if (!name || !*name) break;
@@ -40,7 +40,7 @@ bool emptyOrZero(const QString& t)
 
 }  // namespace
 
-forms::KeyFilter keyFilter(app::MainWindow& w, forms::Control& input, const KeyRule& rule)
+forms::KeyFilter keyFilter(Workbench& w, forms::Control& input, const KeyRule& rule)
 {
     // An input that may not be left empty keeps the focus on Enter while it is.
     const auto enterUnlessEmpty = [&w, &input, rule] {
@@ -126,7 +126,7 @@ forms::KeyFilter keyFilter(app::MainWindow& w, forms::Control& input, const KeyR
     return {};
 }
 
-forms::Handler releaseHandler(app::MainWindow& w, forms::Edit& edit, Release release)
+forms::Handler releaseHandler(Workbench& w, forms::Edit& edit, Release release)
 {
     switch (release) {
     case Release::None: return {};
@@ -145,7 +145,7 @@ forms::Handler releaseHandler(app::MainWindow& w, forms::Edit& edit, Release rel
     return {};
 }
 
-forms::Handler keepWhenEmptyExit(app::MainWindow& w, forms::Control& input)
+forms::Handler keepWhenEmptyExit(Workbench& w, forms::Control& input)
 {
     return [&w, &input] {
         // Two empty inputs must not hand the focus to each other for ever.
@@ -177,7 +177,7 @@ bool declares(const ProductTab& tab, const char16_t* name)
 
 }  // namespace
 
-void buildProductTab(app::MainWindow& w, const ProductTab& tab)
+void buildProductTab(Workbench& w, const ProductTab& tab)
 {
     const QString pageName = QString::fromUtf16(tab.page);
     if (!w.has(pageName)) throw util::Error(u"Нет страницы %1 для вкладки изделия"_s.arg(pageName));
@@ -222,7 +222,7 @@ void buildProductTab(app::MainWindow& w, const ProductTab& tab)
         case forms::Kind::Label: c = &w.add<forms::Label>(name, &panel); break;
         case forms::Kind::Image: {
             auto& i = w.add<forms::Image>(name, &panel);
-            if (*d.text) i.setPictureFile(w.session().dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(d.text)));
+            if (*d.text) i.setPictureFile(w.dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(d.text)));
             c = &i;
             break;
         }

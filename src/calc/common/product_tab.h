@@ -1,15 +1,12 @@
 #pragma once
 
 #include "calc/common/controls.h"
+#include "calc/common/workbench.h"
 #include "forms/control.h"
 
 #include <array>
 #include <cstddef>
 #include <span>
-
-namespace app {
-class MainWindow;
-}
 
 // A product tab declared as data: the panel on its page and the controls on the panel with their
 // captions, lists, defaults and key rules. The builder makes the window model's controls from it and
@@ -149,17 +146,17 @@ struct ProductTab {
 
 // Puts the panel and its controls onto the tab's page of the main window (which must exist), with
 // the key rules and the select-all click of the edits bound.
-void buildProductTab(app::MainWindow& w, const ProductTab& tab);
+void buildProductTab(Workbench& w, const ProductTab& tab);
 
 // Colours a connection list after a choice: pure red while it names a connection, white for none;
 // no item chosen leaves the colour as it was.
 void colourConnectionList(forms::ComboBox& list, bool (*isConnection)(int item));
 
 // The key filter of a rule for an input of the main window.
-forms::KeyFilter keyFilter(app::MainWindow& w, forms::Control& input, const KeyRule& rule);
+forms::KeyFilter keyFilter(Workbench& w, forms::Control& input, const KeyRule& rule);
 
 // The key-release normaliser of an edit, and its exit that keeps the focus while it is empty.
-forms::Handler releaseHandler(app::MainWindow& w, forms::Edit& edit, Release release);
-forms::Handler keepWhenEmptyExit(app::MainWindow& w, forms::Control& input);
+forms::Handler releaseHandler(Workbench& w, forms::Edit& edit, Release release);
+forms::Handler keepWhenEmptyExit(Workbench& w, forms::Control& input);
 
 }  // namespace calc

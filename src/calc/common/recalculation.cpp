@@ -1,10 +1,9 @@
 #include "calc/common/recalculation.h"
 
-#include "app/edit_mode.h"
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/restore.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "estimate/estimate_grid.h"
 #include "estimate/grid_routines.h"
@@ -82,7 +81,7 @@ QString keptMessage(const std::vector<Kept>& kept)
 // What the run switches and puts back, however it ends.
 class RunState {
 public:
-    explicit RunState(app::MainWindow& w)
+    explicit RunState(Workbench& w)
         : m_w(w), m_timer(w.timer(u"Timer2"_s)), m_timerOn(m_timer.enabled()), m_n12(w.menuItem(u"N12"_s)),
           m_n12Checked(m_n12.checked()), m_panel(w.control(u"sPanel27"_s))
     {
@@ -112,7 +111,7 @@ public:
     }
 
 private:
-    app::MainWindow& m_w;
+    Workbench& m_w;
     forms::Timer& m_timer;
     bool m_timerOn;
     forms::MenuItem& m_n12;
@@ -125,16 +124,16 @@ private:
 
 void N34Click(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
-    forms::StringGrid& grid = w.glavtab();
+    Workbench& w = calculators.workbench();
+    forms::StringGrid& grid = w.glavtab;
     if (grid.rowCount() <= 2) return;
     for (int r = 1; r <= grid.rowCount() - 2; ++r) {
         if (grid.rowHeight(r) > 1 && grid.rowCells(r).at(col::MaterialCode).isEmpty()) {
-            w.ui().information(u"Удалите пустые строки!!!\nПервая пустая строка: %1."_s.arg(visibleCount(grid, r)));
+            w.ui.information(u"Удалите пустые строки!!!\nПервая пустая строка: %1."_s.arg(visibleCount(grid, r)));
             return;
         }
     }
-    app::leaveEditMode(w);
+    w.leaveEditMode();
 
     forms::StringGrid& copy = w.grid(u"CopyTab"_s);
     RunState state(w);
@@ -218,7 +217,7 @@ void N34Click(Calculators& calculators)
         // Nothing is lost: the estimate is put back as it was before the run.
         copyRows(copy, grid);
         estimate::hideColumns(grid, w.viewer());
-        w.ui().information(u"Произошла ошибка. Возможно Вы попытались пересчитать файл старой версии программы.\n"_s
+        w.ui.information(u"Произошла ошибка. Возможно Вы попытались пересчитать файл старой версии программы.\n"_s
                            + *failure + u"\nТаблица оставлена такой, какой была до пересчета."_s);
         return;
     }
@@ -226,18 +225,18 @@ void N34Click(Calculators& calculators)
     // The calculators hide the zinc switch after a run; the rows restored may still need it.
     set::CheckBox55.in(w).setVisible(true);
     if (!kept.empty()) {
-        for (int c = 1; c < grid.colCount(); ++c) estimate::FitColumnWidth(grid, c, w.ui(), &calculators.columnWidths());
+        for (int c = 1; c < grid.colCount(); ++c) estimate::FitColumnWidth(grid, c, w.ui, &calculators.columnWidths());
         estimate::hideColumns(grid, w.viewer());
-        w.ui().information(keptMessage(kept));
+        w.ui.information(keptMessage(kept));
     }
 }
 
 void installEditing(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     if (!w.has(u"CopyTab"_s)) {
         auto& copy = w.add<forms::StringGrid>(u"CopyTab"_s, &w.tabSheet(u"TabSheet32"_s));
-        copy.setColCount(w.glavtab().colCount());
+        copy.setColCount(w.glavtab.colCount());
         copy.setRowCount(2);
         copy.setVisible(false);
     }
@@ -249,7 +248,7 @@ void installEditing(Calculators& calculators)
     }
 
     w.menuCommand(u"N34"_s, [&calculators] { N34Click(calculators); });
-    forms::StringGrid& grid = w.glavtab();
+    forms::StringGrid& grid = w.glavtab;
     grid.onSelectCell = [&w, &calculators, selected = std::move(grid.onSelectCell)](int c, int r, bool& can) {
         if (selected) selected(c, r, can);
         if (w.menuItem(u"N41"_s).checked()) reopenRow(calculators, r);

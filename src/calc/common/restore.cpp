@@ -1,10 +1,10 @@
 #include "calc/common/restore.h"
 
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/product_tab.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/snapshot.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "estimate/estimate_grid.h"
 #include "util/error.h"
@@ -27,7 +27,7 @@ QString str(const char16_t* s)
 }
 
 // A control of the main window, or "Window.Control" of one of its further windows.
-forms::Control* findControl(const app::MainWindow& w, const QString& name)
+forms::Control* findControl(const Workbench& w, const QString& name)
 {
     const qsizetype dot = name.indexOf(u'.');
     if (dot < 0) return w.has(name) ? &w.control(name) : nullptr;
@@ -40,7 +40,7 @@ forms::Control* findControl(const app::MainWindow& w, const QString& name)
     }
 }
 
-forms::Control& control(const app::MainWindow& w, const QString& name)
+forms::Control& control(const Workbench& w, const QString& name)
 {
     forms::Control* c = findControl(w, name);
     if (!c) throw util::Error(u"Нет элемента %1"_s.arg(name));
@@ -59,7 +59,7 @@ const char16_t* zincListName(ZincList list)
 }
 
 // A flag of another window that the recalculation reads; 0 when that window has no such control.
-int flagTag(const app::MainWindow& w, const QString& name)
+int flagTag(const Workbench& w, const QString& name)
 {
     const forms::Control* c = findControl(w, name);
     return c ? c->tag() : 0;
@@ -105,7 +105,7 @@ int visibleNumber(const forms::StringGrid& grid, int row)
 
 class Planner {
 public:
-    Planner(app::MainWindow& w, const RestoreDecl& decl, const forms::StringGrid& source, int row, RestorePurpose purpose)
+    Planner(Workbench& w, const RestoreDecl& decl, const forms::StringGrid& source, int row, RestorePurpose purpose)
         : m_w(w), m_decl(decl), m_source(source), m_row(row), m_purpose(purpose)
     {
     }
@@ -231,7 +231,7 @@ private:
         return text;
     }
 
-    app::MainWindow& m_w;
+    Workbench& m_w;
     const RestoreDecl& m_decl;
     const forms::StringGrid& m_source;
     int m_row;
@@ -251,7 +251,7 @@ const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int co
     return nullptr;
 }
 
-void applyRestore(app::MainWindow& w, const RestoreDecl& decl, const forms::StringGrid& source, int row,
+void applyRestore(Workbench& w, const RestoreDecl& decl, const forms::StringGrid& source, int row,
                   RestorePurpose purpose)
 {
     const std::vector<Action> actions = Planner(w, decl, source, row, purpose).plan();
@@ -272,7 +272,7 @@ void applyRestore(app::MainWindow& w, const RestoreDecl& decl, const forms::Stri
 
 QStringList checkRestoreTable(const Calculators& calculators)
 {
-    const app::MainWindow& w = calculators.window();
+    const Workbench& w = calculators.workbench();
     QStringList problems;
     const auto need = [&](const QString& name, const QString& what) {
         if (!findControl(w, name)) problems << u"%1: нет элемента %2"_s.arg(what, name);
@@ -320,8 +320,8 @@ QStringList checkRestoreTable(const Calculators& calculators)
 
 void reopenRow(Calculators& calculators, int row)
 {
-    app::MainWindow& w = calculators.window();
-    const forms::StringGrid& grid = w.glavtab();
+    Workbench& w = calculators.workbench();
+    const forms::StringGrid& grid = w.glavtab;
     if (grid.rowCount() <= 2 || row < 1 || row >= grid.rowCount() - 1 || grid.rowHeight(row) == 0) return;
     const QString& codeText = grid.rowCells(row).at(col::ProductType);
     if (codeText.isEmpty()) return;
@@ -330,7 +330,7 @@ void reopenRow(Calculators& calculators, int row)
     try {
         code = util::toInt(codeText);
     } catch (const util::ConversionError&) {
-        w.ui().information(u"Строка %1: код изделия «%2» не является числом, строку нельзя открыть для редактирования."_s
+        w.ui.information(u"Строка %1: код изделия «%2» не является числом, строку нельзя открыть для редактирования."_s
                                .arg(visibleNumber(grid, row))
                                .arg(util::TextExcerpt(codeText)));
         return;
@@ -340,7 +340,7 @@ void reopenRow(Calculators& calculators, int row)
     try {
         applyRestore(w, *decl, grid, row, RestorePurpose::Reopen);
     } catch (const RestoreFailure& failure) {
-        w.ui().information(failure.text);
+        w.ui.information(failure.text);
     }
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "calc/common/calculation.h"
+#include "calc/common/workbench.h"
 
 #include <QString>
 #include <QStringList>
 #include <span>
-
-namespace app {
-class MainWindow;
-}
 
 namespace forms {
 class StringGrid;
@@ -70,7 +67,7 @@ struct RestoreDecl {
     // otherwise switches them off.
     bool limitsForCalculator = false;
     // What the recalculation adds after the row is rebuilt (row `row` of the estimate's copy).
-    void (*afterRecalculation)(app::MainWindow& w, const forms::StringGrid& copy, int row) = nullptr;
+    void (*afterRecalculation)(Workbench& w, const forms::StringGrid& copy, int row) = nullptr;
 };
 
 // Why a row was not put back: the text the user is told.
@@ -88,7 +85,7 @@ const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int co
 // recalculation takes the quantity of an order being sent (column 6) and a client's discount where
 // their flags are set; the reopening always the row's own. The zinc dialog is not opened, and its
 // suppression flag is cleared at the end, so the user's next tick of `CheckBox55` opens it.
-void applyRestore(app::MainWindow& w, const RestoreDecl& decl, const forms::StringGrid& source, int row,
+void applyRestore(Workbench& w, const RestoreDecl& decl, const forms::StringGrid& source, int row,
                   RestorePurpose purpose);
 
 // What is wrong with the table for the registered calculators: a declaration naming a control,

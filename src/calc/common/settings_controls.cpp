@@ -2,9 +2,20 @@
 
 #include "util/error.h"
 
+#include <QSet>
+
 namespace calc {
 
-void checkSettingsControls(const forms::Form& w)
+bool isSettingsControl(const QString& name)
+{
+#define STAVLO_CALC_NAME(n) QStringLiteral(#n),
+    static const QSet<QString> names = {STAVLO_CALC_SETTING_EDITS(STAVLO_CALC_NAME) STAVLO_CALC_SETTING_GRIDS(STAVLO_CALC_NAME)
+                                            STAVLO_CALC_SETTING_BOXES(STAVLO_CALC_NAME)};
+#undef STAVLO_CALC_NAME
+    return names.contains(name);
+}
+
+void checkSettingsControls(const Workbench& w)
 {
 #define STAVLO_CALC_NAME(n) set::n,
     static constexpr EditName edits[] = {STAVLO_CALC_SETTING_EDITS(STAVLO_CALC_NAME)};

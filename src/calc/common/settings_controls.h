@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/common/controls.h"
+#include "calc/common/workbench.h"
 
 #include <span>
 
@@ -62,11 +63,11 @@ STAVLO_CALC_SETTING_BOXES(STAVLO_CALC_BOX)
 namespace calc {
 
 // util::Error naming every settings control above that the window lacks or holds as another kind.
-void checkSettingsControls(const forms::Form& w);
+void checkSettingsControls(const Workbench& w);
 
 // The same for a list of a calculator's own names (used by the tests of a declaration).
-template <class T>
-QStringList missingControls(const forms::Form& w, std::span<const Ctl<T>> names)
+template <class T, class Owner>
+QStringList missingControls(const Owner& w, std::span<const Ctl<T>> names)
 {
     QStringList missing;
     for (const Ctl<T>& c : names) {

@@ -1,6 +1,6 @@
 #include "calc/common/snapshot.h"
 
-#include "app/main_window.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "estimate/article_code.h"
 #include "util/error.h"
@@ -22,7 +22,7 @@ int markedColumn(const Snapshot& s, std::initializer_list<Mark> marks)
     return 0;
 }
 
-QString stateText(const app::MainWindow& w, const SnapshotEntry& e)
+QString stateText(const Workbench& w, const SnapshotEntry& e)
 {
     const forms::Control& c = w.control(QString::fromUtf16(e.control));
     switch (e.field) {
@@ -54,7 +54,7 @@ int Snapshot::discountColumn() const
     return markedColumn(*this, {Mark::Discount, Mark::DuctDiscount});
 }
 
-void writeSnapshot(const app::MainWindow& w, const Snapshot& snapshot, Row& row)
+void writeSnapshot(const Workbench& w, const Snapshot& snapshot, Row& row)
 {
     for (const SnapshotEntry& e : snapshot.entries) row.set(e.column, stateText(w, e));
     if (snapshot.zinc.list != ZincList::None) {

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "calc/common/row.h"
+#include "calc/common/workbench.h"
 
 #include <span>
-
-namespace app {
-class MainWindow;
-}
 
 // The input snapshot of a calculator: which tab control each column of 55 to 83 holds. It is one
 // mapping with two directions: a run writes the controls' states into its main row, and the row
@@ -64,6 +61,6 @@ struct Snapshot {
 
 // Writes the controls' states into the row's snapshot columns, then the article code (column 84)
 // from the row's product type code, panel and snapshot.
-void writeSnapshot(const app::MainWindow& w, const Snapshot& snapshot, Row& row);
+void writeSnapshot(const Workbench& w, const Snapshot& snapshot, Row& row);
 
 }  // namespace calc

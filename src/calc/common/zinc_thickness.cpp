@@ -3,8 +3,8 @@
 #include "calc/common/calculation.h"
 #include "calc/common/settings_controls.h"
 
-#include "app/main_window.h"
 #include "calc/common/calculation.h"
+#include "calc/common/workbench.h"
 #include "util/error.h"
 #include "util/numbers.h"
 
@@ -20,7 +20,7 @@ double DefaultSheetThickness(double size)
     return 1.0;
 }
 
-double StainlessThicknessForSize(const forms::Form& w, const QString& kind, const QString& variant, double size)
+double StainlessThicknessForSize(const Workbench& w, const QString& kind, const QString& variant, double size)
 {
     QString gridName;
     if (kind == u"k"_s) gridName = u"SetNergKrug"_s;
@@ -54,7 +54,7 @@ constexpr std::pair<const char16_t*, const char16_t*> kListLabels[] = {
 
 }  // namespace
 
-ZincThicknessDialog::ZincThicknessDialog(app::MainWindow& main)
+ZincThicknessDialog::ZincThicknessDialog(Workbench& main)
     : forms::Form(u"TOKBottomDlg1"_s, u"Выбор толщины оцинковки"_s), m_main(main)
 {
     setGeometry({-1, -1, 470, 330});
@@ -127,7 +127,7 @@ void ZincThicknessDialog::FormClose()
     CancelBtnClick();
 }
 
-void CheckBox55Click(app::MainWindow& w)
+void CheckBox55Click(Workbench& w)
 {
     forms::Label& suppress = zincDialog(w).label(u"sLabel3"_s);
     if (suppress.tag() == 0 && w.check(u"CheckBox55"_s).checked()) {
@@ -137,20 +137,20 @@ void CheckBox55Click(app::MainWindow& w)
     suppress.setTag(0);
 }
 
-void installZincThickness(app::MainWindow& w)
+void installZincThickness(Workbench& w)
 {
     w.adoptWindow(std::make_unique<ZincThicknessDialog>(w));
     w.check(u"CheckBox55"_s).onClick = w.command([&w] { CheckBox55Click(w); });
 }
 
-ZincThicknessDialog& zincDialog(const app::MainWindow& w)
+ZincThicknessDialog& zincDialog(const Workbench& w)
 {
     auto* dialog = dynamic_cast<ZincThicknessDialog*>(&w.window(u"TOKBottomDlg1"_s));
     if (!dialog) throw util::Error(u"Окно выбора толщины оцинковки не создано"_s);
     return *dialog;
 }
 
-int zincListPosition(const app::MainWindow& w, ZincList list)
+int zincListPosition(const Workbench& w, ZincList list)
 {
     switch (list) {
     case ZincList::Fittings: return zincDialog(w).combo(u"ComboBox1"_s).itemIndex();
@@ -161,7 +161,7 @@ int zincListPosition(const app::MainWindow& w, ZincList list)
     return -1;
 }
 
-double galvanisedThickness(const app::MainWindow& w, double size, ZincList list)
+double galvanisedThickness(const Workbench& w, double size, ZincList list)
 {
     if (!w.check(u"CheckBox55"_s).checked()) return DefaultSheetThickness(size);
     const QString label = list == ZincList::SpiralDuct ? u"sLabel2"_s : u"Label1"_s;

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "calc/common/snapshot.h"
+#include "calc/common/workbench.h"
 #include "forms/form.h"
 
 #include <QString>
 #include <memory>
-
-namespace app {
-class MainWindow;
-}
 
 // The sheet thickness rules the calculators share, and the manual zinc thickness: the check box
 // `CheckBox55` above the product tabs and the dialog `TOKBottomDlg1` it opens.
@@ -22,38 +19,38 @@ double DefaultSheetThickness(double size);
 // products), "p" `SetNergPram` (rectangular); the last row whose bounds hold the size wins (bounds
 // included, rows with an empty bound skipped); variant "s" caps it at 0.8, "n" does not. 0 when no
 // row matches or a letter is unknown. A bad number in a used row throws util::ConversionError.
-double StainlessThicknessForSize(const forms::Form& w, const QString& kind, const QString& variant, double size);
+double StainlessThicknessForSize(const Workbench& w, const QString& kind, const QString& variant, double size);
 
 // `TOKBottomDlg1` "Выбор толщины оцинковки": three lists of thicknesses and the hidden labels that
 // receive the chosen texts. Shown, not modally, while the main window is disabled.
 class ZincThicknessDialog : public forms::Form {
 public:
-    explicit ZincThicknessDialog(app::MainWindow& main);
+    explicit ZincThicknessDialog(Workbench& main);
 
     void OKBtnClick();
     void CancelBtnClick();
     void FormClose();
 
 private:
-    app::MainWindow& m_main;
+    Workbench& m_main;
 };
 
 // `CheckBox55Click`: ticking the box opens the dialog unless the Tag of its `sLabel3` says not to
 // (a row being restored); the Tag is 0 afterwards in every case.
-void CheckBox55Click(app::MainWindow& w);
+void CheckBox55Click(Workbench& w);
 
 // Gives the main window the dialog in place of its empty one and binds `CheckBox55`.
-void installZincThickness(app::MainWindow& w);
+void installZincThickness(Workbench& w);
 
 // The dialog of the main window.
-ZincThicknessDialog& zincDialog(const app::MainWindow& w);
+ZincThicknessDialog& zincDialog(const Workbench& w);
 
 // The position of a list of the dialog, as a snapshot keeps it.
-int zincListPosition(const app::MainWindow& w, ZincList list);
+int zincListPosition(const Workbench& w, ZincList list);
 
 // The galvanised thickness of a product of that size: the manual thickness while `CheckBox55` is
 // ticked (the text `Label1` received, `sLabel2` for the spiral duct), otherwise the default rule.
-double galvanisedThickness(const app::MainWindow& w, double size, ZincList list = ZincList::Fittings);
+double galvanisedThickness(const Workbench& w, double size, ZincList list = ZincList::Fittings);
 
 class Calculation;
 // Finish steps of a run for the user: the manual zinc thickness `CheckBox55` is hidden, or also

@@ -5,10 +5,6 @@
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
 
-namespace app {
-class MainWindow;
-}
-
 // Rectangular crosses: the tab `TabSheet51` "Крестовина прямоугольная Пр/Пр" with its standard panel
 // (`Button44`) and non-standard panel (`sButton22`), the cross with two round branches `sTabSheet47`
 // (`sButton49`) and the cross with a rectangular and a round branch `sTabSheet48` (`sButton50`).

@@ -1,6 +1,6 @@
-#include "app/main_window.h"
 #include "calc/branchins/panels.h"
 #include "calc/common/calculators.h"
+#include "calc/common/workbench.h"
 #include "calc/crosses/crosses.h"
 
 using namespace Qt::StringLiterals;
@@ -11,7 +11,7 @@ namespace {
 
 // The cross picture refresh `sButton47` is made by the round crosses, which install first; it refreshes
 // the sketches of every cross tab.
-forms::Button& pictureButton(app::MainWindow& w)
+forms::Button& pictureButton(Workbench& w)
 {
     return w.get<forms::Button>(u"sButton47"_s);
 }
@@ -20,7 +20,7 @@ forms::Button& pictureButton(app::MainWindow& w)
 
 void installCrosses(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     for (const ProductTab* tab : {&kRectCrossTab, &kRectCrossNTab, &kRoundBranchesCrossTab, &kMixedBranchesCrossTab}) {
         buildProductTab(w, *tab);
     }

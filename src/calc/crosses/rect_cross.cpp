@@ -2,11 +2,11 @@
 // rectangular branches C x D and K x M. The standard panel sets both branches straight, 100 mm high,
 // into a duct 200 mm longer than the wider branch; the non-standard panel takes each branch's angle
 // (45 to 90 degrees) and, on request, the duct length and the branch heights.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/rails.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/crosses/cross_parts.h"
 #include "calc/crosses/crosses.h"
 #include "calc/tees/tee_materials.h"

@@ -2,11 +2,11 @@
 // A x B with two round branches D2 and D3 on its faces B, and `sTabSheet48` "Крестовина прямоугольная
 // Пр/Кр", a duct A x B with a rectangular branch C x D and a round branch D3. Each branch joins at its
 // own angle (45 to 90 degrees); the duct length and the branch heights may be given.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/limits.h"
 #include "calc/common/rails.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/crosses/cross_parts.h"
 #include "calc/crosses/crosses.h"
 #include "util/numbers.h"

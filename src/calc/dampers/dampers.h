@@ -4,14 +4,11 @@
 #include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
+#include "calc/common/workbench.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-namespace app {
-class MainWindow;
-}
 
 // Throttle dampers and slide gates: the round damper `TabSheet24` (standard panel `Panel24`,
 // non-standard `Panel25`), the rectangular damper `TabSheet26` (`sPanel10`, `sPanel40`), the round slide
@@ -48,8 +45,8 @@ void sRadioButton8Click(forms::Form& w);
 // The price list's press of the standard round damper and of the round slide gate for one of its
 // diameters: one galvanised piece without connections or discount, the limits off for the press
 // (`N12` as it was afterwards). Returns the appended main row, or nothing when the run refused.
-std::optional<QStringList> priceListRoundDamper(app::MainWindow& w, const QString& diameter);
-std::optional<QStringList> priceListRoundGate(app::MainWindow& w, const QString& diameter);
+std::optional<QStringList> priceListRoundDamper(Workbench& w, const QString& diameter);
+std::optional<QStringList> priceListRoundGate(Workbench& w, const QString& diameter);
 
 // Builds the tabs on their pages, binds the panel switches and adds the calculators.
 void installDampers(Calculators& calculators);

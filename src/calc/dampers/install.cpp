@@ -1,5 +1,5 @@
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/workbench.h"
 #include "calc/dampers/dampers.h"
 
 using namespace Qt::StringLiterals;
@@ -35,11 +35,11 @@ void showPanel(forms::Form& w, const PanelSwitch& s, bool nonStandard)
     w.control(QString::fromUtf16(s.nonStandardRadio)).setColor(nonStandard ? std::optional<quint32>(kRed) : std::nullopt);
 }
 
-void buildSwitch(app::MainWindow& w, const PanelSwitch& s)
+void buildSwitch(Workbench& w, const PanelSwitch& s)
 {
     forms::TabSheet& page = w.tabSheet(QString::fromUtf16(s.page));
     auto& picture = w.add<forms::Image>(QString::fromUtf16(s.picture), &page);
-    picture.setPictureFile(w.session().dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(s.pictureFile)));
+    picture.setPictureFile(w.dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(s.pictureFile)));
     picture.setGeometry(s.pictureAt);
     int top = 78;
     for (const auto& [name, caption] : {std::pair{s.standardRadio, u"Стандартный"}, std::pair{s.nonStandardRadio, u"Нестандартный"}}) {
@@ -73,7 +73,7 @@ void sRadioButton8Click(forms::Form& w)
 
 void installDampers(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     for (const ProductTab* tab : {&kRoundDamperTab, &kRoundDamperNsTab, &kRectDamperTab, &kRectDamperNsTab, &kRoundGateTab,
                                   &kRectGateTab}) {
         buildProductTab(w, *tab);

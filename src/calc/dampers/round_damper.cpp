@@ -1,10 +1,10 @@
 // The round throttle damper `TabSheet24` "Дроссель круглый": a shell of diameter D with its blade, six
 // rivets, a control unit and a connection at each end; on the standard panel `Panel24` its length is
 // D + 50 mm, on the non-standard panel `Panel25` it is typed and the diameter has its material's range.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/dampers/damper_parts.h"
 #include "calc/dampers/dampers.h"
 #include "calc/dampers/round_damper_ends.h"
@@ -220,7 +220,7 @@ void Button39Click(Calculation& run)
     priceDamper(run, kNonStandard);
 }
 
-std::optional<QStringList> priceListRoundDamper(app::MainWindow& w, const QString& diameter)
+std::optional<QStringList> priceListRoundDamper(Workbench& w, const QString& diameter)
 {
     return priceListPress(w, {LabeledEdit72, diameter, LabeledEdit74, ComboBox27, Edit24, sComboBox126, sComboBox127, Button21});
 }

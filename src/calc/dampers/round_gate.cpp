@@ -1,8 +1,8 @@
 // The round slide gate `TabSheet22` "Шибер круглый": a gate of diameter D with a connection at each end.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/dampers/damper_parts.h"
 #include "calc/dampers/dampers.h"
 #include "calc/dampers/round_damper_ends.h"
@@ -170,7 +170,7 @@ void Button23Click(Calculation& run)
                       .labour = labour});
 }
 
-std::optional<QStringList> priceListRoundGate(app::MainWindow& w, const QString& diameter)
+std::optional<QStringList> priceListRoundGate(Workbench& w, const QString& diameter)
 {
     return priceListPress(w, {LabeledEdit78, diameter, LabeledEdit79, ComboBox29, Edit26, sComboBox124, sComboBox125, Button23});
 }

@@ -4,12 +4,10 @@
 #include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
+#include "calc/common/workbench.h"
 
 #include <array>
 
-namespace app {
-class MainWindow;
-}
 namespace forms {
 class Form;
 }
@@ -40,11 +38,11 @@ extern const CalculatorDecl kRectCap;
 extern const RestoreDecl kRectCapRestore;
 void Button5Click(Calculation& run);
 // Shows the picture of the edge and option chosen.
-void sButton56Click(app::MainWindow& w);
+void sButton56Click(Workbench& w);
 
 // The round duct tab `TabSheet5`: radio buttons choose the spiral panel `sPanel38` or the
 // straight-seam panel `sPanel1`.
-void buildRoundDuctTab(app::MainWindow& w);
+void buildRoundDuctTab(Workbench& w);
 void sRadioButton3Click(forms::Form& w);
 void sRadioButton4Click(forms::Form& w);
 
@@ -81,10 +79,10 @@ extern const CalculatorDecl kRoundCap;
 extern const RestoreDecl kRoundCapRestore;
 void Button3Click(Calculation& run);
 // The mesh box follows the connection chosen, and the picture both.
-void sComboBox169Change(forms::Form& w);
-void sCheckBox13Click(forms::Form& w);
+void sComboBox169Change(Workbench& w);
+void sCheckBox13Click(Workbench& w);
 // After a row is put back: the connection list's colour and the picture.
-void RoundCapPictureClick(forms::Form& w);
+void RoundCapPictureClick(Workbench& w);
 struct RoundCapOrder {
     QString diameter;
     QString quantity;

@@ -1,5 +1,5 @@
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/workbench.h"
 #include "calc/ducts/ducts.h"
 
 using namespace Qt::StringLiterals;
@@ -8,7 +8,7 @@ namespace calc::ducts {
 
 void installDucts(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     for (const ProductTab* tab : {&kRectDuctTab, &kNippleTab, &kRectCapTab, &kRoundCapTab}) buildProductTab(w, *tab);
     buildRoundDuctTab(w);
     for (const char16_t* list : {u"sComboBox19", u"sComboBox250"}) {

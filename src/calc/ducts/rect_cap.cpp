@@ -1,12 +1,12 @@
 // The rectangular cap `TabSheet11` "Заглушка прямоугольная": a flat sheet that closes a duct A x B,
 // with one connection around its edge and one option (welded mesh, a hole, a condensate drain).
-#include "app/main_window.h"
 #include "calc/common/accessory_rows.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/rect_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/ducts/ducts.h"
 #include "util/numbers.h"
@@ -139,12 +139,12 @@ const RestoreDecl kRectCapRestore{
     .then = kThen,
 };
 
-void sButton56Click(app::MainWindow& w)
+void sButton56Click(Workbench& w)
 {
     const QString name = pictureName(w);
     if (name.isEmpty()) return;
-    QString file = w.session().dataPath(u"Data\\Pict\\"_s + name);
-    if (!QFileInfo::exists(file)) file = w.session().dataPath(u"Data\\Pict\\zpr\\nopic.gif"_s);
+    QString file = w.dataPath(u"Data\\Pict\\"_s + name);
+    if (!QFileInfo::exists(file)) file = w.dataPath(u"Data\\Pict\\zpr\\nopic.gif"_s);
     Image5.in(w).setPictureFile(file);
 }
 

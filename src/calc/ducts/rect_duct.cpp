@@ -1,11 +1,11 @@
 // The rectangular duct `TabSheet14` "Воздуховод прямоугольный": a straight duct A x B of length L with
 // a connection at each end and, on request, threaded rods that stiffen its larger sides.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/rect_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/ducts/ducts.h"
 #include "forms/ui.h"

@@ -1,7 +1,6 @@
 // The round cap `TabSheet19` "Заглушка круглая": a disc with a rim that closes a round duct of
 // diameter D, flat or raised for a condensate drain or a hole, joined by a star, a rubber seal or a
 // flange, or made with a welded mesh. The round silencer has it price its two end caps.
-#include "app/main_window.h"
 #include "calc/common/accessory_rows.h"
 #include "calc/common/calculators.h"
 #include "calc/common/call_protocol.h"
@@ -9,6 +8,7 @@
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/ducts/ducts.h"
 #include "util/numbers.h"
@@ -133,10 +133,9 @@ QString pictureName(int kind, bool mesh)
 }
 
 // Shows a picture of Data\Pict; a file that is missing leaves the picture as it was.
-void showPicture(forms::Form& w, const QString& name)
+void showPicture(Workbench& w, const QString& name)
 {
-    auto& window = static_cast<app::MainWindow&>(w);
-    const QString file = window.session().dataPath(u"Data\\Pict\\"_s + name);
+    const QString file = w.dataPath(u"Data\\Pict\\"_s + name);
     if (QFileInfo::exists(file)) Image3.in(w).setPictureFile(file);
 }
 
@@ -184,21 +183,21 @@ const CalculatorDecl kRoundCap{
 };
 const RestoreDecl kRoundCapRestore{.tab = &kRoundCapTab, .calculator = &kRoundCap, .then = kThen};
 
-void sComboBox169Change(forms::Form& w)
+void sComboBox169Change(Workbench& w)
 {
     const int kind = sComboBox169.in(w).itemIndex();
     sCheckBox13.in(w).setChecked(kind == kMeshCap);
     showPicture(w, pictureName(kind, sCheckBox13.in(w).checked()));
 }
 
-void sCheckBox13Click(forms::Form& w)
+void sCheckBox13Click(Workbench& w)
 {
     const int kind = sComboBox169.in(w).itemIndex();
     if (kind >= 0 && kind <= 2) showPicture(w, pictureName(kind, sCheckBox13.in(w).checked()));
     if (kind == kCondensate || kind == kHole) sCheckBox13.in(w).setChecked(false);
 }
 
-void RoundCapPictureClick(forms::Form& w)
+void RoundCapPictureClick(Workbench& w)
 {
     auto& list = sComboBox169.in(w);
     const int kind = list.itemIndex();

@@ -2,13 +2,13 @@
 // the straight-seam duct of its panel `sPanel1`: a rolled sheet with a longitudinal seam, of any
 // diameter up to 3000 mm and length up to 10000 mm, with a connection at each end. It also prices the
 // shells of insulated ducts and the casing of the round silencer for those products.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/call_protocol.h"
 #include "calc/common/metal.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/ducts/ducts.h"
 #include "settings/input_filters.h"
@@ -175,7 +175,7 @@ void sRadioButton4Click(forms::Form& w)
     w.control(u"sRadioButton4"_s).setFontColor(0xFF0000u);
 }
 
-void buildRoundDuctTab(app::MainWindow& w)
+void buildRoundDuctTab(Workbench& w)
 {
     auto& makes = w.add<forms::Panel>(QString::fromUtf16(kRadioPanel), &w.tabSheet(u"TabSheet5"_s));
     makes.setAlign(forms::Align::Left);

@@ -1,11 +1,11 @@
 // The spiral duct of the round duct tab's panel `sPanel38`: a duct wound from strip, of a standard
 // diameter and any length, priced per running metre, with a connection at each end.
-#include "app/main_window.h"
 #include "calc/branchins/branchins.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/ducts/ducts.h"
 #include "util/numbers.h"

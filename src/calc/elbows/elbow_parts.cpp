@@ -1,9 +1,9 @@
 #include "calc/elbows/elbow_parts.h"
 
-#include "app/main_window.h"
 #include "calc/common/calculation.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "util/numbers.h"
 
 #include <algorithm>
@@ -199,7 +199,7 @@ double roundPackingFactor(int degrees)
     return 1;
 }
 
-void installPanelSwitch(app::MainWindow& w, RadioName standardRadio, RadioName nonStandardRadio,
+void installPanelSwitch(Workbench& w, RadioName standardRadio, RadioName nonStandardRadio,
                         const char16_t* standardPanel, const char16_t* nonStandardPanel)
 {
     forms::Panel& standard = w.panel(QString::fromUtf16(standardPanel));

@@ -5,6 +5,7 @@
 #include "calc/common/pricing_rules.h"
 #include "calc/common/rect_ends.h"
 #include "calc/common/round_ends.h"
+#include "calc/common/workbench.h"
 
 #include <QString>
 #include <array>
@@ -14,10 +15,6 @@
 // What the rectangular elbows and the rectangular offset share: their connection lists, the
 // material list of the non-standard elbow and the offset, the sheet prices of rectangular fittings,
 // the end allowances and the angle rules.
-namespace app {
-class MainWindow;
-}
-
 namespace calc::elbows {
 
 // The 19 ends of a rectangular fitting; the lists differ only in their separator's text.
@@ -176,7 +173,7 @@ double roundPackingFactor(int degrees);
 // The two panels of an elbow tab in one place: "Стандартный" shows the standard panel (in front at
 // start), "Нестандартный" the other and is drawn red while it is chosen (and at start, as the form
 // has it). Inputs stay as they were.
-void installPanelSwitch(app::MainWindow& w, RadioName standardRadio, RadioName nonStandardRadio,
+void installPanelSwitch(Workbench& w, RadioName standardRadio, RadioName nonStandardRadio,
                         const char16_t* standardPanel, const char16_t* nonStandardPanel);
 
 // A shell of the insulated elbow takes the thickness its caller chose, where the caller says so

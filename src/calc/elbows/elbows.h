@@ -4,10 +4,7 @@
 #include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
-
-namespace app {
-class MainWindow;
-}
+#include "calc/common/workbench.h"
 
 // Elbows and offsets: the rectangular elbow `TabSheet2` (standard panel `Panel13`, non-standard
 // `Panel14`), the rectangular offset `TabSheet6`, the standard round elbow `TabSheet10` and the round offset `TabSheet28`.
@@ -30,9 +27,9 @@ extern const RestoreDecl kRectElbowNsRestore;
 void Button2Click(Calculation& run);
 void Button33Click(Calculation& run);
 // Shows the sketches of the elbow as chosen on both panels.
-void sButton52Click(app::MainWindow& w);
+void sButton52Click(Workbench& w);
 // The tab's handlers: panel switch, radius or legs, typed radius, picture refresh.
-void installRectElbowHandlers(app::MainWindow& w);
+void installRectElbowHandlers(Workbench& w);
 
 extern const ProductTab kRectOffsetTab;
 extern const Snapshot kRectOffsetSnapshot;
@@ -54,8 +51,8 @@ extern const CalculatorDecl kRoundElbow;
 extern const RestoreDecl kRoundElbowRestore;
 void Button9Click(Calculation& run);
 // Shows the sketches of the angle chosen on both panels.
-void sButton51Click(app::MainWindow& w);
-void installRoundElbowHandlers(app::MainWindow& w);
+void sButton51Click(Workbench& w);
+void installRoundElbowHandlers(Workbench& w);
 
 // The round offset `TabSheet28`.
 extern const ProductTab kRoundOffsetTab;

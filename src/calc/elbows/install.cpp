@@ -1,12 +1,12 @@
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/workbench.h"
 #include "calc/elbows/elbows.h"
 
 namespace calc::elbows {
 
 void installElbows(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     for (const ProductTab* tab : {&kRectElbowSwitch, &kRectElbowTab, &kRectElbowNsTab, &kRectOffsetTab, &kRoundElbowSwitch, &kRoundElbowTab, &kRoundElbowNsTab, &kRoundOffsetTab}) {
         buildProductTab(w, *tab);
     }

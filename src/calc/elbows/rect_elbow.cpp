@@ -1,11 +1,11 @@
 // The rectangular elbow `TabSheet2` "Отвод прямоугольный": the standard elbow of six angles around a
 // radius or with two legs (`Panel13`), and the elbow of any angle up to 90 degrees whose ends may
 // differ in width, with legs L1 and L2 (`Panel14`). Two radio buttons switch the panels.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/rect_ends.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/elbows/elbow_parts.h"
 #include "calc/elbows/elbows.h"
@@ -178,10 +178,10 @@ QString nsPictureOf(bool typedRadius, const QString& radius, const QString& angl
     return at90 ? u"otpr90n.gif"_s : u"otpr45n.gif"_s;
 }
 
-void showPicture(app::MainWindow& w, forms::Image& image, const QString& name)
+void showPicture(Workbench& w, forms::Image& image, const QString& name)
 {
-    QString file = w.session().dataPath(u"Data\\Pict\\"_s + name);
-    if (!QFileInfo::exists(file)) file = w.session().dataPath(u"Data\\Pict\\nopic2.gif"_s);
+    QString file = w.dataPath(u"Data\\Pict\\"_s + name);
+    if (!QFileInfo::exists(file)) file = w.dataPath(u"Data\\Pict\\nopic2.gif"_s);
     image.setPictureFile(file);
 }
 
@@ -423,13 +423,13 @@ void Button33Click(Calculation& run)
     writeRectFittingRow(run, e, s, {m.metal, t, area, n, price, labour, volume, picture});
 }
 
-void sButton52Click(app::MainWindow& w)
+void sButton52Click(Workbench& w)
 {
     showPicture(w, Image2.in(w), pictureOf(sRadioButton27.in(w).checked(), ComboBox10.in(w).itemIndex() == k90));
     showPicture(w, Image39.in(w), nsPictureOf(sCheckBox41.in(w).checked(), sEdit532.in(w).text(), sEdit115.in(w).text()));
 }
 
-void installRectElbowHandlers(app::MainWindow& w)
+void installRectElbowHandlers(Workbench& w)
 {
     const auto refresh = [&w] { sButton52.in(w).click(); };
     sButton52.in(w).onClick = [&w] { sButton52Click(w); };

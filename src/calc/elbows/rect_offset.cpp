@@ -1,10 +1,10 @@
 // The rectangular offset `TabSheet6` "Утка прямоугольная": an S-shaped fitting that moves a duct
 // sideways by H over the length L, from the section A x B to C x D.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/rect_ends.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/elbows/elbow_parts.h"
 #include "calc/elbows/elbows.h"

@@ -3,12 +3,12 @@
 // `sPanel37` a segmented elbow of any diameter, radius and angle up to 90 degrees. Each has a
 // connection at each end; two radio buttons switch the panels. The insulated elbow runs either for
 // its shells under `TolUOtv`.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/elbows/elbow_parts.h"
 #include "calc/elbows/elbows.h"
@@ -188,10 +188,10 @@ int seamCount(int degrees)
     return 3;
 }
 
-void showPicture(app::MainWindow& w, forms::Image& image, const QString& name)
+void showPicture(Workbench& w, forms::Image& image, const QString& name)
 {
-    QString file = w.session().dataPath(u"Data\\Pict\\"_s + name);
-    if (!QFileInfo::exists(file)) file = w.session().dataPath(u"Data\\Pict\\nopic2.gif"_s);
+    QString file = w.dataPath(u"Data\\Pict\\"_s + name);
+    if (!QFileInfo::exists(file)) file = w.dataPath(u"Data\\Pict\\nopic2.gif"_s);
     image.setPictureFile(file);
 }
 
@@ -378,13 +378,13 @@ void sButton16Click(Calculation& run)
     writeRoundFittingRow(run, e, tt, {m.metal, t, area, n, price, labour, volume, nsPictureOf(angleText)});
 }
 
-void sButton51Click(app::MainWindow& w)
+void sButton51Click(Workbench& w)
 {
     showPicture(w, Image9.in(w), pictureOf(ComboBox13.in(w).itemIndex()));
     showPicture(w, Image40.in(w), nsPictureOf(sEdit119.in(w).text()));
 }
 
-void installRoundElbowHandlers(app::MainWindow& w)
+void installRoundElbowHandlers(Workbench& w)
 {
     sButton51.in(w).onClick = [&w] { sButton51Click(w); };
     ComboBox13.in(w).onChange = [&w] { sButton51.in(w).click(); };

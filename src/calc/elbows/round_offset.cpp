@@ -1,11 +1,11 @@
 // The round offset `TabSheet28` "Утка круглая": a round duct piece of diameter D whose parallel ends
 // are moved apart by H over the length L, with a connection at each end.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/elbows/elbow_parts.h"
 #include "calc/elbows/elbows.h"

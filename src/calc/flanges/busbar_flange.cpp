@@ -1,12 +1,12 @@
 // The bus-bar flange `sTabSheet18` "Фланец из шинки": a rectangular frame of four bus-bar pieces
 // joined by four corners, priced per metre of bar and per corner.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/connections.h"
 #include "calc/common/limits.h"
-#include "calc/common/settings_controls.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/rails.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/flanges/flanges.h"
 #include "util/numbers.h"

@@ -1,5 +1,5 @@
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/workbench.h"
 #include "calc/flanges/flanges.h"
 
 using namespace Qt::StringLiterals;
@@ -8,7 +8,7 @@ namespace calc::flanges {
 
 void installFlanges(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     for (const ProductTab* tab : {&kRoundFlangeTab, &kRectFlangeTab, &kBusBarFlangeTab}) buildProductTab(w, *tab);
     w.check(u"sCheckBox9"_s).onClick = [&w] { sCheckBox9Click(w); };
     w.check(u"sCheckBox55"_s).onClick = [&w] { sCheckBox55Click(w); };

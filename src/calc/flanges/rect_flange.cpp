@@ -1,11 +1,11 @@
 // The rectangular flange `sTabSheet74` "Фланец прямоугольный": a loose flange frame for a duct of
 // A x B, bent from angle or cut from black-steel or stainless sheet.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/call_protocol.h"
 #include "calc/common/connections.h"
-#include "calc/common/settings_controls.h"
 #include "calc/common/pricing_rules.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/flanges/flanges.h"
 #include "util/numbers.h"

@@ -1,11 +1,11 @@
 // The round flange `TabSheet50` "Фланец круглый": a loose flange for a duct of diameter D, a flat
 // ring cut from sheet, a ring rolled from strip, or a ring bent from angle.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/call_protocol.h"
 #include "calc/common/connections.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/flanges/flanges.h"
 #include "util/numbers.h"

@@ -1,10 +1,10 @@
 // The adjustable grille `sTabSheet43` "Регулируемая решетка": a rectangular grille A x B with a
 // spigot of length L behind it (none at L = 0) and one connection on the spigot's end.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/limits.h"
-#include "calc/common/settings_controls.h"
 #include "calc/common/metal.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/grilles/grille_connection.h"
 #include "calc/grilles/grille_materials.h"

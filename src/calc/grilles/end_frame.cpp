@@ -1,15 +1,15 @@
 // The end frame `sTabSheet19` "Торцевое обрамление": a flat ring of outer diameter D with a hole d
 // and a collar, cut from sheet. Round ducts and transitions also run it for an end of theirs.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/call_protocol.h"
-#include "calc/common/settings_controls.h"
-#include "calc/common/metal.h"
-#include "calc/common/zinc_thickness.h"
-#include "calc/grilles/grilles.h"
 #include "calc/common/connections.h"
+#include "calc/common/metal.h"
+#include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
+#include "calc/common/zinc_thickness.h"
 #include "calc/grilles/grille_materials.h"
+#include "calc/grilles/grilles.h"
 #include "util/numbers.h"
 
 using namespace Qt::StringLiterals;

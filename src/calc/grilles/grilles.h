@@ -5,10 +5,8 @@
 #include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
+#include "calc/common/workbench.h"
 
-namespace app {
-class MainWindow;
-}
 namespace forms {
 class Form;
 }
@@ -27,7 +25,7 @@ extern const Snapshot kLouvreGrilleSnapshot;
 extern const CalculatorDecl kLouvreGrille;
 extern const RestoreDecl kLouvreGrilleRestore;
 void sButton5Click(Calculation& run);
-void sButton57Click(app::MainWindow& w);
+void sButton57Click(Workbench& w);
 void sCheckBox48Click(forms::Form& w);
 
 extern const ProductTab kAdjustableGrilleTab;

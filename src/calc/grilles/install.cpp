@@ -1,5 +1,5 @@
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/workbench.h"
 #include "calc/grilles/grilles.h"
 
 using namespace Qt::StringLiterals;
@@ -8,7 +8,7 @@ namespace calc::grilles {
 
 void installGrilles(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     for (const ProductTab* tab : {&kLouvreGrilleTab, &kAdjustableGrilleTab, &kRoundGrilleTab, &kEndFrameTab}) buildProductTab(w, *tab);
     w.check(u"sCheckBox48"_s).onClick = [&w] { sCheckBox48Click(w); };
     w.combo(u"sComboBox49"_s).onChange = [&w] {

@@ -1,16 +1,16 @@
 // The louvre grille `sTabSheet9` "Решетка": a rectangular grille A x B, optionally with a spigot of
 // length L behind it, with one end connection (on the frame, or on the spigot's free end).
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
-#include "calc/common/limits.h"
-#include "calc/common/settings_controls.h"
 #include "calc/common/call_protocol.h"
+#include "calc/common/limits.h"
 #include "calc/common/metal.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/grilles/grille_connection.h"
 #include "calc/grilles/grille_materials.h"
 #include "calc/grilles/grilles.h"
-#include "calc/common/sheet_prices.h"
 #include "util/numbers.h"
 #include "util/paths.h"
 
@@ -133,12 +133,12 @@ const RestoreDecl kLouvreGrilleRestore{
     .beforeCalculator = kBeforeCalculator,
 };
 
-void sButton57Click(app::MainWindow& w)
+void sButton57Click(Workbench& w)
 {
     const QString name = pictureName(w);
     if (name.isEmpty()) return;
-    QString file = w.session().dataPath(u"Data\\Pict\\"_s + name);
-    if (!QFileInfo::exists(file)) file = w.session().dataPath(u"Data\\Pict\\nopic2.gif"_s);
+    QString file = w.dataPath(u"Data\\Pict\\"_s + name);
+    if (!QFileInfo::exists(file)) file = w.dataPath(u"Data\\Pict\\nopic2.gif"_s);
     Image59.in(w).setPictureFile(file);
 }
 

@@ -1,15 +1,15 @@
 // The round grille `TabSheet30` "Решетка круглая": a disc of diameter D with a rim, with a star
 // connection, none, or a rubber seal (a hidden row of its own).
-#include "app/main_window.h"
+#include "calc/common/accessory_rows.h"
 #include "calc/common/calculators.h"
-#include "calc/common/settings_controls.h"
+#include "calc/common/connections.h"
 #include "calc/common/metal.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/grilles/grille_materials.h"
 #include "calc/grilles/grilles.h"
-#include "calc/common/accessory_rows.h"
-#include "calc/common/connections.h"
-#include "calc/common/sheet_prices.h"
 #include "util/numbers.h"
 
 using namespace Qt::StringLiterals;

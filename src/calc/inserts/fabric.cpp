@@ -1,8 +1,8 @@
 #include "calc/inserts/fabric.h"
 
-#include "app/main_window.h"
 #include "calc/common/calculation.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
 
 using namespace Qt::StringLiterals;
 

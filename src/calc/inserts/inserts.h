@@ -5,9 +5,6 @@
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
 
-namespace app {
-class MainWindow;
-}
 namespace forms {
 class Form;
 }

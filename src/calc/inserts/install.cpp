@@ -1,5 +1,5 @@
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/workbench.h"
 #include "calc/inserts/inserts.h"
 
 using namespace Qt::StringLiterals;
@@ -9,7 +9,7 @@ namespace calc::inserts {
 namespace {
 
 // The length of a semi-rigid duct: a size with at most one decimal comma ("." is taken for it).
-void bindLengthKeys(app::MainWindow& w, const QString& name, const char16_t* next)
+void bindLengthKeys(Workbench& w, const QString& name, const char16_t* next)
 {
     forms::Edit& e = w.edit(name);
     const forms::KeyFilter digits = keyFilter(w, e, {Keys::Size, {next}});
@@ -26,7 +26,7 @@ void bindLengthKeys(app::MainWindow& w, const QString& name, const char16_t* nex
 
 void installInserts(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     for (const ProductTab* tab : {&kRoundInsertTab, &kRectInsertTab, &kRoundSemiRigidTab, &kOvalSemiRigidTab}) {
         buildProductTab(w, *tab);
     }

@@ -1,13 +1,13 @@
 // The rectangular flexible insert `TabSheet53` "Гибкая вставка прямоугольная": a band of insert
 // fabric around a duct section A x B with a rail frame (or none) at each end.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
-#include "calc/common/limits.h"
-#include "calc/common/settings_controls.h"
-#include "calc/common/pricing_rules.h"
-#include "calc/common/zinc_thickness.h"
 #include "calc/common/connections.h"
+#include "calc/common/limits.h"
+#include "calc/common/pricing_rules.h"
 #include "calc/common/rails.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
+#include "calc/common/zinc_thickness.h"
 #include "calc/inserts/fabric.h"
 #include "calc/inserts/inserts.h"
 #include "util/numbers.h"

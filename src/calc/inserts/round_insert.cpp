@@ -1,14 +1,14 @@
 // The round flexible insert `TabSheet49` "Гибкая вставка круглая": a ring of insert fabric for a
 // round duct of diameter D with a connection at each end; flanged ends are priced by the round
 // flange calculator.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
-#include "calc/common/settings_controls.h"
 #include "calc/common/call_protocol.h"
 #include "calc/common/connections.h"
-#include "calc/flanges/flanges.h"
 #include "calc/common/pricing_rules.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/flanges/flanges.h"
 #include "calc/inserts/fabric.h"
 #include "calc/inserts/inserts.h"
 #include "util/numbers.h"

@@ -1,10 +1,10 @@
 // The semi-rigid ducts: round `TabSheet47` "П/ж круг." and oval `TabSheet46` "П/ж овал.", corrugated
 // strip ducts of a size from a fixed list, priced by the running metre.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
-#include "calc/common/settings_controls.h"
 #include "calc/common/connections.h"
 #include "calc/common/pricing_rules.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
 #include "calc/inserts/inserts.h"
 #include "util/numbers.h"
 

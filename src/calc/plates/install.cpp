@@ -1,5 +1,5 @@
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/workbench.h"
 #include "calc/plates/plates.h"
 
 using namespace Qt::StringLiterals;
@@ -8,7 +8,7 @@ namespace calc::plates {
 
 void installPlates(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     for (const ProductTab* tab : {&kRoundPlateTab, &kRoundPlateHoleTab, &kRectPlateTab, &kRectPlateHoleTab,
                                   &kRectPlateRoundSpigotTab, &kRoundPlateRoundSpigotTab, &kRectPlateRectSpigotTab,
                                   &kRoundPlateRectSpigotTab}) {

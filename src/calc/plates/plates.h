@@ -5,10 +5,6 @@
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
 
-namespace app {
-class MainWindow;
-}
-
 // Plates: plain round and rectangular plates, plates with a hole (`sTabSheet63` to `sTabSheet66`)
 // and plates with a rectangular or round spigot (`sTabSheet67` to `sTabSheet70`).
 namespace calc {

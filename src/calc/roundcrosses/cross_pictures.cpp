@@ -1,6 +1,6 @@
 // The cross picture refresh: the sketch of each cross tab follows its branch angles.
-#include "app/main_window.h"
 #include "calc/common/controls.h"
+#include "calc/common/workbench.h"
 #include "calc/roundcrosses/roundcrosses.h"
 
 #include <QFileInfo>
@@ -33,14 +33,14 @@ constexpr CrossPictures kCrossPictures[] = {
 };
 
 // Only the text "90" is a right angle.
-bool rightAngle(const app::MainWindow& w, EditName angle)
+bool rightAngle(const Workbench& w, EditName angle)
 {
     return angle.name && angle.heldBy(w) && angle.in(w).text() == u"90"_s;
 }
 
 }  // namespace
 
-void sButton47Click(app::MainWindow& w)
+void sButton47Click(Workbench& w)
 {
     for (const CrossPictures& p : kCrossPictures) {
         // A tab not built yet has nothing to refresh.
@@ -49,8 +49,8 @@ void sButton47Click(app::MainWindow& w)
         // A tab with one angle reads its second as the first.
         const bool second = p.second.name ? rightAngle(w, p.second) : first;
         const int which = first && second ? 0 : !first && !second ? 1 : second ? 2 : 3;
-        QString file = w.session().dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(p.files[static_cast<std::size_t>(which)]));
-        if (!QFileInfo::exists(file)) file = w.session().dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(p.fallback));
+        QString file = w.dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(p.files[static_cast<std::size_t>(which)]));
+        if (!QFileInfo::exists(file)) file = w.dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(p.fallback));
         p.image.in(w).setPictureFile(file);
     }
 }

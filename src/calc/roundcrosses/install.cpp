@@ -1,5 +1,5 @@
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/workbench.h"
 #include "calc/roundcrosses/roundcrosses.h"
 
 using namespace Qt::StringLiterals;
@@ -39,7 +39,7 @@ void sRadioButton23Click(forms::Form& w)
 
 void installRoundCrosses(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     for (const ProductTab* tab :
          {&kRoundCrossSwitch, &kRoundCrossTab, &kRoundCrossNsTab, &kRoundCrossRectTab, &kRoundCrossBranchesTab}) {
         buildProductTab(w, *tab);

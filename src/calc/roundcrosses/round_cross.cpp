@@ -1,8 +1,8 @@
 // The standard round cross, panel `sPanel33` of `TabSheet52`: a run of diameter D1 through ends 1
 // and 4 and two opposite branches d2 and d3, all from the catalogue list.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
 #include "calc/roundcrosses/cross_parts.h"
 #include "calc/roundcrosses/roundcrosses.h"
 #include "estimate/estimate_grid.h"

@@ -1,12 +1,12 @@
 // The round cross with rectangular branches `sTabSheet46` "Крестовина круглая Пр/Пр": a round run of
 // diameter D (ends 1 and 4) with two rectangular branches at 90 degrees, A x B (end 2) and K x M
 // (end 3); A and K run along the duct.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/limits.h"
 #include "calc/common/rails.h"
 #include "calc/common/rect_fitting.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/roundcrosses/cross_parts.h"
 #include "calc/roundcrosses/roundcrosses.h"
 #include "estimate/estimate_grid.h"

@@ -1,8 +1,8 @@
 // The non-standard round cross, panel `sPanel58` of `TabSheet52`: a run from D1 (end 1) to D4 (end 4)
 // and two round branches D2 and D3 at the angles A2 and A3, with the lengths computed or typed.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
 #include "calc/roundcrosses/cross_parts.h"
 #include "calc/roundcrosses/roundcrosses.h"
 #include "estimate/estimate_grid.h"

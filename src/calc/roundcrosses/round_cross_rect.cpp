@@ -1,7 +1,6 @@
 // The round cross with a rectangular branch `sTabSheet45` "Крестовина круглая Кр/Пр": a run of
 // diameter D (ends 1 and 4), a round branch D2 at the angle u2 (end 2) and a rectangular branch
 // A x B at 90 degrees (end 3).
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/limits.h"
 #include "calc/common/rails.h"
@@ -9,6 +8,7 @@
 #include "calc/common/rect_fitting.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/roundcrosses/cross_parts.h"
 #include "calc/roundcrosses/roundcrosses.h"
 #include "estimate/estimate_grid.h"

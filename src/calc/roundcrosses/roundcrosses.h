@@ -4,10 +4,7 @@
 #include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
-
-namespace app {
-class MainWindow;
-}
+#include "calc/common/workbench.h"
 
 namespace forms {
 class Form;
@@ -57,14 +54,14 @@ void sRadioButton23Click(forms::Form& w);
 
 // The cross picture refresh: each cross image that the window holds shows the drawing of its angles
 // ("90" exactly is a right angle), or the stand-in picture when the drawing is missing.
-void sButton47Click(app::MainWindow& w);
+void sButton47Click(Workbench& w);
 
 // The universal cross tab: the kind lists of base, branch 3 and branch 2.
 extern const ProductTab kUniversalCrossTab;
-void sComboBox223Change(app::MainWindow& w);
-void sComboBox224Change(app::MainWindow& w);
-void sComboBox225Change(app::MainWindow& w);
-void installUniversalCross(app::MainWindow& w);
+void sComboBox223Change(Workbench& w);
+void sComboBox224Change(Workbench& w);
+void sComboBox225Change(Workbench& w);
+void installUniversalCross(Workbench& w);
 
 // Builds the tabs on their pages and adds their calculators.
 void installRoundCrosses(Calculators& calculators);

@@ -1,8 +1,8 @@
 // The universal cross tab `sTabSheet44` "Крестовина универсальная": the chosen kinds of base and
 // branches name the size inputs, switch the fifth size and the angles, refill the connection lists
 // and show the sketch of the combination. It prices nothing.
-#include "app/main_window.h"
 #include "calc/common/product_tab.h"
+#include "calc/common/workbench.h"
 #include "calc/roundcrosses/roundcrosses.h"
 
 #include <QFileInfo>
@@ -106,14 +106,14 @@ void fill(forms::ComboBox& list, std::span<const char16_t* const> items, int cho
     list.setItemIndex(chosen);
 }
 
-void showPicture(app::MainWindow& w, const char16_t* file)
+void showPicture(Workbench& w, const char16_t* file)
 {
-    QString path = w.session().dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(file));
-    if (!QFileInfo::exists(path)) path = w.session().dataPath(u"Data\\Pict\\nopic.gif"_s);
+    QString path = w.dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(file));
+    if (!QFileInfo::exists(path)) path = w.dataPath(u"Data\\Pict\\nopic.gif"_s);
     Image78.in(w).setPictureFile(path);
 }
 
-void apply(app::MainWindow& w, int number, bool roundBase)
+void apply(Workbench& w, int number, bool roundBase)
 {
     const Combination& c = kCombinations[number];
     sEdit301.in(w).setEnabled(c.u2);
@@ -137,7 +137,7 @@ void apply(app::MainWindow& w, int number, bool roundBase)
 
 const ProductTab kUniversalCrossTab{u"sTabSheet44", u"sPanelUniversal", kControls};
 
-void sComboBox223Change(app::MainWindow& w)
+void sComboBox223Change(Workbench& w)
 {
     switch (sComboBox223.in(w).itemIndex()) {
     case 0:
@@ -154,7 +154,7 @@ void sComboBox223Change(app::MainWindow& w)
     }
 }
 
-void sComboBox224Change(app::MainWindow& w)
+void sComboBox224Change(Workbench& w)
 {
     const int base = sComboBox223.in(w).itemIndex(), branch3 = sComboBox224.in(w).itemIndex();
     if (base < 0 || branch3 < 0 || branch3 > 2) return;
@@ -168,7 +168,7 @@ void sComboBox224Change(app::MainWindow& w)
     apply(w, kRectCombinations[branch3][0], false);
 }
 
-void sComboBox225Change(app::MainWindow& w)
+void sComboBox225Change(Workbench& w)
 {
     const int base = sComboBox223.in(w).itemIndex(), branch3 = sComboBox224.in(w).itemIndex(),
               branch2 = sComboBox225.in(w).itemIndex();
@@ -182,7 +182,7 @@ void sComboBox225Change(app::MainWindow& w)
     if (number >= 0) apply(w, number, false);
 }
 
-void installUniversalCross(app::MainWindow& w)
+void installUniversalCross(Workbench& w)
 {
     buildProductTab(w, kUniversalCrossTab);
     sComboBox223.in(w).onChange = [&w] { sComboBox223Change(w); };

@@ -1,5 +1,5 @@
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/workbench.h"
 #include "calc/tees/tees.h"
 
 #include <tuple>
@@ -13,7 +13,7 @@ namespace {
 // The two radio buttons left of a tab's two panels, which lie on the same place: "Стандартный"
 // shows the standard panel, "Нестандартный" (red while chosen) the non-standard one. Each panel keeps
 // its inputs while hidden.
-void panelChoice(app::MainWindow& w, const QString& page, const QString& standardRadio, const QString& otherRadio)
+void panelChoice(Workbench& w, const QString& page, const QString& standardRadio, const QString& otherRadio)
 {
     auto& choice = w.add<forms::Panel>(page + u"Choice"_s, &w.tabSheet(page));
     choice.setAlign(forms::Align::Left);
@@ -27,7 +27,7 @@ void panelChoice(app::MainWindow& w, const QString& page, const QString& standar
     standard.setChecked(true);
 }
 
-void onPanelChoice(app::MainWindow& w, const QString& standardRadio, const QString& otherRadio,
+void onPanelChoice(Workbench& w, const QString& standardRadio, const QString& otherRadio,
                    const QString& standardPanel, const QString& otherPanel)
 {
     auto& standard = w.radio(standardRadio);
@@ -49,7 +49,7 @@ void onPanelChoice(app::MainWindow& w, const QString& standardRadio, const QStri
 
 void installTees(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     panelChoice(w, u"TabSheet15"_s, u"sRadioButton15"_s, u"sRadioButton16"_s);
     panelChoice(w, u"TabSheet16"_s, u"sRadioButton5"_s, u"sRadioButton6"_s);
     panelChoice(w, u"TabSheet18"_s, u"RadioButton5"_s, u"RadioButton6"_s);

@@ -1,11 +1,11 @@
 // The rectangular tee `TabSheet17` "Тройник квадратный": a run from A x H to C x H with a branch
 // B x H, its inner corners rounded with the tee radius of the standards.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/rect_fitting.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/tees/tee_materials.h"
 #include "calc/tees/tees.h"
 #include "util/numbers.h"

@@ -1,12 +1,12 @@
 // The rectangular tee with a rectangular branch `TabSheet18` "Тройник с квадратной врезкой",
 // non-standard panel: a straight duct A x B of length L with a branch C x D of height H set into its
 // side at the angle k (45 to 90 degrees).
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/rect_fitting.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/tees/tee_materials.h"
 #include "calc/tees/tees.h"
 #include "util/numbers.h"
@@ -241,13 +241,13 @@ void Button15Click(Calculation& run)
                       .labour = labour});
 }
 
-void sButton53Click(app::MainWindow& w)
+void sButton53Click(Workbench& w)
 {
     const auto show = [&w](EditName angle, ImageName image, const char16_t* ninety, const char16_t* other,
                            const char16_t* fallback) {
         if (!angle.heldBy(w) || !image.heldBy(w)) return;
-        QString file = w.session().dataPath(u"Data\\Pict\\"_s + teePicture(angle.in(w).text(), ninety, other));
-        if (!QFileInfo::exists(file)) file = w.session().dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(fallback));
+        QString file = w.dataPath(u"Data\\Pict\\"_s + teePicture(angle.in(w).text(), ninety, other));
+        if (!QFileInfo::exists(file)) file = w.dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(fallback));
         image.in(w).setPictureFile(file);
     };
     show(sEdit285, Image13, u"prpr90.gif", u"prpr45.gif", u"nopic.gif");

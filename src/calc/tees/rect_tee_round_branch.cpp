@@ -1,7 +1,6 @@
 // The rectangular tee with a round branch `TabSheet3` "Тройник с круглой врезкой": a duct A x B with
 // a round branch of diameter D cut into its side B, on the standard panel straight and 100 mm high,
 // on the non-standard panel at the angle k with a length and height of the user's choice.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/limits.h"
 #include "calc/common/metal.h"
@@ -9,6 +8,7 @@
 #include "calc/common/round_branch.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/tees/tee_materials.h"
 #include "calc/tees/tees.h"
 #include "util/numbers.h"

@@ -2,13 +2,13 @@
 // with a branch D2 at a right angle; on the non-standard panel a body narrowing from D1 to D3 with a
 // branch D2 at an angle A of 15 to 90 degrees and lengths of the user's choice. The insulated tee runs
 // the non-standard one for its two shells under `TolUTr`.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/call_protocol.h"
 #include "calc/common/limits.h"
 #include "calc/common/round_fitting_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/ducts/ducts.h"
 #include "calc/tees/round_tee_parts.h"
 #include "calc/tees/tee_materials.h"
@@ -146,7 +146,7 @@ void refuseWideBranch(const Calculation& run, bool wider, const QString& message
 
 // Older estimates held "9" for an end with a condensate drain: the recalculation adds a round cap
 // with the drain after the tee for each such end, of the end's diameter and the tee's material.
-void condensateCaps(app::MainWindow& w, const forms::StringGrid& copy, int row, const std::array<int, 3>& diameters,
+void condensateCaps(Workbench& w, const forms::StringGrid& copy, int row, const std::array<int, 3>& diameters,
                     const RoundTeeMaterial& material, EditName quantity, EditName discount)
 {
     // The cap's list stops at 2 mm stainless.
@@ -160,14 +160,14 @@ void condensateCaps(app::MainWindow& w, const forms::StringGrid& copy, int row, 
     }
 }
 
-void standardCondensateCaps(app::MainWindow& w, const forms::StringGrid& copy, int row)
+void standardCondensateCaps(Workbench& w, const forms::StringGrid& copy, int row)
 {
     const int item = ComboBox36.in(w).itemIndex();
     if (item < 0) return;
     condensateCaps(w, copy, row, {56, 57, 56}, kStandardRoundTeeMaterials[item], LabeledEdit97, Edit31);
 }
 
-void nonStandardCondensateCaps(app::MainWindow& w, const forms::StringGrid& copy, int row)
+void nonStandardCondensateCaps(Workbench& w, const forms::StringGrid& copy, int row)
 {
     const int item = sComboBox156.in(w).itemIndex();
     if (item < 0) return;

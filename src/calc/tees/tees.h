@@ -4,12 +4,9 @@
 #include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
+#include "calc/common/workbench.h"
 
 #include <array>
-
-namespace app {
-class MainWindow;
-}
 
 // Tees: the round tees `TabSheet15` and `TabSheet16` (standard and non-standard panels), the rectangular tee `TabSheet17`, the rectangular tee with a rectangular branch `TabSheet18` (standard and non-standard panels), the rectangular tee with a round branch
 // `TabSheet3` (both panels).
@@ -89,7 +86,7 @@ extern const RestoreDecl kRoundTeeRectBranchNRestore;
 void Button30Click(Calculation& run);
 
 // Shows the 90° or 45° sketch of the non-standard tees by their angle texts.
-void sButton53Click(app::MainWindow& w);
+void sButton53Click(Workbench& w);
 
 // Builds the tabs on their pages and adds their calculators.
 void installTees(Calculators& calculators);

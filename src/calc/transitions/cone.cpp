@@ -3,7 +3,6 @@
 // with a round flange.
 #include "calc/transitions/cone.h"
 
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/product_tab.h"
@@ -12,6 +11,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/snapshot.h"
+#include "calc/common/workbench.h"
 #include "calc/elbows/elbow_parts.h"
 #include "calc/transitions/transitions.h"
 #include "util/numbers.h"
@@ -211,19 +211,19 @@ void sButton59Click(Calculation& run)
     writeRoundFittingRow(run, e, tt, {m.metal, t, area, n, price, labour, d1 * d1 * h * n, sketchOf(ends[0], ends[1])});
 }
 
-void sButton60Click(app::MainWindow& w)
+void sButton60Click(Workbench& w)
 {
     const int end1 = sComboBox254.in(w).itemIndex();
     const int end2 = sComboBox255.in(w).itemIndex();
     if (end1 < 0 || end2 < 0) return;
-    QString file = w.session().dataPath(u"Data\\Pict\\"_s + sketchOf(end1, end2));
-    if (!QFileInfo::exists(file)) file = w.session().dataPath(u"Data\\Pict\\nopic2.gif"_s);
+    QString file = w.dataPath(u"Data\\Pict\\"_s + sketchOf(end1, end2));
+    if (!QFileInfo::exists(file)) file = w.dataPath(u"Data\\Pict\\nopic2.gif"_s);
     Image84.in(w).setPictureFile(file);
 }
 
 void installCone(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
     buildProductTab(w, kConeTab);
     sButton60.in(w).onClick = [&w] { sButton60Click(w); };
     for (ListName end : {sComboBox254, sComboBox255}) end.in(w).onChange = [&w] { sButton60.in(w).click(); };

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "calc/common/calculation.h"
-
-namespace app {
-class MainWindow;
-}
+#include "calc/common/workbench.h"
 
 // The cone `sTabSheet50` "Конус": a sheet frustum between the round ends D1 and d2, height H.
 namespace calc {
@@ -15,7 +12,7 @@ namespace transitions {
 
 void sButton59Click(Calculation& run);
 // Shows the sketch of the two connection kinds.
-void sButton60Click(app::MainWindow& w);
+void sButton60Click(Workbench& w);
 // Builds the tab, binds its sketch and adds the calculator with its restore entry.
 void installCone(Calculators& calculators);
 

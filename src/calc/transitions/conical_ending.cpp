@@ -1,9 +1,9 @@
 // The conical ending `sTabSheet15` "Конич. окончание": a stainless cone from the duct's D down to d,
 // priced as a round transition (the standard one without a length, the non-standard one with it) and
 // written as a product of its own.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/call_protocol.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/transitions/transitions.h"
 #include "util/numbers.h"
@@ -127,7 +127,7 @@ const CalculatorDecl kConicalEnding{
 };
 const RestoreDecl kConicalEndingRestore{.tab = &kConicalEndingTab, .calculator = &kConicalEnding};
 
-void sCheckBox133Click(app::MainWindow& w)
+void sCheckBox133Click(Workbench& w)
 {
     const bool on = w.check(sCheckBox133.str()).checked();
     for (const QString& name : {sEdit85.str(), sLabel522.str(), sComboBox82.str()}) w.control(name).setEnabled(on);
@@ -135,21 +135,21 @@ void sCheckBox133Click(app::MainWindow& w)
 
 namespace {
 
-void enableThicknessList(app::MainWindow& w, bool on)
+void enableThicknessList(Workbench& w, bool on)
 {
     for (const QString& name : {sComboBox83.str(), sLabel526.str()}) w.control(name).setEnabled(on);
 }
 
 }  // namespace
 
-void sCheckBox134Click(app::MainWindow& w)
+void sCheckBox134Click(Workbench& w)
 {
     auto& box = sCheckBox134.in(w);
     if (sComboBox82.in(w).itemIndex() == kAutoStainless) box.setChecked(false);
     enableThicknessList(w, box.checked());
 }
 
-void sComboBox82Change(app::MainWindow& w)
+void sComboBox82Change(Workbench& w)
 {
     const int item = sComboBox82.in(w).itemIndex();
     if (item != kAutoStainless && item != kAutoStainless + 1) return;

@@ -1,5 +1,5 @@
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
+#include "calc/common/workbench.h"
 #include "calc/transitions/cone.h"
 #include "calc/transitions/transitions.h"
 
@@ -21,12 +21,12 @@ constexpr PanelSwitch kSquareRoundPanels{u"RadioButton9", u"RadioButton10", u"Pa
 constexpr PanelSwitch kRectSwitch{u"RadioButton3", u"RadioButton4", u"Panel6",      u"Panel7",
                                   u"sComboBox86",  u"sComboBox87",  u"Image11",     u"kvkvbtip"};
 
-QString picturePath(const app::MainWindow& w, const QString& file)
+QString picturePath(const Workbench& w, const QString& file)
 {
-    return w.session().dataPath(u"Data\\Pict\\"_s + file);
+    return w.dataPath(u"Data\\Pict\\"_s + file);
 }
 
-void bindSwitch(app::MainWindow& w, const PanelSwitch& s)
+void bindSwitch(Workbench& w, const PanelSwitch& s)
 {
     w.radio(QString::fromUtf16(s.standardRadio)).onClick = [&w, &s] { switchPanel(w, s, false); };
     w.radio(QString::fromUtf16(s.nonStandardRadio)).onClick = [&w, &s] { switchPanel(w, s, true); };
@@ -34,7 +34,7 @@ void bindSwitch(app::MainWindow& w, const PanelSwitch& s)
 
 }  // namespace
 
-void switchPanel(app::MainWindow& w, const PanelSwitch& s, bool nonStandard)
+void switchPanel(Workbench& w, const PanelSwitch& s, bool nonStandard)
 {
     w.combo(QString::fromUtf16(s.standardTypes)).setEnabled(!nonStandard);
     forms::ComboBox& types = w.combo(QString::fromUtf16(nonStandard ? s.nonStandardTypes : s.standardTypes));
@@ -45,13 +45,13 @@ void switchPanel(app::MainWindow& w, const PanelSwitch& s, bool nonStandard)
     w.radio(QString::fromUtf16(s.nonStandardRadio)).setColor(nonStandard ? std::optional<quint32>(0xFF0000u) : std::nullopt);
     const QString file = picturePath(w, QString::fromUtf16(s.stem) + QString::number(types.itemIndex() + 1) + u".gif"_s);
     if (!QFileInfo::exists(file)) {
-        w.ui().error(u"Не найден файл изображения!"_s);
+        w.ui.error(u"Не найден файл изображения!"_s);
         return;
     }
     w.image(QString::fromUtf16(s.image)).setPictureFile(file);
 }
 
-bool showTypePicture(app::MainWindow& w, const char16_t* image, const char16_t* stem, int item, const char16_t* fallback)
+bool showTypePicture(Workbench& w, const char16_t* image, const char16_t* stem, int item, const char16_t* fallback)
 {
     QString file = picturePath(w, QString::fromUtf16(stem) + QString::number(item + 1) + u".gif"_s);
     const bool found = QFileInfo::exists(file);
@@ -63,7 +63,7 @@ bool showTypePicture(app::MainWindow& w, const char16_t* image, const char16_t* 
 namespace {
 
 // A reopened or recalculated row's sketch: its own panel's type, whatever panel the tab shows.
-void loadTypePicture(app::MainWindow& w, const PanelSwitch& s, bool nonStandard)
+void loadTypePicture(Workbench& w, const PanelSwitch& s, bool nonStandard)
 {
     const int item = w.combo(QString::fromUtf16(nonStandard ? s.nonStandardTypes : s.standardTypes)).itemIndex();
     const QString file = picturePath(w, QString::fromUtf16(s.stem) + QString::number(item + 1) + u".gif"_s);
@@ -74,7 +74,7 @@ void loadTypePicture(app::MainWindow& w, const PanelSwitch& s, bool nonStandard)
 
 void installTransitions(Calculators& calculators)
 {
-    app::MainWindow& w = calculators.window();
+    Workbench& w = calculators.workbench();
 
     // The round transition: Enter in D or d of the non-standard panel suggests the least length.
     buildProductTab(w, kRoundTransitionSwitch);

@@ -1,12 +1,12 @@
 // The rectangular transition `TabSheet9` "Переход квадрат - квадрат": from A x B to C x D, on the
 // standard panel with a fixed length of 300 mm in five shapes, on the non-standard one over a free
 // length in six shapes; a connection at each end.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/rect_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/elbows/elbow_parts.h"
 #include "calc/transitions/rect_sheet.h"
 #include "calc/transitions/transitions.h"

@@ -1,13 +1,13 @@
 // The round transition `TabSheet7` "Переход круглый": from D to d, on the standard panel between
 // standard diameters over 300 mm, on the non-standard one over a free length with a least length by
 // material and type; a connection at each end.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/call_protocol.h"
 #include "calc/common/metal.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/transitions/transition_ends.h"
 #include "calc/transitions/transitions.h"
@@ -291,7 +291,7 @@ const RestoreDecl kRoundTransitionNsRestore{.tab = &kRoundTransitionNsTab,
                                             .panel = PanelChoice::NonStandard,
                                             .radio = RadioButton2};
 
-int RoundTransitionLength(const forms::Form& w)
+int RoundTransitionLength(const Workbench& w)
 {
     const int big = util::toInt(w.edit(LabeledEdit23.str()).text());
     const int small = util::toInt(w.edit(LabeledEdit24.str()).text());

@@ -1,12 +1,12 @@
 // The square-to-round transition `TabSheet8` "Переход квадрат - круг": from a rectangular end A x B
 // to a round end D over a fixed height, in five types that differ only in sketch and name; one
 // connection at each end. The standard panel; the non-standard one takes `Panel12` beside it.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/rect_ends.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
 #include "calc/elbows/elbow_parts.h"
 #include "calc/transitions/rect_sheet.h"
 #include "calc/transitions/transition_ends.h"
@@ -108,7 +108,7 @@ const RestoreDecl kSquareRoundRestore{.tab = &kSquareRoundTab,
                                       .radio = RadioButton9,
                                       .then = kSquareRoundPictureButton};
 
-void sCheckBox57Click(app::MainWindow& w)
+void sCheckBox57Click(Workbench& w)
 {
     forms::CheckBox& box = w.check(sCheckBox57.str());
     if (box.checked() && w.combo(sComboBox90.str()).itemIndex() != 0) box.setChecked(false);

@@ -1,12 +1,12 @@
 // The square-to-round transition's non-standard panel `Panel12`: from A x B to D over a free length
 // in six types, with a least length by material and type and the welding of thick sheet.
-#include "app/main_window.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/rect_ends.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/workbench.h"
 #include "calc/elbows/elbow_parts.h"
 #include "calc/transitions/rect_sheet.h"
 #include "calc/transitions/transition_ends.h"
@@ -170,7 +170,7 @@ const RestoreDecl kSquareRoundNsRestore{.tab = &kSquareRoundNsTab,
                                         .radio = RadioButton10,
                                         .then = kSquareRoundNsPictureButton};
 
-void sComboBox91Change(app::MainWindow& w)
+void sComboBox91Change(Workbench& w)
 {
     const int item = w.combo(sComboBox91.str()).itemIndex();
     showTypePicture(w, u"Image12", u"kvkrbtip", item);

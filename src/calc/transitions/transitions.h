@@ -5,13 +5,10 @@
 #include "calc/common/restore.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/snapshot.h"
+#include "calc/common/workbench.h"
 
 #include <array>
 #include <optional>
-
-namespace app {
-class MainWindow;
-}
 
 // Transitions, the conical ending and the cone: the round transition `TabSheet7`, the square-to-round
 // transition `TabSheet8`, the rectangular transition `TabSheet9` (each with a standard and a
@@ -70,7 +67,7 @@ void priceNsRoundTransition(Calculation& run, const ConicalCall& conical);
 // The least length of the non-standard round transition in mm, by the panel's D, d, material and
 // type: 40 for thick sheet, else 1,5 (D - d) for "Тип 1" or (D - d) / 0,4 for "Тип 2", at least 50.
 // A diameter that is no whole number throws util::ConversionError.
-int RoundTransitionLength(const forms::Form& w);
+int RoundTransitionLength(const Workbench& w);
 
 // The hidden buttons of the square transition tabs that load the sketch of a panel's type into the
 // tab's picture, pressed after a row of that panel is reopened or recalculated (whichever panel the
@@ -88,7 +85,7 @@ extern const Snapshot kSquareRoundSnapshot;
 extern const CalculatorDecl kSquareRound;
 extern const RestoreDecl kSquareRoundRestore;
 void Button32Click(Calculation& run);
-void sCheckBox57Click(app::MainWindow& w);
+void sCheckBox57Click(Workbench& w);
 
 // The square-to-round transition, non-standard (`Button40` on `Panel12`); its type list `sComboBox91`
 // opens E for "Тип 6" and F for "Тип 1" and "Тип 6".
@@ -97,7 +94,7 @@ extern const Snapshot kSquareRoundNsSnapshot;
 extern const CalculatorDecl kSquareRoundNs;
 extern const RestoreDecl kSquareRoundNsRestore;
 void Button40Click(Calculation& run);
-void sComboBox91Change(app::MainWindow& w);
+void sComboBox91Change(Workbench& w);
 
 // The rectangular transition, standard (`Button12`) and non-standard (`Button13`).
 extern const ProductTab kRectTransitionSwitch;
@@ -126,10 +123,10 @@ struct PanelSwitch {
 // Shows the panel of the radio button that was checked: its type list enabled and the other one
 // disabled, the non-standard button red while its panel shows, and the picture of the type. A
 // missing picture shows "Не найден файл изображения!" and keeps the old one.
-void switchPanel(app::MainWindow& w, const PanelSwitch& s, bool nonStandard);
+void switchPanel(Workbench& w, const PanelSwitch& s, bool nonStandard);
 // Loads the picture of a type list's item; a missing file shows the fallback picture without a message
 // and gives false.
-bool showTypePicture(app::MainWindow& w, const char16_t* image, const char16_t* stem, int item,
+bool showTypePicture(Workbench& w, const char16_t* image, const char16_t* stem, int item,
                      const char16_t* fallback = u"nopic.gif");
 
 // The conical ending (`sButton11`): priced as a stainless round transition from D to d, standard
@@ -140,12 +137,12 @@ extern const CalculatorDecl kConicalEnding;
 extern const RestoreDecl kConicalEndingRestore;
 void sButton11Click(Calculation& run);
 // The length switch `sCheckBox133`: the length and its caption usable while it is ticked.
-void sCheckBox133Click(app::MainWindow& w);
+void sCheckBox133Click(Workbench& w);
 // The conical ending's manual thickness: while the material is "Нерж.(Авто.)" it cannot be ticked;
 // otherwise the thickness list is usable exactly while the box is ticked. Choosing either of the
 // first two material items unticks it.
-void sCheckBox134Click(app::MainWindow& w);
-void sComboBox82Change(app::MainWindow& w);
+void sCheckBox134Click(Workbench& w);
+void sComboBox82Change(Workbench& w);
 
 // Builds the tabs on their pages, binds their handlers and adds their calculators.
 void installTransitions(Calculators& calculators);

@@ -330,7 +330,7 @@ TEST_F(RoundBranchAdapters, StainlessUnticksTheManualZincAlsoWhenRefused)
     };
     for (const Case& c : {Case{"sButton37", "sComboBox193", "sEdit248", "44"}, Case{"sButton35", "sComboBox188", "sEdit235", "50"},
                           Case{"sButton41", "sComboBox213", "sEdit276", "44"}, Case{"sButton36", "sComboBox190", "sEdit238", "110"}}) {
-        calc::zincDialog(w()).label(u"sLabel3"_s).setTag(1);
+        calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
         tick("CheckBox55");
         choose(c.material, 1);
         set(c.edit, QString::fromUtf8(c.value));

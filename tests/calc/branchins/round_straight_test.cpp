@@ -128,10 +128,10 @@ TEST_F(RoundStraight, SealFlangedEdgeAndFlanges)
 
 TEST_F(RoundStraight, ManualZincAndOtherMetals)
 {
-    calc::zincDialog(w()).label(u"sLabel3"_s).setTag(1);
+    calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
     tick("CheckBox55");
-    calc::zincDialog(w()).label(u"Label1"_s).setCaption(u"0,9"_s);
-    calc::zincDialog(w()).combo(u"ComboBox1"_s).setItemIndex(5);
+    calc::zincDialog(calculators->workbench()).label(u"Label1"_s).setCaption(u"0,9"_s);
+    calc::zincDialog(calculators->workbench()).combo(u"ComboBox1"_s).setItemIndex(5);
     price("100");
     // 0,9 mm: round(0,03768 x 400 + 15) = 30; code of the purchase grid.
     EXPECT_EQ(cell(col::UnitPrice, 1), u"30"_s);
@@ -176,9 +176,9 @@ TEST_F(RoundStraight, SpigotOfACompositeProduct)
     calculators->add(kSpigotCaller);
     // The manual zinc thickness is ticked, the tab shows a flange on end 2 and a discount: the spigot
     // takes the order only, with the standard thickness.
-    calc::zincDialog(w()).label(u"sLabel3"_s).setTag(1);
+    calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
     tick("CheckBox55");
-    calc::zincDialog(w()).label(u"Label1"_s).setCaption(u"0,9"_s);
+    calc::zincDialog(calculators->workbench()).label(u"Label1"_s).setCaption(u"0,9"_s);
     choose("sComboBox252", 4);
     set("Edit7", u"50"_s);
     order = {};

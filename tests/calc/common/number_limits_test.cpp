@@ -1,6 +1,6 @@
 #include "calc/common/calculators.h"
 #include "calc/flanges/flange_fixture.h"
-#include "calc/install.h"
+#include "workbench/main_window_workbench.h"
 #include "util/textfile.h"
 
 #include <gmock/gmock.h>
@@ -89,7 +89,7 @@ TEST_F(NumberLimits, NoPricingWithSettingsThatDidNotLoad)
     ui.clearMessages();
     app::MainWindow again(ui, s);
     again.programFilesDir = dir.path() + QStringLiteral("/pf");
-    auto calculators = calc::installCalculators(again);
+    auto calculators = app::installCalculators(again);
     again.firstShow();
     EXPECT_THAT(messages(), ::testing::HasSubstr(QStringLiteral("setkos.inf\" не загружен: файл обрывается, строки %1 нет")
                                                      .arg(lines.size() + 1)

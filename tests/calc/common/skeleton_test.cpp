@@ -158,7 +158,7 @@ TEST_F(SkeletonTest, ArticleCodeLeavesOutQuantityAndDiscount)
     addPlain("100");
     addPlain("101");
     w().check(QStringLiteral("CheckBox55")).setChecked(true);  // the dialog opens; its choice is kept
-    calc::zincDialog(w()).button(QStringLiteral("OKBtn")).click();
+    calc::zincDialog(calculators->workbench()).button(QStringLiteral("OKBtn")).click();
     addPlain("101");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(QStringLiteral("10017S")));
     EXPECT_EQ(cell(col::Article, 1), cell(col::Article, 2));
@@ -224,7 +224,7 @@ TEST_F(SkeletonTest, MisspeltNamesFailWhenInstalled)
                                            .productType = 10017,
                                            .picture = u""};
     EXPECT_THROW(calculators->add(decl), util::Error);
-    EXPECT_NO_THROW(calc::checkSettingsControls(w()));
+    EXPECT_NO_THROW(calc::checkSettingsControls(calculators->workbench()));
     const forms::Form bare{"TBare", "Проба"};
     EXPECT_THROW(calc::checkSettingsControls(bare), util::Error);
 }

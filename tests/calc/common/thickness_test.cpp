@@ -54,7 +54,7 @@ TEST_F(StainlessThickness, BadNumberInAUsedRowIsAConversionError)
 
 class ZincDialog : public CalcTest {
 public:
-    calc::ZincThicknessDialog& dialog() const { return calc::zincDialog(w()); }
+    calc::ZincThicknessDialog& dialog() const { return calc::zincDialog(calculators->workbench()); }
     forms::CheckBox& box() const { return w().check(QStringLiteral("CheckBox55")); }
 };
 
@@ -70,9 +70,9 @@ TEST_F(ZincDialog, TickingOpensTheDialogAndAcceptTakesTheChoice)
     EXPECT_TRUE(box().checked());
     EXPECT_TRUE(w().enabled());
     EXPECT_FALSE(dialog().visible());
-    EXPECT_EQ(calc::galvanisedThickness(w(), 300), 0.8);
+    EXPECT_EQ(calc::galvanisedThickness(calculators->workbench(), 300), 0.8);
     box().setChecked(false);
-    EXPECT_EQ(calc::galvanisedThickness(w(), 300), 0.5);
+    EXPECT_EQ(calc::galvanisedThickness(calculators->workbench(), 300), 0.5);
 }
 
 TEST_F(ZincDialog, CancelAndCloseUntickAndKeepTheLabels)

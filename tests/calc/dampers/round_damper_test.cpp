@@ -199,12 +199,12 @@ TEST_F(RoundDamper, PriceListPress)
 {
     // The price list prices a standard galvanised damper with the limits off and puts `N12` back.
     w().combo(u"sComboBox126"_s).setItemIndex(1);
-    const auto row = calc::dampers::priceListRoundDamper(w(), u"315"_s);
+    const auto row = calc::dampers::priceListRoundDamper(calculators->workbench(), u"315"_s);
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->at(col::UnitPrice), u"816"_s);
     EXPECT_EQ(row->at(col::Name), u"Дроссель клапан -/-"_s);
     EXPECT_FALSE(w().menuItem(u"N12"_s).checked());
-    const auto gate = calc::dampers::priceListRoundGate(w(), u"315"_s);
+    const auto gate = calc::dampers::priceListRoundGate(calculators->workbench(), u"315"_s);
     ASSERT_TRUE(gate.has_value());
     EXPECT_EQ(gate->at(col::Name), u"Шибер -/-"_s);
 }

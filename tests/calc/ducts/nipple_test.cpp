@@ -49,9 +49,9 @@ TEST_F(Nipple, SmallDiameterAndThickness)
     price("5000");
     EXPECT_EQ(cell(col::Thickness, 4), u"1"_s);
     // 0,8 mm by hand takes the third work coefficient and the 1 mm work: round(0,0628 x 500 + 30) = 61.
-    calc::zincDialog(w()).label(u"sLabel3"_s).setTag(1);
+    calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
     tick("CheckBox55");
-    calc::zincDialog(w()).label(u"Label1"_s).setCaption(u"0,8"_s);
+    calc::zincDialog(calculators->workbench()).label(u"Label1"_s).setCaption(u"0,8"_s);
     price("200");
     EXPECT_EQ(cell(col::UnitPrice, 5), u"61"_s);
     EXPECT_EQ(cell(59, 5), u"-1"_s);

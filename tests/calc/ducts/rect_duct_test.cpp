@@ -169,9 +169,9 @@ TEST_F(RectDuct, StiffeningRods)
 TEST_F(RectDuct, FlangeEndKeepsManualZinc)
 {
     // The flange's own run switches the manual thickness off; the duct's snapshot keeps it on.
-    calc::zincDialog(w()).label(u"sLabel3"_s).setTag(1);
+    calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
     tick("CheckBox55");
-    calc::zincDialog(w()).label(u"Label1"_s).setCaption(u"0,7"_s);
+    calc::zincDialog(calculators->workbench()).label(u"Label1"_s).setCaption(u"0,7"_s);
     price("500", "300", "2500", 8, 26);
     EXPECT_EQ(messages(), "");
     const int duct = lastRow();

@@ -92,9 +92,9 @@ TEST_F(RoundDuct, SeamsWorkAndThickness)
     EXPECT_EQ(cell(col::Thickness, 6), u"0,7"_s);
     EXPECT_EQ(cell(col::Thickness, 7), u"0,7"_s);
     EXPECT_EQ(cell(col::Thickness, 8), u"1"_s);
-    calc::zincDialog(w()).label(u"sLabel3"_s).setTag(1);
+    calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
     tick("CheckBox55");
-    calc::zincDialog(w()).label(u"Label1"_s).setCaption(u"0,9"_s);
+    calc::zincDialog(calculators->workbench()).label(u"Label1"_s).setCaption(u"0,9"_s);
     price("1001");
     EXPECT_EQ(cell(col::Thickness, 9), u"0,9"_s);
     EXPECT_EQ(cell(62, 9), u"-1"_s);

@@ -55,9 +55,9 @@ TEST_F(SpiralDuct, ThicknessWasteAndMaterials)
     EXPECT_EQ(cell(col::Thickness, 4), u"0,7"_s);
     EXPECT_EQ(cell(col::Thickness, 5), u"1"_s);
     // The manual thickness of spiral ducts is the dialog's second list.
-    calc::zincDialog(w()).label(u"sLabel3"_s).setTag(1);
+    calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
     tick("CheckBox55");
-    calc::zincDialog(w()).label(u"sLabel2"_s).setCaption(u"1,1"_s);
+    calc::zincDialog(calculators->workbench()).label(u"sLabel2"_s).setCaption(u"1,1"_s);
     price("100");
     EXPECT_EQ(cell(col::Thickness, 6), u"1,1"_s);
     EXPECT_EQ(cell(col::MaterialCode, 6), u"00007645"_s);

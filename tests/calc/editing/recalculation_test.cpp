@@ -54,7 +54,7 @@ TEST_F(Recalculation, UnchangedSettingsGiveTheSameRowsAndEditModeAndLimitsEndAsT
         EXPECT_EQ(w().button(u"sButton2"_s).caption(), u"Расчет"_s);
         EXPECT_EQ(w().menuItem(u"N12"_s).checked(), limitsOff);
         EXPECT_FALSE(w().control(u"sPanel27"_s).visible());
-        EXPECT_EQ(calc::zincDialog(w()).label(u"sLabel3"_s).tag(), 0);
+        EXPECT_EQ(calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).tag(), 0);
     }
 }
 

@@ -140,7 +140,7 @@ TEST_F(Reopening, TheZincDialogOpensAgainAtTheUsersNextTick)
 {
     // Priced with the manual thickness on: the restore leaves the box as it is, with no dialog.
     auto& zinc = w().check(u"CheckBox55"_s);
-    auto& dialog = calc::zincDialog(w());
+    auto& dialog = calc::zincDialog(calculators->workbench());
     zinc.setChecked(true);
     dialog.button(u"OKBtn"_s).click();
     price("sButton14", {{"sEdit92", "200"}});
@@ -190,7 +190,7 @@ TEST_F(Reopening, TheRowsOwnQuantityAndDiscountComeBackWhateverTheRecalculationF
 TEST_F(Reopening, ARectangularFlangeLeavesTheZincThicknessAlone)
 {
     price("sButton84", {{"sEdit525", "300"}});
-    auto& list = calc::zincDialog(w()).combo(u"ComboBox1"_s);
+    auto& list = calc::zincDialog(calculators->workbench()).combo(u"ComboBox1"_s);
     list.setItemIndex(5);
     editModeOn();
     select(1);

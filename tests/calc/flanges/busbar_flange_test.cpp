@@ -77,7 +77,7 @@ TEST_F(BusBarFlange, ARunUnticksAndHidesTheManualThickness)
     auto& zinc = w().check(QStringLiteral("CheckBox55"));
     zinc.setVisible(true);
     zinc.setChecked(true);
-    calc::zincDialog(w()).button(QStringLiteral("OKBtn")).click();
+    calc::zincDialog(calculators->workbench()).button(QStringLiteral("OKBtn")).click();
     price("500", "300");
     EXPECT_FALSE(zinc.checked());
     EXPECT_FALSE(zinc.visible());

@@ -65,7 +65,7 @@ TEST_F(RectFlange, EveryRunUnticksTheManualThickness)
     auto& zinc = w().check(QStringLiteral("CheckBox55"));
     zinc.setVisible(true);
     zinc.setChecked(true);
-    calc::zincDialog(w()).button(QStringLiteral("OKBtn")).click();
+    calc::zincDialog(calculators->workbench()).button(QStringLiteral("OKBtn")).click();
     price("500", "400", 0);
     EXPECT_FALSE(zinc.checked());
     EXPECT_FALSE(zinc.visible());
@@ -78,7 +78,7 @@ TEST_F(RectFlange, ForACaller)
     tick("sCheckBox7");
     auto& zinc = w().check(QStringLiteral("CheckBox55"));
     zinc.setChecked(true);
-    calc::zincDialog(w()).button(QStringLiteral("OKBtn")).click();
+    calc::zincDialog(calculators->workbench()).button(QStringLiteral("OKBtn")).click();
     set({{"sEdit525", "500"}, {"sEdit526", "400"}, {"sEdit528", "2"}, {"sEdit529", "10"}});
     w().combo(QStringLiteral("sComboBox302")).setItemIndex(1);
 

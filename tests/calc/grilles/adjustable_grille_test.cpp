@@ -96,7 +96,7 @@ TEST_F(AdjustableGrille, Limits)
     // The stainless item unticks the manual thickness even when the limit stops the run.
     ui.clearMessages();
     menu("N12", false);
-    calc::zincDialog(w()).label(u"sLabel3"_s).setTag(1);
+    calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
     tick("CheckBox55");
     price("99", "100", "0", 1, 12);
     EXPECT_FALSE(w().check(u"CheckBox55"_s).checked());

@@ -256,7 +256,7 @@ TEST_F(RectTee, EditModeReplacesTheGroupWithItsFlanges)
 // Neither the run nor the recalculation opens the zinc dialog: only the user's tick does.
 TEST_F(RectTee, FlangeEndKeepsManualZinc)
 {
-    auto& dialog = calc::zincDialog(w());
+    auto& dialog = calc::zincDialog(calculators->workbench());
     tick("CheckBox55");
     ASSERT_TRUE(dialog.visible());
     dialog.combo(u"ComboBox1"_s).setItemIndex(4);  // "0,7"

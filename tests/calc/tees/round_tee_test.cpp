@@ -327,7 +327,7 @@ TEST_F(RoundTeeN, ReopeningOlderRows)
     grid().setCell(74, 1, QString());
     set("sEdit181", u"77"_s);
     tick("sCheckBox2");
-    calc::applyRestore(w(), calc::tees::kRoundTeeNRestore, grid(), 1, calc::RestorePurpose::Reopen);
+    calc::applyRestore(calculators->workbench(), calc::tees::kRoundTeeNRestore, grid(), 1, calc::RestorePurpose::Reopen);
     EXPECT_EQ(w().combo(u"sComboBox158"_s).itemIndex(), 0);
     EXPECT_EQ(w().combo(u"sComboBox157"_s).itemIndex(), 10);
     EXPECT_FALSE(w().check(u"sCheckBox2"_s).checked());
@@ -336,7 +336,7 @@ TEST_F(RoundTeeN, ReopeningOlderRows)
     // The standard panel's rows the same.
     press("Button29");
     grid().setCell(66, 2, u"9"_s);
-    calc::applyRestore(w(), calc::tees::kRoundTeeRestore, grid(), 2, calc::RestorePurpose::Reopen);
+    calc::applyRestore(calculators->workbench(), calc::tees::kRoundTeeRestore, grid(), 2, calc::RestorePurpose::Reopen);
     EXPECT_EQ(w().combo(u"sComboBox153"_s).itemIndex(), 0);
 }
 

@@ -94,7 +94,7 @@ TEST_F(RoundTransition, LengthRule)
         set({{"LabeledEdit23", c.big}, {"LabeledEdit24", c.small}});
         choose("ComboBox17", c.material);
         choose("sComboBox73", c.type);
-        EXPECT_EQ(calc::transitions::RoundTransitionLength(w()), c.length) << c.big << " " << c.small;
+        EXPECT_EQ(calc::transitions::RoundTransitionLength(calculators->workbench()), c.length) << c.big << " " << c.small;
     }
 }
 

@@ -1,0 +1,48 @@
+#include "workbench/main_window_workbench.h"
+
+#include "app/edit_mode.h"
+#include "app/main_window.h"
+#include "calc/common/recalculation.h"
+#include "calc/install.h"
+#include "db/databases.h"
+#include "db/price_book.h"
+
+#include <utility>
+
+namespace app {
+
+calc::Workbench calculatorWorkbench(MainWindow& w)
+{
+    calc::Workbench bench{.form = w,
+                          .settings = w,
+                          .glavtab = w.glavtab(),
+                          .ui = w.ui(),
+                          .currentRow = w.currentRow,
+                          .selectedRow = w.selectedRow,
+                          .coefficients = w.coefficients,
+                          .loadedSettings = w.loadedSettings};
+    bench.priceBook = [&w]() -> db::PriceBook* { return w.databases() ? &w.databases()->priceBook() : nullptr; };
+    bench.dataPath = [&w](const QString& relative) { return w.session().dataPath(relative); };
+    bench.viewer = [&w] { return w.viewer(); };
+    bench.moveFocus = [&w](forms::Control& c) {
+        if (w.moveFocus) w.moveFocus(c);
+    };
+    bench.selectAll = [&w](forms::Control& c) {
+        if (w.selectAll) w.selectAll(c);
+    };
+    bench.command = [&w](std::function<void()> handler) { return w.command(std::move(handler)); };
+    bench.menuCommand = [&w](const QString& item, std::function<void()> handler) { w.menuCommand(item, std::move(handler)); };
+    bench.window = [&w](const QString& className) -> forms::Form& { return w.window(className); };
+    bench.adoptWindow = [&w](std::unique_ptr<forms::Form> window) { w.adoptWindow(std::move(window)); };
+    bench.leaveEditMode = [&w] { leaveEditMode(w); };
+    return bench;
+}
+
+std::unique_ptr<calc::Calculators> installCalculators(MainWindow& w)
+{
+    auto calculators = calc::installCalculators(calculatorWorkbench(w));
+    calc::installEditing(*calculators);
+    return calculators;
+}
+
+}  // namespace app
