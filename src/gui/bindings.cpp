@@ -958,6 +958,7 @@ QWidget* PageControlBinding::addPage(forms::TabSheet& sheet)
     auto* page = new QWidget;
     // A page holds more than the low band of the window shows: it scrolls.
     auto* scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);  // the page's controls take the keyboard, not its frame
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(page);
