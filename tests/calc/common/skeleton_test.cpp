@@ -225,6 +225,15 @@ TEST_F(SkeletonTest, MisspeltNamesFailWhenInstalled)
                                            .picture = u""};
     EXPECT_THROW(calculators->add(decl), util::Error);
     EXPECT_NO_THROW(calc::checkSettingsControls(calculators->workbench()));
-    const forms::Form bare{"TBare", "Проба"};
-    EXPECT_THROW(calc::checkSettingsControls(bare), util::Error);
+    forms::Form bare{"TBare", "Проба"};
+    int row = 1;
+    const calc::Workbench onBare{.form = bare,
+                                 .settings = bare,
+                                 .glavtab = bare.add<forms::StringGrid>("glavtab", nullptr),
+                                 .ui = ui,
+                                 .currentRow = row,
+                                 .selectedRow = row,
+                                 .coefficients = w().coefficients,
+                                 .loadedSettings = w().loadedSettings};
+    EXPECT_THROW(calc::checkSettingsControls(onBare), util::Error);
 }

@@ -28,7 +28,7 @@ public:
     }
     double thickness(const char* kind, const char* variant, double size) const
     {
-        return StainlessThicknessForSize(w(), QLatin1String(kind), QLatin1String(variant), size);
+        return StainlessThicknessForSize(calculators->workbench(), QLatin1String(kind), QLatin1String(variant), size);
     }
 };
 
