@@ -110,7 +110,7 @@ struct LabourShare {
     double inCost = 0;
 };
 
-// One run of a calculator: what the run knows (the window, how it was started, the rows built so
+// One run of a calculator: what the run knows (the workbench, how it was started, the rows built so
 // far) and the steps every calculator takes, named after what they do. A calculator is a function
 // that reads its tab, calls these steps in order and writes its main row.
 class Calculation {
@@ -141,7 +141,7 @@ public:
     const QString& text(EditName edit) const;
     bool checked(BoxName box) const;
     int itemIndex(ListName list) const;
-    // A control of the window by its declared name.
+    // A control of the workbench by its declared name.
     template <class T>
     T& operator[](Ctl<T> c) const
     {
@@ -221,7 +221,7 @@ private:
     // before anything is priced, however they got there (typed, pasted, put back from a row); so is a
     // size of 0 or below while the limits are off (with them on, the calculator's least sizes refuse it).
     void checkInputs() const;
-    // The window itself stays with the skeleton: calculators reach it through the names they declare.
+    // The workbench itself stays with the skeleton: calculators reach it through the names they declare.
     Workbench& workbench() const;
     forms::Control& declared(const char16_t* name) const;
 

@@ -27,7 +27,7 @@ public:
     Workbench& workbench() { return m_workbench; }
     const Workbench& workbench() const { return m_workbench; }
 
-    // Adds a calculator whose button is on the window: a press runs it as a command of the window.
+    // Adds a calculator whose button is on the workbench: a press runs it as a command of its window.
     void add(const CalculatorDecl& decl);
     // The calculator of that button; util::Error for a button that runs none.
     const CalculatorDecl& byButton(const QString& button) const;
@@ -58,7 +58,7 @@ public:
     // written can be blamed on the field that caused it.
     void noteInput(const forms::Edit& edit);
 
-    // A control of the window by a declared name: found by its text the first time, then by the
+    // A control of the workbench by a declared name: found by its text the first time, then by the
     // name's address (declared names last as long as the program, and no control is ever removed).
     forms::Control& declared(const char16_t* name);
 

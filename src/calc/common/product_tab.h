@@ -144,7 +144,7 @@ struct ProductTab {
     int width = -1;
 };
 
-// Puts the panel and its controls onto the tab's page of the main window (which must exist), with
+// Puts the panel and its controls onto the tab's page of the workbench's form (which must exist), with
 // the key rules and the select-all click of the edits bound.
 void buildProductTab(Workbench& w, const ProductTab& tab);
 
@@ -152,7 +152,7 @@ void buildProductTab(Workbench& w, const ProductTab& tab);
 // no item chosen leaves the colour as it was.
 void colourConnectionList(forms::ComboBox& list, bool (*isConnection)(int item));
 
-// The key filter of a rule for an input of the main window.
+// The key filter of a rule for an input of the workbench's form.
 forms::KeyFilter keyFilter(Workbench& w, forms::Control& input, const KeyRule& rule);
 
 // The key-release normaliser of an edit, and its exit that keeps the focus while it is empty.

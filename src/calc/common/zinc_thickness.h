@@ -39,10 +39,10 @@ private:
 // (a row being restored); the Tag is 0 afterwards in every case.
 void CheckBox55Click(Workbench& w);
 
-// Gives the main window the dialog in place of its empty one and binds `CheckBox55`.
+// Gives the workbench's window the dialog in place of its empty one and binds `CheckBox55`.
 void installZincThickness(Workbench& w);
 
-// The dialog of the main window.
+// The dialog of the workbench.
 ZincThicknessDialog& zincDialog(const Workbench& w);
 
 // The position of a list of the dialog, as a snapshot keeps it.
