@@ -14,6 +14,17 @@
 
 #include <memory>
 
+// Copies a folder with its subfolders.
+inline void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QString& f : source.entryList(QDir::Files)) QFile::copy(source.filePath(f), to + QLatin1Char('/') + f);
+    for (const QString& d : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        copyFolder(source.filePath(d), to + QLatin1Char('/') + d);
+    }
+}
+
 struct BenchWindow {
     QTemporaryDir dir;
     forms::ScriptedUi ui;
@@ -29,6 +40,8 @@ struct BenchWindow {
         for (const QString& f : QDir(source.filePath(QStringLiteral("sql"))).entryList({QStringLiteral("*.sql")})) {
             QFile::copy(source.filePath(QStringLiteral("sql/") + f), target.filePath(QStringLiteral("Data/sql/") + f));
         }
+        // The tabs' pictures: some tabs refuse to go on without their fallback picture.
+        copyFolder(source.filePath(QStringLiteral("pict")), target.filePath(QStringLiteral("Data/pict")));
         for (const char* f : {"dbconnect.inf", "setkos.inf", "setzak.inf", "setset.inf", "setkof.inf", "SetPrays.inf"}) {
             QFile::copy(source.filePath(QLatin1String(f)), target.filePath(QStringLiteral("Data/") + QLatin1String(f)));
         }

@@ -71,6 +71,8 @@ void LoginWindow::FormShow()
     list.setItems(names);
     list.setItemIndex(table.currentRow());
     showCurrentUser();
+    // The user is already chosen: the password is what is typed first.
+    setFocus(edit(u"sEdit1"_s));
 }
 
 // The hidden fields follow the chosen user. The password field stays empty: the stored password is a

@@ -11,7 +11,11 @@ namespace db {
 
 namespace {
 
+// What changes whenever another connection commits a change. SQLite counts the commits of other
+// connections to the file; a server's snapshot (the transactions running and the next one to come)
+// moves with every transaction that writes anywhere on it: more often than KofBase changes, never less.
 const QString kDataVersionSql = QStringLiteral("PRAGMA data_version");
+const QString kServerSnapshotSql = QStringLiteral("SELECT CAST(pg_current_snapshot() AS TEXT)");
 
 // The tables in the order their lookups take rows (the first range that holds a size wins).
 const QString kTableSql[] = {
@@ -38,18 +42,13 @@ double bound(const QVariant& v)
 
 PriceBook::PriceBook(Databases& dbs) : m_dbs(dbs) {}
 
-bool PriceBook::cached() const
-{
-    return m_dbs.settings().embedded();
-}
-
 void PriceBook::renew()
 {
     // This program's own writes count at once; those of other connections from the next command.
     if (!m_recheck && m_dbs.writes(Base::KofBase) == m_writes) return;
-    QSqlQuery& q = m_dbs.prepared(Base::KofBase, kDataVersionSql);
+    QSqlQuery& q = m_dbs.prepared(Base::KofBase, m_dbs.settings().embedded() ? kDataVersionSql : kServerSnapshotSql);
     m_dbs.run(Base::KofBase, q);
-    const std::int64_t version = m_dbs.next(Base::KofBase, q) ? q.value(0).toLongLong() : -1;
+    const QString version = m_dbs.next(Base::KofBase, q) ? q.value(0).toString() : QString();
     q.finish();
     const std::uint64_t writes = m_dbs.writes(Base::KofBase);
     if (version != m_dataVersion || writes != m_writes) {
@@ -98,7 +97,6 @@ std::optional<double> PriceBook::inRange(const Ranges& ranges, int id, double si
 
 bool PriceBook::isProductBanned(const QString& productId)
 {
-    if (!cached()) return IsProductBanned(m_dbs, productId);
     const int id = idValue(m_dbs, productId);
     load(Bans);
     return m_bans.value(id, true);
@@ -106,13 +104,6 @@ bool PriceBook::isProductBanned(const QString& productId)
 
 double PriceBook::priceCoefficient(Coefficients table, const QString& productId, double size)
 {
-    if (!cached()) {
-        switch (table) {
-        case Coefficients::Galvanised: return PriceCoefficient(m_dbs, productId, size);
-        case Coefficients::Stainless: return StainlessPriceCoefficient(m_dbs, productId, size);
-        case Coefficients::Steel: return SteelPriceCoefficient(m_dbs, productId, size);
-        }
-    }
     const int id = idValue(m_dbs, productId);
     const int t = static_cast<int>(table);
     load(static_cast<Table>(Galvanised + t));
@@ -121,7 +112,6 @@ double PriceBook::priceCoefficient(Coefficients table, const QString& productId,
 
 double PriceBook::labourCostExact(const QString& category, double size, double factor1, double factor2)
 {
-    if (!cached()) return LabourCostExact(m_dbs, category, size, factor1, factor2);
     const int id = idValue(m_dbs, category);
     load(LabourRates);
     // The rate is a whole number of roubles per square metre.

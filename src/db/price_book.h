@@ -14,9 +14,8 @@ class Databases;
 // costs), answered from copies of their tables kept in memory: a press runs no statement for them.
 // The copies are read again when the data changed: a write of this program to KofBase counts at
 // once; a commit of another connection (another program, another workstation) is seen by the first
-// lookup of the next command, after `recheck()`, through SQLite's data_version.
-// A server database is asked each time, as the lookups in db/pricing.h do. The answers and the
-// errors are those of db/pricing.h, which states the rules.
+// lookup of the next command, after `recheck()`, through SQLite's data_version or the server's
+// current snapshot. The answers and the errors are those of db/pricing.h, which states the rules.
 class PriceBook {
 public:
     enum class Coefficients { Galvanised, Stainless, Steel };
@@ -40,7 +39,6 @@ private:
     using Ranges = QHash<int, std::vector<Range>>;  // by id, in the order the table's key gives
     enum Table { Bans, Galvanised, Stainless, Steel, LabourRates, LabourRanges, TableCount };
 
-    bool cached() const;
     // Drops the copies when KofBase changed since they were read.
     void renew();
     void load(Table table);
@@ -49,7 +47,7 @@ private:
     Databases& m_dbs;
     bool m_recheck = true;
     std::uint64_t m_writes = 0;
-    std::int64_t m_dataVersion = -1;
+    QString m_dataVersion;  // empty: not read yet
     bool m_loaded[TableCount] = {};
     QHash<int, bool> m_bans;
     Ranges m_coefficients[3];

@@ -764,6 +764,8 @@ public:
     ImageBinding(forms::Image& image, QLabel* widget, forms::Ui& ui)
         : WidgetBinding(image, widget, ui), m_model(image), m_widget(widget)
     {
+        // Without a file the view may draw into the picture itself: nothing to load over it.
+        if (image.pictureFile().isEmpty()) m_loaded = QString();
         widget->installEventFilter(this);
         sync();
     }
@@ -775,25 +777,32 @@ public:
                 if (m_model.onClick) m_model.onClick();
             });
         }
+        if (watched == m_widget && event->type() == QEvent::Show) loadPicture();
         return false;
     }
 
 protected:
     void updateWidget() override
     {
-        if (!m_loaded || *m_loaded != m_model.pictureFile()) {
-            m_loaded = m_model.pictureFile();
-            QString path = m_model.pictureFile();
-            if (!path.isEmpty() && !QFileInfo::exists(path) && QFileInfo(path).isRelative()) {
-                path = util::resolvePath(util::executableFolder(), path);
-            }
-            // A missing or unreadable file leaves the picture empty.
-            m_widget->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
-        }
+        // The ninety product tabs hold hundreds of pictures: each is decoded when it first comes
+        // into view, not when the window is made.
+        if (m_widget->isVisible()) loadPicture();
         m_widget->setScaledContents(m_model.stretch());
     }
 
 private:
+    void loadPicture()
+    {
+        if (m_loaded && *m_loaded == m_model.pictureFile()) return;
+        m_loaded = m_model.pictureFile();
+        QString path = m_model.pictureFile();
+        if (!path.isEmpty() && !QFileInfo::exists(path) && QFileInfo(path).isRelative()) {
+            path = util::resolvePath(util::executableFolder(), path);
+        }
+        // A missing or unreadable file leaves the picture empty.
+        m_widget->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
+    }
+
     forms::Image& m_model;
     QLabel* m_widget;
     std::optional<QString> m_loaded;
@@ -958,6 +967,7 @@ QWidget* PageControlBinding::addPage(forms::TabSheet& sheet)
     auto* page = new QWidget;
     // A page holds more than the low band of the window shows: it scrolls.
     auto* scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);  // the page's controls take the keyboard, not its frame
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(page);

@@ -153,6 +153,10 @@ void FormWindow::execModal()
     if (!m_form.visible()) m_form.setVisible(true);
     formChanged();
     show();
+    // Some window managers map a dialog without handing it the keyboard: ask for it, so that the
+    // user can type at once.
+    raise();
+    activateWindow();
     QEventLoop loop;
     const int id = m_form.subscribe([&] {
         if (!m_form.visible()) loop.quit();
@@ -340,6 +344,8 @@ void FormWindow::build()
     for (const auto& [container, items] : m_items) layOut(container, items);
 
     auto* scroll = new QScrollArea;
+    // Only a frame around the controls: it must not take the keyboard when the window opens.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(m_root);

@@ -181,9 +181,7 @@ TEST_F(Pricing, PriceBookIsRenewedWhenKofBaseChanges)
     EXPECT_DOUBLE_EQ(book.priceCoefficient(Stainless, u"53"_s, 100), 1.3);
     EXPECT_DOUBLE_EQ(book.priceCoefficient(Galvanised, u"53"_s, 300), 1.2);
     EXPECT_EQ(book.labourCost(u"31"_s, 250, 1, 1), 2);
-    if (!onServer()) {
-        EXPECT_LE(dbs.statementsRun() - statements, 2u) << "a command's lookups run from memory";
-    }
+    EXPECT_LE(dbs.statementsRun() - statements, 2u) << "a command's lookups run from memory";
 
     // Written through this program (the administration tabs): priced from the next lookup on.
     dbs.exec(Base::KofBase, u"UPDATE KofAllIzd SET KofStoim = ? WHERE idIzd = ? AND RazmOt = ?"_s, {1.15, 53, 100});

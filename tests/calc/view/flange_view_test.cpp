@@ -25,6 +25,11 @@ TEST_F(CalcTest, TheRoundFlangeIsPricedFromTheScreen)
 
     gui::FormWindow view(w(), ui);
     view.show();
+    QTest::qWait(50);
+    // A tab's pictures are decoded when the tab first comes into view.
+    auto* picture = qobject_cast<QLabel*>(view.widgetFor(QStringLiteral("Image56")));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->pixmap().isNull());
     w().pageControl(QStringLiteral("PageControl1")).setActivePage(QStringLiteral("TabSheet50"));
     QTest::qWait(50);
 
@@ -43,8 +48,6 @@ TEST_F(CalcTest, TheRoundFlangeIsPricedFromTheScreen)
     EXPECT_EQ(material->count(), 17);
     EXPECT_FALSE(material->isEnabled());
 
-    auto* picture = qobject_cast<QLabel*>(view.widgetFor(QStringLiteral("Image56")));
-    ASSERT_NE(picture, nullptr);
     EXPECT_FALSE(picture->pixmap().isNull());
 
     auto* calculate = qobject_cast<QPushButton*>(view.widgetFor(flanges::sButton2.str()));

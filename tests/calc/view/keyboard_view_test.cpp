@@ -142,8 +142,8 @@ TEST_F(KeyboardView, PasteIsFilteredLikeTypedKeys)
 TEST_F(KeyboardView, EnterInThePasswordLogsIn)
 {
     app::LoginWindow& login = w().loginWindow();
-    login.FormShow();
     gui::FormWindow view(login, ui);
+    login.FormShow();
     view.show();
     QApplication::setActiveWindow(&view);
     QTest::qWait(20);
@@ -158,7 +158,7 @@ TEST_F(KeyboardView, EnterInThePasswordLogsIn)
 
     QLineEdit* password = lineEdit(view, "sEdit1");
     ASSERT_NE(password, nullptr);
-    password->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), password);  // typed at once, no click first
     QTest::keyClicks(password, QStringLiteral("wrong"));
     QTest::keyClick(password, Qt::Key_Return);
     EXPECT_FALSE(login.loggedIn());
