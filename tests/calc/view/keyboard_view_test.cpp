@@ -67,7 +67,7 @@ public:
     QLineEdit* lineEdit(gui::FormWindow& view, Name name) const
     {
         auto* edit = qobject_cast<QLineEdit*>(view.widgetFor(nameOf(name)));
-        EXPECT_NE(edit, nullptr) << name;
+        EXPECT_NE(edit, nullptr) << nameOf(name).toStdString();
         return edit;
     }
 
@@ -156,7 +156,7 @@ TEST_F(KeyboardView, EnterInThePasswordLogsIn)
     ASSERT_NE(heading, nullptr);
     EXPECT_TRUE(heading->font().bold());
 
-    QLineEdit* password = lineEdit(view, "sEdit1");
+    QLineEdit* password = lineEdit(view, u"sEdit1");
     ASSERT_NE(password, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), password);  // typed at once, no click first
     QTest::keyClicks(password, QStringLiteral("wrong"));
