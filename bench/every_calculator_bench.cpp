@@ -47,7 +47,7 @@ void OnePress(benchmark::State& state, const calc::CalculatorDecl* decl)
     Presses& p = *presses;
     const QString button = QString::fromUtf16(decl->button);
     for (const auto& [name, value] : editing::productInputs().value(button)) {
-        p.input(QString::fromUtf8(name), QString::fromUtf8(value));
+        p.input(name.str(), QString::fromUtf8(value));
     }
     forms::Button& b = p.window->button(button);
     p.emptyEstimate();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "calc/any_control.h"
+#include "calc/control_names.h"
 #include "workbench/main_window_workbench.h"
 #include "db/databases.h"
 #include "forms/keyboard.h"
 #include "forms/scripted_ui.h"
+#include "test_support/prepared_data_folder.h"
 #include "util/textfile.h"
 
 #include <QDir>
@@ -16,10 +19,22 @@
 #include <utility>
 
 // The main window with its calculators on a program folder of its own: the default Data folder's
-// settings files and database scripts, the first show done as a full-rights user. Tests set the
-// prices they price with, so that every figure can be worked by hand.
+// settings files, database scripts and databases, the first show done as a full-rights user. Tests set
+// the prices they price with, so that every figure can be worked by hand.
 class CalcTest : public ::testing::Test {
 public:
+    // The flange pictures, the sketches that the transition tabs' panel switches load (a missing one
+    // is reported), the settings and connection files and the database scripts.
+    static const PreparedDataFolder& preparedData()
+    {
+        static const PreparedDataFolder folder({
+            QStringLiteral("sql/*.sql"), QStringLiteral("pict/flankr.jpg"), QStringLiteral("pict/flanpram.jpg"), QStringLiteral("pict/flanshina.jpg"), QStringLiteral("pict/nopic.gif"),
+            QStringLiteral("pict/nopic2.gif"), QStringLiteral("pict/kvkvbtip*.gif"), QStringLiteral("pict/kvkrbtip*.gif"), QStringLiteral("pict/krkrbtip*.gif"),
+            QStringLiteral("dbconnect.inf"), QStringLiteral("setkos.inf"), QStringLiteral("setzak.inf"), QStringLiteral("setset.inf"), QStringLiteral("setkof.inf"), QStringLiteral("SetPrays.inf"),
+        });
+        return folder;
+    }
+
     QTemporaryDir dir;
     forms::ScriptedUi ui;
     std::unique_ptr<app::MainWindow> window;
@@ -29,28 +44,8 @@ public:
     {
         ASSERT_TRUE(dir.isValid());
         qputenv("HOME", dir.path().toUtf8());
-        const QDir source(QStringLiteral(STAVLO_TEST_DATA));
-        ASSERT_TRUE(QDir().mkpath(data(QStringLiteral("sql"))));
-        ASSERT_TRUE(QDir().mkpath(data(QStringLiteral("Temp"))));
-        for (const QString& f : QDir(source.filePath(QStringLiteral("sql"))).entryList({QStringLiteral("*.sql")})) {
-            ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("sql/") + f), data(QStringLiteral("sql/") + f)));
-        }
-        ASSERT_TRUE(QDir().mkpath(data(QStringLiteral("pict"))));
-        for (const char* f : {"flankr.jpg", "flanpram.jpg", "flanshina.jpg", "nopic.gif", "nopic2.gif"}) {
-            ASSERT_TRUE(QFile::copy(source.filePath(QStringLiteral("pict/") + QLatin1String(f)),
-                                    data(QStringLiteral("pict/") + QLatin1String(f))));
-        }
-        // The sketches that the transition tabs' panel switches load (a missing one is reported).
-        const QDir pict(source.filePath(QStringLiteral("pict")));
-        for (const QString& f : pict.entryList({QStringLiteral("kvkvbtip*.gif"), QStringLiteral("kvkrbtip*.gif"),
-                                                QStringLiteral("krkrbtip*.gif")})) {
-            ASSERT_TRUE(QFile::copy(pict.filePath(f), data(QStringLiteral("pict/") + f)));
-        }
-        for (const char* f : {"dbconnect.inf", "setkos.inf", "setzak.inf", "setset.inf", "setkof.inf", "SetPrays.inf"}) {
-            const QString target = data(QLatin1String(f));
-            ASSERT_TRUE(QFile::copy(source.filePath(QLatin1String(f)), target));
-            QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        }
+        preparedData().copyTo(dir.path());
+        if (HasFatalFailure()) return;
         app::Session s;
         s.programFolder = dir.path() + QLatin1Char('/');
         s.accessMode = app::kFullMode;
@@ -74,16 +69,16 @@ public:
     // The last estimate row (above the empty last row).
     int lastRow() const { return grid().rowCount() - 2; }
 
-    void set(const char* name, const QString& text) const { w().edit(QLatin1String(name)).setText(text); }
-    void set(std::initializer_list<std::pair<const char*, const char*>> texts) const
+    void set(calc::EditName name, const QString& text) const { name.in(w()).setText(text); }
+    void set(std::initializer_list<std::pair<calc::EditName, const char*>> texts) const
     {
         for (const auto& [name, text] : texts) set(name, QString::fromUtf8(text));
     }
-    void tick(const char* name, bool on = true) const { w().check(QLatin1String(name)).setChecked(on); }
-    void choose(const char* name, int item) const { w().combo(QLatin1String(name)).userSelect(item); }
-    void menu(const char* name, bool checked) const { w().menuItem(QLatin1String(name)).setChecked(checked); }
+    void tick(calc::BoxName name, bool on = true) const { name.in(w()).setChecked(on); }
+    void choose(calc::ListName name, int item) const { name.in(w()).userSelect(item); }
+    void menu(calc::MenuName name, bool checked) const { name.in(w()).setChecked(checked); }
     // A press of a button as the user makes it: an escaping error is shown in a box.
-    void press(const char* button) { w().runCommand([&] { w().button(QLatin1String(button)).click(); }); }
+    void press(calc::ButtonName button) { w().runCommand([&] { button.in(w()).click(); }); }
     void kofSql(const QString& statement) const { w().databases()->exec(db::Base::KofBase, statement); }
     std::string messages() const { return ui.messageLines().join(u'\n').toStdString(); }
 
@@ -91,46 +86,46 @@ public:
     // default data (17 and 18 at 40 roubles per kg, 16 at 30 per metre, coefficient 1).
     void setUpPrices()
     {
-        set({{"sth2", "100"},    {"sth3", "110"},      {"sth42", "100"},     {"sth4", "120"},     {"Stnerg", "300"},
-             {"sEdit126", "157"}, {"sEdit333", "130"}, {"sEdit334", "140"},  {"sEdit335", "125"}, {"sEdit361", "310"},
-             {"sEdit362", "320"}, {"sEdit412", "315"}, {"Ug25FlKr", "90"},   {"Ug32FlKr", "95"},  {"Ug40FlKr", "97"},
-             {"Ug45FlKr", "99"},  {"hrab", "50"},      {"h2", "60"},         {"h3", "61"},        {"h42", "50"},
-             {"h4", "55"},        {"Mnerg", "200"},    {"ll1", "70"},        {"MatUg25", "40"},   {"MatUg32", "50"},
-             {"MatUg35", "60"},   {"MatUg40", "70"},   {"StUg25", "80"},     {"StUg32", "85"},    {"StUg35", "88"},
-             {"StUg40", "86"},    {"sEdit601", "100"}, {"sEdit600", "105"},  {"sEdit599", "110"}, {"sEdit598", "115"},
-             {"sEdit604", "300"}, {"sEdit603", "290"}, {"sEdit602", "280"},  {"sEdit405", "50"},  {"sEdit406", "70"},
-             {"sEdit407", "150"}, {"sEdit408", "30"},  {"sEdit409", "10"},   {"sEdit410", "12"},  {"sEdit411", "15"},
-             {"sh20", "30"},      {"sh30", "40"},      {"ug200", "5"},       {"ug201", "6"},      {"ug30", "8"},
-             {"sEdit9", "90"},    {"sEdit11", "20"},   {"sEdit123", "1,5"},  {"sEdit590", "1,2"}, {"sEdit554", "1,5"},
-             {"Flist", "100"},    {"st2f", "1000"},    {"st3f", "1200"},     {"st4f", "1400"},    {"st5f", "1600"},
-             {"st6f", "1100"},    {"oz2f", "900"},     {"oz1f", "800"},      {"nerg1f", "700"},   {"nerg2f", "1000"},
-             {"nerg3f", "1300"},  {"nerg12f", "750"},  {"sEdit72", "150"}});
-        tick("sCheckBox7", false);
-        tick("sCheckBox51", false);
+        set({{set::sth2, "100"},    {set::sth3, "110"},      {set::sth42, "100"},     {set::sth4, "120"},     {set::Stnerg, "300"},
+             {set::sEdit126, "157"}, {set::sEdit333, "130"}, {set::sEdit334, "140"},  {set::sEdit335, "125"}, {set::sEdit361, "310"},
+             {set::sEdit362, "320"}, {set::sEdit412, "315"}, {set::Ug25FlKr, "90"},   {set::Ug32FlKr, "95"},  {set::Ug40FlKr, "97"},
+             {set::Ug45FlKr, "99"},  {set::hrab, "50"},      {set::h2, "60"},         {set::h3, "61"},        {set::h42, "50"},
+             {set::h4, "55"},        {set::Mnerg, "200"},    {set::ll1, "70"},        {set::MatUg25, "40"},   {set::MatUg32, "50"},
+             {set::MatUg35, "60"},   {set::MatUg40, "70"},   {set::StUg25, "80"},     {set::StUg32, "85"},    {set::StUg35, "88"},
+             {set::StUg40, "86"},    {set::sEdit601, "100"}, {set::sEdit600, "105"},  {set::sEdit599, "110"}, {set::sEdit598, "115"},
+             {set::sEdit604, "300"}, {set::sEdit603, "290"}, {set::sEdit602, "280"},  {set::sEdit405, "50"},  {set::sEdit406, "70"},
+             {set::sEdit407, "150"}, {set::sEdit408, "30"},  {set::sEdit409, "10"},   {set::sEdit410, "12"},  {set::sEdit411, "15"},
+             {set::sh20, "30"},      {set::sh30, "40"},      {set::ug200, "5"},       {set::ug201, "6"},      {set::ug30, "8"},
+             {set::sEdit9, "90"},    {set::sEdit11, "20"},   {set::sEdit123, "1,5"},  {set::sEdit590, "1,2"}, {set::sEdit554, "1,5"},
+             {set::Flist, "100"},    {set::st2f, "1000"},    {set::st3f, "1200"},     {set::st4f, "1400"},    {set::st5f, "1600"},
+             {set::st6f, "1100"},    {set::oz2f, "900"},     {set::oz1f, "800"},      {set::nerg1f, "700"},   {set::nerg2f, "1000"},
+             {set::nerg3f, "1300"},  {set::nerg12f, "750"},  {set::sEdit72, "150"}});
+        tick(set::sCheckBox7, false);
+        tick(set::sCheckBox51, false);
         auto& k = w().coefficients;
         k.VatPercent = 20;
         k.TaxPerM2 = 0;
         k.WasteRoundFlangeSmall = 1.1;
         k.WasteRoundFlangeLarge = 1.2;
-        menu("N12", false);
-        menu("N15", false);
-        menu("N41", false);
+        menu(set::N12, false);
+        menu(set::N15, false);
+        menu(set::N41, false);
     }
 
     QString focused;
 
     // Types one key ("0", ",", "Enter" ...) into a control whose text was `before` (an edit's; a list
     // keeps its own): the control's text afterwards and where the focus went (empty: nowhere).
-    std::pair<std::string, std::string> typeKey(const char* control, const char* before, const char* key)
+    std::pair<std::string, std::string> typeKey(AnyControl control, const char* before, const char* key)
     {
-        forms::Control& c = w().control(QLatin1String(control));
+        forms::Control& c = control.in(w());
         auto* edit = dynamic_cast<forms::Edit*>(&c);
         if (edit) edit->setText(QString::fromUtf8(before));
         focused.clear();
         const auto k = forms::keyNamed(QString::fromUtf8(key), {});
         if (!k) return {"no key", ""};
         forms::deliverKey(c, *k);
-        const QString after = edit ? edit->text() : w().combo(QLatin1String(control)).text();
+        const QString after = edit ? edit->text() : w().combo(control.str()).text();
         return {after.toStdString(), focused.toStdString()};
     }
 };

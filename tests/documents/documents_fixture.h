@@ -73,9 +73,9 @@ public:
     // Rectangular flanges of angle 32, priced by the calculator (see the flange tests).
     void priceFlange(const char* a, const char* b, const char* quantity)
     {
-        set({{"sEdit525", a}, {"sEdit526", b}, {"sEdit528", quantity}});
-        choose("sComboBox302", 1);
-        press("sButton84");
+        set({{flanges::sEdit525, a}, {flanges::sEdit526, b}, {flanges::sEdit528, quantity}});
+        choose(flanges::sComboBox302, 1);
+        press(flanges::sButton84);
     }
     void click(const char* item) { w().runCommand([&] { w().menuItem(QLatin1String(item)).onClick(); }); }
     QString counter(const char* name) const

@@ -65,7 +65,7 @@ TEST_F(DocumentsTest, AnOfferToAnOrganisationCarriesTheConsolidatedLinesTotalsAn
     util::writeTextLines(data(u"fp.inf"_s), {u"мастер"_s});
     const auto before = gridSnapshot();
     const double t = total19(grid());
-    w().menuItem(u"N41"_s).setChecked(true);
+    set::N41.in(w()).setChecked(true);
     onDialog = [](OrganisationDialog& d) {
         d.clients().setCurrentRow(1);
         d.edit(u"sDateEdit1"_s).setText(u"05.03.2010"_s);
@@ -78,7 +78,7 @@ TEST_F(DocumentsTest, AnOfferToAnOrganisationCarriesTheConsolidatedLinesTotalsAn
     EXPECT_EQ(gridSnapshot(), before);
     EXPECT_EQ(w().grid(u"CopyTab"_s).rowCount(), 2);
     EXPECT_FALSE(docs->progress().visible());
-    EXPECT_FALSE(w().menuItem(u"N41"_s).checked());
+    EXPECT_FALSE(set::N41.in(w()).checked());
     EXPECT_EQ(counter("nomerzakazaKP.inf"), u"58"_s);
     EXPECT_EQ(counter("nomerzakazaSCHET.inf"), u"1"_s);
 
@@ -181,10 +181,10 @@ TEST_F(DocumentsTest, RefusalsChangeNothingAndFailuresPutTheGridBack)
     ui.clearMessages();
 
     // Cancelled save dialog: edit mode stays on.
-    w().menuItem(u"N41"_s).setChecked(true);
+    set::N41.in(w()).setChecked(true);
     ui.queue(u"cancel"_s);
     click("N59");
-    EXPECT_TRUE(w().menuItem(u"N41"_s).checked());
+    EXPECT_TRUE(set::N41.in(w()).checked());
 
     // A counter that is no number: the document is made without a number, with a warning saying
     // why; the counter stays as it was.
@@ -293,12 +293,12 @@ TEST_F(DocumentsTest, TheProductionOrderListsLinesAndTheBusBarFlanges)
         grid().setRowCount(r + 2);
     }
     const auto before = gridSnapshot();
-    w().menuItem(u"N41"_s).setChecked(true);
+    set::N41.in(w()).setChecked(true);
     ui.queue(dir.filePath(u"order.xls"_s));
     click("N74");
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(gridSnapshot(), before);
-    EXPECT_TRUE(w().menuItem(u"N41"_s).checked());  // the production order leaves edit mode alone
+    EXPECT_TRUE(set::N41.in(w()).checked());  // the production order leaves edit mode alone
 
     const auto book = office::Workbook::open(dir.filePath(u"order.xls.xlsx"_s));
     EXPECT_EQ(book.text(1, u"A"_s), u"Заказ на производство"_s);

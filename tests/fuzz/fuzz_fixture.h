@@ -142,13 +142,13 @@ public:
         for (const calc::CalculatorDecl* decl : calculators->all()) {
             const QString button = QString::fromUtf16(decl->button);
             for (const auto& [name, value] : editing::productInputs().value(button)) {
-                forms::Control& c = w().control(QString::fromUtf8(name));
+                forms::Control& c = name.in(w());
                 const QString v = QString::fromUtf8(value);
                 if (auto* e = dynamic_cast<forms::Edit*>(&c)) e->setText(v);
                 if (auto* l = dynamic_cast<forms::ComboBox*>(&c)) l->userSelect(v.mid(1).toInt());
                 if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) b->setChecked(v == u"+"_s);
             }
-            press(QString(button).toUtf8().constData());
+            press(calc::ButtonName{decl->button});
         }
         ASSERT_EQ(messages(), "");
         products = fuzz::groupsOf(grid());

@@ -26,7 +26,7 @@ TEST_F(FuzzTest, Recalculation)
         answering(
             [&] {
                 fuzz::setEstimate(grid(), groups);
-                menu("N12", limitsOff);
+                menu(set::N12, limitsOff);
                 before = fuzz::estimateText(grid());
             },
             [&] { w().menuItem(u"N34"_s).click(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/adapters/controls.h"
 #include "calc/common/calculation.h"
 #include "calc/common/controls.h"
 #include "calc/common/metal.h"
@@ -11,7 +12,7 @@
 namespace calc::adapters {
 
 // Reopening a row presses the picture refresh after the inputs stand.
-inline constexpr ButtonName kRefreshPictures[] = {ButtonName{u"sButton54"}};
+inline constexpr ButtonName kRefreshPictures[] = {sButton54};
 
 // Every listed edit filled and every list's choice one of its `count` items, else "Введены не все данные!".
 void requireAdapterInputs(const Calculation& run, std::initializer_list<EditName> edits,

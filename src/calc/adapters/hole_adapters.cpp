@@ -3,6 +3,7 @@
 // end finished with one connection. The hole is neither cut out of the area nor charged.
 #include "calc/adapters/branch_hole_parts.h"
 #include "calc/adapters/branch_and_hole_adapters.h"
+#include "calc/adapters/controls.h"
 #include "calc/common/calculators.h"
 #include "calc/common/fitting_lists.h"
 #include "calc/common/rect_ends.h"
@@ -25,11 +26,6 @@ namespace {
 constexpr const char16_t* kHoleShapes[] = {u"Прямоугольное", u"Круглое"};
 
 // --- The rectangular adapter with a hole ---
-constexpr EditName sEdit489{u"sEdit489"}, sEdit490{u"sEdit490"}, sEdit491{u"sEdit491"}, sEdit492{u"sEdit492"},
-    sEdit493{u"sEdit493"}, sEdit494{u"sEdit494"}, sEdit495{u"sEdit495"};
-constexpr ListName sComboBox292{u"sComboBox292"}, sComboBox293{u"sComboBox293"}, sComboBox294{u"sComboBox294"};
-constexpr ButtonName sButton79{u"sButton79"};
-constexpr ImageName Image102{u"Image102"};
 
 const ControlDecl kRectHoleControls[] = {
     list(sComboBox292, u"Сечение отверстия", kHoleShapes, 0, {Keys::List, {sEdit489}}, {190, 6, 170, -1}),
@@ -60,11 +56,6 @@ constexpr SnapshotEntry kRectHoleEntries[] = {
 const Snapshot kRectHoleSnapshot{kRectHoleEntries, {ZincList::Fittings, 65, 67}};
 
 // --- The round adapter with a hole ---
-constexpr EditName sEdit496{u"sEdit496"}, sEdit497{u"sEdit497"}, sEdit498{u"sEdit498"}, sEdit499{u"sEdit499"},
-    sEdit500{u"sEdit500"}, sEdit501{u"sEdit501"};
-constexpr ListName sComboBox295{u"sComboBox295"}, sComboBox296{u"sComboBox296"}, sComboBox297{u"sComboBox297"};
-constexpr ButtonName sButton80{u"sButton80"};
-constexpr ImageName Image103{u"Image103"};
 
 const ControlDecl kRoundHoleControls[] = {
     list(sComboBox295, u"Сечение отверстия", kHoleShapes, 0, {Keys::List, {sEdit496}}, {190, 6, 170, -1}),

@@ -3,6 +3,7 @@
 // carrying a rectangular branch let in at the angle k, or (the sheet only) a plain hole.
 #include "calc/adapters/branch_hole_parts.h"
 #include "calc/adapters/branch_and_hole_adapters.h"
+#include "calc/adapters/controls.h"
 #include "calc/common/calculators.h"
 #include "calc/common/fitting_lists.h"
 #include "calc/common/rect_ends.h"
@@ -37,14 +38,6 @@ RectEndsOrder rectEndOrder(const Calculation& run, Metal metal, double t, int n,
 }
 
 // --- The rectangular adapter with a rectangular branch ---
-constexpr EditName sEdit348{u"sEdit348"}, sEdit349{u"sEdit349"}, sEdit350{u"sEdit350"}, sEdit351{u"sEdit351"},
-    sEdit352{u"sEdit352"}, sEdit353{u"sEdit353"}, sEdit354{u"sEdit354"}, sEdit355{u"sEdit355"}, sEdit356{u"sEdit356"};
-constexpr ListName sComboBox246{u"sComboBox246"}, sComboBox247{u"sComboBox247"}, sComboBox248{u"sComboBox248"},
-    sComboBox249{u"sComboBox249"};
-constexpr BoxName sCheckBox45{u"sCheckBox45"};
-constexpr ButtonName sButton55{u"sButton55"};
-constexpr ImageName Image83{u"Image83"};
-constexpr LabelName sLabelInWork{u"sLabel49InWork"};
 
 // The adapter material list: the sheet's metal and thickness (0: by the size).
 constexpr SheetMaterial kRectAdapterMaterials[] = {
@@ -125,11 +118,6 @@ std::optional<PlateMaximum> plateMaximum(const SheetMaterial& m)
 }
 
 // --- The round adapter with a rectangular branch ---
-constexpr EditName sEdit481{u"sEdit481"}, sEdit482{u"sEdit482"}, sEdit483{u"sEdit483"}, sEdit484{u"sEdit484"},
-    sEdit485{u"sEdit485"}, sEdit486{u"sEdit486"}, sEdit487{u"sEdit487"}, sEdit488{u"sEdit488"};
-constexpr ListName sComboBox289{u"sComboBox289"}, sComboBox290{u"sComboBox290"}, sComboBox291{u"sComboBox291"};
-constexpr ButtonName sButton78{u"sButton78"};
-constexpr ImageName Image101{u"Image101"};
 
 const ControlDecl kRoundBranchControls[] = {
     edit(sEdit481, u"k, град.", u"45", {Keys::Digits, {sEdit482}}, {190, 6, 100, -1}),

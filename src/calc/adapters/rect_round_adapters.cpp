@@ -4,6 +4,7 @@
 // angle, the spigot height and the collar length, and with the kind "Пластина" prices a plate.
 #include "calc/adapters/adapter_keys.h"
 #include "calc/adapters/adapter_parts.h"
+#include "calc/adapters/controls.h"
 #include "calc/adapters/round_branch_adapters.h"
 #include "calc/common/calculators.h"
 #include "calc/common/fitting_lists.h"
@@ -67,13 +68,6 @@ void writeEnds(Row& row, const RectEnds& end, const RoundEnds& branch, int n)
 }
 
 // --- Non-standard panel ---
-constexpr EditName sEdit242{u"sEdit242"}, sEdit243{u"sEdit243"}, sEdit244{u"sEdit244"}, sEdit245{u"sEdit245"},
-    sEdit246{u"sEdit246"}, sEdit247{u"sEdit247"}, sEdit248{u"sEdit248"}, sEdit249{u"sEdit249"};
-constexpr ListName sComboBox193{u"sComboBox193"}, sComboBox194{u"sComboBox194"}, sComboBox195{u"sComboBox195"},
-    sComboBox197{u"sComboBox197"};
-constexpr BoxName sCheckBox15{u"sCheckBox15"};
-constexpr ButtonName sButton37{u"sButton37"};
-constexpr ImageName Image69{u"Image69"};
 
 const ControlDecl kNControls[] = {
     edit(sEdit248, u"C, (угол врезки)", u"45", keys::angle(sEdit242), {150, 4, 80, -1}),
@@ -113,14 +107,6 @@ constexpr SnapshotEntry kNEntries[] = {
 const Snapshot kNSnapshot{kNEntries, {ZincList::Fittings, 69, 71}};
 
 // --- Standard panel ---
-constexpr EditName sEdit233{u"sEdit233"}, sEdit234{u"sEdit234"}, sEdit235{u"sEdit235"}, sEdit236{u"sEdit236"},
-    sEdit237{u"sEdit237"};
-constexpr ListName sComboBox187{u"sComboBox187"}, sComboBox188{u"sComboBox188"}, sComboBox189{u"sComboBox189"},
-    sComboBox196{u"sComboBox196"};
-constexpr ButtonName sButton35{u"sButton35"};
-constexpr ImageName Image53{u"Image53"};
-// Hidden: shows the kind's sketch after a row is put back (the kind list's choice is not a user's).
-constexpr ButtonName Image53Refresh{u"Image53Refresh"};
 
 const ControlDecl kControls[] = {
     edit(sEdit235, u"A, мм", u"200", keys::size(sEdit236), {150, 4, 80, -1}),
@@ -137,7 +123,6 @@ const ControlDecl kControls[] = {
     hidden(button(Image53Refresh, u"", {540, 150, 20, -1})),
     image(Image53, u"adapt.gif", {590, 4, 220, 190}),
 };
-
 
 constexpr SnapshotEntry kEntries[] = {
     {55, Field::Text, sEdit235},

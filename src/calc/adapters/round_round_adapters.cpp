@@ -4,6 +4,7 @@
 // the angle, the spigot height and the collar length, and with the kind "Пластина" prices a plate.
 #include "calc/adapters/adapter_keys.h"
 #include "calc/adapters/adapter_parts.h"
+#include "calc/adapters/controls.h"
 #include "calc/adapters/round_branch_adapters.h"
 #include "calc/common/calculators.h"
 #include "calc/common/fitting_lists.h"
@@ -79,13 +80,6 @@ double standardCollar(double diameter)
 }
 
 // --- Non-standard panel ---
-constexpr EditName sEdit271{u"sEdit271"}, sEdit272{u"sEdit272"}, sEdit273{u"sEdit273"}, sEdit274{u"sEdit274"},
-    sEdit275{u"sEdit275"}, sEdit276{u"sEdit276"}, sEdit277{u"sEdit277"};
-constexpr ListName sComboBox211{u"sComboBox211"}, sComboBox212{u"sComboBox212"}, sComboBox213{u"sComboBox213"},
-    sComboBox214{u"sComboBox214"};
-constexpr BoxName sCheckBox21{u"sCheckBox21"};
-constexpr ButtonName sButton41{u"sButton41"};
-constexpr ImageName Image73{u"Image73"};
 
 const ControlDecl kNControls[] = {
     edit(sEdit276, u"a, (угол врезки)", u"45", keys::size(sEdit271), {150, 4, 80, -1}),
@@ -123,12 +117,6 @@ constexpr SnapshotEntry kNEntries[] = {
 const Snapshot kNSnapshot{kNEntries, {ZincList::Fittings, 67, 69}};
 
 // --- Standard panel ---
-constexpr EditName sEdit238{u"sEdit238"}, sEdit239{u"sEdit239"}, sEdit240{u"sEdit240"}, sEdit241{u"sEdit241"};
-constexpr ListName sComboBox190{u"sComboBox190"}, sComboBox191{u"sComboBox191"}, sComboBox192{u"sComboBox192"};
-constexpr ButtonName sButton36{u"sButton36"};
-constexpr ImageName Image68{u"Image68"};
-// Hidden: shows the end connection's sketch after a row is put back.
-constexpr ButtonName Image68Refresh{u"Image68Refresh"};
 
 const ControlDecl kControls[] = {
     edit(sEdit238, u"D, мм", u"200", keys::size(sEdit239), {150, 4, 80, -1}),
@@ -144,7 +132,6 @@ const ControlDecl kControls[] = {
     hidden(button(Image68Refresh, u"", {540, 150, 20, -1})),
     image(Image68, u"adaptkr.gif", {590, 4, 220, 190}),
 };
-
 
 constexpr SnapshotEntry kEntries[] = {
     {55, Field::Text, sEdit238},

@@ -4,6 +4,7 @@
 // rectangular branch-in into a round duct `TabSheet1` "Врезка прямоугольная в диаметр" (standard
 // panel `Panel19`) is the same spigot cut to the curve of a duct of diameter D across its side B.
 #include "calc/branchins/branchins.h"
+#include "calc/branchins/controls.h"
 #include "calc/branchins/sketches.h"
 #include "calc/common/calculators.h"
 #include "calc/common/limits.h"
@@ -76,20 +77,6 @@ const RectConnection& connection(int item)
     return D[kDuctItem[item]];
 }
 
-constexpr EditName LabeledEdit17{u"LabeledEdit17"}, LabeledEdit18{u"LabeledEdit18"}, LabeledEdit19{u"LabeledEdit19"},
-    Edit11{u"Edit11"};
-constexpr ListName ComboBox11{u"ComboBox11"}, sComboBox35{u"sComboBox35"};
-constexpr ButtonName Button8{u"Button8"}, sButton92{u"sButton92"};
-constexpr LabelName Label20{u"Label20"};
-constexpr ImageName Image42{u"Image42"};
-
-constexpr EditName LabeledEdit175{u"LabeledEdit175"}, LabeledEdit176{u"LabeledEdit176"}, LabeledEdit177{u"LabeledEdit177"},
-    LabeledEdit178{u"LabeledEdit178"}, Edit37{u"Edit37"};
-constexpr ListName ComboBox43{u"ComboBox43"}, sComboBox34{u"sComboBox34"};
-constexpr ButtonName Button35{u"Button35"};
-constexpr LabelName Label89{u"Label89"};
-constexpr ImageName Image30{u"Image30"};
-
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit17, u"Введите А, мм", u"100", {Keys::Size, {LabeledEdit18}}, {190, 10, 100, -1}),
     edit(LabeledEdit18, u"Введите В, мм", u"100", {Keys::Size, {LabeledEdit19}}, {190, 40, 100, -1}),
@@ -115,12 +102,6 @@ constexpr ControlDecl kFreeControls[] = {
     image(Image30, u"vrezprampl\\shinotb.gif", {380, 4, 240, 180}),
 };
 
-constexpr EditName LabeledEdit83{u"LabeledEdit83"}, LabeledEdit84{u"LabeledEdit84"}, LabeledEdit85{u"LabeledEdit85"},
-    LabeledEdit86{u"LabeledEdit86"}, Edit28{u"Edit28"};
-constexpr ListName ComboBox31{u"ComboBox31"}, sComboBox36{u"sComboBox36"};
-constexpr ButtonName Button25{u"Button25"};
-constexpr LabelName Label58{u"Label58"};
-
 constexpr ControlDecl kIntoDuctControls[] = {
     edit(LabeledEdit83, u"Введите А, мм", u"250", {Keys::Size, {LabeledEdit84}}, {190, 10, 100, -1}),
     edit(LabeledEdit84, u"Введите В, мм", u"250", {Keys::Size, {LabeledEdit85}}, {190, 40, 100, -1}),
@@ -132,12 +113,6 @@ constexpr ControlDecl kIntoDuctControls[] = {
     button(Button25, u"Расчет", {540, 102, 100, -1}),
     hidden(label(Label58, u"Врезка", {})),
 };
-
-constexpr EditName LabeledEdit179{u"LabeledEdit179"}, LabeledEdit180{u"LabeledEdit180"}, LabeledEdit181{u"LabeledEdit181"},
-    LabeledEdit182{u"LabeledEdit182"}, LabeledEdit183{u"LabeledEdit183"}, Edit38{u"Edit38"};
-constexpr ListName ComboBox44{u"ComboBox44"}, sComboBox37{u"sComboBox37"};
-constexpr ButtonName Button36{u"Button36"};
-constexpr LabelName Label92{u"Label92"};
 
 constexpr ControlDecl kIntoDuctFreeControls[] = {
     edit(LabeledEdit179, u"Введите А, мм", u"100", {Keys::Size, {LabeledEdit180}}, {190, 10, 100, -1}),

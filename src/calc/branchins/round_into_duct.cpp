@@ -3,6 +3,7 @@
 // flanged onto the duct or set on a curved patch plate.
 #include "calc/branchins/branch_ends.h"
 #include "calc/branchins/branchins.h"
+#include "calc/branchins/controls.h"
 #include "calc/branchins/round_body.h"
 #include "calc/branchins/sketches.h"
 #include "calc/common/calculators.h"
@@ -27,14 +28,6 @@ using Material = RoundBranchMaterial;
 constexpr const RoundBranchMaterial (&kMaterials)[17] = kRoundBranchMaterials;
 constexpr auto kMaterialItems = itemTexts(kRoundBranchMaterials);
 constexpr int kSeparator = kRoundBranchSeparator;
-
-constexpr EditName LabeledEdit69{u"LabeledEdit69"}, LabeledEdit70{u"LabeledEdit70"}, LabeledEdit71{u"LabeledEdit71"},
-    Edit23{u"Edit23"};
-constexpr ListName ComboBox26{u"ComboBox26"}, sComboBox114{u"sComboBox114"};
-constexpr BoxName sCheckBox50{u"sCheckBox50"};
-constexpr ButtonName Button20{u"Button20"}, sButton81{u"sButton81"};
-constexpr LabelName Label47{u"Label47"};
-constexpr ImageName Image23{u"Image23"};
 
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit69, u"Введите D, мм", u"100", {Keys::Size, {LabeledEdit70}}, {190, 10, 100, -1}),
@@ -62,14 +55,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
 
 // The non-standard panel `Panel22`: D, the duct and the spigot's length L typed.
 constexpr const FreeRoundMaterial (&kFreeMaterials)[16] = kFreeRoundMaterials;
-
-constexpr EditName LabeledEdit184{u"LabeledEdit184"}, LabeledEdit185{u"LabeledEdit185"}, LabeledEdit186{u"LabeledEdit186"},
-    LabeledEdit187{u"LabeledEdit187"}, Edit39{u"Edit39"};
-constexpr ListName ComboBox45{u"ComboBox45"}, sComboBox115{u"sComboBox115"};
-constexpr BoxName sCheckBox49{u"sCheckBox49"};
-constexpr ButtonName Button37{u"Button37"};
-constexpr LabelName Label93{u"Label93"};
-constexpr ImageName Image44{u"Image44"};
 
 constexpr ControlDecl kFreeControls[] = {
     edit(LabeledEdit184, u"Введите D, мм", u"100", {Keys::Size, {LabeledEdit185}}, {190, 10, 100, -1}),

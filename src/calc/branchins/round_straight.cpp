@@ -2,6 +2,7 @@
 // short round spigot of diameter D let into a duct wall; its length follows from D.
 #include "calc/branchins/branch_ends.h"
 #include "calc/branchins/branchins.h"
+#include "calc/branchins/controls.h"
 #include "calc/branchins/round_body.h"
 #include "calc/branchins/sketches.h"
 #include "calc/common/calculators.h"
@@ -26,12 +27,6 @@ constexpr const RoundBranchMaterial (&kMaterials)[17] = kRoundBranchMaterials;
 constexpr auto kMaterialItems = itemTexts(kRoundBranchMaterials);
 constexpr int kSeparator = kRoundBranchSeparator;
 
-constexpr EditName LabeledEdit9{u"LabeledEdit9"}, LabeledEdit16{u"LabeledEdit16"}, Edit7{u"Edit7"};
-constexpr ListName ComboBox5{u"ComboBox5"}, sComboBox21{u"sComboBox21"}, sComboBox252{u"sComboBox252"};
-constexpr ButtonName Button7{u"Button7"}, sButton58{u"sButton58"};
-constexpr LabelName Label11{u"Label11"};
-constexpr ImageName Image7{u"Image7"};
-
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit9, u"Диаметр D, мм", u"100", {Keys::Size, {LabeledEdit16}}, {190, 10, 100, -1}),
     edit(LabeledEdit16, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox5}}, {190, 40, 100, -1}),
@@ -54,14 +49,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     // Rows written before the second connection was kept come back with "Отбортовка".
     {66, Field::ItemIndex, sComboBox252, Mark::None, 66, u"0"},
 };
-
-// The non-standard panel `Panel16`: D and L typed.
-constexpr EditName LabeledEdit172{u"LabeledEdit172"}, LabeledEdit173{u"LabeledEdit173"}, LabeledEdit174{u"LabeledEdit174"},
-    Edit36{u"Edit36"};
-constexpr ListName ComboBox42{u"ComboBox42"}, sComboBox88{u"sComboBox88"}, sComboBox251{u"sComboBox251"};
-constexpr ButtonName Button34{u"Button34"};
-constexpr LabelName Label88{u"Label88"};
-constexpr ImageName Image35{u"Image35"};
 
 constexpr ControlDecl kFreeControls[] = {
     edit(LabeledEdit172, u"Диаметр D, мм", u"160", {Keys::Size, {LabeledEdit173}}, {190, 10, 100, -1}),

@@ -45,7 +45,7 @@ double numberOf(const forms::Edit& edit)
 class CallState {
 public:
     CallState(Workbench& w, const Call& call)
-        : m_flag(w.control(call.flag)), m_n12(w.menuItem(u"N12"_s)), m_n12Checked(m_n12.checked())
+        : m_flag(w.control(call.flag)), m_n12(set::N12.in(w)), m_n12Checked(m_n12.checked())
     {
         m_flag.setTag(call.mode);
         if (!call.caption.isEmpty()) {
@@ -112,17 +112,17 @@ int Calculation::flag(const QString& name) const
 
 bool Calculation::limitsOn() const
 {
-    return !workbench().menuItem(u"N12"_s).checked();
+    return !set::N12.in(workbench()).checked();
 }
 
 bool Calculation::editMode() const
 {
-    return workbench().menuItem(u"N41"_s).checked();
+    return set::N41.in(workbench()).checked();
 }
 
 double Calculation::retail() const
 {
-    return workbench().menuItem(u"N15"_s).checked() ? number(set::sEdit123) : 1.0;
+    return set::N15.in(workbench()).checked() ? number(set::sEdit123) : 1.0;
 }
 
 double Calculation::smallDiameterWork(double diameter) const

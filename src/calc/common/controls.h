@@ -40,5 +40,6 @@ using ButtonName = Ctl<forms::Button>;
 using ImageName = Ctl<forms::Image>;
 using GridName = Ctl<forms::StringGrid>;
 using RadioName = Ctl<forms::RadioButton>;
+using MenuName = Ctl<forms::MenuItem>;
 
 }  // namespace calc

@@ -82,7 +82,7 @@ QString keptMessage(const std::vector<Kept>& kept)
 class RunState {
 public:
     explicit RunState(Workbench& w)
-        : m_w(w), m_timer(w.timer(u"Timer2"_s)), m_timerOn(m_timer.enabled()), m_n12(w.menuItem(u"N12"_s)),
+        : m_w(w), m_timer(w.timer(u"Timer2"_s)), m_timerOn(m_timer.enabled()), m_n12(set::N12.in(w)),
           m_n12Checked(m_n12.checked()), m_panel(w.control(u"sPanel27"_s))
     {
     }
@@ -143,7 +143,7 @@ void N34Click(Calculators& calculators)
     state.limitsOff();
     set::CheckBox55.in(w).setVisible(true);
     auto& gauge = w.get<forms::Gauge>(u"sGauge1"_s);
-    forms::MenuItem& n12 = w.menuItem(u"N12"_s);
+    forms::MenuItem& n12 = set::N12.in(w);
     forms::Label& suppress = zincDialog(w).label(u"sLabel3"_s);
 
     std::vector<Kept> kept;
@@ -251,7 +251,7 @@ void installEditing(Calculators& calculators)
     forms::StringGrid& grid = w.glavtab;
     grid.onSelectCell = [&w, &calculators, selected = std::move(grid.onSelectCell)](int c, int r, bool& can) {
         if (selected) selected(c, r, can);
-        if (w.menuItem(u"N41"_s).checked()) reopenRow(calculators, r);
+        if (set::N41.in(w).checked()) reopenRow(calculators, r);
     };
 }
 

@@ -47,16 +47,22 @@ namespace calc::set {
 // "Включать ФОТ" in the price and in the cost, and the manual zinc thickness.
 #define STAVLO_CALC_SETTING_BOXES(X) X(sCheckBox7) X(sCheckBox51) X(CheckBox55)
 
+// The menu switches: limits off, retail prices, edit mode.
+#define STAVLO_CALC_SETTING_MENUS(X) X(N12) X(N15) X(N41)
+
 #define STAVLO_CALC_U(text) u##text
 #define STAVLO_CALC_EDIT(n) inline constexpr EditName n{STAVLO_CALC_U(#n)};
 #define STAVLO_CALC_GRID(n) inline constexpr GridName n{STAVLO_CALC_U(#n)};
 #define STAVLO_CALC_BOX(n) inline constexpr BoxName n{STAVLO_CALC_U(#n)};
+#define STAVLO_CALC_MENU(n) inline constexpr MenuName n{STAVLO_CALC_U(#n)};
 STAVLO_CALC_SETTING_EDITS(STAVLO_CALC_EDIT)
 STAVLO_CALC_SETTING_GRIDS(STAVLO_CALC_GRID)
 STAVLO_CALC_SETTING_BOXES(STAVLO_CALC_BOX)
+STAVLO_CALC_SETTING_MENUS(STAVLO_CALC_MENU)
 #undef STAVLO_CALC_EDIT
 #undef STAVLO_CALC_GRID
 #undef STAVLO_CALC_BOX
+#undef STAVLO_CALC_MENU
 
 }  // namespace calc::set
 

@@ -7,6 +7,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
+#include "calc/crosses/controls.h"
 #include "calc/crosses/cross_parts.h"
 #include "calc/crosses/crosses.h"
 #include "calc/tees/tee_materials.h"
@@ -25,16 +26,6 @@ namespace {
 
 constexpr int kProductType = 10034;
 constexpr double kPi = 3.14;
-
-// The standard panel.
-constexpr EditName LabeledEdit227{u"LabeledEdit227"}, LabeledEdit228{u"LabeledEdit228"},
-    LabeledEdit229{u"LabeledEdit229"}, LabeledEdit230{u"LabeledEdit230"}, LabeledEdit231{u"LabeledEdit231"},
-    LabeledEdit232{u"LabeledEdit232"}, LabeledEdit233{u"LabeledEdit233"}, LabeledEdit234{u"LabeledEdit234"};
-constexpr ListName ComboBox54{u"ComboBox54"}, sComboBox1{u"sComboBox1"}, sComboBox52{u"sComboBox52"},
-    sComboBox53{u"sComboBox53"}, sComboBox54{u"sComboBox54"};
-constexpr ButtonName Button44{u"Button44"};
-constexpr LabelName Label111{u"Label111"};
-constexpr ImageName Image54{u"Image54"};
 
 constexpr ControlDecl kStandardControls[] = {
     edit(LabeledEdit227, u"Введите А, мм", u"500", {Keys::Size, {LabeledEdit228}}, {150, 10, 80, -1}),
@@ -71,17 +62,6 @@ constexpr SnapshotEntry kStandardSnapshotEntries[] = {
     {69, Field::ItemIndex, sComboBox54},
     {70, Field::ItemIndex, sComboBox53},
 };
-
-// The non-standard panel.
-constexpr EditName sEdit288{u"sEdit288"}, sEdit289{u"sEdit289"}, sEdit155{u"sEdit155"}, sEdit156{u"sEdit156"},
-    sEdit157{u"sEdit157"}, sEdit158{u"sEdit158"}, sEdit159{u"sEdit159"}, sEdit160{u"sEdit160"}, sEdit163{u"sEdit163"},
-    sEdit174{u"sEdit174"}, sEdit175{u"sEdit175"}, sEdit161{u"sEdit161"}, sEdit162{u"sEdit162"};
-constexpr ListName sComboBox140{u"sComboBox140"}, sComboBox141{u"sComboBox141"}, sComboBox142{u"sComboBox142"},
-    sComboBox143{u"sComboBox143"}, sComboBox144{u"sComboBox144"};
-constexpr BoxName sCheckBox26{u"sCheckBox26"}, sCheckBox27{u"sCheckBox27"}, sCheckBox28{u"sCheckBox28"};
-constexpr ButtonName sButton22{u"sButton22"};
-constexpr LabelName Label12{u"Label12"};
-constexpr ImageName Image15{u"Image15"};
 
 // Connection 1 of the non-standard panel offers no flange.
 constexpr auto kFirstEndItems = [] {

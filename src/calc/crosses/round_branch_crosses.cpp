@@ -7,10 +7,10 @@
 #include "calc/common/rails.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
+#include "calc/crosses/controls.h"
 #include "calc/crosses/cross_parts.h"
 #include "calc/crosses/crosses.h"
 #include "util/numbers.h"
-
 
 #include <algorithm>
 #include <cmath>
@@ -23,16 +23,6 @@ namespace {
 
 constexpr double kDegree = 0.017453292519943295;
 constexpr double kPi = 3.14;
-
-// The cross with two round branches.
-constexpr EditName sEdit322{u"sEdit322"}, sEdit323{u"sEdit323"}, sEdit324{u"sEdit324"}, sEdit325{u"sEdit325"},
-    sEdit326{u"sEdit326"}, sEdit332{u"sEdit332"}, sEdit327{u"sEdit327"}, sEdit328{u"sEdit328"}, sEdit329{u"sEdit329"},
-    sEdit330{u"sEdit330"}, sEdit331{u"sEdit331"};
-constexpr ListName sComboBox236{u"sComboBox236"}, sComboBox237{u"sComboBox237"}, sComboBox238{u"sComboBox238"},
-    sComboBox239{u"sComboBox239"}, sComboBox240{u"sComboBox240"};
-constexpr BoxName sCheckBox38{u"sCheckBox38"}, sCheckBox39{u"sCheckBox39"}, sCheckBox40{u"sCheckBox40"};
-constexpr ButtonName sButton49{u"sButton49"};
-constexpr ImageName Image81{u"Image81"};
 
 constexpr ControlDecl kRoundControls[] = {
     image(Image81, u"11101101.gif", {10, 10, 240, 240}),
@@ -80,16 +70,6 @@ constexpr SnapshotEntry kRoundSnapshotEntries[] = {
     {72, Field::ItemIndex, sComboBox238},
     {73, Field::ItemIndex, sComboBox240},
 };
-
-// The cross with a rectangular and a round branch.
-constexpr EditName sEdit336{u"sEdit336"}, sEdit337{u"sEdit337"}, sEdit338{u"sEdit338"}, sEdit339{u"sEdit339"},
-    sEdit340{u"sEdit340"}, sEdit346{u"sEdit346"}, sEdit347{u"sEdit347"}, sEdit341{u"sEdit341"}, sEdit342{u"sEdit342"},
-    sEdit343{u"sEdit343"}, sEdit344{u"sEdit344"}, sEdit345{u"sEdit345"};
-constexpr ListName sComboBox241{u"sComboBox241"}, sComboBox242{u"sComboBox242"}, sComboBox243{u"sComboBox243"},
-    sComboBox244{u"sComboBox244"}, sComboBox245{u"sComboBox245"};
-constexpr BoxName sCheckBox42{u"sCheckBox42"}, sCheckBox43{u"sCheckBox43"}, sCheckBox44{u"sCheckBox44"};
-constexpr ButtonName sButton50{u"sButton50"};
-constexpr ImageName Image82{u"Image82"};
 
 constexpr ControlDecl kMixedControls[] = {
     image(Image82, u"11111101.gif", {10, 10, 240, 240}),

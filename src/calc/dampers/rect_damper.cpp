@@ -7,6 +7,7 @@
 #include "calc/common/rect_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/dampers/controls.h"
 #include "calc/dampers/damper_parts.h"
 #include "calc/dampers/dampers.h"
 #include "util/numbers.h"
@@ -20,18 +21,6 @@ namespace calc::dampers {
 namespace col = estimate::col;
 
 namespace {
-
-constexpr EditName LabeledEdit75{u"LabeledEdit75"}, LabeledEdit76{u"LabeledEdit76"}, LabeledEdit77{u"LabeledEdit77"},
-    Edit25{u"Edit25"};
-constexpr ListName ComboBox28{u"ComboBox28"}, sComboBox32{u"sComboBox32"}, sComboBox33{u"sComboBox33"};
-constexpr ButtonName Button22{u"Button22"};
-constexpr LabelName Label52{u"Label52"};
-
-constexpr EditName sEdit142{u"sEdit142"}, sEdit143{u"sEdit143"}, sEdit146{u"sEdit146"}, sEdit144{u"sEdit144"},
-    sEdit145{u"sEdit145"};
-constexpr ListName sComboBox131{u"sComboBox131"}, sComboBox132{u"sComboBox132"}, sComboBox133{u"sComboBox133"};
-constexpr ButtonName sButton20{u"sButton20"};
-constexpr LabelName Label8{u"Label8"};
 
 constexpr auto kEnds32 = damperEndItems(u"------------");
 constexpr auto kEnds33 = damperEndItems(u"--------------");

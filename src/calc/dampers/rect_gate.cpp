@@ -5,6 +5,7 @@
 #include "calc/common/rect_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/dampers/controls.h"
 #include "calc/dampers/damper_parts.h"
 #include "calc/dampers/dampers.h"
 #include "util/numbers.h"
@@ -21,13 +22,6 @@ namespace {
 
 constexpr auto& kMaterials = kRectSheetMaterials;
 constexpr auto kMaterialItems = itemTexts(kMaterials);
-
-constexpr EditName LabeledEdit80{u"LabeledEdit80"}, LabeledEdit81{u"LabeledEdit81"}, LabeledEdit82{u"LabeledEdit82"},
-    Edit27{u"Edit27"};
-constexpr ListName ComboBox30{u"ComboBox30"}, sComboBox44{u"sComboBox44"}, sComboBox45{u"sComboBox45"};
-constexpr ButtonName Button24{u"Button24"};
-constexpr LabelName Label56{u"Label56"};
-constexpr ImageName Image27{u"Image27"};
 
 constexpr auto kEnds44 = damperEndItems(u"----------");
 constexpr auto kEnds45 = damperEndItems(u"-----------");

@@ -5,6 +5,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
+#include "calc/dampers/controls.h"
 #include "calc/dampers/damper_parts.h"
 #include "calc/dampers/dampers.h"
 #include "calc/dampers/round_damper_ends.h"
@@ -17,17 +18,6 @@ namespace calc::dampers {
 namespace col = estimate::col;
 
 namespace {
-
-constexpr EditName LabeledEdit72{u"LabeledEdit72"}, LabeledEdit74{u"LabeledEdit74"}, Edit24{u"Edit24"};
-constexpr ListName ComboBox27{u"ComboBox27"}, sComboBox126{u"sComboBox126"}, sComboBox127{u"sComboBox127"};
-constexpr ButtonName Button21{u"Button21"};
-constexpr LabelName Label51{u"Label51"};
-
-constexpr EditName LabeledEdit73{u"LabeledEdit73"}, LabeledEdit196{u"LabeledEdit196"}, LabeledEdit197{u"LabeledEdit197"},
-    Edit41{u"Edit41"};
-constexpr ListName ComboBox47{u"ComboBox47"}, sComboBox128{u"sComboBox128"}, sComboBox129{u"sComboBox129"};
-constexpr ButtonName Button39{u"Button39"};
-constexpr LabelName Label98{u"Label98"};
 
 constexpr int kLeft = 520;  // one column of inputs under their captions
 constexpr ControlDecl kControls[] = {

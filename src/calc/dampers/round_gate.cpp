@@ -3,6 +3,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
+#include "calc/dampers/controls.h"
 #include "calc/dampers/damper_parts.h"
 #include "calc/dampers/dampers.h"
 #include "calc/dampers/round_damper_ends.h"
@@ -47,12 +48,6 @@ constexpr GateMaterial kMaterials[] = {
     {u"Сталь 1,2 мм", Metal::Steel, 1.2, u"Сталь", false, 60, true},
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
-
-constexpr EditName LabeledEdit78{u"LabeledEdit78"}, LabeledEdit79{u"LabeledEdit79"}, Edit26{u"Edit26"};
-constexpr ListName ComboBox29{u"ComboBox29"}, sComboBox124{u"sComboBox124"}, sComboBox125{u"sComboBox125"};
-constexpr ButtonName Button23{u"Button23"};
-constexpr LabelName Label54{u"Label54"};
-constexpr ImageName Image26{u"Image26"};
 
 constexpr int kLeft = 390;  // one column of inputs under their captions
 constexpr ControlDecl kControls[] = {

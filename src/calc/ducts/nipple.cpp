@@ -4,6 +4,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/ducts/controls.h"
 #include "calc/ducts/ducts.h"
 #include "util/numbers.h"
 
@@ -25,12 +26,6 @@ constexpr SheetMaterial kMaterials[] = {
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
 constexpr const char16_t* kNoConnection[] = {u"---", u"Без соединения", u"---"};
-
-constexpr EditName LabeledEdit14{u"LabeledEdit14"}, LabeledEdit15{u"LabeledEdit15"}, Edit10{u"Edit10"};
-constexpr ListName ComboBox9{u"ComboBox9"}, sComboBox167{u"sComboBox167"}, sComboBox168{u"sComboBox168"};
-constexpr ButtonName Button6{u"Button6"};
-constexpr LabelName Label17{u"Label17"};
-constexpr ImageName Image6{u"Image6"};
 
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit14, u"Диаметр, мм", u"100", {Keys::Size, {LabeledEdit15}}, {190, 10, 100, -1}),

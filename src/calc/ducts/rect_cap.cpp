@@ -8,6 +8,7 @@
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/ducts/controls.h"
 #include "calc/ducts/ducts.h"
 #include "util/numbers.h"
 #include "util/paths.h"
@@ -53,13 +54,6 @@ constexpr CapOption kOptions[] = {
     {u"Конденсатоотвод", Option::Drain, u"/конд.", u"zprshkon.gif", u"zprkon.gif"},
 };
 constexpr auto kOptionItems = itemTexts(kOptions);
-
-constexpr EditName LabeledEdit10{u"LabeledEdit10"}, LabeledEdit12{u"LabeledEdit12"}, LabeledEdit13{u"LabeledEdit13"},
-    Edit9{u"Edit9"};
-constexpr ListName ComboBox7{u"ComboBox7"}, sComboBox19{u"sComboBox19"}, sComboBox250{u"sComboBox250"};
-constexpr ButtonName Button5{u"Button5"}, sButton56{u"sButton56"};
-constexpr LabelName Label15{u"Label15"};
-constexpr ImageName Image5{u"Image5"};
 
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit10, u"Введите А, мм", u"100", {Keys::Size, {LabeledEdit12}}, {190, 10, 100, -1}),

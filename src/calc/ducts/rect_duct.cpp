@@ -7,6 +7,7 @@
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/ducts/controls.h"
 #include "calc/ducts/ducts.h"
 #include "forms/ui.h"
 #include "util/numbers.h"
@@ -55,14 +56,6 @@ constexpr DuctMaterial kMaterials[] = {
     {u"Сталь 1,2 мм", Metal::Steel, 1.2, 5000, Pricing::WeldedSteel, true},
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
-
-constexpr EditName LabeledEdit1{u"LabeledEdit1"}, LabeledEdit2{u"LabeledEdit2"}, LabeledEdit3{u"LabeledEdit3"},
-    LabeledEdit144{u"LabeledEdit144"}, Edit3{u"Edit3"};
-constexpr ListName ComboBox3{u"ComboBox3"}, sComboBox4{u"sComboBox4"}, sComboBox5{u"sComboBox5"};
-constexpr BoxName sCheckBox12{u"sCheckBox12"};
-constexpr ButtonName Button1{u"Button1"};
-constexpr LabelName Label1{u"Label1"}, sLabel2001{u"sLabel2001"}, sLabel2002{u"sLabel2002"};
-constexpr ImageName Image14{u"Image14"};
 
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit1, u"Введите А, мм", u"100", {Keys::Size, {LabeledEdit2}}, {190, 10, 100, -1}),

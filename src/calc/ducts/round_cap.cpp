@@ -10,6 +10,7 @@
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/ducts/controls.h"
 #include "calc/ducts/ducts.h"
 #include "util/numbers.h"
 
@@ -90,13 +91,6 @@ const RoundConnection& roundEnd(const CapConnection& c)
     if (c.end == kSealEnd) return kRoundDuctConnections[9];
     return c.end >= 0 ? kRoundConnections[c.end] : none;
 }
-
-constexpr EditName LabeledEdit7{u"LabeledEdit7"}, LabeledEdit8{u"LabeledEdit8"}, Edit4{u"Edit4"};
-constexpr ListName ComboBox1{u"ComboBox1"}, sComboBox169{u"sComboBox169"};
-constexpr BoxName sCheckBox13{u"sCheckBox13"};
-constexpr ButtonName Button3{u"Button3"}, RoundCapPicture{u"RoundCapPicture"};
-constexpr LabelName Label4{u"Label4"};
-constexpr ImageName Image3{u"Image3"};
 
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit7, u"Диаметр, мм", u"100", {Keys::Size, {LabeledEdit8}}, {190, 10, 100, -1}),

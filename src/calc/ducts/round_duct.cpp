@@ -10,6 +10,7 @@
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/ducts/controls.h"
 #include "calc/ducts/ducts.h"
 #include "settings/input_filters.h"
 #include "util/numbers.h"
@@ -56,12 +57,6 @@ constexpr SeamMaterial kMaterials[] = {
     {u"Сталь 1,2 мм", Metal::Steel, 1.2, Pricing::WeldedSteel, Thin::No},
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
-
-constexpr EditName Edit1{u"Edit1"}, Edit5{u"Edit5"}, sEdit95{u"sEdit95"}, Edit2{u"Edit2"};
-constexpr ListName ComboBox2{u"ComboBox2"}, sComboBox13{u"sComboBox13"}, sComboBox14{u"sComboBox14"};
-constexpr ButtonName BitBtn1{u"BitBtn1"};
-constexpr LabelName Label7{u"Label7"};
-constexpr ImageName Image34{u"Image34"};
 
 constexpr ControlDecl kControls[] = {
     edit(Edit1, u"Диаметр воздуховода", u"100", {Keys::Size, {Edit5}}, {145, 10, 90, -1}),

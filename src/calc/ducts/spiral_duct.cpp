@@ -7,6 +7,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/ducts/controls.h"
 #include "calc/ducts/ducts.h"
 #include "util/numbers.h"
 
@@ -62,13 +63,6 @@ constexpr SpiralMaterial kMaterials[] = {
     {u"Сталь 1 мм", Metal::Steel, 1, kSteel, 6},      // "Сталь 1 мм"
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
-
-constexpr ListName ComboBox53{u"ComboBox53"}, sComboBox104{u"sComboBox104"}, sComboBox101{u"sComboBox101"},
-    sComboBox102{u"sComboBox102"}, sComboBox103{u"sComboBox103"};
-constexpr EditName sEdit124{u"sEdit124"}, sEdit125{u"sEdit125"};
-constexpr ButtonName sButton17{u"sButton17"};
-constexpr LabelName Label5{u"Label5"};
-constexpr ImageName Image33{u"Image33"};
 
 constexpr ControlDecl kControls[] = {
     list(ComboBox53, u"Диаметр воздуховода", kDiameters, 0, {Keys::List, {sComboBox104}}, {145, 10, 90, -1}),

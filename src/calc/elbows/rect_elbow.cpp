@@ -7,6 +7,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/elbows/controls.h"
 #include "calc/elbows/elbow_parts.h"
 #include "calc/elbows/elbows.h"
 #include "util/numbers.h"
@@ -21,22 +22,6 @@ namespace calc::elbows {
 namespace col = estimate::col;
 
 namespace {
-
-constexpr EditName LabeledEdit4{u"LabeledEdit4"}, LabeledEdit5{u"LabeledEdit5"}, LabeledEdit6{u"LabeledEdit6"},
-    Edit6{u"Edit6"}, sEdit527{u"sEdit527"}, sEdit530{u"sEdit530"}, sEdit531{u"sEdit531"};
-constexpr ListName ComboBox10{u"ComboBox10"}, ComboBox4{u"ComboBox4"}, sComboBox12{u"sComboBox12"},
-    sComboBox98{u"sComboBox98"};
-constexpr RadioName sRadioButton27{u"sRadioButton27"}, sRadioButton28{u"sRadioButton28"},
-    RadioButton11{u"RadioButton11"}, RadioButton12{u"RadioButton12"};
-constexpr ButtonName Button2{u"Button2"}, Button33{u"Button33"}, sButton52{u"sButton52"};
-constexpr ImageName Image2{u"Image2"}, Image39{u"Image39"};
-constexpr LabelName sLabelRadius{u"sLabelElbowRadius"};
-
-constexpr EditName sEdit115{u"sEdit115"}, LabeledEdit148{u"LabeledEdit148"}, sEdit250{u"sEdit250"},
-    LabeledEdit150{u"LabeledEdit150"}, sEdit532{u"sEdit532"}, LabeledEdit153{u"LabeledEdit153"},
-    LabeledEdit152{u"LabeledEdit152"}, LabeledEdit151{u"LabeledEdit151"}, Edit35{u"Edit35"};
-constexpr ListName ComboBox41{u"ComboBox41"}, sComboBox3{u"sComboBox3"}, sComboBox2{u"sComboBox2"};
-constexpr BoxName sCheckBox41{u"sCheckBox41"};
 
 // The standard angles: the name, the share of the bend in the area, the work share and the
 // coefficient id of the prices.

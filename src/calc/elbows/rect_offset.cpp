@@ -6,6 +6,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/elbows/controls.h"
 #include "calc/elbows/elbow_parts.h"
 #include "calc/elbows/elbows.h"
 #include "util/numbers.h"
@@ -22,14 +23,6 @@ namespace col = estimate::col;
 namespace {
 
 constexpr int kRectOffsetCode = 10021;
-
-constexpr EditName LabeledEdit64{u"LabeledEdit64"}, LabeledEdit65{u"LabeledEdit65"}, sEdit606{u"sEdit606"},
-    sEdit607{u"sEdit607"}, LabeledEdit66{u"LabeledEdit66"}, LabeledEdit67{u"LabeledEdit67"},
-    LabeledEdit68{u"LabeledEdit68"}, Edit22{u"Edit22"};
-constexpr ListName ComboBox25{u"ComboBox25"}, sComboBox42{u"sComboBox42"}, sComboBox43{u"sComboBox43"};
-constexpr ButtonName Button19{u"Button19"};
-constexpr LabelName Label45{u"Label45"};
-constexpr ImageName Image22{u"Image22"};
 
 constexpr RectConnection kConnections1[] = STAVLO_FITTING_CONNECTIONS(u"----------");
 constexpr auto kConnectionItems1 = itemTexts(kConnections1);

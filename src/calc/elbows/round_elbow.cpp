@@ -10,6 +10,7 @@
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/elbows/controls.h"
 #include "calc/elbows/elbow_parts.h"
 #include "calc/elbows/elbows.h"
 #include "util/numbers.h"
@@ -40,18 +41,6 @@ const std::array<const char16_t*, 22> kRoundFittingConnectionItems = itemTexts(k
 namespace {
 
 constexpr int kRoundElbowCode = 10022;
-
-constexpr ListName ComboBox13{u"ComboBox13"}, sComboBox93{u"sComboBox93"}, ComboBox12{u"ComboBox12"},
-    sComboBox95{u"sComboBox95"}, sComboBox94{u"sComboBox94"};
-constexpr EditName LabeledEdit21{u"LabeledEdit21"}, Edit12{u"Edit12"};
-constexpr ButtonName Button9{u"Button9"}, sButton51{u"sButton51"}, sButton16{u"sButton16"};
-constexpr ImageName Image9{u"Image9"}, Image40{u"Image40"};
-constexpr RadioName sRadioButton1{u"sRadioButton1"}, sRadioButton2{u"sRadioButton2"};
-
-constexpr EditName sEdit119{u"sEdit119"}, sEdit120{u"sEdit120"}, sEdit121{u"sEdit121"}, sEdit114{u"sEdit114"},
-    sEdit118{u"sEdit118"};
-constexpr ListName sComboBox97{u"sComboBox97"}, sComboBox99{u"sComboBox99"}, sComboBox100{u"sComboBox100"};
-constexpr BoxName sCheckBox46{u"sCheckBox46"};
 
 struct RoundAngle {
     const char16_t* text;
@@ -92,7 +81,6 @@ constexpr RoundMaterial kMaterials[] = {
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
 constexpr int kMaterialSeparator = 2;
-
 
 const ControlDecl kControls[] = {
     list(ComboBox13, u"Угол отвода", kAngleItems, k90, {Keys::List, {sComboBox93}}, {190, 10, 100, -1}),

@@ -7,6 +7,7 @@
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/elbows/controls.h"
 #include "calc/elbows/elbow_parts.h"
 #include "calc/elbows/elbows.h"
 #include "util/numbers.h"
@@ -22,12 +23,6 @@ namespace col = estimate::col;
 namespace {
 
 constexpr int kRoundOffsetCode = 10028;
-
-constexpr EditName LabeledEdit102{u"LabeledEdit102"}, LabeledEdit103{u"LabeledEdit103"},
-    LabeledEdit104{u"LabeledEdit104"}, LabeledEdit105{u"LabeledEdit105"}, Edit33{u"Edit33"};
-constexpr ListName ComboBox38{u"ComboBox38"}, sComboBox137{u"sComboBox137"}, sComboBox138{u"sComboBox138"};
-constexpr ButtonName Button31{u"Button31"};
-constexpr LabelName Label70{u"Label70"};
 
 constexpr const auto& kMaterials = kRoundFittingMaterials;
 constexpr auto kMaterialItems = itemTexts(kMaterials);

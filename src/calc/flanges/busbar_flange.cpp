@@ -8,6 +8,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/flanges/controls.h"
 #include "calc/flanges/flanges.h"
 #include "util/numbers.h"
 
@@ -20,7 +21,6 @@ namespace calc::flanges {
 namespace col = estimate::col;
 
 namespace {
-
 
 // A bar kind: the rail frame it is (purchase prices, codes and columns), its own prices of a metre of
 // bar and of a corner, whether the stainless coefficient applies, and the material text.
@@ -49,12 +49,6 @@ constexpr KindItem kKinds[] = {
 constexpr auto kKindItems = itemTexts(kKinds);
 
 constexpr Ctl<forms::TabSheet> sTabSheet18{u"sTabSheet18"};
-constexpr EditName sEdit88{u"sEdit88"}, sEdit89{u"sEdit89"}, sEdit90{u"sEdit90"}, sEdit91{u"sEdit91"};
-constexpr ListName sComboBox84{u"sComboBox84"};
-constexpr BoxName sCheckBox135{u"sCheckBox135"};
-constexpr ButtonName sButton12{u"sButton12"};
-constexpr LabelName sLabel532{u"sLabel532"}, BusBarFlangeNote{u"BusBarFlangeNote"};
-constexpr ImageName Image66{u"Image66"};
 
 constexpr ControlDecl kControls[] = {
     edit(sEdit88, u"Введите А, мм", u"100", {Keys::Size, {sEdit89}}, {190, 10, 100, -1}),
@@ -81,7 +75,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
 };
 // Restoring a row ends with "Принять" of the zinc-thickness dialog.
 constexpr const char16_t* kThenClick[] = {u"TOKBottomDlg1.OKBtn"};
-
 
 // The kind the user chose, or by the larger side: corner 65 up to 399 mm, corner 95 up to 999 mm,
 // bar 30 up to 9000 mm; none beyond.

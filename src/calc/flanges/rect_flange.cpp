@@ -7,6 +7,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/flanges/controls.h"
 #include "calc/flanges/flanges.h"
 #include "util/numbers.h"
 
@@ -59,13 +60,6 @@ constexpr Material kMaterials[] = {
     {u"Нерж. 3 мм", 3, 0, 1, sEdit602, K::Stainless, fromGrid(TabMatNer, u"3"), u"Лист нерж.", 0, sEdit554},
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
-
-constexpr EditName sEdit525{u"sEdit525"}, sEdit526{u"sEdit526"}, sEdit597{u"sEdit597"}, sEdit528{u"sEdit528"}, sEdit529{u"sEdit529"};
-constexpr ListName sComboBox302{u"sComboBox302"};
-constexpr BoxName sCheckBox56{u"sCheckBox56"};
-constexpr ButtonName sButton84{u"sButton84"};
-constexpr LabelName RectFlangeNote{u"RectFlangeNote"};
-constexpr ImageName Image90{u"Image90"};
 
 constexpr ControlDecl kControls[] = {
     edit(sEdit525, u"А, мм", u"100", {Keys::Digits, {sEdit526}}, {190, 6, 100, -1}),

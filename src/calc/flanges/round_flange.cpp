@@ -7,6 +7,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/flanges/controls.h"
 #include "calc/flanges/flanges.h"
 #include "util/numbers.h"
 
@@ -67,12 +68,6 @@ constexpr Material kMaterials[] = {
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
 
-constexpr EditName sEdit13{u"sEdit13"}, sEdit14{u"sEdit14"}, sEdit17{u"sEdit17"}, sEdit596{u"sEdit596"};
-constexpr ListName sComboBox7{u"sComboBox7"};
-constexpr BoxName sCheckBox9{u"sCheckBox9"}, sCheckBox55{u"sCheckBox55"};
-constexpr ButtonName sButton2{u"sButton2"};
-constexpr LabelName sLabel365{u"sLabel365"};
-
 constexpr ControlDecl kControls[] = {
     edit(sEdit13, u"Диаметр, мм", u"315", {Keys::Size, {sEdit14}}, {190, 10, 100, -1}),
     edit(sEdit14, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit596, sComboBox7, sEdit17, sButton2}},
@@ -108,7 +103,6 @@ constexpr int kFits[] = {1, 2, 4, 5, 6, 12, 13, 14, 15, 16, 18, 19, 22, 26, 20, 
 constexpr CallMode kCallModes[] = {
     {u"TolUVoz", 3}, {u"TolUPer", 3}, {u"TolUOtv", 3}, {u"TolUTr", 3}, {u"FlanTag", 1},
 };
-
 
 // Without a chosen material: sheet steel 2 mm up to 280 mm, angle 25 up to 999 mm, angle 32 up to
 // 6000 mm; none beyond.

@@ -6,6 +6,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/grilles/controls.h"
 #include "calc/grilles/grille_connection.h"
 #include "calc/grilles/grille_materials.h"
 #include "calc/grilles/grilles.h"
@@ -29,10 +30,6 @@ constexpr std::array<const char16_t*, 19> kConnections = [] {
 }();
 
 constexpr Ctl<forms::TabSheet> sTabSheet43{u"sTabSheet43"};
-constexpr EditName sEdit281{u"sEdit281"}, sEdit282{u"sEdit282"}, sEdit286{u"sEdit286"}, sEdit283{u"sEdit283"}, sEdit284{u"sEdit284"};
-constexpr ListName sComboBox216{u"sComboBox216"}, sComboBox217{u"sComboBox217"};
-constexpr ButtonName sButton43{u"sButton43"};
-constexpr ImageName Image75{u"Image75"};
 
 constexpr ControlDecl kControls[] = {
     edit(sEdit281, u"Введите А, мм", u"100", {Keys::Size, {sEdit282}}, {190, 6, 100, -1}),

@@ -8,6 +8,7 @@
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/grilles/controls.h"
 #include "calc/grilles/grille_materials.h"
 #include "calc/grilles/grilles.h"
 #include "util/numbers.h"
@@ -53,13 +54,6 @@ constexpr Material kMaterials[] = {
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
 constexpr const char16_t* kConnections[] = {u"Стандартный(Звезд.)", u"Без соединения"};
-
-constexpr EditName sEdit107{u"sEdit107"}, sEdit110{u"sEdit110"}, sEdit189{u"sEdit189"}, sEdit108{u"sEdit108"}, sEdit109{u"sEdit109"};
-constexpr ListName sComboBox92{u"sComboBox92"}, sComboBox209{u"sComboBox209"};
-constexpr BoxName sCheckBox4{u"sCheckBox4"};
-constexpr ButtonName sButton15{u"sButton15"};
-constexpr LabelName sLabel774{u"sLabel774"}, sLabel775{u"sLabel775"}, Label2{u"Label2"};
-constexpr ImageName Image37{u"Image37"};
 
 constexpr ControlDecl kControls[] = {
     edit(sEdit107, u"D, мм", u"160", {Keys::Digits, {sEdit110}}, {190, 6, 100, -1}),

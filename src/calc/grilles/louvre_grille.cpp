@@ -8,6 +8,7 @@
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/grilles/controls.h"
 #include "calc/grilles/grille_connection.h"
 #include "calc/grilles/grille_materials.h"
 #include "calc/grilles/grilles.h"
@@ -31,13 +32,6 @@ constexpr RectConnection kFrameConnections[] = {
     kRectConnections[4], kRectConnections[5], kRectConnections[6],
 };
 constexpr auto kFrameConnectionItems = itemTexts(kFrameConnections);
-
-constexpr EditName sEdit25{u"sEdit25"}, sEdit26{u"sEdit26"}, sEdit27{u"sEdit27"}, sEdit28{u"sEdit28"}, sEdit29{u"sEdit29"};
-constexpr ListName sComboBox47{u"sComboBox47"}, sComboBox49{u"sComboBox49"}, sComboBox48{u"sComboBox48"};
-constexpr BoxName sCheckBox48{u"sCheckBox48"};
-constexpr ButtonName sButton5{u"sButton5"}, sButton57{u"sButton57"};
-constexpr LabelName sLabel692{u"sLabel692"}, sLabel693{u"sLabel693"};
-constexpr ImageName Image59{u"Image59"};
 
 constexpr ControlDecl kControls[] = {
     edit(sEdit25, u"Введите А, мм", u"100", {Keys::Size, {sEdit26}}, {190, 6, 100, -1}),

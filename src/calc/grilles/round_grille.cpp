@@ -8,6 +8,7 @@
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/grilles/controls.h"
 #include "calc/grilles/grille_materials.h"
 #include "calc/grilles/grilles.h"
 #include "util/numbers.h"
@@ -55,12 +56,6 @@ constexpr Connection kConnections[] = {
     {u"Рез. уплотнитель", Seal::Rubber, u"упл."},
 };
 constexpr auto kConnectionItems = itemTexts(kConnections);
-
-constexpr EditName sEdit92{u"sEdit92"}, sEdit93{u"sEdit93"}, sEdit94{u"sEdit94"};
-constexpr ListName sComboBox85{u"sComboBox85"}, sComboBox170{u"sComboBox170"};
-constexpr ButtonName sButton14{u"sButton14"};
-constexpr LabelName sLabel230{u"sLabel230"};
-constexpr ImageName Image67{u"Image67"};
 
 constexpr ControlDecl kControls[] = {
     edit(sEdit92, u"Диаметр, мм", u"100", {Keys::Size, {sEdit93}}, {190, 10, 100, -1}),

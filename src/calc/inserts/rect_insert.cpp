@@ -8,6 +8,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/inserts/controls.h"
 #include "calc/inserts/fabric.h"
 #include "calc/inserts/inserts.h"
 #include "util/numbers.h"
@@ -28,13 +29,6 @@ constexpr RectConnection kConnections[] = {
     kRectConnections[6], kRectConnections[1], kRectConnections[2],
 };
 constexpr auto kConnectionItems = itemTexts(kConnections);
-
-constexpr EditName sEdit1{u"sEdit1"}, sEdit2{u"sEdit2"}, sEdit3{u"sEdit3"}, sEdit4{u"sEdit4"};
-constexpr ListName sComboBox6{u"sComboBox6"}, sComboBox50{u"sComboBox50"}, sComboBox51{u"sComboBox51"};
-constexpr BoxName sCheckBox8{u"sCheckBox8"};
-constexpr ButtonName sButton1{u"sButton1"};
-constexpr LabelName sLabel390{u"sLabel390"};
-constexpr ImageName Image61{u"Image61"};
 
 constexpr ControlDecl kControls[] = {
     edit(sEdit1, u"Введите А, мм", u"100", {Keys::Size, {sEdit2}}, {190, 6, 100, -1}),

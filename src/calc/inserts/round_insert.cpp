@@ -9,6 +9,7 @@
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/flanges/flanges.h"
+#include "calc/inserts/controls.h"
 #include "calc/inserts/fabric.h"
 #include "calc/inserts/inserts.h"
 #include "util/numbers.h"
@@ -22,12 +23,6 @@ namespace col = estimate::col;
 namespace {
 
 constexpr const char16_t* kMaterials[] = {u"Оцинковка", u"Нержавейка"};
-constexpr EditName sEdit18{u"sEdit18"}, sEdit19{u"sEdit19"}, sEdit20{u"sEdit20"};
-constexpr ListName sComboBox9{u"sComboBox9"}, sComboBox8{u"sComboBox8"}, sComboBox11{u"sComboBox11"}, sComboBox139{u"sComboBox139"};
-constexpr BoxName sCheckBox10{u"sCheckBox10"};
-constexpr ButtonName sButton3{u"sButton3"};
-constexpr LabelName sLabel364{u"sLabel364"}, NipTag{u"NipTag"};
-constexpr ImageName Image60{u"Image60"};
 
 constexpr ControlDecl kControls[] = {
     edit(sEdit18, u"Диаметр, мм", u"315", {Keys::Size, {sEdit19}}, {190, 10, 100, -1}),

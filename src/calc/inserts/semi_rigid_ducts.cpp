@@ -5,6 +5,7 @@
 #include "calc/common/pricing_rules.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/workbench.h"
+#include "calc/inserts/controls.h"
 #include "calc/inserts/inserts.h"
 #include "util/numbers.h"
 
@@ -34,12 +35,6 @@ constexpr OvalSize kOvalSizes[] = {
     {u"339x100", 0.339, 0.1, 0.792},          {u"--- 441x100 ---", 0.441, 0.1, 0.996},
 };
 constexpr auto kOvalItems = itemTexts(kOvalSizes);
-
-constexpr EditName LabeledEdit211{u"LabeledEdit211"}, sEdit357{u"sEdit357"}, LabeledEdit212{u"LabeledEdit212"}, LabeledEdit213{u"LabeledEdit213"}, sEdit358{u"sEdit358"}, LabeledEdit214{u"LabeledEdit214"};
-constexpr ListName ComboBox49{u"ComboBox49"}, ComboBox50{u"ComboBox50"}, ComboBox51{u"ComboBox51"}, ComboBox52{u"ComboBox52"};
-constexpr ButtonName Button42{u"Button42"}, Button43{u"Button43"};
-constexpr LabelName Label107{u"Label107"}, Label109{u"Label109"};
-constexpr ImageName Image62{u"Image62"}, Image63{u"Image63"};
 
 constexpr ControlDecl kRoundControls[] = {
     list(ComboBox49, u"Выберите диаметр", kDiameters, 0, {Keys::List, {LabeledEdit211}}, {190, 10, 100, -1}),

@@ -6,6 +6,7 @@
 #include "calc/common/rect_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/plates/controls.h"
 #include "calc/plates/plates.h"
 #include "calc/plates/spigot_plate.h"
 #include "util/numbers.h"
@@ -144,11 +145,6 @@ void priceRectSpigotPlate(Calculation& run, const RectSpigotPlate& p, const Plat
 constexpr ButtonName kRefreshPictures[] = {ButtonName{u"sButton54"}};
 
 // --- The rectangular plate with a rectangular spigot ---
-constexpr EditName sEdit453{u"sEdit453"}, sEdit454{u"sEdit454"}, sEdit455{u"sEdit455"}, sEdit456{u"sEdit456"},
-    sEdit457{u"sEdit457"}, sEdit458{u"sEdit458"}, sEdit459{u"sEdit459"}, sEdit460{u"sEdit460"};
-constexpr ListName sComboBox281{u"sComboBox281"}, sComboBox282{u"sComboBox282"};
-constexpr ButtonName sButton74{u"sButton74"};
-constexpr ImageName Image97{u"Image97"};
 
 const ControlDecl kRectRectControls[] = {
     edit(sEdit453, u"k, град.", u"45", {Keys::Digits, {sEdit454}}, {190, 6, 100, -1}),
@@ -179,11 +175,6 @@ constexpr SnapshotEntry kRectRectEntries[] = {
 const Snapshot kRectRectSnapshot{kRectRectEntries, {ZincList::Fittings, 65, 67}};
 
 // --- The round plate with a rectangular spigot ---
-constexpr EditName sEdit471{u"sEdit471"}, sEdit475{u"sEdit475"}, sEdit476{u"sEdit476"}, sEdit477{u"sEdit477"},
-    sEdit478{u"sEdit478"}, sEdit479{u"sEdit479"}, sEdit480{u"sEdit480"};
-constexpr ListName sComboBox287{u"sComboBox287"}, sComboBox288{u"sComboBox288"};
-constexpr ButtonName sButton77{u"sButton77"};
-constexpr ImageName Image100{u"Image100"};
 
 const ControlDecl kRoundRectControls[] = {
     edit(sEdit471, u"k, град.", u"45", {Keys::Digits, {sEdit475}}, {190, 6, 100, -1}),

@@ -6,6 +6,7 @@
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/plates/controls.h"
 #include "calc/plates/plates.h"
 #include "calc/plates/spigot_plate.h"
 #include "util/numbers.h"
@@ -61,7 +62,6 @@ void priceRoundSpigotPlate(Calculation& run, const RoundSpigotPlate& p, const Pl
     const RoundConnection& c = kSpigotConnections[run.itemIndex(p.connection)];
     const int n = run.quantity();
     const auto coefficients = run.priceCoefficients(plate.size);
-
 
     run.takeTargetRow();
     // The thickness: the item's, the galvanised rule or the stainless table for the plate's size.
@@ -120,11 +120,6 @@ void priceRoundSpigotPlate(Calculation& run, const RoundSpigotPlate& p, const Pl
 }
 
 // --- The rectangular plate with a round spigot ---
-constexpr EditName sEdit461{u"sEdit461"}, sEdit462{u"sEdit462"}, sEdit463{u"sEdit463"}, sEdit464{u"sEdit464"},
-    sEdit465{u"sEdit465"}, sEdit466{u"sEdit466"}, sEdit467{u"sEdit467"};
-constexpr ListName sComboBox283{u"sComboBox283"}, sComboBox284{u"sComboBox284"};
-constexpr ButtonName sButton75{u"sButton75"};
-constexpr ImageName Image98{u"Image98"};
 
 const ControlDecl kRectRoundControls[] = {
     edit(sEdit461, u"k, град.", u"45", {Keys::Digits, {sEdit462}}, {190, 6, 100, -1}),
@@ -154,11 +149,6 @@ constexpr SnapshotEntry kRectRoundEntries[] = {
 const Snapshot kRectRoundSnapshot{kRectRoundEntries, {ZincList::Fittings, 64, 66}};
 
 // --- The round plate with a round spigot ---
-constexpr EditName sEdit468{u"sEdit468"}, sEdit469{u"sEdit469"}, sEdit470{u"sEdit470"}, sEdit472{u"sEdit472"},
-    sEdit473{u"sEdit473"}, sEdit474{u"sEdit474"};
-constexpr ListName sComboBox285{u"sComboBox285"}, sComboBox286{u"sComboBox286"};
-constexpr ButtonName sButton76{u"sButton76"};
-constexpr ImageName Image99{u"Image99"};
 
 const ControlDecl kRoundRoundControls[] = {
     edit(sEdit468, u"k, град.", u"45", {Keys::Digits, {sEdit469}}, {190, 6, 100, -1}),

@@ -4,6 +4,7 @@
 #include "calc/common/calculators.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/plates/controls.h"
 #include "calc/plates/plates.h"
 #include "util/numbers.h"
 
@@ -202,10 +203,6 @@ void refuseRoundSizes(const Calculation& run, const PlateSheet& s, double d)
 }
 
 // --- The plain round plate ---
-constexpr EditName sEdit435{u"sEdit435"}, sEdit436{u"sEdit436"}, sEdit437{u"sEdit437"};
-constexpr ListName sComboBox275{u"sComboBox275"};
-constexpr ButtonName sButton70{u"sButton70"};
-constexpr ImageName Image93{u"Image93"};
 
 constexpr ControlDecl kRoundPlateControls[] = {
     edit(sEdit435, u"D, мм", u"200", {Keys::Digits, {sEdit436}}, {190, 10, 100, -1}),
@@ -224,11 +221,6 @@ constexpr SnapshotEntry kRoundPlateEntries[] = {
 const Snapshot kRoundPlateSnapshot{kRoundPlateEntries};
 
 // --- The round plate with a hole ---
-constexpr EditName sEdit438{u"sEdit438"}, sEdit439{u"sEdit439"}, sEdit440{u"sEdit440"}, sEdit441{u"sEdit441"},
-    sEdit442{u"sEdit442"};
-constexpr ListName sComboBox276{u"sComboBox276"}, sComboBox277{u"sComboBox277"};
-constexpr ButtonName sButton71{u"sButton71"};
-constexpr ImageName Image94{u"Image94"};
 
 constexpr ControlDecl kRoundPlateHoleControls[] = {
     edit(sEdit438, u"D, мм", u"200", {Keys::Digits, {sEdit441}}, {190, 10, 100, -1}),
@@ -254,10 +246,6 @@ constexpr SnapshotEntry kRoundPlateHoleEntries[] = {
 const Snapshot kRoundPlateHoleSnapshot{kRoundPlateHoleEntries};
 
 // --- The plain rectangular plate ---
-constexpr EditName sEdit443{u"sEdit443"}, sEdit444{u"sEdit444"}, sEdit445{u"sEdit445"}, sEdit446{u"sEdit446"};
-constexpr ListName sComboBox278{u"sComboBox278"};
-constexpr ButtonName sButton72{u"sButton72"};
-constexpr ImageName Image95{u"Image95"};
 
 constexpr ControlDecl kRectPlateControls[] = {
     edit(sEdit443, u"А, мм", u"200", {Keys::Digits, {sEdit446}}, {190, 10, 100, -1}),
@@ -278,11 +266,6 @@ constexpr SnapshotEntry kRectPlateEntries[] = {
 const Snapshot kRectPlateSnapshot{kRectPlateEntries};
 
 // --- The rectangular plate with a hole ---
-constexpr EditName sEdit447{u"sEdit447"}, sEdit448{u"sEdit448"}, sEdit449{u"sEdit449"}, sEdit450{u"sEdit450"},
-    sEdit451{u"sEdit451"}, sEdit452{u"sEdit452"};
-constexpr ListName sComboBox279{u"sComboBox279"}, sComboBox280{u"sComboBox280"};
-constexpr ButtonName sButton73{u"sButton73"};
-constexpr ImageName Image96{u"Image96"};
 
 constexpr ControlDecl kRectPlateHoleControls[] = {
     list(sComboBox279, u"Сечение отверстия", kHoleShapes, 0, {Keys::List, {sEdit447}}, {190, 6, 170, -1}),

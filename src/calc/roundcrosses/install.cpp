@@ -1,5 +1,6 @@
 #include "calc/common/calculators.h"
 #include "calc/common/workbench.h"
+#include "calc/roundcrosses/controls.h"
 #include "calc/roundcrosses/roundcrosses.h"
 
 using namespace Qt::StringLiterals;
@@ -7,8 +8,6 @@ using namespace Qt::StringLiterals;
 namespace calc::roundcrosses {
 
 namespace {
-
-constexpr RadioName sRadioButton24{u"sRadioButton24"}, sRadioButton23{u"sRadioButton23"};
 
 const ControlDecl kSwitchControls[] = {
     radio(sRadioButton24, u"Стандартный", true, {8, 20, 130, -1}),

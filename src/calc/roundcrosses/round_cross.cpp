@@ -3,6 +3,7 @@
 #include "calc/common/calculators.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/workbench.h"
+#include "calc/roundcrosses/controls.h"
 #include "calc/roundcrosses/cross_parts.h"
 #include "calc/roundcrosses/roundcrosses.h"
 #include "estimate/estimate_grid.h"
@@ -20,13 +21,6 @@ namespace col = estimate::col;
 namespace {
 
 constexpr int kRoundCrossCode = 10040;
-
-constexpr ListName sComboBox164{u"sComboBox164"}, sComboBox165{u"sComboBox165"}, sComboBox166{u"sComboBox166"},
-    sComboBox74{u"sComboBox74"}, sComboBox160{u"sComboBox160"}, sComboBox161{u"sComboBox161"},
-    sComboBox162{u"sComboBox162"}, sComboBox163{u"sComboBox163"};
-constexpr EditName sEdit73{u"sEdit73"}, sEdit74{u"sEdit74"};
-constexpr ButtonName sButton9{u"sButton9"};
-constexpr ImageName Image65{u"Image65"};
 
 constexpr const char16_t* kDiameters[] = {u"100", u"110", u"125", u"140", u"150", u"160", u"180", u"200",
                                           u"225", u"250", u"280", u"315", u"355", u"400", u"450", u"500",

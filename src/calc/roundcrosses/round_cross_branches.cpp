@@ -7,6 +7,7 @@
 #include "calc/common/rect_fitting.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
+#include "calc/roundcrosses/controls.h"
 #include "calc/roundcrosses/cross_parts.h"
 #include "calc/roundcrosses/roundcrosses.h"
 #include "estimate/estimate_grid.h"
@@ -24,15 +25,6 @@ namespace col = estimate::col;
 namespace {
 
 constexpr int kRoundCrossBranchesCode = 10058;
-
-constexpr EditName sEdit312{u"sEdit312"}, sEdit313{u"sEdit313"}, sEdit314{u"sEdit314"}, sEdit315{u"sEdit315"},
-    sEdit316{u"sEdit316"}, sEdit317{u"sEdit317"}, sEdit318{u"sEdit318"}, sEdit319{u"sEdit319"},
-    sEdit320{u"sEdit320"}, sEdit321{u"sEdit321"};
-constexpr BoxName sCheckBox35{u"sCheckBox35"}, sCheckBox36{u"sCheckBox36"}, sCheckBox37{u"sCheckBox37"};
-constexpr ListName sComboBox231{u"sComboBox231"}, sComboBox232{u"sComboBox232"}, sComboBox233{u"sComboBox233"},
-    sComboBox234{u"sComboBox234"}, sComboBox235{u"sComboBox235"};
-constexpr ButtonName sButton48{u"sButton48"};
-constexpr ImageName Image80{u"Image80"};
 
 const auto kMaterialItems = itemTexts(kBranchCrossMaterials);
 

@@ -3,6 +3,7 @@
 #include "calc/common/calculators.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/workbench.h"
+#include "calc/roundcrosses/controls.h"
 #include "calc/roundcrosses/cross_parts.h"
 #include "calc/roundcrosses/roundcrosses.h"
 #include "estimate/estimate_grid.h"
@@ -21,15 +22,6 @@ namespace {
 
 constexpr int kRoundCrossCode = 10040;
 constexpr double kRadian = 0.017453292519943295;
-
-constexpr EditName sEdit254{u"sEdit254"}, sEdit262{u"sEdit262"}, sEdit255{u"sEdit255"}, sEdit256{u"sEdit256"},
-    sEdit257{u"sEdit257"}, sEdit263{u"sEdit263"}, sEdit258{u"sEdit258"}, sEdit259{u"sEdit259"},
-    sEdit264{u"sEdit264"}, sEdit260{u"sEdit260"}, sEdit261{u"sEdit261"};
-constexpr BoxName sCheckBox16{u"sCheckBox16"}, sCheckBox17{u"sCheckBox17"}, sCheckBox18{u"sCheckBox18"};
-constexpr ListName sComboBox204{u"sComboBox204"}, sComboBox205{u"sComboBox205"}, sComboBox206{u"sComboBox206"},
-    sComboBox207{u"sComboBox207"}, sComboBox208{u"sComboBox208"};
-constexpr ButtonName sButton39{u"sButton39"}, sButton47{u"sButton47"};
-constexpr ImageName Image71{u"Image71"};
 
 using W = Weld;
 constexpr CrossMaterial kMaterials[] = {

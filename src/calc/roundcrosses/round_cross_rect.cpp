@@ -9,6 +9,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
+#include "calc/roundcrosses/controls.h"
 #include "calc/roundcrosses/cross_parts.h"
 #include "calc/roundcrosses/roundcrosses.h"
 #include "estimate/estimate_grid.h"
@@ -27,15 +28,6 @@ namespace {
 
 constexpr int kRoundCrossRectCode = 10057;
 constexpr double kRadian = 0.017453292519943295;
-
-constexpr EditName sEdit295{u"sEdit295"}, sEdit303{u"sEdit303"}, sEdit304{u"sEdit304"}, sEdit305{u"sEdit305"},
-    sEdit306{u"sEdit306"}, sEdit307{u"sEdit307"}, sEdit308{u"sEdit308"}, sEdit309{u"sEdit309"},
-    sEdit310{u"sEdit310"}, sEdit311{u"sEdit311"};
-constexpr BoxName sCheckBox32{u"sCheckBox32"}, sCheckBox33{u"sCheckBox33"}, sCheckBox34{u"sCheckBox34"};
-constexpr ListName sComboBox226{u"sComboBox226"}, sComboBox227{u"sComboBox227"}, sComboBox228{u"sComboBox228"},
-    sComboBox229{u"sComboBox229"}, sComboBox230{u"sComboBox230"};
-constexpr ButtonName sButton45{u"sButton45"}, sButton47{u"sButton47"};
-constexpr ImageName Image79{u"Image79"};
 
 const auto& kMaterials = kBranchCrossMaterials;
 const auto kMaterialItems = itemTexts(kBranchCrossMaterials);

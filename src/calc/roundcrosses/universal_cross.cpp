@@ -3,6 +3,7 @@
 // and show the sketch of the combination. It prices nothing.
 #include "calc/common/product_tab.h"
 #include "calc/common/workbench.h"
+#include "calc/roundcrosses/controls.h"
 #include "calc/roundcrosses/roundcrosses.h"
 
 #include <QFileInfo>
@@ -12,16 +13,6 @@ using namespace Qt::StringLiterals;
 namespace calc::roundcrosses {
 
 namespace {
-
-constexpr EditName sEdit301{u"sEdit301"}, sEdit302{u"sEdit302"}, sEdit290{u"sEdit290"}, sEdit291{u"sEdit291"},
-    sEdit292{u"sEdit292"}, sEdit293{u"sEdit293"}, sEdit294{u"sEdit294"}, sEdit298{u"sEdit298"},
-    sEdit299{u"sEdit299"}, sEdit300{u"sEdit300"}, sEdit296{u"sEdit296"}, sEdit297{u"sEdit297"};
-constexpr BoxName sCheckBox29{u"sCheckBox29"}, sCheckBox30{u"sCheckBox30"}, sCheckBox31{u"sCheckBox31"};
-constexpr ListName sComboBox218{u"sComboBox218"}, sComboBox219{u"sComboBox219"}, sComboBox220{u"sComboBox220"},
-    sComboBox221{u"sComboBox221"}, sComboBox222{u"sComboBox222"}, sComboBox223{u"sComboBox223"},
-    sComboBox224{u"sComboBox224"}, sComboBox225{u"sComboBox225"};
-constexpr ButtonName sButton44{u"sButton44"};
-constexpr ImageName Image78{u"Image78"};
 
 constexpr const char16_t* kRoundEnds[] = {
     u"Стандартный(Звезд.)", u"Флан.(по умолчанию)", u"Флан.(Полоса 30х4)", u"Флан.(Полоса 40х4)",

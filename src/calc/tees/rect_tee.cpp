@@ -6,6 +6,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
+#include "calc/tees/controls.h"
 #include "calc/tees/tee_materials.h"
 #include "calc/tees/tees.h"
 #include "util/numbers.h"
@@ -30,15 +31,6 @@ constexpr SheetMaterial kMaterials[] = {
     {u"Нерж. 1,5 мм", Metal::Stainless, 1.5}, {u"Нерж. 2 мм", Metal::Stainless, 2},
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
-
-constexpr EditName LabeledEdit39{u"LabeledEdit39"}, LabeledEdit40{u"LabeledEdit40"}, LabeledEdit38{u"LabeledEdit38"},
-    sEdit140{u"sEdit140"}, LabeledEdit41{u"LabeledEdit41"}, Edit17{u"Edit17"};
-constexpr ListName ComboBox20{u"ComboBox20"}, sComboBox23{u"sComboBox23"}, sComboBox24{u"sComboBox24"},
-    sComboBox25{u"sComboBox25"};
-constexpr ButtonName Button14{u"Button14"};
-constexpr LabelName Label35{u"Label35"};
-// The rectangular duct holds the name `Image14` already.
-constexpr ImageName Image14{u"Image14Tee"};
 
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit39, u"Введите В, мм", u"600", {Keys::Size, {LabeledEdit40}}, {150, 10, 80, -1}),

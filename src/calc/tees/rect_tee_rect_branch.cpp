@@ -7,6 +7,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
+#include "calc/tees/controls.h"
 #include "calc/tees/tee_materials.h"
 #include "calc/tees/tees.h"
 #include "util/numbers.h"
@@ -27,16 +28,6 @@ namespace {
 constexpr int kProductType = 10012;
 
 const auto& kMaterials = kNonStandardTeeMaterials;
-
-constexpr EditName sEdit285{u"sEdit285"}, LabeledEdit47{u"LabeledEdit47"}, LabeledEdit48{u"LabeledEdit48"},
-    LabeledEdit49{u"LabeledEdit49"}, LabeledEdit50{u"LabeledEdit50"}, LabeledEdit52{u"LabeledEdit52"},
-    LabeledEdit53{u"LabeledEdit53"}, LabeledEdit51{u"LabeledEdit51"}, Edit19{u"Edit19"};
-constexpr ListName ComboBox22{u"ComboBox22"}, sComboBox29{u"sComboBox29"}, sComboBox30{u"sComboBox30"},
-    sComboBox31{u"sComboBox31"};
-constexpr BoxName sCheckBox22{u"sCheckBox22"}, sCheckBox24{u"sCheckBox24"};
-constexpr ButtonName Button16{u"Button16"};
-constexpr LabelName Label38{u"Label38"};
-constexpr ImageName Image13{u"Image13"};
 
 constexpr ControlDecl kControls[] = {
     edit(sEdit285, u"Угол врезки k", u"45", {Keys::Size, {LabeledEdit47}}, {150, 10, 80, -1}),
@@ -80,14 +71,6 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
 };
 
 const auto& kStandardMaterials = kStandardTeeMaterials;
-
-constexpr EditName LabeledEdit42{u"LabeledEdit42"}, LabeledEdit43{u"LabeledEdit43"}, LabeledEdit44{u"LabeledEdit44"},
-    LabeledEdit45{u"LabeledEdit45"}, LabeledEdit46{u"LabeledEdit46"}, Edit18{u"Edit18"};
-constexpr ListName ComboBox21{u"ComboBox21"}, sComboBox26{u"sComboBox26"}, sComboBox27{u"sComboBox27"},
-    sComboBox28{u"sComboBox28"};
-constexpr ButtonName Button15{u"Button15"};
-constexpr LabelName Label37{u"Label37"};
-constexpr ImageName Image76{u"Image76"};
 
 constexpr ControlDecl kStandardControls[] = {
     edit(LabeledEdit42, u"Введите А, мм", u"400", {Keys::Size, {LabeledEdit43}}, {150, 10, 80, -1}),

@@ -9,6 +9,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
+#include "calc/tees/controls.h"
 #include "calc/tees/tee_materials.h"
 #include "calc/tees/tees.h"
 #include "util/numbers.h"
@@ -26,14 +27,6 @@ namespace {
 
 constexpr int kProductType = 10020;
 constexpr double kPi = 3.14;
-
-constexpr EditName LabeledEdit57{u"LabeledEdit57"}, LabeledEdit56{u"LabeledEdit56"}, LabeledEdit55{u"LabeledEdit55"},
-    LabeledEdit54{u"LabeledEdit54"}, Edit20{u"Edit20"};
-constexpr ListName ComboBox23{u"ComboBox23"}, sComboBox38{u"sComboBox38"}, sComboBox40{u"sComboBox40"},
-    sComboBox39{u"sComboBox39"};
-constexpr ButtonName Button17{u"Button17"};
-constexpr LabelName Label41{u"Label41"};
-constexpr ImageName Image18{u"Image18"};
 
 constexpr ControlDecl kStandardControls[] = {
     edit(LabeledEdit57, u"Введите А, мм", u"400", {Keys::Size, {LabeledEdit56}}, {150, 10, 80, -1}),
@@ -61,16 +54,6 @@ constexpr SnapshotEntry kStandardSnapshotEntries[] = {
     {64, Field::ItemIndex, sComboBox40},
     {65, Field::ItemIndex, sComboBox39},
 };
-
-constexpr EditName sEdit287{u"sEdit287"}, LabeledEdit58{u"LabeledEdit58"}, LabeledEdit59{u"LabeledEdit59"},
-    LabeledEdit60{u"LabeledEdit60"}, LabeledEdit61{u"LabeledEdit61"}, LabeledEdit62{u"LabeledEdit62"},
-    LabeledEdit63{u"LabeledEdit63"}, Edit21{u"Edit21"};
-constexpr ListName ComboBox24{u"ComboBox24"}, sComboBox41{u"sComboBox41"}, sComboBox134{u"sComboBox134"},
-    sComboBox135{u"sComboBox135"};
-constexpr BoxName sCheckBox23{u"sCheckBox23"}, sCheckBox25{u"sCheckBox25"};
-constexpr ButtonName Button18{u"Button18"};
-constexpr LabelName Label43{u"Label43"};
-constexpr ImageName Image77{u"Image77"};
 
 constexpr ControlDecl kControls[] = {
     edit(sEdit287, u"Угол врезки k", u"45", {Keys::Digits, {LabeledEdit58}}, {150, 10, 80, -1}),

@@ -10,6 +10,7 @@
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/ducts/ducts.h"
+#include "calc/tees/controls.h"
 #include "calc/tees/round_tee_parts.h"
 #include "calc/tees/tee_materials.h"
 #include "calc/tees/tees.h"
@@ -27,13 +28,6 @@ namespace col = estimate::col;
 namespace {
 
 constexpr int kProductType = 10009;
-
-constexpr ListName sComboBox151{u"sComboBox151"}, sComboBox152{u"sComboBox152"}, ComboBox36{u"ComboBox36"},
-    sComboBox153{u"sComboBox153"}, sComboBox154{u"sComboBox154"}, sComboBox155{u"sComboBox155"};
-constexpr EditName LabeledEdit97{u"LabeledEdit97"}, Edit31{u"Edit31"};
-constexpr ButtonName Button29{u"Button29"};
-constexpr LabelName Label66{u"Label66"};
-constexpr ImageName Image15Tee{u"Image15Tee"};
 
 constexpr ControlDecl kStandardControls[] = {
     list(sComboBox151, u"Выберите D1, мм", kRoundTeeDiameters, 0, {Keys::ListText, {sComboBox152}}, {150, 10, 80, -1}),
@@ -69,15 +63,6 @@ constexpr RestoreOverride kOldEnds[] = {
     {67, RestoreRule::ItemForText, u"9", 0},
     {68, RestoreRule::ItemForText, u"9", 0},
 };
-
-constexpr EditName sEdit176{u"sEdit176"}, sEdit177{u"sEdit177"}, sEdit178{u"sEdit178"}, sEdit179{u"sEdit179"},
-    sEdit180{u"sEdit180"}, sEdit181{u"sEdit181"}, sEdit182{u"sEdit182"}, sEdit183{u"sEdit183"};
-constexpr BoxName sCheckBox1{u"sCheckBox1"}, sCheckBox2{u"sCheckBox2"};
-constexpr ListName sComboBox156{u"sComboBox156"}, sComboBox157{u"sComboBox157"}, sComboBox158{u"sComboBox158"},
-    sComboBox159{u"sComboBox159"};
-constexpr ButtonName sButton24{u"sButton24"};
-constexpr LabelName Label16{u"Label16"}, sLabel737{u"sLabel737"}, sLabel738{u"sLabel738"};
-constexpr ImageName Image16{u"Image16"};
 
 constexpr ControlDecl kControls[] = {
     edit(sEdit176, u"Угол   A, град.", u"90", {Keys::Quantity, {sEdit177}}, {150, 10, 80, -1}),

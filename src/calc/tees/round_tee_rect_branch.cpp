@@ -8,6 +8,7 @@
 #include "calc/common/round_fitting_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/tees/controls.h"
 #include "calc/tees/round_tee_parts.h"
 #include "calc/tees/tee_materials.h"
 #include "calc/tees/tees.h"
@@ -42,13 +43,6 @@ bool noBranch(const Calculation& run, ListName list)
     return item < 0 || item >= 19 || kBranchConnections[item].end == RectEnd::Separator || run[list].text() == u"---"_s;
 }
 
-constexpr EditName sEdit136{u"sEdit136"}, sEdit137{u"sEdit137"}, sEdit138{u"sEdit138"}, sEdit139{u"sEdit139"};
-constexpr ListName sComboBox119{u"sComboBox119"}, sComboBox118{u"sComboBox118"}, sComboBox120{u"sComboBox120"},
-    sComboBox121{u"sComboBox121"}, sComboBox122{u"sComboBox122"};
-constexpr ButtonName sButton19{u"sButton19"};
-constexpr LabelName Label6{u"Label6"};
-constexpr ImageName Image17Tee{u"Image17Tee"};
-
 constexpr ControlDecl kStandardControls[] = {
     edit(sEdit136, u"Введите А, мм", u"200", {Keys::Size, {sEdit137}}, {150, 10, 80, -1}),
     edit(sEdit137, u"Введите В, мм", u"200", {Keys::Size, {sComboBox119}}, {150, 40, 80, -1}),
@@ -78,15 +72,6 @@ constexpr SnapshotEntry kStandardSnapshotEntries[] = {
     {64, Field::ItemIndex, sComboBox121},
     {65, Field::ItemIndex, sComboBox122},
 };
-
-constexpr EditName LabeledEdit98{u"LabeledEdit98"}, LabeledEdit99{u"LabeledEdit99"}, LabeledEdit100{u"LabeledEdit100"},
-    LabeledEdit221{u"LabeledEdit221"}, LabeledEdit224{u"LabeledEdit224"}, LabeledEdit101{u"LabeledEdit101"},
-    Edit32{u"Edit32"};
-constexpr ListName ComboBox37{u"ComboBox37"}, sComboBox22{u"sComboBox22"}, sComboBox117{u"sComboBox117"},
-    sComboBox116{u"sComboBox116"};
-constexpr ButtonName Button30{u"Button30"};
-constexpr LabelName Label68{u"Label68"};
-constexpr ImageName Image17TeeN{u"Image17TeeN"};
 
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit98, u"Введите А, мм", u"200", {Keys::Size, {LabeledEdit99}}, {150, 10, 80, -1}),

@@ -13,6 +13,7 @@
 #include "calc/common/snapshot.h"
 #include "calc/common/workbench.h"
 #include "calc/elbows/elbow_parts.h"
+#include "calc/transitions/controls.h"
 #include "calc/transitions/transitions.h"
 #include "util/numbers.h"
 
@@ -27,12 +28,6 @@ using elbows::writeRoundFittingRow;
 namespace col = estimate::col;
 
 namespace {
-
-constexpr EditName sEdit383{u"sEdit383"}, sEdit384{u"sEdit384"}, sEdit385{u"sEdit385"}, sEdit386{u"sEdit386"},
-    sEdit387{u"sEdit387"};
-constexpr ListName sComboBox253{u"sComboBox253"}, sComboBox254{u"sComboBox254"}, sComboBox255{u"sComboBox255"};
-constexpr ButtonName sButton59{u"sButton59"}, sButton60{u"sButton60"};
-constexpr ImageName Image84{u"Image84"};
 
 // A sheet of the list: its metal and thickness, and whether its seams are welded.
 struct ConeMaterial {

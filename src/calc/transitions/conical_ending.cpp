@@ -5,6 +5,7 @@
 #include "calc/common/call_protocol.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/transitions/controls.h"
 #include "calc/transitions/transitions.h"
 #include "util/numbers.h"
 
@@ -38,14 +39,6 @@ constexpr const char16_t* kMaterials[] = {u"-------------", u"Нерж.(Авто
                                           u"Нерж. 2",       u"Нерж. 3"};
 constexpr int kAutoStainless = 1;  // "Нерж.(Авто.)"
 constexpr const char16_t* kThicknesses[] = {u"0,45", u"0,5", u"0,55", u"0,6", u"0,7", u"0,9", u"1"};
-
-constexpr EditName sEdit83{u"sEdit83"}, sEdit84{u"sEdit84"}, sEdit85{u"sEdit85"}, sEdit86{u"sEdit86"},
-    sEdit87{u"sEdit87"};
-constexpr BoxName sCheckBox133{u"sCheckBox133"}, sCheckBox134{u"sCheckBox134"};
-constexpr ListName sComboBox111{u"sComboBox111"}, sComboBox82{u"sComboBox82"}, sComboBox83{u"sComboBox83"};
-constexpr LabelName sLabel522{u"sLabel522"}, sLabel526{u"sLabel526"};
-constexpr ButtonName sButton11{u"sButton11"};
-constexpr ImageName sImageKon{u"ImageKonOkon"};
 
 constexpr ControlDecl kControls[] = {
     edit(sEdit83, u"Диаметр D, мм", u"250", {Keys::Size, {sEdit84}}, {150, 6, 90, -1}),

@@ -8,6 +8,7 @@
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/elbows/elbow_parts.h"
+#include "calc/transitions/controls.h"
 #include "calc/transitions/rect_sheet.h"
 #include "calc/transitions/transitions.h"
 #include "util/numbers.h"
@@ -53,24 +54,6 @@ constexpr auto kNsMaterialItems = itemTexts(kNsMaterials);
 constexpr const char16_t* kFiveTypes[] = {u"Тип 1", u"Тип 2", u"Тип 3", u"Тип 4", u"Тип 5"};
 constexpr const char16_t* kSixTypes[] = {u"Тип 1", u"Тип 2", u"Тип 3", u"Тип 4", u"Тип 5", u"Тип 6"};
 
-// The standard panel.
-constexpr EditName LabeledEdit27{u"LabeledEdit27"}, LabeledEdit28{u"LabeledEdit28"}, LabeledEdit30{u"LabeledEdit30"},
-    LabeledEdit31{u"LabeledEdit31"}, LabeledEdit29{u"LabeledEdit29"}, Edit15{u"Edit15"};
-constexpr ListName ComboBox18{u"ComboBox18"}, sComboBox15{u"sComboBox15"}, sComboBox16{u"sComboBox16"},
-    sComboBox86{u"sComboBox86"};
-constexpr ButtonName Button12{u"Button12"};
-constexpr LabelName Label31{u"Label31"};
-// The non-standard panel.
-constexpr EditName LabeledEdit32{u"LabeledEdit32"}, LabeledEdit33{u"LabeledEdit33"}, LabeledEdit34{u"LabeledEdit34"},
-    LabeledEdit35{u"LabeledEdit35"}, LabeledEdit37{u"LabeledEdit37"}, LabeledEdit36{u"LabeledEdit36"},
-    Edit16{u"Edit16"}, sEdit104{u"sEdit104"}, sEdit105{u"sEdit105"};
-constexpr ListName ComboBox19{u"ComboBox19"}, sComboBox17{u"sComboBox17"}, sComboBox18{u"sComboBox18"},
-    sComboBox87{u"sComboBox87"};
-constexpr ButtonName Button13{u"Button13"};
-constexpr LabelName Label33{u"Label33"}, sLabel549{u"sLabel549"}, sLabel550{u"sLabel550"};
-// The tab.
-constexpr ImageName Image11{u"Image11"};
-
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit27, u"Введите А, мм", u"400", {Keys::Size, {LabeledEdit28}}, {150, 6, 90, -1}),
     edit(LabeledEdit28, u"Введите В, мм", u"400", {Keys::Size, {LabeledEdit30}}, {150, 30, 90, -1}),
@@ -104,7 +87,6 @@ constexpr ControlDecl kNsControls[] = {
     hidden(label(Label33, u"Переход", {})),
 };
 
-constexpr RadioName RadioButton3{u"RadioButton3"}, RadioButton4{u"RadioButton4"};
 constexpr ControlDecl kSwitchControls[] = {
     radio(RadioButton3, u"Стандартный", true, {10, 6, 120, -1}),
     list(sComboBox86, u"", kFiveTypes, 0, {Keys::Locked, {}}, {10, 30, 100, -1}),

@@ -9,6 +9,7 @@
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/transitions/controls.h"
 #include "calc/transitions/transition_ends.h"
 #include "calc/transitions/transitions.h"
 #include "util/numbers.h"
@@ -81,7 +82,6 @@ constexpr RoundMaterial kNsMaterials[] = {
 };
 constexpr auto kNsMaterialItems = itemTexts(kNsMaterials);
 
-
 constexpr const char16_t* kBigDiameters[] = {u"110", u"125", u"140", u"150", u"160", u"180", u"200", u"225",
                                              u"250", u"280", u"315", u"355", u"400", u"450", u"500", u"560",
                                              u"630", u"710", u"800", u"900", u"1000", u"1120", u"1250"};
@@ -89,20 +89,6 @@ constexpr const char16_t* kSmallDiameters[] = {u"100", u"110", u"125", u"140", u
                                                u"225", u"250", u"280", u"315", u"355", u"400", u"450", u"500",
                                                u"560", u"630", u"710", u"800", u"900", u"1000", u"1120"};
 constexpr const char16_t* kTwoTypes[] = {u"Тип 1", u"Тип 2"};
-
-constexpr ListName ComboBox14{u"ComboBox14"}, ComboBox15{u"ComboBox15"}, ComboBox16{u"ComboBox16"},
-    sComboBox107{u"sComboBox107"}, sComboBox108{u"sComboBox108"}, sComboBox72{u"sComboBox72"};
-constexpr EditName LabeledEdit22{u"LabeledEdit22"}, Edit13{u"Edit13"};
-constexpr ButtonName Button10{u"Button10"};
-constexpr LabelName Label25{u"Label25"};
-constexpr ListName ComboBox17{u"ComboBox17"}, sComboBox109{u"sComboBox109"}, sComboBox110{u"sComboBox110"},
-    sComboBox73{u"sComboBox73"};
-constexpr EditName LabeledEdit23{u"LabeledEdit23"}, LabeledEdit24{u"LabeledEdit24"}, LabeledEdit25{u"LabeledEdit25"},
-    LabeledEdit26{u"LabeledEdit26"}, Edit14{u"Edit14"};
-constexpr ButtonName Button11{u"Button11"};
-constexpr LabelName Label26{u"Label26"};
-constexpr RadioName RadioButton1{u"RadioButton1"}, RadioButton2{u"RadioButton2"};
-constexpr ImageName Image10{u"Image10"};
 
 constexpr CallMode kShellModes[] = {{u"TolUPer", 1}, {u"TolUPer", 2}};
 

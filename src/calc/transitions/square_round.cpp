@@ -8,6 +8,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/workbench.h"
 #include "calc/elbows/elbow_parts.h"
+#include "calc/transitions/controls.h"
 #include "calc/transitions/rect_sheet.h"
 #include "calc/transitions/transition_ends.h"
 #include "calc/transitions/transitions.h"
@@ -28,17 +29,6 @@ constexpr auto kMaterialItems = itemTexts(kStandardRectMaterials);
 
 constexpr const char16_t* kFiveTypes[] = {u"Тип 1", u"Тип 2", u"Тип 3", u"Тип 4", u"Тип 5"};
 constexpr const char16_t* kSixTypes[] = {u"Тип 1", u"Тип 2", u"Тип 3", u"Тип 4", u"Тип 5", u"Тип 6"};
-
-constexpr EditName LabeledEdit145{u"LabeledEdit145"}, LabeledEdit146{u"LabeledEdit146"},
-    LabeledEdit147{u"LabeledEdit147"}, LabeledEdit149{u"LabeledEdit149"}, sEdit605{u"sEdit605"}, Edit34{u"Edit34"};
-constexpr ListName ComboBox39{u"ComboBox39"}, sComboBox20{u"sComboBox20"}, sComboBox89{u"sComboBox89"},
-    sComboBox90{u"sComboBox90"};
-constexpr BoxName sCheckBox57{u"sCheckBox57"};
-constexpr ButtonName Button32{u"Button32"};
-constexpr LabelName Label82{u"Label82"};
-constexpr RadioName RadioButton9{u"RadioButton9"}, RadioButton10{u"RadioButton10"};
-constexpr ListName sComboBox91{u"sComboBox91"};
-constexpr ImageName Image12{u"Image12"};
 
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit145, u"Введите А, мм", u"400", {Keys::Size, {LabeledEdit146}}, {150, 6, 90, -1}),

@@ -8,6 +8,7 @@
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/elbows/elbow_parts.h"
+#include "calc/transitions/controls.h"
 #include "calc/transitions/rect_sheet.h"
 #include "calc/transitions/transition_ends.h"
 #include "calc/transitions/transitions.h"
@@ -65,15 +66,6 @@ constexpr auto kMaterialItems = itemTexts(kMaterials);
 constexpr int kAutoStainless = 1;
 
 constexpr const char16_t* kSixTypes[] = {u"Тип 1", u"Тип 2", u"Тип 3", u"Тип 4", u"Тип 5", u"Тип 6"};
-
-constexpr EditName LabeledEdit198{u"LabeledEdit198"}, LabeledEdit199{u"LabeledEdit199"},
-    LabeledEdit200{u"LabeledEdit200"}, LabeledEdit201{u"LabeledEdit201"}, LabeledEdit202{u"LabeledEdit202"},
-    sEdit102{u"sEdit102"}, sEdit103{u"sEdit103"}, Edit42{u"Edit42"};
-constexpr ListName ComboBox48{u"ComboBox48"}, sComboBox112{u"sComboBox112"}, sComboBox113{u"sComboBox113"},
-    sComboBox91{u"sComboBox91"};
-constexpr LabelName sLabel547{u"sLabel547"}, sLabel548{u"sLabel548"}, Label102{u"Label102"};
-constexpr ButtonName Button40{u"Button40"};
-constexpr RadioName RadioButton10{u"RadioButton10"};
 
 constexpr ControlDecl kControls[] = {
     edit(LabeledEdit198, u"Введите А, мм", u"400", {Keys::Size, {LabeledEdit199}}, {150, 6, 90, -1}),

@@ -7,55 +7,55 @@ using AdapterTabs = PlateTest;
 
 TEST_F(AdapterTabs, KeysAndEnterChains)
 {
-    const auto type = [this](const char* edit, QChar c) { w().edit(QLatin1String(edit)).typeChar(c); };
-    const auto text = [this](const char* edit) { return w().edit(QLatin1String(edit)).text().toStdString(); };
+    const auto type = [this](calc::EditName edit, QChar c) { w().edit(nameOf(edit)).typeChar(c); };
+    const auto text = [this](calc::EditName edit) { return w().edit(nameOf(edit)).text().toStdString(); };
     const QChar enter{13};
     // A size takes digits only; Enter stays while it is empty.
-    set("sEdit489", QString());
-    type("sEdit489", enter);
-    EXPECT_EQ(focused, u"sEdit489"_s);
-    for (QChar c : {u'1', u'2', u',', u'5', u'-', u'x'}) type("sEdit489", c);
-    EXPECT_EQ(text("sEdit489"), "125");
+    set(adapters::sEdit489, QString());
+    type(adapters::sEdit489, enter);
+    EXPECT_EQ(focused, adapters::sEdit489.str());
+    for (QChar c : {u'1', u'2', u',', u'5', u'-', u'x'}) type(adapters::sEdit489, c);
+    EXPECT_EQ(text(adapters::sEdit489), "125");
     // B moves on to C, or past it to D while a round hole has disabled C.
-    type("sEdit490", enter);
-    EXPECT_EQ(focused, u"sEdit491"_s);
-    choose("sComboBox292", 1);
-    type("sEdit490", enter);
-    EXPECT_EQ(focused, u"sEdit494"_s);
+    type(adapters::sEdit490, enter);
+    EXPECT_EQ(focused, adapters::sEdit491.str());
+    choose(adapters::sComboBox292, 1);
+    type(adapters::sEdit490, enter);
+    EXPECT_EQ(focused, adapters::sEdit494.str());
     // The same on the round adapter with a hole: A moves past B to L.
-    choose("sComboBox295", 1);
-    type("sEdit497", enter);
-    EXPECT_EQ(focused, u"sEdit501"_s);
+    choose(adapters::sComboBox295, 1);
+    type(adapters::sEdit497, enter);
+    EXPECT_EQ(focused, adapters::sEdit501.str());
     // On the rectangular adapter with a branch H moves past the plate's disabled L.
-    type("sEdit353", enter);
-    EXPECT_EQ(focused, u"sEdit355"_s);
-    w().check(u"sCheckBox45"_s).setChecked(false);
-    type("sEdit353", enter);
-    EXPECT_EQ(focused, u"sEdit351"_s);
+    type(adapters::sEdit353, enter);
+    EXPECT_EQ(focused, adapters::sEdit355.str());
+    adapters::sCheckBox45.in(w()).setChecked(false);
+    type(adapters::sEdit353, enter);
+    EXPECT_EQ(focused, adapters::sEdit351.str());
     // A quantity: "0" into an empty text makes it "1" and goes no further; after a digit it stays.
-    set("sEdit486", QString());
-    type("sEdit486", u'0');
-    EXPECT_EQ(text("sEdit486"), "1");
-    set("sEdit486", u"2"_s);
-    type("sEdit486", u'0');
-    EXPECT_EQ(text("sEdit486"), "20");
-    type("sEdit486", enter);
-    EXPECT_EQ(focused, u"sComboBox290"_s);
-    w().combo(u"sComboBox290"_s).onKeyPress(enter);
-    EXPECT_EQ(focused, u"sEdit487"_s);
+    set(adapters::sEdit486, QString());
+    type(adapters::sEdit486, u'0');
+    EXPECT_EQ(text(adapters::sEdit486), "1");
+    set(adapters::sEdit486, u"2"_s);
+    type(adapters::sEdit486, u'0');
+    EXPECT_EQ(text(adapters::sEdit486), "20");
+    type(adapters::sEdit486, enter);
+    EXPECT_EQ(focused, adapters::sComboBox290.str());
+    adapters::sComboBox290.in(w()).onKeyPress(enter);
+    EXPECT_EQ(focused, adapters::sEdit487.str());
     // The discount takes a minus; Enter goes to "Расчет" without running it.
-    set("sEdit487", QString());
-    type("sEdit487", u'-');
-    type("sEdit487", u'5');
-    EXPECT_EQ(text("sEdit487"), "-5");
+    set(adapters::sEdit487, QString());
+    type(adapters::sEdit487, u'-');
+    type(adapters::sEdit487, u'5');
+    EXPECT_EQ(text(adapters::sEdit487), "-5");
     const int rows = grid().rowCount();
-    type("sEdit487", enter);
-    EXPECT_EQ(focused, u"sButton78"_s);
+    type(adapters::sEdit487, enter);
+    EXPECT_EQ(focused, adapters::sButton78.str());
     EXPECT_EQ(grid().rowCount(), rows);
     // A connection list takes no key, Enter included.
-    for (const char* list : {"sComboBox289", "sComboBox291", "sComboBox246", "sComboBox247", "sComboBox294", "sComboBox297"}) {
-        EXPECT_FALSE(w().combo(QLatin1String(list)).onKeyPress(u'a').has_value()) << list;
-        EXPECT_FALSE(w().combo(QLatin1String(list)).onKeyPress(enter).has_value()) << list;
-        EXPECT_EQ(focused, u"sButton78"_s) << list;
+    for (const auto list : {adapters::sComboBox289, adapters::sComboBox291, adapters::sComboBox246, adapters::sComboBox247, adapters::sComboBox294, adapters::sComboBox297}) {
+        EXPECT_FALSE(w().combo(nameOf(list)).onKeyPress(u'a').has_value()) << list;
+        EXPECT_FALSE(w().combo(nameOf(list)).onKeyPress(enter).has_value()) << list;
+        EXPECT_EQ(focused, adapters::sButton78.str()) << list;
     }
 }

@@ -10,28 +10,28 @@ public:
     void SetUp() override
     {
         PlateTest::SetUp();
-        set({{"LabeledEdit112", "500"}, {"LabeledEdit156", "30"}, {"LabeledEdit118", "300"}, {"LabeledEdit159", "25"},
-             {"l055", "100"}, {"sEdit122", "2"}});
+        set({{set::LabeledEdit112, "500"}, {set::LabeledEdit156, "30"}, {set::LabeledEdit118, "300"}, {set::LabeledEdit159, "25"},
+             {set::l055, "100"}, {set::sEdit122, "2"}});
     }
     // The rectangular adapter: hole shape, A, B, C, D, L.
     void rect(int shape, const char* a, const char* b, const char* c, const char* d, const char* l, int material = 0,
               int connection = 1)
     {
-        choose("sComboBox292", shape);
-        set({{"sEdit489", a}, {"sEdit490", b}, {"sEdit491", c}, {"sEdit494", d}, {"sEdit495", l}});
-        choose("sComboBox293", material);
-        choose("sComboBox294", connection);
-        press("sButton79");
+        choose(adapters::sComboBox292, shape);
+        set({{adapters::sEdit489, a}, {adapters::sEdit490, b}, {adapters::sEdit491, c}, {adapters::sEdit494, d}, {adapters::sEdit495, l}});
+        choose(adapters::sComboBox293, material);
+        choose(adapters::sComboBox294, connection);
+        press(adapters::sButton79);
     }
     // The round adapter: hole shape, D, A, B, L.
     void round(int shape, const char* d, const char* a, const char* b, const char* l, int material = 0,
                int connection = 8)
     {
-        choose("sComboBox295", shape);
-        set({{"sEdit496", d}, {"sEdit497", a}, {"sEdit498", b}, {"sEdit501", l}});
-        choose("sComboBox296", material);
-        choose("sComboBox297", connection);
-        press("sButton80");
+        choose(adapters::sComboBox295, shape);
+        set({{adapters::sEdit496, d}, {adapters::sEdit497, a}, {adapters::sEdit498, b}, {adapters::sEdit501, l}});
+        choose(adapters::sComboBox296, material);
+        choose(adapters::sComboBox297, connection);
+        press(adapters::sButton80);
     }
 };
 
@@ -82,7 +82,7 @@ TEST_F(HoleAdapters, RectAdapterLimits)
         EXPECT_EQ(grid().rowCount(), rows + (*c.message ? 0 : 1)) << c.a << ' ' << c.d;
     }
     // With the limits off the refused sizes are priced, the empty C still is not.
-    menu("N12", true);
+    menu(set::N12, true);
     ui.clearMessages();
     rect(0, "29", "300", "371", "271", "34");
     EXPECT_EQ(messages(), "");
@@ -127,7 +127,7 @@ TEST_F(HoleAdapters, RefusedFlangeLeavesTheEstimateUnchanged)
     EXPECT_EQ(grid().rowCount(), rows);
     // The same in edit mode over the row already there: it stays as it was.
     const QString before = cell(col::Name, 1) + cell(col::UnitPrice, 1);
-    menu("N41", true);
+    menu(set::N41, true);
     w().selectedRow = 1;
     ui.clearMessages();
     rect(1, "30", "30", "1", "0", "100", 0, 10);
@@ -135,7 +135,7 @@ TEST_F(HoleAdapters, RefusedFlangeLeavesTheEstimateUnchanged)
     EXPECT_EQ(grid().rowCount(), rows);
     EXPECT_EQ(cell(col::Name, 1) + cell(col::UnitPrice, 1), before);
     // A flange the flange calculator accepts: its hidden row stands before the main row.
-    menu("N41", false);
+    menu(set::N41, false);
     rect(1, "400", "400", "1", "100", "100", 0, 10);
     EXPECT_EQ(grid().rowCount(), rows + 2);
     EXPECT_EQ(grid().rowHeight(lastRow() - 1), 0);

@@ -11,30 +11,30 @@ public:
     void SetUp() override
     {
         PlateTest::SetUp();
-        set({{"LabeledEdit118", "300"}, {"LabeledEdit159", "25"}, {"LabeledEdit193", "20"}, {"l055", "100"},
-             {"sEdit188", "10"}, {"sEdit106", "1"}, {"sEdit131", "1250"}});
+        set({{set::LabeledEdit118, "300"}, {set::LabeledEdit159, "25"}, {set::LabeledEdit193, "20"}, {set::l055, "100"},
+             {set::sEdit188, "10"}, {set::sEdit106, "1"}, {set::sEdit131, "1250"}});
     }
     // The round adapter: k, D, A, B, H, L.
     void round(const char* k, const char* d, const char* a, const char* b, const char* h, const char* l,
                int material = 0, int roundEnd = 8, int branch = 1)
     {
-        set({{"sEdit481", k}, {"sEdit482", d}, {"sEdit483", a}, {"sEdit484", b}, {"sEdit485", h}, {"sEdit488", l}});
-        choose("sComboBox290", material);
-        choose("sComboBox291", roundEnd);
-        choose("sComboBox289", branch);
-        press("sButton78");
+        set({{adapters::sEdit481, k}, {adapters::sEdit482, d}, {adapters::sEdit483, a}, {adapters::sEdit484, b}, {adapters::sEdit485, h}, {adapters::sEdit488, l}});
+        choose(adapters::sComboBox290, material);
+        choose(adapters::sComboBox291, roundEnd);
+        choose(adapters::sComboBox289, branch);
+        press(adapters::sButton78);
     }
     // The rectangular adapter: kind, k, A, B, C, D, H, L.
     void rect(int kind, const char* k, const char* a, const char* b, const char* c, const char* d, const char* h,
               const char* l, int body = 1, int spigot = 1, int material = 0)
     {
-        choose("sComboBox249", kind);
-        set({{"sEdit354", k}, {"sEdit348", a}, {"sEdit349", b}, {"sEdit356", c}, {"sEdit350", d}, {"sEdit353", h},
-             {"sEdit355", l}});
-        choose("sComboBox247", body);
-        choose("sComboBox246", spigot);
-        choose("sComboBox248", material);
-        press("sButton55");
+        choose(adapters::sComboBox249, kind);
+        set({{adapters::sEdit354, k}, {adapters::sEdit348, a}, {adapters::sEdit349, b}, {adapters::sEdit356, c}, {adapters::sEdit350, d}, {adapters::sEdit353, h},
+             {adapters::sEdit355, l}});
+        choose(adapters::sComboBox247, body);
+        choose(adapters::sComboBox246, spigot);
+        choose(adapters::sComboBox248, material);
+        press(adapters::sButton55);
     }
     std::string outcome(int rowsBefore) const
     {
@@ -84,7 +84,7 @@ TEST_F(RectBranchAdapters, RoundAdapterLimits)
         round(c.k, c.d, c.a, c.b, c.h, c.l);
         EXPECT_EQ(outcome(rows), *c.message ? "information: " + std::string(c.message) : "") << c.k << ' ' << c.d;
     }
-    menu("N12", true);
+    menu(set::N12, true);
     ui.clearMessages();
     round("44", "312", "49", "200", "49", "49");
     EXPECT_EQ(messages(), "");
@@ -151,7 +151,7 @@ TEST_F(RectBranchAdapters, PlateMustHaveNoBodyConnection)
 {
     // Also with the limits off.
     for (bool limitsOff : {false, true}) {
-        menu("N12", limitsOff);
+        menu(set::N12, limitsOff);
         ui.clearMessages();
         const int rows = grid().rowCount();
         rect(0, "45", "400", "400", "200", "200", "100", "100", 0);
@@ -235,7 +235,7 @@ TEST_F(RectBranchAdapters, PlainPlateIsPricedByWeightAndCut)
     EXPECT_EQ(cell(col::UnitPrice, 1) + u' ' + cell(col::Cost, 1) + u' ' + cell(col::Volume, 1), u"158 71,10 0,001"_s);
     EXPECT_EQ(cell(col::Picture, 1), u"adprpr45.gif"_s);
     // A side of the standard sheet is cut once: 1 m, round(85,32 + 50 + 3) = 138.
-    set({{"sEdit131", "400"}});
+    set({{set::sEdit131, "400"}});
     rect(0, "45", "400", "300", "0", "0", "0", "100");
     EXPECT_EQ(cell(col::UnitPrice, 2), u"138"_s);
     // A hole adds its cut and a second surcharge: round(100 x 0,16803 x 7,11 + 1,8 x 50 + 6) = 215.

@@ -15,17 +15,17 @@ public:
     void SetUp() override
     {
         PlateTest::SetUp();
-        set({{"l055", "100"},          {"LabeledEdit118", "300"}, {"LabeledEdit159", "50"}, {"LabeledEdit112", "500"},
-             {"LabeledEdit156", "40"}, {"LabeledEdit193", "20"},  {"sEdit122", "5"},        {"sEdit188", "10"},
-             {"sEdit106", "1,2"},      {"LabeledEdit124", "25"},  {"LabeledEdit125", "3"},  {"LabeledEdit171", "4"},
-             {"sEdit68", "20"},        {"sEdit69", "10"},         {"sEdit98", "1"}});
+        set({{set::l055, "100"},          {set::LabeledEdit118, "300"}, {set::LabeledEdit159, "50"}, {set::LabeledEdit112, "500"},
+             {set::LabeledEdit156, "40"}, {set::LabeledEdit193, "20"},  {set::sEdit122, "5"},        {set::sEdit188, "10"},
+             {set::sEdit106, "1,2"},      {set::LabeledEdit124, "25"},  {set::LabeledEdit125, "3"},  {set::LabeledEdit171, "4"},
+             {set::sEdit68, "20"},        {set::sEdit69, "10"},         {set::sEdit98, "1"}});
     }
     // The grid's rows after a press, and the message it showed.
     struct Outcome {
         int rows;
         std::string message;
     };
-    Outcome pressed(const char* button)
+    Outcome pressed(calc::ButtonName button)
     {
         ui.clearMessages();
         const int before = grid().rowCount();
@@ -33,9 +33,9 @@ public:
         return {grid().rowCount() - before, messages()};
     }
     std::string info(const char* text) const { return *text ? "information: " + std::string(text) : ""; }
-    QString picture(const char* image) const
+    QString picture(calc::ImageName image) const
     {
-        const QString file = w().image(QLatin1String(image)).pictureFile();
+        const QString file = w().image(nameOf(image)).pictureFile();
         return file.mid(file.indexOf(u"/Data/"_s) + 6);
     }
 };
@@ -45,7 +45,7 @@ TEST_F(RoundBranchAdapters, RoundStandardWorkedRow)
     // D 200, d 100: collar 60, spigot 100; S = 0,0314 + 0,0314 + 0,03768 = 0,10048; price
     // round(0,10048 x 300 + 20 + 50 + 10 x 3,14 x 0,1) = 103; labour round(200 x 0,10048) = 20;
     // cost 100 x 0,10048 x 1,2 x 7,85 x 0,5 = 47,33.
-    press("sButton36");
+    press(adapters::sButton36);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(columns1to32(grid(), 1),
               "Адаптер с врезкой 90° -/-|Ф200|Ф100|Оцин.|0,5|1|шт.|Нвр=100 Lад=60||||0,100|0,100|0,121|103|103||103|103|"
@@ -62,45 +62,45 @@ TEST_F(RoundBranchAdapters, RoundStandardCollarAndSpigotBands)
          {std::tuple{"499", "100", "Нвр=100 Lад=60"}, std::tuple{"500", "100", "Нвр=100 Lад=80"},
           std::tuple{"800", "450", "Нвр=100 Lад=80"}, std::tuple{"801", "451", "Нвр=137 Lад=100"},
           std::tuple{"3000", "2970", "Нвр=137 Lад=100"}}) {
-        set({{"sEdit238", bigD}, {"sEdit239", d}});
-        press("sButton36");
+        set({{adapters::sEdit238, bigD}, {adapters::sEdit239, d}});
+        press(adapters::sButton36);
         EXPECT_EQ(cell(col::Length, lastRow()).toStdString(), length) << bigD << " " << d;
     }
     // D below d + 30 is refused, unless the limits are off.
-    set({{"sEdit238", "129"}, {"sEdit239", "100"}});
-    EXPECT_EQ(pressed("sButton36").message, info("Минимальный диаметр D = 130 мм."));
-    menu("N12", true);
-    EXPECT_EQ(pressed("sButton36").rows, 1);
+    set({{adapters::sEdit238, "129"}, {adapters::sEdit239, "100"}});
+    EXPECT_EQ(pressed(adapters::sButton36).message, info("Минимальный диаметр D = 130 мм."));
+    menu(set::N12, true);
+    EXPECT_EQ(pressed(adapters::sButton36).rows, 1);
 }
 
 TEST_F(RoundBranchAdapters, RoundStandardConnections)
 {
     // Two seals on thin sheet: the branch's row (Ф d) before the end's (Ф D), labels "упл.".
-    set({{"sEdit238", "400"}, {"sEdit239", "200"}});
-    choose("sComboBox191", 9);
-    choose("sComboBox192", 9);
-    EXPECT_EQ(pressed("sButton36").rows, 3);
+    set({{adapters::sEdit238, "400"}, {adapters::sEdit239, "200"}});
+    choose(adapters::sComboBox191, 9);
+    choose(adapters::sComboBox192, 9);
+    EXPECT_EQ(pressed(adapters::sButton36).rows, 3);
     EXPECT_EQ(cell(col::Size1, 1), u"Ф200"_s);
     EXPECT_EQ(cell(col::Size1, 2), u"Ф400"_s);
     EXPECT_EQ(cell(col::Name, 3), u"Адаптер с врезкой 90° упл./упл."_s);
     // "Сталь 1,2 мм" takes no seal and shows "-"; "Сталь 2,5 мм" is thin sheet and takes it.
-    choose("sComboBox190", 7);
-    EXPECT_EQ(pressed("sButton36").rows, 1);
+    choose(adapters::sComboBox190, 7);
+    EXPECT_EQ(pressed(adapters::sButton36).rows, 1);
     EXPECT_EQ(cell(col::Name, lastRow()), u"Адаптер с врезкой 90° -/-"_s);
-    choose("sComboBox190", 3);
-    EXPECT_EQ(pressed("sButton36").rows, 3);
+    choose(adapters::sComboBox190, 3);
+    EXPECT_EQ(pressed(adapters::sButton36).rows, 3);
     // The default flange on d 100 is black sheet 2 mm, on D 500 angle 25x25 with its metres.
-    choose("sComboBox190", 0);
-    set({{"sEdit238", "500"}, {"sEdit239", "100"}});
-    choose("sComboBox191", 1);
-    choose("sComboBox192", 1);
-    EXPECT_EQ(pressed("sButton36").rows, 3);
+    choose(adapters::sComboBox190, 0);
+    set({{adapters::sEdit238, "500"}, {adapters::sEdit239, "100"}});
+    choose(adapters::sComboBox191, 1);
+    choose(adapters::sComboBox192, 1);
+    EXPECT_EQ(pressed(adapters::sButton36).rows, 3);
     EXPECT_EQ(cell(col::Name, lastRow()), u"Адаптер с врезкой 90° ф(у25)/ф(с2)"_s);
     EXPECT_FALSE(cell(51, lastRow()).isEmpty());
     EXPECT_EQ(cell(col::FlangeAngleMetres, lastRow()), cell(51, lastRow()));
     // The separator is no material.
-    choose("sComboBox190", 2);
-    EXPECT_EQ(pressed("sButton36").message, info("Введены не все данные!"));
+    choose(adapters::sComboBox190, 2);
+    EXPECT_EQ(pressed(adapters::sButton36).message, info("Введены не все данные!"));
 }
 
 TEST_F(RoundBranchAdapters, RoundNonStandardWorkedRow)
@@ -108,7 +108,7 @@ TEST_F(RoundBranchAdapters, RoundNonStandardWorkedRow)
     // D 400, d 200, H 100, a 45, L 100: S = 0,1256 + 3,14 x 0,2 x (0,12 + 0,2 / tan 0,785) + 0,1256
     // = 0,45226; price round(0,45226 x 300 x 1,2 + 20 + 50 + 10 x 3,14 x 0,2) = 239; cost
     // 100 x 0,45226 x 1,2 x 7,85 x 0,5 = 213,01; labour round(200 x 0,45226) = 90.
-    press("sButton41");
+    press(adapters::sButton41);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 1), u"Адаптер с врезкой 45° -/-"_s);
     EXPECT_EQ(cell(col::Length, 1), u"Hвр=100 Lад=100"_s);
@@ -124,8 +124,8 @@ TEST_F(RoundBranchAdapters, RoundNonStandardWorkedRow)
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10052N"_s));
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=400 56=200 57=100 58=45 59=-1 60=100 61=1 62=1 63=0 65=8 66=8 67=0 69=0");
     // Only the text "90" is the 90-degree picture.
-    set("sEdit276", u"90"_s);
-    press("sButton41");
+    set(adapters::sEdit276, u"90"_s);
+    press(adapters::sButton41);
     EXPECT_EQ(cell(col::Picture, lastRow()), u"adkrvr90.gif"_s);
 }
 
@@ -156,11 +156,11 @@ TEST_F(RoundBranchAdapters, RoundNonStandardLimits)
                   "Максимальный диаметр Фланца 1 из выбранного материала 1000 мм.\\n1) Выберите Флан.(по умолчанию) "
                   "(Рекомендуется).\\n2) Выберите другой материал Фланца."},
          }) {
-        set({{"sEdit276", c.angle}, {"sEdit271", c.bigD}, {"sEdit272", c.d}, {"sEdit275", c.h}, {"sEdit277", c.l}});
-        choose("sComboBox213", c.material);
-        choose("sComboBox211", c.branch);
-        choose("sComboBox212", c.end);
-        const Outcome o = pressed("sButton41");
+        set({{adapters::sEdit276, c.angle}, {adapters::sEdit271, c.bigD}, {adapters::sEdit272, c.d}, {adapters::sEdit275, c.h}, {adapters::sEdit277, c.l}});
+        choose(adapters::sComboBox213, c.material);
+        choose(adapters::sComboBox211, c.branch);
+        choose(adapters::sComboBox212, c.end);
+        const Outcome o = pressed(adapters::sButton41);
         EXPECT_EQ(o.message, info(c.message)) << c.bigD << " " << c.d;
         EXPECT_EQ(o.rows, *c.message ? 0 : 1 + (c.branch == 9) + (c.end == 9)) << c.bigD << " " << c.d;
     }
@@ -170,30 +170,30 @@ TEST_F(RoundBranchAdapters, RoundPlates)
 {
     // The plate kind switches the collar off; a plate with a connection on D is refused, also with
     // the limits off.
-    choose("sComboBox214", 0);
-    EXPECT_FALSE(w().check(u"sCheckBox21"_s).checked());
-    EXPECT_FALSE(w().edit(u"sEdit277"_s).enabled());
-    menu("N12", true);
-    choose("sComboBox212", 0);
-    EXPECT_EQ(pressed("sButton41").message, info("У Пластины Вид соединения 1 должен быть Без соединения."));
-    menu("N12", false);
-    choose("sComboBox212", 8);
+    choose(adapters::sComboBox214, 0);
+    EXPECT_FALSE(adapters::sCheckBox21.in(w()).checked());
+    EXPECT_FALSE(adapters::sEdit277.in(w()).enabled());
+    menu(set::N12, true);
+    choose(adapters::sComboBox212, 0);
+    EXPECT_EQ(pressed(adapters::sButton41).message, info("У Пластины Вид соединения 1 должен быть Без соединения."));
+    menu(set::N12, false);
+    choose(adapters::sComboBox212, 8);
     // A plain plate D 500 from its square blank: price round(100 x 0,25 x 7,9 x 0,5 x 1,8 + 0,5 x 3,14 x 50
     // + 6 x 0,5) = 259, cost 100 x 0,25 x 7,9 x 0,5 = 98,75, actual area 0,25 x 1,2.
-    set({{"sEdit271", "500"}, {"sEdit272", "0"}, {"sEdit275", "0"}});
-    EXPECT_EQ(pressed("sButton41").rows, 1);
+    set({{adapters::sEdit271, "500"}, {adapters::sEdit272, "0"}, {adapters::sEdit275, "0"}});
+    EXPECT_EQ(pressed(adapters::sButton41).rows, 1);
     EXPECT_EQ(cell(col::Name, 1), u"Пластина"_s);
     EXPECT_EQ(cell(col::Size2, 1), u""_s);
     EXPECT_EQ(cell(col::AreaActual, 1), u"0,300"_s);
     EXPECT_EQ(cell(col::UnitPrice, 1), u"259"_s);
     EXPECT_EQ(cell(col::Cost, 1), u"98,75"_s);
     // With a hole and with a spigot.
-    set("sEdit272", u"200"_s);
-    press("sButton41");
+    set(adapters::sEdit272, u"200"_s);
+    press(adapters::sButton41);
     EXPECT_EQ(cell(col::Name, 2), u"Пластина с отверстием"_s);
-    set("sEdit275", u"100"_s);
-    choose("sComboBox211", 0);
-    press("sButton41");
+    set(adapters::sEdit275, u"100"_s);
+    choose(adapters::sComboBox211, 0);
+    press(adapters::sButton41);
     EXPECT_EQ(cell(col::Name, 3), u"Пластина с врезкой 45° зв."_s);
     EXPECT_EQ(cell(col::Length, 3), u"Hвр=100"_s);
 }
@@ -204,7 +204,7 @@ TEST_F(RoundBranchAdapters, RectStandardWorkedRow)
     // rails 25 x 0,8 + 3 x 4 = 32; flanging 5 x 0,8 + 10 x 3,14 x 0,1 = 7,14; price
     // round(0,0954 x 500 + 32 + 20 + 40 + 7,14) = 147; cost 100 x 0,0954 x 1,2 x 7,85 x 0,5 + 30 x 0,8
     // + 5 x 4 = 88,93; labour round(0,8 x 30) + round(0,0954 x 250) = 48.
-    press("sButton35");
+    press(adapters::sButton35);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(columns1to32(grid(), 1),
               "Адаптер с врезкой 90° ш20/-|200x200|Ф100|Оцин.|0,5|1|шт.|Нвр=100 Lад=30|0,80|4|0,00|0,095|0,095|0,114|147|"
@@ -218,33 +218,33 @@ TEST_F(RoundBranchAdapters, RectStandardWorkedRow)
 TEST_F(RoundBranchAdapters, RectStandardSheetsAndLimits)
 {
     // The branch's seal: "Сталь 2,5 мм" is thin sheet and takes it, "Нерж. 2 мм" does not.
-    choose("sComboBox189", 9);
-    set({{"sEdit235", "300"}, {"sEdit236", "300"}, {"sEdit237", "200"}});
-    choose("sComboBox188", 3);
-    EXPECT_EQ(pressed("sButton35").rows, 2);
+    choose(adapters::sComboBox189, 9);
+    set({{adapters::sEdit235, "300"}, {adapters::sEdit236, "300"}, {adapters::sEdit237, "200"}});
+    choose(adapters::sComboBox188, 3);
+    EXPECT_EQ(pressed(adapters::sButton35).rows, 2);
     EXPECT_EQ(cell(col::Name, 2), u"Адаптер с врезкой 90° ш20/упл."_s);
     EXPECT_TRUE(cell(33, 1).isEmpty());
-    choose("sComboBox188", 19);
-    EXPECT_EQ(pressed("sButton35").rows, 1);
+    choose(adapters::sComboBox188, 19);
+    EXPECT_EQ(pressed(adapters::sButton35).rows, 1);
     EXPECT_EQ(cell(col::Name, lastRow()), u"Адаптер с врезкой 90° ш20н/-"_s);
     // Sides against D and 6000 mm; the separator; the plate's end connection even with the limits off.
-    choose("sComboBox188", 0);
-    choose("sComboBox189", 8);
+    choose(adapters::sComboBox188, 0);
+    choose(adapters::sComboBox189, 8);
     for (const auto& [a, d, message] :
          {std::tuple{"200", "200", ""}, std::tuple{"199", "200", "Минимальный размер A = 200 мм."},
           std::tuple{"6000", "200", ""}, std::tuple{"6001", "200", "Максимальный размер A,B 6000 мм."}}) {
-        set({{"sEdit235", a}, {"sEdit237", d}});
-        EXPECT_EQ(pressed("sButton35").message, info(message)) << a;
+        set({{adapters::sEdit235, a}, {adapters::sEdit237, d}});
+        EXPECT_EQ(pressed(adapters::sButton35).message, info(message)) << a;
     }
-    set("sEdit235", u"300"_s);
-    choose("sComboBox188", 2);
-    EXPECT_EQ(pressed("sButton35").message, info("Введены не все данные!"));
-    choose("sComboBox188", 0);
-    w().combo(u"sComboBox196"_s).setItemIndex(0);
-    menu("N12", true);
-    EXPECT_EQ(pressed("sButton35").message, info("У Пластины Вид соединения 1 должен быть Без соединения."));
-    choose("sComboBox187", 1);
-    EXPECT_EQ(pressed("sButton35").rows, 1);
+    set(adapters::sEdit235, u"300"_s);
+    choose(adapters::sComboBox188, 2);
+    EXPECT_EQ(pressed(adapters::sButton35).message, info("Введены не все данные!"));
+    choose(adapters::sComboBox188, 0);
+    adapters::sComboBox196.in(w()).setItemIndex(0);
+    menu(set::N12, true);
+    EXPECT_EQ(pressed(adapters::sButton35).message, info("У Пластины Вид соединения 1 должен быть Без соединения."));
+    choose(adapters::sComboBox187, 1);
+    EXPECT_EQ(pressed(adapters::sButton35).rows, 1);
     EXPECT_EQ(cell(col::Name, lastRow()), u"Пластина с врезкой -"_s);
     EXPECT_EQ(cell(col::Length, lastRow()), u"Нвр=100"_s);
 }
@@ -255,7 +255,7 @@ TEST_F(RoundBranchAdapters, RectNonStandardWorkedRow)
     // + 3,14 x 0,2 x (0,12 + 0,2 / tan 0,785) = 0,52106; price round(0,52106 x 500 x 1,2 + 25 x 1,6
     // + 4 x 4 + 20 + 40 + 10 x 3,14 x 0,2 + 5 x 1,6) = 443; cost 100 x 0,52106 x 1,5 x 7,85 x 0,5
     // + 30 x 1,6 + 6 x 4 = 378,77; labour round(1,6 x 30) + round(0,52106 x 250) = 178.
-    press("sButton37");
+    press(adapters::sButton37);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 1), u"Адаптер с врезкой 45° ш20/-"_s);
     EXPECT_EQ(cell(col::Length, 1), u"Hвр=100 Lад=100"_s);
@@ -268,16 +268,16 @@ TEST_F(RoundBranchAdapters, RectNonStandardWorkedRow)
     EXPECT_EQ(filled(grid(), 1, 55, 83),
               "55=400 56=400 57=200 58=100 59=45 60=-1 61=-1 62=100 63=1 64=1 65=0 67=8 68=0 69=0 71=0");
     // No hole and no spigot: the adapter without a hole, no column 3.
-    set({{"sEdit244", "0"}, {"sEdit247", "0"}});
-    press("sButton37");
+    set({{adapters::sEdit244, "0"}, {adapters::sEdit247, "0"}});
+    press(adapters::sButton37);
     EXPECT_EQ(cell(col::Name, 2), u"Адаптер без отверстия ш20"_s);
     EXPECT_EQ(cell(col::Size2, 2), u""_s);
     // A plate with the spigot takes the plate's price a m2 (the round fittings' 300), no collar:
     // S = 0,52106 - 0,16 = 0,36106; round(0,36106 x 300 x 1,2 + 20 + 10 x 3,14 x 0,2) = 156.
-    set({{"sEdit244", "200"}, {"sEdit247", "100"}});
-    choose("sComboBox197", 0);
-    choose("sComboBox195", 1);
-    press("sButton37");
+    set({{adapters::sEdit244, "200"}, {adapters::sEdit247, "100"}});
+    choose(adapters::sComboBox197, 0);
+    choose(adapters::sComboBox195, 1);
+    press(adapters::sButton37);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 3), u"Пластина с врезкой 45° -"_s);
     EXPECT_EQ(cell(col::AreaOne, 3), u"0,361"_s);
@@ -310,12 +310,12 @@ TEST_F(RoundBranchAdapters, RectNonStandardLimits)
              Case{"5000", "1501", "0", "0", "45", "100", 0, 1, 0, "Максимальные размеры B = 1500 мм, A = 5000 мм."},
              Case{"400", "400", "200", "100", "45", "100", 0, 0, 0, "У Пластины Вид соединения 1 должен быть Без соединения."},
          }) {
-        set({{"sEdit242", c.a}, {"sEdit243", c.b}, {"sEdit244", c.d}, {"sEdit247", c.h}, {"sEdit248", c.c}});
-        choose("sComboBox197", c.kind);
-        set("sEdit249", QLatin1String(c.l));
-        choose("sComboBox193", c.material);
-        choose("sComboBox195", c.end);
-        const Outcome o = pressed("sButton37");
+        set({{adapters::sEdit242, c.a}, {adapters::sEdit243, c.b}, {adapters::sEdit244, c.d}, {adapters::sEdit247, c.h}, {adapters::sEdit248, c.c}});
+        choose(adapters::sComboBox197, c.kind);
+        set(adapters::sEdit249, nameOf(c.l));
+        choose(adapters::sComboBox193, c.material);
+        choose(adapters::sComboBox195, c.end);
+        const Outcome o = pressed(adapters::sButton37);
         EXPECT_EQ(o.message, info(c.message)) << c.a << " " << c.d << " " << c.l;
         EXPECT_EQ(o.rows, *c.message ? 0 : 1) << c.a << " " << c.d << " " << c.l;
     }
@@ -326,18 +326,21 @@ TEST_F(RoundBranchAdapters, RectNonStandardLimits)
 TEST_F(RoundBranchAdapters, StainlessUnticksTheManualZincAlsoWhenRefused)
 {
     struct Case {
-        const char *button, *material, *edit, *value;
+        calc::ButtonName button;
+        calc::ListName material;
+        calc::EditName edit;
+        const char* value;
     };
-    for (const Case& c : {Case{"sButton37", "sComboBox193", "sEdit248", "44"}, Case{"sButton35", "sComboBox188", "sEdit235", "50"},
-                          Case{"sButton41", "sComboBox213", "sEdit276", "44"}, Case{"sButton36", "sComboBox190", "sEdit238", "110"}}) {
+    for (const Case& c : {Case{adapters::sButton37, adapters::sComboBox193, adapters::sEdit248, "44"}, Case{adapters::sButton35, adapters::sComboBox188, adapters::sEdit235, "50"},
+                          Case{adapters::sButton41, adapters::sComboBox213, adapters::sEdit276, "44"}, Case{adapters::sButton36, adapters::sComboBox190, adapters::sEdit238, "110"}}) {
         calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
-        tick("CheckBox55");
+        tick(set::CheckBox55);
         choose(c.material, 1);
         set(c.edit, QString::fromUtf8(c.value));
         const Outcome o = pressed(c.button);
         EXPECT_NE(o.message, "") << c.button;
         EXPECT_EQ(o.rows, 0) << c.button;
-        EXPECT_FALSE(w().check(u"CheckBox55"_s).checked()) << c.button;
+        EXPECT_FALSE(set::CheckBox55.in(w()).checked()) << c.button;
     }
 }
 
@@ -345,25 +348,25 @@ TEST_F(RoundBranchAdapters, ARefusedFlangeLeavesTheEstimate)
 {
     // A small adapter without a branch whose angle frame the rectangular flange refuses (sides
     // below 50 mm): its message, and neither the estimate nor the grid's rows change.
-    press("sButton36");
+    press(adapters::sButton36);
     const int rows = grid().rowCount();
-    set({{"sEdit242", "40"}, {"sEdit243", "40"}, {"sEdit244", "0"}, {"sEdit247", "0"}});
-    choose("sComboBox195", 6);
-    const Outcome o = pressed("sButton37");
+    set({{adapters::sEdit242, "40"}, {adapters::sEdit243, "40"}, {adapters::sEdit244, "0"}, {adapters::sEdit247, "0"}});
+    choose(adapters::sComboBox195, 6);
+    const Outcome o = pressed(adapters::sButton37);
     EXPECT_EQ(o.rows, 0);
     EXPECT_NE(o.message.find("50"), std::string::npos) << o.message;
     EXPECT_EQ(grid().rowCount(), rows);
     EXPECT_EQ(cell(col::ProductType, 1), u"10052"_s);
     // The same in edit mode: the selected row stays as it was.
     ui.queue(u"ok"_s);
-    w().menuItem(u"N41"_s).click();
+    set::N41.in(w()).click();
     bool canSelect = true;
     grid().onSelectCell(1, 1, canSelect);
     grid().setRow(1);
-    set({{"sEdit242", "40"}, {"sEdit243", "40"}, {"sEdit244", "0"}, {"sEdit247", "0"}});
+    set({{adapters::sEdit242, "40"}, {adapters::sEdit243, "40"}, {adapters::sEdit244, "0"}, {adapters::sEdit247, "0"}});
     w().radio(u"sRadioButton22"_s).setChecked(true);
-    choose("sComboBox195", 6);
-    EXPECT_EQ(pressed("sButton37").rows, 0);
+    choose(adapters::sComboBox195, 6);
+    EXPECT_EQ(pressed(adapters::sButton37).rows, 0);
     EXPECT_EQ(cell(col::ProductType, 1), u"10052"_s);
     EXPECT_EQ(cell(col::Name, 1), u"Адаптер с врезкой 90° -/-"_s);
 }
@@ -373,23 +376,23 @@ TEST_F(RoundBranchAdapters, PanelsKindsAndSketches)
     for (const auto& [standardRadio, otherRadio, standard, other] :
          {std::tuple{"sRadioButton21", "sRadioButton22", "sPanel54", "sPanel56"},
           std::tuple{"sRadioButton25", "sRadioButton26", "sPanel55", "sPanel60"}}) {
-        const auto visible = [this](const char* name) { return w().control(QLatin1String(name)).visible(); };
+        const auto visible = [this](auto name) { return w().control(nameOf(name)).visible(); };
         EXPECT_TRUE(visible(standard) && !visible(other)) << standard;
-        w().radio(QLatin1String(otherRadio)).setChecked(true);
+        w().radio(nameOf(otherRadio)).setChecked(true);
         EXPECT_TRUE(!visible(standard) && visible(other)) << other;
-        EXPECT_EQ(w().radio(QLatin1String(otherRadio)).color(), std::optional<quint32>(0xFF0000u));
-        w().radio(QLatin1String(standardRadio)).setChecked(true);
+        EXPECT_EQ(w().radio(nameOf(otherRadio)).color(), std::optional<quint32>(0xFF0000u));
+        w().radio(nameOf(standardRadio)).setChecked(true);
         EXPECT_TRUE(visible(standard) && !visible(other)) << standard;
-        EXPECT_FALSE(w().radio(QLatin1String(otherRadio)).color().has_value());
+        EXPECT_FALSE(w().radio(nameOf(otherRadio)).color().has_value());
     }
     // The L switch set by program code: a plate without collar, the sketch follows.
-    tick("sCheckBox15", false);
-    EXPECT_FALSE(w().edit(u"sEdit249"_s).enabled());
-    EXPECT_EQ(w().combo(u"sComboBox197"_s).itemIndex(), 0);
-    EXPECT_EQ(picture("Image69"), u"pict/plpr45.gif"_s);
-    tick("sCheckBox15", true);
-    EXPECT_TRUE(w().edit(u"sEdit249"_s).enabled());
-    EXPECT_EQ(w().combo(u"sComboBox197"_s).itemIndex(), 1);
+    tick(adapters::sCheckBox15, false);
+    EXPECT_FALSE(adapters::sEdit249.in(w()).enabled());
+    EXPECT_EQ(adapters::sComboBox197.in(w()).itemIndex(), 0);
+    EXPECT_EQ(picture(adapters::Image69), u"pict/plpr45.gif"_s);
+    tick(adapters::sCheckBox15, true);
+    EXPECT_TRUE(adapters::sEdit249.in(w()).enabled());
+    EXPECT_EQ(adapters::sComboBox197.in(w()).itemIndex(), 1);
     // The refresh's file table for both panels: kind, H "0", the diameter "0", the angle text.
     struct Case {
         int kind;
@@ -402,107 +405,107 @@ TEST_F(RoundBranchAdapters, PanelsKindsAndSketches)
                           Case{0, "0", "0", "45", "plkrnototv.gif", "plprnototv.gif"},
                           Case{0, "0", "200", "45", "plkrotv.gif", "plprotv.gif"},
                           Case{0, "100", "200", "90", "plkrvr90.gif", "plpr90.gif"}}) {
-        set({{"sEdit275", c.h}, {"sEdit272", c.d}, {"sEdit276", c.angle}, {"sEdit247", c.h}, {"sEdit244", c.d},
-             {"sEdit248", c.angle}});
-        choose("sComboBox214", c.kind);
-        choose("sComboBox197", c.kind);
-        EXPECT_EQ(picture("Image73"), u"pict/"_s + QLatin1String(c.round)) << c.angle;
-        EXPECT_EQ(picture("Image69"), u"pict/"_s + QLatin1String(c.rect)) << c.angle;
+        set({{adapters::sEdit275, c.h}, {adapters::sEdit272, c.d}, {adapters::sEdit276, c.angle}, {adapters::sEdit247, c.h}, {adapters::sEdit244, c.d},
+             {adapters::sEdit248, c.angle}});
+        choose(adapters::sComboBox214, c.kind);
+        choose(adapters::sComboBox197, c.kind);
+        EXPECT_EQ(picture(adapters::Image73), u"pict/"_s + nameOf(c.round)) << c.angle;
+        EXPECT_EQ(picture(adapters::Image69), u"pict/"_s + nameOf(c.rect)) << c.angle;
     }
     // A missing sketch falls back: nopic.gif on the round panel.
     ASSERT_TRUE(QFile::remove(data(u"pict/adkrvr45.gif"_s)));
-    set("sEdit276", u"60"_s);
-    choose("sComboBox214", 1);
-    EXPECT_EQ(picture("Image73"), u"pict/nopic.gif"_s);
+    set(adapters::sEdit276, u"60"_s);
+    choose(adapters::sComboBox214, 1);
+    EXPECT_EQ(picture(adapters::Image73), u"pict/nopic.gif"_s);
 }
 
 TEST_F(RoundBranchAdapters, Keys)
 {
-    const auto type = [this](const char* edit, QChar c) { w().edit(QLatin1String(edit)).typeChar(c); };
-    const auto text = [this](const char* edit) { return w().edit(QLatin1String(edit)).text().toStdString(); };
+    const auto type = [this](calc::EditName edit, QChar c) { w().edit(nameOf(edit)).typeChar(c); };
+    const auto text = [this](calc::EditName edit) { return w().edit(nameOf(edit)).text().toStdString(); };
     const QChar enter{13};
     // A size takes no leading zero; D and H take it.
-    for (const char* e : {"sEdit242", "sEdit244", "sEdit247"}) {
+    for (const auto e : {adapters::sEdit242, adapters::sEdit244, adapters::sEdit247}) {
         set(e, QString());
         type(e, u'0');
         type(e, u'x');
     }
-    EXPECT_EQ(text("sEdit242") + "|" + text("sEdit244") + "|" + text("sEdit247"), "|0|0");
+    EXPECT_EQ(text(adapters::sEdit242) + "|" + text(adapters::sEdit244) + "|" + text(adapters::sEdit247), "|0|0");
     // Enter in H goes to L, or past a disabled L to the quantity; an empty angle moves on too.
-    w().moveFocus(w().edit(u"sEdit247"_s));
-    type("sEdit247", enter);
-    EXPECT_EQ(focused, u"sEdit249"_s);
-    tick("sCheckBox15", false);
-    type("sEdit247", enter);
-    EXPECT_EQ(focused, u"sEdit245"_s);
-    set("sEdit248", QString());
-    type("sEdit248", enter);
-    EXPECT_EQ(focused, u"sEdit242"_s);
+    w().moveFocus(adapters::sEdit247.in(w()));
+    type(adapters::sEdit247, enter);
+    EXPECT_EQ(focused, adapters::sEdit249.str());
+    tick(adapters::sCheckBox15, false);
+    type(adapters::sEdit247, enter);
+    EXPECT_EQ(focused, adapters::sEdit245.str());
+    set(adapters::sEdit248, QString());
+    type(adapters::sEdit248, enter);
+    EXPECT_EQ(focused, adapters::sEdit242.str());
     // An empty size keeps the focus; the discount takes minus signs anywhere and moves to "Расчет".
-    w().moveFocus(w().edit(u"sEdit242"_s));
-    type("sEdit242", enter);
-    EXPECT_EQ(focused, u"sEdit242"_s);
-    set("sEdit274", u"1"_s);
-    type("sEdit274", u'-');
-    type("sEdit274", u'-');
-    type("sEdit274", enter);
-    EXPECT_EQ(text("sEdit274"), "1--");
-    EXPECT_EQ(focused, u"sButton41"_s);
+    w().moveFocus(adapters::sEdit242.in(w()));
+    type(adapters::sEdit242, enter);
+    EXPECT_EQ(focused, adapters::sEdit242.str());
+    set(adapters::sEdit274, u"1"_s);
+    type(adapters::sEdit274, u'-');
+    type(adapters::sEdit274, u'-');
+    type(adapters::sEdit274, enter);
+    EXPECT_EQ(text(adapters::sEdit274), "1--");
+    EXPECT_EQ(focused, adapters::sButton41.str());
     // Lists take no key; Enter in a material list goes to the discount.
-    EXPECT_FALSE(w().combo(u"sComboBox211"_s).onKeyPress(enter).has_value());
-    EXPECT_FALSE(w().combo(u"sComboBox213"_s).onKeyPress(QChar(8)).has_value());
-    w().combo(u"sComboBox213"_s).onKeyPress(enter);
-    EXPECT_EQ(focused, u"sEdit274"_s);
+    EXPECT_FALSE(adapters::sComboBox211.in(w()).onKeyPress(enter).has_value());
+    EXPECT_FALSE(adapters::sComboBox213.in(w()).onKeyPress(QChar(8)).has_value());
+    adapters::sComboBox213.in(w()).onKeyPress(enter);
+    EXPECT_EQ(focused, adapters::sEdit274.str());
 }
 
 TEST_F(RoundBranchAdapters, ReopeningPutsBackTheKindAndTheSketch)
 {
     // A non-standard round plate and a standard round adapter without an end connection.
-    choose("sComboBox214", 0);
-    set({{"sEdit275", "0"}, {"sEdit272", "0"}});
-    press("sButton41");
-    press("sButton36");
-    choose("sComboBox214", 1);
-    choose("sComboBox192", 3);
+    choose(adapters::sComboBox214, 0);
+    set({{adapters::sEdit275, "0"}, {adapters::sEdit272, "0"}});
+    press(adapters::sButton41);
+    press(adapters::sButton36);
+    choose(adapters::sComboBox214, 1);
+    choose(adapters::sComboBox192, 3);
     ui.queue(u"ok"_s);
-    w().menuItem(u"N41"_s).click();
+    set::N41.in(w()).click();
     const auto reopen = [this](int row) {
         bool canSelect = true;
         grid().onSelectCell(1, row, canSelect);
     };
     reopen(1);
     EXPECT_TRUE(w().radio(u"sRadioButton26"_s).checked());
-    EXPECT_EQ(w().combo(u"sComboBox214"_s).itemIndex(), 0);
-    EXPECT_FALSE(w().check(u"sCheckBox21"_s).checked());
-    EXPECT_FALSE(w().edit(u"sEdit277"_s).enabled());
-    EXPECT_EQ(picture("Image73"), u"pict/plkrnototv.gif"_s);
+    EXPECT_EQ(adapters::sComboBox214.in(w()).itemIndex(), 0);
+    EXPECT_FALSE(adapters::sCheckBox21.in(w()).checked());
+    EXPECT_FALSE(adapters::sEdit277.in(w()).enabled());
+    EXPECT_EQ(picture(adapters::Image73), u"pict/plkrnototv.gif"_s);
     // The standard panel: no end connection shows the plate's sketch and a white list.
     reopen(2);
     EXPECT_TRUE(w().radio(u"sRadioButton25"_s).checked());
-    EXPECT_EQ(w().combo(u"sComboBox192"_s).itemIndex(), 8);
-    EXPECT_EQ(w().combo(u"sComboBox192"_s).color(), std::optional<quint32>(0xFFFFFFu));
-    EXPECT_EQ(picture("Image68"), u"pict/plastkr.gif"_s);
+    EXPECT_EQ(adapters::sComboBox192.in(w()).itemIndex(), 8);
+    EXPECT_EQ(adapters::sComboBox192.in(w()).color(), std::optional<quint32>(0xFFFFFFu));
+    EXPECT_EQ(picture(adapters::Image68), u"pict/plastkr.gif"_s);
 }
 
 TEST_F(RoundBranchAdapters, OlderStandardRowTakesItsKindFromTheEnd)
 {
     // Rows saved before the kind was kept: no end connection means a plate, any other an adapter.
-    choose("sComboBox187", 1);
-    press("sButton35");
-    choose("sComboBox187", 0);
-    press("sButton35");
+    choose(adapters::sComboBox187, 1);
+    press(adapters::sButton35);
+    choose(adapters::sComboBox187, 0);
+    press(adapters::sButton35);
     grid().setCell(68, 1, QString());
     grid().setCell(68, 2, QString());
     ui.queue(u"ok"_s);
-    w().menuItem(u"N41"_s).click();
+    set::N41.in(w()).click();
     const auto reopen = [this](int row) {
         bool canSelect = true;
         grid().onSelectCell(1, row, canSelect);
     };
     reopen(1);
-    EXPECT_EQ(w().combo(u"sComboBox196"_s).itemIndex(), 0);
-    EXPECT_EQ(picture("Image53"), u"pict/plast.gif"_s);
+    EXPECT_EQ(adapters::sComboBox196.in(w()).itemIndex(), 0);
+    EXPECT_EQ(picture(adapters::Image53), u"pict/plast.gif"_s);
     reopen(2);
-    EXPECT_EQ(w().combo(u"sComboBox196"_s).itemIndex(), 1);
-    EXPECT_EQ(picture("Image53"), u"pict/adapt.gif"_s);
+    EXPECT_EQ(adapters::sComboBox196.in(w()).itemIndex(), 1);
+    EXPECT_EQ(picture(adapters::Image53), u"pict/adapt.gif"_s);
 }

@@ -12,19 +12,19 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit118", "300"}, {"LabeledEdit193", "10"}, {"LabeledEdit194", "12"}, {"LabeledEdit195", "15"},
-             {"l055", "100"},           {"sEdit557", "400"},      {"sEdit98", "2"},         {"sEdit68", "100"},
-             {"sEdit69", "40"},         {"sEdit188", "50"}});
-        purchaseRows(w().grid(QStringLiteral("TabMatOz")), {{"0,9", "150", "00009009"}});
+        set({{set::LabeledEdit118, "300"}, {set::LabeledEdit193, "10"}, {set::LabeledEdit194, "12"}, {set::LabeledEdit195, "15"},
+             {set::l055, "100"},           {set::sEdit557, "400"},      {set::sEdit98, "2"},         {set::sEdit68, "100"},
+             {set::sEdit69, "40"},         {set::sEdit188, "50"}});
+        purchaseRows(set::TabMatOz.in(w()), {{"0,9", "150", "00009009"}});
         w().coefficients.WasteRoundFitting = 1;
         // The sketches of the tabs and their fallbacks.
         const QDir source(QStringLiteral(STAVLO_TEST_DATA "/pict"));
         for (const char* f : {"vrkrzvfl.gif", "vrkrflfl.gif", "vrkrnofl.gif", "vrkruplfl.gif", "nopic.gif", "nopic2.gif",
                               "vrezprampl/shinotb.gif", "vrezprampl/notsoedotb.gif", "vrezprampl/otbotb.gif",
                               "vrvoz/vrkrvozd.gif", "vrvoz/vrkrvoznakl.gif"}) {
-            const QString target = data(QStringLiteral("pict/") + QLatin1String(f));
+            const QString target = data(QStringLiteral("pict/") + nameOf(f));
             QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(source.filePath(QLatin1String(f)), target);
+            QFile::copy(source.filePath(nameOf(f)), target);
         }
     }
     // Column 1 and the height of every estimate row.

@@ -11,15 +11,15 @@ public:
     void SetUp() override
     {
         BranchInTest::SetUp();
-        set({{"LabeledEdit112", "200"}});
+        set({{set::LabeledEdit112, "200"}});
         w().coefficients.WasteRectFitting = 1;
     }
     void price(const char* a, const char* b, const char* d, int kind = 0, int material = 0)
     {
-        set({{"LabeledEdit83", a}, {"LabeledEdit84", b}, {"LabeledEdit85", d}});
-        choose("ComboBox31", material);
-        choose("sComboBox36", kind);
-        press("Button25");
+        set({{branchins::LabeledEdit83, a}, {branchins::LabeledEdit84, b}, {branchins::LabeledEdit85, d}});
+        choose(branchins::ComboBox31, material);
+        choose(branchins::sComboBox36, kind);
+        press(branchins::Button25);
     }
 };
 
@@ -77,7 +77,7 @@ TEST_F(RectIntoDuct, Limits)
     // B = D: the saddle is half the duct, S = 2 x 0,1 x 0,05 + 0,4 x 0,12 = 0,058.
     EXPECT_EQ(cell(col::AreaOne, 1), u"0,058"_s);
     // Without the limits a side B wider than the duct is refused all the same: it has no saddle.
-    menu("N12", true);
+    menu(set::N12, true);
     ui.clearMessages();
     price("200", "201", "200", 1);
     EXPECT_EQ(messages(), "information: Сторона B не должна быть больше диаметра воздуховода.");
@@ -89,15 +89,15 @@ public:
     void SetUp() override
     {
         RectIntoDuct::SetUp();
-        set({{"sEdit106", "1,2"}, {"sEdit122", "30"}});
+        set({{set::sEdit106, "1,2"}, {set::sEdit122, "30"}});
         w().radio(u"RadioButton18"_s).setChecked(true);
     }
     void priceFree(const char* b, const char* l, int kind = 0, int material = 0)
     {
-        set({{"LabeledEdit180", b}, {"LabeledEdit182", l}});
-        choose("ComboBox44", material);
-        choose("sComboBox37", kind);
-        press("Button36");
+        set({{branchins::LabeledEdit180, b}, {branchins::LabeledEdit182, l}});
+        choose(branchins::ComboBox44, material);
+        choose(branchins::sComboBox37, kind);
+        press(branchins::Button36);
     }
 };
 
@@ -139,8 +139,8 @@ TEST_F(RectIntoDuctFree, LengthLimitAfterTheDuctAndFlangedEdgeByThickness)
         EXPECT_EQ(messages(), c.message) << c.b << " " << c.l;
     }
     // The flanged edge costs 30 once, and 30 x t on a sheet thicker than 1 mm.
-    gridPrice(w().grid(u"TabStStFas"_s), "2", 1, "500");
-    gridPrice(w().grid(u"TabStStFas"_s), "1", 1, "500");
+    gridPrice(set::TabStStFas.in(w()), "2", 1, "500");
+    gridPrice(set::TabStStFas.in(w()), "1", 1, "500");
     for (const auto& [material, edge] : {std::pair{2, 60}, std::pair{6, 30}, std::pair{0, 30}}) {
         priceFree("100", "150", 1, material);
         priceFree("100", "150", 2, material);

@@ -12,24 +12,24 @@ public:
     void SetUp() override
     {
         BranchInTest::SetUp();
-        set({{"LabeledEdit112", "200"}, {"sEdit122", "30"}, {"sEdit106", "1,5"}, {"sEdit67", "100"}, {"sEdit187", "200"}});
+        set({{set::LabeledEdit112, "200"}, {set::sEdit122, "30"}, {set::sEdit106, "1,5"}, {set::sEdit67, "100"}, {set::sEdit187, "200"}});
         w().coefficients.WasteRectFitting = 1;
     }
     void price(const char* a, const char* b, int material = 0, int kind = 0)
     {
         w().radio(u"RadioButton15"_s).setChecked(true);
-        set({{"LabeledEdit17", a}, {"LabeledEdit18", b}});
-        choose("ComboBox11", material);
-        choose("sComboBox35", kind);
-        press("Button8");
+        set({{branchins::LabeledEdit17, a}, {branchins::LabeledEdit18, b}});
+        choose(branchins::ComboBox11, material);
+        choose(branchins::sComboBox35, kind);
+        press(branchins::Button8);
     }
     void priceFree(const char* a, const char* b, const char* l, int material = 0, int kind = 0)
     {
         w().radio(u"RadioButton16"_s).setChecked(true);
-        set({{"LabeledEdit175", a}, {"LabeledEdit176", b}, {"LabeledEdit177", l}});
-        choose("ComboBox43", material);
-        choose("sComboBox34", kind);
-        press("Button35");
+        set({{branchins::LabeledEdit175, a}, {branchins::LabeledEdit176, b}, {branchins::LabeledEdit177, l}});
+        choose(branchins::ComboBox43, material);
+        choose(branchins::sComboBox34, kind);
+        press(branchins::Button35);
     }
 };
 
@@ -37,8 +37,8 @@ TEST_F(RectStraight, DefaultsWorkedRow)
 {
     // 100 x 100, rail 20 with corners 65: p = 0,4 m; S = 0,048; rails 0,4 x 30 + 4 x 5 (purchase) and
     // selling 0,4 x LabeledEdit124 + 4 x LabeledEdit125; price round(0,048 x 200 + rails + 10).
-    set({{"LabeledEdit124", "50"}, {"LabeledEdit125", "4"}});
-    press("Button8");
+    set({{set::LabeledEdit124, "50"}, {set::LabeledEdit125, "4"}});
+    press(branchins::Button8);
     EXPECT_EQ(messages(), "");
     // round(9,6 + 20 + 16 + 10) = 56; cost 100 x 0,048 x 7,85 x 0,5 + 12 + 20 = 50,84.
     EXPECT_EQ(columns1to32(grid(), 1), "Врезка ш20/отб.|100x100||Оцин.|0,5|1|шт.|100|0,40|4|0,00|0,048|0,048|0,048|56|56||"
@@ -59,7 +59,7 @@ TEST_F(RectStraight, ConnectionsAndLimits)
         int material, kind;
         const char* name;  // or the message
     };
-    gridPrice(w().grid(u"TabStStFas"_s), "2", 1, "500");
+    gridPrice(set::TabStStFas.in(w()), "2", 1, "500");
     const Case cases[] = {
         {"399", "100", 0, 0, "Врезка ш20/отб."},
         {"400", "100", 0, 0, "Врезка ш20/отб."},
@@ -105,14 +105,14 @@ TEST_F(RectStraight, NonStandardPanel)
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10018N"_s));
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=100 56=100 57=100 58=1 59=0 61=1 62=0 64=0");
     // The flanged edge on steel 3 mm costs 3 sides' worth; the standard one never more than once.
-    gridPrice(w().grid(u"TabStStFas"_s), "3", 1, "0");
+    gridPrice(set::TabStStFas.in(w()), "3", 1, "0");
     priceFree("100", "100", "100", 8, 2);
     priceFree("100", "100", "100", 8, 1);
     EXPECT_EQ(cell(col::UnitPrice, 3).toInt() - cell(col::UnitPrice, 4).toInt(), 90);
     ui.clearMessages();
     priceFree("100", "100", "49");
     EXPECT_EQ(messages(), "information: Минимальная длина 50 мм.");
-    menu("N12", true);
+    menu(set::N12, true);
     priceFree("100", "100", "49");
     EXPECT_EQ(grid().rowCount(), 7);
 }

@@ -11,16 +11,16 @@ public:
     void SetUp() override
     {
         BranchInTest::SetUp();
-        set({{"sEdit106", "1,2"}, {"sEdit67", "100"}, {"sEdit187", "200"}, {"LabeledEdit161", "7"}});
+        set({{set::sEdit106, "1,2"}, {set::sEdit67, "100"}, {set::sEdit187, "200"}, {set::LabeledEdit161, "7"}});
         w().radio(u"RadioButton20"_s).setChecked(true);
     }
     void price(const char* d, const char* duct, const char* l, int material = 0, int end = 8, bool patch = false)
     {
-        set({{"LabeledEdit184", d}, {"LabeledEdit185", duct}, {"LabeledEdit186", l}});
-        choose("ComboBox45", material);
-        choose("sComboBox115", end);
-        tick("sCheckBox49", patch);
-        press("Button37");
+        set({{branchins::LabeledEdit184, d}, {branchins::LabeledEdit185, duct}, {branchins::LabeledEdit186, l}});
+        choose(branchins::ComboBox45, material);
+        choose(branchins::sComboBox115, end);
+        tick(branchins::sCheckBox49, patch);
+        press(branchins::Button37);
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(RoundIntoDuctFree, Geometry)
     EXPECT_EQ(cell(col::Name, 2), u"Врезка накладка -/нак."_s);
     EXPECT_EQ(cell(col::Picture, 2), u"vrvoz\\vrkrvoznakl.gif"_s);
     EXPECT_EQ(cell(67, 2), u"-1"_s);
-    EXPECT_EQ(focused, u"LabeledEdit184"_s);
+    EXPECT_EQ(focused, branchins::LabeledEdit184.str());
 }
 
 TEST_F(RoundIntoDuctFree, LimitsEndsAndLabels)
@@ -113,7 +113,7 @@ TEST_F(RoundIntoDuctFree, FlangeOfUnknownCodeLeavesTheEndUnnamed)
 {
     // The 4 mm steel flange takes its material code from the purchase grid: a code of no known flange
     // names no connection at all (not "-"), and the group is written all the same.
-    gridPrice(w().grid(u"TabMatSt"_s), "4", 2, "12345");
+    gridPrice(set::TabMatSt.in(w()), "4", 2, "12345");
     price("200", "400", "150", 0, 12);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::MaterialCode, lastRow() - 1), u"12345"_s);
@@ -127,8 +127,8 @@ TEST_F(RoundIntoDuctFree, WeldingAndWorkOfBlackSteel)
     // "Сталь 1 мм" without a sheet price: the body is the work of `LabeledEdit161` (7), not the grid's,
     // and a flange welded on at 100 a metre of 3,14 x 0,2 adds 62,8; the galvanised 1 mm flange is not
     // welded.
-    gridPrice(w().grid(u"TabStStFas"_s), "1", 1, "0");
-    gridPrice(w().grid(u"TabStStFas"_s), "1", 2, "50");
+    gridPrice(set::TabStStFas.in(w()), "1", 1, "0");
+    gridPrice(set::TabStStFas.in(w()), "1", 2, "50");
     for (const auto& [end, body] : {std::pair{4, 70}, std::pair{11, 7}, std::pair{0, 7}}) {
         price("200", "400", "150", 6, end);
         const int flange = end == 0 ? 0 : cell(col::UnitPrice, lastRow() - 1).toInt();

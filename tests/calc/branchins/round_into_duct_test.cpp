@@ -11,11 +11,11 @@ class RoundIntoDuct : public BranchInTest {
 public:
     void price(const char* d, const char* duct, int material = 0, int end = 8, bool patch = false)
     {
-        set({{"LabeledEdit69", d}, {"LabeledEdit70", duct}});
-        choose("ComboBox26", material);
-        choose("sComboBox114", end);
-        tick("sCheckBox50", patch);
-        press("Button20");
+        set({{branchins::LabeledEdit69, d}, {branchins::LabeledEdit70, duct}});
+        choose(branchins::ComboBox26, material);
+        choose(branchins::sComboBox114, end);
+        tick(branchins::sCheckBox50, patch);
+        press(branchins::Button20);
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(RoundIntoDuct, SaddleAndPatch)
     EXPECT_EQ(cell(col::Picture, 2), u"vrvoz\\vrkrvoznakl.gif"_s);
     EXPECT_EQ(filled(grid(), 2, 55, 83), "55=100 56=200 58=1 59=0 61=0 62=0 64=0 67=-1");
     // The patch box refreshes the sketch.
-    EXPECT_TRUE(w().image(u"Image23"_s).pictureFile().endsWith(u"vrkrvoznakl.gif"_s));
+    EXPECT_TRUE(branchins::Image23.in(w()).pictureFile().endsWith(u"vrkrvoznakl.gif"_s));
 }
 
 TEST_F(RoundIntoDuct, EndsAndLimits)
@@ -69,7 +69,7 @@ TEST_F(RoundIntoDuct, EndsAndLimits)
     for (const Case& c : cases) {
         ui.clearMessages();
         const int before = grid().rowCount();
-        gridPrice(w().grid(u"TabStStFas"_s), "2", 1, "500");
+        gridPrice(set::TabStStFas.in(w()), "2", 1, "500");
         price(c.d, "200", c.material, c.end);
         if (grid().rowCount() == before) {
             EXPECT_EQ(messages(), "information: " + std::string(c.name)) << c.d << " " << c.end;

@@ -11,16 +11,16 @@ public:
     void SetUp() override
     {
         BranchInTest::SetUp();
-        set({{"sEdit106", "1,2"}, {"sEdit67", "100"}, {"sEdit187", "200"}});
+        set({{set::sEdit106, "1,2"}, {set::sEdit67, "100"}, {set::sEdit187, "200"}});
         w().radio(u"RadioButton14"_s).setChecked(true);
     }
     void price(const char* d, const char* l = "160", int material = 0, int first = 8, int second = 0)
     {
-        set({{"LabeledEdit172", d}, {"LabeledEdit173", l}});
-        choose("ComboBox42", material);
-        choose("sComboBox88", first);
-        choose("sComboBox251", second);
-        press("Button34");
+        set({{branchins::LabeledEdit172, d}, {branchins::LabeledEdit173, l}});
+        choose(branchins::ComboBox42, material);
+        choose(branchins::sComboBox88, first);
+        choose(branchins::sComboBox251, second);
+        press(branchins::Button34);
     }
 };
 
@@ -28,7 +28,7 @@ TEST_F(RoundStraightFree, DefaultsWorkedRow)
 {
     // S = 0,5024 x 0,175 = 0,08792; price round(0,08792 x 300 x 1,2 + 10) = 42; cost 100 x 0,08792 x
     // 7,85 x 0,5 = 34,51; weight 0,345; volume 0,16 x 0,16 x 0,175 = 0,00448.
-    press("Button34");
+    press(branchins::Button34);
     EXPECT_EQ(messages(), "");
     const std::string row = columns1to32(grid(), 1);
     EXPECT_EQ(row.substr(0, row.find("|0,088")), "Врезка -/отб.|Ф160||Оцин|0,5|1|шт.|160|||");
@@ -41,7 +41,7 @@ TEST_F(RoundStraightFree, DefaultsWorkedRow)
     EXPECT_EQ(cell(col::PanelKind, 1), u"n"_s);
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=160 56=160 57=1 58=0 60=8 61=0 63=0 66=0");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10008N"_s));
-    EXPECT_EQ(focused, u"LabeledEdit172"_s);
+    EXPECT_EQ(focused, branchins::LabeledEdit172.str());
 }
 
 TEST_F(RoundStraightFree, Limits)
@@ -52,7 +52,7 @@ TEST_F(RoundStraightFree, Limits)
         int material;
         const char* message;
     };
-    gridPrice(w().grid(u"TabStStFas"_s), "2", 1, "500");
+    gridPrice(set::TabStStFas.in(w()), "2", 1, "500");
     const Case cases[] = {
         {"59", "160", 0, "Минимальный диаметр D=60 мм."},
         {"60", "160", 0, ""},
@@ -69,7 +69,7 @@ TEST_F(RoundStraightFree, Limits)
         price(c.d, c.l, c.material);
         EXPECT_EQ(messages(), c.message[0] ? "information: " + std::string(c.message) : "") << c.d << " " << c.l;
     }
-    menu("N12", true);
+    menu(set::N12, true);
     ui.clearMessages();
     price("10", "10", 2);
     EXPECT_EQ(messages(), "");
@@ -78,7 +78,7 @@ TEST_F(RoundStraightFree, Limits)
 TEST_F(RoundStraightFree, WeldingAndThickMaterials)
 {
     // Steel 2 mm at 500 a m2, work 20: a default flange is welded on at 100 a metre.
-    auto& steel = w().grid(u"TabStStFas"_s);
+    auto& steel = set::TabStStFas.in(w());
     gridPrice(steel, "2", 1, "500");
     gridPrice(steel, "2", 2, "20");
     price("200", "100", 2, 8, 0);

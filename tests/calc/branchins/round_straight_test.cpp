@@ -13,11 +13,11 @@ class RoundStraight : public BranchInTest {
 public:
     void price(const char* d, int material = 0, int first = 8, int second = 0, const char* quantity = "1")
     {
-        set({{"LabeledEdit9", d}, {"LabeledEdit16", quantity}});
-        choose("ComboBox5", material);
-        choose("sComboBox21", first);
-        choose("sComboBox252", second);
-        press("Button7");
+        set({{branchins::LabeledEdit9, d}, {branchins::LabeledEdit16, quantity}});
+        choose(branchins::ComboBox5, material);
+        choose(branchins::sComboBox21, first);
+        choose(branchins::sComboBox252, second);
+        press(branchins::Button7);
     }
 };
 
@@ -25,14 +25,14 @@ TEST_F(RoundStraight, DefaultsWorkedRow)
 {
     // D 100: S = 3,14 x 0,1 x 0,12 = 0,03768 m2; price round(0,03768 x 300 + 10) = 21; cost 100 x
     // 0,03768 x 7,85 x 0,5 = 14,79; labour round(0,03768 x 200) = 8; volume 0,01 x 0,12 = 0,0012.
-    press("Button7");
+    press(branchins::Button7);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(columns1to32(grid(), 1), "Врезка -/отб.|Ф100||Оцин.|0,5|1|шт.|100||||0,038|0,038|0,038|21|21||21|21|"
                                        "17,50|17,50|14,79|8|557,32|1,42|0,001|0,148|0,148|0,148|1000|10008|00002075");
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=100 57=1 58=0 60=8 61=0 63=0 66=0");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10008S"_s));
     EXPECT_EQ(cell(col::Picture, 1), u"vrkrnofl.gif"_s);
-    EXPECT_EQ(focused, u"LabeledEdit9"_s);
+    EXPECT_EQ(focused, branchins::LabeledEdit9.str());
 }
 
 TEST_F(RoundStraight, LengthAndSmallDiameterWork)
@@ -47,7 +47,7 @@ TEST_F(RoundStraight, LengthAndSmallDiameterWork)
     // 631: 3,14 x 0,631 x 0,137 = 0,27144; 97: work 10 x 2 + 0,036548 x 300 -> 31; 98: 10 + 11,077 -> 21.
     const Case cases[] = {{"630", "100", "0,237", "12"}, {"631", "120", "0,271", "12"}, {"97", "100", "0,037", "31"},
                           {"98", "100", "0,037", "21"}};
-    set("LabeledEdit120", u"0"_s);
+    set(set::LabeledEdit120, u"0"_s);
     int row = 0;
     for (const Case& c : cases) {
         price(c.d);
@@ -90,7 +90,7 @@ TEST_F(RoundStraight, RefusalsLeaveTheEstimate)
         if (c.message[0]) { EXPECT_EQ(grid().rowCount(), before) << c.d; }
     }
     // With the limits off only what cannot be priced at all is refused.
-    menu("N12", true);
+    menu(set::N12, true);
     ui.clearMessages();
     price("50", 0, 4, 15);
     price("149", 0, 9, 0);
@@ -101,7 +101,7 @@ TEST_F(RoundStraight, SealFlangedEdgeAndFlanges)
 {
     // The seal of two pieces D 200: one hidden row above the main row; its price 63 a piece enters
     // the price before the retail coefficient 1,5; the flanged edge 50 x 0,628 = 31,4 the same.
-    menu("N15", true);
+    menu(set::N15, true);
     price("200", 0, 9, 0, "2");
     EXPECT_EQ(rows(), "Рез. уплотнитель:0 Врезка упл./отб.:24");
     EXPECT_EQ(filled(grid(), 1, 30, 32), "30=1441 31=10030 32=11223344");
@@ -112,12 +112,12 @@ TEST_F(RoundStraight, SealFlangedEdgeAndFlanges)
     price("200", 0, 10, 0);
     EXPECT_EQ(cell(col::UnitPrice, 3), u"96"_s);  // round(22,608 + 10 + 31,4) = 64, x 1,5
     // A thick material takes neither seal nor short label.
-    gridPrice(w().grid(u"TabStStFas"_s), "1,2", 1, "500");
+    gridPrice(set::TabStStFas.in(w()), "1,2", 1, "500");
     price("200", 7, 9, 0);
     EXPECT_EQ(cell(col::Name, 4), u"Врезка /отб."_s);
     EXPECT_EQ(grid().rowCount(), 6);
     // Two flanges: two hidden rows, end 1 first; the flanges' prices come after the retail coefficient.
-    menu("N15", false);
+    menu(set::N15, false);
     price("200", 0, 4, 15);
     EXPECT_EQ(rows(), "Рез. уплотнитель:0 Врезка упл./отб.:24 Врезка отб./отб.:24 Врезка /отб.:24 Фланец круглый:0 "
                       "Фланец круглый:0 Врезка ф(с2)/ф(у32):24");
@@ -129,7 +129,7 @@ TEST_F(RoundStraight, SealFlangedEdgeAndFlanges)
 TEST_F(RoundStraight, ManualZincAndOtherMetals)
 {
     calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
-    tick("CheckBox55");
+    tick(set::CheckBox55);
     calc::zincDialog(calculators->workbench()).label(u"Label1"_s).setCaption(u"0,9"_s);
     calc::zincDialog(calculators->workbench()).combo(u"ComboBox1"_s).setItemIndex(5);
     price("100");
@@ -139,15 +139,16 @@ TEST_F(RoundStraight, ManualZincAndOtherMetals)
     EXPECT_EQ(cell(61, 1), u"-1"_s);
     EXPECT_EQ(cell(63, 1), u"5"_s);
     // Any other metal unticks the manual thickness.
-    gridPrice(w().grid(u"TabStStFas"_s), "1", 1, "500");
+    gridPrice(set::TabStStFas.in(w()), "1", 1, "500");
     price("100", 6);
     EXPECT_EQ(cell(col::MaterialClass, 2), u"1011"_s);
-    EXPECT_FALSE(w().check(u"CheckBox55"_s).checked());
+    EXPECT_FALSE(set::CheckBox55.in(w()).checked());
     EXPECT_EQ(cell(61, 2), u"0"_s);
 }
 
 // A composite product that takes a spigot: its own quantity, one spigot each.
 constexpr calc::EditName SpigotSize{u"SpigotSize"}, SpigotQuantity{u"SpigotQuantity"};
+constexpr calc::ButtonName SpigotButton{u"SpigotButton"};
 constexpr calc::SnapshotEntry kSpigotEntries[] = {{55, calc::Field::Text, SpigotSize},
                                                   {56, calc::Field::Text, SpigotQuantity, calc::Mark::Quantity}};
 const calc::Snapshot kSpigotSnapshot{kSpigotEntries};
@@ -177,13 +178,13 @@ TEST_F(RoundStraight, SpigotOfACompositeProduct)
     // The manual zinc thickness is ticked, the tab shows a flange on end 2 and a discount: the spigot
     // takes the order only, with the standard thickness.
     calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
-    tick("CheckBox55");
+    tick(set::CheckBox55);
     calc::zincDialog(calculators->workbench()).label(u"Label1"_s).setCaption(u"0,9"_s);
-    choose("sComboBox252", 4);
-    set("Edit7", u"50"_s);
+    choose(branchins::sComboBox252, 4);
+    set(branchins::Edit7, u"50"_s);
     order = {};
     order.connection2 = 4;
-    press("SpigotButton");
+    press(SpigotButton);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(rows(), "Фланец круглый:0 Врезка зв./ф(с2):0 Воздуховод:24");
     EXPECT_EQ(cell(col::Thickness, 2), u"0,5"_s);
@@ -193,13 +194,13 @@ TEST_F(RoundStraight, SpigotOfACompositeProduct)
     EXPECT_EQ(spigot.discountedUnit, spigot.unitPrice);
     EXPECT_GT(spigot.totalWeight, spigot.netWeight);
     // The tab stays as the user left it.
-    EXPECT_EQ(w().edit(u"LabeledEdit16"_s).text(), u"1"_s);
-    EXPECT_EQ(w().edit(u"Edit7"_s).text(), u"50"_s);
-    EXPECT_EQ(w().combo(u"sComboBox252"_s).itemIndex(), 4);
+    EXPECT_EQ(branchins::LabeledEdit16.in(w()).text(), u"1"_s);
+    EXPECT_EQ(branchins::Edit7.in(w()).text(), u"50"_s);
+    EXPECT_EQ(branchins::sComboBox252.in(w()).itemIndex(), 4);
     EXPECT_EQ(w().label(u"TolUVoz"_s).tag(), 0);
     // Refused with its own message, nothing written.
-    w().edit(u"SpigotSize"_s).setText(u"99"_s);
-    press("SpigotButton");
+    SpigotSize.in(w()).setText(u"99"_s);
+    press(SpigotButton);
     EXPECT_EQ(messages(), "information: Минимальный диаметр Фланца 2 из выбранного материала 100 мм.\\n1) Выберите "
                           "Флан.(по умолчанию) (Рекомендуется).\\n2) Выберите другой материал Фланца.");
     EXPECT_EQ(grid().rowCount(), 5);

@@ -17,21 +17,21 @@ struct TabPanels {
     const char* nonStandardRadio;
     const char* standardPanel;
     const char* nonStandardPanel;
-    const char* input;  // an input of the standard panel
+    calc::EditName input;  // an input of the standard panel
 };
 const TabPanels kTabs[] = {
-    {"RadioButton13", "RadioButton14", "Panel15", "Panel16", "LabeledEdit9"},
-    {"RadioButton15", "RadioButton16", "Panel17", "Panel18", "LabeledEdit17"},
-    {"RadioButton17", "RadioButton18", "Panel19", "Panel20", "LabeledEdit83"},
-    {"RadioButton19", "RadioButton20", "Panel21", "Panel22", "LabeledEdit69"},
+    {"RadioButton13", "RadioButton14", "Panel15", "Panel16", branchins::LabeledEdit9},
+    {"RadioButton15", "RadioButton16", "Panel17", "Panel18", branchins::LabeledEdit17},
+    {"RadioButton17", "RadioButton18", "Panel19", "Panel20", branchins::LabeledEdit83},
+    {"RadioButton19", "RadioButton20", "Panel21", "Panel22", branchins::LabeledEdit69},
 };
 
 TEST_F(Tabs, PanelSwitchKeepsInputsAndMarksNonStandardRed)
 {
     for (const TabPanels& t : kTabs) {
-        auto& standard = w().panel(QLatin1String(t.standardPanel));
-        auto& nonStandard = w().panel(QLatin1String(t.nonStandardPanel));
-        auto& radio = w().radio(QLatin1String(t.nonStandardRadio));
+        auto& standard = w().panel(nameOf(t.standardPanel));
+        auto& nonStandard = w().panel(nameOf(t.nonStandardPanel));
+        auto& radio = w().radio(nameOf(t.nonStandardRadio));
         EXPECT_TRUE(standard.visible()) << t.standardPanel;
         EXPECT_FALSE(nonStandard.visible()) << t.nonStandardPanel;
         set(t.input, u"315"_s);
@@ -39,86 +39,86 @@ TEST_F(Tabs, PanelSwitchKeepsInputsAndMarksNonStandardRed)
         EXPECT_FALSE(standard.visible());
         EXPECT_TRUE(nonStandard.visible());
         EXPECT_EQ(radio.color(), std::optional<quint32>(0xFF0000));
-        w().radio(QLatin1String(t.standardRadio)).setChecked(true);
+        w().radio(nameOf(t.standardRadio)).setChecked(true);
         EXPECT_TRUE(standard.visible());
         EXPECT_FALSE(nonStandard.visible());
         EXPECT_FALSE(radio.color().has_value());
-        EXPECT_EQ(w().edit(QLatin1String(t.input)).text(), u"315"_s);
+        EXPECT_EQ(w().edit(nameOf(t.input)).text(), u"315"_s);
     }
 }
 
 TEST_F(Tabs, SketchesFollowTheFirstConnectionWithFallbacks)
 {
-    const auto shown = [this](const char* image) {
-        return QFileInfo(w().image(QLatin1String(image)).pictureFile()).fileName().toStdString();
+    const auto shown = [this](calc::ImageName image) {
+        return QFileInfo(w().image(nameOf(image)).pictureFile()).fileName().toStdString();
     };
-    choose("sComboBox21", 10);  // the flanged edge shows the flange sketch
-    EXPECT_EQ(shown("Image7"), "vrkrflfl.gif");
-    choose("sComboBox88", 9);
-    EXPECT_EQ(shown("Image35"), "vrkruplfl.gif");
-    choose("sComboBox252", 5);  // the second connection changes no sketch
-    EXPECT_EQ(shown("Image7"), "vrkrflfl.gif");
+    choose(branchins::sComboBox21, 10);  // the flanged edge shows the flange sketch
+    EXPECT_EQ(shown(branchins::Image7), "vrkrflfl.gif");
+    choose(branchins::sComboBox88, 9);
+    EXPECT_EQ(shown(branchins::Image35), "vrkruplfl.gif");
+    choose(branchins::sComboBox252, 5);  // the second connection changes no sketch
+    EXPECT_EQ(shown(branchins::Image7), "vrkrflfl.gif");
     // A missing sketch gives the fallback; a missing fallback an empty picture, and no message.
     QFile::remove(data(u"pict/vrkrzvfl.gif"_s));
-    choose("sComboBox21", 0);
-    EXPECT_EQ(shown("Image7"), "nopic2.gif");
+    choose(branchins::sComboBox21, 0);
+    EXPECT_EQ(shown(branchins::Image7), "nopic2.gif");
     QFile::remove(data(u"pict/nopic2.gif"_s));
-    choose("sComboBox88", 0);
-    EXPECT_EQ(shown("Image35"), "");
+    choose(branchins::sComboBox88, 0);
+    EXPECT_EQ(shown(branchins::Image35), "");
     EXPECT_EQ(messages(), "");
     // The rectangular tab refreshes only the sketch of the panel shown.
     w().radio(u"RadioButton16"_s).setChecked(true);
-    choose("sComboBox34", 2);
-    EXPECT_EQ(shown("Image30"), "otbotb.gif");
-    choose("sComboBox35", 1);
-    EXPECT_EQ(shown("Image42"), "shinotb.gif");
+    choose(branchins::sComboBox34, 2);
+    EXPECT_EQ(shown(branchins::Image30), "otbotb.gif");
+    choose(branchins::sComboBox35, 1);
+    EXPECT_EQ(shown(branchins::Image42), "shinotb.gif");
     w().radio(u"RadioButton15"_s).setChecked(true);
-    choose("sComboBox35", 3);  // the separator leaves the sketch
-    EXPECT_EQ(shown("Image42"), "shinotb.gif");
-    choose("sComboBox35", 1);
-    EXPECT_EQ(shown("Image42"), "notsoedotb.gif");
-    EXPECT_EQ(shown("Image30"), "otbotb.gif");
+    choose(branchins::sComboBox35, 3);  // the separator leaves the sketch
+    EXPECT_EQ(shown(branchins::Image42), "shinotb.gif");
+    choose(branchins::sComboBox35, 1);
+    EXPECT_EQ(shown(branchins::Image42), "notsoedotb.gif");
+    EXPECT_EQ(shown(branchins::Image30), "otbotb.gif");
 }
 
 TEST_F(Tabs, PatchBoxesRefreshBothSketchesOfTheRoundIntoDuctTab)
 {
-    const auto shown = [this](const char* image) {
-        return QFileInfo(w().image(QLatin1String(image)).pictureFile()).fileName().toStdString();
+    const auto shown = [this](calc::ImageName image) {
+        return QFileInfo(w().image(nameOf(image)).pictureFile()).fileName().toStdString();
     };
-    tick("sCheckBox49");
-    EXPECT_EQ(shown("Image44"), "vrkrvoznakl.gif");
-    EXPECT_EQ(shown("Image23"), "vrkrvozd.gif");
-    tick("sCheckBox50");
-    EXPECT_EQ(shown("Image23"), "vrkrvoznakl.gif");
+    tick(branchins::sCheckBox49);
+    EXPECT_EQ(shown(branchins::Image44), "vrkrvoznakl.gif");
+    EXPECT_EQ(shown(branchins::Image23), "vrkrvozd.gif");
+    tick(branchins::sCheckBox50);
+    EXPECT_EQ(shown(branchins::Image23), "vrkrvoznakl.gif");
     // A missing sketch shows the fallback on the panel concerned only; the connection changes nothing.
     QFile::remove(data(u"pict/vrvoz/vrkrvozd.gif"_s));
-    tick("sCheckBox49", false);
-    EXPECT_EQ(shown("Image44"), "nopic2.gif");
-    EXPECT_EQ(shown("Image23"), "vrkrvoznakl.gif");
-    choose("sComboBox115", 0);
-    choose("sComboBox114", 0);
-    EXPECT_EQ(shown("Image44"), "nopic2.gif");
-    EXPECT_EQ(shown("Image23"), "vrkrvoznakl.gif");
+    tick(branchins::sCheckBox49, false);
+    EXPECT_EQ(shown(branchins::Image44), "nopic2.gif");
+    EXPECT_EQ(shown(branchins::Image23), "vrkrvoznakl.gif");
+    choose(branchins::sComboBox115, 0);
+    choose(branchins::sComboBox114, 0);
+    EXPECT_EQ(shown(branchins::Image44), "nopic2.gif");
+    EXPECT_EQ(shown(branchins::Image23), "vrkrvoznakl.gif");
     EXPECT_EQ(messages(), "");
 }
 
 TEST_F(Tabs, ReopeningANonStandardRowShowsItsPanel)
 {
-    const auto shown = [this](const char* image) {
-        return QFileInfo(w().image(QLatin1String(image)).pictureFile()).fileName().toStdString();
+    const auto shown = [this](calc::ImageName image) {
+        return QFileInfo(w().image(nameOf(image)).pictureFile()).fileName().toStdString();
     };
     w().radio(u"RadioButton18"_s).setChecked(true);
-    set({{"LabeledEdit182", "250"}});
-    press("Button36");
+    set({{branchins::LabeledEdit182, "250"}});
+    press(branchins::Button36);
     w().radio(u"RadioButton20"_s).setChecked(true);
-    tick("sCheckBox49");
-    press("Button37");
+    tick(branchins::sCheckBox49);
+    press(branchins::Button37);
     ASSERT_EQ(messages(), "");
     w().radio(u"RadioButton17"_s).setChecked(true);
     w().radio(u"RadioButton19"_s).setChecked(true);
-    set({{"LabeledEdit182", "900"}});
+    set({{branchins::LabeledEdit182, "900"}});
     ui.queue(u"ok"_s);
-    w().menuItem(u"N41"_s).click();
+    set::N41.in(w()).click();
     const auto reopen = [this](int row) {
         bool canSelect = true;
         grid().onSelectCell(1, row, canSelect);
@@ -128,17 +128,17 @@ TEST_F(Tabs, ReopeningANonStandardRowShowsItsPanel)
     EXPECT_TRUE(w().radio(u"RadioButton18"_s).checked());
     EXPECT_TRUE(w().panel(u"Panel20"_s).visible());
     EXPECT_FALSE(w().panel(u"Panel19"_s).visible());
-    EXPECT_EQ(w().edit(u"LabeledEdit182"_s).text(), u"250"_s);
+    EXPECT_EQ(branchins::LabeledEdit182.in(w()).text(), u"250"_s);
     // The patch box as it stands reloads no sketch; a changed one reloads both.
     QFile::remove(data(u"pict/vrvoz/vrkrvoznakl.gif"_s));
     reopen(2);
     EXPECT_TRUE(w().radio(u"RadioButton20"_s).checked());
-    EXPECT_EQ(shown("Image44"), "vrkrvoznakl.gif");
-    tick("sCheckBox49", false);
-    EXPECT_EQ(shown("Image44"), "vrkrvozd.gif");
+    EXPECT_EQ(shown(branchins::Image44), "vrkrvoznakl.gif");
+    tick(branchins::sCheckBox49, false);
+    EXPECT_EQ(shown(branchins::Image44), "vrkrvozd.gif");
     reopen(2);
-    EXPECT_TRUE(w().check(u"sCheckBox49"_s).checked());
-    EXPECT_EQ(shown("Image44"), "nopic2.gif");
+    EXPECT_TRUE(branchins::sCheckBox49.in(w()).checked());
+    EXPECT_EQ(shown(branchins::Image44), "nopic2.gif");
 }
 
 // A key sent to a control as the user types it (its panel shown first).
@@ -159,7 +159,7 @@ void key(forms::Control& c, QChar ch)
 TEST_F(Tabs, TypingTable)
 {
     struct Case {
-        const char* control;
+        calc::EditName control;
         const char* before;
         const char* typed;
         const char* after;
@@ -167,25 +167,25 @@ TEST_F(Tabs, TypingTable)
     // Sizes take no leading zero, quantities turn a first zero into 1, discounts take digits and
     // "-", lists take nothing.
     const Case cases[] = {
-        {"LabeledEdit9", "", "0", ""},       {"LabeledEdit9", "", "2a0,.0", "200"}, {"LabeledEdit9", "0", "0", "0"},
-        {"LabeledEdit16", "", "0", "1"},     {"LabeledEdit16", "0", "0", "1"},      {"LabeledEdit16", "1", "0", "10"},
-        {"LabeledEdit172", "", "0", ""},     {"LabeledEdit173", "", "05", "5"},     {"LabeledEdit174", "", "0", "1"},
-        {"Edit7", "", "-1,5a", "-15"},       {"Edit36", "", "0", "0"},             {"LabeledEdit17", "", "0", ""},
-        {"LabeledEdit19", "", "0", "1"},     {"LabeledEdit177", "", "0", ""},      {"LabeledEdit178", "0", "0", "1"},
-        {"LabeledEdit85", "", "0", ""},      {"LabeledEdit86", "", "0", "1"},      {"Edit28", "", "7.0", "70"},
-        {"LabeledEdit179", "", "0", ""},     {"LabeledEdit182", "", "0", ""},      {"LabeledEdit182", "5", "0", "50"},
-        {"LabeledEdit183", "", "0", "1"},    {"Edit38", "", "-1,5a", "-15"},       {"LabeledEdit69", "0", "0", "0"},
-        {"LabeledEdit71", "0", "0", "1"},    {"LabeledEdit184", "", "0", ""},      {"LabeledEdit186", "", "1x0", "10"},
-        {"LabeledEdit187", "", "0", "1"},    {"Edit39", "", "0", "0"},
+        {branchins::LabeledEdit9, "", "0", ""},       {branchins::LabeledEdit9, "", "2a0,.0", "200"}, {branchins::LabeledEdit9, "0", "0", "0"},
+        {branchins::LabeledEdit16, "", "0", "1"},     {branchins::LabeledEdit16, "0", "0", "1"},      {branchins::LabeledEdit16, "1", "0", "10"},
+        {branchins::LabeledEdit172, "", "0", ""},     {branchins::LabeledEdit173, "", "05", "5"},     {branchins::LabeledEdit174, "", "0", "1"},
+        {branchins::Edit7, "", "-1,5a", "-15"},       {branchins::Edit36, "", "0", "0"},             {branchins::LabeledEdit17, "", "0", ""},
+        {branchins::LabeledEdit19, "", "0", "1"},     {branchins::LabeledEdit177, "", "0", ""},      {branchins::LabeledEdit178, "0", "0", "1"},
+        {branchins::LabeledEdit85, "", "0", ""},      {branchins::LabeledEdit86, "", "0", "1"},      {branchins::Edit28, "", "7.0", "70"},
+        {branchins::LabeledEdit179, "", "0", ""},     {branchins::LabeledEdit182, "", "0", ""},      {branchins::LabeledEdit182, "5", "0", "50"},
+        {branchins::LabeledEdit183, "", "0", "1"},    {branchins::Edit38, "", "-1,5a", "-15"},       {branchins::LabeledEdit69, "0", "0", "0"},
+        {branchins::LabeledEdit71, "0", "0", "1"},    {branchins::LabeledEdit184, "", "0", ""},      {branchins::LabeledEdit186, "", "1x0", "10"},
+        {branchins::LabeledEdit187, "", "0", "1"},    {branchins::Edit39, "", "0", "0"},
     };
     for (const Case& c : cases) {
-        auto& edit = w().edit(QLatin1String(c.control));
+        auto& edit = c.control.in(w());
         edit.setText(QString::fromUtf8(c.before));
         for (QChar ch : QString::fromUtf8(c.typed)) key(edit, ch);
         EXPECT_EQ(edit.text().toStdString(), c.after) << c.control << " " << c.typed;
     }
-    for (const char* name : {"sComboBox21", "sComboBox34", "sComboBox37", "sComboBox114", "sComboBox115"}) {
-        auto& list = w().combo(QLatin1String(name));
+    for (const auto name : {branchins::sComboBox21, branchins::sComboBox34, branchins::sComboBox37, branchins::sComboBox114, branchins::sComboBox115}) {
+        auto& list = w().combo(nameOf(name));
         const int item = list.itemIndex();
         focused.clear();
         for (QChar ch : u"1a\r"_s) key(list, ch);
@@ -198,59 +198,59 @@ TEST_F(Tabs, TypingTable)
 TEST_F(Tabs, EnterWalksThePanelAndCalculatesOnce)
 {
     struct Step {
-        const char* control;
+        AnyControl control;
         const char* text;  // put in before Enter (nullptr: the control keeps its own)
-        const char* focus;
+        AnyControl focus;
     };
     const Step steps[] = {
-        {"LabeledEdit9", "", "LabeledEdit9"},  // empty: stays
-        {"LabeledEdit9", "250", "LabeledEdit16"},  {"LabeledEdit16", "", "LabeledEdit16"},
-        {"LabeledEdit16", "2", "ComboBox5"},       {"ComboBox5", nullptr, "Edit7"},
-        {"Edit7", "", "Button7"},
-        {"LabeledEdit172", "200", "LabeledEdit173"}, {"LabeledEdit173", "300", "LabeledEdit174"},
-        {"LabeledEdit174", "1", "ComboBox42"},     {"ComboBox42", nullptr, "Edit36"},
-        {"Edit36", "5", "Button34"},
-        {"LabeledEdit17", "200", "LabeledEdit18"}, {"LabeledEdit18", "200", "LabeledEdit19"},
-        {"LabeledEdit19", "1", "ComboBox11"},      {"ComboBox11", nullptr, "Edit11"},
-        {"LabeledEdit175", "200", "LabeledEdit176"}, {"LabeledEdit176", "200", "LabeledEdit177"},
-        {"LabeledEdit177", "", "LabeledEdit177"},  {"LabeledEdit177", "300", "LabeledEdit178"},
-        {"LabeledEdit178", "1", "ComboBox43"},     {"ComboBox43", nullptr, "Edit37"},
-        {"Edit37", "", "Button35"},
-        {"LabeledEdit83", "300", "LabeledEdit84"}, {"LabeledEdit84", "200", "LabeledEdit85"},
-        {"LabeledEdit85", "", "LabeledEdit85"},    {"LabeledEdit85", "400", "LabeledEdit86"},
-        {"LabeledEdit86", "1", "ComboBox31"},      {"ComboBox31", nullptr, "Edit28"},
-        {"Edit28", "", "Button25"},
-        {"LabeledEdit179", "300", "LabeledEdit180"}, {"LabeledEdit180", "200", "LabeledEdit181"},
-        {"LabeledEdit181", "400", "LabeledEdit182"}, {"LabeledEdit182", "", "LabeledEdit182"},
-        {"LabeledEdit182", "250", "LabeledEdit183"}, {"LabeledEdit183", "1", "ComboBox44"},
-        {"ComboBox44", nullptr, "Edit38"},         {"Edit38", "5", "Button36"},
-        {"LabeledEdit69", "200", "LabeledEdit70"}, {"LabeledEdit70", "400", "LabeledEdit71"},
-        {"LabeledEdit71", "", "LabeledEdit71"},    {"LabeledEdit71", "1", "ComboBox26"},
-        {"ComboBox26", nullptr, "Edit23"},         {"Edit23", "", "Button20"},
-        {"LabeledEdit184", "200", "LabeledEdit185"}, {"LabeledEdit185", "400", "LabeledEdit186"},
-        {"LabeledEdit186", "250", "LabeledEdit187"}, {"LabeledEdit187", "1", "ComboBox45"},
-        {"ComboBox45", nullptr, "Edit39"},         {"Edit39", "", "Button37"},
+        {branchins::LabeledEdit9, "", branchins::LabeledEdit9},  // empty: stays
+        {branchins::LabeledEdit9, "250", branchins::LabeledEdit16},  {branchins::LabeledEdit16, "", branchins::LabeledEdit16},
+        {branchins::LabeledEdit16, "2", branchins::ComboBox5},       {branchins::ComboBox5, nullptr, branchins::Edit7},
+        {branchins::Edit7, "", branchins::Button7},
+        {branchins::LabeledEdit172, "200", branchins::LabeledEdit173}, {branchins::LabeledEdit173, "300", branchins::LabeledEdit174},
+        {branchins::LabeledEdit174, "1", branchins::ComboBox42},     {branchins::ComboBox42, nullptr, branchins::Edit36},
+        {branchins::Edit36, "5", branchins::Button34},
+        {branchins::LabeledEdit17, "200", branchins::LabeledEdit18}, {branchins::LabeledEdit18, "200", branchins::LabeledEdit19},
+        {branchins::LabeledEdit19, "1", branchins::ComboBox11},      {branchins::ComboBox11, nullptr, branchins::Edit11},
+        {branchins::LabeledEdit175, "200", branchins::LabeledEdit176}, {branchins::LabeledEdit176, "200", branchins::LabeledEdit177},
+        {branchins::LabeledEdit177, "", branchins::LabeledEdit177},  {branchins::LabeledEdit177, "300", branchins::LabeledEdit178},
+        {branchins::LabeledEdit178, "1", branchins::ComboBox43},     {branchins::ComboBox43, nullptr, branchins::Edit37},
+        {branchins::Edit37, "", branchins::Button35},
+        {branchins::LabeledEdit83, "300", branchins::LabeledEdit84}, {branchins::LabeledEdit84, "200", branchins::LabeledEdit85},
+        {branchins::LabeledEdit85, "", branchins::LabeledEdit85},    {branchins::LabeledEdit85, "400", branchins::LabeledEdit86},
+        {branchins::LabeledEdit86, "1", branchins::ComboBox31},      {branchins::ComboBox31, nullptr, branchins::Edit28},
+        {branchins::Edit28, "", branchins::Button25},
+        {branchins::LabeledEdit179, "300", branchins::LabeledEdit180}, {branchins::LabeledEdit180, "200", branchins::LabeledEdit181},
+        {branchins::LabeledEdit181, "400", branchins::LabeledEdit182}, {branchins::LabeledEdit182, "", branchins::LabeledEdit182},
+        {branchins::LabeledEdit182, "250", branchins::LabeledEdit183}, {branchins::LabeledEdit183, "1", branchins::ComboBox44},
+        {branchins::ComboBox44, nullptr, branchins::Edit38},         {branchins::Edit38, "5", branchins::Button36},
+        {branchins::LabeledEdit69, "200", branchins::LabeledEdit70}, {branchins::LabeledEdit70, "400", branchins::LabeledEdit71},
+        {branchins::LabeledEdit71, "", branchins::LabeledEdit71},    {branchins::LabeledEdit71, "1", branchins::ComboBox26},
+        {branchins::ComboBox26, nullptr, branchins::Edit23},         {branchins::Edit23, "", branchins::Button20},
+        {branchins::LabeledEdit184, "200", branchins::LabeledEdit185}, {branchins::LabeledEdit185, "400", branchins::LabeledEdit186},
+        {branchins::LabeledEdit186, "250", branchins::LabeledEdit187}, {branchins::LabeledEdit187, "1", branchins::ComboBox45},
+        {branchins::ComboBox45, nullptr, branchins::Edit39},         {branchins::Edit39, "", branchins::Button37},
     };
     for (const Step& s : steps) {
         focused.clear();
-        auto& c = w().control(QLatin1String(s.control));
-        if (s.text) w().edit(QLatin1String(s.control)).setText(QString::fromUtf8(s.text));
+        auto& c = w().control(nameOf(s.control));
+        if (s.text) w().edit(nameOf(s.control)).setText(QString::fromUtf8(s.text));
         key(c, u'\r');
         EXPECT_EQ(focused.toStdString(), s.focus) << s.control;
     }
     EXPECT_EQ(grid().rowCount(), 2);  // nothing calculated on the way
     // On every panel a disabled discount is passed by, and Enter on "Расчет" prices once.
-    const std::array<const char*, 3> panels[] = {
-        {"ComboBox5", "Edit7", "Button7"},    {"ComboBox42", "Edit36", "Button34"}, {"ComboBox11", "Edit11", "Button8"},
-        {"ComboBox43", "Edit37", "Button35"}, {"ComboBox31", "Edit28", "Button25"}, {"ComboBox44", "Edit38", "Button36"},
-        {"ComboBox26", "Edit23", "Button20"}, {"ComboBox45", "Edit39", "Button37"},
+    const std::array<AnyControl, 3> panels[] = {
+        {branchins::ComboBox5, branchins::Edit7, branchins::Button7},    {branchins::ComboBox42, branchins::Edit36, branchins::Button34}, {branchins::ComboBox11, branchins::Edit11, branchins::Button8},
+        {branchins::ComboBox43, branchins::Edit37, branchins::Button35}, {branchins::ComboBox31, branchins::Edit28, branchins::Button25}, {branchins::ComboBox44, branchins::Edit38, branchins::Button36},
+        {branchins::ComboBox26, branchins::Edit23, branchins::Button20}, {branchins::ComboBox45, branchins::Edit39, branchins::Button37},
     };
     for (const auto& [material, discount, button] : panels) {
-        w().edit(QLatin1String(discount)).setEnabled(false);
-        key(w().control(QLatin1String(material)), u'\r');
+        w().edit(nameOf(discount)).setEnabled(false);
+        key(w().control(nameOf(material)), u'\r');
         EXPECT_EQ(focused.toStdString(), button);
         const int before = grid().rowCount();
-        key(w().control(QLatin1String(button)), u'\r');
+        key(w().control(nameOf(button)), u'\r');
         EXPECT_EQ(grid().rowCount(), before + 1) << button;
     }
     EXPECT_EQ(cell(2, 1), u"Ф250"_s);

@@ -12,8 +12,8 @@ public:
     {
         SkeletonTest::SetUp();
         calculation = std::make_unique<calc::Calculation>(*calculators, test_products::kPlain, group, calc::Call{}, nullptr);
-        set({{"sEdit375", "2"},   {"sEdit379", "1,2"}, {"sEdit376", "5"},   {"sEdit380", "3"},   {"sEdit377", "1,5"},
-             {"sEdit381", "0,9"}, {"sEdit227", "400"}, {"sEdit230", "250"}, {"sEdit226", "600"}, {"sEdit229", "380"}});
+        set({{set::sEdit375, "2"},   {set::sEdit379, "1,2"}, {set::sEdit376, "5"},   {set::sEdit380, "3"},   {set::sEdit377, "1,5"},
+             {set::sEdit381, "0,9"}, {set::sEdit227, "400"}, {set::sEdit230, "250"}, {set::sEdit226, "600"}, {set::sEdit229, "380"}});
     }
     // The columns 1, 2, 4 to 7, 12 to 19, 22, 24, 25, 27 to 32 of a row, joined by "|".
     static std::string columns(const calc::Row& r)
@@ -33,7 +33,7 @@ TEST_F(AccessoryRows, RivetsAndScrews)
     EXPECT_EQ(columns(calc::AddScrewLine(*calculation, 4, 2)),
               "Саморез|Ф4|Сталь||8|шт.||||1,5|12||1,5|12|7,20||1,67||||1335|99999|22040404");
     // The retail coefficient does not apply to them.
-    menu("N15", true);
+    menu(set::N15, true);
     EXPECT_EQ(calc::AddScrewLine(*calculation, 1, 1).text(col::UnitPrice), QStringLiteral("1,5"));
     // A kind that is neither does not fail: a row of nothing at no price.
     EXPECT_EQ(calc::AddRivetLine(*calculation, QStringLiteral("Alu"), 1, 1).text(col::Coefficient), QStringLiteral("0,00"));
@@ -80,8 +80,8 @@ TEST_F(AccessoryRows, WeldedMeshRow)
     EXPECT_EQ(ten.text(col::DiscountedTotal), QStringLiteral("43,20"));
     // Retail: the plain price is rounded first, then the retail one (1,5 x 17 = 25,5 -> 26; not
     // 1,5 x 16,9 = 25,35 -> 25).
-    set("sEdit227", QStringLiteral("422,5"));  // 0,04 x 422,5 = 16,9 -> 17
-    menu("N15", true);
+    set(set::sEdit227, QStringLiteral("422,5"));  // 0,04 x 422,5 = 16,9 -> 17
+    menu(set::N15, true);
     EXPECT_EQ(calc::AddWeldedMeshLine(*calculation, QStringLiteral("200"), QString(), QStringLiteral("1"), QString(),
                                       QStringLiteral("Kr"))
                   .text(col::UnitPrice),

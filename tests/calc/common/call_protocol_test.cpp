@@ -9,13 +9,13 @@ public:
     void addFlanged(std::vector<QString> diameters, const char* quantity = "1")
     {
         test_products::setup.flanges = std::move(diameters);
-        set("TestQuantity", QString::fromUtf8(quantity));
-        press("TestCaller");
+        set(test_products::TestQuantity, QString::fromUtf8(quantity));
+        press(test_products::TestCaller);
     }
     void expectFlagsAtRest() const
     {
         for (const char* flag : {"TolUVoz", "TolUOtv", "TolUPer", "TolUTr", "TolUKon", "FlanTag"}) {
-            EXPECT_EQ(w().label(QLatin1String(flag)).tag(), 0) << flag;
+            EXPECT_EQ(w().label(nameOf(flag)).tag(), 0) << flag;
         }
     }
 };
@@ -35,13 +35,13 @@ TEST_F(CallProtocol, TwoFlangedConnectionsAddTwoHiddenRowsAndTheMainRow)
     EXPECT_EQ(w().currentRow, 3);
     expectFlagsAtRest();
     // The flange tab stays as the user left it.
-    EXPECT_EQ(w().edit(QStringLiteral("sEdit13")).text(), QStringLiteral("315"));
+    EXPECT_EQ(flanges::sEdit13.in(w()).text(), QStringLiteral("315"));
 }
 
 TEST_F(CallProtocol, FlangeLabourStaysOutOfTheFlangePriceAndEntersTheCallersOnce)
 {
-    tick("sCheckBox7");
-    tick("sCheckBox51");
+    tick(set::sCheckBox7);
+    tick(set::sCheckBox51);
     addFlanged({QStringLiteral("500")}, "2");
     EXPECT_EQ(cell(col::UnitPrice, 1), QStringLiteral("224"));
     EXPECT_EQ(cell(col::Labour, 1), QStringLiteral("154"));  // round(1,9311 kg x 40) = 77 a piece, x 2
@@ -56,7 +56,7 @@ TEST_F(CallProtocol, TheFlangeOfABannedProductIsStillPricedForACaller)
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(rows(), "Фланец круглый:0 Дроссель ф(с2):24 :24");
     // The user's own press of the flange is refused.
-    press("sButton2");
+    press(flanges::sButton2);
     EXPECT_EQ(messages(), "information: Доступ к данному изделию запрещен!");
 }
 
@@ -76,12 +76,12 @@ TEST_F(CallProtocol, ARefusingFlangeEndsItsCallerWithItsMessage)
     test_products::setup.limitsOffForFlanges = true;
     addFlanged({QStringLiteral("3001")});
     EXPECT_EQ(messages(), "");
-    EXPECT_FALSE(w().menuItem(QStringLiteral("N12")).checked());
+    EXPECT_FALSE(set::N12.in(w()).checked());
     test_products::setup.failAfterFlanges = true;
     const std::string withFlange = rows();
     addFlanged({QStringLiteral("3001")});
     EXPECT_EQ(rows(), withFlange);
-    EXPECT_FALSE(w().menuItem(QStringLiteral("N12")).checked());
+    EXPECT_FALSE(set::N12.in(w()).checked());
     expectFlagsAtRest();
 }
 
@@ -90,7 +90,7 @@ TEST_F(CallProtocol, EditModeKeepsTheProductInPlace)
     addPlain("100");
     addFlanged({QStringLiteral("200"), QStringLiteral("300"), QStringLiteral("400")});
     addPlain("900");
-    menu("N41", true);
+    menu(set::N41, true);
     selectRow(5);
     addFlanged({QStringLiteral("250")});
     EXPECT_EQ(rows(), "Изделие 100:24 Фланец круглый:0 Дроссель ф(с2):24 Изделие 900:24 :24");

@@ -35,7 +35,7 @@ TEST_F(SkeletonTest, ConnectionLimits)
     EXPECT_EQ(refusal([&] { calc::checkRubberSealConnection(run, 2, 149); }),
               "Минимальный диаметр Резинового уплотнения 2, 150 мм.");
     EXPECT_EQ(refusal([&] { calc::checkRubberSealConnection(run, 2, 150); }), "");
-    menu("N12", true);
+    menu(set::N12, true);
     EXPECT_EQ(refusal([&] { calc::checkSheetFlangeConnection(run, 1, 5, calc::set::st2f); }), "");
     EXPECT_EQ(refusal([&] { calc::checkRubberSealConnection(run, 1, 5); }), "");
 }

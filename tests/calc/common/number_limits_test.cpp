@@ -11,11 +11,11 @@ class NumberLimits : public CalcTest {
 public:
     void price(const char* a, const char* quantity, const QString& discount)
     {
-        set({{"sEdit525", a}, {"sEdit526", "400"}, {"sEdit528", quantity}});
-        set("sEdit529", discount);
-        choose("sComboBox302", 1);
+        set({{flanges::sEdit525, a}, {flanges::sEdit526, "400"}, {flanges::sEdit528, quantity}});
+        set(flanges::sEdit529, discount);
+        choose(flanges::sComboBox302, 1);
         ui.clearMessages();
-        press("sButton84");
+        press(flanges::sButton84);
     }
     QStringList rows() const
     {
@@ -95,7 +95,7 @@ TEST_F(NumberLimits, NoPricingWithSettingsThatDidNotLoad)
                                                      .arg(lines.size() + 1)
                                                      .toStdString()));
     ui.clearMessages();
-    again.runCommand([&] { again.button(QStringLiteral("sButton84")).click(); });
+    again.runCommand([&] { flanges::sButton84.in(again).click(); });
     EXPECT_THAT(messages(), ::testing::HasSubstr("Расчет невозможен: не загружены файлы настроек Data\\setkos.inf"));
     EXPECT_EQ(again.glavtab().rowCount(), 2);
 }

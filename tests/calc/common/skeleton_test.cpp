@@ -16,7 +16,7 @@ TEST_F(SkeletonTest, NormalModeAppendsTheGroupBeforeTheEmptyLastRow)
     EXPECT_EQ(w().currentRow, 4);
     EXPECT_EQ(w().selectedRow, 4);  // the new main row is selected
     EXPECT_EQ(cell(col::ProductType, 1), QStringLiteral("99999"));
-    EXPECT_EQ(focused, QStringLiteral("TestSize"));
+    EXPECT_EQ(focused, test_products::TestSize.str());
 }
 
 TEST_F(SkeletonTest, EditModeReplacesTheSelectedGroupInPlace)
@@ -25,7 +25,7 @@ TEST_F(SkeletonTest, EditModeReplacesTheSelectedGroupInPlace)
     addPlain("200", 3);
     addPlain("300");
     ASSERT_EQ(rows(), "Изделие 100:24 acc1:0 acc2:0 acc3:0 Изделие 200:24 Изделие 300:24 :24");
-    menu("N41", true);
+    menu(set::N41, true);
     selectRow(5);
     addPlain("250", 1);
     EXPECT_EQ(rows(), "Изделие 100:24 acc1:0 Изделие 250:24 Изделие 300:24 :24");
@@ -46,12 +46,12 @@ TEST_F(SkeletonTest, EditModeReplacesTheSelectedGroupInPlace)
 
 TEST_F(SkeletonTest, EditModeWithoutAValidSelectionDoesNothing)
 {
-    menu("N41", true);
+    menu(set::N41, true);
     addPlain("100");  // an empty estimate
     EXPECT_EQ(grid().rowCount(), 2);
-    menu("N41", false);
+    menu(set::N41, false);
     addPlain("100", 1);
-    menu("N41", true);
+    menu(set::N41, true);
     for (int row : {3, 1}) {  // the empty last row; an accessory row
         selectRow(row);
         addPlain("999");
@@ -81,7 +81,7 @@ TEST_F(SkeletonTest, RefusalsAndErrorsLeaveTheGridAsItWas)
     test_products::setup.failAfterAccessories = true;
     addPlain("200", 2);  // a number that does not convert, after two accessory rows
     unchanged();
-    menu("N41", true);
+    menu(set::N41, true);
     selectRow(2);
     addPlain("300", 3);  // the same in edit mode: the old group stays
     unchanged();
@@ -101,7 +101,7 @@ TEST_F(SkeletonTest, BansAndLimitsAreSkippedWithN12)
     addPlain("100");  // a product the ban table does not know is banned too
     EXPECT_EQ(messages(), "information: Доступ к данному изделию запрещен!");
     ui.clearMessages();
-    menu("N12", true);
+    menu(set::N12, true);
     addPlain("5000");
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 1), QStringLiteral("Изделие 5000"));
@@ -125,10 +125,10 @@ TEST_F(SkeletonTest, DiscountFormsAndRoundHalfToEven)
         {1000, "0,5", "1000", "2000", "995,00", "1990,00", "829,17", "1658,34"},
         {1000, "-10", "1000", "2000", "1100,00", "2200,00", "916,67", "1833,34"},
     };
-    set("TestQuantity", QStringLiteral("2"));
+    set(test_products::TestQuantity, QStringLiteral("2"));
     for (const Case& c : cases) {
         test_products::setup.unitPrice = c.price;
-        set("TestDiscount", QString::fromUtf8(c.discount));
+        set(test_products::TestDiscount, QString::fromUtf8(c.discount));
         addPlain("100");
         const int r = lastRow();
         EXPECT_EQ(cell(col::UnitPrice, r), QString::fromUtf8(c.unit)) << c.price;
@@ -153,11 +153,11 @@ TEST(VolumeText, ATinyVolumeIsWrittenAsTheLeastThatShows)
 TEST_F(SkeletonTest, ArticleCodeLeavesOutQuantityAndDiscount)
 {
     addPlain("100");
-    set("TestQuantity", QStringLiteral("7"));
-    set("TestDiscount", QStringLiteral("5"));
+    set(test_products::TestQuantity, QStringLiteral("7"));
+    set(test_products::TestDiscount, QStringLiteral("5"));
     addPlain("100");
     addPlain("101");
-    w().check(QStringLiteral("CheckBox55")).setChecked(true);  // the dialog opens; its choice is kept
+    set::CheckBox55.in(w()).setChecked(true);  // the dialog opens; its choice is kept
     calc::zincDialog(calculators->workbench()).button(QStringLiteral("OKBtn")).click();
     addPlain("101");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(QStringLiteral("10017S")));
@@ -183,12 +183,12 @@ TEST_F(SkeletonTest, FittedWidthsEqualAFullFit)
     expectFullFit("first run");
     addPlain("1000000", 1);
     expectFullFit("wider text");
-    menu("N41", true);
+    menu(set::N41, true);
     selectRow(3);
     addPlain("7");  // the widest name goes with the replaced group
     expectFullFit("edit mode");
     grid().setCell(1, 1, QStringLiteral("a name typed over by someone else, longer than any"));
-    menu("N41", false);
+    menu(set::N41, false);
     addPlain("8");
     expectFullFit("after another change");
     EXPECT_EQ(grid().colWidth(1), 260);  // column 1 never wider than 260
@@ -202,7 +202,7 @@ TEST_F(SkeletonTest, LastRowHeightAfterAnEditModeReplacement)
     addPlain("200", 1);
     const int last = grid().rowCount() - 1;
     grid().setRowHeight(last, 40);
-    menu("N41", true);
+    menu(set::N41, true);
     selectRow(1);
     addPlain("150");
     EXPECT_EQ(rows(), "Изделие 150:24 acc1:0 Изделие 200:24 :40");

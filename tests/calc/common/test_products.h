@@ -35,6 +35,7 @@ struct Setup {
 inline Setup setup;
 
 inline constexpr calc::EditName TestSize{u"TestSize"}, TestQuantity{u"TestQuantity"}, TestDiscount{u"TestDiscount"};
+inline constexpr calc::ButtonName TestButton{u"TestButton"}, TestCaller{u"TestCaller"};
 inline constexpr calc::SnapshotEntry kEntries[] = {
     {55, calc::Field::Text, TestSize},
     {56, calc::Field::Text, TestQuantity, calc::Mark::Quantity},
@@ -130,7 +131,7 @@ inline const calc::CalculatorDecl kFlanged{.button = u"TestCaller",
 inline void install(app::MainWindow& w, calc::Calculators& calculators)
 {
     auto& page = w.tabSheet(QStringLiteral("TabSheet2"));
-    for (const char* name : {"TestSize", "TestQuantity", "TestDiscount"}) w.add<forms::Edit>(QLatin1String(name), &page);
+    for (const auto name : {TestSize, TestQuantity, TestDiscount}) w.add<forms::Edit>(name.str(), &page);
     w.edit(QStringLiteral("TestSize")).setText(QStringLiteral("500"));
     w.edit(QStringLiteral("TestQuantity")).setText(QStringLiteral("1"));
     w.add<forms::Button>(QStringLiteral("TestButton"), &page);
@@ -154,8 +155,8 @@ public:
     void addPlain(const char* size, int accessories = 0)
     {
         test_products::setup.accessories = accessories;
-        set("TestSize", QString::fromUtf8(size));
-        press("TestButton");
+        set(test_products::TestSize, QString::fromUtf8(size));
+        press(test_products::TestButton);
     }
     // Column 1 and the height of every estimate row: "Изделие 1:24 acc1:0 ...".
     std::string rows() const

@@ -14,9 +14,9 @@ TEST(DefaultSheetThickness, ByTheSizeRoundedHalfToEven)
 
 class StainlessThickness : public CalcTest {
 public:
-    void rows(const char* grid, std::initializer_list<std::array<const char*, 3>> rows)
+    void rows(calc::GridName grid, std::initializer_list<std::array<const char*, 3>> rows)
     {
-        auto& g = w().grid(QLatin1String(grid));
+        auto& g = w().grid(nameOf(grid));
         for (int r = 1; r < g.rowCount(); ++r) {
             for (int c = 0; c < 3; ++c) g.setCell(c, r, QString());
         }
@@ -28,14 +28,14 @@ public:
     }
     double thickness(const char* kind, const char* variant, double size) const
     {
-        return StainlessThicknessForSize(calculators->workbench(), QLatin1String(kind), QLatin1String(variant), size);
+        return StainlessThicknessForSize(calculators->workbench(), nameOf(kind), nameOf(variant), size);
     }
 };
 
 TEST_F(StainlessThickness, LastMatchingRowWinsAndTheCapAppliesToVariantS)
 {
-    rows("SetNergKrug", {{"100", "300", "0,5"}, {"200", "400", "1"}, {"", "500", "3"}});
-    rows("SetNergPram", {{"100", "300", "0,7"}});
+    rows(set::SetNergKrug, {{"100", "300", "0,5"}, {"200", "400", "1"}, {"", "500", "3"}});
+    rows(set::SetNergPram, {{"100", "300", "0,7"}});
     EXPECT_EQ(thickness("k", "s", 250), 0.8);  // both rows match; the second gives 1, capped
     EXPECT_EQ(thickness("k", "n", 250), 1.0);
     EXPECT_EQ(thickness("k", "n", 150), 0.5);
@@ -48,14 +48,14 @@ TEST_F(StainlessThickness, LastMatchingRowWinsAndTheCapAppliesToVariantS)
 
 TEST_F(StainlessThickness, BadNumberInAUsedRowIsAConversionError)
 {
-    rows("SetNergKrug", {{"100", "3x0", "0,5"}});
+    rows(set::SetNergKrug, {{"100", "3x0", "0,5"}});
     EXPECT_THROW(thickness("k", "n", 150), util::ConversionError);
 }
 
 class ZincDialog : public CalcTest {
 public:
     calc::ZincThicknessDialog& dialog() const { return calc::zincDialog(calculators->workbench()); }
-    forms::CheckBox& box() const { return w().check(QStringLiteral("CheckBox55")); }
+    forms::CheckBox& box() const { return set::CheckBox55.in(w()); }
 };
 
 TEST_F(ZincDialog, TickingOpensTheDialogAndAcceptTakesTheChoice)
@@ -121,7 +121,7 @@ TEST_F(ZincDialog, AcceptWithAListWithoutChoiceUnticks)
 
 TEST_F(ZincDialog, ListsTakeNoTyping)
 {
-    for (const char* name : {"ComboBox1", "ComboBox2", "sComboBox1"}) {
-        EXPECT_FALSE(dialog().combo(QLatin1String(name)).onKeyPress(u'1').has_value());
+    for (const auto name : {ducts::ComboBox1, ducts::ComboBox2, crosses::sComboBox1}) {
+        EXPECT_FALSE(dialog().combo(nameOf(name)).onKeyPress(u'1').has_value());
     }
 }

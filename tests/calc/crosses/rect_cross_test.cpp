@@ -14,7 +14,7 @@ public:
     void SetUp() override
     {
         TeeTest::SetUp();
-        set("LabeledEdit193", u"50"_s);  // the branch-in work of 0,45 to 0,55 mm
+        set(set::LabeledEdit193, u"50"_s);  // the branch-in work of 0,45 to 0,55 mm
     }
     // The cells of a row from column `from` to `to`, joined by "|".
     QString cells(int row, std::initializer_list<int> columns) const
@@ -30,7 +30,7 @@ TEST_F(Cross, StandardDefaults)
 {
     // L = 400 + 200 mm; S = 2 x 1 x 0,6 + 1,2 x 0,12 + 1,6 x 0,12 = 1,536; rails 4 + 1,2 + 1,6 m with
     // 16 corners; weight 6,029 + 0,6 x 6,8 + 0,07 x 16.
-    press("Button44");
+    press(crosses::Button44);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cells(1, {col::Name, col::Size1, col::Size2, col::Material, col::Thickness, col::Length}),
               u"Крестовина ш20/ш20/ш20/ш20|(500x500)|(300x300)x(400x400)|Оцин.|0,5|L=600 H2=100 H3=100"_s);
@@ -42,9 +42,9 @@ TEST_F(Cross, StandardDefaults)
     EXPECT_EQ(cell(col::Picture, 1), u"krestprst90.jpg"_s);
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10034S"_s));
     // The wider branch sets the length whichever it is: C 700 gives L = 900.
-    set("LabeledEdit229", u"700"_s);
-    set("LabeledEdit228", u"700"_s);
-    press("Button44");
+    set(crosses::LabeledEdit229, u"700"_s);
+    set(crosses::LabeledEdit228, u"700"_s);
+    press(crosses::Button44);
     EXPECT_EQ(cell(col::Length, 2), u"L=900 H2=100 H3=100"_s);
 }
 
@@ -52,8 +52,8 @@ TEST_F(Cross, StandardDefaults)
 TEST_F(Cross, NonStandardWithoutConnections)
 {
     nonStandard();
-    for (const char* end : {"sComboBox141", "sComboBox142", "sComboBox143", "sComboBox144"}) choose(end, 1);
-    press("sButton22");
+    for (const auto end : {crosses::sComboBox141, crosses::sComboBox142, crosses::sComboBox143, crosses::sComboBox144}) choose(end, 1);
+    press(crosses::sButton22);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cells(1, {col::Name, col::Size1, col::Size2, col::Material, col::Length, col::AreaOne, col::Volume}),
               u"Крестовина 45°/45° -/-/-/-|(500x500)|(300x300)x(400x400)|Оцин|L=837 H2=100 H3=100|3,011|0,501"_s);
@@ -66,17 +66,17 @@ TEST_F(Cross, NonStandardWithoutConnections)
               "76=45 77=45 78=0 79=0 80=0");
 
     // A rail on end 1 widens the volume; one on end 2 does not.
-    choose("sComboBox141", 0);
-    press("sButton22");
+    choose(crosses::sComboBox141, 0);
+    press(crosses::sButton22);
     EXPECT_EQ(cell(col::Volume, 2), u"0,551"_s);
-    choose("sComboBox141", 1);
-    choose("sComboBox142", 0);
-    press("sButton22");
+    choose(crosses::sComboBox141, 1);
+    choose(crosses::sComboBox142, 0);
+    press(crosses::sButton22);
     EXPECT_EQ(cell(col::Volume, 3), u"0,501"_s);
 
     // Four caps add (0,54² x 2 + 0,34² + 0,44²) m2 and their work, 0,201 of 100 each.
-    for (const char* end : {"sComboBox141", "sComboBox142", "sComboBox143", "sComboBox144"}) choose(end, 7);
-    press("sButton22");
+    for (const auto end : {crosses::sComboBox141, crosses::sComboBox142, crosses::sComboBox143, crosses::sComboBox144}) choose(end, 7);
+    press(crosses::sButton22);
     EXPECT_EQ(cell(col::Name, 4), u"Крестовина 45°/45° загл./загл./загл./загл."_s);
     EXPECT_EQ(cell(col::AreaOne, 4), u"3,903"_s);
     EXPECT_EQ(cell(col::UnitPrice, 4), u"1011"_s);  // round(3,9032 x 200 + 150 + 80,4)
@@ -86,23 +86,23 @@ TEST_F(Cross, NonStandardAnglesAndLength)
 {
     nonStandard();
     // At 90 and 90 degrees the length is the wider branch plus 200 mm, and a given L of 500 is enough.
-    set({{"sEdit288", "90"}, {"sEdit289", "90"}});
-    tick("sCheckBox26");
-    set("sEdit163", u"500"_s);
-    press("sButton22");
+    set({{crosses::sEdit288, "90"}, {crosses::sEdit289, "90"}});
+    tick(crosses::sCheckBox26);
+    set(crosses::sEdit163, u"500"_s);
+    press(crosses::sButton22);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Length, 1), u"L=500 H2=100 H3=100"_s);
     EXPECT_EQ(cell(col::Picture, 1), u"krpr90pr90.gif"_s);
     // The boxes stay as they were; an unticked H2 is 100 whatever its edit holds.
-    EXPECT_TRUE(w().check(u"sCheckBox26"_s).checked());
-    tick("sCheckBox26", false);
-    set({{"sEdit288", "90"}, {"sEdit289", "45"}, {"sEdit174", "300"}});
-    press("sButton22");
+    EXPECT_TRUE(crosses::sCheckBox26.in(w()).checked());
+    tick(crosses::sCheckBox26, false);
+    set({{crosses::sEdit288, "90"}, {crosses::sEdit289, "45"}, {crosses::sEdit174, "300"}});
+    press(crosses::sButton22);
     EXPECT_EQ(cell(col::Length, 2), u"L=837 H2=100 H3=100"_s);
     EXPECT_EQ(cell(col::Picture, 2), u"krpr90pr45.gif"_s);
     // "090" is a right angle for the geometry, not for the sketch.
-    set({{"sEdit288", "60"}, {"sEdit289", "090"}});
-    press("sButton22");
+    set({{crosses::sEdit288, "60"}, {crosses::sEdit289, "090"}});
+    press(crosses::sButton22);
     EXPECT_EQ(cell(col::Picture, 3), u"krpr45pr45.gif"_s);
     EXPECT_TRUE(cell(col::Name, 3).startsWith(u"Крестовина 60°/090° "_s));
 }
@@ -111,50 +111,50 @@ TEST_F(Cross, NonStandardLimits)
 {
     nonStandard();
     struct Case {
-        std::initializer_list<std::pair<const char*, const char*>> inputs;
-        const char* box;
+        std::initializer_list<std::pair<calc::EditName, const char*>> inputs;
+        std::optional<calc::BoxName> box;
         const char* message;
     };
     const Case cases[] = {
-        {{{"sEdit288", "44"}}, "", "Угол u2 должен быть в пределах 45-90 градусов."},
-        {{{"sEdit289", "91"}}, "", "Угол u3 должен быть в пределах 45-90 градусов."},
-        {{{"sEdit155", "99"}}, "", "Минимальный размер A,B,C,D,K,M 100 мм."},
-        {{{"sEdit159", "6001"}}, "", "Максимальный размер A,B,C,D,K,M 6000 мм."},
-        {{{"sEdit158", "501"}}, "", "Сторона B, не должна быть меньше стороны D."},
-        {{{"sEdit160", "501"}}, "", "Сторона B, не должна быть меньше стороны M."},
-        {{{"sEdit163", "500"}}, "sCheckBox26", "Минимальная длина L = 737 мм."},
-        {{{"sEdit163", "2501"}}, "sCheckBox26", "Максимальная длина L = 2500 мм."},
-        {{{"sEdit174", "49"}}, "sCheckBox27", "Минимальная длина H2 или H3 = 50 мм."},
-        {{{"sEdit175", "1001"}}, "sCheckBox28", "Максимальная длина H2 или H3 = 1000 мм."},
-        {{{"sEdit163", ""}}, "sCheckBox26", "Введены не все данные!"},
-        {{{"sEdit288", "0"}}, "", "Угол u2 должен быть в пределах 45-90 градусов."},
+        {{{crosses::sEdit288, "44"}}, std::nullopt, "Угол u2 должен быть в пределах 45-90 градусов."},
+        {{{crosses::sEdit289, "91"}}, std::nullopt, "Угол u3 должен быть в пределах 45-90 градусов."},
+        {{{crosses::sEdit155, "99"}}, std::nullopt, "Минимальный размер A,B,C,D,K,M 100 мм."},
+        {{{crosses::sEdit159, "6001"}}, std::nullopt, "Максимальный размер A,B,C,D,K,M 6000 мм."},
+        {{{crosses::sEdit158, "501"}}, std::nullopt, "Сторона B, не должна быть меньше стороны D."},
+        {{{crosses::sEdit160, "501"}}, std::nullopt, "Сторона B, не должна быть меньше стороны M."},
+        {{{crosses::sEdit163, "500"}}, crosses::sCheckBox26, "Минимальная длина L = 737 мм."},
+        {{{crosses::sEdit163, "2501"}}, crosses::sCheckBox26, "Максимальная длина L = 2500 мм."},
+        {{{crosses::sEdit174, "49"}}, crosses::sCheckBox27, "Минимальная длина H2 или H3 = 50 мм."},
+        {{{crosses::sEdit175, "1001"}}, crosses::sCheckBox28, "Максимальная длина H2 или H3 = 1000 мм."},
+        {{{crosses::sEdit163, ""}}, crosses::sCheckBox26, "Введены не все данные!"},
+        {{{crosses::sEdit288, "0"}}, std::nullopt, "Угол u2 должен быть в пределах 45-90 градусов."},
         // The angles are tested in their order even when the second one is 0.
-        {{{"sEdit288", "30"}, {"sEdit289", "0"}}, "", "Угол u2 должен быть в пределах 45-90 градусов."},
+        {{{crosses::sEdit288, "30"}, {crosses::sEdit289, "0"}}, std::nullopt, "Угол u2 должен быть в пределах 45-90 градусов."},
         // Bounds pass: D = B, L = 2500, the angles 45 and 90.
-        {{{"sEdit158", "500"}, {"sEdit163", "2500"}, {"sEdit289", "90"}}, "sCheckBox26", ""},
+        {{{crosses::sEdit158, "500"}, {crosses::sEdit163, "2500"}, {crosses::sEdit289, "90"}}, crosses::sCheckBox26, ""},
     };
     for (const Case& c : cases) {
         const QString before = cell(col::Name, lastRow());
-        set({{"sEdit288", "45"}, {"sEdit289", "45"}, {"sEdit155", "500"}, {"sEdit156", "500"}, {"sEdit157", "300"},
-             {"sEdit158", "300"}, {"sEdit159", "400"}, {"sEdit160", "400"}, {"sEdit163", "500"}, {"sEdit174", "100"},
-             {"sEdit175", "100"}});
-        for (const char* box : {"sCheckBox26", "sCheckBox27", "sCheckBox28"}) tick(box, false);
-        if (*c.box) tick(c.box);
+        set({{crosses::sEdit288, "45"}, {crosses::sEdit289, "45"}, {crosses::sEdit155, "500"}, {crosses::sEdit156, "500"}, {crosses::sEdit157, "300"},
+             {crosses::sEdit158, "300"}, {crosses::sEdit159, "400"}, {crosses::sEdit160, "400"}, {crosses::sEdit163, "500"}, {crosses::sEdit174, "100"},
+             {crosses::sEdit175, "100"}});
+        for (const auto box : {crosses::sCheckBox26, crosses::sCheckBox27, crosses::sCheckBox28}) tick(box, false);
+        if (c.box) tick(*c.box);
         set(c.inputs);
         ui.clearMessages();
         const int rows = grid().rowCount();
-        press("sButton22");
+        press(crosses::sButton22);
         EXPECT_EQ(messages(), info(c.message)) << c.message;
         EXPECT_EQ(grid().rowCount(), rows + (*c.message ? 0 : 1)) << c.message;
     }
     // With the limits off the angles and sizes are not looked at, but an angle of 0 still is.
-    menu("N12", true);
-    set("sEdit288", u"30"_s);
+    menu(set::N12, true);
+    set(crosses::sEdit288, u"30"_s);
     ui.clearMessages();
-    press("sButton22");
+    press(crosses::sButton22);
     EXPECT_EQ(messages(), "");
-    set("sEdit288", u"0"_s);
-    press("sButton22");
+    set(crosses::sEdit288, u"0"_s);
+    press(crosses::sButton22);
     EXPECT_EQ(messages(), info("Угол u2 должен быть в пределах 45-90 градусов."));
 }
 
@@ -162,16 +162,16 @@ TEST_F(Cross, NonStandardLimits)
 TEST_F(Cross, RailColumnsByEnd)
 {
     nonStandard();
-    set({{"sEdit155", "1200"}, {"sEdit156", "600"}});
-    for (const char* end : {"sComboBox142", "sComboBox143", "sComboBox144"}) choose(end, 1);
-    set("sEdit161", u"2"_s);
-    press("sButton22");
+    set({{crosses::sEdit155, "1200"}, {crosses::sEdit156, "600"}});
+    for (const auto end : {crosses::sComboBox142, crosses::sComboBox143, crosses::sComboBox144}) choose(end, 1);
+    set(crosses::sEdit161, u"2"_s);
+    press(crosses::sButton22);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(filled(grid(), 1, 33, 48), "33=00002198 34=00002199 42=7,2 45=8");
     // Stainless rail on end 3 (K x M) lands in the fourth pair; end 4 in the third.
-    choose("sComboBox144", 6);
-    choose("sComboBox143", 4);
-    press("sButton22");
+    choose(crosses::sComboBox144, 6);
+    choose(crosses::sComboBox143, 4);
+    press(crosses::sButton22);
     EXPECT_EQ(filled(grid(), 2, 33, 48),
               "33=00002198 34=00002199 37=00000353 38=00000480 39=00012599 40=00012600 41=7,2 42=7,2 44=8 45=8 46=3,2 48=8");
 }
@@ -179,34 +179,34 @@ TEST_F(Cross, RailColumnsByEnd)
 // Кр/Кр at its design values: L = round(282,84 + 70,71 + 200) = 554; S without caps 0,84512.
 TEST_F(Cross, RoundBranchesDefaults)
 {
-    press("sButton49");
+    press(crosses::sButton49);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cells(1, {col::Name, col::Size1, col::Size2, col::Length, col::AreaOne, col::Picture}),
               u"Крестовина Кр45°/Кр45° ш20/-/-/ш20|200x200|Ф200xФ200|L=554 H2=100 H3=100|0,845|11101101.gif"_s);
     EXPECT_EQ(filled(grid(), 1, 33, 48), "33=00000353 34=00000352 35=00000353 36=00000352 41=1,6 43=8");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10059N"_s));
     // A given L is used once; the boxes are unticked after the run.
-    tick("sCheckBox38");
-    set("sEdit327", u"600"_s);
-    press("sButton49");
+    tick(crosses::sCheckBox38);
+    set(crosses::sEdit327, u"600"_s);
+    press(crosses::sButton49);
     EXPECT_EQ(cell(col::Length, 2), u"L=600 H2=100 H3=100"_s);
     EXPECT_EQ(cell(62, 2), u"600"_s);
     EXPECT_EQ(cell(61, 2), u"-1"_s);
-    EXPECT_FALSE(w().check(u"sCheckBox38"_s).checked());
-    EXPECT_FALSE(w().edit(u"sEdit327"_s).enabled());
+    EXPECT_FALSE(crosses::sCheckBox38.in(w()).checked());
+    EXPECT_FALSE(crosses::sEdit327.in(w()).enabled());
     // At 45 and 90 degrees the sketch of the right branch 3.
-    set("sEdit323", u"90"_s);
-    press("sButton49");
+    set(crosses::sEdit323, u"90"_s);
+    press(crosses::sButton49);
     EXPECT_EQ(cell(col::Picture, 3), u"1110110.gif"_s);
 }
 
 // A flange on branch 2 and a seal on branch 3, two pieces: the flange row, then the seal row.
 TEST_F(Cross, RoundBranchRows)
 {
-    set("sEdit330", u"2"_s);
-    choose("sComboBox239", 4);
-    choose("sComboBox238", 11);
-    press("sButton49");
+    set(crosses::sEdit330, u"2"_s);
+    choose(crosses::sComboBox239, 4);
+    choose(crosses::sComboBox238, 11);
+    press(crosses::sButton49);
     EXPECT_EQ(messages(), "");
     ASSERT_EQ(grid().rowCount(), 5);
     EXPECT_EQ(cell(col::ProductType, 1), u"10036"_s);
@@ -215,9 +215,9 @@ TEST_F(Cross, RoundBranchRows)
     EXPECT_EQ(cell(col::Name, 3), u"Крестовина Кр45°/Кр45° ш20/ф(с2)/упл./ш20"_s);
     // On heavy sheet the seal is left out, the star has no label; a cap is welded on and named.
     grid().setRowCount(2);
-    choose("sComboBox236", 14);  // Сталь 2 мм
-    choose("sComboBox239", 0);
-    press("sButton49");
+    choose(crosses::sComboBox236, 14);  // Сталь 2 мм
+    choose(crosses::sComboBox239, 0);
+    press(crosses::sButton49);
     EXPECT_EQ(grid().rowCount(), 3);
     EXPECT_EQ(cell(col::Name, 1), u"Крестовина Кр45°/Кр45° ш20/-/-/ш20"_s);
 }
@@ -225,10 +225,10 @@ TEST_F(Cross, RoundBranchRows)
 // A capped branch of 500 mm adds a disc of 505 mm and a rim of 80 mm: 0,3258 m2.
 TEST_F(Cross, RoundBranchCap)
 {
-    set({{"sEdit324", "600"}, {"sEdit325", "600"}, {"sEdit326", "500"}});
-    press("sButton49");
-    choose("sComboBox239", 8);
-    press("sButton49");
+    set({{crosses::sEdit324, "600"}, {crosses::sEdit325, "600"}, {crosses::sEdit326, "500"}});
+    press(crosses::sButton49);
+    choose(crosses::sComboBox239, 8);
+    press(crosses::sButton49);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 2), u"Крестовина Кр45°/Кр45° ш20/загл./-/ш20"_s);
     EXPECT_NEAR(cell(col::AreaOne, 2).replace(u',', u'.').toDouble() - cell(col::AreaOne, 1).replace(u',', u'.').toDouble(),
@@ -237,55 +237,55 @@ TEST_F(Cross, RoundBranchCap)
 
 TEST_F(Cross, RoundBranchesLimits)
 {
-    set("Flist", u"150"_s);
+    set(set::Flist, u"150"_s);
     struct Case {
-        std::initializer_list<std::pair<const char*, const char*>> inputs;
+        std::initializer_list<std::pair<calc::EditName, const char*>> inputs;
         int material, branch3;
         const char* message;
     };
     const Case cases[] = {
-        {{{"sEdit322", "90"}}, 0, 10, "Угол u2 может принимать значение 90 градусов только одновременно с углом u3."},
-        {{{"sEdit322", "44"}}, 0, 10, "Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."},
-        {{{"sEdit323", "91"}}, 0, 10, "Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."},
-        {{{"sEdit323", "0"}}, 0, 10, "Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."},
-        {{{"sEdit324", "99"}}, 0, 10, "Минимальный размер A,B 100 мм."},
-        {{{"sEdit326", "59"}}, 0, 10, "Минимальный диаметр D2=60 мм."},
-        {{{"sEdit332", "59"}}, 8, 10, "Минимальный диаметр D3=60 мм."},  // Сталь 2,5 мм is in the 60 group
-        {{{"sEdit326", "129"}}, 7, 10, "Минимальный диаметр D2,D3 =130 мм."},
-        {{{"sEdit332", "3001"}}, 0, 10, "Максимальный диаметр D2,D3=3000 мм."},
-        {{{"sEdit332", "140"}}, 0, 4,
+        {{{crosses::sEdit322, "90"}}, 0, 10, "Угол u2 может принимать значение 90 градусов только одновременно с углом u3."},
+        {{{crosses::sEdit322, "44"}}, 0, 10, "Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."},
+        {{{crosses::sEdit323, "91"}}, 0, 10, "Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."},
+        {{{crosses::sEdit323, "0"}}, 0, 10, "Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."},
+        {{{crosses::sEdit324, "99"}}, 0, 10, "Минимальный размер A,B 100 мм."},
+        {{{crosses::sEdit326, "59"}}, 0, 10, "Минимальный диаметр D2=60 мм."},
+        {{{crosses::sEdit332, "59"}}, 8, 10, "Минимальный диаметр D3=60 мм."},  // Сталь 2,5 мм is in the 60 group
+        {{{crosses::sEdit326, "129"}}, 7, 10, "Минимальный диаметр D2,D3 =130 мм."},
+        {{{crosses::sEdit332, "3001"}}, 0, 10, "Максимальный диаметр D2,D3=3000 мм."},
+        {{{crosses::sEdit332, "140"}}, 0, 4,
          "Минимальный диаметр Фланца 3 из выбранного материала 150 мм.\\n1) Выберите Флан.(по умолчанию) "
          "(Рекомендуется).\\n2) Выберите другой материал Фланца."},
-        {{{"sEdit326", "201"}}, 0, 10, "Диаметр D2 не должен быть больше стороны B!"},
-        {{{"sEdit327", "453"}}, 0, 10, "Минимальная длина крестовины L = 454 мм."},
-        {{{"sEdit327", "454"}, {"sEdit326", "60"}}, 0, 10, ""},
+        {{{crosses::sEdit326, "201"}}, 0, 10, "Диаметр D2 не должен быть больше стороны B!"},
+        {{{crosses::sEdit327, "453"}}, 0, 10, "Минимальная длина крестовины L = 454 мм."},
+        {{{crosses::sEdit327, "454"}, {crosses::sEdit326, "60"}}, 0, 10, ""},
     };
     for (const Case& c : cases) {
-        set({{"sEdit322", "45"}, {"sEdit323", "45"}, {"sEdit324", "200"}, {"sEdit325", "200"}, {"sEdit326", "200"},
-             {"sEdit332", "200"}});
-        tick("sCheckBox38", QString::fromUtf8(c.inputs.begin()->first) == u"sEdit327"_s);
+        set({{crosses::sEdit322, "45"}, {crosses::sEdit323, "45"}, {crosses::sEdit324, "200"}, {crosses::sEdit325, "200"}, {crosses::sEdit326, "200"},
+             {crosses::sEdit332, "200"}});
+        tick(crosses::sCheckBox38, c.inputs.begin()->first.str() == crosses::sEdit327.str());
         set(c.inputs);
-        choose("sComboBox236", c.material);
-        choose("sComboBox238", c.branch3);
+        choose(crosses::sComboBox236, c.material);
+        choose(crosses::sComboBox238, c.branch3);
         ui.clearMessages();
         const int rows = grid().rowCount();
-        press("sButton49");
+        press(crosses::sButton49);
         EXPECT_EQ(messages(), info(c.message)) << c.message;
         EXPECT_EQ(grid().rowCount(), rows + (*c.message ? 0 : 1)) << c.message;
     }
     // The branch heights are error boxes, H3 first.
-    tick("sCheckBox39");
-    tick("sCheckBox40");
-    set({{"sEdit328", "40"}, {"sEdit329", "40"}});
+    tick(crosses::sCheckBox39);
+    tick(crosses::sCheckBox40);
+    set({{crosses::sEdit328, "40"}, {crosses::sEdit329, "40"}});
     ui.clearMessages();
-    press("sButton49");
+    press(crosses::sButton49);
     EXPECT_EQ(messages(), "error: Минимальная длина врезки H3 = 50 мм");
 }
 
 // Пр/Кр at its design values: the branch C x D takes the rail of end 2, in the second code pair.
 TEST_F(Cross, MixedBranchesDefaults)
 {
-    press("sButton50");
+    press(crosses::sButton50);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cells(1, {col::Name, col::Size1, col::Size2, col::Length, col::AreaOne, col::Volume, col::Picture}),
               u"Крестовина Пр45°/Кр45° ш20/ш20/-/ш20|200x200|(200x200)xФ200|L=554 H2=100 H3=100|0,900|0,095|11111101.gif"_s);
@@ -293,8 +293,8 @@ TEST_F(Cross, MixedBranchesDefaults)
               "33=00000353 34=00000352 35=00000353 36=00000352 37=00000353 38=00000352 41=2,4 43=12");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10060N"_s));
     // u2 = 90 with u3 = 45 is a cross of its own.
-    set("sEdit336", u"90"_s);
-    press("sButton50");
+    set(crosses::sEdit336, u"90"_s);
+    press(crosses::sButton50);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Picture, 2), u"1111101.gif"_s);
 }
@@ -302,29 +302,29 @@ TEST_F(Cross, MixedBranchesDefaults)
 TEST_F(Cross, MixedBranchesLimits)
 {
     struct Case {
-        std::initializer_list<std::pair<const char*, const char*>> inputs;
+        std::initializer_list<std::pair<calc::EditName, const char*>> inputs;
         int material;
         const char* message;
     };
     const Case cases[] = {
-        {{{"sEdit336", "0"}}, 0, "Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."},
-        {{{"sEdit340", "99"}}, 0, "Минимальный размер C,D 100 мм."},
-        {{{"sEdit346", "6001"}}, 0, "Максимальный размер C,D 6000 мм."},
-        {{{"sEdit347", "60"}}, 7, "Минимальный диаметр D3=130 мм."},
-        {{{"sEdit347", "60"}}, 8, ""},
-        {{{"sEdit347", "3001"}}, 0, "Максимальный диаметр D3= 3000 мм."},
-        {{{"sEdit347", "201"}}, 0, "Диаметр D3 не должен быть больше стороны B!"},
-        {{{"sEdit346", "201"}}, 0, "Сторона D не должен быть больше стороны B!"},
-        {{{"sEdit340", "600"}}, 0, ""},  // C is not held against A or B
+        {{{crosses::sEdit336, "0"}}, 0, "Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."},
+        {{{crosses::sEdit340, "99"}}, 0, "Минимальный размер C,D 100 мм."},
+        {{{crosses::sEdit346, "6001"}}, 0, "Максимальный размер C,D 6000 мм."},
+        {{{crosses::sEdit347, "60"}}, 7, "Минимальный диаметр D3=130 мм."},
+        {{{crosses::sEdit347, "60"}}, 8, ""},
+        {{{crosses::sEdit347, "3001"}}, 0, "Максимальный диаметр D3= 3000 мм."},
+        {{{crosses::sEdit347, "201"}}, 0, "Диаметр D3 не должен быть больше стороны B!"},
+        {{{crosses::sEdit346, "201"}}, 0, "Сторона D не должен быть больше стороны B!"},
+        {{{crosses::sEdit340, "600"}}, 0, ""},  // C is not held against A or B
     };
     for (const Case& c : cases) {
-        set({{"sEdit336", "45"}, {"sEdit337", "45"}, {"sEdit338", "200"}, {"sEdit339", "200"}, {"sEdit340", "200"},
-             {"sEdit346", "200"}, {"sEdit347", "200"}});
+        set({{crosses::sEdit336, "45"}, {crosses::sEdit337, "45"}, {crosses::sEdit338, "200"}, {crosses::sEdit339, "200"}, {crosses::sEdit340, "200"},
+             {crosses::sEdit346, "200"}, {crosses::sEdit347, "200"}});
         set(c.inputs);
-        choose("sComboBox241", c.material);
+        choose(crosses::sComboBox241, c.material);
         ui.clearMessages();
         const int rows = grid().rowCount();
-        press("sButton50");
+        press(crosses::sButton50);
         EXPECT_EQ(messages(), info(c.message)) << c.message;
         EXPECT_EQ(grid().rowCount(), rows + (*c.message ? 0 : 1)) << c.message;
     }
@@ -334,19 +334,22 @@ TEST_F(Cross, MixedBranchesLimits)
 // beyond the limits is told as such; within them the missing thickness is told.
 TEST_F(Cross, LimitsBeforeTheStainlessThickness)
 {
-    forms::StringGrid& sizes = w().grid(u"SetNergPram"_s);
+    forms::StringGrid& sizes = set::SetNergPram.in(w());
     for (int r = 1; r < sizes.rowCount(); ++r) {
         for (int c = 0; c < 3; ++c) sizes.setCell(c, r, QString());
     }
     nonStandard();
     struct Case {
-        const char *button, *material, *side, *value, *message;
+        calc::ButtonName button;
+        calc::ListName material;
+        calc::EditName side;
+        const char *value, *message;
     };
-    for (const Case& c : {Case{"sButton22", "sComboBox140", "sEdit159", "6001", "Максимальный размер A,B,C,D,K,M 6000 мм."},
-                          Case{"sButton49", "sComboBox236", "sEdit324", "99", "Минимальный размер A,B 100 мм."},
-                          Case{"sButton50", "sComboBox241", "sEdit346", "6001", "Максимальный размер C,D 6000 мм."}}) {
+    for (const Case& c : {Case{crosses::sButton22, crosses::sComboBox140, crosses::sEdit159, "6001", "Максимальный размер A,B,C,D,K,M 6000 мм."},
+                          Case{crosses::sButton49, crosses::sComboBox236, crosses::sEdit324, "99", "Минимальный размер A,B 100 мм."},
+                          Case{crosses::sButton50, crosses::sComboBox241, crosses::sEdit346, "6001", "Максимальный размер C,D 6000 мм."}}) {
         choose(c.material, 1);
-        const QString typed = w().edit(QLatin1String(c.side)).text();
+        const QString typed = c.side.in(w()).text();
         set(c.side, QString::fromUtf8(c.value));
         ui.clearMessages();
         press(c.button);
@@ -363,10 +366,10 @@ TEST_F(Cross, LimitsBeforeTheStainlessThickness)
 TEST_F(Cross, PicturesFollowTheAngles)
 {
     ASSERT_TRUE(QFile::copy(data(u"pict/nopic.gif"_s), data(u"pict/111110.gif"_s)));
-    set({{"sEdit336", "90"}, {"sEdit337", "90"}, {"sEdit288", "45"}});
-    w().edit(u"sEdit336"_s).onKeyUp();
-    EXPECT_TRUE(w().image(u"Image82"_s).pictureFile().endsWith(u"111110.gif"_s));
-    EXPECT_TRUE(w().image(u"Image15"_s).pictureFile().endsWith(u"nopic2.gif"_s));
+    set({{crosses::sEdit336, "90"}, {crosses::sEdit337, "90"}, {crosses::sEdit288, "45"}});
+    crosses::sEdit336.in(w()).onKeyUp();
+    EXPECT_TRUE(crosses::Image82.in(w()).pictureFile().endsWith(u"111110.gif"_s));
+    EXPECT_TRUE(crosses::Image15.in(w()).pictureFile().endsWith(u"nopic2.gif"_s));
 }
 
 // Black steel: only the work is priced here (no sheet price, no weld, no ends). The work is the grid's
@@ -375,33 +378,33 @@ TEST_F(Cross, PicturesFollowTheAngles)
 TEST_F(Cross, SteelWork)
 {
     for (const char* t : {"2", "2,5"}) {
-        gridPrice(w().grid(u"TabStStFas"_s), t, 1, "0");
-        gridPrice(w().grid(u"TabStStFas"_s), t, 2, "100");
-        gridPrice(w().grid(u"RoboSvar"_s), t, 1, "0");
+        gridPrice(set::TabStStFas.in(w()), t, 1, "0");
+        gridPrice(set::TabStStFas.in(w()), t, 2, "100");
+        gridPrice(set::RoboSvar.in(w()), t, 1, "0");
     }
-    set({{"LabeledEdit195", "50"}, {"sEdit98", "2"}});
-    for (const char* end : {"sComboBox1", "sComboBox52", "sComboBox53", "sComboBox54", "sComboBox141", "sComboBox142",
-                            "sComboBox143", "sComboBox144", "sComboBox237", "sComboBox240"}) {
+    set({{set::LabeledEdit195, "50"}, {set::sEdit98, "2"}});
+    for (const auto end : {crosses::sComboBox1, crosses::sComboBox52, crosses::sComboBox53, crosses::sComboBox54, crosses::sComboBox141, crosses::sComboBox142,
+                            crosses::sComboBox143, crosses::sComboBox144, crosses::sComboBox237, crosses::sComboBox240}) {
         choose(end, 1);
     }
-    choose("ComboBox54", 9);      // Сталь 2 мм
-    choose("sComboBox140", 2);    // Сталь 2 мм
+    choose(crosses::ComboBox54, 9);      // Сталь 2 мм
+    choose(crosses::sComboBox140, 2);    // Сталь 2 мм
     struct Case {
-        const char* button;
-        std::initializer_list<std::pair<const char*, const char*>> inputs;
+        calc::ButtonName button;
+        std::initializer_list<std::pair<calc::EditName, const char*>> inputs;
         const char* price;
     };
     const Case cases[] = {
-        {"sButton22", {{"sEdit155", "1999"}}, "150"},
-        {"sButton22", {{"sEdit155", "2000"}}, "300"},
-        {"Button44", {{"LabeledEdit227", "2500"}, {"LabeledEdit229", "500"}}, "150"},
-        {"Button44", {{"LabeledEdit227", "2500"}, {"LabeledEdit229", "2000"}}, "300"},
-        {"sButton49", {{"sEdit324", "2000"}, {"sEdit326", "200"}}, "150"},
-        {"sButton49", {{"sEdit324", "2000"}, {"sEdit326", "97"}}, "300"},
+        {crosses::sButton22, {{crosses::sEdit155, "1999"}}, "150"},
+        {crosses::sButton22, {{crosses::sEdit155, "2000"}}, "300"},
+        {crosses::Button44, {{crosses::LabeledEdit227, "2500"}, {crosses::LabeledEdit229, "500"}}, "150"},
+        {crosses::Button44, {{crosses::LabeledEdit227, "2500"}, {crosses::LabeledEdit229, "2000"}}, "300"},
+        {crosses::sButton49, {{crosses::sEdit324, "2000"}, {crosses::sEdit326, "200"}}, "150"},
+        {crosses::sButton49, {{crosses::sEdit324, "2000"}, {crosses::sEdit326, "97"}}, "300"},
     };
     for (const Case& c : cases) {
         set(c.inputs);
-        if (QString::fromUtf8(c.button) == u"sButton49"_s) choose("sComboBox236", 8);  // Сталь 2,5 мм, small branches
+        if (c.button.str() == crosses::sButton49.str()) choose(crosses::sComboBox236, 8);  // Сталь 2,5 мм, small branches
         press(c.button);
         EXPECT_EQ(messages(), "") << c.button;
         EXPECT_EQ(cell(col::UnitPrice, lastRow()), QString::fromUtf8(c.price)) << c.button << " " << c.inputs.begin()->second;
@@ -425,41 +428,41 @@ TEST_F(Cross, KeysAndEnter)
 {
     nonStandard();
     struct Typed {
-        const char* control;
+        AnyControl control;
         const char* typed;
         const char* after;
     };
     const Typed typing[] = {
-        {"sEdit288", "045", "045"}, {"sEdit322", "045", "45"}, {"sEdit155", "0,5-a", "5"},
-        {"sEdit161", "0", "1"},     {"sEdit162", "-5", "-5"},  {"sEdit160", "40", "40"},
+        {crosses::sEdit288, "045", "045"}, {crosses::sEdit322, "045", "45"}, {crosses::sEdit155, "0,5-a", "5"},
+        {crosses::sEdit161, "0", "1"},     {crosses::sEdit162, "-5", "-5"},  {crosses::sEdit160, "40", "40"},
     };
     for (const Typed& t : typing) {
-        auto& e = w().edit(QLatin1String(t.control));
+        auto& e = w().edit(nameOf(t.control));
         e.setText(QString());
         for (char ch : std::string(t.typed)) key(e, QChar::fromLatin1(ch));
         EXPECT_EQ(e.text().toStdString(), t.after) << t.control;
     }
     struct Step {
-        const char* control;
-        const char* focus;
+        AnyControl control;
+        AnyControl focus;
     };
-    tick("sCheckBox27");
+    tick(crosses::sCheckBox27);
     const Step steps[] = {
-        {"sEdit288", "sEdit289"}, {"sEdit159", "sEdit160"}, {"sEdit160", "sEdit174"}, {"sEdit174", "sEdit161"},
-        {"sEdit332", "sEdit330"}, {"sComboBox236", "sEdit331"}, {"sEdit347", "sEdit344"},
+        {crosses::sEdit288, crosses::sEdit289}, {crosses::sEdit159, crosses::sEdit160}, {crosses::sEdit160, crosses::sEdit174}, {crosses::sEdit174, crosses::sEdit161},
+        {crosses::sEdit332, crosses::sEdit330}, {crosses::sComboBox236, crosses::sEdit331}, {crosses::sEdit347, crosses::sEdit344},
     };
     for (const Step& s : steps) {
         focused.clear();
-        key(w().control(QLatin1String(s.control)), u'\r');
+        key(w().control(nameOf(s.control)), u'\r');
         EXPECT_EQ(focused.toStdString(), s.focus) << s.control;
     }
     // An empty M moves on too; an empty K stays.
-    w().edit(u"sEdit160"_s).setText(QString());
-    w().edit(u"sEdit159"_s).setText(QString());
+    crosses::sEdit160.in(w()).setText(QString());
+    crosses::sEdit159.in(w()).setText(QString());
     focused.clear();
-    key(w().control(u"sEdit160"_s), u'\r');
-    EXPECT_EQ(focused, u"sEdit174"_s);
+    key(w().control(crosses::sEdit160.str()), u'\r');
+    EXPECT_EQ(focused, crosses::sEdit174.str());
     focused.clear();
-    key(w().control(u"sEdit159"_s), u'\r');
-    EXPECT_TRUE(focused.isEmpty() || focused == u"sEdit159"_s);
+    key(w().control(crosses::sEdit159.str()), u'\r');
+    EXPECT_TRUE(focused.isEmpty() || focused == crosses::sEdit159);
 }

@@ -11,13 +11,13 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit138", "1000"}, {"LabeledEdit112", "1000"}, {"LabeledEdit118", "1000"}, {"LabeledEdit168", "50"},
-             {"LabeledEdit156", "50"},   {"LabeledEdit159", "50"},   {"l055", "100"},           {"sEdit369", "200"},
-             {"sEdit370", "300"},        {"sEdit371", "600"},        {"sEdit372", "100"},       {"sEdit373", "150"},
-             {"sEdit374", "300"},        {"sEdit375", "2"},          {"sEdit376", "3"},         {"sEdit379", "1"},
-             {"sEdit380", "1"},          {"LabeledEdit124", "100"},  {"LabeledEdit125", "10"},  {"LabeledEdit171", "12"},
-             {"LabeledEdit154", "120"},  {"LabeledEdit155", "15"},   {"sEdit122", "40"},        {"sEdit188", "100"},
-             {"sEdit106", "1"},          {"sEdit67", "10"},          {"sEdit187", "20"},        {"sEdit98", "2"}});
+        set({{set::LabeledEdit138, "1000"}, {set::LabeledEdit112, "1000"}, {set::LabeledEdit118, "1000"}, {set::LabeledEdit168, "50"},
+             {set::LabeledEdit156, "50"},   {set::LabeledEdit159, "50"},   {set::l055, "100"},           {set::sEdit369, "200"},
+             {set::sEdit370, "300"},        {set::sEdit371, "600"},        {set::sEdit372, "100"},       {set::sEdit373, "150"},
+             {set::sEdit374, "300"},        {set::sEdit375, "2"},          {set::sEdit376, "3"},         {set::sEdit379, "1"},
+             {set::sEdit380, "1"},          {set::LabeledEdit124, "100"},  {set::LabeledEdit125, "10"},  {set::LabeledEdit171, "12"},
+             {set::LabeledEdit154, "120"},  {set::LabeledEdit155, "15"},   {set::sEdit122, "40"},        {set::sEdit188, "100"},
+             {set::sEdit106, "1"},          {set::sEdit67, "10"},          {set::sEdit187, "20"},        {set::sEdit98, "2"}});
         w().coefficients.WasteRectFitting = 1;
         w().coefficients.WasteRoundFitting = 1;
         w().coefficients.StainlessWorkCoef = 1;

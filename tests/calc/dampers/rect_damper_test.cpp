@@ -7,19 +7,19 @@ class RectDamper : public DamperTest {
 public:
     void price(const char* a, const char* b, int material = 0, int end1 = 0, int end2 = 0, const char* quantity = "1")
     {
-        set({{"LabeledEdit75", a}, {"LabeledEdit76", b}, {"LabeledEdit77", quantity}});
-        choose("ComboBox28", material);
-        choose("sComboBox32", end1);
-        choose("sComboBox33", end2);
-        press("Button22");
+        set({{dampers::LabeledEdit75, a}, {dampers::LabeledEdit76, b}, {dampers::LabeledEdit77, quantity}});
+        choose(dampers::ComboBox28, material);
+        choose(dampers::sComboBox32, end1);
+        choose(dampers::sComboBox33, end2);
+        press(dampers::Button22);
     }
     void priceNs(const char* a, const char* b, const char* l, int material = 0, int end1 = 0, int end2 = 0)
     {
-        set({{"sEdit142", a}, {"sEdit143", b}, {"sEdit146", l}, {"sEdit144", "1"}});
-        choose("sComboBox131", material);
-        choose("sComboBox132", end1);
-        choose("sComboBox133", end2);
-        press("sButton20");
+        set({{dampers::sEdit142, a}, {dampers::sEdit143, b}, {dampers::sEdit146, l}, {dampers::sEdit144, "1"}});
+        choose(dampers::sComboBox131, material);
+        choose(dampers::sComboBox132, end1);
+        choose(dampers::sComboBox133, end2);
+        press(dampers::sButton20);
     }
 };
 
@@ -27,7 +27,7 @@ TEST_F(RectDamper, StandardDefaults)
 {
     // 100 x 100, 0,5 mm, default rails: L = 160, S = 0,4 x 0,16 + 0,02 + 0,037 = 0,121; price
     // 121 + rails 100 x 0,8 + 10 x 8 + work 50 + unit R20 200 + rivets 6 x 2 = 543.
-    press("Button22");
+    press(dampers::Button22);
     EXPECT_EQ(messages(), "");
     const int r = lastRow();
     EXPECT_EQ(accessories(), "Заклепка стальная; Сектор управ. дросселя R20");
@@ -77,7 +77,7 @@ TEST_F(RectDamper, ControlUnitBySize)
     // Beyond 3000 mm there is no unit: the side is refused (also with the limits off), the grid stays.
     const int rows = grid().rowCount();
     for (bool limitsOff : {false, true}) {
-        menu("N12", limitsOff);
+        menu(set::N12, limitsOff);
         ui.clearMessages();
         price("3001", "100", 0, 1, 1);
         EXPECT_EQ(messages(), "information: Для размера 3001 мм нет сектора управления дросселя: он подбирается для размеров от 1 до 3000 мм.");
@@ -109,11 +109,11 @@ TEST_F(RectDamper, Limits)
     }
     // Limits off: no limit and no ban.
     kofSql(u"UPDATE TabZapretIzdel SET Zapret = 1 WHERE id = 27"_s);
-    menu("N12", true);
+    menu(set::N12, true);
     ui.clearMessages();
     price("50", "50", 6);
     EXPECT_EQ(messages(), "");
-    menu("N12", false);
+    menu(set::N12, false);
     price("100", "100");
     EXPECT_EQ(messages(), "information: Доступ к данному изделию запрещен!");
 }
@@ -141,7 +141,7 @@ TEST_F(RectDamper, RailsOnBothEnds)
          "9=3,60 10=8 33=00012599 34=00012600 35=00002198 36=00002199 42=1,8 45=4 46=1,8 48=4"},
         {"500", 0, 2, 2, "Дроссель клапан отб./отб.", "9=0,00 10=0 "},
     };
-    menu("N12", true);
+    menu(set::N12, true);
     for (const Case& c : cases) {
         price(c.a, "400", c.material, c.end1, c.end2);
         EXPECT_EQ(cell(col::Name, lastRow()), QString::fromUtf8(c.name)) << c.a;
@@ -153,10 +153,10 @@ TEST_F(RectDamper, FlangingAndFlanges)
 {
     // Flanging on both ends of a 2 mm damper: the standard panel charges 2 x 40, the non-standard one
     // 2 x 2 x 40 (over 1 mm by the thickness); 0,8 mm: 2 x 40 on both.
-    gridPrice(w().grid(u"TabStStFas"_s), "2", 1, "0");
-    gridPrice(w().grid(u"TabStStFas"_s), "0,8", 1, "0");
-    set("LabeledEdit158", u"0"_s);
-    menu("N12", true);
+    gridPrice(set::TabStStFas.in(w()), "2", 1, "0");
+    gridPrice(set::TabStStFas.in(w()), "0,8", 1, "0");
+    set(set::LabeledEdit158, u"0"_s);
+    menu(set::N12, true);
     price("100", "100", 8, 2, 2);
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), u"680"_s);  // 80 + R60 600
     priceNs("100", "100", "200", 8, 2, 2);
@@ -175,7 +175,7 @@ TEST_F(RectDamper, FlangingAndFlanges)
 
 TEST_F(RectDamper, Materials)
 {
-    menu("N12", true);
+    menu(set::N12, true);
     struct Case {
         int material;
         const char* accessories;
@@ -193,16 +193,16 @@ TEST_F(RectDamper, Materials)
         EXPECT_EQ(cell(col::Material, lastRow()), QString::fromUtf8(c.column4)) << c.material;
     }
     // A stainless choice unticks the manual zinc thickness.
-    tick("CheckBox55");
+    tick(set::CheckBox55);
     price("100", "100", 12, 1, 1);
-    EXPECT_FALSE(w().check(u"CheckBox55"_s).checked());
+    EXPECT_FALSE(set::CheckBox55.in(w()).checked());
     EXPECT_EQ(cell(63, lastRow()), u"0"_s);
 }
 
 TEST_F(RectDamper, NonStandardPanel)
 {
     // 100 x 100 x 200: S = 0,4 x 0,2 + 0,02 + 0,037 = 0,137.
-    press("sButton20");
+    press(dampers::sButton20);
     EXPECT_EQ(messages(), "");
     const int r = lastRow();
     EXPECT_EQ(cell(col::AreaOne, r), u"0,137"_s);
@@ -237,5 +237,5 @@ TEST_F(RectDamper, NonStandardPanel)
         }
     }
     // The two panels keep their own inputs, and an equal damper on them differs in the article code.
-    EXPECT_EQ(w().edit(u"LabeledEdit75"_s).text(), u"100"_s);
+    EXPECT_EQ(dampers::LabeledEdit75.in(w()).text(), u"100"_s);
 }

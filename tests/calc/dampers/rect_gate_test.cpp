@@ -7,11 +7,11 @@ class RectGate : public DamperTest {
 public:
     void price(const char* a, const char* b, int material = 0, int end1 = 0, int end2 = 0, const char* quantity = "1")
     {
-        set({{"LabeledEdit80", a}, {"LabeledEdit81", b}, {"LabeledEdit82", quantity}});
-        choose("ComboBox30", material);
-        choose("sComboBox44", end1);
-        choose("sComboBox45", end2);
-        press("Button24");
+        set({{dampers::LabeledEdit80, a}, {dampers::LabeledEdit81, b}, {dampers::LabeledEdit82, quantity}});
+        choose(dampers::ComboBox30, material);
+        choose(dampers::sComboBox44, end1);
+        choose(dampers::sComboBox45, end2);
+        press(dampers::Button24);
     }
 };
 
@@ -19,7 +19,7 @@ TEST_F(RectGate, Defaults)
 {
     // 500 x 100, 0,5 mm: S = 0,66362; rail 20 with corners 95 on both ends (2 x 1,2 m, 8 corners).
     // Price: 663,62 + rails 240 + 96 + work 50 = 1050.
-    press("Button24");
+    press(dampers::Button24);
     EXPECT_EQ(messages(), "");
     const int r = lastRow();
     EXPECT_EQ(accessories(), "");
@@ -60,10 +60,10 @@ TEST_F(RectGate, LimitsAndEnds)
     price("500", "100", 0, 3, 0);
     EXPECT_EQ(messages(), "information: Введены не все данные!");
     // Flanging: over 1 mm by the thickness. Both ends flanged: 0,5 mm adds 2 x 40, 2 mm 2 x 2 x 40.
-    set("LabeledEdit112", u"0"_s);
-    set("LabeledEdit156", u"0"_s);
-    gridPrice(w().grid(u"TabStStFas"_s), "2", 1, "0");
-    gridPrice(w().grid(u"TabStStFas"_s), "2", 2, "0");
+    set(set::LabeledEdit112, u"0"_s);
+    set(set::LabeledEdit156, u"0"_s);
+    gridPrice(set::TabStStFas.in(w()), "2", 1, "0");
+    gridPrice(set::TabStStFas.in(w()), "2", 2, "0");
     ui.clearMessages();
     price("500", "100", 0, 2, 2);
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), u"80"_s);
@@ -71,7 +71,7 @@ TEST_F(RectGate, LimitsAndEnds)
     price("500", "100", 2, 2, 2);
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), u"160"_s);
     // A black-steel gate's work doubles from 2000 mm.
-    gridPrice(w().grid(u"TabStStFas"_s), "2", 2, "70");
+    gridPrice(set::TabStStFas.in(w()), "2", 2, "70");
     price("1999", "100", 2, 1, 1);
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), u"70"_s);
     price("2000", "100", 2, 1, 1);

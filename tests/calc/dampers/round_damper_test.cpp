@@ -8,19 +8,19 @@ class RoundDamper : public DamperTest {
 public:
     void price(const char* d, int material = 0, int end1 = 8, int end2 = 8, const char* quantity = "1")
     {
-        set({{"LabeledEdit72", d}, {"LabeledEdit74", quantity}});
-        choose("ComboBox27", material);
-        choose("sComboBox126", end1);
-        choose("sComboBox127", end2);
-        press("Button21");
+        set({{dampers::LabeledEdit72, d}, {dampers::LabeledEdit74, quantity}});
+        choose(dampers::ComboBox27, material);
+        choose(dampers::sComboBox126, end1);
+        choose(dampers::sComboBox127, end2);
+        press(dampers::Button21);
     }
     void priceNs(const char* d, const char* l, int material = 0, int end1 = 8, int end2 = 8)
     {
-        set({{"LabeledEdit73", d}, {"LabeledEdit196", l}, {"LabeledEdit197", "1"}});
-        choose("ComboBox47", material);
-        choose("sComboBox128", end1);
-        choose("sComboBox129", end2);
-        press("Button39");
+        set({{dampers::LabeledEdit73, d}, {dampers::LabeledEdit196, l}, {dampers::LabeledEdit197, "1"}});
+        choose(dampers::ComboBox47, material);
+        choose(dampers::sComboBox128, end1);
+        choose(dampers::sComboBox129, end2);
+        press(dampers::Button39);
     }
 };
 
@@ -28,7 +28,7 @@ TEST_F(RoundDamper, StandardPanel)
 {
     // D 315, 0,5 mm: L = 365, S = 0,1575² x 6,28 + 3,14 x 0,315 x 0,365 + 0,037 = 0,5538; price
     // 553,8 + work 50 + R20 200 + rivets 12 = 816.
-    press("Button21");
+    press(dampers::Button21);
     EXPECT_EQ(messages(), "");
     const int r = lastRow();
     EXPECT_EQ(accessories(), "Заклепка стальная; Сектор управ. дросселя R20");
@@ -76,7 +76,7 @@ TEST_F(RoundDamper, ControlUnitAndSmallDiameters)
     EXPECT_EQ(grid().rowCount(), rows);
     // Below 98 mm the work is doubled by `sEdit98` (sheet priced at 0 here): 100 + 200 + 12, then 50 + 212.
     ui.clearMessages();
-    set("LabeledEdit118", u"0"_s);
+    set(set::LabeledEdit118, u"0"_s);
     price("97");
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), u"312"_s);
     price("98");
@@ -126,7 +126,7 @@ TEST_F(RoundDamper, Connections)
 TEST_F(RoundDamper, NonStandardPanel)
 {
     // D 450, L 500: S = 0,225² x 6,28 + 3,14 x 0,45 x 0,5 + 0,037 = 1,0614.
-    press("Button39");
+    press(dampers::Button39);
     EXPECT_EQ(messages(), "");
     int r = lastRow();
     EXPECT_EQ(cell(col::Length, r), u"500"_s);
@@ -175,9 +175,9 @@ TEST_F(RoundDamper, FlangeWelding)
 {
     // "Сталь 3 мм", D 1000, sheet at 0 and work 100: 100 + R60 600 = 700 without connections; a 2 mm
     // steel flange adds the welding 10 x 3,14 x 1 = 31,4 and its own price; a zinc 1 mm one no welding.
-    gridPrice(w().grid(u"TabStStFas"_s), "3", 1, "0");
-    set("LabeledEdit161", u"100"_s);
-    set({{"st2f", "1000"}, {"oz1f", "1000"}});
+    gridPrice(set::TabStStFas.in(w()), "3", 1, "0");
+    set(set::LabeledEdit161, u"100"_s);
+    set({{set::st2f, "1000"}, {set::oz1f, "1000"}});
     priceNs("1000", "1050", 9);
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), u"700"_s);
     priceNs("1000", "1050", 9, 4);
@@ -189,7 +189,7 @@ TEST_F(RoundDamper, FlangeWelding)
     EXPECT_EQ(cell(col::UnitPrice, lastRow()).toDouble(),
               700 + cell(col::UnitPrice, accessoryRow(u"Фланец"_s)).toDouble());
     // The standard panel welds nothing.
-    set("LabeledEdit161", u"100"_s);
+    set(set::LabeledEdit161, u"100"_s);
     price("1000", 9, 4);
     EXPECT_EQ(cell(col::UnitPrice, lastRow()).toDouble(),
               700 + cell(col::UnitPrice, accessoryRow(u"Фланец"_s)).toDouble());
@@ -198,12 +198,12 @@ TEST_F(RoundDamper, FlangeWelding)
 TEST_F(RoundDamper, PriceListPress)
 {
     // The price list prices a standard galvanised damper with the limits off and puts `N12` back.
-    w().combo(u"sComboBox126"_s).setItemIndex(1);
+    dampers::sComboBox126.in(w()).setItemIndex(1);
     const auto row = calc::dampers::priceListRoundDamper(calculators->workbench(), u"315"_s);
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->at(col::UnitPrice), u"816"_s);
     EXPECT_EQ(row->at(col::Name), u"Дроссель клапан -/-"_s);
-    EXPECT_FALSE(w().menuItem(u"N12"_s).checked());
+    EXPECT_FALSE(set::N12.in(w()).checked());
     const auto gate = calc::dampers::priceListRoundGate(calculators->workbench(), u"315"_s);
     ASSERT_TRUE(gate.has_value());
     EXPECT_EQ(gate->at(col::Name), u"Шибер -/-"_s);

@@ -7,17 +7,17 @@ class RoundGate : public DamperTest {
 public:
     void price(const char* d, int material = 0, int end1 = 8, int end2 = 8, const char* quantity = "1")
     {
-        set({{"LabeledEdit78", d}, {"LabeledEdit79", quantity}});
-        choose("ComboBox29", material);
-        choose("sComboBox124", end1);
-        choose("sComboBox125", end2);
-        press("Button23");
+        set({{dampers::LabeledEdit78, d}, {dampers::LabeledEdit79, quantity}});
+        choose(dampers::ComboBox29, material);
+        choose(dampers::sComboBox124, end1);
+        choose(dampers::sComboBox125, end2);
+        press(dampers::Button23);
     }
 };
 
 TEST_F(RoundGate, AreasAndLimits)
 {
-    press("Button23");
+    press(dampers::Button23);
     EXPECT_EQ(messages(), "");
     const int r = lastRow();
     EXPECT_EQ(accessories(), "");
@@ -69,13 +69,13 @@ TEST_F(RoundGate, ThinAndThickSheet)
     price("315", 14);
     EXPECT_EQ(cell(col::Material, lastRow()), u"Нерж"_s);
     // A steel choice unticks the manual zinc thickness.
-    tick("CheckBox55");
+    tick(set::CheckBox55);
     price("315", 6);
-    EXPECT_FALSE(w().check(u"CheckBox55"_s).checked());
+    EXPECT_FALSE(set::CheckBox55.in(w()).checked());
     EXPECT_EQ(cell(61, lastRow()), u"0"_s);
     // Welding: "Сталь 2 мм" with a 2 mm steel flange adds 10 x 3,14 x 0,315 = 9,9 (work 100, sheet at 0).
-    gridPrice(w().grid(u"TabStStFas"_s), "2", 1, "0");
-    set("LabeledEdit161", u"100"_s);
+    gridPrice(set::TabStStFas.in(w()), "2", 1, "0");
+    set(set::LabeledEdit161, u"100"_s);
     price("315", 2);
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), u"100"_s);
     price("315", 2, 4);

@@ -11,15 +11,15 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit118", "300"}, {"LabeledEdit193", "10"}, {"sEdit365", "2"}, {"l055", "100"},
-             {"sEdit571", "500"},       {"LabeledEdit195", "10"}, {"sEdit367", "3"}, {"sEdit98", "2"}});
+        set({{set::LabeledEdit118, "300"}, {set::LabeledEdit193, "10"}, {set::sEdit365, "2"}, {set::l055, "100"},
+             {set::sEdit571, "500"},       {set::LabeledEdit195, "10"}, {set::sEdit367, "3"}, {set::sEdit98, "2"}});
         w().coefficients.WasteRoundFitting = 1;
     }
     void price(const char* d, int material = 0, const char* quantity = "1")
     {
-        set({{"LabeledEdit14", d}, {"LabeledEdit15", quantity}});
-        choose("ComboBox9", material);
-        press("Button6");
+        set({{ducts::LabeledEdit14, d}, {ducts::LabeledEdit15, quantity}});
+        choose(ducts::ComboBox9, material);
+        press(ducts::Button6);
     }
 };
 
@@ -34,7 +34,7 @@ TEST_F(Nipple, WorkedRow)
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=200 56=1 57=0 59=0 61=0");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10007S"_s));
     EXPECT_EQ(cell(col::Picture, 1), u"nipmuf.jpg"_s);
-    EXPECT_EQ(focused, u"LabeledEdit14"_s);
+    EXPECT_EQ(focused, ducts::LabeledEdit14.str());
 }
 
 TEST_F(Nipple, SmallDiameterAndThickness)
@@ -50,18 +50,18 @@ TEST_F(Nipple, SmallDiameterAndThickness)
     EXPECT_EQ(cell(col::Thickness, 4), u"1"_s);
     // 0,8 mm by hand takes the third work coefficient and the 1 mm work: round(0,0628 x 500 + 30) = 61.
     calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
-    tick("CheckBox55");
+    tick(set::CheckBox55);
     calc::zincDialog(calculators->workbench()).label(u"Label1"_s).setCaption(u"0,8"_s);
     price("200");
     EXPECT_EQ(cell(col::UnitPrice, 5), u"61"_s);
     EXPECT_EQ(cell(59, 5), u"-1"_s);
     // Stainless by the diameter is never above 0,8 mm, and unticks the manual zinc thickness.
-    auto& krug = w().grid(u"SetNergKrug"_s);
+    auto& krug = set::SetNergKrug.in(w());
     for (int c = 0; c < 3; ++c) krug.setCell(c, 1, QString::fromUtf8(c == 0 ? "1" : c == 1 ? "9000" : "1,5"));
     price("200", 1);
     EXPECT_EQ(cell(col::Thickness, 6), u"0,8"_s);
     EXPECT_EQ(cell(col::MaterialClass, 6), u"1001"_s);
-    EXPECT_FALSE(w().check(u"CheckBox55"_s).checked());
+    EXPECT_FALSE(set::CheckBox55.in(w()).checked());
     EXPECT_EQ(messages(), "");
 }
 
@@ -69,11 +69,11 @@ TEST_F(Nipple, Refusals)
 {
     for (bool limitsOff : {false, true}) {
         ui.clearMessages();
-        menu("N12", limitsOff);
+        menu(set::N12, limitsOff);
         price("9001");
         EXPECT_EQ(messages(), "information: Нет стандартной толщины оцинковки для диаметра 9001 мм.");
-        set("LabeledEdit14", u""_s);
-        press("Button6");
+        set(ducts::LabeledEdit14, u""_s);
+        press(ducts::Button6);
         EXPECT_EQ(messages(), "information: Нет стандартной толщины оцинковки для диаметра 9001 мм.\n"
                               "information: Введены не все данные!");
         EXPECT_EQ(grid().rowCount(), 2);

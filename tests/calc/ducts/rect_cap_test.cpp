@@ -10,17 +10,17 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit112", "1000"}, {"LabeledEdit156", "50"}, {"sEdit227", "1000"}, {"sEdit188", "100"},
-             {"sEdit127", "30"},        {"LabeledEdit124", "100"}, {"LabeledEdit125", "10"}, {"LabeledEdit171", "12"}});
+        set({{set::LabeledEdit112, "1000"}, {set::LabeledEdit156, "50"}, {set::sEdit227, "1000"}, {set::sEdit188, "100"},
+             {set::sEdit127, "30"},        {set::LabeledEdit124, "100"}, {set::LabeledEdit125, "10"}, {set::LabeledEdit171, "12"}});
         w().coefficients.WasteRectFitting = 1;
     }
     void price(const char* a, const char* b, int connection = 0, int option = 0, int material = 0)
     {
-        set({{"LabeledEdit10", a}, {"LabeledEdit12", b}, {"LabeledEdit13", "1"}});
-        choose("ComboBox7", material);
-        choose("sComboBox19", connection);
-        choose("sComboBox250", option);
-        press("Button5");
+        set({{ducts::LabeledEdit10, a}, {ducts::LabeledEdit12, b}, {ducts::LabeledEdit13, "1"}});
+        choose(ducts::ComboBox7, material);
+        choose(ducts::sComboBox19, connection);
+        choose(ducts::sComboBox250, option);
+        press(ducts::Button5);
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(RectCap, FlangedEdgeAndOptions)
 
 TEST_F(RectCap, RailsAndWorkBySize)
 {
-    menu("N12", true);
+    menu(set::N12, true);
     struct Case {
         const char* a;
         int connection, material;
@@ -76,8 +76,8 @@ TEST_F(RectCap, RailsAndWorkBySize)
         EXPECT_EQ(filled(grid(), lastRow(), 33, 54), c.rails) << c.a;
     }
     // The work doubles from 2000 mm (flanged edge, 1 mm sheet priced at 0 here).
-    set("LabeledEdit158", u"70"_s);
-    set("LabeledEdit116", u"0"_s);
+    set(set::LabeledEdit158, u"70"_s);
+    set(set::LabeledEdit116, u"0"_s);
     price("1999", "100", 1);
     price("2000", "100", 1);
     EXPECT_EQ(cell(col::UnitPrice, lastRow() - 1), u"70"_s);

@@ -11,21 +11,21 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit106", "200"}, {"LabeledEdit156", "100"}, {"LabeledEdit124", "100"}, {"LabeledEdit125", "10"},
-             {"LabeledEdit171", "12"},  {"LabeledEdit154", "120"}, {"LabeledEdit155", "14"},  {"sEdit5", "200"},
-             {"sEdit7", "20"},          {"sEdit122", "25"},        {"sEdit223", "50"},        {"sEdit232", "20"},
-             {"sEdit67", "10"},         {"sEdit187", "20"}});
-        gridPrice(w().grid(u"TabMatOz"_s), "0,5", 1, "10");
+        set({{set::LabeledEdit106, "200"}, {set::LabeledEdit156, "100"}, {set::LabeledEdit124, "100"}, {set::LabeledEdit125, "10"},
+             {set::LabeledEdit171, "12"},  {set::LabeledEdit154, "120"}, {set::LabeledEdit155, "14"},  {set::sEdit5, "200"},
+             {set::sEdit7, "20"},          {set::sEdit122, "25"},        {set::sEdit223, "50"},        {set::sEdit232, "20"},
+             {set::sEdit67, "10"},         {set::sEdit187, "20"}});
+        gridPrice(set::TabMatOz.in(w()), "0,5", 1, "10");
         w().coefficients.WasteRectDuct = 1;
     }
     void price(const char* a, const char* b, const char* length = "2500", int end1 = 0, int end2 = 0, int material = 0,
                const char* quantity = "1")
     {
-        set({{"LabeledEdit1", a}, {"LabeledEdit2", b}, {"LabeledEdit3", length}, {"LabeledEdit144", quantity}});
-        choose("ComboBox3", material);
-        choose("sComboBox4", end1);
-        choose("sComboBox5", end2);
-        press("Button1");
+        set({{ducts::LabeledEdit1, a}, {ducts::LabeledEdit2, b}, {ducts::LabeledEdit3, length}, {ducts::LabeledEdit144, quantity}});
+        choose(ducts::ComboBox3, material);
+        choose(ducts::sComboBox4, end1);
+        choose(ducts::sComboBox5, end2);
+        press(ducts::Button1);
     }
 };
 
@@ -43,12 +43,12 @@ TEST_F(RectDuct, WorkedRow)
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=500 56=300 57=2500 60=1 61=0 63=0 64=0 66=0 68=0 71=0");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10023S"_s));
     EXPECT_EQ(cell(col::Picture, 1), u"vozpr.jpg"_s);
-    EXPECT_EQ(focused, u"LabeledEdit1"_s);
+    EXPECT_EQ(focused, ducts::LabeledEdit1.str());
 }
 
 TEST_F(RectDuct, RailsBySizeAndMaterial)
 {
-    menu("N12", true);
+    menu(set::N12, true);
     struct Case {
         const char* a;
         int end1, end2, material;
@@ -94,7 +94,7 @@ TEST_F(RectDuct, StandardLengthQuestion)
     EXPECT_EQ(cell(col::AreaOne, 2), u"2,000"_s);
     // No question while the limits are off; the coefficient still follows the length.
     ui.clearMessages();
-    menu("N12", true);
+    menu(set::N12, true);
     price("500", "300", "1000", 1, 1);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::UnitPrice, 3), u"640"_s);
@@ -102,7 +102,7 @@ TEST_F(RectDuct, StandardLengthQuestion)
 
 TEST_F(RectDuct, Refusals)
 {
-    w().grid(u"SetNergPram"_s).setCell(1, 1, u""_s);
+    set::SetNergPram.in(w()).setCell(1, 1, u""_s);
     struct Case {
         const char* a;
         const char* length;
@@ -124,7 +124,7 @@ TEST_F(RectDuct, Refusals)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        menu("N12", c.limitsOff);
+        menu(set::N12, c.limitsOff);
         if (c.answer) ui.queue(QString::fromUtf8(c.answer));
         const int rows = grid().rowCount();
         price(c.a, "300", c.length, c.end1, 0, c.material);
@@ -138,14 +138,14 @@ TEST_F(RectDuct, Refusals)
 
 TEST_F(RectDuct, StiffeningRods)
 {
-    menu("N12", true);
+    menu(set::N12, true);
     struct Case {
         const char* a;
         const char* b;
         const char* rod;
     };
     for (const Case& c : {Case{"1199", "1199", "2398"}, Case{"1200", "800", "1200"}, Case{"1500", "1300", "2800"}}) {
-        tick("sCheckBox12");
+        tick(ducts::sCheckBox12);
         price(c.a, c.b);
         const int rod = lastRow() - 1;
         EXPECT_EQ(grid().rowHeight(rod), 0);
@@ -156,12 +156,12 @@ TEST_F(RectDuct, StiffeningRods)
         EXPECT_EQ(cell(71, lastRow()), u"-1"_s);
     }
     // 2 x 2,8 m of rod at 50 a metre: its row and its weight 0,0314 x 2,8 x 2 x 8.
-    tick("sCheckBox12");
+    tick(ducts::sCheckBox12);
     price("1500", "1300", "2500", 1, 1, 0, "2");
     const int rod = lastRow() - 1;
     EXPECT_EQ(filled(grid(), rod, 15, 32), "15=50 16=280 18=50 19=280 22=112,00 25=2,50 27=1,407 28=1,407 29=1,407 "
                                            "30=1937 31=99999 32=23227777");
-    tick("sCheckBox12", false);
+    tick(ducts::sCheckBox12, false);
     price("1500", "1300");
     EXPECT_EQ(cell(col::Name, lastRow() - 1).isEmpty() || grid().rowHeight(lastRow() - 1) != 0, true);
 }
@@ -170,7 +170,7 @@ TEST_F(RectDuct, FlangeEndKeepsManualZinc)
 {
     // The flange's own run switches the manual thickness off; the duct's snapshot keeps it on.
     calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
-    tick("CheckBox55");
+    tick(set::CheckBox55);
     calc::zincDialog(calculators->workbench()).label(u"Label1"_s).setCaption(u"0,7"_s);
     price("500", "300", "2500", 8, 26);
     EXPECT_EQ(messages(), "");
@@ -181,7 +181,7 @@ TEST_F(RectDuct, FlangeEndKeepsManualZinc)
     EXPECT_EQ(cell(col::Name, duct), u"Воздуховод у25/у40сф"_s);
     EXPECT_EQ(cell(col::Thickness, duct), u"0,7"_s);
     EXPECT_EQ(cell(66, duct), u"-1"_s);
-    EXPECT_TRUE(w().check(u"CheckBox55"_s).checked());
+    EXPECT_TRUE(set::CheckBox55.in(w()).checked());
     // The flanges are sized around the sheet: 500 + 2 x 0,7 + 2.
     EXPECT_TRUE(cell(col::Size1, duct - 1).startsWith(u"503x"_s));
     EXPECT_FALSE(cell(51, duct).isEmpty());
@@ -190,15 +190,15 @@ TEST_F(RectDuct, FlangeEndKeepsManualZinc)
 
 TEST_F(RectDuct, EditModeReplacesTheGroupInPlace)
 {
-    menu("N12", true);
+    menu(set::N12, true);
     price("300", "200");
-    tick("sCheckBox12");
+    tick(ducts::sCheckBox12);
     price("500", "300", "2500", 8, 12);
-    tick("sCheckBox12", false);
+    tick(ducts::sCheckBox12, false);
     price("700", "200");
     // Rod, two flanges and the duct at rows 2 to 5; the new duct has one flange and no rod.
     EXPECT_EQ(grid().rowCount(), 8);
-    menu("N41", true);
+    menu(set::N41, true);
     w().selectedRow = 5;
     price("600", "300", "2500", 1, 9);
     EXPECT_EQ(grid().rowCount(), 6);

@@ -11,16 +11,16 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit118", "300"}, {"LabeledEdit159", "20"}, {"l055", "100"}, {"sEdit127", "70"},
-             {"sEdit67", "40"},         {"sEdit68", "50"},        {"sEdit69", "5"}, {"sEdit188", "30"}});
+        set({{set::LabeledEdit118, "300"}, {set::LabeledEdit159, "20"}, {set::l055, "100"}, {set::sEdit127, "70"},
+             {set::sEdit67, "40"},         {set::sEdit68, "50"},        {set::sEdit69, "5"}, {set::sEdit188, "30"}});
         w().coefficients.WasteRoundFitting = 1;
     }
     void price(const char* d, int kind = 1, int material = 0, const char* quantity = "1")
     {
-        set({{"LabeledEdit7", d}, {"LabeledEdit8", quantity}});
-        choose("ComboBox1", material);
-        choose("sComboBox169", kind);
-        press("Button3");
+        set({{ducts::LabeledEdit7, d}, {ducts::LabeledEdit8, quantity}});
+        choose(ducts::ComboBox1, material);
+        choose(ducts::sComboBox169, kind);
+        press(ducts::Button3);
     }
 };
 
@@ -35,7 +35,7 @@ TEST_F(RoundCap, WorkedRow)
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=200 56=1 57=0 60=0 62=0 65=1 66=0");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10024S"_s));
     EXPECT_EQ(cell(col::Picture, 1), u"zagkr.gif"_s);
-    EXPECT_EQ(focused, u"LabeledEdit7"_s);
+    EXPECT_EQ(focused, ducts::LabeledEdit7.str());
 }
 
 TEST_F(RoundCap, KindsAndRim)
@@ -75,7 +75,7 @@ TEST_F(RoundCap, KindsAndRim)
 TEST_F(RoundCap, MeshAndFlanges)
 {
     // The mesh cap: a mesh row, half its price and the flanging (30 x 0,628 = 18,84) in the cap's.
-    set({{"sEdit227", "1000"}, {"sEdit230", "500"}});
+    set({{set::sEdit227, "1000"}, {set::sEdit230, "500"}});
     price("200", 23);
     ASSERT_EQ(grid().rowCount(), 4);
     EXPECT_EQ(cell(col::Name, 1), u"Сетка сварная"_s);
@@ -83,16 +83,16 @@ TEST_F(RoundCap, MeshAndFlanges)
     EXPECT_EQ(cell(col::Name, 2), u"Заглушка с сеткой "_s);
     EXPECT_EQ(cell(col::UnitPrice, 2), u"80"_s);  // round(41 + 20 + 18,84)
     EXPECT_EQ(cell(col::Picture, 2), u"zagkrset.gif"_s);
-    EXPECT_TRUE(w().check(u"sCheckBox13"_s).checked());
+    EXPECT_TRUE(ducts::sCheckBox13.in(w()).checked());
     // Galvanised flanges of 1 and 2 mm are named by their thickness.
     price("400", 12);
     price("400", 11);
     EXPECT_EQ(cell(col::Name, 4), u"Заглушка ф(о1)"_s);
     EXPECT_EQ(cell(col::Name, 6), u"Заглушка ф(о2)"_s);
-    EXPECT_FALSE(w().check(u"sCheckBox13"_s).checked());
+    EXPECT_FALSE(ducts::sCheckBox13.in(w()).checked());
     // On 1 mm black steel the flange is welded on: 40 x 3,14 x 0,4 = 50,24 more than without.
-    gridPrice(w().grid(u"TabStStFas"_s), "1", 1, "0");
-    gridPrice(w().grid(u"TabStStFas"_s), "1", 2, "0");
+    gridPrice(set::TabStStFas.in(w()), "1", 1, "0");
+    gridPrice(set::TabStStFas.in(w()), "1", 2, "0");
     price("400", 22, 6);
     EXPECT_EQ(cell(col::Name, 8), u"Заглушка ф(у25)"_s);
     EXPECT_EQ(cell(col::UnitPrice, 8).toInt() - cell(col::UnitPrice, 7).toInt(), 50);
@@ -126,7 +126,7 @@ TEST_F(RoundCap, Refusals)
     // Equal values pass; without the limits none is checked.
     price("60");
     price("130", 1, 2);
-    menu("N12", true);
+    menu(set::N12, true);
     price("59");
     price("3001", 19);
     EXPECT_EQ(grid().rowCount(), 7);
@@ -154,14 +154,14 @@ TEST_F(RoundCap, SilencerCaps)
 TEST_F(RoundCap, ReopenedKindShowsItself)
 {
     price("200", 3);
-    auto& kinds = w().combo(u"sComboBox169"_s);
-    choose("sComboBox169", 23);
-    EXPECT_TRUE(w().check(u"sCheckBox13"_s).checked());
+    auto& kinds = ducts::sComboBox169.in(w());
+    choose(ducts::sComboBox169, 23);
+    EXPECT_TRUE(ducts::sCheckBox13.in(w()).checked());
     ui.queue(u"ok"_s);
-    w().menuItem(u"N41"_s).click();
+    set::N41.in(w()).click();
     bool canSelect = true;
     grid().onSelectCell(1, 1, canSelect);
     EXPECT_EQ(kinds.itemIndex(), 3);
-    EXPECT_FALSE(w().check(u"sCheckBox13"_s).checked());
+    EXPECT_FALSE(ducts::sCheckBox13.in(w()).checked());
     EXPECT_EQ(kinds.color(), std::optional<quint32>(0xFF0000u));
 }

@@ -12,35 +12,35 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"sEdit117", "20"}, {"sEdit188", "30"}, {"sEdit67", "40"}, {"sEdit68", "50"}, {"sEdit69", "5"},
-             {"sEdit98", "2"},   {"sEdit50", "1,2"}});
-        gridPrice(w().grid(u"TabStOzVoz"_s), "0,5", 1, "400");
-        gridPrice(w().grid(u"TabStOzVoz"_s), "0,5", 2, "50");
-        gridPrice(w().grid(u"TabMatOz"_s), "0,5", 1, "10");
+        set({{set::sEdit117, "20"}, {set::sEdit188, "30"}, {set::sEdit67, "40"}, {set::sEdit68, "50"}, {set::sEdit69, "5"},
+             {set::sEdit98, "2"},   {set::sEdit50, "1,2"}});
+        gridPrice(set::TabStOzVoz.in(w()), "0,5", 1, "400");
+        gridPrice(set::TabStOzVoz.in(w()), "0,5", 2, "50");
+        gridPrice(set::TabMatOz.in(w()), "0,5", 1, "10");
         w().coefficients.WasteRoundFitting = 1;
     }
     void price(const char* d, int material = 0, int end1 = 0, int end2 = 0, const char* length = "1250",
                const char* quantity = "1")
     {
-        set({{"Edit1", d}, {"Edit5", length}, {"sEdit95", quantity}});
-        choose("ComboBox2", material);
-        choose("sComboBox13", end1);
-        choose("sComboBox14", end2);
-        press("BitBtn1");
+        set({{ducts::Edit1, d}, {ducts::Edit5, length}, {ducts::sEdit95, quantity}});
+        choose(ducts::ComboBox2, material);
+        choose(ducts::sComboBox13, end1);
+        choose(ducts::sComboBox14, end2);
+        press(ducts::BitBtn1);
     }
     // Sheet prices of black steel and stainless at 0, so that a price shows only the ends and seams.
     void freeSheets() const
     {
         for (const char* t : {"0,7", "1", "1,2", "2", "2,5"}) {
-            for (int c : {1, 2}) gridPrice(w().grid(u"TabStStVoz"_s), t, c, "0");
-            gridPrice(w().grid(u"RoboSvar"_s), t, 1, "0");
+            for (int c : {1, 2}) gridPrice(set::TabStStVoz.in(w()), t, c, "0");
+            gridPrice(set::RoboSvar.in(w()), t, 1, "0");
         }
-        for (const char* t : {"0,8", "1", "1,2"}) gridPrice(w().grid(u"TabStNerVoz"_s), t, 1, "0");
+        for (const char* t : {"0,8", "1", "1,2"}) gridPrice(set::TabStNerVoz.in(w()), t, 1, "0");
     }
     // The stainless grid of round products gives this thickness at every diameter.
     void stainlessBy(const char* thickness) const
     {
-        auto& krug = w().grid(u"SetNergKrug"_s);
+        auto& krug = set::SetNergKrug.in(w());
         for (int r = 1; r < krug.rowCount(); ++r) {
             for (int c = 0; c < 3; ++c) krug.setCell(c, r, QString());
         }
@@ -63,7 +63,7 @@ TEST_F(RoundDuct, WorkedRow)
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=200 56=1,25 57=1 58=0 60=0 61=0 62=0 64=0 67=1250");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10002N"_s));
     EXPECT_EQ(cell(col::Picture, 1), u"vozkrprshow.jpg"_s);
-    EXPECT_EQ(focused, u"Edit1"_s);
+    EXPECT_EQ(focused, ducts::Edit1.str());
     // A length with a decimal comma keeps its text; column 56 holds the metres.
     price("200", 0, 0, 0, "1250,5");
     EXPECT_EQ(cell(col::Length, 2), u"1250,5"_s);
@@ -74,8 +74,8 @@ TEST_F(RoundDuct, WorkedRow)
 TEST_F(RoundDuct, SeamsWorkAndThickness)
 {
     freeSheets();
-    gridPrice(w().grid(u"RoboSvar"_s), "2", 1, "100");
-    gridPrice(w().grid(u"TabStOzVoz"_s), "0,5", 1, "0");
+    gridPrice(set::RoboSvar.in(w()), "2", 1, "100");
+    gridPrice(set::TabStOzVoz.in(w()), "0,5", 1, "0");
     // Welded black steel: one seam up to D 800, two above, 100 a metre of 1 m; the work doubles below
     // 98 mm.
     price("800", 2, 0, 0, "1000");
@@ -93,7 +93,7 @@ TEST_F(RoundDuct, SeamsWorkAndThickness)
     EXPECT_EQ(cell(col::Thickness, 7), u"0,7"_s);
     EXPECT_EQ(cell(col::Thickness, 8), u"1"_s);
     calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
-    tick("CheckBox55");
+    tick(set::CheckBox55);
     calc::zincDialog(calculators->workbench()).label(u"Label1"_s).setCaption(u"0,9"_s);
     price("1001");
     EXPECT_EQ(cell(col::Thickness, 9), u"0,9"_s);
@@ -207,7 +207,7 @@ TEST_F(RoundDuct, Refusals)
     }
     // Equal values pass; without the limits all pass but the mesh.
     price("3000", 0, 0, 0, "10000");
-    menu("N12", true);
+    menu(set::N12, true);
     ui.clearMessages();
     price("3001", 0, 0, 0, "10000,5");
     price("200", 0, 0, 11);
@@ -219,8 +219,8 @@ TEST_F(RoundDuct, ShellsAndCasing)
 {
     // The insulated duct's shells take its thickness (0,8: 500 a m2, work 60) and the area factor 1,2;
     // the silencer's casing neither. The row is hidden and the estimate untouched.
-    gridPrice(w().grid(u"TabStOzVoz"_s), "0,8", 1, "500");
-    gridPrice(w().grid(u"TabStOzVoz"_s), "0,8", 2, "60");
+    gridPrice(set::TabStOzVoz.in(w()), "0,8", 1, "500");
+    gridPrice(set::TabStOzVoz.in(w()), "0,8", 2, "60");
     calc::RowGroup group;
     calc::Calculation caller(*calculators, calc::ducts::kNipple, group, {}, nullptr);
     const calc::ducts::RoundDuctOrder order{u"200"_s, u"1250"_s, u"1"_s, 0, u""_s};
@@ -257,13 +257,13 @@ TEST_F(RoundDuct, TabPanelsAndKeys)
     EXPECT_TRUE(seam.fontBold());
 
     // The length takes one decimal comma, typed as "." or ","; the quantity never stays "0".
-    auto& length = w().edit(u"Edit5"_s);
+    auto& length = ducts::Edit5.in(w());
     length.setText(u"12"_s);
     EXPECT_EQ(length.onKeyPress(u'.'), std::optional<QChar>(u','));
     length.setText(u"12,"_s);
     EXPECT_EQ(length.onKeyPress(u','), std::nullopt);
     EXPECT_EQ(length.onKeyPress(u'5'), std::optional<QChar>(u'5'));
-    auto& quantity = w().edit(u"sEdit95"_s);
+    auto& quantity = ducts::sEdit95.in(w());
     quantity.setText(u"007"_s);
     quantity.onKeyUp();
     EXPECT_EQ(quantity.text(), u"7"_s);

@@ -11,21 +11,21 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit89", "200"}, {"v055", "150"}, {"sEdit539", "300"}, {"sEdit542", "160"}, {"sEdit117", "20"},
-             {"sEdit188", "30"},       {"sEdit68", "50"}, {"sEdit69", "5"}});
+        set({{set::LabeledEdit89, "200"}, {set::v055, "150"}, {set::sEdit539, "300"}, {set::sEdit542, "160"}, {set::sEdit117, "20"},
+             {set::sEdit188, "30"},       {set::sEdit68, "50"}, {set::sEdit69, "5"}});
         w().coefficients.WasteSpiralDuctSmall = 1.1;
         w().coefficients.WasteSpiralDuctLarge = 1.2;
     }
     void price(const char* d, int material = 0, int end1 = 0, int end2 = 0, const char* length = "3000",
                const char* quantity = "1")
     {
-        w().combo(u"ComboBox53"_s).setText(QString::fromUtf8(d));
-        w().combo(u"sComboBox104"_s).setText(QString::fromUtf8(length));
-        set("sEdit124", QString::fromUtf8(quantity));
-        choose("sComboBox101", material);
-        choose("sComboBox102", end1);
-        choose("sComboBox103", end2);
-        press("sButton17");
+        ducts::ComboBox53.in(w()).setText(QString::fromUtf8(d));
+        ducts::sComboBox104.in(w()).setText(QString::fromUtf8(length));
+        set(ducts::sEdit124, QString::fromUtf8(quantity));
+        choose(ducts::sComboBox101, material);
+        choose(ducts::sComboBox102, end1);
+        choose(ducts::sComboBox103, end2);
+        press(ducts::sButton17);
     }
 };
 
@@ -33,7 +33,7 @@ TEST_F(SpiralDuct, DefaultRow)
 {
     // The tab's defaults: D 100 x 3000: S = 0,942 m2, actual 1,0362; metre price round(0,314 x 200) =
     // 63, price 63 x 3 = 189; cost 150 x 1,0362 x 7,85 x 0,5 = 610,06; labour 0,942 x 50.
-    press("sButton17");
+    press(ducts::sButton17);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(columns1to32(grid(), 1), "Воздуховод спирал. -/-|Ф100||Оцин|0,5|1|шт.|3000||||0,942|0,942|1,036|189|189||"
                                        "189|189|157,50|157,50|610,06|47|200,64|0,31|0,030|3,697|4,067|3,697|1004|10002|"
@@ -42,7 +42,7 @@ TEST_F(SpiralDuct, DefaultRow)
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=100 56=3 57=1 58=0 60=0 61=0 62=0 66=0 67=3000");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10002S"_s));
     EXPECT_EQ(cell(col::Picture, 1), u"vozkrspir.jpg"_s);
-    EXPECT_EQ(focused, u"ComboBox53"_s);
+    EXPECT_EQ(focused, ducts::ComboBox53.str());
 }
 
 TEST_F(SpiralDuct, ThicknessWasteAndMaterials)
@@ -56,7 +56,7 @@ TEST_F(SpiralDuct, ThicknessWasteAndMaterials)
     EXPECT_EQ(cell(col::Thickness, 5), u"1"_s);
     // The manual thickness of spiral ducts is the dialog's second list.
     calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
-    tick("CheckBox55");
+    tick(set::CheckBox55);
     calc::zincDialog(calculators->workbench()).label(u"sLabel2"_s).setCaption(u"1,1"_s);
     price("100");
     EXPECT_EQ(cell(col::Thickness, 6), u"1,1"_s);
@@ -66,7 +66,7 @@ TEST_F(SpiralDuct, ThicknessWasteAndMaterials)
     price("1000", 1);
     EXPECT_EQ(cell(col::Thickness, 7), u"0,5"_s);
     EXPECT_EQ(cell(62, 7), u"0"_s);
-    EXPECT_FALSE(w().check(u"CheckBox55"_s).checked());
+    EXPECT_FALSE(set::CheckBox55.in(w()).checked());
     price("100", 4);
     EXPECT_EQ(cell(col::MaterialClass, 8), u"1010"_s);
     EXPECT_EQ(cell(col::NetWeight, 8), u"7,536"_s);  // 1 x 0,942 x 8
@@ -110,18 +110,18 @@ TEST_F(SpiralDuct, PartsLeaveTheirTabsAlone)
         return out;
     };
     const QStringList first = rowsFrom(1);
-    choose("sComboBox252", 5);
-    set("Edit7", u"15"_s);
-    w().combo(u"sComboBox7"_s).setItemIndex(7);
-    set({{"sEdit17", "9"}, {"sEdit596", "44"}});
+    choose(branchins::sComboBox252, 5);
+    set(branchins::Edit7, u"15"_s);
+    flanges::sComboBox7.in(w()).setItemIndex(7);
+    set({{flanges::sEdit17, "9"}, {flanges::sEdit596, "44"}});
     price("200", 0, 2, 0);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(rowsFrom(4), first);
-    EXPECT_EQ(w().combo(u"sComboBox252"_s).itemIndex(), 5);
-    EXPECT_EQ(w().edit(u"Edit7"_s).text(), u"15"_s);
-    EXPECT_EQ(w().combo(u"sComboBox7"_s).itemIndex(), 7);
-    EXPECT_EQ(w().edit(u"sEdit17"_s).text(), u"9"_s);
-    EXPECT_EQ(w().edit(u"sEdit596"_s).text(), u"44"_s);
+    EXPECT_EQ(branchins::sComboBox252.in(w()).itemIndex(), 5);
+    EXPECT_EQ(branchins::Edit7.in(w()).text(), u"15"_s);
+    EXPECT_EQ(flanges::sComboBox7.in(w()).itemIndex(), 7);
+    EXPECT_EQ(flanges::sEdit17.in(w()).text(), u"9"_s);
+    EXPECT_EQ(flanges::sEdit596.in(w()).text(), u"44"_s);
 }
 
 TEST_F(SpiralDuct, SealsAndRefusals)
@@ -157,7 +157,7 @@ TEST_F(SpiralDuct, SealsAndRefusals)
     // A limit equal to the diameter passes; without the limits only the mesh and the spigot refuse.
     price("1000", 0, 5, 0);
     EXPECT_EQ(grid().rowCount(), 7);
-    menu("N12", true);
+    menu(set::N12, true);
     ui.clearMessages();
     price("200", 0, 10, 0);
     price("200", 2, 2, 0);

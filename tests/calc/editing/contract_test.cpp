@@ -60,9 +60,9 @@ TEST_F(Contract, EveryCalculatorRestoresItsRowsAndKeepsTheGridOnARefusal)
         ASSERT_TRUE(editing::productInputs().contains(button)) << "no inputs for the contract test";
         grid().setRowCount(1);
         grid().setRowCount(2);
-        w().menuItem(u"N41"_s).setChecked(false);
+        set::N41.in(w()).setChecked(false);
         ui.clearMessages();
-        for (const auto& [name, value] : editing::productInputs().value(button)) input(QString::fromUtf8(name), QString::fromUtf8(value));
+        for (const auto& [name, value] : editing::productInputs().value(button)) input(name, QString::fromUtf8(value));
 
         // Priced twice: the first group then lies between others.
         w().button(button).click();
@@ -84,7 +84,7 @@ TEST_F(Contract, EveryCalculatorRestoresItsRowsAndKeepsTheGridOnARefusal)
         EXPECT_EQ(messages(), "question: Внимание, Вы включаете режим редактирования таблицы.\\n"
                               "В этом режиме возможно только редактирование существующих строк.\\n"
                               "OK - включить. Cancel - не включать. -> ok");
-        w().menuItem(u"N41"_s).click();
+        set::N41.in(w()).click();
 
         // Another quantity and discount make the same article.
         if (const char16_t* q = markedControl(*decl->snapshot, {calc::Mark::Quantity})) input(QString::fromUtf16(q), u"5"_s);
@@ -208,7 +208,7 @@ TEST_F(Contract, RowsFollowFromTheirOwnTabAndOtherTabsStayAsTheyWere)
         }
         return out;
     };
-    w().menuItem(u"N41"_s).setChecked(false);
+    set::N41.in(w()).setChecked(false);
 
     std::vector<QStringList> inputsOf, rowsOf;
     for (const calc::CalculatorDecl* decl : all) {
@@ -216,7 +216,7 @@ TEST_F(Contract, RowsFollowFromTheirOwnTabAndOtherTabsStayAsTheyWere)
         SCOPED_TRACE(button.toStdString());
         emptyEstimate();
         ui.clearMessages();
-        for (const auto& [name, value] : editing::productInputs().value(button)) input(QString::fromUtf8(name), QString::fromUtf8(value));
+        for (const auto& [name, value] : editing::productInputs().value(button)) input(name, QString::fromUtf8(value));
         inputsOf.push_back(noted(w(), *decl->snapshot));
         const QStringList others = otherPages(pageOf(&w().control(button)));
         w().button(button).click();

@@ -56,13 +56,14 @@ public:
         if (auto* l = dynamic_cast<forms::ComboBox*>(&c)) l->userSelect(value.mid(1).toInt());
         if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) b->setChecked(value == QStringLiteral("+"));
     }
-    void inputs(std::initializer_list<std::pair<const char*, const char*>> values) const
+    void input(AnyControl name, const QString& value) const { input(name.str(), value); }
+    void inputs(std::initializer_list<std::pair<AnyControl, const char*>> values) const
     {
-        for (const auto& [name, value] : values) input(QString::fromUtf8(name), QString::fromUtf8(value));
+        for (const auto& [name, value] : values) input(name, QString::fromUtf8(value));
     }
 
     // Prices a product with these inputs, as a user does, and returns the estimate's rows after it.
-    void price(const char* button, std::initializer_list<std::pair<const char*, const char*>> values)
+    void price(calc::ButtonName button, std::initializer_list<std::pair<AnyControl, const char*>> values)
     {
         inputs(values);
         press(button);
@@ -72,7 +73,7 @@ public:
     void editModeOn()
     {
         ui.queue(QStringLiteral("ok"));
-        w().menuItem(QStringLiteral("N41")).click();
+        set::N41.in(w()).click();
     }
     // A click on a cell of the row, also on the row already selected.
     void select(int row) const
@@ -88,7 +89,7 @@ public:
         for (const calc::CalculatorDecl* decl : calculators->all()) {
             const QString button = QString::fromUtf16(decl->button);
             for (const auto& [name, value] : editing::productInputs().value(button)) {
-                input(QString::fromUtf8(name), QString::fromUtf8(value));
+                input(name, QString::fromUtf8(value));
             }
             w().button(button).click();
         }

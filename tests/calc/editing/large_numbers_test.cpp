@@ -19,25 +19,25 @@ using LargeNumbers = EditingTest;
 TEST_F(LargeNumbers, QuantitiesSizesAndAnglesBeyondTheirRangeAreRefusedByName)
 {
     const struct {
-        const char* button;
-        const char* edit;
+        calc::ButtonName button;
+        calc::EditName edit;
         const char* value;
         const char* message;
     } cases[] = {
-        {"Button1", "LabeledEdit144", "536870912", "Число в поле «Количество, шт.» слишком велико для расчета: 536870912."},
-        {"Button1", "LabeledEdit1", "2147483648", "Число в поле «Введите А, мм» слишком велико для расчета: 2147483648."},
-        {"Button16", "LabeledEdit47", "2147483648", "Число в поле «Введите А, мм» слишком велико для расчета: 2147483648."},
-        {"sButton22", "sEdit288", "9999999999", "Число в поле «Введите u2, мм» слишком велико для расчета: 9999999999."},
+        {ducts::Button1, ducts::LabeledEdit144, "536870912", "Число в поле «Количество, шт.» слишком велико для расчета: 536870912."},
+        {ducts::Button1, ducts::LabeledEdit1, "2147483648", "Число в поле «Введите А, мм» слишком велико для расчета: 2147483648."},
+        {tees::Button16, tees::LabeledEdit47, "2147483648", "Число в поле «Введите А, мм» слишком велико для расчета: 2147483648."},
+        {crosses::sButton22, crosses::sEdit288, "9999999999", "Число в поле «Введите u2, мм» слишком велико для расчета: 9999999999."},
     };
     for (const auto& c : cases) {
         for (const bool limitsOff : {false, true}) {
-            SCOPED_TRACE(std::string(c.edit) + (limitsOff ? " N12" : ""));
+            SCOPED_TRACE(c.edit.str().toStdString() + (limitsOff ? " N12" : ""));
             emptyEstimate();
-            for (const auto& [input, text] : editing::productInputs().value(QString::fromUtf8(c.button))) {
-                this->input(QString::fromUtf8(input), QString::fromUtf8(text));
+            for (const auto& [input, text] : editing::productInputs().value(c.button.str())) {
+                this->input(input, QString::fromUtf8(text));
             }
-            menu("N12", limitsOff);
-            if (!limitsOff && std::string(c.edit) != "LabeledEdit144") continue;  // the size limits answer first
+            menu(set::N12, limitsOff);
+            if (!limitsOff && c.edit.str() != ducts::LabeledEdit144.str()) continue;  // the size limits answer first
             set(c.edit, QString::fromUtf8(c.value));
             ui.clearMessages();
             press(c.button);
@@ -60,16 +60,16 @@ TEST_F(LargeNumbers, EveryInputOfEveryCalculatorGivesAMessageOrAPrice)
                     SCOPED_TRACE((button + u' ' + name + u'=' + value + (limitsOff ? u" N12"_s : u""_s)).toStdString());
                     emptyEstimate();
                     for (const auto& [input, text] : editing::productInputs().value(button)) {
-                        this->input(QString::fromUtf8(input), QString::fromUtf8(text));
+                        this->input(input, QString::fromUtf8(text));
                     }
-                    menu("N12", limitsOff);
+                    menu(set::N12, limitsOff);
                     w().edit(name).setText(value);
                     ui.clearMessages();
                     // A question (a length other than the standard one, a recommended length) is
                     // answered Yes, as often as it comes.
                     for (int answers = 1; answers <= 4; ++answers) {
                         try {
-                            press(QString(button).toUtf8().constData());
+                            press(calc::ButtonName{decl->button});
                             break;
                         } catch (const forms::ScriptFailure&) {
                             emptyEstimate();

@@ -140,43 +140,43 @@ TEST_F(Pictures, EverySketchATabLoadsIsInTheDataFolder)
 
 TEST_F(Pictures, AReopenedOrRecalculatedSquareTransitionShowsItsOwnType)
 {
-    const auto shows = [this](const char* image) {
-        return QFileInfo(w().image(QLatin1String(image)).pictureFile()).fileName().toStdString();
+    const auto shows = [this](calc::ImageName image) {
+        return QFileInfo(image.in(w()).pictureFile()).fileName().toStdString();
     };
     // The contract test's inputs, of the type given.
-    const auto priceType = [this](const char* button, const char* types, int type) {
-        for (const auto& [name, value] : editing::productInputs().value(QLatin1String(button))) {
-            input(QString::fromUtf8(name), QString::fromUtf8(value));
+    const auto priceType = [this](calc::ButtonName button, calc::ListName types, int type) {
+        for (const auto& [name, value] : editing::productInputs().value(button.str())) {
+            input(name, QString::fromUtf8(value));
         }
         choose(types, type);
         press(button);
     };
     // Rectangular transitions, one of each panel, of types 4 and 2; the tab then shows type 1.
-    w().radio(u"RadioButton4"_s).setChecked(true);
-    priceType("Button13", "sComboBox87", 3);
-    w().radio(u"RadioButton3"_s).setChecked(true);
-    priceType("Button12", "sComboBox86", 1);
-    choose("sComboBox86", 0);
+    transitions::RadioButton4.in(w()).setChecked(true);
+    priceType(transitions::Button13, transitions::sComboBox87, 3);
+    transitions::RadioButton3.in(w()).setChecked(true);
+    priceType(transitions::Button12, transitions::sComboBox86, 1);
+    choose(transitions::sComboBox86, 0);
     ASSERT_EQ(messages(), "");
-    ASSERT_EQ(shows("Image11"), "kvkvbtip1.gif");
+    ASSERT_EQ(shows(transitions::Image11), "kvkvbtip1.gif");
     editModeOn();
     select(visibleRow(1));
-    EXPECT_EQ(shows("Image11"), "kvkvbtip4.gif");
+    EXPECT_EQ(shows(transitions::Image11), "kvkvbtip4.gif");
     select(visibleRow(2));
-    EXPECT_EQ(shows("Image11"), "kvkvbtip2.gif");
+    EXPECT_EQ(shows(transitions::Image11), "kvkvbtip2.gif");
 
     // A square-to-round transition of type 6 recalculated while the tab shows the standard panel.
-    w().menuItem(u"N41"_s).click();
+    set::N41.in(w()).click();
     emptyEstimate();
-    w().radio(u"RadioButton10"_s).setChecked(true);
-    priceType("Button40", "sComboBox91", 5);
-    w().radio(u"RadioButton9"_s).setChecked(true);
-    choose("sComboBox90", 1);
-    ASSERT_EQ(shows("Image12"), "kvkrbtip2.gif");
+    transitions::RadioButton10.in(w()).setChecked(true);
+    priceType(transitions::Button40, transitions::sComboBox91, 5);
+    transitions::RadioButton9.in(w()).setChecked(true);
+    choose(transitions::sComboBox90, 1);
+    ASSERT_EQ(shows(transitions::Image12), "kvkrbtip2.gif");
     editModeOn();
     ui.clearMessages();
     recalculate();
     EXPECT_EQ(messages(), "");
-    EXPECT_EQ(shows("Image12"), "kvkrbtip6.gif");
+    EXPECT_EQ(shows(transitions::Image12), "kvkrbtip6.gif");
     EXPECT_EQ(grid().cell(estimate::col::Picture, visibleRow(1)).toStdString(), "kvkrbtip6.gif");
 }

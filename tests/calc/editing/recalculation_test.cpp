@@ -22,18 +22,18 @@ TEST_F(Recalculation, AnEmptyEstimateIsLeftAloneAndAnEmptyRowRefusesTheRun)
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(grid().rowCount(), 2);
 
-    price("sButton2", {{"sEdit13", "200"}});
-    price("sButton2", {{"sEdit13", "300"}});
+    price(flanges::sButton2, {{flanges::sEdit13, "200"}});
+    price(flanges::sButton2, {{flanges::sEdit13, "300"}});
     w().N42Click();  // an empty row above the selected (second) one
     editModeOn();
-    menu("N12", true);
+    menu(set::N12, true);
     ui.clearMessages();
     const QStringList before = estimateRows();
     recalculate();
     EXPECT_EQ(messages(), "information: Удалите пустые строки!!!\\nПервая пустая строка: 2.");
     EXPECT_EQ(estimateRows(), before);
-    EXPECT_TRUE(w().menuItem(u"N41"_s).checked());
-    EXPECT_TRUE(w().menuItem(u"N12"_s).checked());
+    EXPECT_TRUE(set::N41.in(w()).checked());
+    EXPECT_TRUE(set::N12.in(w()).checked());
 }
 
 TEST_F(Recalculation, UnchangedSettingsGiveTheSameRowsAndEditModeAndLimitsEndAsTheyShould)
@@ -44,15 +44,15 @@ TEST_F(Recalculation, UnchangedSettingsGiveTheSameRowsAndEditModeAndLimitsEndAsT
     for (const bool limitsOff : {false, true}) {
         SCOPED_TRACE(limitsOff);
         editModeOn();
-        menu("N12", limitsOff);
+        menu(set::N12, limitsOff);
         ui.clearMessages();
         recalculate();
         EXPECT_EQ(messages(), "");
         EXPECT_EQ(estimateRows(), before);
-        EXPECT_FALSE(w().menuItem(u"N41"_s).checked());
+        EXPECT_FALSE(set::N41.in(w()).checked());
         EXPECT_FALSE(w().menuItem(u"N44"_s).checked());
-        EXPECT_EQ(w().button(u"sButton2"_s).caption(), u"Расчет"_s);
-        EXPECT_EQ(w().menuItem(u"N12"_s).checked(), limitsOff);
+        EXPECT_EQ(flanges::sButton2.in(w()).caption(), u"Расчет"_s);
+        EXPECT_EQ(set::N12.in(w()).checked(), limitsOff);
         EXPECT_FALSE(w().control(u"sPanel27"_s).visible());
         EXPECT_EQ(calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).tag(), 0);
     }
@@ -74,7 +74,7 @@ TEST_F(Recalculation, AFailureHalfWayKeepsEveryRowAndNamesTheRow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         emptyEstimate();
-        for (int d = 300; d < 1300; d += 100) price("sButton2", {{"sEdit13", QByteArray::number(d).constData()}});
+        for (int d = 300; d < 1300; d += 100) price(flanges::sButton2, {{flanges::sEdit13, QByteArray::number(d).constData()}});
         c.spoil();
         const QStringList before = estimateRows();
         ui.clearMessages();
@@ -82,21 +82,21 @@ TEST_F(Recalculation, AFailureHalfWayKeepsEveryRowAndNamesTheRow)
         EXPECT_EQ(estimateRows(), before);
         EXPECT_EQ(messages(), "information: " + kFailure.toStdString() + c.message
                                   + "\\nТаблица оставлена такой, какой была до пересчета.");
-        EXPECT_FALSE(w().menuItem(u"N12"_s).checked());
+        EXPECT_FALSE(set::N12.in(w()).checked());
     }
 }
 
 TEST_F(Recalculation, RowsThatDoNotComeBackStayWhereTheyStoodAndAreNamedOnce)
 {
-    price("sButton2", {{"sEdit13", "200"}});
+    price(flanges::sButton2, {{flanges::sEdit13, "200"}});
     // A flange of angle 25 beyond 3000 mm, made while the limits were off: refused with them on.
-    menu("N12", true);
-    price("sButton2", {{"sCheckBox9", "+"}, {"sComboBox7", "#16"}, {"sEdit13", "3100"}});
-    menu("N12", false);
+    menu(set::N12, true);
+    price(flanges::sButton2, {{flanges::sCheckBox9, "+"}, {flanges::sComboBox7, "#16"}, {flanges::sEdit13, "3100"}});
+    menu(set::N12, false);
     // A round insert with flanged ends: hidden flange rows above its main row.
-    price("sButton3", {{"sEdit18", "250"}, {"sComboBox11", "#1"}, {"sComboBox139", "#1"}});
+    price(inserts::sButton3, {{inserts::sEdit18, "250"}, {inserts::sComboBox11, "#1"}, {inserts::sComboBox139, "#1"}});
     // A product not recalculated yet.
-    price("sButton84", {{"sEdit525", "300"}});
+    price(flanges::sButton84, {{flanges::sEdit525, "300"}});
     grid().setCell(col::ProductType, grid().rowCount() - 2, u"10038"_s);
     const int insert = visibleRow(3);
     ASSERT_EQ(grid().rowHeight(insert - 1), 0);
@@ -116,12 +116,12 @@ TEST_F(Recalculation, RowsThatDoNotComeBackStayWhereTheyStoodAndAreNamedOnce)
 TEST_F(Recalculation, NewSettingsGiveTheRowsAsPricedDirectlyWithThem)
 {
     const auto priceAll = [this] {
-        price("sButton2", {{"sEdit13", "200"}});
-        price("sButton12", {{"sEdit88", "300"}});
-        price("Button42", {{"ComboBox49", "#3"}});
+        price(flanges::sButton2, {{flanges::sEdit13, "200"}});
+        price(flanges::sButton12, {{flanges::sEdit88, "300"}});
+        price(inserts::Button42, {{inserts::ComboBox49, "#3"}});
     };
     priceAll();
-    set({{"sth42", "150"}, {"hrab", "70"}});
+    set({{set::sth42, "150"}, {set::hrab, "70"}});
     w().coefficients.VatPercent = 10;
     recalculate();
     const QStringList recalculated = estimateRows();
@@ -134,7 +134,7 @@ TEST_F(Recalculation, NewSettingsGiveTheRowsAsPricedDirectlyWithThem)
 TEST_F(Recalculation, TheSettingsWatchOffersItAndOkRecalculates)
 {
     util::writeTextLines(data(u"Off.inf"_s), {u"1"_s});
-    price("sButton2", {{"sEdit13", "200"}});
+    price(flanges::sButton2, {{flanges::sEdit13, "200"}});
     const QString oldPrice = cell(col::UnitPrice, visibleRow(1));
     // Another workstation saved the price settings: the watch reloads the file's own prices.
     w().grid(u"TabIzm"_s).setCell(1, 1, u"changed"_s);
@@ -144,7 +144,7 @@ TEST_F(Recalculation, TheSettingsWatchOffersItAndOkRecalculates)
                           "Рекомендуется пересчитать стоимость. -> ok");
     const QStringList recalculated = estimateRows();
     emptyEstimate();
-    price("sButton2", {{"sEdit13", "200"}});
+    price(flanges::sButton2, {{flanges::sEdit13, "200"}});
     EXPECT_EQ(recalculated, estimateRows());
     EXPECT_NE(cell(col::UnitPrice, visibleRow(1)), oldPrice);
 }
@@ -155,9 +155,9 @@ TEST_F(Recalculation, TheDiscountDialogGivesEveryRowTheClientsDiscount)
     w().databases()->exec(db::Base::ViDuvo, u"INSERT INTO stClient (id, stName, SkidkaVozd, SkidkaFason) "
                                             u"VALUES (40, 'Климат', 10, -5)"_s);
     const auto priceAll = [this](const char* fittings, const char* ducts) {
-        price("sButton2", {{"sEdit13", "200"}, {"sEdit17", fittings}});
-        price("Button42", {{"ComboBox49", "#3"}, {"LabeledEdit212", ducts}});
-        price("sButton14", {{"sEdit92", "200"}, {"sEdit94", fittings}});
+        price(flanges::sButton2, {{flanges::sEdit13, "200"}, {flanges::sEdit17, fittings}});
+        price(inserts::Button42, {{inserts::ComboBox49, "#3"}, {inserts::LabeledEdit212, ducts}});
+        price(grilles::sButton14, {{grilles::sEdit92, "200"}, {grilles::sEdit94, fittings}});
     };
     priceAll("", "");
     auto& dialog = static_cast<admin::DiscountDialog&>(w().window(u"TAboutBox"_s));
@@ -178,8 +178,8 @@ TEST_F(Recalculation, TheDiscountDialogGivesEveryRowTheClientsDiscount)
 
 TEST_F(Recalculation, AnOrderBeingSentPricesEachRowForTheQuantityOfColumnSix)
 {
-    price("sButton2", {{"sEdit13", "200"}, {"sEdit14", "1"}});
-    price("Button43", {{"ComboBox51", "#2"}});
+    price(flanges::sButton2, {{flanges::sEdit13, "200"}, {flanges::sEdit14, "1"}});
+    price(inserts::Button43, {{inserts::ComboBox51, "#2"}});
     grid().setCell(col::Quantity, visibleRow(1), u"7"_s);
     grid().setCell(col::Quantity, visibleRow(2), u"4"_s);
     grid().setCell(65, visibleRow(2), QString());  // an older semi-rigid row: one piece, also for an order
@@ -188,16 +188,16 @@ TEST_F(Recalculation, AnOrderBeingSentPricesEachRowForTheQuantityOfColumnSix)
     w().window(u"TSendToBaseForm"_s).label(u"sLabel9"_s).setTag(0);
     const QStringList sent = estimateRows();
     emptyEstimate();
-    price("sButton2", {{"sEdit13", "200"}, {"sEdit14", "7"}});
-    price("Button43", {{"ComboBox51", "#2"}, {"sEdit358", "1"}});
+    price(flanges::sButton2, {{flanges::sEdit13, "200"}, {flanges::sEdit14, "7"}});
+    price(inserts::Button43, {{inserts::ComboBox51, "#2"}, {inserts::sEdit358, "1"}});
     EXPECT_EQ(sent, estimateRows());
 }
 
 namespace {
 
-int snapshotColumn(const calc::Calculators& calculators, const char* button, const char16_t* control)
+int snapshotColumn(const calc::Calculators& calculators, calc::ButtonName button, const char16_t* control)
 {
-    for (const calc::SnapshotEntry& e : calculators.byButton(QString::fromUtf8(button)).snapshot->entries) {
+    for (const calc::SnapshotEntry& e : calculators.byButton(button.str()).snapshot->entries) {
         if (std::u16string_view(e.control) == control) return e.column;
     }
     return 0;
@@ -210,22 +210,22 @@ int snapshotColumn(const calc::Calculators& calculators, const char* button, con
 // flange is rebuilt with its own limits in force, and refuses the size itself.)
 TEST_F(Recalculation, ASnapshotWithASizeOfZeroOrBelowIsKeptAndListed)
 {
-    const int flangeDiameter = snapshotColumn(*calculators, "sButton2", u"sEdit13");
-    const int flangeSideB = snapshotColumn(*calculators, "sButton84", u"sEdit526");
-    const int ductSideA = snapshotColumn(*calculators, "Button1", u"LabeledEdit1");
-    const int ductSideB = snapshotColumn(*calculators, "Button1", u"LabeledEdit2");
+    const int flangeDiameter = snapshotColumn(*calculators, flanges::sButton2, flanges::sEdit13);
+    const int flangeSideB = snapshotColumn(*calculators, flanges::sButton84, flanges::sEdit526);
+    const int ductSideA = snapshotColumn(*calculators, ducts::Button1, ducts::LabeledEdit1);
+    const int ductSideB = snapshotColumn(*calculators, ducts::Button1, ducts::LabeledEdit2);
     ASSERT_TRUE(flangeDiameter && flangeSideB && ductSideA && ductSideB);
     for (const bool limitsOff : {false, true}) {
         SCOPED_TRACE(limitsOff);
         emptyEstimate();
-        menu("N12", false);
+        menu(set::N12, false);
         ui.clearMessages();
-        price("sButton2", {{"sEdit13", "250"}});
-        price("sButton84", {{"sEdit525", "300"}, {"sEdit526", "200"}});
-        price("sButton2", {{"sEdit13", "300"}});
-        inputs({{"LabeledEdit3", "2500"}, {"LabeledEdit144", "2"}, {"Edit3", "5"}, {"sComboBox5", "#1"}, {"sCheckBox12", "+"}});
-        price("Button1", {{"LabeledEdit1", "500"}, {"LabeledEdit2", "300"}});
-        price("Button1", {{"LabeledEdit1", "400"}, {"LabeledEdit2", "300"}});
+        price(flanges::sButton2, {{flanges::sEdit13, "250"}});
+        price(flanges::sButton84, {{flanges::sEdit525, "300"}, {flanges::sEdit526, "200"}});
+        price(flanges::sButton2, {{flanges::sEdit13, "300"}});
+        inputs({{ducts::LabeledEdit3, "2500"}, {ducts::LabeledEdit144, "2"}, {ducts::Edit3, "5"}, {ducts::sComboBox5, "#1"}, {ducts::sCheckBox12, "+"}});
+        price(ducts::Button1, {{ducts::LabeledEdit1, "500"}, {ducts::LabeledEdit2, "300"}});
+        price(ducts::Button1, {{ducts::LabeledEdit1, "400"}, {ducts::LabeledEdit2, "300"}});
         ASSERT_EQ(messages(), "");
         grid().setCell(flangeDiameter, visibleRow(1), u"-250"_s);
         grid().setCell(col::Name, visibleRow(1), u"Ф-250"_s);
@@ -233,7 +233,7 @@ TEST_F(Recalculation, ASnapshotWithASizeOfZeroOrBelowIsKeptAndListed)
         grid().setCell(ductSideA, visibleRow(4), u"-500"_s);
         grid().setCell(ductSideB, visibleRow(5), u"0"_s);
         const QString flange = cell(col::Name, visibleRow(2)), duct = cell(col::Name, visibleRow(4));
-        menu("N12", limitsOff);
+        menu(set::N12, limitsOff);
         ui.clearMessages();
         const QStringList before = estimateRows();
         recalculate();
@@ -244,18 +244,18 @@ TEST_F(Recalculation, ASnapshotWithASizeOfZeroOrBelowIsKeptAndListed)
                               "2. " + flange.toStdString() + " — Число в поле «В, мм» не может быть отрицательным, а записано -200.\\n"
                               "4. " + duct.toStdString() + " — Размер в поле «Введите А, мм» должен быть больше нуля, а записано -500.\\n"
                               "5. " + duct.toStdString() + " — Размер в поле «Введите В, мм» должен быть больше нуля, а записано 0.");
-        EXPECT_EQ(w().menuItem(u"N12"_s).checked(), limitsOff);
+        EXPECT_EQ(set::N12.in(w()).checked(), limitsOff);
     }
 }
 
 // A user's own run with the limits off refuses such a size as well.
 TEST_F(Recalculation, ASizeOfZeroOrBelowIsRefusedWithTheLimitsOff)
 {
-    menu("N12", true);
+    menu(set::N12, true);
     for (const char* d : {"0", "-250", " -1,5"}) {
         SCOPED_TRACE(d);
         ui.clearMessages();
-        price("sButton2", {{"sEdit13", d}});
+        price(flanges::sButton2, {{flanges::sEdit13, d}});
         EXPECT_EQ(grid().rowCount(), 2);
         EXPECT_EQ(messages(), "information: Размер в поле «Диаметр, мм» должен быть больше нуля, а записано "
                                   + QString::fromUtf8(d).trimmed().toStdString() + ".");

@@ -20,9 +20,9 @@ QString activePage(const app::MainWindow& w)
 
 TEST_F(Reopening, OnlyAVisibleProductRowInEditModeChangesATab)
 {
-    price("sButton3", {{"sEdit18", "250"}, {"sComboBox11", "#1"}});  // a hidden flange row above
-    price("sButton2", {{"sEdit13", "200"}});
-    price("sButton84", {{"sEdit525", "300"}});
+    price(inserts::sButton3, {{inserts::sEdit18, "250"}, {inserts::sComboBox11, "#1"}});  // a hidden flange row above
+    price(flanges::sButton2, {{flanges::sEdit13, "200"}});
+    price(flanges::sButton84, {{flanges::sEdit525, "300"}});
     grid().setCell(col::ProductType, visibleRow(3), QString());
     const int insert = visibleRow(1);
     ASSERT_EQ(grid().rowHeight(insert - 1), 0);
@@ -42,73 +42,72 @@ TEST_F(Reopening, OnlyAVisibleProductRowInEditModeChangesATab)
     // An accessory code shows the zinc switch and nothing more.
     grid().setCell(col::ProductType, visibleRow(3), u"99999"_s);
     select(visibleRow(2));
-    w().check(u"CheckBox55"_s).setVisible(false);
+    set::CheckBox55.in(w()).setVisible(false);
     select(visibleRow(3));
-    EXPECT_TRUE(w().check(u"CheckBox55"_s).visible());
+    EXPECT_TRUE(set::CheckBox55.in(w()).visible());
     EXPECT_EQ(activePage(w()), u"TabSheet50"_s);
 
     select(insert);
     EXPECT_EQ(activePage(w()), u"TabSheet49"_s);
-    EXPECT_EQ(w().edit(u"sEdit18"_s).text(), u"250"_s);
+    EXPECT_EQ(inserts::sEdit18.in(w()).text(), u"250"_s);
 }
 
 TEST_F(Reopening, OlderRowsTakeTheDefaultsOfTheirMissingColumns)
 {
     struct Case {
         const char* what;
-        const char* button;
+        calc::ButtonName button;
         std::vector<int> emptied;
-        std::vector<std::pair<const char*, const char*>> inputs;
+        std::vector<std::pair<AnyControl, const char*>> inputs;
         // control=state after the reopening: an edit's text, "#n" a list's position, "+"/"-" a box,
         // "on"/"off" whether it is enabled.
-        std::vector<std::pair<const char*, const char*>> expected;
+        std::vector<std::pair<AnyControl, const char*>> expected;
         std::vector<std::pair<int, const char*>> written = {};  // cells an older calculator wrote
     };
     const Case cases[] = {
-        {"semi-rigid length in metres, no quantity", "Button42", {64, 65}, {{"LabeledEdit211", "1500"}, {"sEdit357", "3"}},
-         {{"LabeledEdit211", "1500"}, {"sEdit357", "1"}}},
-        {"round flange without a width", "sButton2", {66, 67}, {{"sCheckBox9", "+"}, {"sComboBox7", "#3"}, {"sCheckBox55", "+"}, {"sEdit596", "40"}},
-         {{"sCheckBox55", "-"}, {"sEdit596", "25"}, {"sEdit596", "off"}, {"sComboBox7", "#3"}}},
-        {"louvre grille without a spigot column", "sButton5", {68}, {{"sCheckBox48", "-"}},
-         {{"sCheckBox48", "+"}, {"sEdit27", "on"}, {"sComboBox48", "on"}, {"sComboBox49", "off"}}},
-        {"round grille without a connection", "sButton14", {64}, {{"sEdit92", "200"}, {"sComboBox170", "#2"}}, {{"sComboBox170", "#0"}}},
-        {"end frame without length or connection", "sButton15", {65, 66, 67}, {{"sCheckBox4", "+"}, {"sEdit189", "300"}, {"sComboBox209", "#0"}},
-         {{"sCheckBox4", "-"}, {"sEdit189", "7"}, {"sComboBox209", "#1"}}},
-        {"adjustable grille without spigot or connection", "sButton43", {65, 66}, {{"sEdit286", "50"}, {"sComboBox217", "#0"}},
-         {{"sEdit286", "0"}, {"sComboBox217", "#1"}}},
-        {"rectangular cap with the old mesh ticked", "Button5", {}, {{"sComboBox250", "#3"}}, {{"sComboBox250", "#1"}}, {{66, "-1"}}},
-        {"rectangular cap with the old mesh unticked", "Button5", {}, {{"sComboBox250", "#2"}}, {{"sComboBox250", "#0"}}, {{66, "0"}}},
-        {"rectangular cap with another old mark keeps its option", "Button5", {}, {{"sComboBox250", "#2"}}, {{"sComboBox250", "#3"}},
+        {"semi-rigid length in metres, no quantity", inserts::Button42, {64, 65}, {{inserts::LabeledEdit211, "1500"}, {inserts::sEdit357, "3"}},
+         {{inserts::LabeledEdit211, "1500"}, {inserts::sEdit357, "1"}}},
+        {"round flange without a width", flanges::sButton2, {66, 67}, {{flanges::sCheckBox9, "+"}, {flanges::sComboBox7, "#3"}, {flanges::sCheckBox55, "+"}, {flanges::sEdit596, "40"}},
+         {{flanges::sCheckBox55, "-"}, {flanges::sEdit596, "25"}, {flanges::sEdit596, "off"}, {flanges::sComboBox7, "#3"}}},
+        {"louvre grille without a spigot column", grilles::sButton5, {68}, {{grilles::sCheckBox48, "-"}},
+         {{grilles::sCheckBox48, "+"}, {grilles::sEdit27, "on"}, {grilles::sComboBox48, "on"}, {grilles::sComboBox49, "off"}}},
+        {"round grille without a connection", grilles::sButton14, {64}, {{grilles::sEdit92, "200"}, {grilles::sComboBox170, "#2"}}, {{grilles::sComboBox170, "#0"}}},
+        {"end frame without length or connection", grilles::sButton15, {65, 66, 67}, {{grilles::sCheckBox4, "+"}, {grilles::sEdit189, "300"}, {grilles::sComboBox209, "#0"}},
+         {{grilles::sCheckBox4, "-"}, {grilles::sEdit189, "7"}, {grilles::sComboBox209, "#1"}}},
+        {"adjustable grille without spigot or connection", grilles::sButton43, {65, 66}, {{grilles::sEdit286, "50"}, {grilles::sComboBox217, "#0"}},
+         {{grilles::sEdit286, "0"}, {grilles::sComboBox217, "#1"}}},
+        {"rectangular cap with the old mesh ticked", ducts::Button5, {}, {{ducts::sComboBox250, "#3"}}, {{ducts::sComboBox250, "#1"}}, {{66, "-1"}}},
+        {"rectangular cap with the old mesh unticked", ducts::Button5, {}, {{ducts::sComboBox250, "#2"}}, {{ducts::sComboBox250, "#0"}}, {{66, "0"}}},
+        {"rectangular cap with another old mark keeps its option", ducts::Button5, {}, {{ducts::sComboBox250, "#2"}}, {{ducts::sComboBox250, "#3"}},
          {{66, "1"}}},
-        {"rectangular cap without an option", "Button5", {67}, {{"sComboBox250", "#2"}}, {{"sComboBox250", "#0"}}},
-        {"rectangular duct without the stiffening column", "Button1", {71}, {{"LabeledEdit3", "2500"}, {"sCheckBox12", "+"}}, {{"sCheckBox12", "-"}}},
-        {"round cross without its branch lengths", "sButton39", {63, 64, 65, 66, 79, 80}, {},
-         {{"sCheckBox17", "-"}, {"sEdit259", "7"}, {"sEdit259", "off"}, {"sCheckBox18", "-"}, {"sEdit264", "7"}, {"sEdit264", "off"}}},
-        {"round cross with a rectangular branch without H2", "sButton45", {62, 63, 78}, {},
-         {{"sCheckBox33", "-"}, {"sEdit308", "7"}, {"sEdit308", "off"}}},
+        {"rectangular cap without an option", ducts::Button5, {67}, {{ducts::sComboBox250, "#2"}}, {{ducts::sComboBox250, "#0"}}},
+        {"rectangular duct without the stiffening column", ducts::Button1, {71}, {{ducts::LabeledEdit3, "2500"}, {ducts::sCheckBox12, "+"}}, {{ducts::sCheckBox12, "-"}}},
+        {"round cross without its branch lengths", roundcrosses::sButton39, {63, 64, 65, 66, 79, 80}, {},
+         {{roundcrosses::sCheckBox17, "-"}, {roundcrosses::sEdit259, "7"}, {roundcrosses::sEdit259, "off"}, {roundcrosses::sCheckBox18, "-"}, {roundcrosses::sEdit264, "7"}, {roundcrosses::sEdit264, "off"}}},
+        {"round cross with a rectangular branch without H2", roundcrosses::sButton45, {62, 63, 78}, {},
+         {{roundcrosses::sCheckBox33, "-"}, {roundcrosses::sEdit308, "7"}, {roundcrosses::sEdit308, "off"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         emptyEstimate();
-        w().menuItem(u"N41"_s).setChecked(false);
+        set::N41.in(w()).setChecked(false);
         ui.clearMessages();
-        for (const auto& [name, value] : c.inputs) input(QString::fromUtf8(name), QString::fromUtf8(value));
+        for (const auto& [name, value] : c.inputs) input(name, QString::fromUtf8(value));
         price(c.button, {});
-        w().button(QString::fromUtf8(c.button)).click();
+        c.button.in(w()).click();
         ASSERT_EQ(messages(), "");
         const int row = grid().rowCount() - 2;
         for (int column : c.emptied) grid().setCell(column, row, QString());
         for (const auto& [column, text] : c.written) grid().setCell(column, row, QString::fromUtf8(text));
-        if (QByteArray(c.button) == "Button42") {
+        if (c.button.str() == inserts::Button42.str()) {
             ASSERT_EQ(cell(56, row), u"1,5"_s);
         }
-        w().menuItem(u"N41"_s).setChecked(true);
-        scramble(*calculators->byButton(QString::fromUtf8(c.button)).snapshot);
+        set::N41.in(w()).setChecked(true);
+        scramble(*calculators->byButton(c.button.str()).snapshot);
         select(row);
         for (const auto& [name, state] : c.expected) {
-            const QString n = QString::fromUtf8(name);
             const QString s = QString::fromUtf8(state);
-            forms::Control& control = w().control(n);
+            forms::Control& control = name.in(w());
             if (s == u"on"_s || s == u"off"_s) {
                 EXPECT_EQ(control.enabled(), s == u"on"_s) << name;
             } else if (auto* e = dynamic_cast<forms::Edit*>(&control)) {
@@ -124,8 +123,8 @@ TEST_F(Reopening, OlderRowsTakeTheDefaultsOfTheirMissingColumns)
 
 TEST_F(Reopening, AnUnreadableCellIsNamedAndTheTabStaysAsItWas)
 {
-    price("sButton2", {{"sEdit13", "200"}});
-    price("sButton2", {{"sEdit13", "300"}, {"sEdit14", "4"}});
+    price(flanges::sButton2, {{flanges::sEdit13, "200"}});
+    price(flanges::sButton2, {{flanges::sEdit13, "300"}, {flanges::sEdit14, "4"}});
     grid().setCell(59, 2, u"abc"_s);
     app::openPage(w(), u"TabSheet31"_s);
     editModeOn();
@@ -133,17 +132,17 @@ TEST_F(Reopening, AnUnreadableCellIsNamedAndTheTabStaysAsItWas)
     select(2);
     EXPECT_EQ(messages(), "information: Строка 2: в столбце 59 записано «abc» вместо числа, строку нельзя восстановить.");
     EXPECT_EQ(activePage(w()), u"TabSheet31"_s);
-    EXPECT_EQ(w().edit(u"sEdit14"_s).text(), u"4"_s);
+    EXPECT_EQ(flanges::sEdit14.in(w()).text(), u"4"_s);
 }
 
 TEST_F(Reopening, TheZincDialogOpensAgainAtTheUsersNextTick)
 {
     // Priced with the manual thickness on: the restore leaves the box as it is, with no dialog.
-    auto& zinc = w().check(u"CheckBox55"_s);
+    auto& zinc = set::CheckBox55.in(w());
     auto& dialog = calc::zincDialog(calculators->workbench());
     zinc.setChecked(true);
     dialog.button(u"OKBtn"_s).click();
-    price("sButton14", {{"sEdit92", "200"}});
+    price(grilles::sButton14, {{grilles::sEdit92, "200"}});
     editModeOn();
     select(1);
     EXPECT_FALSE(dialog.visible());
@@ -156,45 +155,45 @@ TEST_F(Reopening, TheZincDialogOpensAgainAtTheUsersNextTick)
 
 TEST_F(Reopening, AReplacedRowIsReopenedAtOnceAndKeepsItsPlace)
 {
-    price("sButton2", {{"sEdit13", "200"}});
-    price("sButton14", {{"sEdit92", "200"}});
-    price("sButton2", {{"sEdit13", "500"}});
+    price(flanges::sButton2, {{flanges::sEdit13, "200"}});
+    price(grilles::sButton14, {{grilles::sEdit92, "200"}});
+    price(flanges::sButton2, {{flanges::sEdit13, "500"}});
     const std::string before = names();
     editModeOn();
     select(visibleRow(2));
     EXPECT_EQ(activePage(w()), u"TabSheet30"_s);
-    input(u"sEdit92"_s, u"315"_s);
-    press("sButton14");
+    input(grilles::sEdit92, u"315"_s);
+    press(grilles::sButton14);
     EXPECT_EQ(names(), before);
     EXPECT_EQ(cell(55, visibleRow(2)), u"315"_s);
     EXPECT_EQ(w().selectedRow, visibleRow(2));
-    EXPECT_EQ(w().button(u"sButton14"_s).caption(), u"Редактировать"_s);
+    EXPECT_EQ(grilles::sButton14.in(w()).caption(), u"Редактировать"_s);
 }
 
 TEST_F(Reopening, TheRowsOwnQuantityAndDiscountComeBackWhateverTheRecalculationFlagsSay)
 {
     const auto administration = admin::installAdministration(w());
-    price("sButton2", {{"sEdit13", "200"}, {"sEdit14", "2"}, {"sEdit17", "5"}});
+    price(flanges::sButton2, {{flanges::sEdit13, "200"}, {flanges::sEdit14, "2"}, {flanges::sEdit17, "5"}});
     grid().setCell(col::Quantity, 1, u"9"_s);
     w().window(u"TSendToBaseForm"_s).label(u"sLabel9"_s).setTag(1);
     auto& discounts = w().window(u"TAboutBox"_s);
     discounts.button(u"sButton1"_s).setTag(1);
     discounts.edit(u"sEdit1"_s).setText(u"20"_s);
     editModeOn();
-    scramble(*calculators->byButton(u"sButton2"_s).snapshot);
+    scramble(*calculators->byButton(flanges::sButton2.str()).snapshot);
     select(1);
-    EXPECT_EQ(w().edit(u"sEdit14"_s).text(), u"2"_s);
-    EXPECT_EQ(w().edit(u"sEdit17"_s).text(), u"5"_s);
+    EXPECT_EQ(flanges::sEdit14.in(w()).text(), u"2"_s);
+    EXPECT_EQ(flanges::sEdit17.in(w()).text(), u"5"_s);
 }
 
 TEST_F(Reopening, ARectangularFlangeLeavesTheZincThicknessAlone)
 {
-    price("sButton84", {{"sEdit525", "300"}});
+    price(flanges::sButton84, {{flanges::sEdit525, "300"}});
     auto& list = calc::zincDialog(calculators->workbench()).combo(u"ComboBox1"_s);
     list.setItemIndex(5);
     editModeOn();
     select(1);
     EXPECT_EQ(activePage(w()), u"sTabSheet74"_s);
     EXPECT_EQ(list.itemIndex(), 5);
-    EXPECT_FALSE(w().check(u"CheckBox55"_s).checked());
+    EXPECT_FALSE(set::CheckBox55.in(w()).checked());
 }

@@ -14,21 +14,21 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit112", "200"}, {"LabeledEdit156", "100"}, {"l055", "10"}, {"LabeledEdit124", "100"},
-             {"LabeledEdit125", "10"},  {"LabeledEdit171", "12"},  {"LabeledEdit154", "120"}, {"LabeledEdit155", "14"},
-             {"sEdit122", "25"},        {"sEdit67", "10"},         {"sEdit187", "20"},        {"sEdit106", "1"}});
+        set({{set::LabeledEdit112, "200"}, {set::LabeledEdit156, "100"}, {set::l055, "10"}, {set::LabeledEdit124, "100"},
+             {set::LabeledEdit125, "10"},  {set::LabeledEdit171, "12"},  {set::LabeledEdit154, "120"}, {set::LabeledEdit155, "14"},
+             {set::sEdit122, "25"},        {set::sEdit67, "10"},         {set::sEdit187, "20"},        {set::sEdit106, "1"}});
         w().coefficients.WasteRectFitting = 1;
         for (const char* f : {"Otvpr90Rad.jpg", "Otvpr45Rad.jpg", "Otvpr90H.jpg", "Otvpr45H.jpg", "kotv90n.gif",
                               "kotv45n.gif", "otpr90n.gif", "otpr45n.gif", "nopic2.gif"}) {
-            QFile file(data(u"pict/"_s + QLatin1String(f)));
+            QFile file(data(u"pict/"_s + nameOf(f)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
     }
-    QString picture(const char* image) const
+    QString picture(calc::ImageName image) const
     {
-        return QFileInfo(w().get<forms::Image>(QLatin1String(image)).pictureFile()).fileName();
+        return QFileInfo(w().get<forms::Image>(nameOf(image)).pictureFile()).fileName();
     }
-    void nonStandard() { w().radio(u"RadioButton12"_s).setChecked(true); }
+    void nonStandard() { elbows::RadioButton12.in(w()).setChecked(true); }
 };
 
 TEST_F(RectElbow, StandardDefaults)
@@ -36,7 +36,7 @@ TEST_F(RectElbow, StandardDefaults)
     // 90 degrees, 100 x 100 around R 150: S = 0,1608; rail 20 with corner 65 at both ends;
     // P = round(0,1608 x 200 + 2 x (100 x 0,4 + 10 x 4) + 100) = 292; cost 10 x 0,1608 x 7,85 x 0,5
     // + 0,8 x 30 + 8 x 5 = 70,31; packing (0,225 x 0,225 x 0,1) = 0,005.
-    press("Button2");
+    press(elbows::Button2);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, lastRow()), u"Отвод 90° ш20/ш20"_s);
     EXPECT_EQ(cell(col::Length, lastRow()), u"R=150"_s);
@@ -69,14 +69,14 @@ TEST_F(RectElbow, StandardAreaByAngleAndLegs)
         {2, true, "0,091", "R=0 H1=80 H2=80", "0,004", "Otvpr45H.jpg"},
     };
     for (const Case& c : cases) {
-        choose("ComboBox10", c.angle);
-        w().radio(c.legs ? u"sRadioButton28"_s : u"sRadioButton27"_s).setChecked(true);
-        press("Button2");
+        choose(elbows::ComboBox10, c.angle);
+        (c.legs ? elbows::sRadioButton28 : elbows::sRadioButton27).in(w()).setChecked(true);
+        press(elbows::Button2);
         EXPECT_EQ(cell(col::AreaOne, lastRow()).toStdString(), c.area) << c.angle;
         EXPECT_EQ(cell(col::Length, lastRow()).toStdString(), c.length) << c.angle;
         EXPECT_EQ(cell(col::Volume, lastRow()).toStdString(), c.volume) << c.angle;
         EXPECT_EQ(cell(col::Picture, lastRow()).toStdString(), c.picture) << c.angle;
-        EXPECT_EQ(picture("Image2").toStdString(), c.picture) << c.angle;
+        EXPECT_EQ(picture(elbows::Image2).toStdString(), c.picture) << c.angle;
     }
     EXPECT_EQ(messages(), "");
 }
@@ -98,19 +98,19 @@ TEST_F(RectElbow, StandardLimits)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        w().radio(c.legs ? u"sRadioButton28"_s : u"sRadioButton27"_s).setChecked(true);
-        set({{"LabeledEdit4", c.a}, {"sEdit530", c.h1}, {"sEdit527", c.r}});
+        (c.legs ? elbows::sRadioButton28 : elbows::sRadioButton27).in(w()).setChecked(true);
+        set({{elbows::LabeledEdit4, c.a}, {elbows::sEdit530, c.h1}, {elbows::sEdit527, c.r}});
         const int rows = grid().rowCount();
-        press("Button2");
+        press(elbows::Button2);
         EXPECT_EQ(messages(), c.message) << c.a << " " << c.h1;
         EXPECT_EQ(grid().rowCount(), rows + (*c.message ? 0 : 1)) << c.a;
     }
     // Without the limits a radius of 0 is a sharp bend with legs of 30.
-    menu("N12", true);
-    set({{"LabeledEdit4", "100"}, {"sEdit527", "0"}});
-    w().radio(u"sRadioButton27"_s).setChecked(true);
+    menu(set::N12, true);
+    set({{elbows::LabeledEdit4, "100"}, {elbows::sEdit527, "0"}});
+    elbows::sRadioButton27.in(w()).setChecked(true);
     ui.clearMessages();
-    press("Button2");
+    press(elbows::Button2);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Length, lastRow()), u"R=0 H1=30 H2=30"_s);
 }
@@ -119,10 +119,10 @@ TEST_F(RectElbow, EndOneGoesToTheSecondCodePairAndAFlangeRowComesFirst)
 {
     // End 1 an angle flange, end 2 "Шина 20 оц.": the hidden flange row, then the main row whose
     // only rail codes stand in columns 33 and 34.
-    choose("sComboBox12", 7);
-    choose("sComboBox98", 4);
-    set("LabeledEdit4", u"1200"_s);
-    press("Button2");
+    choose(elbows::sComboBox12, 7);
+    choose(elbows::sComboBox98, 4);
+    set(elbows::LabeledEdit4, u"1200"_s);
+    press(elbows::Button2);
     EXPECT_EQ(messages(), "");
     ASSERT_EQ(grid().rowCount(), 4);
     EXPECT_EQ(grid().rowHeight(1), 0);
@@ -132,8 +132,8 @@ TEST_F(RectElbow, EndOneGoesToTheSecondCodePairAndAFlangeRowComesFirst)
     EXPECT_FALSE(cell(col::FlangeAngleMetres, 2).isEmpty());
 
     // Both ends rails of different kinds: end 1 (rail 30 by the size) in 35/36, end 2 in 33/34.
-    choose("sComboBox12", 0);
-    press("Button2");
+    choose(elbows::sComboBox12, 0);
+    press(elbows::Button2);
     EXPECT_EQ(filled(grid(), lastRow(), 33, 48),
               "33=00000353 34=00000480 35=00002198 36=00002199 41=2,6 42=2,6 44=4 45=4");
 }
@@ -141,7 +141,7 @@ TEST_F(RectElbow, EndOneGoesToTheSecondCodePairAndAFlangeRowComesFirst)
 TEST_F(RectElbow, NonStandardDefaultsAndWorkFactor)
 {
     nonStandard();
-    press("Button33");
+    press(elbows::Button33);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, lastRow()), u"Отвод 90° ш20/ш20"_s);
     EXPECT_EQ(cell(col::Size1, lastRow()), u"100x100"_s);
@@ -155,8 +155,8 @@ TEST_F(RectElbow, NonStandardDefaultsAndWorkFactor)
     EXPECT_EQ(cell(col::AreaOne, lastRow()), u"0,129"_s);
     // At 90 degrees the work counts 1,5 times: round(0,1294 x 200 + 150 + 160).
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), u"336"_s);
-    set("sEdit115", u"45"_s);
-    press("Button33");
+    set(elbows::sEdit115, u"45"_s);
+    press(elbows::Button33);
     EXPECT_EQ(cell(col::Name, lastRow()), u"Отвод 45° ш20/ш20"_s);
     EXPECT_EQ(cell(col::Picture, lastRow()), u"otpr45n.gif"_s);
 }
@@ -170,14 +170,14 @@ TEST_F(RectElbow, FreeAngleCoefficientIdsAndAngleRefusals)
     for (const Id& c : {Id{1, "2"}, Id{15, "2"}, Id{16, "115"}, Id{30, "115"}, Id{31, "117"}, Id{45, "117"},
                         Id{46, "119"}, Id{60, "119"}, Id{61, "121"}, Id{75, "121"}, Id{76, "123"}, Id{90, "123"}}) {
         kofSql(u"DELETE FROM KofAllIzd"_s);
-        kofSql(u"INSERT INTO KofAllIzd (idIzd, RazmOt, RazmDo, KofStoim) VALUES (%1, 0, 10000, 3)"_s.arg(QLatin1String(c.id)));
+        kofSql(u"INSERT INTO KofAllIzd (idIzd, RazmOt, RazmDo, KofStoim) VALUES (%1, 0, 10000, 3)"_s.arg(nameOf(c.id)));
         nonStandard();
-        menu("N12", true);
-        set("sEdit115", QString::number(c.degrees));
-        press("Button33");
+        menu(set::N12, true);
+        set(elbows::sEdit115, QString::number(c.degrees));
+        press(elbows::Button33);
         const double tripled = cell(col::UnitPrice, lastRow()).toDouble();
         kofSql(u"DELETE FROM KofAllIzd"_s);
-        press("Button33");
+        press(elbows::Button33);
         EXPECT_GT(tripled, cell(col::UnitPrice, lastRow()).toDouble()) << c.degrees;
     }
     EXPECT_EQ(messages(), "");
@@ -196,10 +196,10 @@ TEST_F(RectElbow, FreeAngleCoefficientIdsAndAngleRefusals)
     };
     for (const Refusal& r : refusals) {
         ui.clearMessages();
-        menu("N12", r.limitsOff);
-        set("sEdit115", QString::fromUtf8(r.angle));
+        menu(set::N12, r.limitsOff);
+        set(elbows::sEdit115, QString::fromUtf8(r.angle));
         const int rows = grid().rowCount();
-        press("Button33");
+        press(elbows::Button33);
         EXPECT_EQ(messages(), r.message) << r.angle;
         EXPECT_EQ(grid().rowCount(), rows) << r.angle;
     }
@@ -224,10 +224,10 @@ TEST_F(RectElbow, NonStandardLegsAgainstTheRadius)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        tick("sCheckBox41", c.radius != nullptr);
-        if (c.radius) set("sEdit532", QString::fromUtf8(c.radius));
-        set({{"LabeledEdit148", c.a}, {"LabeledEdit153", c.l1}, {"LabeledEdit152", c.l1}});
-        press("Button33");
+        tick(elbows::sCheckBox41, c.radius != nullptr);
+        if (c.radius) set(elbows::sEdit532, QString::fromUtf8(c.radius));
+        set({{elbows::LabeledEdit148, c.a}, {elbows::LabeledEdit153, c.l1}, {elbows::LabeledEdit152, c.l1}});
+        press(elbows::Button33);
         EXPECT_EQ(messages(), c.message) << c.a << " " << c.l1;
     }
     // A typed radius of 0 has no radius terms and its own sketch.
@@ -237,32 +237,32 @@ TEST_F(RectElbow, NonStandardLegsAgainstTheRadius)
 
 TEST_F(RectElbow, PicturesFollowTheAngleRadiusAndLegs)
 {
-    choose("ComboBox10", 1);
-    EXPECT_EQ(picture("Image2"), u"Otvpr45Rad.jpg"_s);
-    w().radio(u"sRadioButton28"_s).setChecked(true);
-    EXPECT_EQ(picture("Image2"), u"Otvpr45H.jpg"_s);
-    EXPECT_TRUE(w().edit(u"sEdit530"_s).enabled());
-    EXPECT_FALSE(w().edit(u"sEdit527"_s).enabled());
-    choose("ComboBox10", 5);
-    EXPECT_EQ(picture("Image2"), u"Otvpr90H.jpg"_s);
+    choose(elbows::ComboBox10, 1);
+    EXPECT_EQ(picture(elbows::Image2), u"Otvpr45Rad.jpg"_s);
+    elbows::sRadioButton28.in(w()).setChecked(true);
+    EXPECT_EQ(picture(elbows::Image2), u"Otvpr45H.jpg"_s);
+    EXPECT_TRUE(elbows::sEdit530.in(w()).enabled());
+    EXPECT_FALSE(elbows::sEdit527.in(w()).enabled());
+    choose(elbows::ComboBox10, 5);
+    EXPECT_EQ(picture(elbows::Image2), u"Otvpr90H.jpg"_s);
 
     nonStandard();
     EXPECT_FALSE(w().panel(u"Panel13"_s).visible());
     EXPECT_TRUE(w().panel(u"Panel14"_s).visible());
-    set("sEdit532", u"0"_s);
-    tick("sCheckBox41");
-    EXPECT_TRUE(w().edit(u"sEdit532"_s).enabled());
-    EXPECT_EQ(picture("Image39"), u"kotv90n.gif"_s);
+    set(elbows::sEdit532, u"0"_s);
+    tick(elbows::sCheckBox41);
+    EXPECT_TRUE(elbows::sEdit532.in(w()).enabled());
+    EXPECT_EQ(picture(elbows::Image39), u"kotv90n.gif"_s);
     // The angle is compared as typed: 090 is not 90.
-    set("sEdit115", u"090"_s);
-    w().edit(u"sEdit115"_s).onKeyUp();
-    EXPECT_EQ(picture("Image39"), u"kotv45n.gif"_s);
-    tick("sCheckBox41", false);
-    EXPECT_EQ(picture("Image39"), u"otpr45n.gif"_s);
+    set(elbows::sEdit115, u"090"_s);
+    elbows::sEdit115.in(w()).onKeyUp();
+    EXPECT_EQ(picture(elbows::Image39), u"kotv45n.gif"_s);
+    tick(elbows::sCheckBox41, false);
+    EXPECT_EQ(picture(elbows::Image39), u"otpr45n.gif"_s);
     // A missing sketch gives the stand-in.
     QFile::remove(data(u"pict/otpr45n.gif"_s));
-    w().button(u"sButton52"_s).click();
-    EXPECT_EQ(picture("Image39"), u"nopic2.gif"_s);
+    elbows::sButton52.in(w()).click();
+    EXPECT_EQ(picture(elbows::Image39), u"nopic2.gif"_s);
 }
 
 // One table for the tab's key rules: the control, its text before, the key -> its text after and
@@ -270,37 +270,37 @@ TEST_F(RectElbow, PicturesFollowTheAngleRadiusAndLegs)
 TEST_F(RectElbow, KeyFilters)
 {
     struct Case {
-        const char* control;  // its shape in the comment
+        AnyControl control;  // its shape in the comment
         const char* before;
         const char* key;
         const char* after;
-        const char* focus;
+        AnyControl focus;
     };
     const Case cases[] = {
-        {"LabeledEdit4", "", "0", "", ""},                         // size: no leading zero
-        {"LabeledEdit4", "1", "0", "10", ""},                      //
-        {"LabeledEdit4", "1", ",", "1", ""},                       // no separator
-        {"LabeledEdit4", "1", "-", "1", ""},                       // no minus
-        {"LabeledEdit4", "", "Enter", "", "LabeledEdit4"},         // empty: stays
-        {"LabeledEdit4", "5", "Enter", "5", "LabeledEdit5"},       // moves on
-        {"sEdit250", "", "0", "", ""},                             //
-        {"LabeledEdit150", "", "Enter", "", "LabeledEdit153"},     // size, Enter always (R disabled)
-        {"LabeledEdit6", "", "0", "1", ""},                        // quantity: "0" gives "1", not "10"
-        {"LabeledEdit6", "0", "0", "1", ""},                       //
-        {"LabeledEdit6", "3", "Enter", "3", "ComboBox4"},          //
-        {"sEdit115", "", "0", "1", ""},                            // the angle takes the quantity rule
-        {"Edit6", "", "-", "-", ""},                               // discount: minus and digits
-        {"Edit6", "5", ",", "5", ""},                              // no decimals on the standard panel
-        {"Edit6", "5", "Enter", "5", "Button2"},                   //
-        {"Edit35", "5", ".", "5,", ""},                            // decimals on the other panel
-        {"Edit35", "5,", ",", "5,", ""},                           // one separator only
-        {"Edit35", "", "Enter", "", "Button33"},                   //
-        {"sEdit527", "1", "0", "10", ""},                          // optional size: digits only
-        {"sEdit527", "1", "Enter", "1", ""},                       // Enter does nothing
-        {"sComboBox12", "Шинка(по умолч.)", "a", "Шинка(по умолч.)", ""},    // locked list
-        {"sComboBox12", "Шинка(по умолч.)", "Enter", "Шинка(по умолч.)", ""},  //
-        {"ComboBox4", "Оцинковка", "Enter", "Оцинковка", "Edit6"},  // material: to the discount
-        {"ComboBox10", "90°", "Enter", "90°", "LabeledEdit4"},     // list
+        {elbows::LabeledEdit4, "", "0", "", ""},                         // size: no leading zero
+        {elbows::LabeledEdit4, "1", "0", "10", ""},                      //
+        {elbows::LabeledEdit4, "1", ",", "1", ""},                       // no separator
+        {elbows::LabeledEdit4, "1", "-", "1", ""},                       // no minus
+        {elbows::LabeledEdit4, "", "Enter", "", elbows::LabeledEdit4},         // empty: stays
+        {elbows::LabeledEdit4, "5", "Enter", "5", elbows::LabeledEdit5},       // moves on
+        {elbows::sEdit250, "", "0", "", ""},                             //
+        {elbows::LabeledEdit150, "", "Enter", "", elbows::LabeledEdit153},     // size, Enter always (R disabled)
+        {elbows::LabeledEdit6, "", "0", "1", ""},                        // quantity: "0" gives "1", not "10"
+        {elbows::LabeledEdit6, "0", "0", "1", ""},                       //
+        {elbows::LabeledEdit6, "3", "Enter", "3", elbows::ComboBox4},          //
+        {elbows::sEdit115, "", "0", "1", ""},                            // the angle takes the quantity rule
+        {elbows::Edit6, "", "-", "-", ""},                               // discount: minus and digits
+        {elbows::Edit6, "5", ",", "5", ""},                              // no decimals on the standard panel
+        {elbows::Edit6, "5", "Enter", "5", elbows::Button2},                   //
+        {elbows::Edit35, "5", ".", "5,", ""},                            // decimals on the other panel
+        {elbows::Edit35, "5,", ",", "5,", ""},                           // one separator only
+        {elbows::Edit35, "", "Enter", "", elbows::Button33},                   //
+        {elbows::sEdit527, "1", "0", "10", ""},                          // optional size: digits only
+        {elbows::sEdit527, "1", "Enter", "1", ""},                       // Enter does nothing
+        {elbows::sComboBox12, "Шинка(по умолч.)", "a", "Шинка(по умолч.)", ""},    // locked list
+        {elbows::sComboBox12, "Шинка(по умолч.)", "Enter", "Шинка(по умолч.)", ""},  //
+        {elbows::ComboBox4, "Оцинковка", "Enter", "Оцинковка", elbows::Edit6},  // material: to the discount
+        {elbows::ComboBox10, "90°", "Enter", "90°", elbows::LabeledEdit4},     // list
     };
     // Both panels shown, as keys reach only what the user sees.
     w().panel(u"Panel14"_s).setVisible(true);
@@ -309,45 +309,46 @@ TEST_F(RectElbow, KeyFilters)
             << c.control << " " << c.before << " " << c.key;
     }
     // With the discount disabled Enter in the material goes to "Расчет".
-    w().edit(u"Edit6"_s).setEnabled(false);
+    elbows::Edit6.in(w()).setEnabled(false);
     focused.clear();
-    forms::deliverKey(w().combo(u"ComboBox4"_s), {forms::Key::Enter, {}});
-    EXPECT_EQ(focused, u"Button2"_s);
+    forms::deliverKey(elbows::ComboBox4.in(w()), {forms::Key::Enter, {}});
+    EXPECT_EQ(focused, elbows::Button2.str());
 }
 
 TEST_F(RectElbow, ReleaseAndExitNormalisers)
 {
     struct Case {
-        const char *control, *before, *after;
+        calc::EditName control;
+        const char *before, *after;
     };
     const Case cases[] = {
-        {"LabeledEdit148", "007", "7"}, {"LabeledEdit148", ",5", "5"}, {"LabeledEdit148", ",,", ""},
-        {"Edit6", "0", ""},             {"Edit6", "05", "5"},          {"Edit6", "-5", "-5"},
-        {"Edit35", "0,5", "5"},         {"LabeledEdit6", "007", "7"},
+        {elbows::LabeledEdit148, "007", "7"}, {elbows::LabeledEdit148, ",5", "5"}, {elbows::LabeledEdit148, ",,", ""},
+        {elbows::Edit6, "0", ""},             {elbows::Edit6, "05", "5"},          {elbows::Edit6, "-5", "-5"},
+        {elbows::Edit35, "0,5", "5"},         {elbows::LabeledEdit6, "007", "7"},
     };
     for (const Case& c : cases) {
-        forms::Edit& e = w().edit(QLatin1String(c.control));
+        forms::Edit& e = w().edit(nameOf(c.control));
         e.setText(QString::fromUtf8(c.before));
         e.onKeyUp();
         EXPECT_EQ(e.text().toStdString(), c.after) << c.control << " " << c.before;
     }
     // An emptied quantity and an empty leg keep the focus.
     focused.clear();
-    set("LabeledEdit6", u"0"_s);
-    w().edit(u"LabeledEdit6"_s).onKeyUp();
-    EXPECT_EQ(focused, u"LabeledEdit6"_s);
+    set(elbows::LabeledEdit6, u"0"_s);
+    elbows::LabeledEdit6.in(w()).onKeyUp();
+    EXPECT_EQ(focused, elbows::LabeledEdit6.str());
     focused.clear();
-    set("LabeledEdit153", u""_s);
-    w().edit(u"LabeledEdit153"_s).onExit();
-    EXPECT_EQ(focused, u"LabeledEdit153"_s);
+    set(elbows::LabeledEdit153, u""_s);
+    elbows::LabeledEdit153.in(w()).onExit();
+    EXPECT_EQ(focused, elbows::LabeledEdit153.str());
     focused.clear();
-    set("LabeledEdit153", u"130"_s);
-    w().edit(u"LabeledEdit153"_s).onExit();
+    set(elbows::LabeledEdit153, u"130"_s);
+    elbows::LabeledEdit153.in(w()).onExit();
     EXPECT_EQ(focused, u""_s);
     // A material list left with no item chosen keeps the focus.
-    for (const QString& name : {u"ComboBox4"_s, u"ComboBox41"_s}) {
-        forms::ComboBox& list = w().combo(name);
-        ASSERT_TRUE(list.onExit) << name.toStdString();
+    for (const calc::ListName name : {elbows::ComboBox4, elbows::ComboBox41}) {
+        forms::ComboBox& list = name.in(w());
+        ASSERT_TRUE(list.onExit) << name;
         focused.clear();
         list.setItemIndex(-1);
         list.onExit();
@@ -362,18 +363,18 @@ TEST_F(RectElbow, ReleaseAndExitNormalisers)
 TEST_F(RectElbow, OlderNonStandardRowTakesBAndHFromTheirOldColumns)
 {
     nonStandard();
-    set({{"LabeledEdit148", "300"}, {"LabeledEdit150", "200"}, {"sEdit250", "250"}});
-    press("Button33");
+    set({{elbows::LabeledEdit148, "300"}, {elbows::LabeledEdit150, "200"}, {elbows::sEdit250, "250"}});
+    press(elbows::Button33);
     ASSERT_EQ(messages(), "");
     const int row = lastRow();
     // An older row: B in column 56 next to A, H in 57, nothing in 70.
     grid().setCell(57, row, u"400"_s);
     grid().setCell(70, row, QString());
     ui.queue(u"ok"_s);
-    w().menuItem(u"N41"_s).click();
+    set::N41.in(w()).click();
     bool canSelect = true;
     grid().onSelectCell(1, row, canSelect);
-    EXPECT_EQ(w().edit(u"sEdit250"_s).text(), u"400"_s);
-    EXPECT_EQ(w().edit(u"LabeledEdit150"_s).text(), u"300"_s);
-    EXPECT_TRUE(w().radio(u"RadioButton12"_s).checked());
+    EXPECT_EQ(elbows::sEdit250.in(w()).text(), u"400"_s);
+    EXPECT_EQ(elbows::LabeledEdit150.in(w()).text(), u"300"_s);
+    EXPECT_TRUE(elbows::RadioButton12.in(w()).checked());
 }

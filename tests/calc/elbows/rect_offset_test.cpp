@@ -8,8 +8,8 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit112", "200"}, {"LabeledEdit156", "100"}, {"l055", "10"}, {"LabeledEdit124", "100"},
-             {"LabeledEdit125", "10"}, {"LabeledEdit171", "12"}, {"sEdit122", "25"}});
+        set({{set::LabeledEdit112, "200"}, {set::LabeledEdit156, "100"}, {set::l055, "10"}, {set::LabeledEdit124, "100"},
+             {set::LabeledEdit125, "10"}, {set::LabeledEdit171, "12"}, {set::sEdit122, "25"}});
         w().coefficients.WasteRectFitting = 1;
     }
 };
@@ -18,7 +18,7 @@ TEST_F(RectOffset, Defaults)
 {
     // 400 x 400 to 400 x 400, H 200 over L 600: no question (3 x 200 = 600), rail 20 with corner 95
     // at both ends, collars of 30 mm: S = 1,0968; packing (0,2 + 0,4) x 0,4 x 0,6 = 0,144.
-    press("Button19");
+    press(elbows::Button19);
     EXPECT_EQ(messages(), "");
     ASSERT_EQ(grid().rowCount(), 3);
     EXPECT_EQ(cell(col::Name, 1), u"Утка ш20/ш20"_s);
@@ -37,18 +37,18 @@ TEST_F(RectOffset, Defaults)
 TEST_F(RectOffset, StandardLengthQuestionAndLimits)
 {
     // 3 x 201 = 603: Yes takes it, Cancel keeps 600.
-    set("LabeledEdit66", u"201"_s);
+    set(elbows::LabeledEdit66, u"201"_s);
     ui.queue(u"yes"_s);
-    press("Button19");
+    press(elbows::Button19);
     EXPECT_EQ(messages(), "question: Стандартная длина утки = 603 мм.\\nYes - (Принять стандартную длину), Cancel - (Оставить свою). -> yes");
     EXPECT_EQ(cell(col::Length, lastRow()), u"H=201 L=603"_s);
     EXPECT_EQ(cell(58, lastRow()), u"603"_s);
-    set("LabeledEdit67", u"600"_s);
+    set(elbows::LabeledEdit67, u"600"_s);
     ui.queue(u"cancel"_s);
-    press("Button19");
+    press(elbows::Button19);
     EXPECT_EQ(cell(col::Length, lastRow()), u"H=201 L=600"_s);
 
-    set("LabeledEdit66", u"200"_s);
+    set(elbows::LabeledEdit66, u"200"_s);
     struct Case {
         const char *a, *c, *b, *d, *message;
     };
@@ -61,9 +61,9 @@ TEST_F(RectOffset, StandardLengthQuestionAndLimits)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        set({{"LabeledEdit64", c.a}, {"sEdit606", c.c}, {"LabeledEdit65", c.b}, {"sEdit607", c.d}});
+        set({{elbows::LabeledEdit64, c.a}, {elbows::sEdit606, c.c}, {elbows::LabeledEdit65, c.b}, {elbows::sEdit607, c.d}});
         const int rows = grid().rowCount();
-        press("Button19");
+        press(elbows::Button19);
         EXPECT_EQ(messages(), c.message) << c.a << " " << c.c;
         EXPECT_EQ(grid().rowCount(), rows + (*c.message ? 0 : 1));
     }
@@ -73,8 +73,8 @@ TEST_F(RectOffset, EachEndByItsOwnSection)
 {
     // 1000 x 400 reduces to 400 x 400: end 1 rail 30 (collar 35), end 2 rail 20 with corner 95 (30);
     // a flanged edge on 1,5 mm steel costs 1,5 times.
-    set({{"LabeledEdit64", "1000"}, {"sEdit606", "400"}});
-    press("Button19");
+    set({{elbows::LabeledEdit64, "1000"}, {elbows::sEdit606, "400"}});
+    press(elbows::Button19);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, lastRow()), u"Утка ш30/ш20"_s);
     EXPECT_EQ(filled(grid(), lastRow(), 33, 48), "33=00002198 34=00002199 35=00000353 36=00000480 41=1,6 42=2,8 44=4 45=4");

@@ -12,8 +12,8 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit118", "300"}, {"LabeledEdit159", "50"}, {"l055", "10"}, {"sEdit68", "100"}, {"sEdit69", "40"},
-             {"sEdit188", "30"}});
+        set({{set::LabeledEdit118, "300"}, {set::LabeledEdit159, "50"}, {set::l055, "10"}, {set::sEdit68, "100"}, {set::sEdit69, "40"},
+             {set::sEdit188, "30"}});
         w().coefficients.WasteRoundFitting = 1;
     }
 };
@@ -22,7 +22,7 @@ TEST_F(RoundElbow, Defaults)
 {
     // 90 degrees, D 100, galvanised 0,5, no connections: S = 0,0807, packing 0,00324;
     // P = round(0,0807 x 300 + 50) = 74.
-    press("Button9");
+    press(elbows::Button9);
     EXPECT_EQ(messages(), "");
     ASSERT_EQ(grid().rowCount(), 3);
     EXPECT_EQ(filled(grid(), 1, 1, 16), "1=Отвод 90° -/- 2=Ф100 4=Оцин. 5=0,5 6=1 7=шт. 12=0,081 13=0,081 14=0,081 15=74 16=74");
@@ -46,13 +46,13 @@ TEST_F(RoundElbow, JointsOnlyOnThinSheetsAndASealRow)
         {7, 0, 9, "Отвод 90° -/-", 1},   // "Сталь 1,2 мм": no star, no seal
         {3, 0, 10, "Отвод 90° зв./отб.", 1},  // "Сталь 2,5 мм" takes them
     };
-    choose("sComboBox93", 7);  // 200 mm: the seal's smallest is 150
+    choose(elbows::sComboBox93, 7);  // 200 mm: the seal's smallest is 150
     for (const Case& c : cases) {
-        choose("ComboBox12", c.material);
-        choose("sComboBox95", c.end1);
-        choose("sComboBox94", c.end2);
+        choose(elbows::ComboBox12, c.material);
+        choose(elbows::sComboBox95, c.end1);
+        choose(elbows::sComboBox94, c.end2);
         const int before = grid().rowCount();
-        press("Button9");
+        press(elbows::Button9);
         EXPECT_EQ(cell(col::Name, lastRow()).toStdString(), c.name) << c.material;
         EXPECT_EQ(grid().rowCount() - before, c.rows) << c.material;
     }
@@ -62,10 +62,10 @@ TEST_F(RoundElbow, JointsOnlyOnThinSheetsAndASealRow)
 TEST_F(RoundElbow, StainlessOutsideTheStandardsIsRefused)
 {
     // No row of the round stainless standards covers the diameter: refused, nothing written.
-    auto& grid = w().grid(u"SetNergKrug"_s);
+    auto& grid = set::SetNergKrug.in(w());
     for (int r = 1; r < grid.rowCount(); ++r) grid.setCell(0, r, QString());
-    choose("ComboBox12", 1);
-    press("Button9");
+    choose(elbows::ComboBox12, 1);
+    press(elbows::Button9);
     EXPECT_EQ(messages(), "information: Нет толщины нержавеющей стали для размера 100 мм в таблице стандартов.");
     EXPECT_EQ(this->grid().rowCount(), 2);
 }
@@ -76,16 +76,16 @@ public:
     void SetUp() override
     {
         RoundElbow::SetUp();
-        set({{"sEdit106", "2"}, {"sEdit67", "10"}, {"sEdit187", "20"}});
-        w().radio(u"sRadioButton2"_s).setChecked(true);
+        set({{set::sEdit106, "2"}, {set::sEdit67, "10"}, {set::sEdit187, "20"}});
+        elbows::sRadioButton2.in(w()).setChecked(true);
         for (const char* f : {"otkr90.gif", "otkr45.gif", "nopic2.gif"}) {
-            QFile file(data(u"pict/"_s + QLatin1String(f)));
+            QFile file(data(u"pict/"_s + nameOf(f)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
     }
-    QString picture(const char* image) const
+    QString picture(calc::ImageName image) const
     {
-        return QFileInfo(w().get<forms::Image>(QLatin1String(image)).pictureFile()).fileName();
+        return QFileInfo(w().get<forms::Image>(nameOf(image)).pictureFile()).fileName();
     }
 };
 
@@ -93,7 +93,7 @@ TEST_F(RoundElbowNs, DefaultsAndARadiusOfItsOwn)
 {
     // 90 degrees, D 100 and R = D: S = 9,87 x 0,1 x 0,1 / 2 + 6,28 x 0,1 x 0,05 = 0,08075;
     // packing (0,05 + 0,1 + 0,03)^2 x 0,1 = 0,00324; P = round(0,08075 x 300 x 2 + 50) = 98.
-    press("sButton16");
+    press(elbows::sButton16);
     EXPECT_EQ(messages(), "");
     ASSERT_EQ(grid().rowCount(), 3);
     EXPECT_EQ(filled(grid(), 1, 1, 16),
@@ -107,16 +107,16 @@ TEST_F(RoundElbowNs, DefaultsAndARadiusOfItsOwn)
     // 45 degrees, D 200, R 150: radius factor 2 + 1 - 1,5 = 1,5, work factor 0,9;
     // S = 9,87 x 0,15 x 0,2 / 2 / 2 + 6,28 x 0,2 x 0,06 = 0,149385;
     // P = round(0,149385 x 600 + 50 x 0,9 x 1,5) = 157; packing 0,29^2 x 0,2 / (2 / 1,3) = 0,01093.
-    set({{"sEdit119", "45"}, {"sEdit120", "200"}, {"sEdit121", "150"}});
-    tick("sCheckBox46");
-    press("sButton16");
+    set({{elbows::sEdit119, "45"}, {elbows::sEdit120, "200"}, {elbows::sEdit121, "150"}});
+    tick(elbows::sCheckBox46);
+    press(elbows::sButton16);
     EXPECT_EQ(filled(grid(), lastRow(), 1, 16),
               "1=Отвод 45° -/- 2=Ф200 4=Оцин 5=0,5 6=1 7=шт. 8=R=150 12=0,149 13=0,149 14=0,149 15=157 16=157");
     EXPECT_EQ(cell(col::Volume, lastRow()), u"0,011"_s);
     EXPECT_EQ(cell(col::Picture, lastRow()), u"otkr45.gif"_s);
     // A radius above the diameter, or above 990, takes the plain work: round(... + 45).
-    set("sEdit121", u"250"_s);
-    press("sButton16");
+    set(elbows::sEdit121, u"250"_s);
+    press(elbows::sButton16);
     const double s = 9.87 * 0.25 * 0.2 / 4 + 6.28 * 0.2 * 0.06;
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), QString::number(std::lround(s * 600 + 45)));
 }
@@ -152,12 +152,12 @@ TEST_F(RoundElbowNs, LimitsAndTheLeastRadius)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        menu("N12", c.limitsOff);
-        choose("sComboBox97", c.material);
-        set({{"sEdit119", c.angle}, {"sEdit120", c.diameter}, {"sEdit121", c.radius ? c.radius : "0"}});
-        tick("sCheckBox46", c.radius != nullptr);
+        menu(set::N12, c.limitsOff);
+        choose(elbows::sComboBox97, c.material);
+        set({{elbows::sEdit119, c.angle}, {elbows::sEdit120, c.diameter}, {elbows::sEdit121, c.radius ? c.radius : "0"}});
+        tick(elbows::sCheckBox46, c.radius != nullptr);
         const int before = grid().rowCount();
-        press("sButton16");
+        press(elbows::sButton16);
         EXPECT_EQ(messages(), c.message) << c.material << " " << c.diameter << " " << c.angle;
         EXPECT_EQ(grid().rowCount() - before, *c.message ? 0 : 1) << c.diameter << " " << c.angle;
     }
@@ -172,12 +172,12 @@ TEST_F(RoundElbowNs, AngleCoefficientIdsSeamsAndPacking)
     };
     for (const Id& c : {Id{1, "37"}, Id{15, "37"}, Id{16, "124"}, Id{30, "124"}, Id{31, "126"}, Id{45, "126"},
                         Id{46, "128"}, Id{60, "128"}, Id{61, "130"}, Id{75, "130"}, Id{76, "132"}, Id{90, "132"}}) {
-        set("sEdit119", QString::number(c.degrees));
+        set(elbows::sEdit119, QString::number(c.degrees));
         kofSql(u"DELETE FROM KofAllIzd"_s);
-        press("sButton16");
+        press(elbows::sButton16);
         const double plain = cell(col::UnitPrice, lastRow()).toDouble();
-        kofSql(u"INSERT INTO KofAllIzd (idIzd, RazmOt, RazmDo, KofStoim) VALUES (%1, 0, 10000, 3)"_s.arg(QLatin1String(c.id)));
-        press("sButton16");
+        kofSql(u"INSERT INTO KofAllIzd (idIzd, RazmOt, RazmDo, KofStoim) VALUES (%1, 0, 10000, 3)"_s.arg(nameOf(c.id)));
+        press(elbows::sButton16);
         EXPECT_GT(cell(col::UnitPrice, lastRow()).toDouble(), plain) << c.degrees;
     }
     kofSql(u"DELETE FROM KofAllIzd"_s);
@@ -188,14 +188,14 @@ TEST_F(RoundElbowNs, AngleCoefficientIdsSeamsAndPacking)
         int degrees, seams;
         double packing;
     };
-    set({{"sEdit120", "200"}, {"sEdit121", "200"}, {"LabeledEdit161", "40"}});
-    choose("sComboBox97", 2);
-    auto& steel = w().grid(u"TabStStFas"_s);
+    set({{elbows::sEdit120, "200"}, {elbows::sEdit121, "200"}, {set::LabeledEdit161, "40"}});
+    choose(elbows::sComboBox97, 2);
+    auto& steel = set::TabStStFas.in(w());
     for (int r = 1; r < steel.rowCount(); ++r) steel.setCell(1, r, u"0"_s);
     for (const Seam& c : {Seam{30, 1, 1.5}, Seam{31, 2, 1.5}, Seam{35, 2, 1.5}, Seam{36, 2, 1.3}, Seam{56, 2, 1.2},
                           Seam{66, 2, 1.1}, Seam{74, 2, 1.1}, Seam{75, 3, 1.1}, Seam{81, 3, 1.0}}) {
-        set("sEdit119", QString::number(c.degrees));
-        press("sButton16");
+        set(elbows::sEdit119, QString::number(c.degrees));
+        press(elbows::sButton16);
         const double a = c.degrees;
         const double weld = 10 * (6.28 * 0.2 / (360 / a) + 3.14 * 0.2 * c.seams);
         EXPECT_EQ(cell(col::UnitPrice, lastRow()), QString::number(std::lround(weld + 0.9 * 40)))
@@ -209,71 +209,73 @@ TEST_F(RoundElbowNs, AngleCoefficientIdsSeamsAndPacking)
 TEST_F(RoundElbowNs, KeysSwitchSketchAndRadius)
 {
     struct Case {
-        const char *control, *before, *key, *after, *focus;
+        AnyControl control;
+        const char *before, *key, *after;
+        AnyControl focus;
     };
     const Case cases[] = {
-        {"sEdit119", "", "0", "1", ""},                    // the angle takes the quantity rule
-        {"sEdit119", "9", "Enter", "9", "sEdit120"},       //
-        {"sEdit120", "", "0", "", ""},                     // size: no leading zero, no separator
-        {"sEdit120", "1", ",", "1", ""},                   //
-        {"sEdit120", "100", "Enter", "100", "sEdit114"},   // the radius is disabled: straight on
-        {"sEdit114", "0", "0", "1", ""},                   //
-        {"sEdit114", "2", "Enter", "2", "sComboBox97"},    //
-        {"sEdit118", "", "-", "-", ""},                    // discount
-        {"sEdit118", "5", "Enter", "5", "sButton16"},      //
-        {"sComboBox97", "Оцинковка", "Enter", "Оцинковка", "sEdit118"},
-        {"sComboBox99", "Без соединения", "a", "Без соединения", ""},  // locked
+        {elbows::sEdit119, "", "0", "1", ""},                    // the angle takes the quantity rule
+        {elbows::sEdit119, "9", "Enter", "9", elbows::sEdit120},       //
+        {elbows::sEdit120, "", "0", "", ""},                     // size: no leading zero, no separator
+        {elbows::sEdit120, "1", ",", "1", ""},                   //
+        {elbows::sEdit120, "100", "Enter", "100", elbows::sEdit114},   // the radius is disabled: straight on
+        {elbows::sEdit114, "0", "0", "1", ""},                   //
+        {elbows::sEdit114, "2", "Enter", "2", elbows::sComboBox97},    //
+        {elbows::sEdit118, "", "-", "-", ""},                    // discount
+        {elbows::sEdit118, "5", "Enter", "5", elbows::sButton16},      //
+        {elbows::sComboBox97, "Оцинковка", "Enter", "Оцинковка", elbows::sEdit118},
+        {elbows::sComboBox99, "Без соединения", "a", "Без соединения", ""},  // locked
     };
     for (const Case& c : cases) {
         EXPECT_EQ(typeKey(c.control, c.before, c.key), (std::pair<std::string, std::string>{c.after, c.focus}))
             << c.control << " " << c.before << " " << c.key;
     }
     // The radius box opens the radius edit, which Enter in D then reaches; leaving D copies it there.
-    tick("sCheckBox46");
-    EXPECT_TRUE(w().edit(u"sEdit121"_s).enabled());
+    tick(elbows::sCheckBox46);
+    EXPECT_TRUE(elbows::sEdit121.in(w()).enabled());
     focused.clear();
-    forms::deliverKey(w().edit(u"sEdit120"_s), {forms::Key::Enter, {}});
-    EXPECT_EQ(focused, u"sEdit121"_s);
-    set("sEdit120", u"250"_s);
-    w().edit(u"sEdit120"_s).onExit();
-    EXPECT_EQ(w().edit(u"sEdit121"_s).text(), u"250"_s);
-    tick("sCheckBox46", false);
-    EXPECT_FALSE(w().edit(u"sEdit121"_s).enabled());
+    forms::deliverKey(elbows::sEdit120.in(w()), {forms::Key::Enter, {}});
+    EXPECT_EQ(focused, elbows::sEdit121.str());
+    set(elbows::sEdit120, u"250"_s);
+    elbows::sEdit120.in(w()).onExit();
+    EXPECT_EQ(elbows::sEdit121.in(w()).text(), u"250"_s);
+    tick(elbows::sCheckBox46, false);
+    EXPECT_FALSE(elbows::sEdit121.in(w()).enabled());
 
     // The switch: panels and the red "Нестандартный"; the sketch follows the typed angle exactly.
     EXPECT_TRUE(w().panel(u"sPanel37"_s).visible());
     EXPECT_FALSE(w().panel(u"sPanel12"_s).visible());
-    EXPECT_EQ(w().radio(u"sRadioButton2"_s).fontColor(), std::optional<quint32>(0xFF0000u));
-    set("sEdit119", u"090"_s);
-    w().edit(u"sEdit119"_s).onKeyUp();
-    EXPECT_EQ(picture("Image40"), u"otkr45.gif"_s);
-    set("sEdit119", u"90"_s);
-    w().edit(u"sEdit119"_s).onKeyUp();
-    EXPECT_EQ(picture("Image40"), u"otkr90.gif"_s);
+    EXPECT_EQ(elbows::sRadioButton2.in(w()).fontColor(), std::optional<quint32>(0xFF0000u));
+    set(elbows::sEdit119, u"090"_s);
+    elbows::sEdit119.in(w()).onKeyUp();
+    EXPECT_EQ(picture(elbows::Image40), u"otkr45.gif"_s);
+    set(elbows::sEdit119, u"90"_s);
+    elbows::sEdit119.in(w()).onKeyUp();
+    EXPECT_EQ(picture(elbows::Image40), u"otkr90.gif"_s);
     QFile::remove(data(u"pict/otkr90.gif"_s));
-    w().edit(u"sEdit119"_s).onKeyUp();
-    EXPECT_EQ(picture("Image40"), u"nopic2.gif"_s);
-    w().radio(u"sRadioButton1"_s).setChecked(true);
+    elbows::sEdit119.in(w()).onKeyUp();
+    EXPECT_EQ(picture(elbows::Image40), u"nopic2.gif"_s);
+    elbows::sRadioButton1.in(w()).setChecked(true);
     EXPECT_TRUE(w().panel(u"sPanel12"_s).visible());
     EXPECT_FALSE(w().panel(u"sPanel37"_s).visible());
-    EXPECT_EQ(w().radio(u"sRadioButton2"_s).fontColor(), std::nullopt);
+    EXPECT_EQ(elbows::sRadioButton2.in(w()).fontColor(), std::nullopt);
 }
 
 TEST_F(RoundElbowNs, OlderRowWithoutTheRadiusBoxComesBackTicked)
 {
-    set("sEdit120", u"200"_s);
-    press("sButton16");
+    set(elbows::sEdit120, u"200"_s);
+    press(elbows::sButton16);
     ASSERT_EQ(messages(), "");
     const int row = lastRow();
     grid().setCell(58, row, QString());
-    w().radio(u"sRadioButton1"_s).setChecked(true);
+    elbows::sRadioButton1.in(w()).setChecked(true);
     ui.queue(u"ok"_s);
-    w().menuItem(u"N41"_s).click();
+    set::N41.in(w()).click();
     bool canSelect = true;
     grid().onSelectCell(1, row, canSelect);
-    EXPECT_TRUE(w().radio(u"sRadioButton2"_s).checked());
+    EXPECT_TRUE(elbows::sRadioButton2.in(w()).checked());
     EXPECT_TRUE(w().panel(u"sPanel37"_s).visible());
-    EXPECT_TRUE(w().check(u"sCheckBox46"_s).checked());
-    EXPECT_TRUE(w().edit(u"sEdit121"_s).enabled());
-    EXPECT_EQ(w().edit(u"sEdit120"_s).text(), u"200"_s);
+    EXPECT_TRUE(elbows::sCheckBox46.in(w()).checked());
+    EXPECT_TRUE(elbows::sEdit121.in(w()).enabled());
+    EXPECT_EQ(elbows::sEdit120.in(w()).text(), u"200"_s);
 }

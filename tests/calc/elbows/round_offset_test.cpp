@@ -8,8 +8,8 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit118", "300"}, {"LabeledEdit159", "50"}, {"l055", "10"}, {"sEdit68", "100"}, {"sEdit69", "40"},
-             {"sEdit188", "30"}});
+        set({{set::LabeledEdit118, "300"}, {set::LabeledEdit159, "50"}, {set::l055, "10"}, {set::sEdit68, "100"}, {set::sEdit69, "40"},
+             {set::sEdit188, "30"}});
         w().coefficients.WasteRoundFitting = 1;
     }
 };
@@ -20,7 +20,7 @@ TEST_F(RoundOffset, DefaultsAskForTheStandardLength)
     // S = 1,1 x (3,14 x 0,4 x sqrt(0,54^2 + 0,2^2) + 6,28 x 0,4 x 0,08) = 1,0166;
     // packing (0,4 + 0,2) x (0,6 + 0,16) x 0,4 = 0,1824.
     ui.queue(u"yes"_s);
-    press("Button31");
+    press(elbows::Button31);
     EXPECT_EQ(messages(), "question: Стандартная длина утки = 600 мм.\\nYes - (Принять стандартную длину), Cancel - "
                           "(Оставить свою). -> yes");
     ASSERT_EQ(grid().rowCount(), 3);
@@ -34,12 +34,12 @@ TEST_F(RoundOffset, DefaultsAskForTheStandardLength)
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=400 56=200 57=600 58=1 59=0 61=8 62=8 63=0 65=0");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10028S"_s));
     EXPECT_EQ(cell(col::Picture, 1), u"utkakr.jpg"_s);
-    EXPECT_EQ(w().edit(u"LabeledEdit104"_s).text(), u"600"_s);
+    EXPECT_EQ(elbows::LabeledEdit104.in(w()).text(), u"600"_s);
 }
 
 TEST_F(RoundOffset, Limits)
 {
-    set("LabeledEdit104", u"600"_s);
+    set(elbows::LabeledEdit104, u"600"_s);
     struct Case {
         int material;
         const char* diameter;
@@ -55,10 +55,10 @@ TEST_F(RoundOffset, Limits)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        choose("ComboBox38", c.material);
-        set("LabeledEdit102", QString::fromUtf8(c.diameter));
+        choose(elbows::ComboBox38, c.material);
+        set(elbows::LabeledEdit102, QString::fromUtf8(c.diameter));
         const int before = grid().rowCount();
-        press("Button31");
+        press(elbows::Button31);
         EXPECT_EQ(messages(), c.message) << c.material << " " << c.diameter;
         EXPECT_EQ(grid().rowCount() - before, *c.message ? 0 : 1) << c.diameter;
     }
@@ -66,22 +66,22 @@ TEST_F(RoundOffset, Limits)
 
 TEST_F(RoundOffset, ZeroLengthAfterTheQuestionAndSealsOnlyOnThinSheets)
 {
-    set("LabeledEdit104", u"0"_s);
+    set(elbows::LabeledEdit104, u"0"_s);
     ui.queue(u"cancel"_s);
-    press("Button31");
+    press(elbows::Button31);
     EXPECT_EQ(messages(), "question: Стандартная длина утки = 600 мм.\\nYes - (Принять стандартную длину), Cancel - "
                           "(Оставить свою). -> cancel\ninformation: Введите длину.");
     EXPECT_EQ(grid().rowCount(), 2);
 
     ui.clearMessages();
-    set("LabeledEdit104", u"600"_s);
-    choose("sComboBox137", 9);
-    choose("sComboBox138", 9);
-    press("Button31");
+    set(elbows::LabeledEdit104, u"600"_s);
+    choose(elbows::sComboBox137, 9);
+    choose(elbows::sComboBox138, 9);
+    press(elbows::Button31);
     EXPECT_EQ(cell(col::Name, lastRow()), u"Утка упл./упл."_s);
     EXPECT_EQ(grid().rowCount(), 5);
-    choose("ComboBox38", 2);  // "Сталь 2 мм": no seal rows, no labels
-    press("Button31");
+    choose(elbows::ComboBox38, 2);  // "Сталь 2 мм": no seal rows, no labels
+    press(elbows::Button31);
     EXPECT_EQ(cell(col::Name, lastRow()), u"Утка -/-"_s);
     EXPECT_EQ(grid().rowCount(), 6);
     EXPECT_EQ(messages(), "");

@@ -6,8 +6,8 @@ class BusBarFlange : public CalcTest {
 public:
     void price(const char* a, const char* b, const char* quantity = "1")
     {
-        set({{"sEdit88", a}, {"sEdit89", b}, {"sEdit90", quantity}});
-        press("sButton12");
+        set({{flanges::sEdit88, a}, {flanges::sEdit89, b}, {flanges::sEdit90, quantity}});
+        press(flanges::sButton12);
     }
 };
 
@@ -22,7 +22,7 @@ TEST_F(BusBarFlange, WorkedRow)
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=500 56=300 57=1 58=0 59=0");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(QStringLiteral("10041S")));
     EXPECT_EQ(cell(col::Picture, 1), QStringLiteral("flanshina.jpg"));
-    EXPECT_EQ(focused, QStringLiteral("sEdit88"));
+    EXPECT_EQ(focused, flanges::sEdit88.str());
 }
 
 TEST_F(BusBarFlange, KindBySizeAndByChoice)
@@ -34,38 +34,38 @@ TEST_F(BusBarFlange, KindBySizeAndByChoice)
     EXPECT_EQ(filled(grid(), 2, 33, 54), "33=00000353 34=00000480 41=1 44=4");
     EXPECT_EQ(filled(grid(), 3, 33, 54), "33=00002198 34=00002199 42=2,2 45=4");
 
-    tick("sCheckBox135");
-    EXPECT_TRUE(w().combo(QStringLiteral("sComboBox84")).enabled());
-    EXPECT_TRUE(w().label(QStringLiteral("sLabel532")).enabled());
-    choose("sComboBox84", 2);
+    tick(flanges::sCheckBox135);
+    EXPECT_TRUE(flanges::sComboBox84.in(w()).enabled());
+    EXPECT_TRUE(flanges::sLabel532.in(w()).enabled());
+    choose(flanges::sComboBox84, 2);
     price("500", "300");
     EXPECT_EQ(cell(col::Material, 4), QStringLiteral("Шин.20 Нерж."));
     EXPECT_EQ(filled(grid(), 4, 33, 54), "33=00012599 34=00012600 46=1,6 48=4");
     EXPECT_EQ(cell(58, 4), QStringLiteral("-1"));
     EXPECT_EQ(cell(59, 4), QStringLiteral("2"));
     // The kind returns to automatic after the run.
-    EXPECT_FALSE(w().check(QStringLiteral("sCheckBox135")).checked());
-    EXPECT_FALSE(w().combo(QStringLiteral("sComboBox84")).enabled());
-    EXPECT_FALSE(w().label(QStringLiteral("sLabel532")).enabled());
+    EXPECT_FALSE(flanges::sCheckBox135.in(w()).checked());
+    EXPECT_FALSE(flanges::sComboBox84.in(w()).enabled());
+    EXPECT_FALSE(flanges::sLabel532.in(w()).enabled());
 }
 
 TEST_F(BusBarFlange, LimitsMissingInputsAndLabourInThePrice)
 {
     price("99", "300");
     price("500", "6001");
-    set("sEdit90", QString());
-    press("sButton12");
+    set(flanges::sEdit90, QString());
+    press(flanges::sButton12);
     EXPECT_EQ(messages(), "information: Минимальный размер A,B 100 мм.\n"
                           "information: Максимальный размер A,B 6000 мм.\n"
                           "error: Не хватает данных!!!");
     EXPECT_EQ(grid().rowCount(), 2);
     ui.clearMessages();
-    menu("N12", true);
+    menu(set::N12, true);
     price("99", "6001");
     EXPECT_EQ(messages(), "");
 
-    tick("sCheckBox7");
-    set("sEdit91", QStringLiteral("10"));
+    tick(set::sCheckBox7);
+    set(flanges::sEdit91, QStringLiteral("10"));
     price("500", "300", "3");
     EXPECT_EQ(cell(col::UnitPrice, 2), QStringLiteral("176"));  // 128 + 48
     EXPECT_EQ(cell(col::TotalPrice, 2), QStringLiteral("528"));
@@ -74,7 +74,7 @@ TEST_F(BusBarFlange, LimitsMissingInputsAndLabourInThePrice)
 
 TEST_F(BusBarFlange, ARunUnticksAndHidesTheManualThickness)
 {
-    auto& zinc = w().check(QStringLiteral("CheckBox55"));
+    auto& zinc = set::CheckBox55.in(w());
     zinc.setVisible(true);
     zinc.setChecked(true);
     calc::zincDialog(calculators->workbench()).button(QStringLiteral("OKBtn")).click();

@@ -9,9 +9,9 @@ class RectFlange : public CalcTest {
 public:
     void price(const char* a, const char* b, int item, const char* quantity = "1")
     {
-        set({{"sEdit525", a}, {"sEdit526", b}, {"sEdit528", quantity}});
-        choose("sComboBox302", item);
-        press("sButton84");
+        set({{flanges::sEdit525, a}, {flanges::sEdit526, b}, {flanges::sEdit528, quantity}});
+        choose(flanges::sComboBox302, item);
+        press(flanges::sButton84);
     }
 };
 
@@ -29,15 +29,15 @@ TEST_F(RectFlange, WorkedRows)
 
     // A sheet frame takes the width 25 while the width box is unticked, whatever the edit shows:
     // S = 1,8 x 0,025 = 0,045 m2, 0,72 kg; price round(0,72 x 100 + 50) = 122; cost 0,72 x 50.
-    set("sEdit597", QStringLiteral("40"));
+    set(flanges::sEdit597, QStringLiteral("40"));
     price("500", "400", 5);
     EXPECT_EQ(columns1to32(grid(), 2), "Фланец|500x400||Сталь|2|1|шт.|||||0,045|0,045|0,045|122|122||122|122|101,67|"
                                        "101,67|36,00|35|2711,11|3,39|0,006|0,720|0,720|0,720|1120|10082|00013691");
-    tick("sCheckBox56");
+    tick(flanges::sCheckBox56);
     price("500", "400", 5);
     EXPECT_EQ(cell(col::Length, 3), QStringLiteral("H=40"));
     EXPECT_EQ(cell(col::AreaOne, 3), QStringLiteral("0,072"));
-    EXPECT_EQ(focused, QStringLiteral("sEdit525"));
+    EXPECT_EQ(focused, flanges::sEdit525.str());
 }
 
 TEST_F(RectFlange, DefaultAngleAndTheMinimumSide)
@@ -52,17 +52,17 @@ TEST_F(RectFlange, DefaultAngleAndTheMinimumSide)
     price("49,6", "500", 4);  // a caller's side rounds to 50
     EXPECT_EQ(grid().rowCount(), 5);
     ui.clearMessages();
-    menu("N12", true);
+    menu(set::N12, true);
     price("10", "10", 4);
     EXPECT_EQ(messages(), "");
-    set("sEdit528", QString());
-    press("sButton84");
+    set(flanges::sEdit528, QString());
+    press(flanges::sButton84);
     EXPECT_EQ(messages(), "information: Не все данные.");
 }
 
 TEST_F(RectFlange, EveryRunUnticksTheManualThickness)
 {
-    auto& zinc = w().check(QStringLiteral("CheckBox55"));
+    auto& zinc = set::CheckBox55.in(w());
     zinc.setVisible(true);
     zinc.setChecked(true);
     calc::zincDialog(calculators->workbench()).button(QStringLiteral("OKBtn")).click();
@@ -75,12 +75,12 @@ TEST_F(RectFlange, EveryRunUnticksTheManualThickness)
 // its price, `CheckBox55` unticked, the flag back at 0.
 TEST_F(RectFlange, ForACaller)
 {
-    tick("sCheckBox7");
-    auto& zinc = w().check(QStringLiteral("CheckBox55"));
+    tick(set::sCheckBox7);
+    auto& zinc = set::CheckBox55.in(w());
     zinc.setChecked(true);
     calc::zincDialog(calculators->workbench()).button(QStringLiteral("OKBtn")).click();
-    set({{"sEdit525", "500"}, {"sEdit526", "400"}, {"sEdit528", "2"}, {"sEdit529", "10"}});
-    w().combo(QStringLiteral("sComboBox302")).setItemIndex(1);
+    set({{flanges::sEdit525, "500"}, {flanges::sEdit526, "400"}, {flanges::sEdit528, "2"}, {flanges::sEdit529, "10"}});
+    flanges::sComboBox302.in(w()).setItemIndex(1);
 
     calc::RowGroup group;
     calc::Calculation caller(*calculators, calc::flanges::kBusBarFlange, group, {}, nullptr);

@@ -10,13 +10,13 @@ class RoundFlange : public CalcTest {
 public:
     void price(const char* diameter, const char* quantity = "1")
     {
-        set({{"sEdit13", diameter}, {"sEdit14", quantity}});
-        press("sButton2");
+        set({{flanges::sEdit13, diameter}, {flanges::sEdit14, quantity}});
+        press(flanges::sButton2);
     }
     void material(int item)
     {
-        tick("sCheckBox9");
-        choose("sComboBox7", item);
+        tick(flanges::sCheckBox9);
+        choose(flanges::sComboBox7, item);
     }
 };
 
@@ -40,23 +40,23 @@ TEST_F(RoundFlange, WorkedRows)
 
     // A strip takes its own width whatever the width box says: S = 0,33 x 3,14 x 0,03 = 0,031086 m2.
     material(0);
-    tick("sCheckBox55");
-    set("sEdit596", QStringLiteral("50"));
+    tick(flanges::sCheckBox55);
+    set(flanges::sEdit596, QStringLiteral("50"));
     price("300");
-    EXPECT_FALSE(w().check(QStringLiteral("sCheckBox55")).checked());
-    EXPECT_FALSE(w().edit(QStringLiteral("sEdit596")).enabled());
+    EXPECT_FALSE(flanges::sCheckBox55.in(w()).checked());
+    EXPECT_FALSE(flanges::sEdit596.in(w()).enabled());
     EXPECT_EQ(columns1to32(grid(), 3), "Фланец круглый|Ф300||Полоса 30х4|4|1|шт.|||||0,031|0,031|0,037|149|149||149|149|"
                                        "124,17|124,17|71,62|40|4793,15|2,08|0,001|0,995|1,194|0,995|1120|10036|00010993");
 
     // A sheet of the user's width: H 50 shows in column 8.
     material(2);
-    tick("sCheckBox55");
-    set("sEdit596", QStringLiteral("50"));
+    tick(flanges::sCheckBox55);
+    set(flanges::sEdit596, QStringLiteral("50"));
     price("200");
     EXPECT_EQ(cell(col::Length, 4), QStringLiteral("H=50"));
     EXPECT_EQ(cell(66, 4), QStringLiteral("-1"));
     EXPECT_EQ(cell(67, 4), QStringLiteral("50"));
-    EXPECT_EQ(focused, QStringLiteral("sEdit13"));
+    EXPECT_EQ(focused, flanges::sEdit13.str());
     EXPECT_EQ(messages(), "");
 }
 
@@ -92,8 +92,8 @@ TEST_F(RoundFlange, DefaultMaterialByDiameter)
 
 TEST_F(RoundFlange, ChosenMaterials)
 {
-    purchaseRows(w().grid(QStringLiteral("TabMatSt")), {{"5", "65", "50013691"}});
-    purchaseRows(w().grid(QStringLiteral("TabMatNer")), {{"1,2", "210", "12000739"}});
+    purchaseRows(set::TabMatSt.in(w()), {{"5", "65", "50013691"}});
+    purchaseRows(set::TabMatNer.in(w()), {{"1,2", "210", "12000739"}});
     struct Case {
         int item;
         const char* text;
@@ -161,11 +161,11 @@ TEST_F(RoundFlange, LimitsOfAChosenMaterial)
     }
     // No limit is tested with N12 checked, nor for the default material.
     ui.clearMessages();
-    menu("N12", true);
+    menu(set::N12, true);
     material(13);
     price("5000");
-    menu("N12", false);
-    tick("sCheckBox9", false);
+    menu(set::N12, false);
+    tick(flanges::sCheckBox9, false);
     price("50");
     EXPECT_EQ(messages(), "");
 }
@@ -174,20 +174,20 @@ TEST_F(RoundFlange, MissingInputsAndDiscounts)
 {
     price("");
     material(2);
-    tick("sCheckBox55");
-    set("sEdit596", QString());
+    tick(flanges::sCheckBox55);
+    set(flanges::sEdit596, QString());
     price("200");
     EXPECT_EQ(messages(), "information: Не все данные.\ninformation: Не все данные.");
     EXPECT_EQ(grid().rowCount(), 2);
 
-    tick("sCheckBox9", false);
+    tick(flanges::sCheckBox9, false);
     for (const char* discount : {"", "0"}) {
-        set("sEdit17", QString::fromUtf8(discount));
+        set(flanges::sEdit17, QString::fromUtf8(discount));
         price("200", "2");
         EXPECT_EQ(cell(col::DiscountedUnit, lastRow()), QStringLiteral("78"));
         EXPECT_EQ(cell(col::DiscountedTotal, lastRow()), QStringLiteral("156"));
     }
-    set("sEdit17", QStringLiteral("10"));
+    set(flanges::sEdit17, QStringLiteral("10"));
     price("200", "2");
     EXPECT_EQ(cell(col::DiscountedUnit, lastRow()), QStringLiteral("70,20"));
     // Quantity and discount stay out of the article code.
@@ -196,15 +196,15 @@ TEST_F(RoundFlange, MissingInputsAndDiscounts)
 
 TEST_F(RoundFlange, RetailAndLabourInThePrice)
 {
-    menu("N15", true);  // retail 1,5: round(78,26) x 1,5 = 117
-    tick("sCheckBox7");  // + labour 14
+    menu(set::N15, true);  // retail 1,5: round(78,26) x 1,5 = 117
+    tick(set::sCheckBox7);  // + labour 14
     price("200");
     EXPECT_EQ(cell(col::UnitPrice, 1), QStringLiteral("131"));
 }
 
 TEST_F(RoundFlange, NormalRunHidesTheManualThicknessBox)
 {
-    auto& zinc = w().check(QStringLiteral("CheckBox55"));
+    auto& zinc = set::CheckBox55.in(w());
     zinc.setVisible(true);
     price("200");
     EXPECT_FALSE(zinc.visible());

@@ -15,99 +15,100 @@ TEST_F(Tabs, ReachedFromTheProductTree)
         forms::TreeNode* node = tree.find(QString::fromUtf8(path));
         ASSERT_NE(node, nullptr) << path;
         tree.select(node);
-        EXPECT_EQ(w().pageControl(QStringLiteral("PageControl1")).activePage()->name(), QLatin1String(page));
+        EXPECT_EQ(w().pageControl(QStringLiteral("PageControl1")).activePage()->name(), nameOf(page));
     }
 }
 
 TEST_F(Tabs, ListsAndDefaults)
 {
-    const auto& round = w().combo(QStringLiteral("sComboBox7"));
+    const auto& round = flanges::sComboBox7.in(w());
     EXPECT_EQ(round.items().size(), 17);
     EXPECT_EQ(round.text(), QStringLiteral("Полоса 30х4"));
     EXPECT_FALSE(round.enabled());
-    EXPECT_EQ(w().edit(QStringLiteral("sEdit13")).text(), QStringLiteral("315"));
-    EXPECT_EQ(w().edit(QStringLiteral("sEdit596")).text(), QStringLiteral("30"));
-    EXPECT_FALSE(w().edit(QStringLiteral("sEdit596")).enabled());
-    const auto& rect = w().combo(QStringLiteral("sComboBox302"));
+    EXPECT_EQ(flanges::sEdit13.in(w()).text(), QStringLiteral("315"));
+    EXPECT_EQ(flanges::sEdit596.in(w()).text(), QStringLiteral("30"));
+    EXPECT_FALSE(flanges::sEdit596.in(w()).enabled());
+    const auto& rect = flanges::sComboBox302.in(w());
     EXPECT_EQ(rect.items().size(), 12);
     EXPECT_EQ(rect.text(), QStringLiteral("По умолчанию"));
-    EXPECT_EQ(w().edit(QStringLiteral("sEdit597")).text(), QStringLiteral("25"));
-    const auto& kind = w().combo(QStringLiteral("sComboBox84"));
+    EXPECT_EQ(flanges::sEdit597.in(w()).text(), QStringLiteral("25"));
+    const auto& kind = flanges::sComboBox84.in(w());
     EXPECT_EQ(kind.items(), QStringList({QStringLiteral("Оцин.  №20"), QStringLiteral("Оцин.  №30"), QStringLiteral("Нерж. №20")}));
     EXPECT_FALSE(kind.enabled());
-    for (const char* hiddenLabel : {"sLabel365", "sLabel1373", "TolUVoz", "FlanTag"}) {
-        EXPECT_FALSE(w().label(QLatin1String(hiddenLabel)).visible()) << hiddenLabel;
+    for (const QString& hiddenLabel :
+         {flanges::sLabel365.str(), QStringLiteral("sLabel1373"), QStringLiteral("TolUVoz"), QStringLiteral("FlanTag")}) {
+        EXPECT_FALSE(w().label(hiddenLabel).visible()) << hiddenLabel.toStdString();
     }
 }
 
 TEST_F(Tabs, CheckBoxesEnableTheirInputs)
 {
-    const std::tuple<const char*, const char*> pairs[] = {
-        {"sCheckBox9", "sComboBox7"}, {"sCheckBox55", "sEdit596"}, {"sCheckBox56", "sEdit597"}, {"sCheckBox135", "sComboBox84"}};
+    const std::tuple<calc::BoxName, AnyControl> pairs[] = {
+        {flanges::sCheckBox9, flanges::sComboBox7}, {flanges::sCheckBox55, flanges::sEdit596}, {flanges::sCheckBox56, flanges::sEdit597}, {flanges::sCheckBox135, flanges::sComboBox84}};
     for (const auto& [box, input] : pairs) {
         tick(box);
-        EXPECT_TRUE(w().control(QLatin1String(input)).enabled()) << box;
+        EXPECT_TRUE(w().control(nameOf(input)).enabled()) << box;
         tick(box, false);
-        EXPECT_FALSE(w().control(QLatin1String(input)).enabled()) << box;
+        EXPECT_FALSE(w().control(nameOf(input)).enabled()) << box;
     }
 }
 
 TEST_F(Tabs, Keys)
 {
-    const auto type = [this](const char* edit, QChar c) { w().edit(QLatin1String(edit)).typeChar(c); };
-    const auto text = [this](const char* edit) { return w().edit(QLatin1String(edit)).text().toStdString(); };
+    const auto type = [this](calc::EditName edit, QChar c) { w().edit(nameOf(edit)).typeChar(c); };
+    const auto text = [this](calc::EditName edit) { return w().edit(nameOf(edit)).text().toStdString(); };
     const QChar enter{13};
 
-    set("sEdit13", QString());
-    type("sEdit13", u'0');  // no leading zero
-    type("sEdit13", u'a');
-    type("sEdit13", enter);  // empty: stays
-    EXPECT_EQ(focused, QStringLiteral("sEdit13"));
-    type("sEdit13", u'2');
-    type("sEdit13", u'0');
-    EXPECT_EQ(text("sEdit13"), "20");
-    type("sEdit13", enter);
-    EXPECT_EQ(focused, QStringLiteral("sEdit14"));
+    set(flanges::sEdit13, QString());
+    type(flanges::sEdit13, u'0');  // no leading zero
+    type(flanges::sEdit13, u'a');
+    type(flanges::sEdit13, enter);  // empty: stays
+    EXPECT_EQ(focused, flanges::sEdit13.str());
+    type(flanges::sEdit13, u'2');
+    type(flanges::sEdit13, u'0');
+    EXPECT_EQ(text(flanges::sEdit13), "20");
+    type(flanges::sEdit13, enter);
+    EXPECT_EQ(focused, flanges::sEdit14.str());
 
-    set("sEdit14", QString());
-    type("sEdit14", u'0');  // an empty quantity becomes one piece, not ten
-    EXPECT_EQ(text("sEdit14"), "1");
-    type("sEdit14", enter);  // the width and the material are disabled: on to the discount
-    EXPECT_EQ(focused, QStringLiteral("sEdit17"));
-    tick("sCheckBox9");
-    type("sEdit14", enter);
-    EXPECT_EQ(focused, QStringLiteral("sComboBox7"));
+    set(flanges::sEdit14, QString());
+    type(flanges::sEdit14, u'0');  // an empty quantity becomes one piece, not ten
+    EXPECT_EQ(text(flanges::sEdit14), "1");
+    type(flanges::sEdit14, enter);  // the width and the material are disabled: on to the discount
+    EXPECT_EQ(focused, flanges::sEdit17.str());
+    tick(flanges::sCheckBox9);
+    type(flanges::sEdit14, enter);
+    EXPECT_EQ(focused, flanges::sComboBox7.str());
 
-    type("sEdit17", u',');
-    type("sEdit17", u'-');
-    type("sEdit17", u'5');
-    EXPECT_EQ(text("sEdit17"), "-5");
-    type("sEdit17", enter);
-    EXPECT_EQ(focused, QStringLiteral("sButton2"));
+    type(flanges::sEdit17, u',');
+    type(flanges::sEdit17, u'-');
+    type(flanges::sEdit17, u'5');
+    EXPECT_EQ(text(flanges::sEdit17), "-5");
+    type(flanges::sEdit17, enter);
+    EXPECT_EQ(focused, flanges::sButton2.str());
 
-    auto& material = w().combo(QStringLiteral("sComboBox7"));
+    auto& material = flanges::sComboBox7.in(w());
     EXPECT_FALSE(material.onKeyPress(u'a').has_value());
     material.onKeyPress(enter);
-    EXPECT_EQ(focused, QStringLiteral("sEdit17"));
+    EXPECT_EQ(focused, flanges::sEdit17.str());
 
-    set("sEdit525", QString());
-    type("sEdit525", u'0');  // the sides of the rectangular flange take any digit
-    EXPECT_EQ(text("sEdit525"), "0");
-    type("sEdit526", enter);  // the width is disabled: on to the quantity
-    EXPECT_EQ(focused, QStringLiteral("sEdit528"));
+    set(flanges::sEdit525, QString());
+    type(flanges::sEdit525, u'0');  // the sides of the rectangular flange take any digit
+    EXPECT_EQ(text(flanges::sEdit525), "0");
+    type(flanges::sEdit526, enter);  // the width is disabled: on to the quantity
+    EXPECT_EQ(focused, flanges::sEdit528.str());
 
-    type("sEdit90", enter);
-    EXPECT_EQ(focused, QStringLiteral("sEdit91"));
-    tick("sCheckBox135");
-    type("sEdit90", enter);
-    EXPECT_EQ(focused, QStringLiteral("sComboBox84"));
-    auto& kind = w().combo(QStringLiteral("sComboBox84"));
+    type(flanges::sEdit90, enter);
+    EXPECT_EQ(focused, flanges::sEdit91.str());
+    tick(flanges::sCheckBox135);
+    type(flanges::sEdit90, enter);
+    EXPECT_EQ(focused, flanges::sComboBox84.str());
+    auto& kind = flanges::sComboBox84.in(w());
     kind.setItemIndex(-1);
     kind.onKeyPress(enter);  // no text: stays
-    EXPECT_EQ(focused, QStringLiteral("sComboBox84"));
+    EXPECT_EQ(focused, flanges::sComboBox84.str());
     kind.setItemIndex(1);
     kind.onKeyPress(enter);
-    EXPECT_EQ(focused, QStringLiteral("sEdit91"));
+    EXPECT_EQ(focused, flanges::sEdit91.str());
 }
 
 // Each snapshot names controls of its tab of the kind its columns hold, and marks the quantity and

@@ -10,16 +10,16 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"sEdit30", "400"},       {"sEdit36", "50"},         {"LabeledEdit193", "20"}, {"l055", "100"},
-             {"LabeledEdit124", "100"}, {"LabeledEdit125", "10"}, {"LabeledEdit171", "12"}, {"sEdit67", "100"}});
+        set({{set::sEdit30, "400"},       {set::sEdit36, "50"},         {set::LabeledEdit193, "20"}, {set::l055, "100"},
+             {set::LabeledEdit124, "100"}, {set::LabeledEdit125, "10"}, {set::LabeledEdit171, "12"}, {set::sEdit67, "100"}});
         w().coefficients.WasteRectFitting = 1;
     }
     void price(const char* a, const char* b, const char* length, int connection = 1, int material = 0)
     {
-        set({{"sEdit281", a}, {"sEdit282", b}, {"sEdit286", length}});
-        choose("sComboBox217", connection);
-        choose("sComboBox216", material);
-        press("sButton43");
+        set({{grilles::sEdit281, a}, {grilles::sEdit282, b}, {grilles::sEdit286, length}});
+        choose(grilles::sComboBox217, connection);
+        choose(grilles::sComboBox216, material);
+        press(grilles::sButton43);
     }
 };
 
@@ -28,12 +28,12 @@ TEST_F(AdjustableGrille, WithoutSpigot)
     // L 0: no connection whatever the list shows; S1 = 2 x 0,18 x 0,18 = 0,0648 m2; price
     // round(0,0648 x 400 + 50) = 76; labour round(0,0648 x 250) = 16.
     price("100", "100", "0", 0);
-    EXPECT_EQ(w().combo(u"sComboBox217"_s).itemIndex(), 1);
+    EXPECT_EQ(grilles::sComboBox217.in(w()).itemIndex(), 1);
     EXPECT_EQ(columns1to32(grid(), 1), "Регулируемая решетка |100x100||Оцин.|0,5|1|шт.||0,00|0|0,00|0,065|0,065|0,065|76|"
                                        "76||76|76|63,33|63,33|25,43|16|1172,84|2,99|0,001|0,254|0,254|0,254|1002|10056|00002075");
     EXPECT_EQ(filled(grid(), 1, 55, 68), "55=100 56=100 57=1 58=0 60=0 62=0 65=0 66=1");
     EXPECT_EQ(cell(col::Picture, 1), u"reshreg.jpg"_s);
-    EXPECT_EQ(focused, u"sEdit281"_s);
+    EXPECT_EQ(focused, grilles::sEdit281.str());
 }
 
 TEST_F(AdjustableGrille, SpigotConnections)
@@ -58,8 +58,8 @@ TEST_F(AdjustableGrille, SpigotConnections)
     EXPECT_EQ(w().label(u"TolUVoz"_s).tag(), 0);
 
     // Black steel 1 mm counts the grid's work price twice with a spigot, once without.
-    gridPrice(w().grid(u"TabStStFas"_s), "1", 1, "100");
-    gridPrice(w().grid(u"TabStStFas"_s), "1", 2, "30");
+    gridPrice(set::TabStStFas.in(w()), "1", 1, "100");
+    gridPrice(set::TabStStFas.in(w()), "1", 2, "30");
     price("100", "100", "0", 1, 6);
     price("100", "100", "100", 1, 6);
     // round(0,0648 x 190 + 30) = 42; round(0,1048 x 190 + 60) = 80.
@@ -87,7 +87,7 @@ TEST_F(AdjustableGrille, Limits)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        menu("N12", c.limitsOff);
+        menu(set::N12, c.limitsOff);
         const int rows = grid().rowCount();
         price(c.a, "100", c.length);
         EXPECT_EQ(messages(), c.message) << c.a << " " << c.length;
@@ -95,10 +95,10 @@ TEST_F(AdjustableGrille, Limits)
     }
     // The stainless item unticks the manual thickness even when the limit stops the run.
     ui.clearMessages();
-    menu("N12", false);
+    menu(set::N12, false);
     calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).setTag(1);
-    tick("CheckBox55");
+    tick(set::CheckBox55);
     price("99", "100", "0", 1, 12);
-    EXPECT_FALSE(w().check(u"CheckBox55"_s).checked());
+    EXPECT_FALSE(set::CheckBox55.in(w()).checked());
     EXPECT_EQ(messages(), "information: Минимальный размер A,B 100 мм.");
 }

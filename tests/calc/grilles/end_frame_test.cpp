@@ -9,6 +9,7 @@ namespace col = estimate::col;
 namespace {
 
 constexpr calc::EditName TestSize{u"TestSize"}, TestQuantity{u"TestQuantity"};
+constexpr calc::ButtonName TestDuct{u"TestDuct"};
 
 // A round duct of the tests' own with an end frame on one end, run as the round ducts run it: the
 // frame 40 mm narrower inside than the duct, the duct's quantity, material and discount.
@@ -45,13 +46,13 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit118", "400"}, {"LabeledEdit159", "30"}, {"l055", "100"}, {"sEdit98", "1,5"}});
+        set({{set::LabeledEdit118, "400"}, {set::LabeledEdit159, "30"}, {set::l055, "100"}, {set::sEdit98, "1,5"}});
         for (const char* t : {"1", "2", "0,8"}) {
-            gridPrice(w().grid(u"PlazmaRez"_s), t, 1, "10");
-            gridPrice(w().grid(u"PlazmaRez"_s), t, 2, "15");
-            gridPrice(w().grid(u"RoboSvar"_s), t, 1, "20");
-            gridPrice(w().grid(u"TabStStFas"_s), t, 1, "500");
-            gridPrice(w().grid(u"TabStStFas"_s), t, 2, "40");
+            gridPrice(set::PlazmaRez.in(w()), t, 1, "10");
+            gridPrice(set::PlazmaRez.in(w()), t, 2, "15");
+            gridPrice(set::RoboSvar.in(w()), t, 1, "20");
+            gridPrice(set::TabStStFas.in(w()), t, 1, "500");
+            gridPrice(set::TabStStFas.in(w()), t, 2, "40");
         }
         w().coefficients.WasteRoundFitting = 1;
         auto& page = w().tabSheet(u"TabSheet2"_s);
@@ -62,9 +63,9 @@ public:
     }
     void price(const char* d, const char* hole, int material = 0)
     {
-        set({{"sEdit107", d}, {"sEdit110", hole}});
-        choose("sComboBox92", material);
-        press("sButton15");
+        set({{grilles::sEdit107, d}, {grilles::sEdit110, hole}});
+        choose(grilles::sComboBox92, material);
+        press(grilles::sButton15);
     }
 };
 
@@ -80,15 +81,15 @@ TEST_F(EndFrame, WorkedRow)
     EXPECT_EQ(cell(col::Picture, 1), u"torzobram.jpg"_s);
 
     // The user's collar of 100 mm: S = 3,2 x (0,0064 + 0,016) = 0,07168; the box is unticked after.
-    tick("sCheckBox4");
-    EXPECT_TRUE(w().edit(u"sEdit189"_s).enabled());
-    choose("sComboBox209", 0);
+    tick(grilles::sCheckBox4);
+    EXPECT_TRUE(grilles::sEdit189.in(w()).enabled());
+    choose(grilles::sComboBox209, 0);
     price("160", "100");
     EXPECT_EQ(cell(col::AreaOne, 2), u"0,072"_s);
     EXPECT_EQ(cell(col::Length, 2), u"100"_s);
     EXPECT_EQ(cell(col::Name, 2), u"Торцевое обрамление зв."_s);
-    EXPECT_FALSE(w().check(u"sCheckBox4"_s).checked());
-    EXPECT_FALSE(w().edit(u"sEdit189"_s).enabled());
+    EXPECT_FALSE(grilles::sCheckBox4.in(w()).checked());
+    EXPECT_FALSE(grilles::sEdit189.in(w()).enabled());
 
     // Black steel 1 mm is welded: round(0,0512 x 500 + 40 + 3,14 x 10 x 0,1 + 0,06 x 20 + 3,14 x 0,16
     // x 20) = round(25,6 + 40 + 3,14 + 1,2 + 10,048) = 80; it is thin and so takes the star.
@@ -109,8 +110,8 @@ TEST_F(EndFrame, WorkedRow)
 // Stainless is cut at the stainless column of the cutting grid: 0,5 mm at the "1" row, 15 a metre.
 TEST_F(EndFrame, StainlessCuttingColumn)
 {
-    gridPrice(w().grid(u"TabStNerFas"_s), "0,5", 1, "500");
-    gridPrice(w().grid(u"TabStNerFas"_s), "0,5", 2, "40");
+    gridPrice(set::TabStNerFas.in(w()), "0,5", 1, "500");
+    gridPrice(set::TabStNerFas.in(w()), "0,5", 2, "40");
     w().coefficients.StainlessWorkCoef = 1;
     // round(0,0512 x 500 + 40 + 3,14 x 15 x 0,1) = round(70,31) = 70 (the black-steel column gives 69).
     price("160", "100", 9);
@@ -139,15 +140,15 @@ TEST_F(EndFrame, Limits)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        menu("N12", c.limitsOff);
+        menu(set::N12, c.limitsOff);
         const int rows = grid().rowCount();
         price(c.d, c.hole, c.material);
         EXPECT_EQ(messages(), c.message) << c.d << " " << c.hole;
         EXPECT_EQ(grid().rowCount(), rows + (*c.message ? 0 : 1));
     }
     ui.clearMessages();
-    set("sEdit110", QString());
-    press("sButton15");
+    set(grilles::sEdit110, QString());
+    press(grilles::sButton15);
     EXPECT_EQ(messages(), "information: Введены не все данные!");
 }
 
@@ -155,9 +156,9 @@ TEST_F(EndFrame, ForACaller)
 {
     // The duct 315 x 2 pieces takes a hidden end frame Ф315 / Ф275 row, complete with its own snapshot
     // and article, whose labour stays in its price while the labour is in the price.
-    tick("sCheckBox7");
-    tick("sCheckBox4");
-    press("TestDuct");
+    tick(set::sCheckBox7);
+    tick(grilles::sCheckBox4);
+    press(TestDuct);
     ASSERT_EQ(grid().rowCount(), 4);
     EXPECT_EQ(grid().rowHeight(1), 0);
     EXPECT_EQ(cell(col::ProductType, 1), u"10044"_s);
@@ -173,10 +174,10 @@ TEST_F(EndFrame, ForACaller)
     EXPECT_EQ(messages(), "");
 
     // Edit mode replaces the group in place: the old frame row goes, the new one stands above the duct.
-    set("TestSize", u"200"_s);
-    menu("N41", true);
+    set(TestSize, u"200"_s);
+    menu(set::N41, true);
     w().selectedRow = 2;
-    press("TestDuct");
+    press(TestDuct);
     ASSERT_EQ(grid().rowCount(), 4);
     EXPECT_EQ(cell(col::Size1, 1), u"Ф200"_s);
     EXPECT_EQ(grid().rowHeight(1), 0);

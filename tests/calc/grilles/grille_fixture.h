@@ -7,7 +7,7 @@
 inline void gridPrice(forms::StringGrid& grid, const char* thickness, int column, const char* value)
 {
     for (int r = 1; r < grid.rowCount(); ++r) {
-        if (grid.cell(0, r) == QLatin1String(thickness)) {
+        if (grid.cell(0, r) == nameOf(thickness)) {
             grid.setCell(column, r, QString::fromUtf8(value));
             return;
         }

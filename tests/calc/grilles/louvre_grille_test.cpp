@@ -12,22 +12,22 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"sEdit30", "400"},        {"sEdit36", "50"},         {"LabeledEdit112", "300"}, {"LabeledEdit193", "20"},
-             {"l055", "100"},           {"LabeledEdit124", "100"}, {"LabeledEdit154", "120"}, {"LabeledEdit125", "10"},
-             {"LabeledEdit171", "12"},  {"LabeledEdit155", "14"},  {"sEdit5", "200"},         {"sEdit7", "20"},
-             {"sEdit122", "25"},        {"sEdit67", "100"},        {"sEdit187", "200"},       {"sEdit39", "60"}});
+        set({{set::sEdit30, "400"},        {set::sEdit36, "50"},         {set::LabeledEdit112, "300"}, {set::LabeledEdit193, "20"},
+             {set::l055, "100"},           {set::LabeledEdit124, "100"}, {set::LabeledEdit154, "120"}, {set::LabeledEdit125, "10"},
+             {set::LabeledEdit171, "12"},  {set::LabeledEdit155, "14"},  {set::sEdit5, "200"},         {set::sEdit7, "20"},
+             {set::sEdit122, "25"},        {set::sEdit67, "100"},        {set::sEdit187, "200"},       {set::sEdit39, "60"}});
         w().coefficients.WasteRectFitting = 1;
     }
     void price(const char* a, const char* b, const char* quantity = "1")
     {
-        set({{"sEdit25", a}, {"sEdit26", b}, {"sEdit28", quantity}});
-        press("sButton5");
+        set({{grilles::sEdit25, a}, {grilles::sEdit26, b}, {grilles::sEdit28, quantity}});
+        press(grilles::sButton5);
     }
     void spigot(const char* length, int connection)
     {
-        tick("sCheckBox48");
-        set("sEdit27", QString::fromUtf8(length));
-        choose("sComboBox48", connection);
+        tick(grilles::sCheckBox48);
+        set(grilles::sEdit27, QString::fromUtf8(length));
+        choose(grilles::sComboBox48, connection);
     }
 };
 
@@ -42,7 +42,7 @@ TEST_F(LouvreGrille, PlainGrille)
     EXPECT_EQ(cell(col::Picture, 1), QStringLiteral("reshnosh.gif"));
     EXPECT_EQ(filled(grid(), 1, 55, 68), "55=100 56=100 57=100 58=1 59=0 61=1 62=0 63=0 65=0 68=0");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(QStringLiteral("10039S")));
-    EXPECT_EQ(focused, QStringLiteral("sEdit25"));
+    EXPECT_EQ(focused, grilles::sEdit25.str());
     EXPECT_EQ(messages(), "");
 }
 
@@ -66,7 +66,7 @@ TEST_F(LouvreGrille, RailsBySize)
     };
     int row = 0;
     for (const Case& c : cases) {
-        choose("sComboBox49", c.connection);
+        choose(grilles::sComboBox49, c.connection);
         price(c.a, c.b);
         ++row;
         EXPECT_EQ(cell(col::Name, row), u"Решетка жалюзийная "_s + QString::fromUtf8(c.label)) << c.a;
@@ -102,9 +102,9 @@ TEST_F(LouvreGrille, Limits)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        menu("N12", c.limitsOff);
-        tick("sCheckBox48", c.length != nullptr);
-        if (c.length) set("sEdit27", QString::fromUtf8(c.length));
+        menu(set::N12, c.limitsOff);
+        tick(grilles::sCheckBox48, c.length != nullptr);
+        if (c.length) set(grilles::sEdit27, QString::fromUtf8(c.length));
         const int rows = grid().rowCount();
         price(c.a, c.b);
         EXPECT_EQ(messages(), c.message) << c.a << " " << c.b;
@@ -112,7 +112,7 @@ TEST_F(LouvreGrille, Limits)
     }
     // Incomplete: an empty length with the spigot, the separator as the spigot's connection.
     ui.clearMessages();
-    menu("N12", false);
+    menu(set::N12, false);
     spigot("", 0);
     price("100", "100");
     spigot("100", 3);
@@ -141,14 +141,14 @@ TEST_F(LouvreGrille, SpigotWithAngleFlange)
     EXPECT_EQ(cell(col::UnitPrice, 2), QString::number(95 + flange));
 
     // The same in stainless 0,5 mm pays the welding 2 x 0,2 x 200 = 80 a piece.
-    auto& prices = w().grid(QStringLiteral("TabStNerFas"));
+    auto& prices = set::TabStNerFas.in(w());
     int r = 1;
     while (r < prices.rowCount() && prices.cell(0, r) != QStringLiteral("0,5")) ++r;
     ASSERT_LT(r, prices.rowCount());
     prices.setCell(1, r, QStringLiteral("300"));
     prices.setCell(2, r, QStringLiteral("20"));
     w().coefficients.StainlessWorkCoef = 1;
-    choose("sComboBox47", 10);
+    choose(grilles::sComboBox47, 10);
     price("100", "100");
     const int main = lastRow();
     // round(0,0256 x 570 + 60 + 0,048 x 300 + 20 + 80) = 189.
@@ -159,28 +159,28 @@ TEST_F(LouvreGrille, SpigotWithAngleFlange)
 TEST_F(LouvreGrille, ArticleLeavesOutQuantityAndDiscount)
 {
     price("200", "100");
-    set("sEdit29", QStringLiteral("10"));
+    set(grilles::sEdit29, QStringLiteral("10"));
     price("200", "100", "3");
     EXPECT_EQ(cell(col::Article, 1), cell(col::Article, 2));
     EXPECT_EQ(cell(col::DiscountedUnit, 2), util::fixedText(cell(col::UnitPrice, 2).toDouble() * 0.9, 8, 2));
-    set("sEdit29", QString());
-    choose("sComboBox47", 2);
+    set(grilles::sEdit29, QString());
+    choose(grilles::sComboBox47, 2);
     price("200", "100");
     EXPECT_NE(cell(col::Article, 1), cell(col::Article, 3));
 }
 
 TEST_F(LouvreGrille, SpigotBoxAndPicture)
 {
-    auto& image = w().image(QStringLiteral("Image59"));
-    tick("sCheckBox48");
-    EXPECT_TRUE(w().edit(QStringLiteral("sEdit27")).enabled());
-    EXPECT_TRUE(w().combo(QStringLiteral("sComboBox48")).enabled());
-    EXPECT_FALSE(w().combo(QStringLiteral("sComboBox49")).enabled());
+    auto& image = grilles::Image59.in(w());
+    tick(grilles::sCheckBox48);
+    EXPECT_TRUE(grilles::sEdit27.in(w()).enabled());
+    EXPECT_TRUE(grilles::sComboBox48.in(w()).enabled());
+    EXPECT_FALSE(grilles::sComboBox49.in(w()).enabled());
     EXPECT_TRUE(image.pictureFile().endsWith(QStringLiteral("nopic2.gif")) || image.pictureFile().endsWith(QStringLiteral("patrsh.gif")))
         << image.pictureFile().toStdString();
-    choose("sComboBox48", 1);
+    choose(grilles::sComboBox48, 1);
     EXPECT_TRUE(image.pictureFile().contains(QStringLiteral("nosh")) || image.pictureFile().endsWith(QStringLiteral("nopic2.gif")));
-    tick("sCheckBox48", false);
-    EXPECT_FALSE(w().edit(QStringLiteral("sEdit27")).enabled());
-    EXPECT_TRUE(w().combo(QStringLiteral("sComboBox49")).enabled());
+    tick(grilles::sCheckBox48, false);
+    EXPECT_FALSE(grilles::sEdit27.in(w()).enabled());
+    EXPECT_TRUE(grilles::sComboBox49.in(w()).enabled());
 }

@@ -9,16 +9,16 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit118", "400"}, {"sEdit36", "50"}, {"l055", "100"}, {"sEdit68", "20"}, {"sEdit69", "8"},
-             {"sEdit72", "150"}});
+        set({{set::LabeledEdit118, "400"}, {set::sEdit36, "50"}, {set::l055, "100"}, {set::sEdit68, "20"}, {set::sEdit69, "8"},
+             {set::sEdit72, "150"}});
         w().coefficients.WasteRoundFitting = 1;
     }
     void price(const char* d, int material = 0, int connection = 1, const char* quantity = "1")
     {
-        set({{"sEdit92", d}, {"sEdit93", quantity}});
-        choose("sComboBox85", material);
-        choose("sComboBox170", connection);
-        press("sButton14");
+        set({{grilles::sEdit92, d}, {grilles::sEdit93, quantity}});
+        choose(grilles::sComboBox85, material);
+        choose(grilles::sComboBox170, connection);
+        press(grilles::sButton14);
     }
 };
 
@@ -39,7 +39,7 @@ TEST_F(RoundGrille, WorkedRow)
 TEST_F(RoundGrille, RubberSeal)
 {
     // Black steel 2,5 mm is thin: a seal row for 2 pieces of D 200, 1256 mm, round(20 x 0,628) = 13 a piece.
-    gridPrice(w().grid(u"TabStStFas"_s), "2,5", 1, "100");
+    gridPrice(set::TabStStFas.in(w()), "2,5", 1, "100");
     price("200", 8, 2, "2");
     ASSERT_EQ(grid().rowCount(), 4);
     EXPECT_EQ(grid().rowHeight(1), 0);
@@ -59,8 +59,8 @@ TEST_F(RoundGrille, RubberSeal)
 // seal's undiscounted price in its own.
 TEST_F(RoundGrille, RubberSealDiscount)
 {
-    gridPrice(w().grid(u"TabStStFas"_s), "2,5", 1, "100");
-    set("sEdit94", u"10"_s);
+    gridPrice(set::TabStStFas.in(w()), "2,5", 1, "100");
+    set(grilles::sEdit94, u"10"_s);
     price("200", 8, 2, "2");
     ASSERT_EQ(grid().rowCount(), 4);
     EXPECT_EQ(cell(col::UnitPrice, 1), u"13"_s);
@@ -72,7 +72,7 @@ TEST_F(RoundGrille, RubberSealDiscount)
 // Below 98 mm the work is multiplied by `sEdit98`; at 98 mm it is not.
 TEST_F(RoundGrille, SmallDiameterWorkBound)
 {
-    set("sEdit98", u"2"_s);
+    set(set::sEdit98, u"2"_s);
     // D 97: S = 0,02644194, round(S x 400 + 50 x 2) = 111; D 98: S = 0,02679127, round(S x 400 + 50) = 61.
     price("97");
     price("98");
@@ -98,14 +98,14 @@ TEST_F(RoundGrille, Limits)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        menu("N12", c.limitsOff);
+        menu(set::N12, c.limitsOff);
         const int rows = grid().rowCount();
         price(c.d, c.material);
         EXPECT_EQ(messages(), c.message) << c.d;
         EXPECT_EQ(grid().rowCount(), rows + (*c.message ? 0 : 1));
     }
     ui.clearMessages();
-    set("sEdit93", QString());
-    press("sButton14");
+    set(grilles::sEdit93, QString());
+    press(grilles::sButton14);
     EXPECT_EQ(messages(), "information: Не все данные.");
 }

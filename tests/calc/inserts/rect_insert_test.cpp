@@ -10,17 +10,17 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"st150", "200"},          {"st240", "300"},          {"gib150", "100"},         {"gib240", "150"},
-             {"strab", "50"},           {"LabeledEdit124", "100"}, {"LabeledEdit154", "120"}, {"LabeledEdit125", "10"},
-             {"LabeledEdit171", "12"},  {"LabeledEdit155", "14"},  {"sEdit5", "200"},         {"sEdit7", "20"},
-             {"sEdit122", "25"}});
+        set({{set::st150, "200"},          {set::st240, "300"},          {set::gib150, "100"},         {set::gib240, "150"},
+             {set::strab, "50"},           {set::LabeledEdit124, "100"}, {set::LabeledEdit154, "120"}, {set::LabeledEdit125, "10"},
+             {set::LabeledEdit171, "12"},  {set::LabeledEdit155, "14"},  {set::sEdit5, "200"},         {set::sEdit7, "20"},
+             {set::sEdit122, "25"}});
     }
     void price(const char* a, const char* b, int end1 = 0, int end2 = 0, const char* quantity = "1")
     {
-        set({{"sEdit1", a}, {"sEdit2", b}, {"sEdit3", quantity}});
-        choose("sComboBox50", end1);
-        choose("sComboBox51", end2);
-        press("sButton1");
+        set({{inserts::sEdit1, a}, {inserts::sEdit2, b}, {inserts::sEdit3, quantity}});
+        choose(inserts::sComboBox50, end1);
+        choose(inserts::sComboBox51, end2);
+        press(inserts::sButton1);
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(RectInsert, WorkedRow)
     EXPECT_EQ(filled(grid(), 1, 55, 68), "55=100 56=100 57=1 58=0 59=0 60=0 62=0 63=0 64=0 66=0");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10035S"_s));
     EXPECT_EQ(cell(col::Picture, 1), u"vstavkapr.jpg"_s);
-    EXPECT_EQ(focused, u"sEdit1"_s);
+    EXPECT_EQ(focused, inserts::sEdit1.str());
 }
 
 TEST_F(RectInsert, RailColumns)
@@ -103,7 +103,7 @@ TEST_F(RectInsert, WidthAndLimits)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        menu("N12", c.limitsOff);
+        menu(set::N12, c.limitsOff);
         const int rows = grid().rowCount();
         price(c.a, c.b);
         EXPECT_EQ(messages(), c.message) << c.a;
@@ -111,7 +111,7 @@ TEST_F(RectInsert, WidthAndLimits)
     }
     // A quantity of 0 (only a restored row can hold one) is refused rather than divided by.
     ui.clearMessages();
-    menu("N12", false);
+    menu(set::N12, false);
     const int rows = grid().rowCount();
     price("100", "100", 0, 0, "0");
     EXPECT_EQ(messages(), "information: Количество должно быть не меньше 1.");

@@ -9,14 +9,14 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"st150", "200"}, {"st240", "300"}, {"gib150", "100"}, {"gib240", "150"}, {"strab", "50"}, {"sEdit188", "10"}});
+        set({{set::st150, "200"}, {set::st240, "300"}, {set::gib150, "100"}, {set::gib240, "150"}, {set::strab, "50"}, {set::sEdit188, "10"}});
     }
     void price(const char* d, const char* quantity = "1", int end1 = 0, int end2 = 0)
     {
-        set({{"sEdit18", d}, {"sEdit19", quantity}});
-        choose("sComboBox11", end1);
-        choose("sComboBox139", end2);
-        press("sButton3");
+        set({{inserts::sEdit18, d}, {inserts::sEdit19, quantity}});
+        choose(inserts::sComboBox11, end1);
+        choose(inserts::sComboBox139, end2);
+        press(inserts::sButton3);
     }
 };
 
@@ -30,8 +30,8 @@ TEST_F(RoundInsert, WorkedRow)
     EXPECT_EQ(filled(grid(), 1, 55, 68), "55=315 56=3 57=0 58=0 59=0 60=0 62=0 63=0 64=0 66=0");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10037S"_s));
     EXPECT_EQ(cell(col::Picture, 1), u"vstavkakr.jpg"_s);
-    EXPECT_FALSE(w().check(u"CheckBox55"_s).visible());
-    EXPECT_EQ(focused, u"sEdit18"_s);
+    EXPECT_FALSE(set::CheckBox55.in(w()).visible());
+    EXPECT_EQ(focused, inserts::sEdit18.str());
 }
 
 TEST_F(RoundInsert, WidthByDiameterOrChoice)
@@ -42,9 +42,9 @@ TEST_F(RoundInsert, WidthByDiameterOrChoice)
     price("700");
     EXPECT_EQ(cell(col::Size2, 2), u"H=240мм"_s);
     EXPECT_EQ(cell(col::MaterialCode, 2), u"00008375"_s);
-    tick("sCheckBox10");
-    EXPECT_TRUE(w().combo(u"sComboBox9"_s).enabled());
-    choose("sComboBox9", 1);
+    tick(inserts::sCheckBox10);
+    EXPECT_TRUE(inserts::sComboBox9.in(w()).enabled());
+    choose(inserts::sComboBox9, 1);
     price("200");
     EXPECT_EQ(cell(col::Size2, 3), u"H=240мм"_s);
     EXPECT_EQ(cell(58, 3), u"-1"_s);
@@ -78,7 +78,7 @@ TEST_F(RoundInsert, Ends)
 
     // Edit mode on the first insert: its two flange rows are replaced by one.
     const int rows = grid().rowCount();
-    menu("N41", true);
+    menu(set::N41, true);
     w().selectedRow = 3;
     price("400", "1", 4, 0);
     EXPECT_EQ(grid().rowCount(), rows - 1);
@@ -115,8 +115,8 @@ TEST_F(RoundInsert, Limits)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        menu("N12", c.limitsOff);
-        w().combo(u"sComboBox8"_s).setItemIndex(c.material);
+        menu(set::N12, c.limitsOff);
+        inserts::sComboBox8.in(w()).setItemIndex(c.material);
         const int rows = grid().rowCount();
         price(c.d, "1", c.end1, c.end2);
         EXPECT_EQ(messages(), c.message) << c.d;
@@ -125,8 +125,8 @@ TEST_F(RoundInsert, Limits)
         }
     }
     ui.clearMessages();
-    menu("N12", false);
-    set("sEdit19", QString());
-    press("sButton3");
+    menu(set::N12, false);
+    set(inserts::sEdit19, QString());
+    press(inserts::sButton3);
     EXPECT_EQ(messages(), "information: Не все данные.");
 }

@@ -10,24 +10,24 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit217", "100"}, {"LabeledEdit218", "100"}, {"LabeledEdit209", "200"}, {"LabeledEdit222", "150"},
-             {"LabeledEdit223", "250"}, {"g012", "300"},           {"g01", "500"}});
+        set({{set::LabeledEdit217, "100"}, {set::LabeledEdit218, "100"}, {set::LabeledEdit209, "200"}, {set::LabeledEdit222, "150"},
+             {set::LabeledEdit223, "250"}, {set::g012, "300"},           {set::g01, "500"}});
         w().coefficients.WasteSemiRigidDuct = 1.1;
         w().coefficients.WasteOvalDuct = 1.1;
     }
     void round(int diameter, const char* length, const char* quantity = "1", int material = 0)
     {
-        choose("ComboBox49", diameter);
-        set({{"LabeledEdit211", length}, {"sEdit357", quantity}});
-        choose("ComboBox50", material);
-        press("Button42");
+        choose(inserts::ComboBox49, diameter);
+        set({{inserts::LabeledEdit211, length}, {inserts::sEdit357, quantity}});
+        choose(inserts::ComboBox50, material);
+        press(inserts::Button42);
     }
     void oval(int size, const char* length, const char* quantity = "1", int material = 0)
     {
-        choose("ComboBox51", size);
-        set({{"LabeledEdit213", length}, {"sEdit358", quantity}});
-        choose("ComboBox52", material);
-        press("Button43");
+        choose(inserts::ComboBox51, size);
+        set({{inserts::LabeledEdit213, length}, {inserts::sEdit358, quantity}});
+        choose(inserts::ComboBox52, material);
+        press(inserts::Button43);
     }
 };
 
@@ -45,9 +45,9 @@ TEST_F(SemiRigid, RoundPrices)
                                        "41,67|83,34|343,59|50|99,52|0,29|0,051|0,947|1,041|0,947|1004|10033|00003518");
     EXPECT_EQ(filled(grid(), 3, 55, 68), "55=5 56=1 57=0 59=0 64=1000 65=2 66=0");
     EXPECT_TRUE(cell(col::Article, 3).startsWith(u"10033S"_s));
-    EXPECT_EQ(focused, u"ComboBox49"_s);
+    EXPECT_EQ(focused, inserts::ComboBox49.str());
     // Stainless: 0,1 mm and round(3,14 x 0,16 x 200) = 100; a length with a decimal comma is kept as typed.
-    tick("CheckBox55", false);
+    tick(set::CheckBox55, false);
     round(5, "1500,5", "1", 1);
     EXPECT_EQ(cell(col::UnitPrice, 4), u"150"_s);
     EXPECT_EQ(cell(col::Thickness, 4), u"0,1"_s);
@@ -75,7 +75,7 @@ TEST_F(SemiRigid, OvalPrices)
 
 TEST_F(SemiRigid, Refusals)
 {
-    menu("N12", true);
+    menu(set::N12, true);
     struct Case {
         bool isOval;
         int size;
@@ -107,7 +107,7 @@ TEST_F(SemiRigid, Refusals)
 
 TEST_F(SemiRigid, LengthKeys)
 {
-    auto& length = w().edit(u"LabeledEdit211"_s);
+    auto& length = inserts::LabeledEdit211.in(w());
     length.setText(u"15"_s);
     EXPECT_EQ(length.onKeyPress(u'.'), std::optional<QChar>(u','));
     length.setText(u"15,5"_s);

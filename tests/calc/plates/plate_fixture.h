@@ -15,27 +15,27 @@ public:
     {
         CalcTest::SetUp();
         copyPictures();
-        for (const char* g : {"TabMatOz", "TabMatNer", "TabMatSt"}) column(g, 1, "0");
-        for (const char* g : {"PlazmaRez", "RoboSvar"}) {
+        for (const auto g : {set::TabMatOz, set::TabMatNer, set::TabMatSt}) column(g, 1, "0");
+        for (const auto g : {set::PlazmaRez, set::RoboSvar}) {
             column(g, 1, "0");
             column(g, 2, "0");
         }
-        for (const char* g : {"LstOz", "LstNerg", "LstSt"}) column(g, 1, "0");
-        gridRow("TabMatOz", "0,5", {"", "100", "00002075"});
-        gridRow("PlazmaRez", "0,5", {"", "50", "0"});
-        gridRow("LstOz", "0,5", {"", "1250"});
-        gridRow("TabMatNer", "1", {"", "0", "10000739"});
-        gridRow("TabMatNer", "0,5", {"", "0", "05000739"});
-        gridRow("TabMatSt", "6", {"", "0", "60013691"});
-        gridRow("TabMatSt", "2,5", {"", "0", "5013691"});
+        for (const auto g : {set::LstOz, set::LstNerg, set::LstSt}) column(g, 1, "0");
+        gridRow(set::TabMatOz, "0,5", {"", "100", "00002075"});
+        gridRow(set::PlazmaRez, "0,5", {"", "50", "0"});
+        gridRow(set::LstOz, "0,5", {"", "1250"});
+        gridRow(set::TabMatNer, "1", {"", "0", "10000739"});
+        gridRow(set::TabMatNer, "0,5", {"", "0", "05000739"});
+        gridRow(set::TabMatSt, "6", {"", "0", "60013691"});
+        gridRow(set::TabMatSt, "2,5", {"", "0", "5013691"});
         w().coefficients.WasteRoundFitting = 1.2;
         w().coefficients.WasteRectFitting = 1.5;
     }
 
     // The file an image shows, from the Data folder on ("pict/plastin/krkr90fl.gif").
-    QString picture(const char* image) const
+    QString picture(calc::ImageName image) const
     {
-        const QString file = w().image(QLatin1String(image)).pictureFile();
+        const QString file = w().image(nameOf(image)).pictureFile();
         return file.mid(file.indexOf(QStringLiteral("/Data/")) + 6);
     }
 
@@ -52,19 +52,19 @@ public:
     }
 
     // Every cell of a column of a settings grid below the titles.
-    void column(const char* name, int col, const char* text) const
+    void column(calc::GridName name, int col, const char* text) const
     {
-        auto& g = w().grid(QLatin1String(name));
+        auto& g = w().grid(nameOf(name));
         for (int r = 1; r < g.rowCount(); ++r) g.setCell(col, r, QString::fromUtf8(text));
     }
     // The row of a settings grid whose column 0 holds the key (added when there is none): the given
     // cells after column 0 (an empty text leaves a cell as it is).
-    void gridRow(const char* name, const char* key, std::vector<const char*> cells) const
+    void gridRow(calc::GridName name, const char* key, std::vector<const char*> cells) const
     {
-        auto& g = w().grid(QLatin1String(name));
+        auto& g = w().grid(nameOf(name));
         int row = -1;
         for (int r = 1; r < g.rowCount(); ++r) {
-            if (g.cell(0, r) == QLatin1String(key)) row = r;
+            if (g.cell(0, r) == nameOf(key)) row = r;
         }
         if (row < 0) {
             row = g.rowCount();

@@ -11,25 +11,25 @@ public:
     void SetUp() override
     {
         PlateTest::SetUp();
-        set({{"LabeledEdit112", "500"}, {"LabeledEdit118", "300"}, {"LabeledEdit193", "20"}, {"l055", "100"},
-             {"LabeledEdit124", "100"}, {"LabeledEdit125", "10"}, {"LabeledEdit171", "12"}, {"sEdit122", "25"},
-             {"sEdit188", "10"}, {"sEdit67", "10"}});
+        set({{set::LabeledEdit112, "500"}, {set::LabeledEdit118, "300"}, {set::LabeledEdit193, "20"}, {set::l055, "100"},
+             {set::LabeledEdit124, "100"}, {set::LabeledEdit125, "10"}, {set::LabeledEdit171, "12"}, {set::sEdit122, "25"},
+             {set::sEdit188, "10"}, {set::sEdit67, "10"}});
     }
     void rect(const char* k, const char* a, const char* b, const char* c, const char* d, const char* h, int material = 0,
               int connection = 0)
     {
-        set({{"sEdit453", k}, {"sEdit454", a}, {"sEdit455", b}, {"sEdit456", c}, {"sEdit457", d}, {"sEdit458", h}});
-        choose("sComboBox281", material);
-        choose("sComboBox282", connection);
-        press("sButton74");
+        set({{plates::sEdit453, k}, {plates::sEdit454, a}, {plates::sEdit455, b}, {plates::sEdit456, c}, {plates::sEdit457, d}, {plates::sEdit458, h}});
+        choose(plates::sComboBox281, material);
+        choose(plates::sComboBox282, connection);
+        press(plates::sButton74);
     }
     void round(const char* k, const char* plateD, const char* a, const char* b, const char* h, int material = 0,
                int connection = 0)
     {
-        set({{"sEdit471", k}, {"sEdit475", plateD}, {"sEdit476", a}, {"sEdit477", b}, {"sEdit478", h}});
-        choose("sComboBox287", material);
-        choose("sComboBox288", connection);
-        press("sButton77");
+        set({{plates::sEdit471, k}, {plates::sEdit475, plateD}, {plates::sEdit476, a}, {plates::sEdit477, b}, {plates::sEdit478, h}});
+        choose(plates::sComboBox287, material);
+        choose(plates::sComboBox288, connection);
+        press(plates::sButton77);
     }
 };
 
@@ -90,13 +90,13 @@ TEST_F(RectSpigotPlates, RectPlateLimits)
                 rect("44", "400", "400", "200", "200", "100", material);
             }
         };
-        tick("CheckBox55");
+        tick(set::CheckBox55);
         refusedAngle(0);
-        EXPECT_TRUE(w().check(u"CheckBox55"_s).checked()) << roundPlate;
+        EXPECT_TRUE(set::CheckBox55.in(w()).checked()) << roundPlate;
         refusedAngle(4);
-        EXPECT_FALSE(w().check(u"CheckBox55"_s).checked()) << roundPlate;
+        EXPECT_FALSE(set::CheckBox55.in(w()).checked()) << roundPlate;
     }
-    menu("N12", true);
+    menu(set::N12, true);
     ui.clearMessages();
     rect("44", "6001", "400", "371", "49", "49");
     EXPECT_EQ(messages(), "");
@@ -144,7 +144,7 @@ TEST_F(RectSpigotPlates, FlangingAndWelding)
     const int flangeRow = cell(col::UnitPrice, lastRow() - 1).toInt();
     EXPECT_NEAR(cell(col::UnitPrice, lastRow()).toInt() - flangeRow - plain, 8, 1);
     // 2 mm steel welds its seams at the grid's rate: (2 x 0,2 / sin 90° + 0,2 + 0,4) x 10 = 10 more.
-    gridRow("RoboSvar", "2", {"", "10", ""});
+    gridRow(set::RoboSvar, "2", {"", "10", ""});
     rect("90", "400", "400", "200", "200", "100", 15, 1);
     EXPECT_EQ(cell(col::UnitPrice, lastRow()).toInt() - cell(col::UnitPrice, 3).toInt(), 10);
     EXPECT_EQ(messages(), "");
@@ -195,11 +195,11 @@ TEST_F(RectSpigotPlates, RoundPlateFlangedJointOnThinSheet)
 {
     // The spigot's flanged joint (10 x 2 x 0,4 = 8) is priced on galvanised, 1 mm steel and thin
     // stainless, not on 1 mm stainless or 1,2 mm steel: the sheet's price set to 0 shows it alone.
-    for (const char* grid : {"TabStNerFas", "TabStStFas"}) {
+    for (const auto grid : {set::TabStNerFas, set::TabStStFas}) {
         column(grid, 1, "0");
         column(grid, 2, "0");
     }
-    set("LabeledEdit195", u"0"_s);
+    set(set::LabeledEdit195, u"0"_s);
     struct Case {
         int material;
         int joint;

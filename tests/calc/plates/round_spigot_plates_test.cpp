@@ -10,15 +10,15 @@ public:
     void SetUp() override
     {
         PlateTest::SetUp();
-        set({{"LabeledEdit118", "300"}, {"LabeledEdit112", "500"}, {"LabeledEdit193", "20"}, {"l055", "100"},
-             {"sEdit188", "10"}});
+        set({{set::LabeledEdit118, "300"}, {set::LabeledEdit112, "500"}, {set::LabeledEdit193, "20"}, {set::l055, "100"},
+             {set::sEdit188, "10"}});
     }
     void round(const char* k, const char* plateD, const char* d, const char* h, int material = 0, int connection = 8)
     {
-        set({{"sEdit468", k}, {"sEdit469", plateD}, {"sEdit470", d}, {"sEdit472", h}});
-        choose("sComboBox285", material);
-        choose("sComboBox286", connection);
-        press("sButton76");
+        set({{plates::sEdit468, k}, {plates::sEdit469, plateD}, {plates::sEdit470, d}, {plates::sEdit472, h}});
+        choose(plates::sComboBox285, material);
+        choose(plates::sComboBox286, connection);
+        press(plates::sButton76);
     }
 };
 
@@ -75,7 +75,7 @@ TEST_F(RoundSpigotPlates, RoundPlateLimits)
         if (*c.message) { EXPECT_EQ(grid().rowCount(), rows) << c.d; }
     }
     // With the limits off every one of them is priced.
-    menu("N12", true);
+    menu(set::N12, true);
     ui.clearMessages();
     round("44", "400", "371", "49");
     EXPECT_EQ(messages(), "");
@@ -107,15 +107,15 @@ TEST_F(RoundSpigotPlates, ConnectionsOfThinAndThickSheet)
     EXPECT_EQ(grid().rowHeight(lastRow() - 1), 0);
     EXPECT_TRUE(cell(col::Name, lastRow()).endsWith(u"ф(о1)"_s));
     // Other materials untick the manual zinc thickness.
-    EXPECT_FALSE(w().check(u"CheckBox55"_s).checked());
+    EXPECT_FALSE(set::CheckBox55.in(w()).checked());
 }
 
 TEST_F(RoundSpigotPlates, RectPlate)
 {
     // A = B = 400, D = 200 at 45°: S1 = 0,16 + 3,14 x 0,2 x (0,12 + 0,2 / tan(45 x 3,14 / 180)) = 0,36106;
     // price round(0,36106 x 500 + 20 + 6,28) = 207.
-    set({{"sEdit461", "45"}, {"sEdit462", "400"}, {"sEdit463", "400"}, {"sEdit464", "200"}, {"sEdit465", "100"}});
-    press("sButton75");
+    set({{plates::sEdit461, "45"}, {plates::sEdit462, "400"}, {plates::sEdit463, "400"}, {plates::sEdit464, "200"}, {plates::sEdit465, "100"}});
+    press(plates::sButton75);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::UnitPrice, 1), u"207"_s);
     EXPECT_EQ(cell(col::Size1, 1) + u' ' + cell(col::Size2, 1), u"400x400 Ф200"_s);
@@ -125,8 +125,8 @@ TEST_F(RoundSpigotPlates, RectPlate)
     for (const auto& [a, message] : {std::pair{"230", ""}, std::pair{"229", "information: Минимальный размер A = 230 мм."},
                                      std::pair{"6001", "information: Максимальный размер A,B 6000 мм."}}) {
         ui.clearMessages();
-        set({{"sEdit462", a}});
-        press("sButton75");
+        set({{plates::sEdit462, a}});
+        press(plates::sButton75);
         EXPECT_EQ(messages(), message) << a;
     }
 }

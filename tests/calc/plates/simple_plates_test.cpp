@@ -11,15 +11,15 @@ TEST_F(SimplePlates, RoundPlateWorkedRow)
 {
     // D 200: blank 0,2² x 100 x 7,9 x 0,5 = 15,8; price round(15,8 + 3,14 x 50 x 0,2 + 6 x 0,5) = 50;
     // S1 = 0,0314, actual area 0,2² x 1,2 = 0,048; labour round(0,0314 x 200) = 6.
-    set({{"sEdit435", "200"}, {"sEdit436", "2"}, {"sEdit437", "10"}});
-    press("sButton70");
+    set({{plates::sEdit435, "200"}, {plates::sEdit436, "2"}, {plates::sEdit437, "10"}});
+    press(plates::sButton70);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(columns1to32(grid(), 1), "Пластина|Ф200||Оцин|0,5|2|шт.|||||0,031|0,063|0,096|50|100|10|45,00|90,00|"
                                        "37,50|75,00|31,60|12|1433,12|2,85|0,001|0,251|0,384|0,251|1000|10070|00002075");
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=200 56=2 57=1 58=10");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10070S"_s));
     EXPECT_EQ(cell(col::Picture, 1), u"plastprost.jpg"_s);
-    EXPECT_EQ(focused, u"sEdit435"_s);
+    EXPECT_EQ(focused, plates::sEdit435.str());
 }
 
 TEST_F(SimplePlates, RoundPlateLimits)
@@ -34,23 +34,23 @@ TEST_F(SimplePlates, RoundPlateLimits)
                           Case{"1251", false, "information: Максимальный диаметр из данного материала 1250 мм"},
                           Case{"29", true, ""}, Case{"1251", true, ""}}) {
         ui.clearMessages();
-        menu("N12", c.limitsOff);
+        menu(set::N12, c.limitsOff);
         const int rows = grid().rowCount();
-        set({{"sEdit435", c.d}});
-        press("sButton70");
+        set({{plates::sEdit435, c.d}});
+        press(plates::sButton70);
         EXPECT_EQ(messages(), c.message) << c.d;
         EXPECT_EQ(grid().rowCount(), rows + (*c.message ? 0 : 1)) << c.d;
     }
     // A thickness without a sheet length refuses every diameter, naming 0.
-    menu("N12", false);
+    menu(set::N12, false);
     ui.clearMessages();
-    choose("sComboBox275", 2);
-    press("sButton70");
+    choose(plates::sComboBox275, 2);
+    press(plates::sButton70);
     EXPECT_EQ(messages(), "information: Максимальный диаметр из данного материала 0 мм");
     // Nothing chosen or typed.
     ui.clearMessages();
-    set({{"sEdit435", ""}});
-    press("sButton70");
+    set({{plates::sEdit435, ""}});
+    press(plates::sButton70);
     EXPECT_EQ(messages(), "information: Введены не все данные!");
 }
 
@@ -58,15 +58,15 @@ TEST_F(SimplePlates, CuttingRateAndLabourByMetal)
 {
     // Galvanised 0,9 mm is cut at the "1" rate (70), 0,45 mm at the "0,5" rate (50); black steel 6 mm
     // finds no cutting row. D 100: circumference cut 3,14 x rate x 0,1.
-    gridRow("PlazmaRez", "1", {"", "70", "90"});
-    for (const char* t : {"0,9", "0,45"}) gridRow("LstOz", t, {"", "1250"});
-    gridRow("LstSt", "6", {"", "1500"});
-    gridRow("LstNerg", "1", {"", "1000"});
-    tick("CheckBox55", false);
+    gridRow(set::PlazmaRez, "1", {"", "70", "90"});
+    for (const char* t : {"0,9", "0,45"}) gridRow(set::LstOz, t, {"", "1250"});
+    gridRow(set::LstSt, "6", {"", "1500"});
+    gridRow(set::LstNerg, "1", {"", "1000"});
+    tick(set::CheckBox55, false);
     for (int item : {5, 0, 24, 9}) {
-        set({{"sEdit435", "100"}, {"sEdit436", "1"}});
-        choose("sComboBox275", item);
-        press("sButton70");
+        set({{plates::sEdit435, "100"}, {plates::sEdit436, "1"}});
+        choose(plates::sComboBox275, item);
+        press(plates::sButton70);
     }
     EXPECT_EQ(messages(), "");
     // Purchase rows are 0 here: price = round(3,14 x rate x 0,1 + surcharge x t).
@@ -82,7 +82,7 @@ TEST_F(SimplePlates, CuttingRateAndLabourByMetal)
     EXPECT_EQ(cell(col::MaterialClass, 3), u"1011"_s);
     EXPECT_EQ(cell(col::MaterialClass, 4), u"1001"_s);
     // Every run past the completeness check unticks the manual zinc thickness.
-    EXPECT_FALSE(w().check(u"CheckBox55"_s).checked());
+    EXPECT_FALSE(set::CheckBox55.in(w()).checked());
 }
 
 TEST_F(SimplePlates, RoundPlateWithHole)
@@ -97,13 +97,13 @@ TEST_F(SimplePlates, RoundPlateWithHole)
                           Case{0, "100", "160", ""},
                           Case{0, "120", "150", "information: Слишком большое отверстие!"}}) {
         ui.clearMessages();
-        choose("sComboBox277", c.shape);
-        set({{"sEdit438", "200"}, {"sEdit441", c.a}, {"sEdit442", c.b}});
-        press("sButton71");
+        choose(plates::sComboBox277, c.shape);
+        set({{plates::sEdit438, "200"}, {plates::sEdit441, c.a}, {plates::sEdit442, c.b}});
+        press(plates::sButton71);
         EXPECT_EQ(messages(), c.message) << c.a;
     }
     // The round hole disabled B, so an empty B passed; the rectangular one enabled it again.
-    EXPECT_TRUE(w().edit(u"sEdit442"_s).enabled());
+    EXPECT_TRUE(plates::sEdit442.in(w()).enabled());
     // Plain plate 50 (see the worked row) + round hole 3,14 x 50 x 0,19 + one more surcharge 3 = 83,03.
     EXPECT_EQ(cell(col::UnitPrice, 1), u"83"_s);
     EXPECT_EQ(cell(col::Size2, 1), u"Ф190"_s);
@@ -121,10 +121,10 @@ TEST_F(SimplePlates, RectPlate)
 {
     // 800 x 300 is priced as 300 x 800; S1 0,24, actual 0,36; price round(100 x 0,24 x 7,9 x 0,5 x 1 +
     // 50 x 2,2 + 3) = 208; cost 100 x 0,36 x 7,9 x 0,5 = 142,2.
-    set({{"sEdit443", "800"}, {"sEdit446", "300"}});
-    press("sButton72");
+    set({{plates::sEdit443, "800"}, {plates::sEdit446, "300"}});
+    press(plates::sButton72);
     EXPECT_EQ(messages(), "");
-    EXPECT_EQ(w().edit(u"sEdit443"_s).text(), u"300"_s);
+    EXPECT_EQ(plates::sEdit443.in(w()).text(), u"300"_s);
     EXPECT_EQ(cell(col::Size1, 1), u"300x800"_s);
     EXPECT_EQ(cell(col::UnitPrice, 1), u"208"_s);
     EXPECT_EQ(cell(col::Cost, 1), u"142,20"_s);
@@ -132,8 +132,8 @@ TEST_F(SimplePlates, RectPlate)
     EXPECT_EQ(cell(col::MaterialClass, 1), u"1002"_s);
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=300 56=800 57=1 58=1");
     // A side as long as the sheet is cut once, a metre: round(100 x 1,5625 x 3,95 + 50 + 3) = 670.
-    set({{"sEdit443", "1250"}, {"sEdit446", "1250"}});
-    press("sButton72");
+    set({{plates::sEdit443, "1250"}, {plates::sEdit446, "1250"}});
+    press(plates::sButton72);
     EXPECT_EQ(cell(col::UnitPrice, 2), u"670"_s);
 
     struct Case {
@@ -142,8 +142,8 @@ TEST_F(SimplePlates, RectPlate)
         const char* b;
         const char* message;
     };
-    gridRow("LstNerg", "0,5", {"", "1250"});
-    gridRow("LstSt", "2,5", {"", "1250"});
+    gridRow(set::LstNerg, "0,5", {"", "1250"});
+    gridRow(set::LstSt, "2,5", {"", "1250"});
     for (const Case& c :
          {Case{1, "300", "5000", ""},
           Case{1, "300", "5001", "information: Максимальный размер из данного материала А = 1250 мм, В = 5000 мм."},
@@ -153,16 +153,16 @@ TEST_F(SimplePlates, RectPlate)
           Case{14, "300", "2501", "information: Максимальный размер из данного материала А = 1250 мм, В = 2500 мм."},
           Case{1, "29", "300", "information: Минимальный размер А,В = 30 мм."}}) {
         ui.clearMessages();
-        choose("sComboBox278", c.item);
-        set({{"sEdit443", c.a}, {"sEdit446", c.b}});
-        press("sButton72");
+        choose(plates::sComboBox278, c.item);
+        set({{plates::sEdit443, c.a}, {plates::sEdit446, c.b}});
+        press(plates::sButton72);
         EXPECT_EQ(messages(), c.message) << c.a << " " << c.b;
     }
     // Sides with a comma are no whole numbers.
     ui.clearMessages();
-    set({{"sEdit443", "300,5"}});
+    set({{plates::sEdit443, "300,5"}});
     const int rows = grid().rowCount();
-    press("sButton72");
+    press(plates::sButton72);
     EXPECT_NE(messages(), "");
     EXPECT_EQ(grid().rowCount(), rows);
 }
@@ -184,9 +184,9 @@ TEST_F(SimplePlates, RectPlateWithHole)
                           Case{1, "200", "400", "190", "", ""},
                           Case{1, "200", "400", "191", "", "information: Максимальный размер С = 190 мм."}}) {
         ui.clearMessages();
-        choose("sComboBox279", c.shape);
-        set({{"sEdit447", c.a}, {"sEdit448", c.b}, {"sEdit449", c.c}, {"sEdit452", c.d}});
-        press("sButton73");
+        choose(plates::sComboBox279, c.shape);
+        set({{plates::sEdit447, c.a}, {plates::sEdit448, c.b}, {plates::sEdit449, c.c}, {plates::sEdit452, c.d}});
+        press(plates::sButton73);
         EXPECT_EQ(messages(), c.message) << c.c << " " << c.d;
     }
     // 200 x 400 with a hole 190 x 390: plain round(100 x 0,08 x 3,95 + 50 x 1,2 + 3) = 95 less 3,

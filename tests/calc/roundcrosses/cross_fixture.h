@@ -10,15 +10,15 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit118", "300"}, {"LabeledEdit159", "50"}, {"LabeledEdit193", "20"}, {"l055", "10"},
-             {"LabeledEdit120", "300"}, {"LabeledEdit160", "50"}, {"LabeledEdit194", "20"}, {"sEdit68", "100"},
-             {"sEdit69", "40"}, {"sEdit188", "30"}, {"sEdit67", "15"}, {"sEdit187", "25"}, {"sEdit106", "1"},
-             {"LabeledEdit124", "30"}, {"LabeledEdit125", "5"}, {"LabeledEdit171", "7"}, {"LabeledEdit154", "40"},
-             {"LabeledEdit155", "9"}, {"sEdit5", "60"}, {"sEdit7", "11"}});
+        set({{set::LabeledEdit118, "300"}, {set::LabeledEdit159, "50"}, {set::LabeledEdit193, "20"}, {set::l055, "10"},
+             {set::LabeledEdit120, "300"}, {set::LabeledEdit160, "50"}, {set::LabeledEdit194, "20"}, {set::sEdit68, "100"},
+             {set::sEdit69, "40"}, {set::sEdit188, "30"}, {set::sEdit67, "15"}, {set::sEdit187, "25"}, {set::sEdit106, "1"},
+             {set::LabeledEdit124, "30"}, {set::LabeledEdit125, "5"}, {set::LabeledEdit171, "7"}, {set::LabeledEdit154, "40"},
+             {set::LabeledEdit155, "9"}, {set::sEdit5, "60"}, {set::sEdit7, "11"}});
         w().coefficients.WasteRoundFitting = 1;
     }
     // Presses "Расчет" and tells the message, or "+" and how many rows the estimate grew by.
-    std::string priced(const char* button)
+    std::string priced(calc::ButtonName button)
     {
         ui.clearMessages();
         const int before = grid().rowCount();

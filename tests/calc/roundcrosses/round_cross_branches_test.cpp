@@ -7,7 +7,7 @@ namespace col = estimate::col;
 // K x M 200 x 200, both branches on the default rail.
 class RoundCrossBranches : public CrossTest {
 public:
-    std::string priced() { return CrossTest::priced("sButton48"); }
+    std::string priced() { return CrossTest::priced(roundcrosses::sButton48); }
 };
 
 TEST_F(RoundCrossBranches, Defaults)
@@ -34,16 +34,16 @@ TEST_F(RoundCrossBranches, RailColumnsOfTwoFrames)
         const char *k, *m;
         const char* columns;
     };
-    set("sEdit312", u"500"_s);
+    set(roundcrosses::sEdit312, u"500"_s);
     const Case cases[] = {
         {5, "400", "200", 5, "300", "200", "33=00002198 34=00002199 35=00002198 36=00002199 42=2,2 45=8"},
         {4, "300", "200", 0, "500", "500", "33=00000353 34=00000352 35=00000353 36=00000480 41=3 43=4 44=4"},
         {1, "300", "200", 6, "300", "200", "35=00012599 36=00012600 46=1 48=4"},
     };
     for (const Case& c : cases) {
-        choose("sComboBox234", c.kind2);
-        choose("sComboBox233", c.kind3);
-        set({{"sEdit313", c.a}, {"sEdit314", c.b}, {"sEdit315", c.k}, {"sEdit316", c.m}});
+        choose(roundcrosses::sComboBox234, c.kind2);
+        choose(roundcrosses::sComboBox233, c.kind3);
+        set({{roundcrosses::sEdit313, c.a}, {roundcrosses::sEdit314, c.b}, {roundcrosses::sEdit315, c.k}, {roundcrosses::sEdit316, c.m}});
         ASSERT_EQ(priced(), "+1") << c.kind2 << " " << c.kind3;
         EXPECT_EQ(filled(grid(), lastRow(), 33, 48), c.columns) << c.kind2 << " " << c.kind3;
     }
@@ -71,22 +71,22 @@ TEST_F(RoundCrossBranches, Limits)
         {0, "400", "400", "200", "200", "401", "information: Сторона M не должна быть больше диаметра D!"},
     };
     for (const Case& c : cases) {
-        choose("sComboBox231", c.material);
-        set({{"sEdit312", c.d}, {"sEdit313", c.a}, {"sEdit314", c.b}, {"sEdit315", c.k}, {"sEdit316", c.m}});
+        choose(roundcrosses::sComboBox231, c.material);
+        set({{roundcrosses::sEdit312, c.d}, {roundcrosses::sEdit313, c.a}, {roundcrosses::sEdit314, c.b}, {roundcrosses::sEdit315, c.k}, {roundcrosses::sEdit316, c.m}});
         EXPECT_EQ(priced(), c.result) << c.material << " " << c.d << " " << c.b << " " << c.m;
     }
-    set({{"sEdit314", "200"}, {"sEdit316", "200"}});
-    for (const char* box : {"sCheckBox36", "sCheckBox37"}) tick(box);
-    set({{"sEdit318", "40"}, {"sEdit319", "40"}});
+    set({{roundcrosses::sEdit314, "200"}, {roundcrosses::sEdit316, "200"}});
+    for (const auto box : {roundcrosses::sCheckBox36, roundcrosses::sCheckBox37}) tick(box);
+    set({{roundcrosses::sEdit318, "40"}, {roundcrosses::sEdit319, "40"}});
     EXPECT_EQ(priced(), "error: Минимальная длина врезки H3 = 50 мм");
-    set("sEdit319", u"50"_s);
+    set(roundcrosses::sEdit319, u"50"_s);
     EXPECT_EQ(priced(), "error: Минимальная длина врезки H2 = 50 мм");
-    set("sEdit318", u"50"_s);
-    tick("sCheckBox35");
-    set("sEdit317", u"459"_s);
+    set(roundcrosses::sEdit318, u"50"_s);
+    tick(roundcrosses::sCheckBox35);
+    set(roundcrosses::sEdit317, u"459"_s);
     EXPECT_EQ(priced(), "information: Минимальная длина L = 460 мм.");
-    set("sEdit317", u"460"_s);
+    set(roundcrosses::sEdit317, u"460"_s);
     EXPECT_EQ(priced(), "+1");
     EXPECT_EQ(cell(col::Length, lastRow()), u"L=460 H2=50 H3=50"_s);
-    EXPECT_FALSE(w().edit(u"sEdit317"_s).enabled());
+    EXPECT_FALSE(roundcrosses::sEdit317.in(w()).enabled());
 }

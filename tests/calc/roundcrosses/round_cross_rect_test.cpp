@@ -6,12 +6,12 @@ namespace col = estimate::col;
 // The round cross with a rectangular branch, from its defaults: u2 45, D 400, D2 200, A = B = 200.
 class RoundCrossRect : public CrossTest {
 public:
-    std::string priced() { return CrossTest::priced("sButton45"); }
+    std::string priced() { return CrossTest::priced(roundcrosses::sButton45); }
 };
 
 TEST_F(RoundCrossRect, DefaultsWithAndWithoutTheRail)
 {
-    choose("sComboBox228", 1);
+    choose(roundcrosses::sComboBox228, 1);
     EXPECT_EQ(priced(), "+1");
     // Body 390 mm and collars of 80; S = 0,9692 m2, packing 0,55 x 0,4 x 0,8715.
     EXPECT_EQ(filled(grid(), 1, 1, 12),
@@ -29,7 +29,7 @@ TEST_F(RoundCrossRect, DefaultsWithAndWithoutTheRail)
 
     // The default rail: rail 20 with corners 65 round the 0,8 m of the branch; 0,48 kg of rail and
     // 0,28 kg of corners; 0,8 x 30 + 4 x 5 = 44 more in the price.
-    choose("sComboBox228", 0);
+    choose(roundcrosses::sComboBox228, 0);
     EXPECT_EQ(priced(), "+1");
     EXPECT_EQ(filled(grid(), 2, 9, 10), "9=0,80 10=4");
     EXPECT_EQ(cell(col::Name, 2), u"Крестовина Кр45°/Пр90° -/-/ш20/-"_s);
@@ -48,7 +48,7 @@ TEST_F(RoundCrossRect, RailBands)
         const char* label;
         const char* columns;
     };
-    set("sEdit303", u"1000"_s);
+    set(roundcrosses::sEdit303, u"1000"_s);
     const Case cases[] = {
         {0, 0, "300", "399", "ш20", "33=00000353 34=00000352 41=1,398 43=4"},
         {0, 0, "300", "400", "ш20", "33=00000353 34=00000480 41=1,4 44=4"},
@@ -62,9 +62,9 @@ TEST_F(RoundCrossRect, RailBands)
         {0, 6, "300", "200", "ш20н", "33=00012599 34=00012600 46=1 48=4"},
     };
     for (const Case& c : cases) {
-        choose("sComboBox226", c.material);
-        choose("sComboBox228", c.kind);
-        set({{"sEdit305", c.a}, {"sEdit306", c.b}});
+        choose(roundcrosses::sComboBox226, c.material);
+        choose(roundcrosses::sComboBox228, c.kind);
+        set({{roundcrosses::sEdit305, c.a}, {roundcrosses::sEdit306, c.b}});
         ASSERT_EQ(priced(), "+1") << c.a << " " << c.b;
         EXPECT_EQ(cell(col::Name, lastRow()).section(u'/', 3, 3).toStdString(), c.label) << c.a << " " << c.b;
         EXPECT_EQ(filled(grid(), lastRow(), 33, 48), c.columns) << c.material << " " << c.a << " " << c.b;
@@ -89,8 +89,8 @@ TEST_F(RoundCrossRect, FlangeOfTheRectangularBranch)
         {"400", 8, "300", "200", "303", "203", "у25"},
     };
     for (const Case& c : cases) {
-        choose("sComboBox228", c.kind);
-        set({{"sEdit303", c.d}, {"sEdit305", c.a}, {"sEdit306", c.b}});
+        choose(roundcrosses::sComboBox228, c.kind);
+        set({{roundcrosses::sEdit303, c.d}, {roundcrosses::sEdit305, c.a}, {roundcrosses::sEdit306, c.b}});
         ASSERT_EQ(priced(), "+2") << c.a;
         EXPECT_EQ(cell(col::Size1, lastRow() - 1).toStdString(), std::string(c.flangeA) + "x" + c.flangeB) << c.a;
         EXPECT_EQ(cell(col::Name, lastRow()).section(u'/', 3, 3).toStdString(), c.label) << c.a;
@@ -124,8 +124,8 @@ TEST_F(RoundCrossRect, Limits)
         {0, "45", "400", "401", "200", "200", "information: Диаметр D2 не должен быть больше диаметра D!"},
     };
     for (const Case& c : cases) {
-        choose("sComboBox226", c.material);
-        set({{"sEdit295", c.u2}, {"sEdit303", c.d}, {"sEdit304", c.d2}, {"sEdit305", c.a}, {"sEdit306", c.b}});
+        choose(roundcrosses::sComboBox226, c.material);
+        set({{roundcrosses::sEdit295, c.u2}, {roundcrosses::sEdit303, c.d}, {roundcrosses::sEdit304, c.d2}, {roundcrosses::sEdit305, c.a}, {roundcrosses::sEdit306, c.b}});
         EXPECT_EQ(priced(), c.result) << c.material << " " << c.u2 << " " << c.d << " " << c.d2;
     }
     EXPECT_EQ(cell(col::Length, 2), u"L=420 H2=70 H3=100"_s);  // u2 90
@@ -133,23 +133,23 @@ TEST_F(RoundCrossRect, Limits)
     EXPECT_EQ(cell(col::Picture, 2), u"101011.gif"_s);
 
     // The typed lengths: L below its least, H3 below 50 (an error box), then all three typed.
-    choose("sComboBox226", 0);
-    set({{"sEdit295", "45"}, {"sEdit303", "400"}, {"sEdit304", "200"}, {"sEdit305", "200"}, {"sEdit306", "200"}});
-    tick("sCheckBox32");
+    choose(roundcrosses::sComboBox226, 0);
+    set({{roundcrosses::sEdit295, "45"}, {roundcrosses::sEdit303, "400"}, {roundcrosses::sEdit304, "200"}, {roundcrosses::sEdit305, "200"}, {roundcrosses::sEdit306, "200"}});
+    tick(roundcrosses::sCheckBox32);
     EXPECT_EQ(priced(), "information: Минимальная длина L = 550 мм.");
-    tick("sCheckBox34");
-    set("sEdit309", u"49"_s);
+    tick(roundcrosses::sCheckBox34);
+    set(roundcrosses::sEdit309, u"49"_s);
     EXPECT_EQ(priced(), "error: Минимальная длина врезки H3 = 50 мм");
-    tick("sCheckBox33");
-    set({{"sEdit307", "700"}, {"sEdit308", "150"}, {"sEdit309", "120"}});
+    tick(roundcrosses::sCheckBox33);
+    set({{roundcrosses::sEdit307, "700"}, {roundcrosses::sEdit308, "150"}, {roundcrosses::sEdit309, "120"}});
     EXPECT_EQ(priced(), "+1");
     EXPECT_EQ(cell(col::Length, lastRow()), u"L=700 H2=150 H3=120"_s);
     EXPECT_EQ(cell(col::AreaOne, lastRow()), u"1,249"_s);
-    EXPECT_FALSE(w().edit(u"sEdit307"_s).enabled());
-    EXPECT_FALSE(w().check(u"sCheckBox34"_s).checked());
+    EXPECT_FALSE(roundcrosses::sEdit307.in(w()).enabled());
+    EXPECT_FALSE(roundcrosses::sCheckBox34.in(w()).checked());
     // Without the limits a u2 of 10 is priced.
-    menu("N12", true);
-    set("sEdit295", u"10"_s);
+    menu(set::N12, true);
+    set(roundcrosses::sEdit295, u"10"_s);
     EXPECT_EQ(priced(), "+1");
 }
 
@@ -158,12 +158,13 @@ TEST_F(RoundCrossRect, Limits)
 // with a base work of 300: the cap on end 1 adds its area and 0,46 x 300 = 138, whatever the coefficient.
 TEST_F(RoundCrossRect, StainlessCapWorkIsNotScaledByTheWorkCoefficient)
 {
-    gridPrice(w().grid(u"TabStNerFas"_s), "0,5", 1, "400");
-    gridPrice(w().grid(u"TabStNerFas"_s), "0,5", 2, "300");
+    gridPrice(set::TabStNerFas.in(w()), "0,5", 1, "400");
+    gridPrice(set::TabStNerFas.in(w()), "0,5", 2, "300");
     struct Case {
-        const char *button, *material, *end1;
+        calc::ButtonName button;
+        calc::ListName material, end1;
     };
-    for (const Case& c : {Case{"sButton45", "sComboBox226", "sComboBox227"}, Case{"sButton48", "sComboBox231", "sComboBox232"}}) {
+    for (const Case& c : {Case{roundcrosses::sButton45, roundcrosses::sComboBox226, roundcrosses::sComboBox227}, Case{roundcrosses::sButton48, roundcrosses::sComboBox231, roundcrosses::sComboBox232}}) {
         choose(c.material, 2);
         std::vector<double> capAdds;
         for (double coefficient : {1.0, 2.0}) {

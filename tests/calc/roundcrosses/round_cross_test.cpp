@@ -8,7 +8,7 @@ using RoundCross = CrossTest;
 TEST_F(RoundCross, StandardDefaults)
 {
     // D1 125, d2 = d3 = 100: collars of 30 mm, body 160 mm; S = 0,13188 m2; 0,5 mm sheet.
-    press("sButton9");
+    press(roundcrosses::sButton9);
     EXPECT_EQ(messages(), "");
     ASSERT_EQ(grid().rowCount(), 3);
     EXPECT_EQ(filled(grid(), 1, 1, 14),
@@ -40,21 +40,21 @@ TEST_F(RoundCross, StandardSizesAndTheirLimits)
         {2, 2, 2, "information: При данной конфигурации d3 должно быть меньше d2.", ""},
     };
     for (const Case& c : cases) {
-        choose("sComboBox164", c.d1);
-        choose("sComboBox165", c.d2);
-        choose("sComboBox166", c.d3);
-        EXPECT_EQ(priced("sButton9"), c.result) << c.d1;
+        choose(roundcrosses::sComboBox164, c.d1);
+        choose(roundcrosses::sComboBox165, c.d2);
+        choose(roundcrosses::sComboBox166, c.d3);
+        EXPECT_EQ(priced(roundcrosses::sButton9), c.result) << c.d1;
         if (*c.length) {
             EXPECT_EQ(cell(col::Length, lastRow()), QString::fromUtf8(c.length));
         }
     }
     EXPECT_EQ(cell(col::AreaOne, 1), u"0,193"_s);
     // The material separator and a connection separator are missing data.
-    choose("sComboBox74", 2);
-    EXPECT_EQ(priced("sButton9"), "information: Не все данные.");
-    choose("sComboBox74", 0);
-    choose("sComboBox162", 9);
-    EXPECT_EQ(priced("sButton9"), "information: Не все данные.");
+    choose(roundcrosses::sComboBox74, 2);
+    EXPECT_EQ(priced(roundcrosses::sButton9), "information: Не все данные.");
+    choose(roundcrosses::sComboBox74, 0);
+    choose(roundcrosses::sComboBox162, 9);
+    EXPECT_EQ(priced(roundcrosses::sButton9), "information: Не все данные.");
 }
 
 // The non-standard panel with its defaults: A2 = A3 = 45, D 630/500/500/560.
@@ -63,7 +63,7 @@ public:
     void SetUp() override
     {
         RoundCross::SetUp();
-        w().radio(u"sRadioButton23"_s).setChecked(true);
+        roundcrosses::sRadioButton23.in(w()).setChecked(true);
     }
 };
 
@@ -71,7 +71,7 @@ TEST_F(RoundCrossNs, Defaults)
 {
     EXPECT_TRUE(w().panel(u"sPanel58"_s).visible());
     EXPECT_FALSE(w().panel(u"sPanel33"_s).visible());
-    press("sButton39");
+    press(roundcrosses::sButton39);
     EXPECT_EQ(messages(), "");
     ASSERT_EQ(grid().rowCount(), 3);
     // Collars 90/80/80/90; body 840 mm, branches 530 mm; S = 3,8558 m2.
@@ -116,38 +116,38 @@ TEST_F(RoundCrossNs, Limits)
         {0, "45", "45", "599", "400", "400", "400", "information: При D2=D3=D4, D1 минимум 600 мм."},
     };
     for (const Case& c : cases) {
-        choose("sComboBox204", c.material);
-        set({{"sEdit254", c.a2}, {"sEdit262", c.a3}, {"sEdit255", c.d1}, {"sEdit256", c.d2}, {"sEdit257", c.d3},
-             {"sEdit263", c.d4}});
-        EXPECT_EQ(priced("sButton39"), c.result) << c.d1 << " " << c.d2 << " " << c.a2;
+        choose(roundcrosses::sComboBox204, c.material);
+        set({{roundcrosses::sEdit254, c.a2}, {roundcrosses::sEdit262, c.a3}, {roundcrosses::sEdit255, c.d1}, {roundcrosses::sEdit256, c.d2}, {roundcrosses::sEdit257, c.d3},
+             {roundcrosses::sEdit263, c.d4}});
+        EXPECT_EQ(priced(roundcrosses::sButton39), c.result) << c.d1 << " " << c.d2 << " " << c.a2;
     }
     // Without the limits nothing but missing data is refused.
-    menu("N12", true);
-    set({{"sEdit254", "14"}, {"sEdit255", "79"}, {"sEdit256", "60"}, {"sEdit257", "60"}, {"sEdit263", "79"}});
-    EXPECT_EQ(priced("sButton39"), "+1");
-    choose("sComboBox207", 9);
-    EXPECT_EQ(priced("sButton39"), "information: Введены не все данные!");
+    menu(set::N12, true);
+    set({{roundcrosses::sEdit254, "14"}, {roundcrosses::sEdit255, "79"}, {roundcrosses::sEdit256, "60"}, {roundcrosses::sEdit257, "60"}, {roundcrosses::sEdit263, "79"}});
+    EXPECT_EQ(priced(roundcrosses::sButton39), "+1");
+    choose(roundcrosses::sComboBox207, 9);
+    EXPECT_EQ(priced(roundcrosses::sButton39), "information: Введены не все данные!");
 }
 
 TEST_F(RoundCrossNs, TypedLengths)
 {
     // Least L for the defaults: max(500 / sin 45 + 110 x cos 45) + 60 + 90 + 90, to 10 mm: 1020.
-    tick("sCheckBox16");
-    EXPECT_TRUE(w().edit(u"sEdit258"_s).enabled());
-    EXPECT_EQ(priced("sButton39"), "information: Минимальная длина крестовины L = 1020 мм.");
-    set("sEdit258", u"1020"_s);
-    tick("sCheckBox17");
-    set("sEdit259", u"109"_s);
-    EXPECT_EQ(priced("sButton39"), "information: Минимальная длина врезки H2 = 110 мм.");
-    set("sEdit259", u"110"_s);
-    EXPECT_EQ(priced("sButton39"), "+1");
+    tick(roundcrosses::sCheckBox16);
+    EXPECT_TRUE(roundcrosses::sEdit258.in(w()).enabled());
+    EXPECT_EQ(priced(roundcrosses::sButton39), "information: Минимальная длина крестовины L = 1020 мм.");
+    set(roundcrosses::sEdit258, u"1020"_s);
+    tick(roundcrosses::sCheckBox17);
+    set(roundcrosses::sEdit259, u"109"_s);
+    EXPECT_EQ(priced(roundcrosses::sButton39), "information: Минимальная длина врезки H2 = 110 мм.");
+    set(roundcrosses::sEdit259, u"110"_s);
+    EXPECT_EQ(priced(roundcrosses::sButton39), "+1");
     // The typed L gives the computed body; branch 2 is 110 + 500 x cot 45 = 610 mm in the sheet.
     EXPECT_EQ(cell(col::Length, 1), u"L=1020 H2=110 H3=110"_s);
     EXPECT_EQ(cell(col::AreaOne, 1), u"3,981"_s);
     // A priced cross leaves the next one with computed lengths.
-    EXPECT_FALSE(w().check(u"sCheckBox16"_s).checked());
-    EXPECT_FALSE(w().edit(u"sEdit259"_s).enabled());
-    EXPECT_EQ(w().edit(u"sEdit259"_s).text(), u"110"_s);
+    EXPECT_FALSE(roundcrosses::sCheckBox16.in(w()).checked());
+    EXPECT_FALSE(roundcrosses::sEdit259.in(w()).enabled());
+    EXPECT_EQ(roundcrosses::sEdit259.in(w()).text(), u"110"_s);
 }
 
 TEST_F(RoundCrossNs, FlangeAndSealLimitsOfTheEnds)
@@ -172,23 +172,23 @@ TEST_F(RoundCrossNs, FlangeAndSealLimitsOfTheEnds)
         {4, 12, "99", "+1"},
     };
     for (const Case& c : cases) {
-        for (const char* list : {"sComboBox205", "sComboBox208"}) choose(list, 10);
-        choose(c.end == 1 ? "sComboBox205" : "sComboBox208", c.kind);
-        set({{"sEdit255", "1001"}, {"sEdit256", "90"}, {"sEdit257", "90"}, {"sEdit263", "99"}});
-        set(c.end == 1 ? "sEdit255" : "sEdit263", QString::fromUtf8(c.diameter));
-        EXPECT_EQ(priced("sButton39"), c.result) << c.end << " " << c.kind << " " << c.diameter;
+        for (const auto list : {roundcrosses::sComboBox205, roundcrosses::sComboBox208}) choose(list, 10);
+        choose(c.end == 1 ? roundcrosses::sComboBox205 : roundcrosses::sComboBox208, c.kind);
+        set({{roundcrosses::sEdit255, "1001"}, {roundcrosses::sEdit256, "90"}, {roundcrosses::sEdit257, "90"}, {roundcrosses::sEdit263, "99"}});
+        set(c.end == 1 ? roundcrosses::sEdit255 : roundcrosses::sEdit263, QString::fromUtf8(c.diameter));
+        EXPECT_EQ(priced(roundcrosses::sButton39), c.result) << c.end << " " << c.kind << " " << c.diameter;
     }
 }
 
 TEST_F(RoundCrossNs, EndsAndTheirLabels)
 {
     // End 1 a cap, end 2 a seal, end 3 the 1 mm galvanised flange, end 4 an angle flange.
-    choose("sComboBox205", 8);
-    choose("sComboBox206", 11);
-    choose("sComboBox207", 13);
-    choose("sComboBox208", 20);
-    set("sEdit260", u"2"_s);
-    EXPECT_EQ(priced("sButton39"), "+4");
+    choose(roundcrosses::sComboBox205, 8);
+    choose(roundcrosses::sComboBox206, 11);
+    choose(roundcrosses::sComboBox207, 13);
+    choose(roundcrosses::sComboBox208, 20);
+    set(roundcrosses::sEdit260, u"2"_s);
+    EXPECT_EQ(priced(roundcrosses::sButton39), "+4");
     const int main = lastRow();
     EXPECT_EQ(cell(col::Name, main), u"Крестовина 45°/45° загл./упл./ф(о1)/ф(у32)"_s);
     // The seal row of end 2: 2 x 3,14 x 500 mm, at round(100 x 0,5 x 3,14) = 157 a piece.
@@ -204,24 +204,24 @@ TEST_F(RoundCrossNs, EndsAndTheirLabels)
     EXPECT_EQ(cell(col::FlangeAngleMetres, main), cell(52, main));
 
     // On 2 mm steel no seal is made, and the cap still names its end on this panel.
-    choose("sComboBox204", 2);
-    EXPECT_EQ(priced("sButton39"), "+3");
+    choose(roundcrosses::sComboBox204, 2);
+    EXPECT_EQ(priced(roundcrosses::sButton39), "+3");
     EXPECT_EQ(cell(col::Name, lastRow()), u"Крестовина 45°/45° загл./-/ф(о1)/ф(у32)"_s);
     EXPECT_EQ(cell(col::Material, lastRow()), u"Сталь"_s);
     // 2,5 mm steel is thin sheet: the seal is back.
-    choose("sComboBox204", 3);
-    EXPECT_EQ(priced("sButton39"), "+4");
+    choose(roundcrosses::sComboBox204, 3);
+    EXPECT_EQ(priced(roundcrosses::sButton39), "+4");
     EXPECT_EQ(cell(col::Name, lastRow()), u"Крестовина 45°/45° загл./упл./ф(о1)/ф(у32)"_s);
 }
 
 TEST_F(RoundCross, StandardCapOnThickSheetKeepsItsDash)
 {
-    choose("sComboBox160", 8);
-    choose("sComboBox74", 9);  // "Сталь 2 мм"
-    EXPECT_EQ(priced("sButton9"), "+1");
+    choose(roundcrosses::sComboBox160, 8);
+    choose(roundcrosses::sComboBox74, 9);  // "Сталь 2 мм"
+    EXPECT_EQ(priced(roundcrosses::sButton9), "+1");
     EXPECT_EQ(cell(col::Name, 1), u"Крестовина -/-/-/-"_s);
-    choose("sComboBox74", 0);
-    EXPECT_EQ(priced("sButton9"), "+1");
+    choose(roundcrosses::sComboBox74, 0);
+    EXPECT_EQ(priced(roundcrosses::sButton9), "+1");
     EXPECT_EQ(cell(col::Name, 2), u"Крестовина загл./-/-/-"_s);
     // The cap's disc and rim: 3,14 x 0,065^2 + 3,14 x 0,125 x 0,06 = 0,03682 m2 on top of 0,13188.
     EXPECT_EQ(cell(col::AreaOne, 2), u"0,169"_s);
@@ -229,18 +229,18 @@ TEST_F(RoundCross, StandardCapOnThickSheetKeepsItsDash)
 
 TEST_F(RoundCross, EditModeWithTwoFlangedEnds)
 {
-    press("sButton9");
-    choose("sComboBox164", 7);
-    press("sButton9");
+    press(roundcrosses::sButton9);
+    choose(roundcrosses::sComboBox164, 7);
+    press(roundcrosses::sButton9);
     ASSERT_EQ(grid().rowCount(), 4);
     // The first cross gets flanges at ends 1 and 4: its row and one inserted row take them, and
     // the cross after it moves down by two.
-    menu("N41", true);
+    menu(set::N41, true);
     w().selectedRow = 1;
-    choose("sComboBox164", 2);
-    choose("sComboBox160", 1);
-    choose("sComboBox163", 1);
-    press("sButton9");
+    choose(roundcrosses::sComboBox164, 2);
+    choose(roundcrosses::sComboBox160, 1);
+    choose(roundcrosses::sComboBox163, 1);
+    press(roundcrosses::sButton9);
     EXPECT_EQ(messages(), "");
     ASSERT_EQ(grid().rowCount(), 6);
     EXPECT_EQ(grid().rowHeight(1), 0);
@@ -251,7 +251,7 @@ TEST_F(RoundCross, EditModeWithTwoFlangedEnds)
     EXPECT_EQ(cell(col::Size1, 5), u""_s);
     // Reopened and priced again in place, the group keeps its place and its rows.
     w().selectedRow = 3;
-    press("sButton9");
+    press(roundcrosses::sButton9);
     ASSERT_EQ(grid().rowCount(), 6);
     EXPECT_EQ(cell(col::Name, 3), u"Крестовина ф(с2)/-/-/ф(с2)"_s);
     EXPECT_EQ(cell(col::Size1, 4), u"Ф200"_s);

@@ -9,11 +9,11 @@ public:
     // The standard panel with its three connections.
     void standard(int end1, int branch, int end3, int material = 0)
     {
-        choose("sComboBox38", end1);
-        choose("sComboBox40", branch);
-        choose("sComboBox39", end3);
-        choose("ComboBox23", material);
-        press("Button17");
+        choose(tees::sComboBox38, end1);
+        choose(tees::sComboBox40, branch);
+        choose(tees::sComboBox39, end3);
+        choose(tees::ComboBox23, material);
+        press(tees::Button17);
     }
 };
 
@@ -37,7 +37,7 @@ TEST_F(RoundBranchTee, StandardWithoutConnections)
 // 31 a piece, 62 in all, cost 25,12, ratio 2,47; it stands under the flanges of ends 1 and 3.
 TEST_F(RoundBranchTee, SealRowUnderTheFlanges)
 {
-    set("LabeledEdit54", u"2"_s);
+    set(tees::LabeledEdit54, u"2"_s);
     standard(8, 10, 8);
     EXPECT_EQ(messages(), "");
     ASSERT_EQ(grid().rowCount(), 6);
@@ -95,7 +95,7 @@ TEST_F(RoundBranchTee, StandardLimits)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        set({{"LabeledEdit57", c.a}, {"LabeledEdit56", c.b}, {"LabeledEdit55", c.d}});
+        set({{tees::LabeledEdit57, c.a}, {tees::LabeledEdit56, c.b}, {tees::LabeledEdit55, c.d}});
         standard(1, c.branch, 1);
         EXPECT_EQ(messages(), info(c.message)) << c.a << " " << c.d;
     }
@@ -105,10 +105,10 @@ TEST_F(RoundBranchTee, NonStandard)
 {
     // k = 90, D = 200: L = 400, S = 3,14 x 0,2 x (0,2 / tan 90° + 0,12) + 1,6 x 0,4 = 0,71546.
     w().radio(u"RadioButton8"_s).setChecked(true);
-    set({{"sEdit287", "90"}, {"LabeledEdit63", "2"}});
-    choose("sComboBox41", 1);
-    choose("sComboBox135", 1);
-    press("Button18");
+    set({{tees::sEdit287, "90"}, {tees::LabeledEdit63, "2"}});
+    choose(tees::sComboBox41, 1);
+    choose(tees::sComboBox135, 1);
+    press(tees::Button18);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 1), u"Тройник с врез. 90° -/-/-"_s);
     EXPECT_EQ(cell(col::Length, 1), u"Lтр=400 Hвр=100"_s);
@@ -135,14 +135,14 @@ TEST_F(RoundBranchTee, NonStandard)
         {"200", 0, "453", "Минимальная длина тройника 454 мм"},
         {"200", 0, "454", ""},
     };
-    set({{"sEdit287", "45"}, {"LabeledEdit59", "6000"}});
+    set({{tees::sEdit287, "45"}, {tees::LabeledEdit59, "6000"}});
     for (const Case& c : cases) {
         ui.clearMessages();
-        set("LabeledEdit60", QString::fromUtf8(c.d));
-        choose("ComboBox24", c.material);
-        tick("sCheckBox23", c.length != nullptr);
-        if (c.length) set("LabeledEdit61", QString::fromUtf8(c.length));
-        press("Button18");
+        set(tees::LabeledEdit60, QString::fromUtf8(c.d));
+        choose(tees::ComboBox24, c.material);
+        tick(tees::sCheckBox23, c.length != nullptr);
+        if (c.length) set(tees::LabeledEdit61, QString::fromUtf8(c.length));
+        press(tees::Button18);
         EXPECT_EQ(messages(), info(c.message)) << c.d;
     }
 }

@@ -11,7 +11,7 @@ TEST_F(RectTee, StandardDefaults)
     // 400 x 400 with a branch 200 x 200: L = 0,4 m, S = 1,6 x 0,4 + 0,8 x 0,12 = 0,736 m2; ends 1
     // and 3 rail 20 with corners 95 (1,6 x 100 + 4 x 12 = 208 each), end 2 with corners 65 (80 + 40);
     // P = round(0,736 x 200 + 100 + 536) = 783; cost 10 x 0,736 x 7,85 x 0,5 + 2 x 72 + 44 = 216,888.
-    press("Button15");
+    press(tees::Button15);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(columns1to32(grid(), 1),
               "Тройник с врез. ш20/ш20/ш20|400x400|200x200|Оцин.|0,5|1|шт.|Lтр=400 Hвр=100|4,00|12|0,00|0,736|0,736|"
@@ -27,15 +27,15 @@ TEST_F(RectTee, StandardDefaults)
 TEST_F(RectTee, StandardWithoutConnectionsAndWithCap)
 {
     // No connection: no allowance, volume 0,4 x 0,5 x 0,4; a cap on the branch adds (0,23)^2 m2.
-    for (const char* end : {"sComboBox26", "sComboBox27", "sComboBox28"}) choose(end, 1);
-    press("Button15");
+    for (const auto end : {tees::sComboBox26, tees::sComboBox27, tees::sComboBox28}) choose(end, 1);
+    press(tees::Button15);
     EXPECT_EQ(cell(col::Name, 1), u"Тройник с врез. -/-/-"_s);
     EXPECT_EQ(cell(col::Volume, 1), u"0,080"_s);
     EXPECT_EQ(cell(col::RailMetres, 1), u"0,00"_s);
     EXPECT_EQ(cell(col::Corners, 1), u"0"_s);
     EXPECT_EQ(filled(grid(), 1, 33, 54), "");
-    choose("sComboBox27", 7);
-    press("Button15");
+    choose(tees::sComboBox27, 7);
+    press(tees::Button15);
     EXPECT_EQ(cell(col::Name, 2), u"Тройник с врез. -/загл./-"_s);
     EXPECT_EQ(cell(col::AreaOne, 2), u"0,789"_s);
     EXPECT_EQ(cell(col::Volume, 2), u"0,080"_s);
@@ -44,13 +44,13 @@ TEST_F(RectTee, StandardWithoutConnectionsAndWithCap)
 // A "0" typed into an emptied quantity makes it one piece, not ten.
 TEST_F(RectTee, ZeroTypedIntoAnEmptyQuantityIsOnePiece)
 {
-    auto& quantity = w().edit(u"LabeledEdit46"_s);
+    auto& quantity = tees::LabeledEdit46.in(w());
     for (const QString& start : {QString(), u"0"_s}) {
         quantity.setText(start);
         quantity.typeChar(u'0');
         EXPECT_EQ(quantity.text(), u"1"_s) << start.toStdString();
     }
-    press("Button15");
+    press(tees::Button15);
     EXPECT_EQ(cell(col::Quantity, lastRow()), u"1"_s);
     EXPECT_EQ(cell(col::TotalPrice, lastRow()), u"783"_s);
 }
@@ -60,7 +60,7 @@ TEST_F(RectTee, ZeroTypedIntoAnEmptyQuantityIsOnePiece)
 TEST_F(RectTee, MoneyColumns)
 {
     w().coefficients.VatPercent = 18;
-    set("LabeledEdit156", u"496,8"_s);  // P = round(147,2 + 496,8 + 536) = 1180
+    set(set::LabeledEdit156, u"496,8"_s);  // P = round(147,2 + 496,8 + 536) = 1180
     struct Case {
         const char* discount;
         const char* columns;
@@ -72,8 +72,8 @@ TEST_F(RectTee, MoneyColumns)
         {"-10", "1180|1180|-10|1298,00|1298,00|1100,00|1100,00"},
     };
     for (const Case& c : cases) {
-        set("Edit18", QString::fromUtf8(c.discount));
-        press("Button15");
+        set(tees::Edit18, QString::fromUtf8(c.discount));
+        press(tees::Button15);
         QStringList got;
         for (int column = 15; column <= 21; ++column) got << cell(column, lastRow());
         EXPECT_EQ(got.join(u'|').toStdString(), c.columns) << c.discount;
@@ -94,15 +94,15 @@ TEST_F(RectTee, StandardLimits)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        set({{"LabeledEdit42", c.a}, {"LabeledEdit43", c.b}, {"LabeledEdit44", c.c}, {"LabeledEdit45", c.d}});
-        press("Button15");
+        set({{tees::LabeledEdit42, c.a}, {tees::LabeledEdit43, c.b}, {tees::LabeledEdit44, c.c}, {tees::LabeledEdit45, c.d}});
+        press(tees::Button15);
         EXPECT_EQ(messages(), info(c.message)) << c.a << " " << c.b;
         EXPECT_EQ(grid().rowCount(), 2);
     }
     // Bounds pass; C larger than A and B too.
-    set({{"LabeledEdit42", "100"}, {"LabeledEdit43", "100"}, {"LabeledEdit44", "6000"}, {"LabeledEdit45", "100"}});
+    set({{tees::LabeledEdit42, "100"}, {tees::LabeledEdit43, "100"}, {tees::LabeledEdit44, "6000"}, {tees::LabeledEdit45, "100"}});
     ui.clearMessages();
-    press("Button15");
+    press(tees::Button15);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(grid().rowCount(), 3);
 }
@@ -112,7 +112,7 @@ TEST_F(RectTee, NonStandardDefaults)
     // k = 45: L = round(200 / sin 45° + 100 cos 45° + 200) = 554; S = 1,6 x 0,554 + 0,8 x (0,2 / tan 45°
     // + 0,12) + 0 = 1,14253 m2; weight 0,5 x 1,14253 x 7,85 = 4,484.
     w().radio(u"RadioButton6"_s).setChecked(true);
-    press("Button16");
+    press(tees::Button16);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 1), u"Тройник с врез. 45° ш20/ш20/ш20"_s);
     EXPECT_EQ(cell(col::Length, 1), u"Lтр=554 Hвр=100"_s);
@@ -127,8 +127,8 @@ TEST_F(RectTee, NonStandardDefaults)
     EXPECT_EQ(filled(grid(), 1, 55, 83),
               "55=400 56=400 57=200 58=200 59=270 60=100 61=1 62=0 64=0 65=0 66=0 67=0 69=0 72=45 73=0 74=0");
     // The same tee in stainless: every end takes the stainless rail.
-    choose("ComboBox22", 13);
-    press("Button16");
+    choose(tees::ComboBox22, 13);
+    press(tees::Button16);
     EXPECT_EQ(filled(grid(), 2, 33, 54),
               "33=00012599 34=00012600 35=00012599 36=00012600 37=00012599 38=00012600 46=4 48=12 49=n");
     EXPECT_EQ(cell(col::Material, 2), u"Нерж"_s);
@@ -136,7 +136,7 @@ TEST_F(RectTee, NonStandardDefaults)
 
 TEST_F(RectTee, NonStandardLimits)
 {
-    menu("N12", false);
+    menu(set::N12, false);
     struct Case {
         const char* angle;
         const char* height;  // ticked when given
@@ -154,20 +154,20 @@ TEST_F(RectTee, NonStandardLimits)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        set("sEdit285", QString::fromUtf8(c.angle));
-        tick("sCheckBox24", c.height != nullptr);
-        if (c.height) set("LabeledEdit53", QString::fromUtf8(c.height));
-        tick("sCheckBox22", c.length != nullptr);
-        if (c.length) set("LabeledEdit52", QString::fromUtf8(c.length));
-        press("Button16");
+        set(tees::sEdit285, QString::fromUtf8(c.angle));
+        tick(tees::sCheckBox24, c.height != nullptr);
+        if (c.height) set(tees::LabeledEdit53, QString::fromUtf8(c.height));
+        tick(tees::sCheckBox22, c.length != nullptr);
+        if (c.length) set(tees::LabeledEdit52, QString::fromUtf8(c.length));
+        press(tees::Button16);
         EXPECT_EQ(messages(), info(c.message)) << c.angle;
     }
     EXPECT_EQ(cell(col::Picture, lastRow()), u"prpr90.gif"_s);
     // With the limits off any angle passes.
-    menu("N12", true);
+    menu(set::N12, true);
     ui.clearMessages();
-    set("sEdit285", u"30"_s);
-    press("Button16");
+    set(tees::sEdit285, u"30"_s);
+    press(tees::Button16);
     EXPECT_EQ(messages(), "");
 }
 
@@ -176,9 +176,9 @@ TEST_F(RectTee, NonStandardLimits)
 // manual zinc thickness used for the tee is kept for it.
 TEST_F(RectTee, FlangeOnTheBranch)
 {
-    for (const char* end : {"sComboBox26", "sComboBox28"}) choose(end, 1);
-    choose("sComboBox27", 8);
-    press("Button15");
+    for (const auto end : {tees::sComboBox26, tees::sComboBox28}) choose(end, 1);
+    choose(tees::sComboBox27, 8);
+    press(tees::Button15);
     EXPECT_EQ(messages(), "");
     ASSERT_EQ(grid().rowCount(), 4);
     EXPECT_EQ(grid().rowHeight(1), 0);
@@ -192,8 +192,8 @@ TEST_F(RectTee, FlangeOnTheBranch)
 TEST_F(RectTee, TeeWithRoundedCorners)
 {
     // A = C = 400, B = 600, H = 500, R = 100: rail 20 with corners 95 on every end, each 25 mm longer.
-    set("sEdit141", u"100"_s);
-    press("Button14");
+    set(set::sEdit141, u"100"_s);
+    press(tees::Button14);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 1), u"Тройник ш20/ш20/ш20"_s);
     EXPECT_EQ(cell(col::Size1, 1), u"(600x500)"_s);
@@ -208,15 +208,15 @@ TEST_F(RectTee, TeeWithRoundedCorners)
               "33=00000353 34=00000480 35=00000353 36=00000480 37=00000353 38=00000480 41=5,8 44=12");
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=400 56=600 57=400 58=500 59=1 60=0 62=0 63=0 65=0 66=0 68=0");
     // No connections: no allowances, L = 800, S = 1,41158, volume (0,4 + 0,1) x 0,5 x 0,8.
-    for (const char* end : {"sComboBox23", "sComboBox24", "sComboBox25"}) choose(end, 1);
-    press("Button14");
+    for (const auto end : {tees::sComboBox23, tees::sComboBox24, tees::sComboBox25}) choose(end, 1);
+    press(tees::Button14);
     EXPECT_EQ(cell(col::Length, 2), u"L=800 R=100"_s);
     EXPECT_EQ(cell(col::AreaOne, 2), u"1,412"_s);
     EXPECT_EQ(cell(col::Volume, 2), u"0,200"_s);
     EXPECT_EQ(filled(grid(), 2, 33, 54), "");
     // The run may not widen.
-    set({{"LabeledEdit38", "399"}});
-    press("Button14");
+    set({{tees::LabeledEdit38, "399"}});
+    press(tees::Button14);
     EXPECT_EQ(messages(), info("Сторона A, не должна быть меньше стороны C."));
 }
 
@@ -225,23 +225,23 @@ TEST_F(RectTee, TeeWithRoundedCorners)
 TEST_F(RectTee, EditModeReplacesTheGroupWithItsFlanges)
 {
     w().radio(u"RadioButton6"_s).setChecked(true);
-    press("Button16");
-    choose("sComboBox29", 8);
-    choose("sComboBox31", 12);
-    press("Button16");
-    choose("sComboBox29", 0);
-    choose("sComboBox31", 0);
-    set("LabeledEdit47", u"500"_s);
-    press("Button16");
+    press(tees::Button16);
+    choose(tees::sComboBox29, 8);
+    choose(tees::sComboBox31, 12);
+    press(tees::Button16);
+    choose(tees::sComboBox29, 0);
+    choose(tees::sComboBox31, 0);
+    set(tees::LabeledEdit47, u"500"_s);
+    press(tees::Button16);
     ASSERT_EQ(grid().rowCount(), 7);
     EXPECT_EQ(cell(col::ProductType, 2), u"10082"_s);
     EXPECT_EQ(cell(col::ProductType, 3), u"10082"_s);
-    menu("N41", true);
+    menu(set::N41, true);
     w().selectedRow = 4;
-    choose("sComboBox29", 8);
-    choose("sComboBox31", 1);
-    set("LabeledEdit47", u"600"_s);
-    press("Button16");
+    choose(tees::sComboBox29, 8);
+    choose(tees::sComboBox31, 1);
+    set(tees::LabeledEdit47, u"600"_s);
+    press(tees::Button16);
     EXPECT_EQ(messages(), "");
     ASSERT_EQ(grid().rowCount(), 6);
     EXPECT_EQ(grid().rowHeight(2), 0);
@@ -257,16 +257,16 @@ TEST_F(RectTee, EditModeReplacesTheGroupWithItsFlanges)
 TEST_F(RectTee, FlangeEndKeepsManualZinc)
 {
     auto& dialog = calc::zincDialog(calculators->workbench());
-    tick("CheckBox55");
+    tick(set::CheckBox55);
     ASSERT_TRUE(dialog.visible());
     dialog.combo(u"ComboBox1"_s).setItemIndex(4);  // "0,7"
     dialog.button(u"OKBtn"_s).click();
-    choose("sComboBox26", 12);
-    press("Button15");
+    choose(tees::sComboBox26, 12);
+    press(tees::Button15);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Thickness, 2), u"0,7"_s);
     EXPECT_EQ(cell(67, 2), u"-1"_s);
-    EXPECT_TRUE(w().check(u"CheckBox55"_s).checked());
+    EXPECT_TRUE(set::CheckBox55.in(w()).checked());
     EXPECT_FALSE(dialog.visible());
     EXPECT_TRUE(w().enabled());
     // The flange goes around the sheet: 400 + 2 x 0,7 + 2.
@@ -278,7 +278,7 @@ TEST_F(RectTee, FlangeEndKeepsManualZinc)
     EXPECT_FALSE(dialog.visible());
     EXPECT_TRUE(w().enabled());
     EXPECT_EQ(grid().rowCells(2), priced);
-    EXPECT_TRUE(w().check(u"CheckBox55"_s).checked());
+    EXPECT_TRUE(set::CheckBox55.in(w()).checked());
 }
 
 TEST_F(RectTee, EnterInTheOptionalSizesMovesOnAlsoWhenEmpty)
@@ -286,29 +286,29 @@ TEST_F(RectTee, EnterInTheOptionalSizesMovesOnAlsoWhenEmpty)
     // D and L of the two non-standard panels move on whatever they hold, to the next size ticked on;
     // the other sizes keep the focus while empty.
     struct Case {
-        const char* edit;
+        calc::EditName edit;
         const char* text;
-        std::vector<const char*> ticked;
-        const char* goesTo;
+        std::vector<calc::BoxName> ticked;
+        calc::EditName goesTo;
     };
     const Case cases[] = {
-        {"LabeledEdit50", "", {}, "LabeledEdit51"},
-        {"LabeledEdit50", "200", {"sCheckBox22"}, "LabeledEdit52"},
-        {"LabeledEdit50", "", {"sCheckBox24"}, "LabeledEdit53"},
-        {"LabeledEdit52", "", {"sCheckBox22"}, "LabeledEdit51"},
-        {"LabeledEdit52", "", {"sCheckBox22", "sCheckBox24"}, "LabeledEdit53"},
-        {"LabeledEdit60", "", {}, "LabeledEdit63"},
-        {"LabeledEdit60", "", {"sCheckBox23"}, "LabeledEdit61"},
-        {"LabeledEdit61", "", {"sCheckBox23", "sCheckBox25"}, "LabeledEdit62"},
-        {"LabeledEdit61", "", {"sCheckBox23"}, "LabeledEdit63"},
-        {"LabeledEdit49", "", {}, "LabeledEdit49"},
-        {"LabeledEdit59", "", {}, "LabeledEdit59"},
+        {tees::LabeledEdit50, "", {}, tees::LabeledEdit51},
+        {tees::LabeledEdit50, "200", {tees::sCheckBox22}, tees::LabeledEdit52},
+        {tees::LabeledEdit50, "", {tees::sCheckBox24}, tees::LabeledEdit53},
+        {tees::LabeledEdit52, "", {tees::sCheckBox22}, tees::LabeledEdit51},
+        {tees::LabeledEdit52, "", {tees::sCheckBox22, tees::sCheckBox24}, tees::LabeledEdit53},
+        {tees::LabeledEdit60, "", {}, tees::LabeledEdit63},
+        {tees::LabeledEdit60, "", {tees::sCheckBox23}, tees::LabeledEdit61},
+        {tees::LabeledEdit61, "", {tees::sCheckBox23, tees::sCheckBox25}, tees::LabeledEdit62},
+        {tees::LabeledEdit61, "", {tees::sCheckBox23}, tees::LabeledEdit63},
+        {tees::LabeledEdit49, "", {}, tees::LabeledEdit49},
+        {tees::LabeledEdit59, "", {}, tees::LabeledEdit59},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edit);
-        for (const char* box : {"sCheckBox22", "sCheckBox23", "sCheckBox24", "sCheckBox25"}) tick(box, false);
-        for (const char* box : c.ticked) tick(box);
-        forms::Edit& edit = w().edit(QLatin1String(c.edit));
+        for (const auto box : {tees::sCheckBox22, tees::sCheckBox23, tees::sCheckBox24, tees::sCheckBox25}) tick(box, false);
+        for (const calc::BoxName box : c.ticked) tick(box);
+        forms::Edit& edit = c.edit.in(w());
         edit.setText(QString::fromUtf8(c.text));
         focused.clear();
         edit.typeChar(QChar(13));

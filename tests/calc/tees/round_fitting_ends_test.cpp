@@ -96,7 +96,7 @@ TEST_F(RoundFittingEnds, ListAndLimits)
     EXPECT_TRUE(calc::noRoundFittingEnd(9));
     EXPECT_TRUE(calc::noRoundFittingEnd(-1));
     EXPECT_FALSE(calc::noRoundFittingEnd(8));
-    set("sEdit72", u"150"_s);
+    set(set::sEdit72, u"150"_s);
     EXPECT_THROW(calc::checkRoundFittingEnd(*run, 11, 3, 149), calc::Refusal);
     EXPECT_NO_THROW(calc::checkRoundFittingEnd(*run, 11, 3, 150));
     EXPECT_NO_THROW(calc::checkRoundFittingEnd(*run, 8, 3, 1));  // a cap has no limit

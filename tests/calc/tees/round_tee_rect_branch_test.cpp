@@ -10,10 +10,10 @@ public:
     void SetUp() override
     {
         TeeTest::SetUp();
-        set({{"LabeledEdit118", "500"}, {"LabeledEdit159", "100"}, {"l055", "60"}});
+        set({{set::LabeledEdit118, "500"}, {set::LabeledEdit159, "100"}, {set::l055, "60"}});
         w().coefficients.WasteRoundFitting = 1;
-        tick("sCheckBox7", false);
-        tick("sCheckBox51", false);
+        tick(set::sCheckBox7, false);
+        tick(set::sCheckBox51, false);
     }
 };
 
@@ -22,7 +22,7 @@ public:
 // P = round(0,3829 x 500 + 100 + 120) = 411.
 TEST_F(RectBranchRoundTee, StandardDefaults)
 {
-    press("sButton19");
+    press(tees::sButton19);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 1), u"Тройник с врез. -/ш20/-"_s);
     EXPECT_EQ(cell(col::Size1, 1), u"Ф250"_s);
@@ -45,7 +45,7 @@ TEST_F(RectBranchRoundTee, StandardDefaults)
 TEST_F(RectBranchRoundTee, NonStandardDefaults)
 {
     w().radio(u"sRadioButton6"_s).setChecked(true);
-    press("Button30");
+    press(tees::Button30);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 1), u"Тройник с врез. -/ш20/-"_s);
     EXPECT_EQ(cell(col::Material, 1), u"Оцин"_s);
@@ -82,20 +82,20 @@ TEST_F(RectBranchRoundTee, NonStandardLimits)
     };
     for (const Case& c : cases) {
         ui.clearMessages();
-        set({{"LabeledEdit98", c.a}, {"LabeledEdit99", c.b}, {"LabeledEdit100", c.d}, {"LabeledEdit221", c.tee},
-             {"LabeledEdit224", c.branch}});
-        choose("ComboBox37", c.material);
-        press("Button30");
+        set({{tees::LabeledEdit98, c.a}, {tees::LabeledEdit99, c.b}, {tees::LabeledEdit100, c.d}, {tees::LabeledEdit221, c.tee},
+             {tees::LabeledEdit224, c.branch}});
+        choose(tees::ComboBox37, c.material);
+        press(tees::Button30);
         EXPECT_EQ(messages(), c.message) << c.a << " " << c.b << " " << c.d << " " << c.tee;
     }
     // Without the limits the lengths and sizes pass; a side B over D still has no saddle.
-    menu("N12", true);
+    menu(set::N12, true);
     ui.clearMessages();
-    set({{"LabeledEdit98", "200"}, {"LabeledEdit99", "200"}, {"LabeledEdit100", "400"}, {"LabeledEdit221", "10"}});
-    press("Button30");
+    set({{tees::LabeledEdit98, "200"}, {tees::LabeledEdit99, "200"}, {tees::LabeledEdit100, "400"}, {tees::LabeledEdit221, "10"}});
+    press(tees::Button30);
     EXPECT_EQ(messages(), "");
-    set("LabeledEdit99", u"401"_s);
-    press("Button30");
+    set(tees::LabeledEdit99, u"401"_s);
+    press(tees::Button30);
     EXPECT_EQ(messages(), "information: Сторона B не должна быть больше диаметра D!");
 }
 
@@ -103,14 +103,14 @@ TEST_F(RectBranchRoundTee, NonStandardLimits)
 // branch side of 2000 mm.
 TEST_F(RectBranchRoundTee, SteelWorkDoublesFrom2000)
 {
-    gridPrice(w().grid(u"TabStStFas"_s), "1", 1, "0");
-    gridPrice(w().grid(u"TabStStFas"_s), "1", 2, "100");
-    choose("sComboBox118", 6);
-    choose("sComboBox121", 1);  // no rails
-    choose("sComboBox119", 23);  // 1250
+    gridPrice(set::TabStStFas.in(w()), "1", 1, "0");
+    gridPrice(set::TabStStFas.in(w()), "1", 2, "100");
+    choose(tees::sComboBox118, 6);
+    choose(tees::sComboBox121, 1);  // no rails
+    choose(tees::sComboBox119, 23);  // 1250
     for (auto [a, price] : {std::pair{"1999", "100"}, {"2000", "200"}}) {
-        set("sEdit136", QString::fromUtf8(a));
-        press("sButton19");
+        set(tees::sEdit136, QString::fromUtf8(a));
+        press(tees::sButton19);
         EXPECT_EQ(cell(col::UnitPrice, lastRow()), QString::fromUtf8(price)) << a;
     }
     EXPECT_EQ(messages(), "");
@@ -120,8 +120,8 @@ TEST_F(RectBranchRoundTee, SteelWorkDoublesFrom2000)
 // black steel it is (2 x 0,4 m x 10).
 TEST_F(RectBranchRoundTee, FlangedBranch)
 {
-    choose("sComboBox121", 11);  // "Флан.(по умолч.)"
-    press("sButton19");
+    choose(tees::sComboBox121, 11);  // "Флан.(по умолч.)"
+    press(tees::sButton19);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::ProductType, 1), u"10082"_s);
     EXPECT_EQ(cell(col::Name, 2), u"Тройник с врез. -/у25/-"_s);
@@ -134,22 +134,22 @@ TEST_F(RectBranchRoundTee, FlangedBranch)
 // and the cap's welding 20 x 3,14 x 0,4 = 25,12: 517,12.
 TEST_F(RectBranchRoundTee, StainlessWork)
 {
-    set({{"LabeledEdit161", "100"}});
+    set({{set::LabeledEdit161, "100"}});
     w().coefficients.StainlessWorkCoef = 2;
-    gridPrice(w().grid(u"TabStNerFas"_s), "1", 1, "0");
-    gridPrice(w().grid(u"TabStNerFas"_s), "1", 2, "200");
-    choose("sComboBox118", 13);  // "Нерж. 1 мм"
-    choose("sComboBox120", 8);
-    choose("sComboBox121", 1);
-    press("sButton19");
+    gridPrice(set::TabStNerFas.in(w()), "1", 1, "0");
+    gridPrice(set::TabStNerFas.in(w()), "1", 2, "200");
+    choose(tees::sComboBox118, 13);  // "Нерж. 1 мм"
+    choose(tees::sComboBox120, 8);
+    choose(tees::sComboBox121, 1);
+    press(tees::sButton19);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 1), u"Тройник с врез. загл./-/-"_s);
     EXPECT_EQ(cell(col::UnitPrice, 1), u"246"_s);
     w().radio(u"sRadioButton6"_s).setChecked(true);
-    choose("ComboBox37", 10);  // "Нерж. 1 мм"
-    choose("sComboBox22", 8);
-    choose("sComboBox117", 1);
-    press("Button30");
+    choose(tees::ComboBox37, 10);  // "Нерж. 1 мм"
+    choose(tees::sComboBox22, 8);
+    choose(tees::sComboBox117, 1);
+    press(tees::Button30);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 2), u"Тройник с врез. загл./-/-"_s);
     EXPECT_EQ(cell(col::Material, 2), u"Нерж"_s);

@@ -10,21 +10,21 @@ public:
     void SetUp() override
     {
         TeeTest::SetUp();
-        set({{"LabeledEdit118", "500"}, {"LabeledEdit159", "100"}, {"l055", "60"}});
+        set({{set::LabeledEdit118, "500"}, {set::LabeledEdit159, "100"}, {set::l055, "60"}});
         w().coefficients.WasteRoundFitting = 1.1;
         w().coefficients.VatPercent = 18;
-        tick("sCheckBox7", false);
-        tick("sCheckBox51", false);
+        tick(set::sCheckBox7, false);
+        tick(set::sCheckBox51, false);
     }
     void standard(int d1, int d2, int material = 0) const
     {
-        choose("sComboBox151", d1);
-        choose("sComboBox152", d2);
-        choose("ComboBox36", material);
+        choose(tees::sComboBox151, d1);
+        choose(tees::sComboBox152, d2);
+        choose(tees::ComboBox36, material);
     }
-    void ends(const char* first, const char* second, const char* third, std::initializer_list<int> items) const
+    void ends(calc::ListName first, calc::ListName second, calc::ListName third, std::initializer_list<int> items) const
     {
-        const char* lists[] = {first, second, third};
+        const calc::ListName lists[] = {first, second, third};
         int i = 0;
         for (int item : items) choose(lists[i++], item);
     }
@@ -35,8 +35,8 @@ public:
 // in the default database) stays out of price and cost.
 TEST_F(RoundTee, StandardWorkedPrice)
 {
-    set("LabeledEdit97", u"2"_s);
-    press("Button29");
+    set(tees::LabeledEdit97, u"2"_s);
+    press(tees::Button29);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(columns1to32(grid(), 1),
               "Тройник -/-/-|Ф100|Ф100|Оцин.|0,5|2|шт.|Lтр=280 Lвр=100||||0,127|0,254|0,280|164|328||164|328|138,98|"
@@ -63,7 +63,7 @@ TEST_F(RoundTee, StandardLengthsBySize)
     int row = 1;
     for (const Case& c : cases) {
         standard(c.d1, c.d2);
-        press("Button29");
+        press(tees::Button29);
         EXPECT_EQ(cell(col::Length, row), QString::fromUtf8(c.length)) << c.d1;
         EXPECT_EQ(cell(col::AreaOne, row), QString::fromUtf8(c.area)) << c.d1;
         EXPECT_EQ(cell(col::Thickness, row++), QString::fromUtf8(c.thickness)) << c.d1;
@@ -74,9 +74,9 @@ TEST_F(RoundTee, StandardLengthsBySize)
 TEST_F(RoundTee, StandardRowOrderAndSeal)
 {
     standard(9, 7);  // 250 and 200
-    set("LabeledEdit97", u"2"_s);
-    ends("sComboBox153", "sComboBox154", "sComboBox155", {4, 11, 2});
-    press("Button29");
+    set(tees::LabeledEdit97, u"2"_s);
+    ends(tees::sComboBox153, tees::sComboBox154, tees::sComboBox155, {4, 11, 2});
+    press(tees::Button29);
     EXPECT_EQ(messages(), "");
     ASSERT_EQ(grid().rowCount(), 6);
     EXPECT_EQ(cell(col::ProductType, 1), u"10036"_s);
@@ -99,13 +99,13 @@ TEST_F(RoundTee, StandardRowOrderAndSeal)
 TEST_F(RoundTee, StandardEndsByGauge)
 {
     standard(7, 7, 7);  // "Сталь 1,2 мм"
-    ends("sComboBox153", "sComboBox154", "sComboBox155", {11, 8, 0});
-    press("Button29");
+    ends(tees::sComboBox153, tees::sComboBox154, tees::sComboBox155, {11, 8, 0});
+    press(tees::Button29);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 1), u"Тройник -/-/-"_s);
     EXPECT_EQ(grid().rowCount(), 3);
-    choose("ComboBox36", 3);  // "Сталь 2,5 мм" is thin
-    press("Button29");
+    choose(tees::ComboBox36, 3);  // "Сталь 2,5 мм" is thin
+    press(tees::Button29);
     EXPECT_EQ(cell(col::Name, 3), u"Тройник упл./загл./зв."_s);
     EXPECT_EQ(cell(col::ProductType, 2), u"10030"_s);
     // S = 0,33284 and the cap 3,14 x 0,1025^2 + 3,14 x 0,2 x 0,06 = 0,07067.
@@ -115,23 +115,23 @@ TEST_F(RoundTee, StandardEndsByGauge)
 TEST_F(RoundTee, StandardLimits)
 {
     standard(0, 7);
-    press("Button29");
+    press(tees::Button29);
     EXPECT_EQ(messages(), info("D2 должен быть меньше или равен D1."));
     // Without the limits too: a branch wider than the body has no saddle.
     ui.clearMessages();
-    menu("N12", true);
-    press("Button29");
+    menu(set::N12, true);
+    press(tees::Button29);
     EXPECT_EQ(messages(), info("D2 должен быть меньше или равен D1."));
-    menu("N12", false);
+    menu(set::N12, false);
     ui.clearMessages();
-    set("sEdit72", u"150"_s);
+    set(set::sEdit72, u"150"_s);
     standard(7, 2);  // 200 and 125
-    choose("sComboBox154", 11);
-    press("Button29");
+    choose(tees::sComboBox154, 11);
+    press(tees::Button29);
     EXPECT_EQ(messages(), info("Минимальный диаметр Резинового уплотнения 2, 150 мм."));
     ui.clearMessages();
-    choose("sComboBox154", 9);
-    press("Button29");
+    choose(tees::sComboBox154, 9);
+    press(tees::Button29);
     EXPECT_EQ(messages(), info("Введены не все данные!"));
     EXPECT_EQ(grid().rowCount(), 2);
 }
@@ -140,7 +140,7 @@ class RoundTeeN : public RoundTee {
 public:
     void sizes(const char* angle, const char* d1, const char* d2, const char* d3) const
     {
-        set({{"sEdit176", angle}, {"sEdit177", d1}, {"sEdit178", d2}, {"sEdit179", d3}});
+        set({{tees::sEdit176, angle}, {tees::sEdit177, d1}, {tees::sEdit178, d2}, {tees::sEdit179, d3}});
     }
 };
 
@@ -148,7 +148,7 @@ public:
 // x 0,05 + 3,14 x 0,1 x 0,06 + 2 x 3,14 x 0,1 x 0,03 = 0,09577.
 TEST_F(RoundTeeN, Defaults)
 {
-    press("sButton24");
+    press(tees::sButton24);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 1), u"Тройник 90° -/-/-"_s);
     EXPECT_EQ(cell(col::Size2, 1), u"Ф100xФ100"_s);
@@ -162,16 +162,16 @@ TEST_F(RoundTeeN, Defaults)
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10009N"_s));
 
     // L typed: 219 is below the least length, 220 passes; the boxes are unticked after a run.
-    tick("sCheckBox1");
-    EXPECT_TRUE(w().edit(u"sEdit180"_s).enabled());
-    set("sEdit180", u"219"_s);
-    press("sButton24");
+    tick(tees::sCheckBox1);
+    EXPECT_TRUE(tees::sEdit180.in(w()).enabled());
+    set(tees::sEdit180, u"219"_s);
+    press(tees::sButton24);
     EXPECT_EQ(messages(), info("Минимальная длина тройника L = 220 мм."));
-    set("sEdit180", u"220"_s);
-    press("sButton24");
+    set(tees::sEdit180, u"220"_s);
+    press(tees::sButton24);
     EXPECT_EQ(cell(col::Length, 2), u"Lтр=220 Hвр=60"_s);
-    EXPECT_FALSE(w().check(u"sCheckBox1"_s).checked());
-    EXPECT_FALSE(w().edit(u"sEdit180"_s).enabled());
+    EXPECT_FALSE(tees::sCheckBox1.in(w()).checked());
+    EXPECT_FALSE(tees::sEdit180.in(w()).enabled());
 }
 
 // A = 45, D1 = D3 = 200, D2 = 150: Lmin = 10 x round(39,456) = 390, Lb = 310, Hb = 180; the angle
@@ -179,22 +179,22 @@ TEST_F(RoundTeeN, Defaults)
 TEST_F(RoundTeeN, AngleAndTypedLengths)
 {
     sizes("45", "200", "150", "200");
-    tick("sCheckBox1");
-    set("sEdit180", u"389"_s);
-    press("sButton24");
+    tick(tees::sCheckBox1);
+    set(tees::sEdit180, u"389"_s);
+    press(tees::sButton24);
     EXPECT_EQ(messages(), info("Минимальная длина тройника L = 390 мм."));
-    tick("sCheckBox1", false);
+    tick(tees::sCheckBox1, false);
     ui.clearMessages();
-    press("sButton24");
+    press(tees::sButton24);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Length, 1), u"Lтр=390 Hвр=60"_s);
     // S = (0,19468 + 0,0079731 + 0,09891 + 0,05024) x 1,1
     EXPECT_EQ(cell(col::AreaOne, 1), u"0,387"_s);
     EXPECT_EQ(cell(col::Picture, 1), u"trkr45.gif"_s);
-    tick("sCheckBox1");
-    tick("sCheckBox2");
-    set({{"sEdit180", "500"}, {"sEdit181", "100"}});
-    press("sButton24");
+    tick(tees::sCheckBox1);
+    tick(tees::sCheckBox2);
+    set({{tees::sEdit180, "500"}, {tees::sEdit181, "100"}});
+    press(tees::sButton24);
     EXPECT_EQ(cell(col::Length, 2), u"Lтр=500 Hвр=100"_s);
     // Lb = 420, Hb = 250: (0,263760 + 0,0079731 + 0,131880 + 0,05024) x 1,1
     EXPECT_EQ(cell(col::AreaOne, 2), u"0,499"_s);
@@ -225,23 +225,23 @@ TEST_F(RoundTeeN, Limits)
     for (const Case& c : cases) {
         ui.clearMessages();
         sizes(c.angle, c.d1, c.d2, c.d3);
-        choose("sComboBox156", c.material);
-        press("sButton24");
+        choose(tees::sComboBox156, c.material);
+        press(tees::sButton24);
         EXPECT_EQ(messages(), info(c.message)) << c.angle << " " << c.d1 << " " << c.material;
     }
     ui.clearMessages();
-    tick("sCheckBox2");
-    set("sEdit181", u"59"_s);
+    tick(tees::sCheckBox2);
+    set(tees::sEdit181, u"59"_s);
     sizes("90", "100", "100", "100");
-    choose("sComboBox156", 0);
-    press("sButton24");
+    choose(tees::sComboBox156, 0);
+    press(tees::sButton24);
     EXPECT_EQ(messages(), info("Минимальная длина врезки H = 60 мм."));
     // Without the limits the angle and the steel's diameters pass.
     ui.clearMessages();
-    menu("N12", true);
+    menu(set::N12, true);
     sizes("91", "100", "100", "100");
-    choose("sComboBox156", 2);
-    press("sButton24");
+    choose(tees::sComboBox156, 2);
+    press(tees::sButton24);
     EXPECT_EQ(messages(), "");
 }
 
@@ -249,20 +249,20 @@ TEST_F(RoundTeeN, Limits)
 // 1,1) and three caps 3 x 10 x 0,314; "Сталь 0,8 мм" is not welded.
 TEST_F(RoundTeeN, Welding)
 {
-    set({{"LabeledEdit161", "0"}, {"sEdit67", "10"}});
+    set({{set::LabeledEdit161, "0"}, {set::sEdit67, "10"}});
     for (const char* t : {"1", "0,8"}) {
-        gridPrice(w().grid(u"TabStStFas"_s), t, 1, "0");
-        gridPrice(w().grid(u"TabStStFas"_s), t, 2, "0");
+        gridPrice(set::TabStStFas.in(w()), t, 1, "0");
+        gridPrice(set::TabStStFas.in(w()), t, 2, "0");
     }
-    choose("sComboBox156", 6);
-    press("sButton24");
+    choose(tees::sComboBox156, 6);
+    press(tees::sButton24);
     EXPECT_EQ(cell(col::UnitPrice, 1), u"5"_s);
-    for (const char* end : {"sComboBox157", "sComboBox158", "sComboBox159"}) choose(end, 8);
-    press("sButton24");
+    for (const auto end : {tees::sComboBox157, tees::sComboBox158, tees::sComboBox159}) choose(end, 8);
+    press(tees::sButton24);
     EXPECT_EQ(cell(col::UnitPrice, 2), u"15"_s);
     EXPECT_EQ(cell(col::Name, 2), u"Тройник 90° загл./загл./загл."_s);
-    choose("sComboBox156", 5);
-    press("sButton24");
+    choose(tees::sComboBox156, 5);
+    press(tees::sButton24);
     EXPECT_EQ(cell(col::UnitPrice, 3), u"0"_s);
 }
 
@@ -273,19 +273,19 @@ TEST_F(RoundTeeN, Welding)
 // 20 x 0,314 = 6,28: 600,988.
 TEST_F(RoundTeeN, StainlessWork)
 {
-    set({{"LabeledEdit161", "100"}});
+    set({{set::LabeledEdit161, "100"}});
     w().coefficients.StainlessWorkCoef = 2;
-    gridPrice(w().grid(u"TabStNerFas"_s), "1", 1, "0");
-    gridPrice(w().grid(u"TabStNerFas"_s), "1", 2, "200");
+    gridPrice(set::TabStNerFas.in(w()), "1", 1, "0");
+    gridPrice(set::TabStNerFas.in(w()), "1", 2, "200");
     standard(0, 0, 13);  // "Нерж. 1 мм"
-    choose("sComboBox153", 8);
-    press("Button29");
+    choose(tees::sComboBox153, 8);
+    press(tees::Button29);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 1), u"Тройник загл./-/-"_s);
     EXPECT_EQ(cell(col::UnitPrice, 1), u"292"_s);
-    choose("sComboBox156", 10);  // "Нерж. 1 мм"
-    choose("sComboBox157", 8);
-    press("sButton24");
+    choose(tees::sComboBox156, 10);  // "Нерж. 1 мм"
+    choose(tees::sComboBox157, 8);
+    press(tees::sButton24);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 2), u"Тройник 90° загл./-/-"_s);
     EXPECT_EQ(cell(col::Material, 2), u"Нерж."_s);
@@ -311,7 +311,7 @@ TEST_F(RoundTeeN, Shells)
     EXPECT_EQ(inner.text(col::Thickness), u"0,5"_s);
     EXPECT_EQ(group.size(), 2);
     EXPECT_EQ(w().control(u"TolUTr"_s).tag(), 0);
-    EXPECT_FALSE(w().check(u"sCheckBox1"_s).checked());  // the tab as the user left it
+    EXPECT_FALSE(tees::sCheckBox1.in(w()).checked());  // the tab as the user left it
     EXPECT_EQ(grid().rowCount(), 2);
     EXPECT_EQ(messages(), "");
 }
@@ -320,24 +320,24 @@ TEST_F(RoundTeeN, Shells)
 // stays off and its text as it stands.
 TEST_F(RoundTeeN, ReopeningOlderRows)
 {
-    tick("sCheckBox2");
-    set("sEdit181", u"90"_s);
-    press("sButton24");
+    tick(tees::sCheckBox2);
+    set(tees::sEdit181, u"90"_s);
+    press(tees::sButton24);
     grid().setCell(67, 1, u"9"_s);
     grid().setCell(74, 1, QString());
-    set("sEdit181", u"77"_s);
-    tick("sCheckBox2");
+    set(tees::sEdit181, u"77"_s);
+    tick(tees::sCheckBox2);
     calc::applyRestore(calculators->workbench(), calc::tees::kRoundTeeNRestore, grid(), 1, calc::RestorePurpose::Reopen);
-    EXPECT_EQ(w().combo(u"sComboBox158"_s).itemIndex(), 0);
-    EXPECT_EQ(w().combo(u"sComboBox157"_s).itemIndex(), 10);
-    EXPECT_FALSE(w().check(u"sCheckBox2"_s).checked());
-    EXPECT_EQ(w().edit(u"sEdit181"_s).text(), u"77"_s);
+    EXPECT_EQ(tees::sComboBox158.in(w()).itemIndex(), 0);
+    EXPECT_EQ(tees::sComboBox157.in(w()).itemIndex(), 10);
+    EXPECT_FALSE(tees::sCheckBox2.in(w()).checked());
+    EXPECT_EQ(tees::sEdit181.in(w()).text(), u"77"_s);
     EXPECT_TRUE(w().radio(u"sRadioButton16"_s).checked());
     // The standard panel's rows the same.
-    press("Button29");
+    press(tees::Button29);
     grid().setCell(66, 2, u"9"_s);
     calc::applyRestore(calculators->workbench(), calc::tees::kRoundTeeRestore, grid(), 2, calc::RestorePurpose::Reopen);
-    EXPECT_EQ(w().combo(u"sComboBox153"_s).itemIndex(), 0);
+    EXPECT_EQ(tees::sComboBox153.in(w()).itemIndex(), 0);
 }
 
 TEST_F(RoundTeeN, TabControls)
@@ -355,36 +355,36 @@ TEST_F(RoundTeeN, TabControls)
     EXPECT_EQ(other.fontColor(), std::nullopt);
 
     // H and its caption are typed only while ticked; Enter in D3 skips a length left off.
-    EXPECT_FALSE(w().control(u"sLabel738"_s).enabled());
-    tick("sCheckBox2");
-    EXPECT_TRUE(w().edit(u"sEdit181"_s).enabled());
-    EXPECT_TRUE(w().control(u"sLabel738"_s).enabled());
-    w().edit(u"sEdit179"_s).onKeyPress(u'\r');
-    EXPECT_EQ(focused, u"sEdit181"_s);
+    EXPECT_FALSE(w().control(tees::sLabel738.str()).enabled());
+    tick(tees::sCheckBox2);
+    EXPECT_TRUE(tees::sEdit181.in(w()).enabled());
+    EXPECT_TRUE(w().control(tees::sLabel738.str()).enabled());
+    tees::sEdit179.in(w()).onKeyPress(u'\r');
+    EXPECT_EQ(focused, tees::sEdit181.str());
 
     // D3 follows D1 when D1 is left; a D3 typed afterwards stays.
-    set("sEdit177", u"200"_s);
-    w().edit(u"sEdit177"_s).onExit();
-    EXPECT_EQ(w().edit(u"sEdit179"_s).text(), u"200"_s);
+    set(tees::sEdit177, u"200"_s);
+    tees::sEdit177.in(w()).onExit();
+    EXPECT_EQ(tees::sEdit179.in(w()).text(), u"200"_s);
 
     // Sizes are whole millimetres; "0" typed into an empty angle or quantity gives "1".
-    auto& d2 = w().edit(u"sEdit178"_s);
+    auto& d2 = tees::sEdit178.in(w());
     d2.setText(QString());
     EXPECT_EQ(d2.onKeyPress(u'0'), std::nullopt);
     EXPECT_EQ(d2.onKeyPress(u','), std::nullopt);
-    auto& angle = w().edit(u"sEdit176"_s);
+    auto& angle = tees::sEdit176.in(w());
     angle.setText(QString());
     angle.onKeyPress(u'0');
     EXPECT_EQ(angle.text(), u"1"_s);
 
     // Any key released in the angle shows the sketch of its angle: "90" exactly, else the 45° one.
     for (const char* f : {"trkr90.gif", "trkr45.gif"}) {
-        QFile::copy(QStringLiteral(STAVLO_TEST_DATA "/pict/") + QLatin1String(f), data(u"pict/"_s + QLatin1String(f)));
+        QFile::copy(QStringLiteral(STAVLO_TEST_DATA "/pict/") + nameOf(f), data(u"pict/"_s + nameOf(f)));
     }
     for (auto [text, file] : {std::pair{"90,0", "trkr45.gif"}, {"90", "trkr90.gif"}}) {
         angle.setText(QString::fromUtf8(text));
         angle.onKeyUp();
-        EXPECT_TRUE(w().image(u"Image16"_s).pictureFile().endsWith(QLatin1String(file))) << text;
+        EXPECT_TRUE(tees::Image16.in(w()).pictureFile().endsWith(nameOf(file))) << text;
     }
 }
 
@@ -393,7 +393,7 @@ TEST_F(RoundTeeN, TabControls)
 TEST_F(RoundTee, RecalculationAddsCondensateCaps)
 {
     standard(9, 7, 13);  // 250 and 200, "Нерж. 1 мм"
-    press("Button29");
+    press(tees::Button29);
     grid().setCell(67, 1, u"9"_s);
     w().menuItem(u"N34"_s).click();
     EXPECT_EQ(cell(col::Name, 1), u"Тройник -/зв./-"_s);

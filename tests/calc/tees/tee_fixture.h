@@ -17,11 +17,11 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit112", "200"}, {"LabeledEdit156", "100"}, {"LabeledEdit158", "150"}, {"LabeledEdit124", "100"},
-             {"LabeledEdit125", "10"},  {"LabeledEdit171", "12"},  {"LabeledEdit154", "120"}, {"LabeledEdit155", "14"},
-             {"sEdit5", "200"},         {"sEdit7", "20"},          {"sEdit122", "25"},        {"sEdit188", "50"},
-             {"sEdit67", "10"},         {"sEdit187", "20"},        {"l055", "10"},           {"sEdit106", "1"},
-             {"sEdit68", "50"},         {"sEdit69", "20"}});
+        set({{set::LabeledEdit112, "200"}, {set::LabeledEdit156, "100"}, {set::LabeledEdit158, "150"}, {set::LabeledEdit124, "100"},
+             {set::LabeledEdit125, "10"},  {set::LabeledEdit171, "12"},  {set::LabeledEdit154, "120"}, {set::LabeledEdit155, "14"},
+             {set::sEdit5, "200"},         {set::sEdit7, "20"},          {set::sEdit122, "25"},        {set::sEdit188, "50"},
+             {set::sEdit67, "10"},         {set::sEdit187, "20"},        {set::l055, "10"},           {set::sEdit106, "1"},
+             {set::sEdit68, "50"},         {set::sEdit69, "20"}});
         w().coefficients.WasteRectFitting = 1;
         w().coefficients.StainlessWorkCoef = 1;
     }

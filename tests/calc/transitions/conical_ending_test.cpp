@@ -11,22 +11,22 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        forms::StringGrid& sizes = w().grid(u"SetNergKrug"_s);
+        forms::StringGrid& sizes = set::SetNergKrug.in(w());
         for (int r = 1; r < sizes.rowCount(); ++r) {
             for (int c = 0; c < 3; ++c) sizes.setCell(c, r, r == 1 ? QStringList{u"0"_s, u"5000"_s, u"0,5"_s}[c] : QString());
         }
-        purchaseRows(w().grid(u"TabMatNer"_s), {{"0,5", "10", "00007777"}});
-        gridPrice(w().grid(u"TabStNerFas"_s), "0,5", 1, "1000");
-        set({{"LabeledEdit161", "100"}, {"sEdit106", "1"}, {"l055", "10"}});
+        purchaseRows(set::TabMatNer.in(w()), {{"0,5", "10", "00007777"}});
+        gridPrice(set::TabStNerFas.in(w()), "0,5", 1, "1000");
+        set({{set::LabeledEdit161, "100"}, {set::sEdit106, "1"}, {set::l055, "10"}});
         w().coefficients.WasteRoundFitting = 1;
     }
     void ending(const char* big, const char* small, const char* length = nullptr, int end = 8)
     {
-        set({{"sEdit83", big}, {"sEdit84", small}});
-        tick("sCheckBox133", length != nullptr);
-        if (length) set("sEdit85", QString::fromUtf8(length));
-        choose("sComboBox111", end);
-        press("sButton11");
+        set({{transitions::sEdit83, big}, {transitions::sEdit84, small}});
+        tick(transitions::sCheckBox133, length != nullptr);
+        if (length) set(transitions::sEdit85, QString::fromUtf8(length));
+        choose(transitions::sComboBox111, end);
+        press(transitions::sButton11);
     }
 };
 
@@ -64,8 +64,8 @@ TEST_F(ConicalEnding, GivenLength)
     EXPECT_EQ(cell(col::Length, lastRow()), u"135"_s);
     EXPECT_TRUE(cell(col::Article, lastRow()).startsWith(u"10043N"_s));
     // The run leaves the length off.
-    EXPECT_FALSE(w().check(u"sCheckBox133"_s).checked());
-    EXPECT_FALSE(w().edit(u"sEdit85"_s).enabled());
+    EXPECT_FALSE(transitions::sCheckBox133.in(w()).checked());
+    EXPECT_FALSE(transitions::sEdit85.in(w()).enabled());
     ui.clearMessages();
     ui.queue(u"no"_s);
     ending("250", "160", "150");
@@ -81,23 +81,23 @@ TEST_F(ConicalEnding, GivenLength)
 TEST_F(ConicalEnding, EditModeNeverRewritesAnotherProductsRow)
 {
     // A rectangular transition stands in the estimate; the ending is pressed in edit mode.
-    set("l055", u"10"_s);
-    press("Button12");
+    set(set::l055, u"10"_s);
+    press(transitions::Button12);
     ASSERT_EQ(messages(), "");
     const QStringList transition = grid().rowCells(1);
-    menu("N41", true);
+    menu(set::N41, true);
     // The empty last row selected: nothing is written.
     w().selectedRow = grid().rowCount() - 1;
     ending("250", "160");
     EXPECT_EQ(grid().rowCells(1), transition);
     // The transition row selected but the ending refused (no stainless purchase price): the row stays.
     w().selectedRow = 1;
-    purchaseRows(w().grid(u"TabMatNer"_s), {{"0,8", "10", "00007777"}});
+    purchaseRows(set::TabMatNer.in(w()), {{"0,8", "10", "00007777"}});
     ending("250", "160");
     EXPECT_EQ(grid().rowCells(1), transition);
     EXPECT_NE(messages(), "");
     // Priced: the selected row is replaced by the ending, as edit mode asks.
-    purchaseRows(w().grid(u"TabMatNer"_s), {{"0,5", "10", "00007777"}});
+    purchaseRows(set::TabMatNer.in(w()), {{"0,5", "10", "00007777"}});
     ending("250", "160");
     EXPECT_EQ(cell(col::Name, 1), u"Конич. оконч. без соед."_s);
     EXPECT_EQ(grid().rowCount(), 3);
@@ -113,20 +113,20 @@ TEST_F(ConicalEnding, ManualThicknessNeedsAChosenMaterial)
     grid().setCell(62, r, u"-1"_s);
     grid().setCell(63, r, u"6"_s);  // "1"
     calc::applyRestore(calculators->workbench(), calc::transitions::kConicalEndingRestore, grid(), r, calc::RestorePurpose::Reopen);
-    EXPECT_FALSE(w().check(u"sCheckBox134"_s).checked());
-    EXPECT_FALSE(w().combo(u"sComboBox83"_s).enabled());
-    press("sButton11");
+    EXPECT_FALSE(transitions::sCheckBox134.in(w()).checked());
+    EXPECT_FALSE(transitions::sComboBox83.in(w()).enabled());
+    press(transitions::sButton11);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Thickness, lastRow()), u"0,5"_s);
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), price);
     // With another material the thickness list follows the box; the automatic one unticks it again.
-    w().combo(u"sComboBox82"_s).setItemIndex(5);
-    tick("sCheckBox134");
-    EXPECT_TRUE(w().combo(u"sComboBox83"_s).enabled());
-    tick("sCheckBox134", false);
-    EXPECT_FALSE(w().combo(u"sComboBox83"_s).enabled());
-    tick("sCheckBox134");
-    w().combo(u"sComboBox82"_s).userSelect(1);
-    EXPECT_FALSE(w().check(u"sCheckBox134"_s).checked());
-    EXPECT_FALSE(w().combo(u"sComboBox83"_s).enabled());
+    transitions::sComboBox82.in(w()).setItemIndex(5);
+    tick(transitions::sCheckBox134);
+    EXPECT_TRUE(transitions::sComboBox83.in(w()).enabled());
+    tick(transitions::sCheckBox134, false);
+    EXPECT_FALSE(transitions::sComboBox83.in(w()).enabled());
+    tick(transitions::sCheckBox134);
+    transitions::sComboBox82.in(w()).userSelect(1);
+    EXPECT_FALSE(transitions::sCheckBox134.in(w()).checked());
+    EXPECT_FALSE(transitions::sComboBox83.in(w()).enabled());
 }

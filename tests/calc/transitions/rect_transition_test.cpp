@@ -10,31 +10,31 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit112", "1000"}, {"LabeledEdit156", "100"}, {"LabeledEdit124", "100"}, {"LabeledEdit125", "10"},
-             {"LabeledEdit171", "12"},   {"LabeledEdit154", "120"}, {"LabeledEdit155", "14"},  {"l055", "10"},
-             {"sEdit122", "25"},         {"sEdit67", "10"},         {"sEdit187", "20"},        {"sEdit106", "1"},
-             {"sEdit5", "200"},          {"sEdit7", "20"}});
+        set({{set::LabeledEdit112, "1000"}, {set::LabeledEdit156, "100"}, {set::LabeledEdit124, "100"}, {set::LabeledEdit125, "10"},
+             {set::LabeledEdit171, "12"},   {set::LabeledEdit154, "120"}, {set::LabeledEdit155, "14"},  {set::l055, "10"},
+             {set::sEdit122, "25"},         {set::sEdit67, "10"},         {set::sEdit187, "20"},        {set::sEdit106, "1"},
+             {set::sEdit5, "200"},          {set::sEdit7, "20"}});
         w().coefficients.WasteRectFitting = 1;
     }
     void standard(const char* a, const char* b, const char* c, const char* d, int end1 = 0, int end2 = 0, int type = 0,
                   int material = 0)
     {
-        set({{"LabeledEdit27", a}, {"LabeledEdit28", b}, {"LabeledEdit30", c}, {"LabeledEdit31", d}});
-        choose("ComboBox18", material);
-        choose("sComboBox15", end1);
-        choose("sComboBox16", end2);
-        choose("sComboBox86", type);
-        press("Button12");
+        set({{transitions::LabeledEdit27, a}, {transitions::LabeledEdit28, b}, {transitions::LabeledEdit30, c}, {transitions::LabeledEdit31, d}});
+        choose(transitions::ComboBox18, material);
+        choose(transitions::sComboBox15, end1);
+        choose(transitions::sComboBox16, end2);
+        choose(transitions::sComboBox86, type);
+        press(transitions::Button12);
     }
     void nonStandard(const char* a, const char* b, const char* c, const char* d, const char* l = "500", int type = 0,
                      int end1 = 0, int end2 = 0)
     {
-        w().radio(u"RadioButton4"_s).setChecked(true);
-        set({{"LabeledEdit32", a}, {"LabeledEdit33", b}, {"LabeledEdit34", c}, {"LabeledEdit35", d}, {"LabeledEdit37", l}});
-        choose("sComboBox87", type);
-        choose("sComboBox17", end1);
-        choose("sComboBox18", end2);
-        press("Button13");
+        transitions::RadioButton4.in(w()).setChecked(true);
+        set({{transitions::LabeledEdit32, a}, {transitions::LabeledEdit33, b}, {transitions::LabeledEdit34, c}, {transitions::LabeledEdit35, d}, {transitions::LabeledEdit37, l}});
+        choose(transitions::sComboBox87, type);
+        choose(transitions::sComboBox17, end1);
+        choose(transitions::sComboBox18, end2);
+        press(transitions::Button13);
     }
 };
 
@@ -53,7 +53,7 @@ TEST_F(RectTransition, StandardWorkedRow)
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=400 56=400 57=200 58=200 66=1 67=0 69=0 70=0 71=0 72=0 74=0");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10005S"_s));
     EXPECT_EQ(cell(col::Picture, 1), u"kvkvbtip1.gif"_s);
-    EXPECT_EQ(focused, u"LabeledEdit27"_s);
+    EXPECT_EQ(focused, transitions::LabeledEdit27.str());
 }
 
 TEST_F(RectTransition, NonStandardDefaults)
@@ -84,11 +84,11 @@ TEST_F(RectTransition, ShapesAndLengthText)
     const double type1 = area(0);
     for (int type : {1, 2, 5}) EXPECT_NEAR(area(type), 1.15 * type1, 0.0015) << type;
     EXPECT_EQ(cell(col::Length, lastRow()), u"L=500 E=50 F=50"_s);
-    EXPECT_TRUE(w().edit(u"sEdit104"_s).enabled());
-    choose("sComboBox87", 2);
-    EXPECT_FALSE(w().edit(u"sEdit104"_s).enabled());
-    EXPECT_FALSE(w().label(u"sLabel550"_s).enabled());
-    EXPECT_EQ(w().edit(u"sEdit105"_s).text(), u"50"_s);
+    EXPECT_TRUE(transitions::sEdit104.in(w()).enabled());
+    choose(transitions::sComboBox87, 2);
+    EXPECT_FALSE(transitions::sEdit104.in(w()).enabled());
+    EXPECT_FALSE(transitions::sLabel550.in(w()).enabled());
+    EXPECT_EQ(transitions::sEdit105.in(w()).text(), u"50"_s);
     // Standard "Тип 2" and "Тип 3" are 1,15 times "Тип 1" too.
     standard("400", "400", "200", "200", 1, 1, 1);
     EXPECT_EQ(cell(col::AreaOne, lastRow()), u"0,442"_s);
@@ -113,7 +113,7 @@ TEST_F(RectTransition, Refusals)
         {true, "1000", "1000", "200", "200", "99", false, "information: Минимальная длина перехода 100 мм."},
     };
     for (const Case& c : cases) {
-        menu("N12", c.limitsOff);
+        menu(set::N12, c.limitsOff);
         ui.clearMessages();
         const int rows = grid().rowCount();
         if (c.nonStandard) nonStandard(c.a, c.b, c.c, c.d, c.l);
@@ -122,7 +122,7 @@ TEST_F(RectTransition, Refusals)
         EXPECT_EQ(grid().rowCount(), rows);
     }
     // Equal sides, and one end larger one way and smaller the other, pass; so do the limits' own values.
-    menu("N12", false);
+    menu(set::N12, false);
     ui.clearMessages();
     standard("200", "100", "200", "400");
     standard("6000", "100", "100", "100");
@@ -133,7 +133,7 @@ TEST_F(RectTransition, Refusals)
 
 TEST_F(RectTransition, RailsAndEnds)
 {
-    menu("N12", true);
+    menu(set::N12, true);
     struct Case {
         const char* a;
         int end1, end2, material;
@@ -147,7 +147,7 @@ TEST_F(RectTransition, RailsAndEnds)
         {"500", 2, 3, 0, "Переход Тип 1 отб./загл.", ""},
         {"500", 1, 5, 0, "Переход Тип 1 -/ш30", "35=00002198 36=00002199 42=0,8 45=4"},
     };
-    purchaseRows(w().grid(u"TabMatNer"_s), {{"1", "10", "00003333"}});
+    purchaseRows(set::TabMatNer.in(w()), {{"1", "10", "00003333"}});
     for (const Case& c : cases) {
         standard(c.a, c.a, "200", "200", c.end1, c.end2, 0, c.material);
         EXPECT_EQ(cell(col::Name, lastRow()), QString::fromUtf8(c.name)) << c.a;
@@ -171,9 +171,9 @@ TEST_F(RectTransition, FlangedEndAndWelding)
     EXPECT_FALSE(cell(51, main).isEmpty());
     EXPECT_EQ(cell(11, main), cell(51, main));
 
-    gridPrice(w().grid(u"TabStStFas"_s), "1", 1, "1000");
-    gridPrice(w().grid(u"TabStStFas"_s), "1", 2, "100");
-    purchaseRows(w().grid(u"TabMatSt"_s), {{"1", "10", "00001111"}});
+    gridPrice(set::TabStStFas.in(w()), "1", 1, "1000");
+    gridPrice(set::TabStStFas.in(w()), "1", 2, "100");
+    purchaseRows(set::TabMatSt.in(w()), {{"1", "10", "00001111"}});
     standard("400", "400", "200", "200", 7, 1, 0, 6);  // Сталь 1 мм, same prices
     ASSERT_EQ(messages(), "");
     EXPECT_EQ(util::toFloat(cell(col::UnitPrice, lastRow())) - util::toFloat(cell(col::UnitPrice, lastRow() - 1)),
@@ -184,49 +184,49 @@ TEST_F(RectTransition, FlangedEndAndWelding)
 TEST_F(RectTransition, NoPurchaseRowIsRefused)
 {
     // Without a purchase price the row would carry no material code and the estimate could not be saved.
-    purchaseRows(w().grid(u"TabMatNer"_s), {{"0,5", "10", "00002222"}});
-    tick("CheckBox55");
+    purchaseRows(set::TabMatNer.in(w()), {{"0,5", "10", "00002222"}});
+    tick(set::CheckBox55);
     const int rows = grid().rowCount();
     standard("400", "400", "200", "200", 1, 1, 0, 16);  // Нерж. 1 мм
     EXPECT_EQ(messages(), "information: Нет закупочной цены и кода материала для листа Нерж. толщиной 1 мм (\"Мат. затраты\").");
     EXPECT_EQ(grid().rowCount(), rows);
-    EXPECT_FALSE(w().check(u"CheckBox55"_s).checked());  // switched off by the material before the refusal
+    EXPECT_FALSE(set::CheckBox55.in(w()).checked());  // switched off by the material before the refusal
 }
 
 TEST_F(RectTransition, TabKeysAndPanels)
 {
     // Enter in D jumps over the disabled offsets to L; with "Тип 6" it goes to E.
-    w().radio(u"RadioButton4"_s).setChecked(true);
+    transitions::RadioButton4.in(w()).setChecked(true);
     EXPECT_TRUE(w().panel(u"Panel7"_s).visible());
     EXPECT_FALSE(w().panel(u"Panel6"_s).visible());
-    EXPECT_FALSE(w().combo(u"sComboBox86"_s).enabled());
-    EXPECT_TRUE(w().combo(u"sComboBox87"_s).enabled());
-    EXPECT_EQ(w().radio(u"RadioButton4"_s).color(), 0xFF0000u);
+    EXPECT_FALSE(transitions::sComboBox86.in(w()).enabled());
+    EXPECT_TRUE(transitions::sComboBox87.in(w()).enabled());
+    EXPECT_EQ(transitions::RadioButton4.in(w()).color(), 0xFF0000u);
     EXPECT_EQ(messages(), "");
-    EXPECT_TRUE(w().image(u"Image11"_s).pictureFile().endsWith(u"kvkvbtip1.gif"_s));
+    EXPECT_TRUE(transitions::Image11.in(w()).pictureFile().endsWith(u"kvkvbtip1.gif"_s));
     // A sketch missing: the switch says so and keeps the old picture.
     ASSERT_TRUE(QFile::remove(data(u"pict/kvkvbtip1.gif"_s)));
-    w().radio(u"RadioButton3"_s).setChecked(true);
-    w().radio(u"RadioButton4"_s).setChecked(true);
+    transitions::RadioButton3.in(w()).setChecked(true);
+    transitions::RadioButton4.in(w()).setChecked(true);
     EXPECT_EQ(messages(), "error: Не найден файл изображения!\nerror: Не найден файл изображения!");
-    EXPECT_TRUE(w().image(u"Image11"_s).pictureFile().endsWith(u"kvkvbtip1.gif"_s));
-    auto& d = w().edit(u"LabeledEdit35"_s);
+    EXPECT_TRUE(transitions::Image11.in(w()).pictureFile().endsWith(u"kvkvbtip1.gif"_s));
+    auto& d = transitions::LabeledEdit35.in(w());
     d.onKeyPress(QChar(13));
-    EXPECT_EQ(focused, u"LabeledEdit37"_s);
-    choose("sComboBox87", 5);
+    EXPECT_EQ(focused, transitions::LabeledEdit37.str());
+    choose(transitions::sComboBox87, 5);
     d.onKeyPress(QChar(13));
-    EXPECT_EQ(focused, u"sEdit104"_s);
+    EXPECT_EQ(focused, transitions::sEdit104.str());
     // The offsets take a leading zero.
-    auto& e = w().edit(u"sEdit104"_s);
+    auto& e = transitions::sEdit104.in(w());
     e.setText(QString());
     EXPECT_EQ(e.onKeyPress(u'0'), std::optional<QChar>(u'0'));
     // A type change with its sketch missing shows the fallback without a message.
     ui.clearMessages();
     ASSERT_TRUE(QFile::remove(data(u"pict/kvkvbtip4.gif"_s)));
-    choose("sComboBox87", 3);
+    choose(transitions::sComboBox87, 3);
     EXPECT_EQ(messages(), "");
-    EXPECT_TRUE(w().image(u"Image11"_s).pictureFile().endsWith(u"nopic.gif"_s));
-    w().radio(u"RadioButton3"_s).setChecked(true);
+    EXPECT_TRUE(transitions::Image11.in(w()).pictureFile().endsWith(u"nopic.gif"_s));
+    transitions::RadioButton3.in(w()).setChecked(true);
     EXPECT_TRUE(w().panel(u"Panel6"_s).visible());
-    EXPECT_FALSE(w().radio(u"RadioButton4"_s).color().has_value());
+    EXPECT_FALSE(transitions::RadioButton4.in(w()).color().has_value());
 }

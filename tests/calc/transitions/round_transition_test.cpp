@@ -10,24 +10,24 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit118", "1000"}, {"LabeledEdit159", "100"}, {"l055", "10"}, {"l07", "12"}, {"sEdit188", "50"},
-             {"sEdit68", "100"}, {"sEdit69", "40"}, {"sEdit106", "1"}, {"sEdit67", "10"}, {"sEdit187", "20"}});
+        set({{set::LabeledEdit118, "1000"}, {set::LabeledEdit159, "100"}, {set::l055, "10"}, {set::l07, "12"}, {set::sEdit188, "50"},
+             {set::sEdit68, "100"}, {set::sEdit69, "40"}, {set::sEdit106, "1"}, {set::sEdit67, "10"}, {set::sEdit187, "20"}});
         w().coefficients.WasteRoundFitting = 1;
     }
     void standard(int end1 = 8, int end2 = 8, int material = 0)
     {
-        choose("ComboBox16", material);
-        choose("sComboBox107", end1);
-        choose("sComboBox108", end2);
-        press("Button10");
+        choose(transitions::ComboBox16, material);
+        choose(transitions::sComboBox107, end1);
+        choose(transitions::sComboBox108, end2);
+        press(transitions::Button10);
     }
     void nonStandard(const char* big, const char* small, const char* length, int material = 0, int type = 0)
     {
-        w().radio(u"RadioButton2"_s).setChecked(true);
-        set({{"LabeledEdit23", big}, {"LabeledEdit24", small}, {"LabeledEdit25", length}});
-        choose("ComboBox17", material);
-        choose("sComboBox73", type);
-        press("Button11");
+        transitions::RadioButton2.in(w()).setChecked(true);
+        set({{transitions::LabeledEdit23, big}, {transitions::LabeledEdit24, small}, {transitions::LabeledEdit25, length}});
+        choose(transitions::ComboBox17, material);
+        choose(transitions::sComboBox73, type);
+        press(transitions::Button11);
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(RoundTransition, StandardDefaults)
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10003S"_s));
     EXPECT_EQ(cell(col::Picture, 1), u"krkrbtip1.gif"_s);
     // "Тип 2" changes the name, the picture and the article code, nothing of the figures.
-    choose("sComboBox72", 1);
+    choose(transitions::sComboBox72, 1);
     standard();
     EXPECT_EQ(cell(col::Name, 2), u"Переход Тип 2 -/-"_s);
     EXPECT_EQ(cell(col::Picture, 2), u"krkrbtip2.gif"_s);
@@ -55,13 +55,13 @@ TEST_F(RoundTransition, StandardDefaults)
 TEST_F(RoundTransition, EndsByMaterial)
 {
     // A seal and a star are made on thin sheet only; the flanged edge adds 50 x 3,14 x 0,1 = 15,7.
-    menu("N12", true);
+    menu(set::N12, true);
     standard(9, 0);
     EXPECT_EQ(cell(col::Name, lastRow()), u"Переход Тип 1 упл./зв."_s);
     EXPECT_EQ(cell(col::ProductType, lastRow() - 1), u"10030"_s);
     const int rows = grid().rowCount();
-    gridPrice(w().grid(u"TabStStFas"_s), "2", 1, "1000");
-    purchaseRows(w().grid(u"TabMatSt"_s), {{"2", "10", "00001111"}});
+    gridPrice(set::TabStStFas.in(w()), "2", 1, "1000");
+    purchaseRows(set::TabMatSt.in(w()), {{"2", "10", "00001111"}});
     standard(9, 0, 9);  // Сталь 2 мм
     EXPECT_EQ(cell(col::Name, lastRow()), u"Переход Тип 1 -/-"_s);
     EXPECT_EQ(grid().rowCount(), rows + 1);
@@ -74,7 +74,7 @@ TEST_F(RoundTransition, EndsByMaterial)
     EXPECT_EQ(cell(col::Name, lastRow()), u"Переход Тип 1 ф(с2)/-"_s);
     EXPECT_EQ(messages(), "");
     // A mesh is refused even with the limits off.
-    menu("N12", true);
+    menu(set::N12, true);
     standard(11, 8);
     EXPECT_EQ(messages(), "information: На данный момент Сетка не доступна. Вы можете использовать заглушку с сеткой.");
 }
@@ -91,9 +91,9 @@ TEST_F(RoundTransition, LengthRule)
         {"223", "200", 0, 1, 58},  {"300", "197", 0, 0, 154}, {"300", "200", 0, 1, 250}, {"200", "300", 0, 0, 50},
     };
     for (const Case& c : cases) {
-        set({{"LabeledEdit23", c.big}, {"LabeledEdit24", c.small}});
-        choose("ComboBox17", c.material);
-        choose("sComboBox73", c.type);
+        set({{transitions::LabeledEdit23, c.big}, {transitions::LabeledEdit24, c.small}});
+        choose(transitions::ComboBox17, c.material);
+        choose(transitions::sComboBox73, c.type);
         EXPECT_EQ(calc::transitions::RoundTransitionLength(calculators->workbench()), c.length) << c.big << " " << c.small;
     }
 }
@@ -122,19 +122,19 @@ TEST_F(RoundTransition, NonStandardLimits)
 
 TEST_F(RoundTransition, EnterSuggestsTheLength)
 {
-    w().radio(u"RadioButton2"_s).setChecked(true);
-    set({{"LabeledEdit23", "300"}, {"LabeledEdit24", "200"}});
-    w().edit(u"LabeledEdit24"_s).onKeyPress(QChar(13));
-    EXPECT_EQ(w().edit(u"LabeledEdit25"_s).text(), u"150"_s);
-    EXPECT_EQ(focused, u"LabeledEdit25"_s);
-    choose("sComboBox73", 1);
-    w().edit(u"LabeledEdit23"_s).onKeyPress(QChar(13));
-    EXPECT_EQ(w().edit(u"LabeledEdit25"_s).text(), u"250"_s);
-    EXPECT_EQ(focused, u"LabeledEdit24"_s);
+    transitions::RadioButton2.in(w()).setChecked(true);
+    set({{transitions::LabeledEdit23, "300"}, {transitions::LabeledEdit24, "200"}});
+    transitions::LabeledEdit24.in(w()).onKeyPress(QChar(13));
+    EXPECT_EQ(transitions::LabeledEdit25.in(w()).text(), u"150"_s);
+    EXPECT_EQ(focused, transitions::LabeledEdit25.str());
+    choose(transitions::sComboBox73, 1);
+    transitions::LabeledEdit23.in(w()).onKeyPress(QChar(13));
+    EXPECT_EQ(transitions::LabeledEdit25.in(w()).text(), u"250"_s);
+    EXPECT_EQ(focused, transitions::LabeledEdit24.str());
     // With the other diameter empty the length stays.
-    set("LabeledEdit24", QString());
-    w().edit(u"LabeledEdit23"_s).onKeyPress(QChar(13));
-    EXPECT_EQ(w().edit(u"LabeledEdit25"_s).text(), u"250"_s);
+    set(transitions::LabeledEdit24, QString());
+    transitions::LabeledEdit23.in(w()).onKeyPress(QChar(13));
+    EXPECT_EQ(transitions::LabeledEdit25.in(w()).text(), u"250"_s);
     EXPECT_EQ(messages(), "");
 }
 
@@ -159,7 +159,7 @@ TEST_F(RoundTransition, InsulatedShells)
     EXPECT_EQ(outer.text(col::Name), u"Переход Тип 1 -/-"_s);
     EXPECT_EQ(outer.text(col::PanelKind), u"n"_s);
     EXPECT_EQ(w().control(u"TolUPer"_s).tag(), 0);
-    EXPECT_FALSE(w().menuItem(u"N12"_s).checked());
+    EXPECT_FALSE(set::N12.in(w()).checked());
     EXPECT_FALSE(w().panel(u"Panel5"_s).visible());  // the tab as the user left it
     EXPECT_EQ(group.size(), 2);
     EXPECT_EQ(grid().rowCount(), 2);

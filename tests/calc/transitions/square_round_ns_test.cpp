@@ -20,24 +20,24 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit112", "1000"}, {"LabeledEdit156", "100"}, {"LabeledEdit124", "100"}, {"LabeledEdit125", "10"},
-             {"LabeledEdit171", "12"},   {"LabeledEdit154", "120"}, {"LabeledEdit155", "14"},  {"l055", "10"},
-             {"sEdit122", "25"},         {"sEdit67", "10"},         {"sEdit187", "20"},        {"sEdit188", "50"},
-             {"sEdit72", "150"},         {"sEdit106", "1"}});
-        gridPrice(w().grid(u"TabStStFas"_s), "2", 1, "2000");
-        gridPrice(w().grid(u"TabStStFas"_s), "2", 2, "200");
-        purchaseRows(w().grid(u"TabMatSt"_s), {{"2", "20", "00001111"}, {"1,2", "20", "00001112"}, {"2,5", "20", "00001113"}});
+        set({{set::LabeledEdit112, "1000"}, {set::LabeledEdit156, "100"}, {set::LabeledEdit124, "100"}, {set::LabeledEdit125, "10"},
+             {set::LabeledEdit171, "12"},   {set::LabeledEdit154, "120"}, {set::LabeledEdit155, "14"},  {set::l055, "10"},
+             {set::sEdit122, "25"},         {set::sEdit67, "10"},         {set::sEdit187, "20"},        {set::sEdit188, "50"},
+             {set::sEdit72, "150"},         {set::sEdit106, "1"}});
+        gridPrice(set::TabStStFas.in(w()), "2", 1, "2000");
+        gridPrice(set::TabStStFas.in(w()), "2", 2, "200");
+        purchaseRows(set::TabMatSt.in(w()), {{"2", "20", "00001111"}, {"1,2", "20", "00001112"}, {"2,5", "20", "00001113"}});
         w().coefficients.WasteRectFitting = 1;
-        w().radio(u"RadioButton10"_s).setChecked(true);
+        transitions::RadioButton10.in(w()).setChecked(true);
     }
     void price(const char* length, int rectEnd = 0, int roundEnd = 8, int material = 0, int type = 0)
     {
-        set("LabeledEdit201", QString::fromUtf8(length));
-        choose("sComboBox91", type);
-        choose("ComboBox48", material);
-        choose("sComboBox112", rectEnd);
-        choose("sComboBox113", roundEnd);
-        press("Button40");
+        set(transitions::LabeledEdit201, QString::fromUtf8(length));
+        choose(transitions::sComboBox91, type);
+        choose(transitions::ComboBox48, material);
+        choose(transitions::sComboBox112, rectEnd);
+        choose(transitions::sComboBox113, roundEnd);
+        press(transitions::Button40);
     }
 };
 
@@ -56,10 +56,10 @@ TEST_F(SquareRoundNs, WorkedDefault)
               "55=400 56=400 57=315 58=500 59=0 60=0 61=50 62=-1 63=-1 64=50 65=1 66=0 68=0 69=8 70=0 71=0 73=0");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10004N"_s));
     EXPECT_EQ(cell(col::Picture, 1), u"kvkrbtip1.gif"_s);
-    EXPECT_EQ(focused, u"LabeledEdit198"_s);
+    EXPECT_EQ(focused, transitions::LabeledEdit198.str());
     // Without the limits (as in a recalculation) the same transition prices the same, and a length
     // below the least one passes.
-    menu("N12", true);
+    menu(set::N12, true);
     price("500");
     EXPECT_EQ(columns1to32(grid(), 2), columns1to32(grid(), 1));
     price("400");
@@ -94,7 +94,7 @@ TEST_F(SquareRoundNs, LeastLengthAndLimits)
     for (const Case& c : cases) {
         ui.clearMessages();
         const int rows = grid().rowCount();
-        set("LabeledEdit200", QString::fromUtf8(c.d));
+        set(transitions::LabeledEdit200, QString::fromUtf8(c.d));
         price(c.length, 0, 8, c.material, c.type);
         const std::string expected = *c.message ? std::string("information: ") + c.message : std::string();
         const bool lengthMessage = std::string(c.message).starts_with("Минимальная длина");
@@ -102,9 +102,9 @@ TEST_F(SquareRoundNs, LeastLengthAndLimits)
         EXPECT_EQ(grid().rowCount(), *c.message ? rows : rows + 1) << c.length;
     }
     ui.clearMessages();
-    set({{"LabeledEdit198", "99"}, {"LabeledEdit200", "315"}});
+    set({{transitions::LabeledEdit198, "99"}, {transitions::LabeledEdit200, "315"}});
     price("2000");
-    set({{"LabeledEdit198", "400"}, {"LabeledEdit199", "6001"}});
+    set({{transitions::LabeledEdit198, "400"}, {transitions::LabeledEdit199, "6001"}});
     price("9000");
     EXPECT_EQ(messages(), "information: Минимальный размер A,B 100 мм.\ninformation: Максимальный размер A,B 6000 мм.");
 }
@@ -141,7 +141,7 @@ TEST_F(SquareRoundNs, SeamWeldingWithoutRateAddsNothing)
 {
     // 2 mm steel with a 2 mm steel flange on the rectangular end: the flange's weld 1,6 x 10 is charged;
     // without a welding row for 2 mm the seams add nothing, as with a rate of 0, never the flange's rate.
-    auto& welding = w().grid(u"RoboSvar"_s);
+    auto& welding = set::RoboSvar.in(w());
     purchaseRows(welding, {{"1,5", "7", "9"}});
     price("500", 12, 8, 2);
     EXPECT_EQ(messages(), "");
@@ -160,29 +160,29 @@ TEST_F(SquareRoundNs, SeamWeldingWithoutRateAddsNothing)
 TEST_F(SquareRoundNs, TypesOpenTheirDimensions)
 {
     auto enabled = [this] {
-        return std::string(w().edit(u"sEdit102"_s).enabled() ? "E" : "-") + (w().control(u"sLabel547"_s).enabled() ? "e" : "-")
-               + (w().edit(u"sEdit103"_s).enabled() ? "F" : "-") + (w().control(u"sLabel548"_s).enabled() ? "f" : "-");
+        return std::string(transitions::sEdit102.in(w()).enabled() ? "E" : "-") + (w().control(transitions::sLabel547.str()).enabled() ? "e" : "-")
+               + (transitions::sEdit103.in(w()).enabled() ? "F" : "-") + (w().control(transitions::sLabel548.str()).enabled() ? "f" : "-");
     };
     EXPECT_EQ(enabled(), "--Ff");
-    choose("sComboBox91", 5);
+    choose(transitions::sComboBox91, 5);
     EXPECT_EQ(enabled(), "EeFf");
     price("1000", 0, 8, 0, 5);
     EXPECT_EQ(cell(col::Length, lastRow()), u"L=1000 E=50 F=50"_s);
     EXPECT_EQ(cell(col::Picture, lastRow()), u"kvkrbtip6.gif"_s);
-    choose("sComboBox91", 3);
+    choose(transitions::sComboBox91, 3);
     EXPECT_EQ(enabled(), "----");
     price("1000", 0, 8, 0, 3);
     EXPECT_EQ(cell(col::Length, lastRow()), u"1000"_s);
-    choose("sComboBox91", 0);
+    choose(transitions::sComboBox91, 0);
     EXPECT_EQ(enabled(), "--Ff");
     // An empty F is missing only while it is open.
-    set("sEdit103", QString());
+    set(transitions::sEdit103, QString());
     price("1000");
     EXPECT_EQ(messages(), "information: Введены не все данные!");
     // A missing sketch shows the fallback picture without a message.
     ASSERT_TRUE(QFile::remove(data(u"pict/kvkrbtip2.gif"_s)));
-    choose("sComboBox91", 1);
-    EXPECT_TRUE(w().image(u"Image12"_s).pictureFile().endsWith(u"nopic.gif"_s, Qt::CaseInsensitive));
+    choose(transitions::sComboBox91, 1);
+    EXPECT_TRUE(transitions::Image12.in(w()).pictureFile().endsWith(u"nopic.gif"_s, Qt::CaseInsensitive));
     EXPECT_EQ(messages(), "information: Введены не все данные!");
 }
 
@@ -190,67 +190,68 @@ TEST_F(SquareRoundNs, PanelSwitch)
 {
     EXPECT_TRUE(w().panel(u"Panel12"_s).visible());
     EXPECT_FALSE(w().panel(u"Panel11"_s).visible());
-    EXPECT_TRUE(w().combo(u"sComboBox91"_s).enabled());
-    EXPECT_FALSE(w().combo(u"sComboBox90"_s).enabled());
-    EXPECT_EQ(w().radio(u"RadioButton10"_s).color(), 0xFF0000u);
-    w().radio(u"RadioButton9"_s).setChecked(true);
+    EXPECT_TRUE(transitions::sComboBox91.in(w()).enabled());
+    EXPECT_FALSE(transitions::sComboBox90.in(w()).enabled());
+    EXPECT_EQ(transitions::RadioButton10.in(w()).color(), 0xFF0000u);
+    transitions::RadioButton9.in(w()).setChecked(true);
     EXPECT_FALSE(w().panel(u"Panel12"_s).visible());
     EXPECT_TRUE(w().panel(u"Panel11"_s).visible());
-    EXPECT_FALSE(w().combo(u"sComboBox91"_s).enabled());
+    EXPECT_FALSE(transitions::sComboBox91.in(w()).enabled());
 }
 
 TEST_F(SquareRoundNs, TypingOnTheTransitionTabs)
 {
     // The type and connection lists of the transition tabs take no key, Enter included.
-    for (const char* name : {"sComboBox72", "sComboBox73", "sComboBox107", "sComboBox108", "sComboBox109", "sComboBox110",
-                             "sComboBox91", "sComboBox112", "sComboBox113", "sComboBox15", "sComboBox16", "sComboBox17",
-                             "sComboBox18", "sComboBox111"}) {
-        auto& list = w().combo(QLatin1String(name));
+    for (const auto name : {transitions::sComboBox72, transitions::sComboBox73, transitions::sComboBox107, transitions::sComboBox108, transitions::sComboBox109, transitions::sComboBox110,
+                             transitions::sComboBox91, transitions::sComboBox112, transitions::sComboBox113, transitions::sComboBox15, transitions::sComboBox16, transitions::sComboBox17,
+                             transitions::sComboBox18, transitions::sComboBox111}) {
+        auto& list = w().combo(nameOf(name));
         EXPECT_FALSE(list.onKeyPress(u'1').has_value()) << name;
         EXPECT_FALSE(list.onKeyPress(QChar(13)).has_value()) << name;
     }
     // E and F take any digit first; letters, commas and points never reach them.
-    choose("sComboBox91", 5);
+    choose(transitions::sComboBox91, 5);
     struct Case {
-        const char *control, *before, *typed, *after;
+        AnyControl control;
+        const char *before, *typed, *after;
     };
-    for (const Case& c : {Case{"sEdit102", "", "0a,.5", "05"}, Case{"sEdit103", "", "00", "00"},
-                          Case{"LabeledEdit201", "", "0", ""}, Case{"LabeledEdit202", "", "0", "1"},
-                          Case{"Edit42", "", "-5,a", "-5"}}) {
-        auto& edit = w().edit(QLatin1String(c.control));
+    for (const Case& c : {Case{transitions::sEdit102, "", "0a,.5", "05"}, Case{transitions::sEdit103, "", "00", "00"},
+                          Case{transitions::LabeledEdit201, "", "0", ""}, Case{transitions::LabeledEdit202, "", "0", "1"},
+                          Case{transitions::Edit42, "", "-5,a", "-5"}}) {
+        auto& edit = w().edit(nameOf(c.control));
         edit.setText(QString::fromUtf8(c.before));
         for (QChar ch : QString::fromUtf8(c.typed)) key(edit, ch);
         EXPECT_EQ(edit.text().toStdString(), c.after) << c.control;
     }
     // Enter walks the panel past the closed options and calculates once on the button.
-    set({{"LabeledEdit201", "1000"}, {"sEdit102", "50"}, {"sEdit103", "50"}, {"LabeledEdit202", "1"}});
+    set({{transitions::LabeledEdit201, "1000"}, {transitions::sEdit102, "50"}, {transitions::sEdit103, "50"}, {transitions::LabeledEdit202, "1"}});
     struct Step {
         int type;
-        const char *control, *focus;
+        AnyControl control, focus;
     };
-    for (const Step& s : {Step{5, "LabeledEdit201", "sEdit102"}, Step{5, "sEdit102", "sEdit103"},
-                          Step{0, "LabeledEdit201", "LabeledEdit202"}, Step{0, "sEdit103", "LabeledEdit202"},
-                          Step{3, "LabeledEdit201", "LabeledEdit202"}, Step{3, "LabeledEdit202", "ComboBox48"},
-                          Step{3, "ComboBox48", "Edit42"}, Step{3, "Edit42", "Button40"}}) {
-        choose("sComboBox91", s.type);
+    for (const Step& s : {Step{5, transitions::LabeledEdit201, transitions::sEdit102}, Step{5, transitions::sEdit102, transitions::sEdit103},
+                          Step{0, transitions::LabeledEdit201, transitions::LabeledEdit202}, Step{0, transitions::sEdit103, transitions::LabeledEdit202},
+                          Step{3, transitions::LabeledEdit201, transitions::LabeledEdit202}, Step{3, transitions::LabeledEdit202, transitions::ComboBox48},
+                          Step{3, transitions::ComboBox48, transitions::Edit42}, Step{3, transitions::Edit42, transitions::Button40}}) {
+        choose(transitions::sComboBox91, s.type);
         focused.clear();
-        key(w().control(QLatin1String(s.control)), u'\r');
+        key(w().control(nameOf(s.control)), u'\r');
         EXPECT_EQ(focused.toStdString(), s.focus) << s.control << " " << s.type;
     }
-    set("sEdit103", QString());
-    choose("sComboBox91", 0);
-    key(w().control(u"sEdit103"_s), u'\r');
-    EXPECT_EQ(focused, u"sEdit103"_s);
+    set(transitions::sEdit103, QString());
+    choose(transitions::sComboBox91, 0);
+    key(w().control(transitions::sEdit103.str()), u'\r');
+    EXPECT_EQ(focused, transitions::sEdit103.str());
     EXPECT_EQ(grid().rowCount(), 2);
-    set("sEdit103", u"50"_s);
-    key(w().control(u"Button40"_s), u'\r');
+    set(transitions::sEdit103, u"50"_s);
+    key(w().control(transitions::Button40.str()), u'\r');
     EXPECT_EQ(grid().rowCount(), 3);
     // The standard panel's F: no leading zero into an empty edit, but one before a digit; Enter goes
     // to the quantity.
-    w().radio(u"RadioButton9"_s).setChecked(true);
-    choose("sComboBox90", 0);
-    w().check(u"sCheckBox57"_s).setChecked(true);
-    auto& f = w().edit(u"sEdit605"_s);
+    transitions::RadioButton9.in(w()).setChecked(true);
+    choose(transitions::sComboBox90, 0);
+    transitions::sCheckBox57.in(w()).setChecked(true);
+    auto& f = transitions::sEdit605.in(w());
     f.setText(QString());
     key(f, u'0');
     EXPECT_EQ(f.text(), QString());
@@ -258,9 +259,9 @@ TEST_F(SquareRoundNs, TypingOnTheTransitionTabs)
     key(f, u'0', 0);
     EXPECT_EQ(f.text(), u"05"_s);
     key(f, u'\r');
-    EXPECT_EQ(focused, u"LabeledEdit149"_s);
-    for (const char* name : {"sComboBox90", "sComboBox20", "sComboBox89"}) {
-        EXPECT_FALSE(w().combo(QLatin1String(name)).onKeyPress(u'1').has_value()) << name;
+    EXPECT_EQ(focused, transitions::LabeledEdit149.str());
+    for (const auto name : {transitions::sComboBox90, transitions::sComboBox20, transitions::sComboBox89}) {
+        EXPECT_FALSE(w().combo(nameOf(name)).onKeyPress(u'1').has_value()) << name;
     }
     EXPECT_EQ(messages(), "");
 }
@@ -269,14 +270,14 @@ TEST_F(SquareRoundNs, EnterOnEachCalculateButtonPricesOnce)
 {
     // Each panel's "Расчет" of the transition tabs and the conical ending prices on Enter, once.
     struct Press {
-        const char *radio, *button;
+        AnyControl radio, button;
     };
-    for (const Press& p : {Press{"RadioButton1", "Button10"}, Press{"RadioButton2", "Button11"},
-                           Press{"RadioButton9", "Button32"}, Press{"RadioButton10", "Button40"},
-                           Press{"RadioButton3", "Button12"}, Press{"RadioButton4", "Button13"}, Press{nullptr, "sButton11"}}) {
-        if (p.radio) w().radio(QLatin1String(p.radio)).setChecked(true);
+    for (const Press& p : {Press{transitions::RadioButton1, transitions::Button10}, Press{transitions::RadioButton2, transitions::Button11},
+                           Press{transitions::RadioButton9, transitions::Button32}, Press{transitions::RadioButton10, transitions::Button40},
+                           Press{transitions::RadioButton3, transitions::Button12}, Press{transitions::RadioButton4, transitions::Button13}, Press{nullptr, transitions::sButton11}}) {
+        if (p.radio) w().radio(nameOf(p.radio)).setChecked(true);
         const int rows = grid().rowCount();
-        key(w().control(QLatin1String(p.button)), u'\r');
+        key(w().control(nameOf(p.button)), u'\r');
         EXPECT_EQ(grid().rowCount(), rows + 1) << p.button;
     }
     EXPECT_EQ(messages(), "");

@@ -10,18 +10,18 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{"LabeledEdit112", "1000"}, {"LabeledEdit156", "100"}, {"LabeledEdit124", "100"}, {"LabeledEdit125", "10"},
-             {"LabeledEdit171", "12"},   {"LabeledEdit154", "120"}, {"LabeledEdit155", "14"},  {"l055", "10"},
-             {"sEdit122", "25"},         {"sEdit67", "10"},         {"sEdit188", "50"},        {"sEdit72", "150"}});
+        set({{set::LabeledEdit112, "1000"}, {set::LabeledEdit156, "100"}, {set::LabeledEdit124, "100"}, {set::LabeledEdit125, "10"},
+             {set::LabeledEdit171, "12"},   {set::LabeledEdit154, "120"}, {set::LabeledEdit155, "14"},  {set::l055, "10"},
+             {set::sEdit122, "25"},         {set::sEdit67, "10"},         {set::sEdit188, "50"},        {set::sEdit72, "150"}});
         w().coefficients.WasteRectFitting = 1;
     }
     void price(const char* a, const char* b, const char* d, int rectEnd = 0, int roundEnd = 8, int material = 0)
     {
-        set({{"LabeledEdit145", a}, {"LabeledEdit146", b}, {"LabeledEdit147", d}});
-        choose("ComboBox39", material);
-        choose("sComboBox20", rectEnd);
-        choose("sComboBox89", roundEnd);
-        press("Button32");
+        set({{transitions::LabeledEdit145, a}, {transitions::LabeledEdit146, b}, {transitions::LabeledEdit147, d}});
+        choose(transitions::ComboBox39, material);
+        choose(transitions::sComboBox20, rectEnd);
+        choose(transitions::sComboBox89, roundEnd);
+        press(transitions::Button32);
     }
 };
 
@@ -40,21 +40,21 @@ TEST_F(SquareRound, WorkedDefault)
     EXPECT_EQ(filled(grid(), 1, 55, 83), "55=400 56=400 57=200 58=0 59=200 65=1 66=0 68=0 69=8 70=0 71=0 73=0");
     EXPECT_TRUE(cell(col::Article, 1).startsWith(u"10004S"_s));
     EXPECT_EQ(cell(col::Picture, 1), u"kvkrbtip1.gif"_s);
-    EXPECT_EQ(focused, u"LabeledEdit145"_s);
+    EXPECT_EQ(focused, transitions::LabeledEdit145.str());
 }
 
 TEST_F(SquareRound, TypesAndTheFOption)
 {
     // The F option is open for "Тип 1" only and shows in column 8; the types differ in name and sketch.
-    w().check(u"sCheckBox57"_s).setChecked(true);
-    EXPECT_TRUE(w().edit(u"sEdit605"_s).enabled());
+    transitions::sCheckBox57.in(w()).setChecked(true);
+    EXPECT_TRUE(transitions::sEdit605.in(w()).enabled());
     price("400", "400", "200");
     EXPECT_EQ(cell(col::Length, 1), u"L=300 F=200"_s);
-    choose("sComboBox90", 2);
-    EXPECT_FALSE(w().check(u"sCheckBox57"_s).checked());
-    w().check(u"sCheckBox57"_s).setChecked(true);
-    EXPECT_FALSE(w().check(u"sCheckBox57"_s).checked());
-    EXPECT_FALSE(w().edit(u"sEdit605"_s).enabled());
+    choose(transitions::sComboBox90, 2);
+    EXPECT_FALSE(transitions::sCheckBox57.in(w()).checked());
+    transitions::sCheckBox57.in(w()).setChecked(true);
+    EXPECT_FALSE(transitions::sCheckBox57.in(w()).checked());
+    EXPECT_FALSE(transitions::sEdit605.in(w()).enabled());
     price("400", "400", "200");
     const int row = lastRow();
     EXPECT_EQ(cell(col::Name, row), u"Переход Тип 3 ш20/-"_s);
@@ -63,12 +63,12 @@ TEST_F(SquareRound, TypesAndTheFOption)
     EXPECT_EQ(cell(col::UnitPrice, row), cell(col::UnitPrice, 1));
     EXPECT_EQ(messages(), "");
     // A type whose sketch is missing shows the fallback picture and leaves the option as it was.
-    choose("sComboBox90", 0);
-    w().check(u"sCheckBox57"_s).setChecked(true);
+    choose(transitions::sComboBox90, 0);
+    transitions::sCheckBox57.in(w()).setChecked(true);
     ASSERT_TRUE(QFile::remove(data(u"pict/kvkrbtip4.gif"_s)));
-    choose("sComboBox90", 3);
-    EXPECT_TRUE(w().image(u"Image12"_s).pictureFile().endsWith(u"nopic.gif"_s, Qt::CaseInsensitive));
-    EXPECT_TRUE(w().check(u"sCheckBox57"_s).checked());
+    choose(transitions::sComboBox90, 3);
+    EXPECT_TRUE(transitions::Image12.in(w()).pictureFile().endsWith(u"nopic.gif"_s, Qt::CaseInsensitive));
+    EXPECT_TRUE(transitions::sCheckBox57.in(w()).checked());
     EXPECT_EQ(messages(), "");
 }
 
@@ -90,7 +90,7 @@ TEST_F(SquareRound, Limits)
         {"100", "6000", "200", 0, 8, false, ""},
     };
     for (const Case& c : cases) {
-        menu("N12", c.limitsOff);
+        menu(set::N12, c.limitsOff);
         ui.clearMessages();
         const int rows = grid().rowCount();
         price(c.a, c.b, c.d, c.rectEnd, c.roundEnd);

@@ -33,19 +33,19 @@ TEST_F(BranchInView, EveryCalculateButtonShowsWithoutScrolling)
     struct Panel {
         const char* page;
         const char* radio;
-        const char* button;
+        calc::ButtonName button;
     };
     const Panel panels[] = {
-        {"TabSheet13", "RadioButton13", "Button7"}, {"TabSheet13", "RadioButton14", "Button34"},
-        {"TabSheet4", "RadioButton15", "Button8"},  {"TabSheet4", "RadioButton16", "Button35"},
-        {"TabSheet1", "RadioButton17", "Button25"}, {"TabSheet1", "RadioButton18", "Button36"},
-        {"TabSheet23", "RadioButton19", "Button20"}, {"TabSheet23", "RadioButton20", "Button37"},
+        {"TabSheet13", "RadioButton13", branchins::Button7}, {"TabSheet13", "RadioButton14", branchins::Button34},
+        {"TabSheet4", "RadioButton15", branchins::Button8},  {"TabSheet4", "RadioButton16", branchins::Button35},
+        {"TabSheet1", "RadioButton17", branchins::Button25}, {"TabSheet1", "RadioButton18", branchins::Button36},
+        {"TabSheet23", "RadioButton19", branchins::Button20}, {"TabSheet23", "RadioButton20", branchins::Button37},
     };
     for (const Panel& p : panels) {
-        w().pageControl(QStringLiteral("PageControl1")).setActivePage(QLatin1String(p.page));
-        w().radio(QLatin1String(p.radio)).setChecked(true);
+        w().pageControl(QStringLiteral("PageControl1")).setActivePage(nameOf(p.page));
+        w().radio(nameOf(p.radio)).setChecked(true);
         QTest::qWait(20);
-        QWidget* button = view.widgetFor(QLatin1String(p.button));
+        QWidget* button = view.widgetFor(nameOf(p.button));
         ASSERT_NE(button, nullptr) << p.button;
         EXPECT_TRUE(button->isVisible()) << p.button;
         EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << p.button;

@@ -33,7 +33,7 @@ TEST_F(CalcTest, TheRoundFlangeIsPricedFromTheScreen)
     w().pageControl(QStringLiteral("PageControl1")).setActivePage(QStringLiteral("TabSheet50"));
     QTest::qWait(50);
 
-    auto* diameter = qobject_cast<QLineEdit*>(view.widgetFor(QStringLiteral("sEdit13")));
+    auto* diameter = qobject_cast<QLineEdit*>(view.widgetFor(flanges::sEdit13.str()));
     ASSERT_NE(diameter, nullptr);
     EXPECT_TRUE(diameter->isVisible());
     EXPECT_EQ(diameter->text(), QStringLiteral("315"));
@@ -41,16 +41,16 @@ TEST_F(CalcTest, TheRoundFlangeIsPricedFromTheScreen)
     diameter->selectAll();
     QTest::keyClick(diameter, Qt::Key_Backspace);
     QTest::keyClicks(diameter, QStringLiteral("0a250"));  // no leading zero, no letters
-    EXPECT_EQ(w().edit(QStringLiteral("sEdit13")).text(), QStringLiteral("250"));
+    EXPECT_EQ(flanges::sEdit13.in(w()).text(), QStringLiteral("250"));
 
-    auto* material = qobject_cast<QComboBox*>(view.widgetFor(QStringLiteral("sComboBox7")));
+    auto* material = qobject_cast<QComboBox*>(view.widgetFor(flanges::sComboBox7.str()));
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->count(), 17);
     EXPECT_FALSE(material->isEnabled());
 
     EXPECT_FALSE(picture->pixmap().isNull());
 
-    auto* calculate = qobject_cast<QPushButton*>(view.widgetFor(QStringLiteral("sButton2")));
+    auto* calculate = qobject_cast<QPushButton*>(view.widgetFor(flanges::sButton2.str()));
     ASSERT_NE(calculate, nullptr);
     QTest::mouseClick(calculate, Qt::LeftButton);
     EXPECT_EQ(messages(), "");
@@ -63,8 +63,8 @@ TEST_F(CalcTest, TheRoundFlangeIsPricedFromTheScreen)
     gui::FormWindow dialog(w().window(QStringLiteral("TOKBottomDlg1")), ui, &view);
     dialog.setWindowFlags(Qt::Dialog);
     dialog.followModel();
-    w().check(QStringLiteral("CheckBox55")).setVisible(true);
-    w().check(QStringLiteral("CheckBox55")).setChecked(true);
+    set::CheckBox55.in(w()).setVisible(true);
+    set::CheckBox55.in(w()).setChecked(true);
     QTest::qWait(50);
     EXPECT_FALSE(view.isEnabled());
     EXPECT_TRUE(dialog.isVisible());
@@ -74,5 +74,5 @@ TEST_F(CalcTest, TheRoundFlangeIsPricedFromTheScreen)
     QTest::mouseClick(accept, Qt::LeftButton);
     EXPECT_TRUE(view.isEnabled());
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_TRUE(w().check(QStringLiteral("CheckBox55")).checked());
+    EXPECT_TRUE(set::CheckBox55.in(w()).checked());
 }

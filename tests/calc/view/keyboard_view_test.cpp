@@ -56,16 +56,18 @@ public:
         w().moveFocus(w().control(name));
         settle();
     }
+    void focus(AnyControl name) { focus(name.str()); }
     // Layouts, focus moves and scrolling that wait for the event loop are done.
     static void settle()
     {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
 
-    QLineEdit* lineEdit(gui::FormWindow& view, const char* name) const
+    template <class Name>
+    QLineEdit* lineEdit(gui::FormWindow& view, Name name) const
     {
-        auto* edit = qobject_cast<QLineEdit*>(view.widgetFor(QLatin1String(name)));
-        EXPECT_NE(edit, nullptr) << name;
+        auto* edit = qobject_cast<QLineEdit*>(view.widgetFor(nameOf(name)));
+        EXPECT_NE(edit, nullptr) << nameOf(name).toStdString();
         return edit;
     }
 
@@ -80,24 +82,24 @@ public:
 TEST_F(KeyboardView, TypingAndEnterPriceTheRoundFlange)
 {
     const auto view = showRoundFlange();
-    QLineEdit* diameter = lineEdit(*view, "sEdit13");
+    QLineEdit* diameter = lineEdit(*view, flanges::sEdit13);
     ASSERT_NE(diameter, nullptr);
     diameter->setFocus();
     QTest::mouseClick(diameter, Qt::LeftButton);  // a click selects the whole "315"
     EXPECT_EQ(diameter->selectedText(), QStringLiteral("315"));
     QTest::keyClicks(diameter, QStringLiteral("400"));
     QTest::keyClick(diameter, Qt::Key_Return);
-    QLineEdit* quantity = lineEdit(*view, "sEdit14");
+    QLineEdit* quantity = lineEdit(*view, flanges::sEdit14);
     EXPECT_EQ(QApplication::focusWidget(), quantity);
     QTest::keyClick(quantity, Qt::Key_2);  // replaces the selected "1"
     QTest::keyClick(quantity, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), lineEdit(*view, "sEdit17"));
+    EXPECT_EQ(QApplication::focusWidget(), lineEdit(*view, flanges::sEdit17));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-    EXPECT_EQ(QApplication::focusWidget(), view->widgetFor(QStringLiteral("sButton2")));
+    EXPECT_EQ(QApplication::focusWidget(), view->widgetFor(flanges::sButton2.str()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // presses "Расчет" once
 
     EXPECT_EQ(messages(), "");
-    EXPECT_EQ(w().edit(QStringLiteral("sEdit13")).text(), QStringLiteral("400"));
+    EXPECT_EQ(flanges::sEdit13.in(w()).text(), QStringLiteral("400"));
     ASSERT_EQ(grid().rowCount(), 3);
     EXPECT_EQ(cell(estimate::col::Size1, 1), QStringLiteral("Ф400"));
     EXPECT_EQ(cell(estimate::col::Quantity, 1), QStringLiteral("2"));
@@ -106,13 +108,13 @@ TEST_F(KeyboardView, TypingAndEnterPriceTheRoundFlange)
 TEST_F(KeyboardView, PasteIsFilteredLikeTypedKeys)
 {
     const auto view = showRoundFlange();
-    QLineEdit* diameter = lineEdit(*view, "sEdit13");
+    QLineEdit* diameter = lineEdit(*view, flanges::sEdit13);
     ASSERT_NE(diameter, nullptr);
     diameter->setFocus();
     diameter->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("12abc"));
     QTest::keyClick(diameter, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w().edit(QStringLiteral("sEdit13")).text(), QStringLiteral("12"));
+    EXPECT_EQ(flanges::sEdit13.in(w()).text(), QStringLiteral("12"));
     EXPECT_EQ(diameter->text(), QStringLiteral("12"));
     QGuiApplication::clipboard()->setText(QStringLiteral("x5"));
     QTest::keyClick(diameter, Qt::Key_Insert, Qt::ShiftModifier);
@@ -134,7 +136,7 @@ TEST_F(KeyboardView, PasteIsFilteredLikeTypedKeys)
     ASSERT_NE(paste, nullptr);
     paste->trigger();
     menu->close();
-    EXPECT_EQ(w().edit(QStringLiteral("sEdit13")).text(), QStringLiteral("1257"));
+    EXPECT_EQ(flanges::sEdit13.in(w()).text(), QStringLiteral("1257"));
 }
 
 TEST_F(KeyboardView, EnterInThePasswordLogsIn)
@@ -154,7 +156,7 @@ TEST_F(KeyboardView, EnterInThePasswordLogsIn)
     ASSERT_NE(heading, nullptr);
     EXPECT_TRUE(heading->font().bold());
 
-    QLineEdit* password = lineEdit(view, "sEdit1");
+    QLineEdit* password = lineEdit(view, u"sEdit1");
     ASSERT_NE(password, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), password);  // typed at once, no click first
     QTest::keyClicks(password, QStringLiteral("wrong"));
@@ -195,12 +197,12 @@ TEST_F(KeyboardView, TheMaskEditRefusesWhatItsMaskRefusesAndListsShowTheirColour
     EXPECT_EQ(w().edit(QStringLiteral("sMaskEdit1")).text(), QStringLiteral("12,50+04,30+02,10"));
 
     // A connection chosen colours the list red, none white.
-    w().combo(QStringLiteral("sComboBox49")).userSelect(0);
+    grilles::sComboBox49.in(w()).userSelect(0);
     QTest::qWait(10);
-    auto* list = view.widgetFor(QStringLiteral("sComboBox49"));
+    auto* list = view.widgetFor(grilles::sComboBox49.str());
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->styleSheet().contains(QStringLiteral("#ff0000"))) << list->styleSheet().toStdString();
-    w().combo(QStringLiteral("sComboBox49")).userSelect(1);
+    grilles::sComboBox49.in(w()).userSelect(1);
     QTest::qWait(10);
     EXPECT_TRUE(list->styleSheet().contains(QStringLiteral("#ffffff"))) << list->styleSheet().toStdString();
 }
@@ -248,21 +250,21 @@ bool wholeInSight(const QWidget* widget)
 TEST_F(KeyboardView, EveryKindOfControlTakesOnlyWhatItsKeyRuleLetsThrough)
 {
     const auto view = showSpiralDuct();
-    w().combo(QStringLiteral("sComboBox104")).setText(QString());
+    ducts::sComboBox104.in(w()).setText(QString());
     struct Case {
-        const char* control;
+        AnyControl control;
         const char* typed;
         const char* text;
     };
     const Case cases[] = {
-        {"ComboBox53", "250", "100"},           // a list of diameters: chosen, never typed into
-        {"sComboBox104", "3000x7\b", "3000"},  // the length list: digits and Backspace
-        {"sEdit124", "a5", "5"},                // the quantity: its selected "1" gives way
-        {"sComboBox101", "Н", "Оцинковка"},     // a list to choose from: typing picks nothing
-        {"sEdit125", "x-5", "-5"},              // the discount
+        {ducts::ComboBox53, "250", "100"},           // a list of diameters: chosen, never typed into
+        {ducts::sComboBox104, "3000x7\b", "3000"},  // the length list: digits and Backspace
+        {ducts::sEdit124, "a5", "5"},                // the quantity: its selected "1" gives way
+        {ducts::sComboBox101, "Н", "Оцинковка"},     // a list to choose from: typing picks nothing
+        {ducts::sEdit125, "x-5", "-5"},              // the discount
     };
     for (const Case& c : cases) {
-        const QString name = QLatin1String(c.control);
+        const QString name = c.control.str();
         focus(name);
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr) << c.control;
@@ -272,7 +274,7 @@ TEST_F(KeyboardView, EveryKindOfControlTakesOnlyWhatItsKeyRuleLetsThrough)
     }
 
     // Enter on "Расчет" prices what was typed.
-    focus(QStringLiteral("sButton17"));
+    focus(ducts::sButton17);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(messages(), "");
     ASSERT_GE(grid().rowCount(), 3);
@@ -309,24 +311,24 @@ TEST_F(KeyboardView, TheFocusShowsOnListsAndButtonsAndAnEditLeftShowsNoSelection
 {
     gui::applySkin(QStringLiteral("BlueIce (internal)"));
     const auto view = showSpiralDuct();
-    for (const char* name : {"sComboBox101", "sButton17", "sComboBox102"}) {
-        QWidget* widget = view->widgetFor(QLatin1String(name));
+    for (const AnyControl name : std::initializer_list<AnyControl>{ducts::sComboBox101, ducts::sButton17, ducts::sComboBox102}) {
+        QWidget* widget = view->widgetFor(name.str());
         ASSERT_NE(widget, nullptr) << name;
-        focus(QStringLiteral("sEdit124"));
+        focus(ducts::sEdit124);
         const QImage unfocused = widget->grab().toImage();
-        focus(QLatin1String(name));
+        focus(name);
         ASSERT_TRUE(widget->hasFocus()) << name;
         EXPECT_NE(widget->grab().toImage(), unfocused) << name;
     }
 
     // Enter moves on from the quantity, whose text was selected as the focus came.
-    auto* quantity = qobject_cast<QLineEdit*>(view->widgetFor(QStringLiteral("sEdit124")));
+    auto* quantity = qobject_cast<QLineEdit*>(view->widgetFor(ducts::sEdit124.str()));
     ASSERT_NE(quantity, nullptr);
-    focus(QStringLiteral("sEdit124"));
+    focus(ducts::sEdit124);
     EXPECT_EQ(quantity->selectedText(), QStringLiteral("1"));
     QTest::keyClick(quantity, Qt::Key_Return);
     settle();
-    EXPECT_EQ(QApplication::focusWidget(), view->widgetFor(QStringLiteral("sComboBox101")));
+    EXPECT_EQ(QApplication::focusWidget(), view->widgetFor(ducts::sComboBox101.str()));
     EXPECT_FALSE(quantity->hasSelectedText());
 }
 
@@ -334,13 +336,13 @@ TEST_F(KeyboardView, AListShowsATextThatIsNoneOfItsItems)
 {
     const auto view = showSpiralDuct();
     // The spiral duct's list may be typed into; the round tee's is chosen from only.
-    auto* spiral = qobject_cast<QComboBox*>(view->widgetFor(QStringLiteral("ComboBox53")));
-    auto* tee = qobject_cast<QComboBox*>(view->widgetFor(QStringLiteral("sComboBox151")));
+    auto* spiral = qobject_cast<QComboBox*>(view->widgetFor(ducts::ComboBox53.str()));
+    auto* tee = qobject_cast<QComboBox*>(view->widgetFor(tees::sComboBox151.str()));
     ASSERT_NE(spiral, nullptr);
     ASSERT_NE(tee, nullptr);
     ASSERT_FALSE(tee->isEditable());
-    w().combo(QStringLiteral("ComboBox53")).setText(QStringLiteral("263"));
-    w().combo(QStringLiteral("sComboBox151")).setText(QStringLiteral("263"));
+    ducts::ComboBox53.in(w()).setText(QStringLiteral("263"));
+    tees::sComboBox151.in(w()).setText(QStringLiteral("263"));
     settle();
     EXPECT_EQ(spiral->currentText(), QStringLiteral("263"));
     EXPECT_EQ(tee->currentIndex(), -1);
@@ -348,8 +350,8 @@ TEST_F(KeyboardView, AListShowsATextThatIsNoneOfItsItems)
     // In the colour of an item's text, not greyed as a hint.
     EXPECT_EQ(tee->palette().color(QPalette::PlaceholderText), QGuiApplication::palette().color(QPalette::ButtonText));
 
-    w().combo(QStringLiteral("sComboBox151")).setItemIndex(0);
+    tees::sComboBox151.in(w()).setItemIndex(0);
     settle();
     EXPECT_EQ(tee->placeholderText(), QString());
-    EXPECT_EQ(tee->currentText(), w().combo(QStringLiteral("sComboBox151")).items().value(0));
+    EXPECT_EQ(tee->currentText(), tees::sComboBox151.in(w()).items().value(0));
 }
