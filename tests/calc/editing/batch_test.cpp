@@ -104,8 +104,8 @@ using BatchRun = EditingTest;
 
 TEST_F(BatchRun, EveryCalculatorPricesIntoAnEstimateOfItsOwnAsTheUsersPressWould)
 {
-    inputs({{"sEdit13", "250"}, {"sEdit14", "3"}});
-    press("sButton2");
+    inputs({{flanges::sEdit13, "250"}, {flanges::sEdit14, "3"}});
+    press(flanges::sButton2);
     const QStringList userRows = estimateRows();
     const QStringList userTabs = userInputs(w());
     ASSERT_EQ(messages(), "");
@@ -114,7 +114,7 @@ TEST_F(BatchRun, EveryCalculatorPricesIntoAnEstimateOfItsOwnAsTheUsersPressWould
     for (const calc::CalculatorDecl* decl : batch.calculators->all()) {
         const QString button = QString::fromUtf16(decl->button);
         for (const auto& [name, value] : editing::productInputs().value(button)) {
-            batch.input(QString::fromUtf8(name), QString::fromUtf8(value));
+            batch.input(name.str(), QString::fromUtf8(value));
         }
         batch.form.button(button).click();
     }
