@@ -66,9 +66,9 @@ constexpr std::array<ControlDecl, 10> plateControls(const PlateKind& k, ButtonNa
 {
     return {
         image(picture, pictureFile, {40, 16, 300, 180}),
-        edit(k.first, captions[0], defaults[0], {Keys::Size, {k.second}}, {kLeft, 4, 100, -1}),
-        edit(k.second, captions[1], defaults[1], {Keys::Size, {k.length}}, {kLeft, 30, 100, -1}),
-        edit(k.length, captions[2], defaults[2], {Keys::Size, {k.quantity}}, {kLeft, 56, 100, -1}),
+        edit(k.first, captions[0], defaults[0], {Keys::Digits, {k.second}}, {kLeft, 4, 100, -1}),
+        edit(k.second, captions[1], defaults[1], {Keys::Digits, {k.length}}, {kLeft, 30, 100, -1}),
+        edit(k.length, captions[2], defaults[2], {Keys::Digits, {k.quantity}}, {kLeft, 56, 100, -1}),
         edit(k.quantity, u"Количество, шт.", u"1", {Keys::Quantity, {k.material}}, {kLeft, 82, 100, -1}),
         list(k.material, u"Материал", kMaterials, 0, {Keys::List, {k.discount, press}}, {kLeft, 108, 100, -1}),
         edit(k.discount, u"Скидка, %", u"", {Keys::Discount, {press}}, {kLeft, 134, 100, -1}),

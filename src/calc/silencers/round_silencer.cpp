@@ -60,10 +60,10 @@ constexpr const char16_t* kDiameters[] = {u"100", u"125", u"140", u"150", u"160"
 constexpr int kLeft = 390;
 const ControlDecl kControls[] = {
     image(Image52, u"shumkr.jpg", {40, 16, 300, 170}),
-    edit(sEdit582, u"D, мм", u"100", {Keys::Size, {sEdit583, sEdit584}}, {kLeft, 4, 100, -1}),
+    edit(sEdit582, u"D, мм", u"100", {Keys::Digits, {sEdit583, sEdit584}}, {kLeft, 4, 100, -1}),
     checkBox(sCheckBox52, u"", {kLeft + 110, 32, 20, -1}),
-    disabled(edit(sEdit583, u"D1, мм", u"200", {Keys::Size, {sEdit584}}, {kLeft, 30, 100, -1})),
-    edit(sEdit584, u"L, мм", u"600", {Keys::Size, {sEdit221}}, {kLeft, 56, 100, -1}),
+    disabled(edit(sEdit583, u"D1, мм", u"200", {Keys::Digits, {sEdit584}}, {kLeft, 30, 100, -1})),
+    edit(sEdit584, u"L, мм", u"600", {Keys::Digits, {sEdit221}}, {kLeft, 56, 100, -1}),
     edit(sEdit221, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox184, sEdit222}}, {kLeft, 82, 100, -1}),
     list(sComboBox184, u"Материал", kMaterials, 0, {Keys::List, {sEdit222, sButton34}}, {kLeft, 108, 100, -1}),
     edit(sEdit222, u"Скидка, %", u"", {Keys::Discount, {sButton34}}, {kLeft, 134, 100, -1}),

@@ -52,8 +52,8 @@ TEST_F(RoundSilencer, PartsAndSums)
     EXPECT_EQ(cells(r, {1, 2, 3, 4, 6, 7, 8, 17, 30, 31, 32, 89}),
               "1=Шумоглушитель -/- 2=Ф100 3=Ф200 4=Оцин. 6=2 7=шт. 8=600 17=5 30=9995 31=10050 32=99999999 89=shumkr.jpg");
     EXPECT_EQ(cell(col::Thickness, r), cell(col::Thickness, parts[3]));
-    const double price = static_cast<double>(util::roundHalfEven(sum(parts, col::TotalPrice) / 2 + 100));
-    EXPECT_EQ(cell(col::UnitPrice, r), QString::number(price));
+    const double unitPrice = static_cast<double>(util::roundHalfEven(sum(parts, col::TotalPrice) / 2 + 100));
+    EXPECT_EQ(cell(col::UnitPrice, r), QString::number(unitPrice));
     const std::vector<int> sheet = {parts[3], parts[4], parts[5]};
     EXPECT_EQ(cell(col::AreaOne, r), util::fixedText(sum(sheet, col::AreaTotal) / 2, 8, 3));
     EXPECT_EQ(cell(col::AreaActual, r), util::genText(sum(sheet, col::AreaActual)));
@@ -66,6 +66,17 @@ TEST_F(RoundSilencer, PartsAndSums)
     EXPECT_EQ(filled(grid(), r, 55, 83), "57=2 58=0 59=0 60=0 61=5 62=0 64=0 67=100 68=0 69=200 70=600");
     EXPECT_TRUE(cell(col::Article, r).startsWith(u"10050S"_s));
     EXPECT_FALSE(set::CheckBox55.in(w()).visible());
+
+    // Stainless: every part of stainless, the work 70 + 50 up to D 390.
+    choose(sil::sComboBox184, 1);
+    price("100");
+    ASSERT_EQ(messages(), "");
+    const std::vector<int> steel = hiddenRows();
+    ASSERT_EQ(steel.size(), 6u);
+    EXPECT_EQ(cell(col::Material, lastRow()), u"Нерж."_s);
+    for (int i : {3, 4, 5}) EXPECT_TRUE(cell(col::Material, steel[i]).startsWith(u"Нерж"_s)) << i;
+    const double steelPrice = static_cast<double>(util::roundHalfEven(sum(steel, col::TotalPrice) / 2 + 120));
+    EXPECT_EQ(cell(col::UnitPrice, lastRow()), QString::number(steelPrice));
 }
 
 TEST_F(RoundSilencer, EndsTakeTheirOwnRows)
@@ -166,6 +177,7 @@ TEST_F(RoundSilencer, RefusalsLeaveTheEstimate)
     menu(set::N12, false);
     menu(set::N41, false);
     set(sil::sEdit221, u""_s);
+    ui.clearMessages();
     press(sil::sButton34);
     EXPECT_EQ(messages(), "information: Не все данные.");
 }
