@@ -8,6 +8,7 @@
 #include "app/shell.h"
 #include "workbench/main_window_workbench.h"
 #include "documents/documents.h"
+#include "orders/orders.h"
 #include "db/databases.h"
 #include "ductsec/ductsec_window.h"
 #include "forms/keyboard.h"
@@ -323,6 +324,13 @@ void Runner::line(const QString& raw)
             if (&form == m_window.get()) m_window->close();
             else form.closeBox();
         });
+    } else if (command == u"open") {
+        // A window that no command of the program shows (the order journal monitor), shown modally
+        // as if a command did; its lines follow until it closes.
+        need(1);
+        forms::Form* form = windowNamed(args[0]);
+        if (!form || form == m_window.get()) throw Failure{u"no window \"%1\""_s.arg(args[0])};
+        userAction([&] { m_window->showModal(*form); });
     } else if (command == u"tree") {
         need(1);
         selectTreeNode(rest.trimmed());
@@ -438,6 +446,7 @@ void Runner::openStavlo(const QString& mode, bool withLogin)
     m_admin = admin::installAdministration(*m_window);
     m_calculators = app::installCalculators(*m_window);
     m_documents = documents::installDocuments(*m_window);
+    orders::installOrders(*m_window, *m_calculators);
     if (withLogin) m_window->runCommand([this] { m_window->FormShow(); });
     else m_window->firstShow();
 }
