@@ -132,11 +132,11 @@ TEST_F(OrdersWindows, AnUnprocessedOrderIsReopenedAndDeleted)
         EXPECT_EQ(f.get<forms::DataGrid>(u"GridAllIzdEdit"_s).rowCount(), 2);
         ui.queue(u"no"_s);
         f.button(u"sSpeedButton1"_s).click();
-        EXPECT_EQ(cell(col::Size1, 1), u"600"_s);
+        EXPECT_EQ(cell(col::Size1, 1), u"600x600"_s);
         ui.queue(u"yes"_s);
         f.button(u"sSpeedButton1"_s).click();
         EXPECT_EQ(snapshot().size(), sent.size());
-        EXPECT_EQ(cell(col::Size1, 2), u"300"_s);
+        EXPECT_EQ(cell(col::Size1, 2), u"300x200"_s);
         EXPECT_TRUE(w().orderFileName.startsWith(u"FZLBXB"_s));
         // Deleting asks first; No keeps the order.
         ui.queue(u"no"_s);
