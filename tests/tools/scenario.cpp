@@ -10,6 +10,7 @@
 #include "documents/documents.h"
 #include "orders/orders.h"
 #include "db/databases.h"
+#include "forms/data_grid.h"
 #include "ductsec/ductsec_window.h"
 #include "forms/keyboard.h"
 #include "forms/scripted_ui.h"
@@ -239,6 +240,19 @@ void Runner::dumpControl(const QString& qualified)
         break;
     }
     case Kind::StringGrid: dumpGridRows(name, static_cast<forms::StringGrid&>(c), false); break;
+    case Kind::DataGrid: {
+        // The shown columns of every row as the grid shows them, the current row marked.
+        auto& grid = static_cast<forms::DataGrid&>(c);
+        print(name + u'\t' + QString::number(grid.rowCount()) + u" rows"_s);
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            QStringList cells;
+            for (int f = 0; f < grid.fieldCount(); ++f) {
+                if (grid.column(f).visible) cells << grid.displayText(r, f);
+            }
+            print((r == grid.currentRow() ? u"> "_s : u"  "_s) + cells.join(u'|'));
+        }
+        break;
+    }
     case Kind::Timer: print(name + u'\t' + (c.enabled() ? u"1"_s : u"0"_s)); break;
     // The file's name alone: the Data folder of a run is a temporary one.
     case Kind::Image: print(name + u'\t' + QFileInfo(static_cast<forms::Image&>(c).pictureFile()).fileName()); break;
