@@ -116,6 +116,21 @@ TEST_F(OrdersWindows, TheWindowStaysOpenUntilTheOperatorIsRight)
     EXPECT_EQ(messages(), "Выберите оператора.");
 }
 
+TEST_F(OrdersWindows, ARecalculationThatStopsSendsNothing)
+{
+    priceFlange("500", "400", "1");
+    grid().setCell(55, 1, u"пятьсот"_s);  // an input snapshot that no longer reads
+    const auto before = snapshot();
+    ui.clearMessages();
+    onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+    click("N67");
+    ASSERT_FALSE(ui.shown().empty());
+    EXPECT_EQ(ui.shown().back().message.text, u"Пересчет таблицы не удался. Таблица не отправлена в базу."_s) << messages();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
+    EXPECT_TRUE(QDir(data(u"zakaz"_s)).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(OrdersWindows, AnUnprocessedOrderIsReopenedAndDeleted)
 {
     priceFlange("500", "400", "1");
