@@ -184,7 +184,12 @@ bool RecalculateEstimate(Calculators& calculators)
                 keep(u"пересчет этого изделия (код %1) еще не предусмотрен"_s.arg(codeText));
                 continue;
             }
-            applyRestore(w, *decl, copy, i, RestorePurpose::Recalculate);
+            try {
+                applyRestore(w, *decl, copy, i, RestorePurpose::Recalculate);
+            } catch (const RestoreRefusal& refusal) {
+                keep(refusal.reason);
+                continue;
+            }
             std::optional<Refusal> refusal;
             {
                 // The round flange is rebuilt with its own bans and limits in force.
