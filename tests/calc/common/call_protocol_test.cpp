@@ -114,6 +114,7 @@ TEST_F(CallProtocol, FlangeRowsReadBackByTheirMaterialCode)
     for (const Case& c : cases) {
         calc::Row row;
         row.set(col::UnitPrice, QStringLiteral("10"));
+        row.set(col::TotalPrice, QStringLiteral("20"));
         row.set(col::Cost, QStringLiteral("5,5"));
         row.set(col::NetWeight, QStringLiteral("1,25"));
         row.set(col::Labour, QStringLiteral("15"));
@@ -126,6 +127,7 @@ TEST_F(CallProtocol, FlangeRowsReadBackByTheirMaterialCode)
         EXPECT_EQ(f.angleColumn, c.angleColumn);
         EXPECT_EQ(f.angleMetres, c.angleColumn ? 3.6 : 0.0);
         EXPECT_EQ(f.labourPerPiece, 8);  // 15 / 2 = 7,5: half to even
+        EXPECT_EQ(f.totalPrice, 20.0);
         EXPECT_EQ(f.cost, 5.5);
     }
 }
