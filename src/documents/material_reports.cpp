@@ -480,6 +480,10 @@ void MaterialReports::N25Click()
         book.setText(1, u"N"_s, u"Шинка нер."_s);
         book.setText(1, u"M"_s, u"Уголок оц."_s);
         book.setText(1, u"O"_s, u"Уголок нер."_s);
+        // The new row starts plain, whatever the title row below it looks like.
+        book.changeFormat(u"A1"_s, u"O1"_s, [](office::CellFormat& f) {
+            f.filled = f.bold = f.left = f.right = f.top = f.bottom = false;
+        });
         book.changeFormat(u"L1"_s, u"O1"_s, [](office::CellFormat& f) {
             f.bold = true;
             f.left = f.right = f.top = f.bottom = true;

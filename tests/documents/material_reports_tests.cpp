@@ -169,6 +169,8 @@ TEST_F(MaterialReportsTest, TheDetailedReportListsEveryRowAndSumsWithFormulas)
     const auto d = book("подробно.xlsx");
     // Row 1 the new summary header, row 2 the template's titles, the listing from row 3.
     EXPECT_EQ(d.text(1, u"L"_s), u"Шинка оц."_s);
+    EXPECT_TRUE(d.format(1, u"L"_s).bold && d.format(1, u"L"_s).top);
+    EXPECT_FALSE(d.format(1, u"A"_s).filled || d.format(1, u"A"_s).bottom);
     EXPECT_EQ(d.text(2, u"A"_s), u"Наименование"_s);
     EXPECT_EQ(d.printTitleRows(), u"$1:$2"_s);
     EXPECT_EQ(d.text(3, u"A"_s), u"Воздуховод"_s);
