@@ -12,6 +12,7 @@
 #include "calc/inserts/controls.h"
 #include "calc/plates/controls.h"
 #include "calc/roundcrosses/controls.h"
+#include "calc/supports/controls.h"
 #include "calc/tees/controls.h"
 #include "calc/transitions/controls.h"
 
@@ -30,4 +31,5 @@ namespace plates = calc::plates;
 namespace roundcrosses = calc::roundcrosses;
 namespace tees = calc::tees;
 namespace transitions = calc::transitions;
+namespace supports = calc::supports;
 namespace set = calc::set;

@@ -191,6 +191,10 @@ inline const QHash<QString, Inputs>& productInputs()
         {transitions::Button13,
          {{transitions::LabeledEdit32, "500"}, {transitions::LabeledEdit33, "300"}, {transitions::LabeledEdit34, "200"}, {transitions::LabeledEdit35, "200"},
           {transitions::LabeledEdit37, "400"}, {transitions::LabeledEdit36, "2"}, {transitions::Edit16, "5"}, {transitions::sComboBox18, "#2"}, {transitions::sComboBox87, "#5"}}},
+        {supports::sButton30, {{supports::sEdit205, "200"}, {supports::sEdit206, "2"}, {supports::sEdit207, "5"}, {supports::sComboBox178, "#1"}}},
+        {supports::sButton38, {{supports::sEdit251, "300"}, {supports::sEdit252, "2"}, {supports::sEdit253, "5"}, {supports::sComboBox199, "#6"}}},
+        {supports::sButton31, {{supports::sEdit208, "250"}, {supports::sEdit209, "2"}, {supports::sEdit210, "5"}, {supports::sComboBox179, "#2"}}},
+        {supports::sButton32, {{supports::sEdit211, "200"}, {supports::sEdit212, "2"}, {supports::sEdit213, "5"}}},
     };
     static const QHash<QString, Inputs> inputs = [] {
         QHash<QString, Inputs> byButton;
