@@ -2,6 +2,8 @@
 
 #include "calc/common/calculation.h"
 #include "calc/common/controls.h"
+#include "calc/common/metal.h"
+#include "calc/common/product_tab.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/row.h"
 
@@ -12,6 +14,26 @@
 // What the supports and clamps share: the fastener sets and their hidden rows, the prices of the
 // hidden part rows, and the panel switches of the two-panel tabs.
 namespace calc::supports {
+
+// The material list of the wall bracket and the intermediate bracket: the metal, the sheet thickness
+// (0: by the size, galvanised or stainless) and column 4.
+struct BracketMaterial {
+    const char16_t* text;
+    Metal metal;
+    double thickness;
+    const char16_t* column4;
+};
+inline constexpr BracketMaterial kBracketMaterials[] = {
+    {u"Оцинковка", Metal::Galvanised, 0, u"Оцин."},   {u"Нерж.(Авто.)", Metal::Stainless, 0, u"Нерж."},
+    {u"Нерж. 0,5 мм", Metal::Stainless, 0.5, u"Нерж."}, {u"Нерж. 0,8 мм", Metal::Stainless, 0.8, u"Нерж."},
+    {u"Нерж. 1 мм", Metal::Stainless, 1, u"Нерж."},     {u"Нерж. 1,2 мм", Metal::Stainless, 1.2, u"Нерж."},
+    {u"Нерж. 1,5 мм", Metal::Stainless, 1.5, u"Нерж."}, {u"Нерж. 2 мм", Metal::Stainless, 2, u"Нерж."},
+    {u"Сталь 2,5 мм", Metal::Steel, 2.5, u"Сталь"},     {u"Сталь 0,7 мм", Metal::Steel, 0.7, u"Сталь"},
+    {u"Сталь 0,8 мм", Metal::Steel, 0.8, u"Сталь"},     {u"Сталь 1 мм", Metal::Steel, 1, u"Сталь"},
+    {u"Сталь 1,2 мм", Metal::Steel, 1.2, u"Сталь"},     {u"Сталь 1,5 мм", Metal::Steel, 1.5, u"Сталь"},
+    {u"Сталь 2 мм", Metal::Steel, 2, u"Сталь"},         {u"Сталь 3 мм", Metal::Steel, 3, u"Сталь"},
+};
+inline constexpr auto kBracketMaterialItems = itemTexts(kBracketMaterials);
 
 // The sum of the three amounts of a fastener-set mask edit ("12,50+03,00+01,25"): the text up to the
 // first "+", between the first and the second, and the rest. A piece that is no number stops the run

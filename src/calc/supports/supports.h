@@ -25,6 +25,15 @@ inline constexpr int kWallBracketType = 10025, kSupportBracketType = 10031, kSup
                      kTensionClampType = 10046, kGuyWireClampType = 10047, kHangingClampType = 10048,
                      kIntermediateBracketType = 10049, kSplitClampType = 10053;
 
+extern const ProductTab kWallBracketTab, kWallBracketNsTab;
+extern const CalculatorDecl kWallBracket, kWallBracketNs;
+extern const RestoreDecl kWallBracketRestore, kWallBracketNsRestore;
+void Button4Click(Calculation& run);    // wall bracket, standard panel
+void sButton21Click(Calculation& run);  // wall bracket, non-standard panel
+// The price list's press of the standard wall bracket for a diameter written as the list's text: one
+// stainless piece without discount, the limits off for the press.
+std::optional<QStringList> priceListBracket(Workbench& w, const QString& diameter);
+
 extern const ProductTab kTensionClampTab, kSplitClampTab, kGuyWireClampTab, kHangingClampTab;
 extern const CalculatorDecl kTensionClamp, kSplitClamp, kGuyWireClamp, kHangingClamp;
 extern const RestoreDecl kTensionClampRestore, kSplitClampRestore, kGuyWireClampRestore, kHangingClampRestore;
@@ -37,6 +46,14 @@ void sButton32Click(Calculation& run);  // hanging clamp
 // The price list's press of the hanging clamp for one of its diameters: one piece without discount,
 // the limits off for the press. Returns the appended main row, or nothing when the run refused.
 std::optional<QStringList> priceListHangingClamp(Workbench& w, const QString& diameter);
+
+// The panel switches of the two-panel tabs: the standard panel, or the non-standard one with its radio red.
+void sRadioButton9Click(forms::Form& w);
+void sRadioButton10Click(forms::Form& w);
+void sRadioButton17Click(forms::Form& w);
+void sRadioButton18Click(forms::Form& w);
+void sRadioButton19Click(forms::Form& w);
+void sRadioButton20Click(forms::Form& w);
 
 // Builds the tabs on their pages, binds their switches and adds the calculators.
 void installSupports(Calculators& calculators);

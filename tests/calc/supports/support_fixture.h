@@ -20,19 +20,20 @@ public:
              {set::sEdit216, "2"},   {set::sEdit215, "6"},         {set::sEdit217, "3"},   {set::sEdit188, "100"},
              {set::LabeledEdit118, "1000"}, {set::LabeledEdit120, "1100"}, {set::l055, "100"}, {set::l07, "110"},
              {set::sEdit98, "2"},    {set::sEdit96, "2"},          {set::LabeledEdit166, "40"}, {set::LabeledEdit167, "45"},
-             {set::LabeledEdit206, "1,2"}, {set::sEdit106, "1,5"}});
+             {set::LabeledEdit206, "1,2"}, {set::sEdit106, "1,5"}, {set::sEdit151, "100"},
+             {set::sEdit152, "1000"}, {set::sEdit153, "50"}, {set::sEdit154, "1500"}});
         w().coefficients.WasteRoundFitting = 1.1;
         w().coefficients.WasteRectFitting = 1.2;
         w().coefficients.StainlessWorkCoef = 1.5;
         const std::initializer_list<std::array<const char*, 3>> stainless = {
             {"0,5", "2000", "80"}, {"1,2", "2100", "85"}, {"2", "2200", "90"}, {"3", "2300", "95"}};
         const std::initializer_list<std::array<const char*, 3>> steel = {
-            {"2", "1500", "60"}, {"2,5", "1550", "62"}, {"3", "1600", "65"}, {"4", "1700", "70"}, {"5", "1800", "75"}};
+            {"1", "1400", "55"}, {"2", "1500", "60"}, {"2,5", "1550", "62"}, {"3", "1600", "65"}, {"4", "1700", "70"}, {"5", "1800", "75"}};
         purchaseRows(set::TabStNerFas.in(w()), stainless);
         purchaseRows(set::TabStStFas.in(w()), steel);
         purchaseRows(set::TabMatNer.in(w()), {{"0,5", "300", "00003005"}, {"1,2", "310", "00003012"}, {"2", "320", "00003020"},
                                               {"3", "330", "00003030"}});
-        purchaseRows(set::TabMatSt.in(w()), {{"2", "90", "00004020"}, {"2,5", "91", "00004025"}, {"3", "92", "00004030"},
+        purchaseRows(set::TabMatSt.in(w()), {{"1", "88", "00004010"}, {"2", "90", "00004020"}, {"2,5", "91", "00004025"}, {"3", "92", "00004030"},
                                              {"4", "94", "00004040"}, {"5", "95", "00004050"}});
         purchaseRows(set::TabMatOz.in(w()), {{"0,5", "100", "00002075"}, {"0,7", "110", "00002074"}});
     }
