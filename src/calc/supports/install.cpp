@@ -17,6 +17,8 @@ struct TwoPanels {
     PanelSwitch panels;
 };
 constexpr TwoPanels kWallBracketPanels{u"TabSheet21", sRadioButton9, {u"sPanel15", u"sPanel41", sRadioButton10}};
+constexpr TwoPanels kSupportBracketPanels{u"sTabSheet29", sRadioButton17, {u"sPanel46", u"sPanel45", sRadioButton18}};
+constexpr TwoPanels kSupportPlatePanels{u"sTabSheet30", sRadioButton19, {u"sPanel48", u"sPanel47", sRadioButton20}};
 
 // The two radios at the left of the page, "Стандартный" chosen and its panel shown.
 void buildSwitch(Workbench& w, const TwoPanels& s)
@@ -45,22 +47,50 @@ void sRadioButton10Click(forms::Form& w)
     showPanel(w, kWallBracketPanels.panels, true);
 }
 
+void sRadioButton17Click(forms::Form& w)
+{
+    showPanel(w, kSupportBracketPanels.panels, false);
+}
+void sRadioButton18Click(forms::Form& w)
+{
+    showPanel(w, kSupportBracketPanels.panels, true);
+}
+void sRadioButton19Click(forms::Form& w)
+{
+    showPanel(w, kSupportPlatePanels.panels, false);
+}
+void sRadioButton20Click(forms::Form& w)
+{
+    showPanel(w, kSupportPlatePanels.panels, true);
+}
+
 void installSupports(Calculators& calculators)
 {
     Workbench& w = calculators.workbench();
-    for (const ProductTab* tab : {&kWallBracketTab, &kWallBracketNsTab, &kTensionClampTab, &kSplitClampTab,
-                                  &kGuyWireClampTab, &kHangingClampTab}) {
+    for (const ProductTab* tab : {&kWallBracketTab, &kWallBracketNsTab, &kSupportBracketTab, &kSupportBracketNsTab,
+                                  &kSupportPlateTab, &kSupportPlateNsTab, &kIntermediateBracketTab, &kTensionClampTab,
+                                  &kSplitClampTab, &kGuyWireClampTab, &kHangingClampTab}) {
         buildProductTab(w, *tab);
     }
-    buildSwitch(w, kWallBracketPanels);
+    for (const TwoPanels* panels : {&kWallBracketPanels, &kSupportBracketPanels, &kSupportPlatePanels}) buildSwitch(w, *panels);
     sRadioButton9.in(w).onClick = [&w] { sRadioButton9Click(w); };
     sRadioButton10.in(w).onClick = [&w] { sRadioButton10Click(w); };
-    for (const CalculatorDecl* decl : {&kWallBracket, &kWallBracketNs, &kTensionClamp, &kSplitClamp, &kGuyWireClamp,
-                                       &kHangingClamp}) {
+    sRadioButton17.in(w).onClick = [&w] { sRadioButton17Click(w); };
+    sRadioButton18.in(w).onClick = [&w] { sRadioButton18Click(w); };
+    sRadioButton19.in(w).onClick = [&w] { sRadioButton19Click(w); };
+    sRadioButton20.in(w).onClick = [&w] { sRadioButton20Click(w); };
+    sCheckBox5.in(w).onClick = [&w] { sCheckBox5Click(w); };
+    sCheckBox6.in(w).onClick = [&w] { sCheckBox6Click(w); };
+    sCheckBox11.in(w).onClick = [&w] { sCheckBox11Click(w); };
+    for (const CalculatorDecl* decl : {&kWallBracket, &kWallBracketNs, &kSupportBracket, &kSupportBracketNs, &kSupportPlate,
+                                       &kSupportPlateNs, &kIntermediateBracket, &kTensionClamp, &kSplitClamp,
+                                       &kGuyWireClamp, &kHangingClamp}) {
         calculators.add(*decl);
     }
-    for (const RestoreDecl* restore : {&kWallBracketRestore, &kWallBracketNsRestore, &kTensionClampRestore,
-                                       &kSplitClampRestore, &kGuyWireClampRestore, &kHangingClampRestore}) {
+    for (const RestoreDecl* restore :
+         {&kWallBracketRestore, &kWallBracketNsRestore, &kSupportBracketRestore, &kSupportBracketNsRestore,
+          &kSupportPlateRestore, &kSupportPlateNsRestore, &kIntermediateBracketRestore, &kTensionClampRestore,
+          &kSplitClampRestore, &kGuyWireClampRestore, &kHangingClampRestore}) {
         calculators.addRestore(*restore);
     }
 }

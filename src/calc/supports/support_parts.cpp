@@ -1,6 +1,7 @@
 #include "calc/supports/support_parts.h"
 
 #include "calc/common/settings_controls.h"
+#include "calc/common/sheet_prices.h"
 #include "estimate/estimate_grid.h"
 #include "util/error.h"
 #include "util/numbers.h"
@@ -128,6 +129,39 @@ std::optional<QStringList> priceListPress(Workbench& w, ButtonName button)
     limitsOff.setChecked(wasOff);
     if (grid.rowCount() <= rows) return std::nullopt;
     return grid.rowCells(grid.rowCount() - 2);
+}
+
+}  // namespace calc::supports
+
+namespace calc::supports {
+
+namespace {
+
+constexpr int kStandardDiameters[] = {100, 110, 125, 140, 150, 160, 180, 200, 225, 250, 280, 315,
+                                      355, 400, 450, 500, 560, 630, 710, 800, 900, 1000, 1120, 1250};
+
+}  // namespace
+
+SupportSheet supportSheet(const Calculation& run, Metal metal, double thickness, double coefficient)
+{
+    const QString tt = util::genText(thickness);
+    const forms::StringGrid& grid = run[metal == Metal::Stainless ? set::TabStNerFas : set::TabStStFas];
+    return {metal, thickness, gridPrice(grid, tt, 1) * coefficient, gridPrice(grid, tt, 2), sheetPurchase(run, metal, tt)};
+}
+
+void checkOuterDiameter(const Calculation& run, int inner, int outer)
+{
+    const int least = inner + 80;
+    if (least <= outer) return;
+    QString standard = u"2. Стандартный не найден."_s;
+    for (int d : kStandardDiameters) {
+        if (d >= least) {
+            standard = u"2. Стандартный "_s + QString::number(d) + u" мм."_s;
+            break;
+        }
+    }
+    run.refuse(u"Минимальный наружный диаметр:\r\n1. Нестандартный "_s + QString::number(least) + u" мм. (Удорожание)\r\n"_s
+               + standard);
 }
 
 }  // namespace calc::supports

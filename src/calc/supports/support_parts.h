@@ -35,6 +35,40 @@ inline constexpr BracketMaterial kBracketMaterials[] = {
 };
 inline constexpr auto kBracketMaterialItems = itemTexts(kBracketMaterials);
 
+// The inner and outer diameters of the double-walled ducts the support brackets and plates are made
+// for, by the item of their standard list, with the price factor of the pair.
+struct DiameterPair {
+    const char16_t* text;
+    int inner;
+    int outer;
+    double factor;
+};
+inline constexpr DiameterPair kDiameterPairs[] = {
+    {u"ф100 - ф200", 100, 200, 1.0}, {u"ф110 - ф225", 110, 225, 1.0}, {u"ф125 - ф225", 125, 225, 1.1},
+    {u"ф140 - ф250", 140, 250, 1.0}, {u"ф150 - ф250", 150, 250, 1.0}, {u"ф160 - ф280", 160, 280, 1.0},
+    {u"ф180 - ф280", 180, 280, 1.0}, {u"ф200 - ф315", 200, 315, 1.0}, {u"ф225 - ф355", 225, 355, 1.0},
+    {u"ф250 - ф355", 250, 355, 1.0}, {u"ф280 - ф400", 280, 400, 1.0}, {u"ф315 - ф450", 315, 450, 1.1},
+    {u"ф355 - ф500", 355, 500, 1.0}, {u"ф400 - ф560", 400, 560, 1.0}, {u"ф450 - ф630", 450, 630, 1.0},
+    {u"ф500 - ф710", 500, 710, 1.0}, {u"ф560 - ф800", 560, 800, 1.0}, {u"ф630 - ф800", 630, 800, 1.0},
+    {u"ф710 - ф900", 710, 900, 1.0},
+};
+inline constexpr auto kDiameterPairItems = itemTexts(kDiameterPairs);
+
+// A support bracket's or plate's sheet: black steel or stainless, its thickness and the prices and
+// purchase of that thickness (sheet price with the product's coefficient, work, price per kg, code).
+struct SupportSheet {
+    Metal metal;
+    double thickness;
+    double perM2 = 0;
+    double work = 0;
+    Purchase purchase = {};
+};
+SupportSheet supportSheet(const Calculation& run, Metal metal, double thickness, double coefficient);
+
+// The non-standard support's refusal of an outer diameter too small for its inner one: the least
+// non-standard one and the first standard one that fits (CR LF between the lines).
+void checkOuterDiameter(const Calculation& run, int inner, int outer);
+
 // The sum of the three amounts of a fastener-set mask edit ("12,50+03,00+01,25"): the text up to the
 // first "+", between the first and the second, and the rest. A piece that is no number stops the run
 // naming the edit.

@@ -34,6 +34,28 @@ void sButton21Click(Calculation& run);  // wall bracket, non-standard panel
 // stainless piece without discount, the limits off for the press.
 std::optional<QStringList> priceListBracket(Workbench& w, const QString& diameter);
 
+extern const ProductTab kSupportBracketTab, kSupportBracketNsTab;
+extern const CalculatorDecl kSupportBracket, kSupportBracketNs;
+extern const RestoreDecl kSupportBracketRestore, kSupportBracketNsRestore;
+void sButton27Click(Calculation& run);  // support bracket, standard panel
+void sButton26Click(Calculation& run);  // support bracket, non-standard panel
+
+extern const ProductTab kSupportPlateTab, kSupportPlateNsTab;
+extern const CalculatorDecl kSupportPlate, kSupportPlateNs;
+extern const RestoreDecl kSupportPlateRestore, kSupportPlateNsRestore;
+void sButton28Click(Calculation& run);  // support plate, standard panel
+void sButton29Click(Calculation& run);  // support plate, non-standard panel
+// The side switches of the non-standard plate enable their edits.
+void sCheckBox5Click(forms::Form& w);
+void sCheckBox6Click(forms::Form& w);
+
+extern const ProductTab kIntermediateBracketTab;
+extern const CalculatorDecl kIntermediateBracket;
+extern const RestoreDecl kIntermediateBracketRestore;
+void sButton33Click(Calculation& run);  // intermediate bracket
+// The stands switch enables the stand length and shows the sketch with or without stands.
+void sCheckBox11Click(Workbench& w);
+
 extern const ProductTab kTensionClampTab, kSplitClampTab, kGuyWireClampTab, kHangingClampTab;
 extern const CalculatorDecl kTensionClamp, kSplitClamp, kGuyWireClamp, kHangingClamp;
 extern const RestoreDecl kTensionClampRestore, kSplitClampRestore, kGuyWireClampRestore, kHangingClampRestore;
