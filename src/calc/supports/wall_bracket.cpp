@@ -26,7 +26,7 @@ constexpr const char16_t* kDiameters[] = {u"100", u"110", u"125", u"140", u"150"
 
 constexpr int kLeft = 300;  // one column of inputs under their captions
 constexpr ControlDecl kControls[] = {
-    list(ComboBox6, u"Выберите диаметр", kDiameters, 0, {Keys::List, {LabeledEdit11}}, {kLeft, 20, 121, -1}),
+    list(ComboBox6, u"Выберите диаметр", kDiameters, 0, {Keys::ListText, {LabeledEdit11}}, {kLeft, 20, 121, -1}),
     edit(LabeledEdit11, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox8, Edit8, Button4}}, {kLeft, 62, 121, -1}),
     list(ComboBox8, u"Материал", kBracketMaterialItems, 1, {Keys::List, {Edit8, Button4}}, {kLeft, 104, 121, -1}),
     edit(Edit8, u"Скидка, %", u"", {Keys::Discount, {Button4}}, {kLeft, 146, 121, -1}),

@@ -151,7 +151,7 @@ TEST_F(Clamps, Limits)
         const int rows = grid().rowCount();
         price(c.button, c.d, c.material);
         EXPECT_EQ(messages(), info(c.message)) << c.d << " " << c.material;
-        if (*c.message) EXPECT_EQ(grid().rowCount(), rows);
+        if (*c.message) { EXPECT_EQ(grid().rowCount(), rows); }
     }
     ui.clearMessages();
     price(supports::sButton30, "", 0);

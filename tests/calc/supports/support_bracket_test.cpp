@@ -87,7 +87,7 @@ TEST_F(SupportBracket, Limits)
         const int rows = grid().rowCount();
         priceNs(c.inner, c.outer, c.h, c.material);
         EXPECT_EQ(messages(), info(c.message)) << c.inner << " " << c.outer << " " << c.h;
-        if (*c.message) EXPECT_EQ(grid().rowCount(), rows);
+        if (*c.message) { EXPECT_EQ(grid().rowCount(), rows); }
     }
     // The standard panel: thin sheets only up to D 315, "Нерж. 1,2 мм" only up to D 355 and H 50.
     ui.clearMessages();

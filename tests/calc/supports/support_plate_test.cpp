@@ -88,7 +88,7 @@ TEST_F(SupportPlate, Limits)
         const int rows = grid().rowCount();
         priceNs(c.inner, c.outer, c.a, c.b, c.material);
         EXPECT_EQ(messages(), info(c.message)) << c.inner << " " << c.outer << " " << c.material;
-        if (*c.message) EXPECT_EQ(grid().rowCount(), rows);
+        if (*c.message) { EXPECT_EQ(grid().rowCount(), rows); }
     }
     ui.clearMessages();
     choose(supports::sComboBox177, 8);

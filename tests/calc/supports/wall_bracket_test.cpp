@@ -1,4 +1,5 @@
 #include "calc/supports/support_fixture.h"
+#include "calc/supports/supports.h"
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
@@ -70,7 +71,7 @@ TEST_F(WallBracket, LimitsAndRefusals)
         const int rows = grid().rowCount();
         priceNs(c.d, c.h);
         EXPECT_EQ(messages(), info(c.message)) << c.d << " " << c.h;
-        if (*c.message) EXPECT_EQ(grid().rowCount(), rows);
+        if (*c.message) { EXPECT_EQ(grid().rowCount(), rows); }
     }
     // With the limits off a diameter beyond the workshop's range is still refused, not written half.
     menu(set::N12, true);
@@ -84,7 +85,7 @@ TEST_F(WallBracket, LimitsAndRefusals)
 // The price list writes the diameter as the list's text and presses the button.
 TEST_F(WallBracket, PriceListPress)
 {
-    const auto row = supports::priceListBracket(w(), u"315"_s);
+    const auto row = supports::priceListBracket(calculators->workbench(), u"315"_s);
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->at(col::Size1), u"Ф315"_s);
     EXPECT_EQ(row->at(col::Material), u"Нерж."_s);
