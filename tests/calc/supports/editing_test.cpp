@@ -67,5 +67,6 @@ TEST_F(SupportEditing, OlderRowsReopenWithTheFirstMaterial)
         select(row);
         EXPECT_EQ(c.list.in(w()).itemIndex(), 0) << c.column;
         set::N41.in(w()).setChecked(false);
+        ui.clearMessages();
     }
 }

@@ -6,7 +6,7 @@ namespace col = estimate::col;
 
 class WallBracket : public SupportTest {
 public:
-    void priceNs(const char* d, const char* h, int material = 1, const char* quantity = "1")
+    void priceNs(const char* d, const char* h, int material = 11, const char* quantity = "1")
     {
         set({{supports::sEdit147, d}, {supports::sEdit148, h}, {supports::sEdit149, quantity}});
         choose(supports::sComboBox136, material);
