@@ -193,7 +193,7 @@ inline const QHash<QString, Inputs>& productInputs()
           {transitions::LabeledEdit37, "400"}, {transitions::LabeledEdit36, "2"}, {transitions::Edit16, "5"}, {transitions::sComboBox18, "#2"}, {transitions::sComboBox87, "#5"}}},
         {supports::Button4, {{supports::ComboBox6, "#9"}, {supports::LabeledEdit11, "2"}, {supports::Edit8, "5"}, {supports::ComboBox8, "#0"}}},
         {supports::sButton21,
-         {{supports::sEdit147, "300"}, {supports::sEdit148, "200"}, {supports::sEdit149, "2"}, {supports::sEdit150, "5"}, {supports::sComboBox136, "#11"}}},
+         {{supports::sEdit147, "250"}, {supports::sEdit148, "200"}, {supports::sEdit149, "2"}, {supports::sEdit150, "5"}, {supports::sComboBox136, "#11"}}},
         {supports::sButton27,
          {{supports::sComboBox175, "#2"}, {supports::sComboBox176, "#3"}, {supports::sEdit196, "2"}, {supports::sEdit195, "5"}, {supports::sComboBox200, "#2"}}},
         {supports::sButton26,
