@@ -17,6 +17,8 @@
 #include "calc/roundcrosses/roundcrosses.h"
 #include "calc/crosses/crosses.h"
 #include "calc/supports/supports.h"
+#include "calc/consumables/consumables.h"
+#include "calc/silencers/silencers.h"
 
 #include <utility>
 
@@ -43,6 +45,8 @@ std::unique_ptr<Calculators> installCalculators(Workbench workbench)
     roundcrosses::installRoundCrosses(*calculators);
     crosses::installCrosses(*calculators);
     supports::installSupports(*calculators);
+    consumables::installConsumables(*calculators);
+    silencers::installSilencers(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);
     return calculators;

@@ -40,7 +40,9 @@ namespace calc::set {
     X(sEdit129) X(sEdit131) X(sEdit364)                                                                         \
     X(sEdit96) X(sMaskEdit1) X(sMaskEdit2) X(LabeledEdit166) X(LabeledEdit167) X(sEdit151) X(sEdit152) X(sEdit153) \
     X(sEdit154) X(LabeledEdit132) X(sEdit224) X(LabeledEdit134) X(sEdit225) X(sEdit214) X(sEdit215) X(sEdit216)  \
-    X(sEdit217) X(LabeledEdit206)
+    X(sEdit217) X(LabeledEdit206)                                                                                \
+    X(sEdit228) X(sEdit231) X(sEdit70) X(sEdit71)                                                                \
+    X(sEdit378) X(sEdit382) X(sEdit388) X(sEdit389) X(sEdit390) X(sEdit391) X(sEdit399) X(sEdit400)
 
 // Price and cutting grids of the settings tabs.
 #define STAVLO_CALC_SETTING_GRIDS(X)                                                                              \
