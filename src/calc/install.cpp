@@ -16,6 +16,7 @@
 #include "calc/transitions/transitions.h"
 #include "calc/roundcrosses/roundcrosses.h"
 #include "calc/crosses/crosses.h"
+#include "calc/supports/supports.h"
 #include "calc/consumables/consumables.h"
 #include "calc/silencers/silencers.h"
 
@@ -43,6 +44,7 @@ std::unique_ptr<Calculators> installCalculators(Workbench workbench)
     transitions::installTransitions(*calculators);
     roundcrosses::installRoundCrosses(*calculators);
     crosses::installCrosses(*calculators);
+    supports::installSupports(*calculators);
     consumables::installConsumables(*calculators);
     silencers::installSilencers(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.

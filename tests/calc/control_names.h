@@ -13,6 +13,7 @@
 #include "calc/inserts/controls.h"
 #include "calc/plates/controls.h"
 #include "calc/roundcrosses/controls.h"
+#include "calc/supports/controls.h"
 #include "calc/silencers/controls.h"
 #include "calc/tees/controls.h"
 #include "calc/transitions/controls.h"
@@ -34,4 +35,5 @@ namespace roundcrosses = calc::roundcrosses;
 namespace silencers = calc::silencers;
 namespace tees = calc::tees;
 namespace transitions = calc::transitions;
+namespace supports = calc::supports;
 namespace set = calc::set;

@@ -185,7 +185,7 @@ RoundBranchOrder roundBranchOrder(const Calculation& run, const CrossSheet& s, E
 
 }  // namespace
 
-const ProductTab kRoundBranchesCrossTab{u"sTabSheet47", u"sPanel47", kRoundControls};
+const ProductTab kRoundBranchesCrossTab{u"sTabSheet47", u"RoundBranchesCrossPanel", kRoundControls};
 const Snapshot kRoundBranchesCrossSnapshot{kRoundSnapshotEntries, {ZincList::Fittings, 74, 76}};
 const CalculatorDecl kRoundBranchesCross{
     .button = sButton49,
@@ -203,7 +203,7 @@ const RestoreDecl kRoundBranchesCrossRestore{.tab = &kRoundBranchesCrossTab,
                                              .calculator = &kRoundBranchesCross,
                                              .beforeCalculator = kPicturesFirst};
 
-const ProductTab kMixedBranchesCrossTab{u"sTabSheet48", u"sPanel48", kMixedControls};
+const ProductTab kMixedBranchesCrossTab{u"sTabSheet48", u"MixedBranchesCrossPanel", kMixedControls};
 const Snapshot kMixedBranchesCrossSnapshot{kMixedSnapshotEntries, {ZincList::Fittings, 75, 77}};
 const CalculatorDecl kMixedBranchesCross{
     .button = sButton50,
