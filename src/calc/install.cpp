@@ -16,6 +16,7 @@
 #include "calc/transitions/transitions.h"
 #include "calc/roundcrosses/roundcrosses.h"
 #include "calc/crosses/crosses.h"
+#include "calc/chimneys/chimneys.h"
 
 #include <utility>
 
@@ -41,6 +42,7 @@ std::unique_ptr<Calculators> installCalculators(Workbench workbench)
     transitions::installTransitions(*calculators);
     roundcrosses::installRoundCrosses(*calculators);
     crosses::installCrosses(*calculators);
+    chimneys::installChimneys(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);
     return calculators;

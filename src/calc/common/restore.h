@@ -43,6 +43,10 @@ enum class RestoreRule {
     // The column empty (an older row without this two-item list): item 0 when column `from` holds
     // item `other`, else item 1.
     ItemByColumnWhenEmpty,
+    // A list takes the column's text, unless its chosen item already reads it (a list that holds a
+    // text twice keeps its position); a text the list no longer offers stands as the list's text. An
+    // empty column changes nothing.
+    TextOverItem,
 };
 
 struct RestoreOverride {
@@ -51,6 +55,13 @@ struct RestoreOverride {
     const char16_t* text = nullptr;
     int other = 0;
     int from = 0;
+};
+
+// An option routine of the tab, run while a row is put back right after the control of the column
+// has taken its value, so that the inputs that depend on it follow before the next columns go in.
+struct RestoreCall {
+    int afterColumn;
+    void (*routine)(Workbench& w);
 };
 
 struct RestoreDecl {
@@ -68,6 +79,8 @@ struct RestoreDecl {
     bool limitsForCalculator = false;
     // What the recalculation adds after the row is rebuilt (row `row` of the estimate's copy).
     void (*afterRecalculation)(Workbench& w, const forms::StringGrid& copy, int row) = nullptr;
+    // Option routines run between the restores.
+    std::span<const RestoreCall> calls = {};
 };
 
 // Why a row was not put back: the text the user is told.

@@ -37,12 +37,15 @@ namespace calc::set {
     X(LabeledEdit91) X(LabeledEdit92) X(LabeledEdit93) X(LabeledEdit94) X(sEdit40) X(sEdit502) X(sEdit503)        \
     X(sEdit521) X(sEdit522) X(sEdit537) X(sEdit538) X(sEdit539) X(v055) X(v06) X(v07) X(v08) X(v1) X(v11) X(v12)  \
     X(sEdit504) X(sEdit505) X(sEdit517) X(sEdit518) X(sEdit540) X(sEdit541) X(sEdit542)                        \
-    X(sEdit129) X(sEdit131) X(sEdit364)
+    X(sEdit129) X(sEdit131) X(sEdit364)                                                                          \
+    X(sEdit41) X(sEdit46) X(sEdit70) X(sEdit71) X(sEdit417) X(sEdit419) X(sEdit421) X(sEdit423) X(sEdit424)      \
+    X(sEdit426) X(sEdit428) X(sEdit430)
 
 // Price and cutting grids of the settings tabs.
 #define STAVLO_CALC_SETTING_GRIDS(X)                                                                              \
     X(TabMatOz) X(TabMatNer) X(TabMatSt) X(TabStNerFas) X(TabStStFas) X(PlazmaRez) X(RoboSvar) X(SetNergKrug)    \
-    X(SetNergPram) X(TabStNerVoz) X(TabStStVoz) X(LstOz) X(LstNerg) X(LstSt) X(TabStOzVoz)
+    X(SetNergPram) X(TabStNerVoz) X(TabStStVoz) X(LstOz) X(LstNerg) X(LstSt) X(TabStOzVoz)    \
+    X(DymNergTrub)
 
 // "Включать ФОТ" in the price and in the cost, and the manual zinc thickness.
 #define STAVLO_CALC_SETTING_BOXES(X) X(sCheckBox7) X(sCheckBox51) X(CheckBox55)
