@@ -3,6 +3,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/adapters/controls.h"
 #include "calc/branchins/controls.h"
+#include "calc/chimneys/controls.h"
 #include "calc/crosses/controls.h"
 #include "calc/dampers/controls.h"
 #include "calc/ducts/controls.h"
@@ -19,6 +20,7 @@
 // `set::sth2`; a renamed control fails the build of the tests too.
 namespace adapters = calc::adapters;
 namespace branchins = calc::branchins;
+namespace chimneys = calc::chimneys;
 namespace crosses = calc::crosses;
 namespace dampers = calc::dampers;
 namespace ducts = calc::ducts;

@@ -191,6 +191,15 @@ inline const QHash<QString, Inputs>& productInputs()
         {transitions::Button13,
          {{transitions::LabeledEdit32, "500"}, {transitions::LabeledEdit33, "300"}, {transitions::LabeledEdit34, "200"}, {transitions::LabeledEdit35, "200"},
           {transitions::LabeledEdit37, "400"}, {transitions::LabeledEdit36, "2"}, {transitions::Edit16, "5"}, {transitions::sComboBox18, "#2"}, {transitions::sComboBox87, "#5"}}},
+        {chimneys::sButton69,
+         {{chimneys::sComboBox270, "#0"}, {chimneys::sComboBox271, "#8"}, {chimneys::sComboBox273, "#2"}, {chimneys::sComboBox274, "#1"},
+          {chimneys::sEdit433, "2"}, {chimneys::sEdit434, "5"}}},
+        {chimneys::sButton67,
+         {{chimneys::sComboBox261, "#0"}, {chimneys::sComboBox262, "#6"}, {chimneys::sComboBox266, "#2"}, {chimneys::sComboBox267, "#2"},
+          {chimneys::sComboBox268, "#0"}, {chimneys::sEdit415, "2"}, {chimneys::sEdit416, "5"}}},
+        {chimneys::sButton93,
+         {{chimneys::sEdit585, "400"}, {chimneys::sCheckBox54, "+"}, {chimneys::sEdit587, "800"}, {chimneys::sEdit588, "2"},
+          {chimneys::sComboBox315, "#1"}, {chimneys::sEdit589, "5"}}},
     };
     static const QHash<QString, Inputs> inputs = [] {
         QHash<QString, Inputs> byButton;
