@@ -72,6 +72,9 @@ constexpr RestoreCall kRestoreCalls[] = {
 };
 constexpr RestoreOverride kRestoreOverrides[] = {{68, RestoreRule::TextOverItem}};
 constexpr ButtonName kThen[] = {sButton68};
+// The insulated pipe fits the columns up to the weights only.
+constexpr int kFits[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                         15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
 
 // The sketch by the two connections; none while either shows nothing.
 QString pictureName(int end1, int end2)
@@ -266,6 +269,7 @@ const CalculatorDecl kInsulatedPipe{
     .productId = u"96",
     .productType = kInsulatedPipeType,
     .picture = u"",
+    .fitColumns = kFits,
     .finish = untickZincSwitch,
 };
 const RestoreDecl kInsulatedPipeRestore{.tab = &kInsulatedPipeTab,
