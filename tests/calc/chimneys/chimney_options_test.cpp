@@ -78,7 +78,7 @@ TEST_F(ChimneyOptions, InsulatedLengthsFollowTheStandardSheetLength)
     EXPECT_EQ(items(ch::sComboBox266), "0 0 0 1250 @3");
     // A length that is no number is named, and the list stays.
     standardLengths({{"0,5", "abc"}});
-    choose(ch::sComboBox262, 0);
+    w().runCommand([&] { choose(ch::sComboBox262, 0); });
     EXPECT_EQ(messages(), "error: В таблице «L-стан. НЕРЖ, мм» для толщины 0,5 мм длина листа «abc» не является числом: "
                           "список длин трубы не построен.");
 }

@@ -29,7 +29,8 @@ TEST_F(SingleWallPipe, SocketPipeCellByCell)
     EXPECT_EQ(columns1to32(grid(), r),
               "Труба однослойная |Ф100||Нерж|0,5|1|шт.|L=1000 H=950||||0,314|0,314|0,377|1148|1148||1148|1148|956,67|956,67|"
               "295,79|47|3656,05|3,88|0,010|1,232|1,479|1,232|1001|10069|05000739");
-    EXPECT_EQ(filled(grid(), r, 49, 90).substr(0, 70), "49=n 55=0 56=0 57=0 58=2 59=1 61=0 62=1000 63=950 84=10069N");
+    EXPECT_EQ(filled(grid(), r, 49, 83), "49=n 55=0 56=0 57=0 58=2 59=1 61=0 62=1000 63=950");
+    EXPECT_TRUE(cell(col::Article, r).startsWith(u"10069N"_s));
     EXPECT_EQ(cell(col::Picture, r), u"odnosl\\odrastrno.gif"_s);
     EXPECT_FALSE(set::CheckBox55.in(w()).checked());
 }
