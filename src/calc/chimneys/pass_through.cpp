@@ -26,10 +26,10 @@ constexpr ControlDecl kControls[] = {
     edit(sEdit587, u"L, мм", u"1000", {Keys::Digits, {sEdit588}}, {190, 66, 100, -1}),
     edit(sEdit588, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox315}}, {190, 94, 100, -1}),
     list(sComboBox315, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit589}}, {190, 122, 120, -1}),
-    edit(sEdit589, u"Скидка, %", u"", {Keys::Discount, {sButton93}}, {190, 150, 100, -1}),
-    checkBox(sCheckBox54, u"Конденсатосборник", {190, 178, 170, -1}),
-    button(sButton93, u"Расчет", {190, 210, 100, -1}),
-    image(PassThroughImage, u"uzelprohkrug.jpg", {400, 10, 260, 230}),
+    edit(sEdit589, u"Скидка, %", u"", {Keys::Discount, {sButton93}}, {560, 10, 100, -1}),
+    checkBox(sCheckBox54, u"Конденсатосборник", {560, 40, 170, -1}),
+    button(sButton93, u"Расчет", {560, 80, 100, -1}),
+    image(PassThroughImage, u"uzelprohkrug.jpg", {720, 10, 200, 180}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

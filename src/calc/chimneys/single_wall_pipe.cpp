@@ -21,16 +21,16 @@ constexpr int kSocket = 0;
 constexpr const char16_t* kLengthItems[] = {u"250", u"500", u"1000", u"1250"};
 
 constexpr ControlDecl kControls[] = {
-    list(sComboBox270, u"Выберите вид топлива котла", kFuelItems, 0, {Keys::List, {sComboBox271}}, {190, 10, 240, -1}),
+    list(sComboBox270, u"Выберите вид топлива котла", kFuelItems, 0, {Keys::List, {sComboBox271}}, {190, 10, 220, -1}),
     list(sComboBox271, u"D - диам., мм", kDiameterItems, 0, {Keys::List, {sComboBox272}}, {190, 40, 100, -1}),
     list(sComboBox272, u"Матер. внут,мм", kStainlessItems, 0, {Keys::List, {sComboBox273}}, {190, 70, 120, -1}),
     list(sComboBox273, u"L, мм", kLengthItems, 3, {Keys::List, {sEdit433}}, {190, 100, 100, -1}),
     disabled(edit(sEdit432, u"H, мм", u"950", {}, {190, 130, 100, -1})),
-    edit(sEdit433, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit434}}, {190, 160, 100, -1}),
-    edit(sEdit434, u"Скидка, %", u"", {Keys::Discount, {sButton69}}, {190, 190, 100, -1}),
-    list(sComboBox274, u"Вид соединения", kConnectionItems, 0, {Keys::Locked, {}}, {190, 220, 120, -1}),
-    button(sButton69, u"Расчет", {190, 252, 100, -1}),
-    image(Image92, u"odnosl\\odrastrno.gif", {470, 10, 200, 240}),
+    edit(sEdit433, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit434}}, {560, 10, 100, -1}),
+    edit(sEdit434, u"Скидка, %", u"", {Keys::Discount, {sButton69}}, {560, 40, 100, -1}),
+    list(sComboBox274, u"Вид соединения", kConnectionItems, 0, {Keys::Locked, {}}, {560, 70, 120, -1}),
+    button(sButton69, u"Расчет", {560, 110, 100, -1}),
+    image(Image92, u"odnosl\\odrastrno.gif", {720, 10, 200, 200}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
