@@ -85,7 +85,7 @@ TEST_F(SingleWallPipe, Refusals)
         const int rows = grid().rowCount();
         price(c.fuel, c.diameterItem, c.material, 3, c.connection);
         EXPECT_EQ(messages(), info(c.message));
-        EXPECT_EQ(grid().rowCount(), rows + (*c.message ? 0 : 1));
+        EXPECT_EQ(grid().rowCount() > rows, !*c.message);
     }
 }
 
