@@ -4,6 +4,7 @@
 #include "calc/adapters/controls.h"
 #include "calc/branchins/controls.h"
 #include "calc/chimneys/controls.h"
+#include "calc/consumables/controls.h"
 #include "calc/crosses/controls.h"
 #include "calc/dampers/controls.h"
 #include "calc/ducts/controls.h"
@@ -13,6 +14,7 @@
 #include "calc/inserts/controls.h"
 #include "calc/plates/controls.h"
 #include "calc/roundcrosses/controls.h"
+#include "calc/silencers/controls.h"
 #include "calc/tees/controls.h"
 #include "calc/transitions/controls.h"
 
@@ -21,6 +23,7 @@
 namespace adapters = calc::adapters;
 namespace branchins = calc::branchins;
 namespace chimneys = calc::chimneys;
+namespace consumables = calc::consumables;
 namespace crosses = calc::crosses;
 namespace dampers = calc::dampers;
 namespace ducts = calc::ducts;
@@ -30,6 +33,7 @@ namespace grilles = calc::grilles;
 namespace inserts = calc::inserts;
 namespace plates = calc::plates;
 namespace roundcrosses = calc::roundcrosses;
+namespace silencers = calc::silencers;
 namespace tees = calc::tees;
 namespace transitions = calc::transitions;
 namespace set = calc::set;

@@ -47,6 +47,9 @@ enum class RestoreRule {
     // text twice keeps its position); a text the list no longer offers stands as the list's text. An
     // empty column changes nothing.
     TextOverItem,
+    // Before the column is put back the button named `text` is pressed (a list refilled for the
+    // choice restored before it).
+    ClickFirst,
 };
 
 struct RestoreOverride {
@@ -62,6 +65,14 @@ struct RestoreOverride {
 struct RestoreCall {
     int afterColumn;
     void (*routine)(Workbench& w);
+};
+
+enum class RestorePurpose { Reopen, Recalculate };
+
+// Why a row that reads well cannot be put back (the catalogue item it names is gone): the
+// recalculation keeps the row as it was and names it with this reason; the reopening tells it.
+struct RestoreRefusal {
+    QString reason;
 };
 
 struct RestoreDecl {
@@ -81,14 +92,17 @@ struct RestoreDecl {
     void (*afterRecalculation)(Workbench& w, const forms::StringGrid& copy, int row) = nullptr;
     // Option routines run between the restores.
     std::span<const RestoreCall> calls = {};
+    // Further product type codes put back by this declaration (a calculator writing two kinds of line).
+    std::span<const int> alsoCodes = {};
+    // Puts the row back itself instead of through the snapshot (a catalogue line finds its item in the
+    // catalogue); throws RestoreRefusal when it cannot.
+    void (*putBack)(Workbench& w, const forms::StringGrid& source, int row, RestorePurpose purpose) = nullptr;
 };
 
 // Why a row was not put back: the text the user is told.
 struct RestoreFailure {
     QString text;
 };
-
-enum class RestorePurpose { Reopen, Recalculate };
 
 // The declaration for a row of that code with that text in column 49; nullptr when there is none.
 const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int code, const QString& panelText);

@@ -38,8 +38,9 @@ namespace calc::set {
     X(sEdit521) X(sEdit522) X(sEdit537) X(sEdit538) X(sEdit539) X(v055) X(v06) X(v07) X(v08) X(v1) X(v11) X(v12)  \
     X(sEdit504) X(sEdit505) X(sEdit517) X(sEdit518) X(sEdit540) X(sEdit541) X(sEdit542)                        \
     X(sEdit129) X(sEdit131) X(sEdit364)                                                                          \
-    X(sEdit41) X(sEdit46) X(sEdit70) X(sEdit71) X(sEdit417) X(sEdit419) X(sEdit421) X(sEdit423) X(sEdit424)      \
-    X(sEdit426) X(sEdit428) X(sEdit430)
+    X(sEdit228) X(sEdit231) X(sEdit70) X(sEdit71)                                                                \
+    X(sEdit378) X(sEdit382) X(sEdit388) X(sEdit389) X(sEdit390) X(sEdit391) X(sEdit399) X(sEdit400)   \
+    X(sEdit41) X(sEdit46) X(sEdit417) X(sEdit419) X(sEdit421) X(sEdit423) X(sEdit424) X(sEdit426) X(sEdit428) X(sEdit430)
 
 // Price and cutting grids of the settings tabs.
 #define STAVLO_CALC_SETTING_GRIDS(X)                                                                              \

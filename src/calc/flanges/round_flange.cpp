@@ -178,6 +178,7 @@ const Row& runRoundFlangeRow(Calculation& caller, const RoundFlangeOrder& order,
     if (order.material >= 0) caller[sComboBox7].setItemIndex(order.material);
     caller[sEdit13].setText(order.diameter);
     caller[sEdit14].setText(order.quantity);
+    caller[sEdit17].setText(order.discount);
     return caller.runSub(kRoundFlange, call);
 }
 
