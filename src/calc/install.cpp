@@ -19,6 +19,7 @@
 #include "calc/supports/supports.h"
 #include "calc/consumables/consumables.h"
 #include "calc/silencers/silencers.h"
+#include "calc/chimneys/chimneys.h"
 
 #include <utility>
 
@@ -47,6 +48,7 @@ std::unique_ptr<Calculators> installCalculators(Workbench workbench)
     supports::installSupports(*calculators);
     consumables::installConsumables(*calculators);
     silencers::installSilencers(*calculators);
+    chimneys::installChimneys(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);
     return calculators;

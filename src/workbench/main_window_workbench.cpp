@@ -2,6 +2,7 @@
 
 #include "app/edit_mode.h"
 #include "app/main_window.h"
+#include "calc/chimneys/chimneys.h"
 #include "calc/common/recalculation.h"
 #include "calc/install.h"
 #include "db/databases.h"
@@ -47,6 +48,13 @@ std::unique_ptr<calc::Calculators> installCalculators(MainWindow& w)
 {
     auto calculators = calc::installCalculators(calculatorWorkbench(w));
     calc::installEditing(*calculators);
+    // The chimney tabs' option routines that the first show runs once the settings are loaded.
+    calc::Workbench* bench = &calculators->workbench();
+    const auto routine = [&w, bench](void (*refresh)(calc::Workbench&)) { return w.command([bench, refresh] { refresh(*bench); }); };
+    namespace ch = calc::chimneys;
+    w.chimneyRoutines = {routine(ch::RefreshInsulatedPipeThickness), routine(ch::RefreshInsulatedPipeLengths),
+                         routine(ch::RefreshInsulatedPipeInputs),    routine(ch::RefreshSingleWallPipeThickness),
+                         routine(ch::RefreshSingleWallPipeLengths),  routine(ch::RefreshSingleWallPipeInputs)};
     return calculators;
 }
 

@@ -68,10 +68,12 @@ int flagTag(const Workbench& w, const QString& name)
 
 // One change to a control, worked out before any control changes.
 struct Action {
-    enum Kind { Text, Checked, Enabled, ItemIndex, Click, Suppress } kind;
+    enum Kind { Text, Checked, Enabled, ItemIndex, Click, Suppress, TextOverItem, Call } kind;
     forms::Control* control = nullptr;
     QString text = {};
     int number = 0;
+    void (*routine)(Workbench&) = nullptr;
+    Workbench* bench = nullptr;
 };
 
 void perform(const Action& a)
@@ -93,6 +95,10 @@ void perform(const Action& a)
         if (auto* b = dynamic_cast<forms::Button*>(a.control)) b->click();
         break;
     case Action::Suppress: a.control->setTag(a.number); break;
+    case Action::TextOverItem:
+        if (auto* l = dynamic_cast<forms::ComboBox*>(a.control); l && l->text() != a.text) l->setText(a.text);
+        break;
+    case Action::Call: a.routine(*a.bench); break;
     }
 }
 
@@ -175,6 +181,18 @@ private:
 
     void entry(const SnapshotEntry& e)
     {
+        restoreEntry(e);
+        for (const RestoreCall& c : m_decl.calls) {
+            if (c.afterColumn == e.column) m_actions.push_back({Action::Call, nullptr, {}, 0, c.routine, &m_w});
+        }
+    }
+
+    void restoreEntry(const SnapshotEntry& e)
+    {
+        if (overrideOf(e.column, RestoreRule::TextOverItem)) {
+            if (filled(e.column)) m_actions.push_back({Action::TextOverItem, &control(m_w, str(e.control)), cell(e.column)});
+            return;
+        }
         if (const auto* first = overrideOf(e.column, RestoreRule::ClickFirst)) click(str(first->text));
         if (const auto* keep = overrideOf(e.column, RestoreRule::KeepWhenEmpty); keep && empty(keep->other)) return;
         if (const auto* tick = overrideOf(e.column, RestoreRule::ItemFromOldTick); tick && filled(tick->other)) {
@@ -311,6 +329,9 @@ QStringList checkRestoreTable(const Calculators& calculators)
         for (const RestoreOverride& o : d->overrides) {
             if (o.rule == RestoreRule::ClickFirst) need(str(o.text), what);
             if (!columns.contains(o.column)) problems << u"%1: правило для столбца %2, которого нет в снимке"_s.arg(what).arg(o.column);
+        }
+        for (const RestoreCall& c : d->calls) {
+            if (!columns.contains(c.afterColumn)) problems << u"%1: процедура после столбца %2, которого нет в снимке"_s.arg(what).arg(c.afterColumn);
         }
         if (const ProductTab* tab = d->tab; tab) {
             // The inputs the snapshot keeps lie on the declared tab.

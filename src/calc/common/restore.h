@@ -43,6 +43,10 @@ enum class RestoreRule {
     // The column empty (an older row without this two-item list): item 0 when column `from` holds
     // item `other`, else item 1.
     ItemByColumnWhenEmpty,
+    // A list takes the column's text, unless its chosen item already reads it (a list that holds a
+    // text twice keeps its position); a text the list no longer offers stands as the list's text. An
+    // empty column changes nothing.
+    TextOverItem,
     // Before the column is put back the button named `text` is pressed (a list refilled for the
     // choice restored before it).
     ClickFirst,
@@ -54,6 +58,13 @@ struct RestoreOverride {
     const char16_t* text = nullptr;
     int other = 0;
     int from = 0;
+};
+
+// An option routine of the tab, run while a row is put back right after the control of the column
+// has taken its value, so that the inputs that depend on it follow before the next columns go in.
+struct RestoreCall {
+    int afterColumn;
+    void (*routine)(Workbench& w);
 };
 
 enum class RestorePurpose { Reopen, Recalculate };
@@ -79,6 +90,8 @@ struct RestoreDecl {
     bool limitsForCalculator = false;
     // What the recalculation adds after the row is rebuilt (row `row` of the estimate's copy).
     void (*afterRecalculation)(Workbench& w, const forms::StringGrid& copy, int row) = nullptr;
+    // Option routines run between the restores.
+    std::span<const RestoreCall> calls = {};
     // Further product type codes put back by this declaration (a calculator writing two kinds of line).
     std::span<const int> alsoCodes = {};
     // Puts the row back itself instead of through the snapshot (a catalogue line finds its item in the

@@ -42,12 +42,14 @@ namespace calc::set {
     X(sEdit154) X(LabeledEdit132) X(sEdit224) X(LabeledEdit134) X(sEdit225) X(sEdit214) X(sEdit215) X(sEdit216)  \
     X(sEdit217) X(LabeledEdit206)                                                                                \
     X(sEdit228) X(sEdit231) X(sEdit70) X(sEdit71)                                                                \
-    X(sEdit378) X(sEdit382) X(sEdit388) X(sEdit389) X(sEdit390) X(sEdit391) X(sEdit399) X(sEdit400)
+    X(sEdit378) X(sEdit382) X(sEdit388) X(sEdit389) X(sEdit390) X(sEdit391) X(sEdit399) X(sEdit400)   \
+    X(sEdit41) X(sEdit46) X(sEdit417) X(sEdit419) X(sEdit421) X(sEdit423) X(sEdit424) X(sEdit426) X(sEdit428) X(sEdit430)
 
 // Price and cutting grids of the settings tabs.
 #define STAVLO_CALC_SETTING_GRIDS(X)                                                                              \
     X(TabMatOz) X(TabMatNer) X(TabMatSt) X(TabStNerFas) X(TabStStFas) X(PlazmaRez) X(RoboSvar) X(SetNergKrug)    \
-    X(SetNergPram) X(TabStNerVoz) X(TabStStVoz) X(LstOz) X(LstNerg) X(LstSt) X(TabStOzVoz) X(TabStTrub) X(TabMatTrub)
+    X(SetNergPram) X(TabStNerVoz) X(TabStStVoz) X(LstOz) X(LstNerg) X(LstSt) X(TabStOzVoz) X(TabStTrub) X(TabMatTrub) \
+    X(DymNergTrub)
 
 // "Включать ФОТ" in the price and in the cost, and the manual zinc thickness.
 #define STAVLO_CALC_SETTING_BOXES(X) X(sCheckBox7) X(sCheckBox51) X(CheckBox55)

@@ -38,6 +38,8 @@ struct RoundFlangeOrder {
     QString discount = {};  // the product's discount text, carried by the flange row
 };
 FlangeRow runRoundFlange(Calculation& caller, const RoundFlangeOrder& order, const Call& call);
+// The same, giving the flange's whole row (a caller that sums its areas and weights too).
+const Row& runRoundFlangeRow(Calculation& caller, const RoundFlangeOrder& order, const Call& call);
 
 extern const ProductTab kRectFlangeTab;
 extern const Snapshot kRectFlangeSnapshot;

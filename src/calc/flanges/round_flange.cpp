@@ -167,6 +167,11 @@ void sCheckBox55Click(forms::Form& w)
 
 FlangeRow runRoundFlange(Calculation& caller, const RoundFlangeOrder& order, const Call& call)
 {
+    return readFlangeRow(runRoundFlangeRow(caller, order, call));
+}
+
+const Row& runRoundFlangeRow(Calculation& caller, const RoundFlangeOrder& order, const Call& call)
+{
     const KeptTab kept(caller, kRoundFlange);
     caller[sCheckBox55].setChecked(false);
     caller[sCheckBox9].setChecked(order.material >= 0);
@@ -174,7 +179,7 @@ FlangeRow runRoundFlange(Calculation& caller, const RoundFlangeOrder& order, con
     caller[sEdit13].setText(order.diameter);
     caller[sEdit14].setText(order.quantity);
     caller[sEdit17].setText(order.discount);
-    return readFlangeRow(caller.runSub(kRoundFlange, call));
+    return caller.runSub(kRoundFlange, call);
 }
 
 void sButton2Click(Calculation& run)

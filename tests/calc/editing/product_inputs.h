@@ -234,6 +234,15 @@ inline const QHash<QString, Inputs>& productInputs()
         {silencers::sButton94,
          {{silencers::sEdit591, "600"}, {silencers::sEdit592, "300"}, {silencers::sEdit593, "1100"}, {silencers::sEdit594, "2"},
           {silencers::sEdit595, "5"}, {silencers::sComboBox316, "#2"}}},
+        {chimneys::sButton69,
+         {{chimneys::sComboBox270, "#0"}, {chimneys::sComboBox271, "#8"}, {chimneys::sComboBox273, "#2"}, {chimneys::sComboBox274, "#1"},
+          {chimneys::sEdit433, "2"}, {chimneys::sEdit434, "5"}}},
+        {chimneys::sButton67,
+         {{chimneys::sComboBox261, "#0"}, {chimneys::sComboBox262, "#6"}, {chimneys::sComboBox266, "#2"}, {chimneys::sComboBox267, "#2"},
+          {chimneys::sComboBox268, "#0"}, {chimneys::sEdit415, "2"}, {chimneys::sEdit416, "5"}}},
+        {chimneys::sButton93,
+         {{chimneys::sEdit585, "400"}, {chimneys::sCheckBox54, "+"}, {chimneys::sEdit587, "800"}, {chimneys::sEdit588, "2"},
+          {chimneys::sComboBox315, "#1"}, {chimneys::sEdit589, "5"}}},
     };
     static const QHash<QString, Inputs> inputs = [] {
         QHash<QString, Inputs> byButton;

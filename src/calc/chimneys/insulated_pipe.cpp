@@ -1,0 +1,404 @@
+// The insulated chimney pipe `sTabSheet60` "Труба утепленная": an inner stainless pipe of diameter d
+// and an outer one of D = d + 2 x insulation, the insulation between them, a galvanised mesh, studs
+// with nuts and washers, and a connection at each end. Its hidden rows stand above the main row.
+#include "calc/chimneys/chimneys.h"
+#include "calc/chimneys/controls.h"
+#include "calc/common/calculators.h"
+#include "calc/common/pricing_rules.h"
+#include "calc/common/settings_controls.h"
+#include "calc/flanges/flanges.h"
+#include "util/numbers.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace calc::chimneys {
+
+namespace col = estimate::col;
+
+namespace {
+
+constexpr const char16_t* kEnd1Items[] = {u"Фланец", u"Без соединения", u"Звездочка"};
+constexpr const char16_t* kEnd2Items[] = {u"Фланец", u"Без соединения"};
+constexpr int kFlange = 0, kStar = 2;
+constexpr const char16_t* kInsulationItems[] = {u"50", u"100"};
+constexpr const char16_t* kLengthItems[] = {u"250", u"500", u"1000", u"1250"};
+
+constexpr ControlDecl kControls[] = {
+    list(sComboBox261, u"Выберите вид топлива котла", kFuelItems, 0, {Keys::List, {sComboBox262}}, {190, 10, 220, -1}),
+    list(sComboBox262, u"d - внут, мм", kDiameterItems, 0, {Keys::List, {sComboBox263, sComboBox264}}, {190, 40, 100, -1}),
+    list(sComboBox263, u"Изоляция, мм", kInsulationItems, 0, {Keys::List, {sComboBox264}}, {190, 70, 100, -1}),
+    disabled(edit(sEdit413, u"D - наруж, мм", u"180", {}, {190, 100, 100, -1})),
+    list(sComboBox264, u"Матер. внут,мм", kStainlessItems, 0, {Keys::List, {sComboBox266}}, {190, 130, 120, -1}),
+    disabled(list(sComboBox265, u"Матер. наруж,мм", kStainlessItems, 0, {Keys::List, {}}, {190, 160, 120, -1})),
+    list(sComboBox266, u"L, мм", kLengthItems, 3, {Keys::List, {sEdit415}}, {560, 10, 100, -1}),
+    disabled(edit(sEdit414, u"H, мм", u"1200", {}, {560, 40, 100, -1})),
+    edit(sEdit415, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit416}}, {560, 70, 100, -1}),
+    edit(sEdit416, u"Скидка, %", u"", {Keys::Discount, {sButton67}}, {560, 100, 100, -1}),
+    list(sComboBox267, u"Вид соединения 1", kEnd1Items, 1, {Keys::Locked, {}}, {560, 130, 150, -1}),
+    list(sComboBox268, u"Вид соединения 2", kEnd2Items, 1, {Keys::Locked, {}}, {560, 160, 150, -1}),
+    button(sButton67, u"Расчет", {560, 192, 100, -1}),
+    hidden(button(sButton68, u"обновл\nизобр", {670, 192, 40, -1})),
+    image(Image91, u"utepldym\\nosnos.gif", {720, 10, 200, 200}),
+    hidden(label(InsulationLayers, u"", {})),
+};
+
+constexpr SnapshotEntry kSnapshotEntries[] = {
+    {55, Field::ItemIndex, sComboBox261},
+    {56, Field::ItemIndex, sComboBox262},
+    {57, Field::ItemIndex, sComboBox263},
+    {58, Field::Enabled, sComboBox263},
+    {59, Field::ItemIndex, sComboBox264},
+    {60, Field::ItemIndex, sComboBox266},
+    // The length as it was priced: a list made again from a changed standard length would put
+    // another length at the same position.
+    {68, Field::Text, sComboBox266},
+    {61, Field::Text, sEdit415, Mark::Quantity},
+    {62, Field::Text, sEdit413},
+    {63, Field::Text, sEdit414},
+    {64, Field::ItemIndex, sComboBox265},
+    {65, Field::Text, sEdit416, Mark::Discount},
+    {66, Field::ItemIndex, sComboBox267},
+    {67, Field::ItemIndex, sComboBox268},
+};
+const Snapshot kSnapshot{kSnapshotEntries};
+
+constexpr RestoreCall kRestoreCalls[] = {
+    {56, RefreshInsulatedPipeThickness},
+    {58, RefreshInsulatedPipeOuter},
+    {59, RefreshInsulatedPipeLengths},
+    {68, RefreshInsulatedPipeInputs},
+};
+constexpr RestoreOverride kRestoreOverrides[] = {{68, RestoreRule::TextOverItem}};
+constexpr ButtonName kThen[] = {sButton68};
+// The insulated pipe fits the columns up to the weights only.
+constexpr int kFits[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                         15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
+
+// The sketch by the two connections; none while either shows nothing.
+QString pictureName(int end1, int end2)
+{
+    static constexpr const char16_t* kNames[3][2] = {
+        {u"utepldym\\flfl.gif", u"utepldym\\flnos.gif"},
+        {u"utepldym\\nosfl.gif", u"utepldym\\nosnos.gif"},
+        {u"utepldym\\zvfl.gif", u"utepldym\\zvnos.gif"},
+    };
+    if (end1 < 0 || end1 > 2 || end2 < 0 || end2 > 1) return {};
+    return QString::fromUtf16(kNames[end1][end2]);
+}
+
+void loadPicture(Workbench& w, ImageName image, const QString& name)
+{
+    QString file = w.dataPath(u"Data\\Pict\\"_s + name);
+    if (!QFileInfo::exists(file)) file = w.dataPath(u"Data\\Pict\\nopic2.gif"_s);
+    image.in(w).setPictureFile(file);
+}
+
+// The sums of the row group as its rows are made.
+struct Sums {
+    double netArea = 0, actualArea = 0, price = 0, cost = 0, w27 = 0, w28 = 0, w29 = 0;
+    double pipeArea = 0;  // one piece of each pipe
+    double work = 0;      // work charges per m2 of the matching price rows
+    double endCharge = 0;
+    int labour = 0;  // of one piece
+};
+
+// Columns 15, 16, 18, 19 (general texts), 22, 24 and 25 of an accessory row.
+void writePrices(Row& row, double unit, double total, double cost, double area)
+{
+    row.setGen(col::UnitPrice, unit);
+    row.setGen(col::TotalPrice, total);
+    row.setGen(col::DiscountedUnit, unit);
+    row.setGen(col::DiscountedTotal, total);
+    row.setFixed(col::Cost, cost, 8, 2);
+    if (area >= 0) row.setFixed(col::PerSquareMetre, ratio(total, area), 8, 2);
+    row.setFixed(col::Coefficient, ratio(total, cost), 3, 2);
+}
+
+struct Pipe {
+    double t;
+    QString name, size, length;
+    double area;  // one piece
+    double labourSize;
+};
+
+void addPipe(Calculation& run, const Pipe& p, int n, const QString& quantity, Sums& s)
+{
+    const QString tt = util::genText(p.t);
+    Row& row = run.accessoryRow();
+    row.set(col::Name, p.name);
+    row.set(col::Size1, p.size);
+    row.set(col::Material, u"Нерж"_s);
+    row.set(col::Thickness, tt);
+    row.set(col::Quantity, quantity);
+    row.set(col::Unit, u"шт."_s);
+    row.set(col::Length, p.length);
+    row.set(col::MaterialClass, u"1001"_s);
+    row.set(col::ProductType, QString::number(kSingleWallPipeType));
+    row.set(col::PanelKind, u"n"_s);
+    const double netArea = n * p.area;
+    const double actualArea = netArea * run.coefficients().WasteRoundFitting;
+    row.setFixed(col::AreaOne, p.area, 4, 3);
+    row.setFixed(col::AreaTotal, netArea, 4, 3);
+    row.setFixed(col::AreaActual, actualArea, 4, 3);
+    row.setFixed(col::NetWeight, p.t * netArea * 7.85, 8, 3);
+    row.setFixed(col::ActualWeight, p.t * actualArea * 7.85, 8, 3);
+    row.setFixed(col::TotalWeight, p.t * netArea * 7.85, 8, 3);
+
+    const forms::StringGrid& prices = run[set::DymNergTrub];
+    double perM2 = 0;
+    for (int r = 1; r < prices.rowCount(); ++r) {
+        if (prices.cell(0, r).isEmpty() || prices.cell(1, r).isEmpty() || prices.cell(2, r).isEmpty() || prices.cell(0, r) != tt) continue;
+        perM2 = util::toFloat(prices.cell(1, r));
+        s.work += util::toFloat(prices.cell(2, r));
+    }
+    const Purchase purchase = purchaseRow(run[set::TabMatNer], tt);
+    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
+    run.refuseUnpricedSize(row);
+
+    const double unit = static_cast<double>(util::roundHalfEven(p.area * perM2 * run.retail()));
+    const double total = n * unit;
+    const double cost = purchase.pricePerKg * actualArea * 7.85 * p.t;
+    writePrices(row, unit, total, cost, netArea);
+    s.netArea += netArea;
+    s.actualArea += actualArea;
+    s.price += total;
+    s.cost += cost;
+    s.pipeArea += p.area;
+    s.w27 += row.number(col::NetWeight);
+    s.w28 += row.number(col::ActualWeight);
+    s.w29 += row.number(col::TotalWeight);
+    s.labour += run.labourCost(u"4"_s, p.labourSize, row.number(col::AreaOne), run.number(set::sEdit554));
+}
+
+struct Layer {
+    const char16_t* name;
+    const char16_t* material;
+    QString size;
+    const char16_t* thickness;
+    double area;  // one piece
+    double weightPerM2;
+    EditName price, cost;
+    const char16_t* materialClass;
+    const char16_t* materialCode;
+};
+
+void addLayer(Calculation& run, const Layer& l, int n, const QString& quantity, Sums& s)
+{
+    Row& row = run.accessoryRow();
+    row.set(col::Name, QString::fromUtf16(l.name));
+    row.set(col::Size1, l.size);
+    row.set(col::Material, QString::fromUtf16(l.material));
+    row.set(col::Thickness, QString::fromUtf16(l.thickness));
+    row.set(col::Quantity, quantity);
+    row.set(col::Unit, u"шт."_s);
+    row.set(col::MaterialClass, QString::fromUtf16(l.materialClass));
+    row.set(col::MaterialCode, QString::fromUtf16(l.materialCode));
+    const double area = n * l.area;
+    row.setFixed(col::AreaOne, l.area, 4, 3);
+    row.setFixed(col::AreaTotal, area, 4, 3);
+    row.setFixed(col::AreaActual, area, 4, 3);
+    for (int c : {col::NetWeight, col::ActualWeight, col::TotalWeight}) row.setFixed(c, area * l.weightPerM2, 8, 3);
+    const double unit = static_cast<double>(util::roundHalfEven(l.area * run.number(l.price) * run.retail()));
+    const double total = n * unit;
+    const double cost = run.number(l.cost) * area;
+    writePrices(row, unit, total, cost, area);
+    s.price += total;
+    s.cost += cost;
+    s.w29 += row.number(col::TotalWeight);
+}
+
+struct Fastener {
+    const char16_t* name;
+    const char16_t* material;
+    int perPipe;
+    double unitPrice;  // before the retail coefficient
+    double cost;       // of all pieces
+    double weight;     // of all pieces
+    QString length;
+    bool marked;
+    const char16_t* materialCode;
+};
+
+void addFastener(Calculation& run, const Fastener& f, int n, Sums& s)
+{
+    Row& row = run.accessoryRow();
+    row.set(col::Name, QString::fromUtf16(f.name));
+    row.set(col::Size1, u"Ф8"_s);
+    row.set(col::Material, QString::fromUtf16(f.material));
+    row.set(col::Quantity, QString::number(n * f.perPipe));
+    row.set(col::Unit, u"шт."_s);
+    row.set(col::Length, f.length);
+    if (f.marked) row.set(col::PanelKind, u"n"_s);
+    row.set(col::MaterialClass, u"1112"_s);
+    row.set(col::MaterialCode, QString::fromUtf16(f.materialCode));
+    const double unit = static_cast<double>(util::roundHalfEven(f.unitPrice * run.retail()));
+    const double total = n * unit * f.perPipe;
+    writePrices(row, unit, total, f.cost, -1);
+    for (int c : {col::NetWeight, col::ActualWeight, col::TotalWeight}) row.setFixed(c, f.weight, 8, 3);
+    s.price += total;
+    s.cost += f.cost;
+    s.w29 += f.weight;
+}
+
+// A flanged end: the flange row of the outer diameter, summed into the group.
+QString addFlange(Calculation& run, int outer, Sums& s)
+{
+    const Row& flange = flanges::runRoundFlangeRow(run, {run.text(sEdit413), run.text(sEdit415), chimneyFlangeMaterial(outer)},
+                                                   {u"TolUVoz"_s, 3});
+    s.labour += util::roundedInt(flange.number(col::Labour) / flange.number(col::Quantity));
+    s.netArea += flange.number(col::AreaTotal);
+    s.actualArea += flange.number(col::AreaActual);
+    s.price += flange.number(col::TotalPrice);
+    s.cost += flange.number(col::Cost);
+    s.w27 += flange.number(col::NetWeight);
+    s.w28 += flange.number(col::ActualWeight);
+    s.w29 += flange.number(col::TotalWeight);
+    return chimneyFlangeLabel(flange.text(col::MaterialCode)).value_or(u"-"_s);
+}
+
+}  // namespace
+
+const ProductTab kInsulatedPipeTab{u"sTabSheet60", u"InsulatedPipePanel", kControls};
+const CalculatorDecl kInsulatedPipe{
+    .button = sButton67,
+    .firstInput = sComboBox262,
+    .snapshot = &kSnapshot,
+    .calculate = sButton67Click,
+    .productId = u"96",
+    .productType = kInsulatedPipeType,
+    .picture = u"",
+    .fitColumns = kFits,
+    .finish = untickZincSwitch,
+};
+const RestoreDecl kInsulatedPipeRestore{.tab = &kInsulatedPipeTab,
+                                        .calculator = &kInsulatedPipe,
+                                        .overrides = kRestoreOverrides,
+                                        .then = kThen,
+                                        .calls = kRestoreCalls};
+
+void sButton68Click(Workbench& w)
+{
+    const QString own = pictureName(sComboBox267.in(w).itemIndex(), sComboBox268.in(w).itemIndex());
+    if (!own.isEmpty()) loadPicture(w, Image91, own);
+    const int joint = sComboBox274.in(w).itemIndex();
+    if (joint == 0) loadPicture(w, Image92, u"odnosl\\odrastrno.gif"_s);
+    else if (joint == 1) loadPicture(w, Image92, u"odnosl\\odflfl.gif"_s);
+}
+
+void sButton67Click(Calculation& run)
+{
+    run.checkBan();
+    const forms::ComboBox& lengthList = run[sComboBox266];
+    // The outer sheet, which the routines set, must show one to be priced.
+    if (run.itemIndex(sComboBox261) < 0 || run.itemIndex(sComboBox262) < 0 || run.itemIndex(sComboBox263) < 0
+        || run.itemIndex(sComboBox264) < 0 || run.itemIndex(sComboBox265) < 0 || lengthList.text().isEmpty()
+        || run.text(sEdit415).isEmpty()) {
+        run.refuse(u"Введены не все данные!"_s);
+    }
+    const int d = util::toInt(run[sComboBox262].text());
+    const int D = util::toInt(run.text(sEdit413));
+    const int n = run.quantity();
+    const QString& quantity = run.text(sEdit415);
+    const double L = util::toFloat(lengthList.text());
+    const QString& minimumText = run[TDym].caption();
+    const double minimum = util::toFloat(minimumText);
+    const double t1 = stainlessThickness(run.itemIndex(sComboBox264));
+    const double t2 = stainlessThickness(run.itemIndex(sComboBox265));
+    const double kN = run.priceCoefficients(d).stainless;
+    const int end1 = run.itemIndex(sComboBox267), end2 = run.itemIndex(sComboBox268);
+    const QString picture = pictureName(end1, end2);
+    const double height = run.number(sEdit414);
+    if (run.limitsOn() && minimum > t1) {
+        run.refuse(u"Минимальная толщина металла при данных параметрах дымохода = "_s + minimumText + u" мм."_s);
+    }
+    run.takeTargetRow();
+
+    Sums s;
+    const double layers = insulationLayers(run.form());
+    const QString inner = u"Ф"_s + run[sComboBox262].text(), outer = u"Ф"_s + run.text(sEdit413);
+    const double dm = d / 1000.0, Dm = D / 1000.0, lm = L / 1000;
+    addPipe(run, {t1, u"Труба однослойная -/зв."_s, inner, lengthList.text(), dm * 3.14 * lm, static_cast<double>(d)}, n,
+            quantity, s);
+    addPipe(run, {t2, u"Труба однослойная -/-"_s, outer, util::genText(L - 50), D * 3.14 / 1000 * (lm - 0.05), static_cast<double>(D)},
+            n, quantity, s);
+    addLayer(run, {u"Батиз", u"Батиз", inner, u"50", 3.14 * layers * (lm - 0.05) * (dm + Dm) / 2, 2.0, set::sEdit41, set::sEdit46,
+                   u"1111", u"11111111"},
+             n, quantity, s);
+    addLayer(run, {u"Изовер", u"Изовер", outer, u"50", 3.14 * (lm - 0.05) * Dm, 2.0, set::sEdit70, set::sEdit71, u"1111", u"11100111"},
+             n, quantity, s);
+    addLayer(run, {u"Сетка ЦПВ", u"Оцин.", u"1x1"_s, u"0,3", 3.14 * (lm - 0.05) * (dm + Dm) / 2, 0.4, set::sEdit417, set::sEdit424,
+                   u"1081", u"10100855"},
+             n, quantity, s);
+    const double stud = (Dm - dm) / 2 + 0.03;  // m
+    addFastener(run, {u"Шпилька", u"Нерж.", 8, stud * run.number(set::sEdit419) + 10, run.number(set::sEdit426) * stud * n * 8,
+                      0.298 * stud * n * 8, util::genText(stud * 1000), true, u"28222228"},
+                n, s);
+    addFastener(run, {u"Гайка", u"Нерж.", 16, run.number(set::sEdit421), n * run.number(set::sEdit428) * 16, n * 0.0045 * 16, {},
+                      false, u"22822282"},
+                n, s);
+    addFastener(run, {u"Шайба", u"Оцин.", 16, run.number(set::sEdit423), n * run.number(set::sEdit430) * 16, n * 0.0028 * 16, {},
+                      false, u"22282822"},
+                n, s);
+
+    QString label1 = u"-"_s, label2 = u"-"_s;
+    if (end1 == kFlange) label1 = addFlange(run, D, s);
+    if (end1 == kStar) {
+        label1 = u"зв."_s;
+        s.endCharge += run.number(set::sEdit117) * Dm * 3.14;
+    }
+    if (end2 == kFlange) label2 = addFlange(run, D, s);
+
+    Row& row = run.mainRow();
+    row.set(col::Name, run.form().tabSheet(u"sTabSheet60"_s).caption() + u" "_s + label1 + u"/"_s + label2);
+    row.set(col::Picture, picture);
+    row.set(col::Size1, inner);
+    row.set(col::Size2, outer);
+    row.set(col::Material, u"Нерж/Нерж"_s);
+    row.set(col::Thickness, util::genText(t1) + u"\\"_s + run[sComboBox263].text() + u"\\"_s + util::genText(t2));
+    row.set(col::Quantity, quantity);
+    row.set(col::Unit, u"шт."_s);
+    row.set(col::Length, u"L="_s + lengthList.text() + u" H="_s + util::genText(height));
+    row.set(col::MaterialClass, u"9995"_s);
+    row.set(col::ProductType, QString::number(kInsulatedPipeType));
+    row.set(col::MaterialCode, u"99999999"_s);
+    row.setFixed(col::AreaOne, s.netArea / n, 8, 3);
+    row.setFixed(col::AreaTotal, row.number(col::AreaOne) * n, 8, 3);
+    row.setFixed(col::AreaActual, s.actualArea, 8, 3);
+
+    const bool labourInPrice = run.checked(set::sCheckBox7), labourInCost = run.checked(set::sCheckBox51);
+    const double labourTotal = static_cast<double>(s.labour) * n;
+    row.setGen(col::Labour, labourTotal);
+    const double work = s.pipeArea * s.work / 2;
+    row.setInt(col::UnitPrice, static_cast<double>(util::roundHalfEven(kN * s.price / n + work + s.endCharge
+                                                                       + (labourInPrice ? s.labour : 0))));
+    row.setInt(col::TotalPrice, static_cast<double>(util::roundHalfEven(row.number(col::UnitPrice) * n)));
+    const QString& discount = run.text(sEdit416);
+    row.set(col::Discount, discount);
+    if (discount.isEmpty() || discount == u"0"_s) {
+        row.set(col::DiscountedUnit, row.text(col::UnitPrice));
+        row.set(col::DiscountedTotal, row.text(col::TotalPrice));
+    } else {
+        const double g = util::toFloat(discount);
+        refuseDiscount(g);
+        const double p = row.number(col::UnitPrice);
+        row.setFixed(col::DiscountedUnit, p - p * g / 100, 8, 2);
+        row.setFixed(col::DiscountedTotal, row.number(col::DiscountedUnit) * n, 8, 2);
+    }
+    row.set(col::Volume, volumeText(Dm * Dm * lm * n));
+    const double vat = run.coefficients().VatPercent;
+    const double x = row.number(col::DiscountedUnit);
+    row.setFixed(col::NetUnit, x - x * vat / (100 + vat), 8, 2);
+    row.setFixed(col::NetTotal, row.number(col::NetUnit) * row.number(col::Quantity), 8, 2);
+    row.setFixed(col::Cost, (labourInCost ? labourTotal : 0) + s.cost + run.coefficients().TaxPerM2 * s.netArea, 8, 2);
+    row.setFixed(col::PerSquareMetre, ratio(row.number(col::DiscountedTotal), row.number(col::AreaTotal)), 8, 2);
+    row.setFixed(col::Coefficient, ratio(row.number(col::DiscountedTotal), row.number(col::Cost)), 3, 2);
+    row.setFixed(col::NetWeight, s.w27, 8, 3);
+    row.setFixed(col::TotalWeight, s.w29, 8, 3);
+    row.setFixed(col::ActualWeight, s.w28, 8, 3);
+    // What the price list reads of the row: the length and H as priced.
+    row.setGen(69, height);
+}
+
+}  // namespace calc::chimneys
