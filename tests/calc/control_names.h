@@ -9,6 +9,7 @@
 #include "calc/elbows/controls.h"
 #include "calc/flanges/controls.h"
 #include "calc/grilles/controls.h"
+#include "calc/hoods/controls.h"
 #include "calc/inserts/controls.h"
 #include "calc/plates/controls.h"
 #include "calc/roundcrosses/controls.h"
@@ -25,6 +26,7 @@ namespace ducts = calc::ducts;
 namespace elbows = calc::elbows;
 namespace flanges = calc::flanges;
 namespace grilles = calc::grilles;
+namespace hoods = calc::hoods;
 namespace inserts = calc::inserts;
 namespace plates = calc::plates;
 namespace roundcrosses = calc::roundcrosses;

@@ -191,6 +191,19 @@ inline const QHash<QString, Inputs>& productInputs()
         {transitions::Button13,
          {{transitions::LabeledEdit32, "500"}, {transitions::LabeledEdit33, "300"}, {transitions::LabeledEdit34, "200"}, {transitions::LabeledEdit35, "200"},
           {transitions::LabeledEdit37, "400"}, {transitions::LabeledEdit36, "2"}, {transitions::Edit16, "5"}, {transitions::sComboBox18, "#2"}, {transitions::sComboBox87, "#5"}}},
+        {hoods::Button38,
+         {{hoods::LabeledEdit188, "500"}, {hoods::LabeledEdit189, "400"}, {hoods::LabeledEdit190, "250"}, {hoods::LabeledEdit192, "2"},
+          {hoods::Edit40, "5"}, {hoods::sComboBox46, "#11"}, {hoods::sComboBox147, "#1"}, {hoods::sComboBox145, "#3"}}},
+        {hoods::Button26, {{hoods::sEdit359, "900"}, {hoods::LabeledEdit87, "2"}, {hoods::Edit29, "5"}, {hoods::sCheckBox47, "-"}, {hoods::sComboBox130, "#1"}}},
+        {hoods::Button27, {{hoods::sEdit360, "315"}, {hoods::LabeledEdit88, "2"}, {hoods::Edit30, "5"}, {hoods::sComboBox123, "#1"}}},
+        {hoods::sButton4, {{hoods::sEdit21, "700"}, {hoods::sEdit22, "500"}, {hoods::sEdit23, "2"}, {hoods::sEdit24, "5"}, {hoods::sComboBox96, "#4"}}},
+        {hoods::sButton40,
+         {{hoods::sEdit265, "150"}, {hoods::sCheckBox20, "+"}, {hoods::sEdit267, "80"}, {hoods::sEdit268, "2"}, {hoods::sEdit269, "5"},
+          {hoods::sComboBox210, "#1"}}},
+        {hoods::sButton42, {{hoods::sEdit270, "300"}, {hoods::sEdit278, "200"}, {hoods::sEdit279, "2"}, {hoods::sEdit280, "5"}, {hoods::sComboBox215, "#1"}}},
+        {hoods::sButton23,
+         {{hoods::sEdit164, "500"}, {hoods::sEdit165, "400"}, {hoods::sComboBox146, "#5"}, {hoods::sEdit172, "2"}, {hoods::sEdit173, "5"},
+          {hoods::sComboBox149, "#7"}, {hoods::sComboBox150, "#1"}}},
     };
     static const QHash<QString, Inputs> inputs = [] {
         QHash<QString, Inputs> byButton;
