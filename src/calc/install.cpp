@@ -17,6 +17,7 @@
 #include "calc/transitions/transitions.h"
 #include "calc/roundcrosses/roundcrosses.h"
 #include "calc/crosses/crosses.h"
+#include "calc/consumables/consumables.h"
 
 #include <utility>
 
@@ -43,6 +44,7 @@ std::unique_ptr<Calculators> installCalculators(Workbench workbench)
     roundcrosses::installRoundCrosses(*calculators);
     crosses::installCrosses(*calculators);
     hoods::installHoods(*calculators);
+    consumables::installConsumables(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);
     return calculators;

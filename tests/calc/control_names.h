@@ -3,6 +3,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/adapters/controls.h"
 #include "calc/branchins/controls.h"
+#include "calc/consumables/controls.h"
 #include "calc/crosses/controls.h"
 #include "calc/dampers/controls.h"
 #include "calc/ducts/controls.h"
@@ -20,6 +21,7 @@
 // `set::sth2`; a renamed control fails the build of the tests too.
 namespace adapters = calc::adapters;
 namespace branchins = calc::branchins;
+namespace consumables = calc::consumables;
 namespace crosses = calc::crosses;
 namespace dampers = calc::dampers;
 namespace ducts = calc::ducts;

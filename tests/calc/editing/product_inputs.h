@@ -203,6 +203,17 @@ inline const QHash<QString, Inputs>& productInputs()
         {hoods::sButton23,
          {{hoods::sEdit164, "500"}, {hoods::sEdit165, "400"}, {hoods::sComboBox146, "#5"}, {hoods::sEdit172, "2"}, {hoods::sEdit173, "5"},
           {hoods::sComboBox149, "#7"}, {hoods::sComboBox150, "#1"}}},
+        {consumables::sButton61, {{consumables::sComboBox256, "#3"}, {consumables::sEdit392, "4"}, {consumables::sEdit393, "5"}}},
+        {consumables::sButton63, {{consumables::sComboBox257, "#1"}, {consumables::sEdit396, "2500"}, {consumables::sEdit394, "2"}, {consumables::sEdit395, "5"}}},
+        {consumables::sButton64, {{consumables::sEdit397, "3"}, {consumables::sEdit398, "5"}}},
+        {consumables::sButton65, {{consumables::sComboBox259, "#1"}, {consumables::sEdit401, "2"}}},
+        {consumables::sButton66, {{consumables::sEdit403, "2"}, {consumables::sEdit404, "10"}}},
+        {consumables::sButton83,
+         {{consumables::sEdit509, "Короб"}, {consumables::sEdit510, "300x200"}, {consumables::sEdit546, "150"}, {consumables::sComboBox298, "#1"},
+          {consumables::sComboBox299, "#2"}, {consumables::sEdit511, "2"}, {consumables::sEdit512, "1250"}, {consumables::sEdit515, "1500"},
+          {consumables::sEdit516, "5"}}},
+        {consumables::sButton87,
+         {{consumables::IdSpisTov, "501"}, {consumables::sEdit534, "1200,50"}, {consumables::sEdit533, "2,5"}, {consumables::sEdit535, "5"}}},
     };
     static const QHash<QString, Inputs> inputs = [] {
         QHash<QString, Inputs> byButton;
