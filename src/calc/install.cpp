@@ -18,6 +18,7 @@
 #include "calc/roundcrosses/roundcrosses.h"
 #include "calc/crosses/crosses.h"
 #include "calc/consumables/consumables.h"
+#include "calc/silencers/silencers.h"
 
 #include <utility>
 
@@ -45,6 +46,7 @@ std::unique_ptr<Calculators> installCalculators(Workbench workbench)
     crosses::installCrosses(*calculators);
     hoods::installHoods(*calculators);
     consumables::installConsumables(*calculators);
+    silencers::installSilencers(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);
     return calculators;

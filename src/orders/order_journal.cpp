@@ -108,7 +108,7 @@ void OrderJournal::sButton1Click()
     where += u"("_s + states.join(u" OR "_s) + u") AND ZakazTabl.DelZakaz = ?"_s;
     values << false;
     db::openGrid(databasesOf(m_main), db::Base::TovarBase, list(),
-                 u"SELECT ZakazTabl.id, ZakazTabl.DatOpen, ZakazTabl.NomZak, StateZakaz.StateZ, stCompany.NameComp,"
+                 u"SELECT ZakazTabl.id AS id, ZakazTabl.DatOpen, ZakazTabl.NomZak, StateZakaz.StateZ, stCompany.NameComp,"
                  " ZakazTabl.SummSk, ZakazTabl.PlohChist, ZakazTabl.FileNameZ, ZakazTabl.idState"
                  " FROM stCompany INNER JOIN (StateZakaz INNER JOIN ZakazTabl ON StateZakaz.id = ZakazTabl.idState)"
                  " ON stCompany.id = ZakazTabl.idKomp WHERE "_s

@@ -352,7 +352,7 @@ void OpenUnprocessedOrders(db::Databases& dbs, forms::DataGrid& grid)
 {
     db::openGrid(dbs, Base::ViDuvo, grid,
                  u"SELECT stZakaz.Number, stZakaz.Schet, stClient.stName, stZakaz.DateZak, stZakaz.TimeZak,"
-                 " stRabotniki.Familia || ', ' || stRabotniki.Name AS Operat, stZakaz.Opisanie, stZakaz.id,"
+                 " stRabotniki.Familia || ', ' || stRabotniki.Name AS Operat, stZakaz.Opisanie, stZakaz.id AS id,"
                  " stZakaz.StatOtpr, stZakaz.CloseZak"
                  " FROM stRabotniki INNER JOIN (stClient INNER JOIN stZakaz ON stClient.id = stZakaz.idClient)"
                  " ON stRabotniki.id = stZakaz.KodOp"

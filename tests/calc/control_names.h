@@ -14,6 +14,7 @@
 #include "calc/inserts/controls.h"
 #include "calc/plates/controls.h"
 #include "calc/roundcrosses/controls.h"
+#include "calc/silencers/controls.h"
 #include "calc/tees/controls.h"
 #include "calc/transitions/controls.h"
 
@@ -32,6 +33,7 @@ namespace hoods = calc::hoods;
 namespace inserts = calc::inserts;
 namespace plates = calc::plates;
 namespace roundcrosses = calc::roundcrosses;
+namespace silencers = calc::silencers;
 namespace tees = calc::tees;
 namespace transitions = calc::transitions;
 namespace set = calc::set;

@@ -76,7 +76,7 @@ TEST_F(OrdersWindows, SendingMergesRecalculatesAndGivesTheEstimateBack)
     };
     click("N67");
     EXPECT_EQ(modals, 1);
-    EXPECT_EQ(messages(), "Таблица отправлена в базу.");
+    EXPECT_EQ(messages(), "information: Таблица отправлена в базу.");
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 1);
     QSqlQuery line = w().databases()->exec(db::Base::ViDuvo, u"SELECT Kol, Stoimost FROM lkZakProd"_s);
@@ -103,7 +103,7 @@ TEST_F(OrdersWindows, TheWindowStaysOpenUntilTheOperatorIsRight)
         EXPECT_FALSE(f.visible());
     };
     click("N67");
-    EXPECT_EQ(messages(), "Введите пароль оператора.\nНеверный пароль оператора.");
+    EXPECT_EQ(messages(), "information: Введите пароль оператора.\nerror: Неверный пароль оператора.");
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
     EXPECT_TRUE(QDir(data(u"zakaz"_s)).entryList(QDir::Files).isEmpty());
@@ -113,7 +113,7 @@ TEST_F(OrdersWindows, TheWindowStaysOpenUntilTheOperatorIsRight)
     ui.clearMessages();
     onModal = [](forms::Form& f) { EXPECT_TRUE(sendWith(f, u"Пароль1"_s)); f.button(u"sButton1"_s).click(); };
     click("N67");
-    EXPECT_EQ(messages(), "Выберите оператора.");
+    EXPECT_EQ(messages(), "information: Выберите оператора.");
 }
 
 TEST_F(OrdersWindows, ARecalculationThatStopsSendsNothing)
@@ -138,7 +138,7 @@ TEST_F(OrdersWindows, AnUnprocessedOrderIsReopenedAndDeleted)
     const auto sent = snapshot();
     onModal = [](forms::Form& f) { sendWith(f, u"Пароль1"_s); };
     click("N67");
-    // A new estimate; the order comes back into it after the question.
+    // Another product; the order comes back in place of the estimate after the question.
     priceFlange("600", "600", "1");
     ui.clearMessages();
     onModal = [this, &sent](forms::Form& f) {
@@ -147,7 +147,7 @@ TEST_F(OrdersWindows, AnUnprocessedOrderIsReopenedAndDeleted)
         EXPECT_EQ(f.get<forms::DataGrid>(u"GridAllIzdEdit"_s).rowCount(), 2);
         ui.queue(u"no"_s);
         f.button(u"sSpeedButton1"_s).click();
-        EXPECT_EQ(cell(col::Size1, 1), u"600x600"_s);
+        EXPECT_EQ(cell(col::Size1, lastRow()), u"600x600"_s);
         ui.queue(u"yes"_s);
         f.button(u"sSpeedButton1"_s).click();
         EXPECT_EQ(snapshot().size(), sent.size());
@@ -164,15 +164,16 @@ TEST_F(OrdersWindows, AnUnprocessedOrderIsReopenedAndDeleted)
         f.button(u"sSpeedButton1"_s).click();
     };
     click("N69");
-    EXPECT_EQ(messages(), "В таблице есть данные! Очистить?\nВ таблице есть данные! Очистить?\n"
-                          "Вы действительно хотите удалить весь заказ?\nВы действительно хотите удалить весь заказ?\n"
-                          "Нет данных в таблице");
+    EXPECT_EQ(messages(), "question: В таблице есть данные! Очистить? -> no\nquestion: В таблице есть данные! Очистить? -> yes\n"
+                          "question: Вы действительно хотите удалить весь заказ? -> no\n"
+                          "question: Вы действительно хотите удалить весь заказ? -> yes\n"
+                          "information: Нет данных в таблице");
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM lkZakProd"_s), 0);
 
     // The order program is not installed beside the test's program.
     ui.clearMessages();
     click("N68");
-    EXPECT_EQ(messages(), "Программа учета заказов ViDuvo не установлена.");
+    EXPECT_EQ(messages(), "information: Программа учета заказов ViDuvo не установлена.");
 }
 
 TEST_F(OrdersWindows, TheOrderJournalFiltersSortsAndLoads)
@@ -248,7 +249,8 @@ TEST_F(OrdersWindows, TheOrderJournalFiltersSortsAndLoads)
     journal.DBGridZakazDblClick();
     EXPECT_EQ(grid().rowCount(), 2);
     EXPECT_EQ(w().orderFileName, u"раньше"_s);
-    EXPECT_EQ(messages(), "В таблице есть данные! Очистить?\nВ таблице есть данные! Очистить?\nОшибка открытия заказа!");
+    EXPECT_EQ(messages(), "question: В таблице есть данные! Очистить? -> no\nquestion: В таблице есть данные! Очистить? -> yes\n"
+                          "information: Ошибка открытия заказа!");
 }
 
 TEST_F(OrdersWindows, TheCatalogueEditorAddsAnItemWithItsPictureAndMirrorsIt)
@@ -298,8 +300,8 @@ TEST_F(OrdersWindows, TheCatalogueEditorAddsAnItemWithItsPictureAndMirrorsIt)
     editor.setVisible(true);
     w().showModal(editor);
     EXPECT_FALSE(editor.visible());
-    EXPECT_EQ(messages(), "Вы ввели не все данные!\n"
-                          "Файлы можно выбрать только из папки PDF, которая находится в каталоге с программой.");
+    EXPECT_EQ(messages(), "information: Вы ввели не все данные!\n"
+                          "information: Файлы можно выбрать только из папки PDF, которая находится в каталоге с программой.");
     // The picture is a JPEG whatever it was chosen from.
     QFile picture(data(u"Pict/ImgOborud/T20101.jpg"_s));
     ASSERT_TRUE(picture.open(QIODevice::ReadOnly));

@@ -38,6 +38,7 @@ namespace calc::set {
     X(sEdit521) X(sEdit522) X(sEdit537) X(sEdit538) X(sEdit539) X(v055) X(v06) X(v07) X(v08) X(v1) X(v11) X(v12)  \
     X(sEdit504) X(sEdit505) X(sEdit517) X(sEdit518) X(sEdit540) X(sEdit541) X(sEdit542)                        \
     X(sEdit129) X(sEdit131) X(sEdit364)                                                                          \
+    X(sEdit228) X(sEdit231) X(sEdit70) X(sEdit71)                                                                \
     X(sEdit378) X(sEdit382) X(sEdit388) X(sEdit389) X(sEdit390) X(sEdit391) X(sEdit399) X(sEdit400)              \
     X(LabeledEdit132) X(sEdit224) X(sMaskEdit1) X(sMaskEdit2) X(LabeledEdit162) X(LabeledEdit163) X(LabeledEdit164)
 

@@ -35,6 +35,7 @@ struct RoundFlangeOrder {
     QString diameter;  // text of the connection diameter
     QString quantity;  // text of the product's quantity
     int material = -1;
+    QString discount = {};  // the product's discount text, carried by the flange row
 };
 FlangeRow runRoundFlange(Calculation& caller, const RoundFlangeOrder& order, const Call& call);
 

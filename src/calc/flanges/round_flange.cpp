@@ -173,6 +173,7 @@ FlangeRow runRoundFlange(Calculation& caller, const RoundFlangeOrder& order, con
     if (order.material >= 0) caller[sComboBox7].setItemIndex(order.material);
     caller[sEdit13].setText(order.diameter);
     caller[sEdit14].setText(order.quantity);
+    caller[sEdit17].setText(order.discount);
     return readFlangeRow(caller.runSub(kRoundFlange, call));
 }
 

@@ -214,6 +214,21 @@ inline const QHash<QString, Inputs>& productInputs()
           {consumables::sEdit516, "5"}}},
         {consumables::sButton87,
          {{consumables::IdSpisTov, "501"}, {consumables::sEdit534, "1200,50"}, {consumables::sEdit533, "2,5"}, {consumables::sEdit535, "5"}}},
+        {silencers::sButton34,
+         {{silencers::sEdit582, "200"}, {silencers::sCheckBox52, "+"}, {silencers::sEdit583, "315"}, {silencers::sEdit584, "800"},
+          {silencers::sEdit221, "2"}, {silencers::sEdit222, "5"}, {silencers::sComboBox186, "#9"}, {silencers::sComboBox185, "#10"}}},
+        {silencers::sButton85,
+         {{silencers::sEdit573, "1000"}, {silencers::sEdit574, "600"}, {silencers::sEdit575, "1200"}, {silencers::sEdit547, "2"},
+          {silencers::sEdit548, "5"}, {silencers::sComboBox305, "#2"}, {silencers::sComboBox304, "#4"}}},
+        {silencers::sButton86,
+         {{silencers::sEdit576, "500"}, {silencers::sEdit577, "300"}, {silencers::sEdit578, "1200"}, {silencers::sEdit549, "2"},
+          {silencers::sEdit550, "5"}, {silencers::sComboBox309, "#1"}}},
+        {silencers::sButton88,
+         {{silencers::sEdit579, "400"}, {silencers::sEdit580, "250"}, {silencers::sEdit581, "900"}, {silencers::sEdit551, "2"},
+          {silencers::sEdit552, "5"}, {silencers::sComboBox312, "#3"}}},
+        {silencers::sButton94,
+         {{silencers::sEdit591, "600"}, {silencers::sEdit592, "300"}, {silencers::sEdit593, "1100"}, {silencers::sEdit594, "2"},
+          {silencers::sEdit595, "5"}, {silencers::sComboBox316, "#2"}}},
     };
     static const QHash<QString, Inputs> inputs = [] {
         QHash<QString, Inputs> byButton;
