@@ -9,6 +9,7 @@
 #include "calc/branchins/branchins.h"
 #include "calc/flanges/flanges.h"
 #include "calc/grilles/grilles.h"
+#include "calc/hoods/hoods.h"
 #include "calc/inserts/inserts.h"
 #include "calc/tees/tees.h"
 #include "calc/plates/plates.h"
@@ -46,6 +47,7 @@ std::unique_ptr<Calculators> installCalculators(Workbench workbench)
     roundcrosses::installRoundCrosses(*calculators);
     crosses::installCrosses(*calculators);
     supports::installSupports(*calculators);
+    hoods::installHoods(*calculators);
     consumables::installConsumables(*calculators);
     silencers::installSilencers(*calculators);
     chimneys::installChimneys(*calculators);

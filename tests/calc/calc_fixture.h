@@ -29,7 +29,7 @@ public:
     {
         static const PreparedDataFolder folder({
             QStringLiteral("sql/*.sql"), QStringLiteral("pict/flankr.jpg"), QStringLiteral("pict/flanpram.jpg"), QStringLiteral("pict/flanshina.jpg"), QStringLiteral("pict/nopic.gif"),
-            QStringLiteral("pict/nopic2.gif"), QStringLiteral("pict/kvkvbtip*.gif"), QStringLiteral("pict/kvkrbtip*.gif"), QStringLiteral("pict/krkrbtip*.gif"),
+            QStringLiteral("pict/nopic2.gif"), QStringLiteral("pict/kvkvbtip*.gif"), QStringLiteral("pict/kvkrbtip*.gif"), QStringLiteral("pict/krkrbtip*.gif"), QStringLiteral("pict/vitzont*.gif"),
             QStringLiteral("dbconnect.inf"), QStringLiteral("setkos.inf"), QStringLiteral("setzak.inf"), QStringLiteral("setset.inf"), QStringLiteral("setkof.inf"), QStringLiteral("SetPrays.inf"),
         });
         return folder;

@@ -11,6 +11,7 @@
 #include "calc/elbows/controls.h"
 #include "calc/flanges/controls.h"
 #include "calc/grilles/controls.h"
+#include "calc/hoods/controls.h"
 #include "calc/inserts/controls.h"
 #include "calc/plates/controls.h"
 #include "calc/roundcrosses/controls.h"
@@ -31,6 +32,7 @@ namespace ducts = calc::ducts;
 namespace elbows = calc::elbows;
 namespace flanges = calc::flanges;
 namespace grilles = calc::grilles;
+namespace hoods = calc::hoods;
 namespace inserts = calc::inserts;
 namespace plates = calc::plates;
 namespace roundcrosses = calc::roundcrosses;

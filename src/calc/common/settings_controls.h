@@ -43,7 +43,8 @@ namespace calc::set {
     X(sEdit217) X(LabeledEdit206)                                                                                \
     X(sEdit228) X(sEdit231) X(sEdit70) X(sEdit71)                                                                \
     X(sEdit378) X(sEdit382) X(sEdit388) X(sEdit389) X(sEdit390) X(sEdit391) X(sEdit399) X(sEdit400)   \
-    X(sEdit41) X(sEdit46) X(sEdit417) X(sEdit419) X(sEdit421) X(sEdit423) X(sEdit424) X(sEdit426) X(sEdit428) X(sEdit430)
+    X(sEdit41) X(sEdit46) X(sEdit417) X(sEdit419) X(sEdit421) X(sEdit423) X(sEdit424) X(sEdit426) X(sEdit428) X(sEdit430)   \
+    X(LabeledEdit162) X(LabeledEdit163) X(LabeledEdit164)
 
 // Price and cutting grids of the settings tabs.
 #define STAVLO_CALC_SETTING_GRIDS(X)                                                                              \

@@ -60,7 +60,7 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
 
 }  // namespace
 
-const ProductTab kRectInsertTab{u"TabSheet53", u"sPanel25", kControls};
+const ProductTab kRectInsertTab{u"TabSheet53", u"sPanelRectInsert", kControls};
 const Snapshot kRectInsertSnapshot{kSnapshotEntries, {ZincList::Fittings, 64, 66}};
 const CalculatorDecl kRectInsert{
     .button = sButton1,

@@ -95,9 +95,9 @@ TEST_F(Recalculation, RowsThatDoNotComeBackStayWhereTheyStoodAndAreNamedOnce)
     menu(set::N12, false);
     // A round insert with flanged ends: hidden flange rows above its main row.
     price(inserts::sButton3, {{inserts::sEdit18, "250"}, {inserts::sComboBox11, "#1"}, {inserts::sComboBox139, "#1"}});
-    // A product not recalculated yet.
+    // A product whose code no calculator declares.
     price(flanges::sButton84, {{flanges::sEdit525, "300"}});
-    grid().setCell(col::ProductType, grid().rowCount() - 2, u"10038"_s);
+    grid().setCell(col::ProductType, grid().rowCount() - 2, u"19999"_s);
     const int insert = visibleRow(3);
     ASSERT_EQ(grid().rowHeight(insert - 1), 0);
     grid().setCell(col::Quantity, visibleRow(4), u"9"_s);  // a rebuilt row would lose this
@@ -110,7 +110,7 @@ TEST_F(Recalculation, RowsThatDoNotComeBackStayWhereTheyStoodAndAreNamedOnce)
     for (int r = 0; r < before.size(); ++r) EXPECT_EQ(after[r].toStdString(), before[r].toStdString()) << r;
     EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n"
                           "2. Фланец круглый — Максимальный диаметр Фланца для этого материала 3000 мм.\\n"
-                          "4. Фланец — пересчет этого изделия (код 10038) еще не предусмотрен");
+                          "4. Фланец — пересчет этого изделия (код 19999) еще не предусмотрен");
 }
 
 TEST_F(Recalculation, NewSettingsGiveTheRowsAsPricedDirectlyWithThem)
