@@ -10,6 +10,7 @@
 #include "calc/flanges/flanges.h"
 #include "calc/grilles/grilles.h"
 #include "calc/inserts/inserts.h"
+#include "calc/insulated/insulated.h"
 #include "calc/tees/tees.h"
 #include "calc/plates/plates.h"
 #include "calc/adapters/adapters.h"
@@ -41,6 +42,7 @@ std::unique_ptr<Calculators> installCalculators(Workbench workbench)
     transitions::installTransitions(*calculators);
     roundcrosses::installRoundCrosses(*calculators);
     crosses::installCrosses(*calculators);
+    insulated::installInsulated(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);
     return calculators;

@@ -10,6 +10,7 @@
 #include "calc/flanges/controls.h"
 #include "calc/grilles/controls.h"
 #include "calc/inserts/controls.h"
+#include "calc/insulated/controls.h"
 #include "calc/plates/controls.h"
 #include "calc/roundcrosses/controls.h"
 #include "calc/tees/controls.h"
@@ -26,6 +27,7 @@ namespace elbows = calc::elbows;
 namespace flanges = calc::flanges;
 namespace grilles = calc::grilles;
 namespace inserts = calc::inserts;
+namespace insulated = calc::insulated;
 namespace plates = calc::plates;
 namespace roundcrosses = calc::roundcrosses;
 namespace tees = calc::tees;

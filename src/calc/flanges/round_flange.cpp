@@ -167,13 +167,19 @@ void sCheckBox55Click(forms::Form& w)
 
 FlangeRow runRoundFlange(Calculation& caller, const RoundFlangeOrder& order, const Call& call)
 {
+    return readFlangeRow(runRoundFlangeRow(caller, order, call));
+}
+
+const Row& runRoundFlangeRow(Calculation& caller, const RoundFlangeOrder& order, const Call& call)
+{
     const KeptTab kept(caller, kRoundFlange);
     caller[sCheckBox55].setChecked(false);
     caller[sCheckBox9].setChecked(order.material >= 0);
     if (order.material >= 0) caller[sComboBox7].setItemIndex(order.material);
     caller[sEdit13].setText(order.diameter);
     caller[sEdit14].setText(order.quantity);
-    return readFlangeRow(caller.runSub(kRoundFlange, call));
+    caller[sEdit17].setText(order.discount);
+    return caller.runSub(kRoundFlange, call);
 }
 
 void sButton2Click(Calculation& run)
