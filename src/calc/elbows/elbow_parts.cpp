@@ -229,7 +229,9 @@ std::optional<double> shellThickness(const Calculation& run)
 
 double shellAreaFactor(const Calculation& run)
 {
-    return run.flag(u"TolUOtv"_s) == 1 ? run.number(set::sEdit48) : 1.0;
+    // A hidden setting of the coefficients tab, looked up there also from a batch's workbench.
+    if (run.flag(u"TolUOtv"_s) != 1) return 1.0;
+    return util::toFloat(EditName{u"sEdit48"}.in(run.form().settings).text());
 }
 
 }  // namespace calc::elbows

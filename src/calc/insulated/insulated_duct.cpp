@@ -184,7 +184,7 @@ void sButton8Click(Calculation& run)
                                 + util::genText(outerShell.number(col::Thickness)));
     row.set(col::Length, run.text(sEdit66));
     writeInsulatedMainRow(run, row, s, own,
-                          {Areas::PerPiece, k, run.number(set::sEdit43) * q, 9995, 99995, u"vozutepl.jpg"});
+                          {Areas::PerPiece, k, setting(run, prices::sEdit43) * q, 9995, 99995, u"vozutepl.jpg"});
     row.setGen(57, length / 1000);
 }
 

@@ -1,5 +1,7 @@
 #include "calc/insulated/insulated_parts.h"
 
+#include "calc/insulated/controls.h"
+
 #include "calc/common/call_protocol.h"
 #include "calc/common/limits.h"
 #include "calc/common/pricing_rules.h"
@@ -47,8 +49,8 @@ struct Brand {
     const char16_t* code;
 };
 constexpr Brand kBrands[] = {
-    {u"Батиз", set::sEdit41, set::sEdit46, u"11111111"},
-    {u"Knauf", set::sEdit70, set::sEdit71, u"11100111"},
+    {u"Батиз", prices::sEdit41, prices::sEdit46, u"11111111"},
+    {u"Knauf", prices::sEdit70, prices::sEdit71, u"11100111"},
 };
 
 // The ratio columns 24 and 25 (24 only where asked), from the texts written.
@@ -80,11 +82,11 @@ void writeInsulationRow(Calculation& run, Sums& s, const Brand& brand, const Row
     row.set(col::AreaOne, area);
     row.set(col::AreaTotal, areaTotal);
     row.set(col::AreaActual, source.text(col::AreaTotal));
-    const double price = static_cast<double>(util::roundHalfEven(row.number(col::AreaOne) * run.number(brand.price)));
+    const double price = static_cast<double>(util::roundHalfEven(row.number(col::AreaOne) * setting(run, brand.price)));
     row.setInt(col::UnitPrice, static_cast<double>(util::roundHalfEven(price * own.retail)));
     row.setInt(col::TotalPrice, static_cast<double>(util::roundHalfEven(row.number(col::UnitPrice) * util::toInt(own.quantity))));
     writeRowDiscount(row, own.discount);
-    row.setFixed(col::Cost, row.number(col::AreaTotal) * run.number(brand.cost), 8, 2);
+    row.setFixed(col::Cost, row.number(col::AreaTotal) * setting(run, brand.cost), 8, 2);
     writeRatios(row, true);
     row.set(col::MaterialClass, u"1111"_s);
     row.set(col::MaterialCode, QString::fromUtf16(brand.code));
@@ -92,6 +94,11 @@ void writeInsulationRow(Calculation& run, Sums& s, const Brand& brand, const Row
 }
 
 }  // namespace
+
+double setting(const Calculation& run, EditName name)
+{
+    return util::toFloat(name.in(run.form().settings).text());
+}
 
 Wall innerWall(int item)
 {
@@ -189,11 +196,11 @@ void writeFastenerRow(Calculation& run, Sums& s, int sets, const QString& materi
     row.set(col::Material, material);
     row.set(col::Quantity, QString::number(sets));
     row.set(col::Unit, u"шт."_s);
-    const double price = static_cast<double>(util::roundHalfEven(run.number(set::sEdit42)));
+    const double price = static_cast<double>(util::roundHalfEven(setting(run, prices::sEdit42)));
     row.setInt(col::UnitPrice, static_cast<double>(util::roundHalfEven(price * own.retail)));
     row.setInt(col::TotalPrice, static_cast<double>(util::roundHalfEven(row.number(col::UnitPrice) * sets)));
     writeRowDiscount(row, own.discount);
-    row.setFixed(col::Cost, sets * run.number(set::sEdit47), 8, 2);
+    row.setFixed(col::Cost, sets * setting(run, prices::sEdit47), 8, 2);
     writeRatios(row, false);
     row.set(col::MaterialClass, u"1112"_s);
     row.set(col::MaterialCode, u"22222222"_s);

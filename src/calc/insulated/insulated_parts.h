@@ -23,6 +23,9 @@ extern const std::array<const char16_t*, 20> kConnectionItems;
 inline constexpr int kStar = 0;
 inline constexpr int kNoConnection = 8;
 
+// A setting of the settings tabs as a number (`prices::sEdit43` ...).
+double setting(const Calculation& run, EditName name);
+
 enum class Wall { Galvanised, Stainless, Steel };
 // Inner items: 0 galvanised, 1 and 9 to 15 stainless, the others steel; outer: 0 or 1 "Нержавейка".
 Wall innerWall(int item);

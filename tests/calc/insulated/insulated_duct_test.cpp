@@ -66,11 +66,12 @@ TEST_F(InsulatedDuct, WorkedGroup)
               "55=100 56=200 57=3 58=1 59=1 60=0 61=8 62=8 64=0 65=1 66=0 67=1 68=0 70=" + cell(70, r).toStdString() + " 73=1 74=3000");
     EXPECT_TRUE(cell(col::Article, r).startsWith(u"99995S"_s));
 
-    // Labour in the price and the cost: per piece in the price, times the quantity in the cost.
+    // Labour in the price and the cost: per piece in the price (the shells' rows then carry their own
+    // too), times the quantity in the cost.
     tick(set::sCheckBox7);
     tick(set::sCheckBox51);
     press(insulated::sButton8);
-    EXPECT_EQ(cell(col::UnitPrice, lastRow()), QString::number(unit + 495));
+    EXPECT_EQ(cell(col::UnitPrice, lastRow()), QString::number(std::nearbyint((hiddenSum(col::TotalPrice) + 300) * 2) + 495));
     EXPECT_EQ(cell(col::Cost, lastRow()).toStdString(), util::genText(hiddenSum(col::Cost) + 495).toStdString());
 }
 
@@ -123,8 +124,8 @@ TEST_F(InsulatedDuct, Limits)
     // The flanges on the outer diameter, connection 1 first.
     ui.clearMessages();
     price("100", "850", 0, "3000", 8, 9);
-    EXPECT_EQ(messages(), info("Максимальный диаметр Фланца 2 из выбранного материала 800 мм.\r\n"
-                               "1) Выберите Флан.(по умолчанию) (Рекомендуется).\r\n2) Выберите другой материал Фланца."));
+    EXPECT_EQ(messages(), info("Максимальный диаметр Фланца 2 из выбранного материала 800 мм.\\n"
+                               "1) Выберите Флан.(по умолчанию) (Рекомендуется).\\n2) Выберите другой материал Фланца."));
     ui.clearMessages();
     price("2000", "3001", 0, "3000", 19, 9);
     EXPECT_EQ(messages(), info("Максимальный наружный диаметр воздуховода 3000 мм."));

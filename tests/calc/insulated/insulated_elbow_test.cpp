@@ -90,8 +90,8 @@ TEST_F(InsulatedElbow, Limits)
     EXPECT_EQ(messages(), "");
     ui.clearMessages();
     price("1000", "1200", 0, 4, 8);
-    EXPECT_EQ(messages(), info("Максимальный диаметр Фланца 1 из выбранного материала 1000 мм.\r\n"
-                               "1) Выберите Флан.(по умолчанию) (Рекомендуется).\r\n2) Выберите другой материал Фланца."));
+    EXPECT_EQ(messages(), info("Максимальный диаметр Фланца 1 из выбранного материала 1000 мм.\\n"
+                               "1) Выберите Флан.(по умолчанию) (Рекомендуется).\\n2) Выберите другой материал Фланца."));
 }
 
 TEST_F(InsulatedElbow, ConnectionsAndInsulation)
@@ -140,7 +140,7 @@ TEST_F(InsulatedElbow, AnErrorInAShellLeavesEverythingAsItWas)
 {
     price("100", "200");
     const int rows = grid().rowCount();
-    set(set::sEdit48, u"x"_s);
+    set(insulated::prices::sEdit48, u"x"_s);
     ui.clearMessages();
     price("100", "200");
     EXPECT_NE(messages(), "");

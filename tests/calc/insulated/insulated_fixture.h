@@ -12,9 +12,10 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        set({{set::sEdit41, "100"}, {set::sEdit70, "200"}, {set::sEdit46, "50"}, {set::sEdit71, "80"}, {set::sEdit42, "10"},
-             {set::sEdit47, "6"},   {set::sEdit43, "300"}, {set::sEdit117, "20"}, {set::sEdit188, "30"}, {set::sEdit67, "40"},
-             {set::sEdit98, "2"},   {set::sEdit50, "1"},   {set::sEdit48, "1"},   {set::sEdit106, "1"}});
+        namespace p = calc::insulated::prices;
+        set({{p::sEdit41, "100"},   {p::sEdit70, "200"},     {p::sEdit46, "50"},     {p::sEdit71, "80"},    {p::sEdit42, "10"},
+             {p::sEdit47, "6"},     {p::sEdit43, "300"},     {set::sEdit117, "20"},  {set::sEdit188, "30"}, {set::sEdit67, "40"},
+             {set::sEdit98, "2"},   {set::sEdit50, "1"},     {p::sEdit48, "1"},      {set::sEdit106, "1"}});
         gridPrice(set::TabStOzVoz.in(w()), "0,5", 1, "400");
         gridPrice(set::TabStOzVoz.in(w()), "0,5", 2, "50");
         w().coefficients.WasteRoundFitting = 1;

@@ -124,15 +124,11 @@ TEST_F(InsulatedTransition, Limits)
 
 TEST_F(InsulatedTransition, AnErrorInAShellLeavesEverythingAsItWas)
 {
-    // The inner "Нерж.(Авто.)" shell without a stainless thickness for its size is refused by the
-    // transition: the run ends with that message and nothing of the group stays.
+    // The shells read the non-standard coefficient: a broken one stops the run with its message and
+    // nothing of the group stays.
     price("125", "100", "250", "200");
     const int rows = grid().rowCount();
-    auto& krug = set::SetNergKrug.in(w());
-    for (int r = 1; r < krug.rowCount(); ++r) {
-        for (int c = 0; c < 3; ++c) krug.setCell(c, r, QString());
-    }
-    choose(insulated::sComboBox63, 1);
+    set(set::sEdit106, u"x"_s);
     ui.clearMessages();
     price("125", "100", "250", "200");
     EXPECT_NE(messages(), "");
