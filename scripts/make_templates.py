@@ -364,6 +364,79 @@ def order_blank(path):
     xlsx(path, 'Бланк', widths, rows, merges, {m + 1: 22, m + 3: 26, p + 2: 22, p + 4: 26}, landscape=True)
 
 
+def material_accounting(path):
+    # Columns A..AD: the line number, the description over B..O, then narrow figure columns.
+    widths = [4.5] + [3.2] * 14 + [9] + [7.5] * 14
+    last = 30
+    rows = {}
+    merges = []
+    rows[1] = {'A': ('Учет материалов', 1)}
+    merges.append('A1:AD1')
+    s = 3  # the marker row: the order date goes into AA, A and E are emptied
+    rows[s] = {'A': ('IdUchetBegin', 0), 'E': ('', 0), 'Y': ('Дата:', 5), 'AA': ('', 6)}
+    rows[s + 1] = {'A': ('', 6), 'C': ('', 0), 'D': ('', 6)}
+    caps = {'A': '№', 'B': 'Наименование, размеры, материал', 'P': 'Кол-во', 'Q': 'Площадь, м2',
+            'S': 'Себест. / ФОТ, руб.', 'U': 'Вес, кг', 'W': 'Ш20 оц.', 'X': 'Ш30 оц.', 'Y': 'У65 оц.',
+            'Z': 'У95 оц.', 'AA': 'У105 оц.', 'AB': 'Ш20 нерж.', 'AC': 'У65 нерж.', 'AD': ''}
+    rows[s + 2] = {col_letters(i): (caps.get(col_letters(i), ''), 2) for i in range(1, last + 1)}
+    merges += ['B%d:O%d' % (s + 2, s + 2), 'Q%d:R%d' % (s + 2, s + 2), 'S%d:T%d' % (s + 2, s + 2),
+               'U%d:V%d' % (s + 2, s + 2)]
+    rows[s + 3] = {'Q': ('общ. / факт.', 6), 'S': ('себест. / ФОТ', 6), 'U': ('чист. / факт.', 6),
+                   'W': ('Уг.32', 6), 'Y': ('Уг.40', 6), 'AA': ('Уг.35', 6), 'AC': ('Уг.25', 6)}
+    # The block of one line, four rows; the reports copy it for every further line.
+    b = s + 4
+    rows[b] = {col_letters(i): ('', 3 if i <= 15 else 4) for i in range(1, last + 1)}
+    merges.append('B%d:O%d' % (b, b))
+    rows[b + 1] = {'P': ('общ.', 6), 'Q': ('', 4), 'S': ('', 4), 'U': ('', 4), 'W': ('', 4), 'X': ('', 4),
+                   'Y': ('', 4), 'Z': ('', 4), 'AA': ('', 4), 'AB': ('', 4), 'AC': ('', 4)}
+    rows[b + 2] = {'W': ('Уг.32', 6), 'Y': ('Уг.40', 6), 'AA': ('Уг.35', 6), 'AC': ('Уг.25', 6)}
+    rows[b + 3] = {'P': ('факт.', 6), 'Q': ('', 4), 'S': ('', 4), 'U': ('', 4), 'W': ('', 4), 'Y': ('', 4),
+                   'AA': ('', 4), 'AC': ('', 4)}
+    rows[s + 9] = {'A': ('Материал', 2), 'T': ('Толщ.', 2), 'V': ('Sобщ, м2', 2), 'X': ('Sфакт, м2', 2),
+                   'Z': ('Вес чист., кг', 2), 'AC': ('Вес факт., кг', 2)}
+    for col in range(1, last + 1):
+        rows[s + 9].setdefault(col_letters(col), ('', 2))
+    merges += ['A%d:S%d' % (s + 9, s + 9), 'T%d:U%d' % (s + 9, s + 9), 'V%d:W%d' % (s + 9, s + 9),
+               'X%d:Y%d' % (s + 9, s + 9), 'Z%d:AB%d' % (s + 9, s + 9), 'AC%d:AD%d' % (s + 9, s + 9)]
+    rows[s + 10] = {col_letters(i): ('', 3 if i <= 19 else 4) for i in range(1, last + 1)}
+    rows[s + 12] = {'P': ('Себест.', 5), 'S': ('ФОТ', 5), 'V': ('Sобщ', 5), 'X': ('Sфакт', 5), 'Z': ('Вес чист.', 5),
+                    'AC': ('Вес факт.', 5)}
+    rows[s + 13] = {'A': ('Итого:', 5), 'P': ('', 5), 'S': ('', 5), 'V': ('', 5), 'X': ('', 5), 'Z': ('', 5),
+                    'AC': ('', 5)}
+    merges.append('A%d:O%d' % (s + 13, s + 13))
+    xlsx(path, 'Учет', widths, rows, merges, {1: 24, s + 2: 26, s + 9: 26}, landscape=True)
+
+
+def shift_report(path):
+    # Row 1 the titles, row 2 the first line, row 5 the total line.
+    widths = [3.5] * 15 + [7] * 10
+    caps = [('A', 'O', 'Материал'), ('P', 'Q', 'Толщ.'), ('R', 'S', 'Sобщ, м2'), ('T', 'U', 'Sфакт, м2'),
+            ('V', 'W', 'Вес чист., кг'), ('X', 'Y', 'Вес факт., кг')]
+    rows = {1: {}, 2: {}}
+    merges = []
+    for a, b, t in caps:
+        rows[1][a] = (t, 2)
+        merges.append('%s1:%s1' % (a, b))
+    for i in range(1, 26):
+        rows[1].setdefault(col_letters(i), ('', 2))
+        rows[2][col_letters(i)] = ('', 3 if i <= 15 else 4)
+    rows[4] = {'J': ('Со скидкой', 5), 'M': ('Себест.', 5), 'P': ('ФОТ', 5), 'R': ('Sобщ', 5), 'T': ('Sфакт', 5),
+               'V': ('Вес чист.', 5), 'X': ('Вес факт.', 5)}
+    rows[5] = {'A': ('Итого:', 5), 'J': ('', 5), 'M': ('', 5), 'P': ('', 5), 'R': ('', 5), 'T': ('', 5),
+               'V': ('', 5), 'X': ('', 5)}
+    xlsx(path, 'Смена', widths, rows, merges, {1: 26}, landscape=True)
+
+
+def detailed_report(path):
+    # One title row; the estimate's rows are listed from row 2 in columns A..O.
+    caps = ['Наименование', 'Размер 1', 'Размер 2', 'Материал', 'Толщ.', 'Кол.', 'Длина, мм', 'Sобщ, м2',
+            'Sфакт, м2', 'Вес чист., кг', 'Вес факт., кг', 'Шина оц. 20/30', 'Уг. оц. 65/95/105',
+            'Шина нерж. 20/30', 'Уг. нерж. 65/95']
+    widths = [30, 10, 10, 14, 6, 6, 9, 9, 9, 9, 9, 10, 12, 10, 10]
+    rows = {1: {col_letters(i + 1): (t, 2) for i, t in enumerate(caps)}}
+    xlsx(path, 'Учет', widths, rows, [], {1: 26}, landscape=True)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     offer(os.path.join(OUT, 'Schet.docx'), FIRM, 'В том числе НДС:', '', 'НАИМЕНОВАНИЕ ОРГАНИЗАЦИИ')
@@ -373,6 +446,9 @@ def main():
     appendix(os.path.join(OUT, 'GrafPrilFile.docx'))
     production_order(os.path.join(OUT, 'ZakazProizvod.xlsx'))
     order_blank(os.path.join(OUT, 'BlankKorsim.xlsx'))
+    material_accounting(os.path.join(OUT, 'ShablonZakaz.xlsx'))
+    shift_report(os.path.join(OUT, 'OtchetZaSmenu.xlsx'))
+    detailed_report(os.path.join(OUT, 'Uchet.xlsx'))
 
 
 if __name__ == '__main__':

@@ -57,6 +57,29 @@ CREATE TABLE EdinIzmId (
     IdEd INTEGER
 );
 
+-- The local order journal: orders registered with their order file under Data\zakaz, their state
+-- and company; a deleted order keeps its row with DelZakaz set.
+CREATE TABLE StateZakaz (
+    id INTEGER PRIMARY KEY,
+    StateZ VARCHAR(50)
+);
+CREATE TABLE stCompany (
+    id INTEGER PRIMARY KEY,
+    NameComp VARCHAR(255)
+);
+CREATE TABLE ZakazTabl (
+    id INTEGER PRIMARY KEY,
+    DatOpen DATE,
+    NomZak VARCHAR(50),
+    idState INTEGER,
+    idKomp INTEGER,
+    SummSk DOUBLE PRECISION DEFAULT 0,
+    PlohChist DOUBLE PRECISION DEFAULT 0,
+    FileNameZ VARCHAR(255),
+    DelZakaz BOOLEAN DEFAULT FALSE NOT NULL
+);
+INSERT INTO StateZakaz (id, StateZ) VALUES (1, 'Открыт'), (2, 'В работе'), (3, 'Выполнен');
+
 -- The first user, with full rights; the README gives the first password. Change it after the first login.
 INSERT INTO Quemlin (id, FamName, PasParol, Dostup, Primech, idVers) VALUES
     (1, 'Администратор', '$argon2id$v=19$m=65536,t=2,p=1$w9XbdxdkW6L1xEARO2wT0g$RHDTPxT+SjWFIc19n1Qhxw33QYbvS5KuPbt1lClCWFI', TRUE, 'Полный доступ (Может менять цены)', 'Marvek');

@@ -20,6 +20,20 @@ namespace {
 const QString kPictureFolder = u"Data\\Pict\\ImgOborud\\"_s;
 const QString kBlankPicture = u"blanck.jpg"_s;
 
+template <class T>
+T& existingOrNew(app::MainWindow& window, const QString& name, forms::TabSheet& page)
+{
+    return window.has(name) ? window.get<T>(name) : window.add<T>(name, &page);
+}
+
+// What "Открыть" hands to the desktop: documents and pictures, never a program or a script.
+bool isDocument(const QString& name)
+{
+    static const QStringList kinds = {u"pdf"_s, u"djvu"_s, u"doc"_s, u"docx"_s, u"rtf"_s, u"odt"_s, u"xls"_s, u"xlsx"_s,
+                                      u"ods"_s, u"txt"_s, u"jpg"_s, u"jpeg"_s, u"png"_s, u"gif"_s, u"bmp"_s, u"tif"_s, u"tiff"_s};
+    return kinds.contains(QFileInfo(name.trimmed()).suffix().toLower());
+}
+
 bool isFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -30,8 +44,8 @@ bool isFile(const QString& path)
 
 GoodsPage::GoodsPage(app::MainWindow& window, forms::TabSheet& page, const Services& services)
     : m_window(window), m_page(page), m_services(services),
-      m_categories(window.add<forms::DataGrid>(u"DBGridKat"_s, &page)),
-      m_items(window.add<forms::DataGrid>(u"DBGridTov"_s, &page))
+      m_categories(existingOrNew<forms::DataGrid>(window, u"DBGridKat"_s, page)),
+      m_items(existingOrNew<forms::DataGrid>(window, u"DBGridTov"_s, page))
 {
     for (forms::DataGrid* grid : {&m_categories, &m_items}) {
         grid->setReadOnly(true);
@@ -40,16 +54,18 @@ GoodsPage::GoodsPage(app::MainWindow& window, forms::TabSheet& page, const Servi
     m_categories.onScroll = [this] { ADOQueryKatAfterScroll(); };
     m_items.onScroll = [this] { ADOQueryTovAfterScroll(); };
 
-    detail::label(window, u"sLabel1308"_s, &page, u"Стоим. 1 /руб."_s);
-    window.add<forms::Edit>(u"sEdit534"_s, &page);
-    detail::label(window, u"sLabel1307"_s, &page, u"Количество, "_s);
-    window.add<forms::Edit>(u"sEdit533"_s, &page).setText(u"1"_s);
-    window.add<forms::Edit>(u"sEdit535"_s, &page).setCaption(u"Скидка, %"_s);
-    auto& picture = window.add<forms::Image>(u"Image108"_s, &page);
+    // The catalogue line's own inputs may stand already when the calculators were installed first.
+    existingOrNew<forms::Label>(window, u"sLabel1308"_s, page).setCaption(u"Стоим. 1 /руб."_s);
+    existingOrNew<forms::Edit>(window, u"sEdit534"_s, page);
+    existingOrNew<forms::Label>(window, u"sLabel1307"_s, page).setCaption(u"Количество, "_s);
+    auto& quantity = existingOrNew<forms::Edit>(window, u"sEdit533"_s, page);
+    if (quantity.text().isEmpty()) quantity.setText(u"1"_s);
+    existingOrNew<forms::Edit>(window, u"sEdit535"_s, page).setCaption(u"Скидка, %"_s);
+    auto& picture = existingOrNew<forms::Image>(window, u"Image108"_s, page);
     picture.setGeometry({-1, -1, 200, 200});
-    window.add<forms::Button>(u"sButton87"_s, &page).setCaption(u"Расчет"_s);
-    window.add<forms::Button>(u"sSpeedButton10"_s, &page).setCaption(u"Спецификация"_s);
-    detail::label(window, u"IdTovNizd"_s, &page, QString(), false);
+    existingOrNew<forms::Button>(window, u"sButton87"_s, page).setCaption(u"Расчет"_s);
+    existingOrNew<forms::Button>(window, u"sSpeedButton10"_s, page).setCaption(u"Спецификация"_s);
+    existingOrNew<forms::Label>(window, u"IdTovNizd"_s, page).setVisible(false);
     detail::label(window, u"IdTovNizdEdit"_s, &page, QString(), false);
 }
 
@@ -179,6 +195,7 @@ void GoodsInfoForm::sSpeedButton1Click()
     if (path.isEmpty()) {
         return ui.information(u"Файл «%1» находится вне папки Data\\PDF и не будет открыт."_s.arg(name));
     }
+    if (!isDocument(name)) return ui.information(u"Файл «%1» не является документом и не будет открыт."_s.arg(name));
     OpenResult result = QFileInfo::exists(path) ? OpenResult::Failed : OpenResult::NotFound;
     if (result != OpenResult::NotFound && m_services.openDocument) result = m_services.openDocument(path);
     if (result == OpenResult::NotFound) ui.information(u"Для этой позиции PDF файл не найден."_s);

@@ -17,6 +17,8 @@
 #include "calc/transitions/transitions.h"
 #include "calc/roundcrosses/roundcrosses.h"
 #include "calc/crosses/crosses.h"
+#include "calc/consumables/consumables.h"
+#include "calc/silencers/silencers.h"
 
 #include <utility>
 
@@ -42,6 +44,8 @@ std::unique_ptr<Calculators> installCalculators(Workbench workbench)
     transitions::installTransitions(*calculators);
     roundcrosses::installRoundCrosses(*calculators);
     crosses::installCrosses(*calculators);
+    consumables::installConsumables(*calculators);
+    silencers::installSilencers(*calculators);
     insulated::installInsulated(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);

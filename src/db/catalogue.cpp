@@ -3,6 +3,9 @@
 #include "util/error.h"
 #include "util/numbers.h"
 
+#include <QSqlQuery>
+#include <QVariant>
+
 namespace db {
 
 namespace {
@@ -44,6 +47,40 @@ void FindMaterialByArticle(Databases& dbs, forms::DataGrid& grid)
 {
     openGrid(dbs, Base::TovarBase, grid, QStringLiteral("SELECT AllSpisMatJob.* FROM AllSpisMatJob WHERE AllSpisMatJob.ArtikMat = ?"),
              {QStringLiteral("TempArtik2")});
+}
+
+std::optional<CatalogueItem> FindCatalogueItem(Databases& dbs, int id)
+{
+    QSqlQuery q = dbs.exec(Base::TovarBase,
+                           QStringLiteral("SELECT AllSpisMatJob.idSpis, AllSpisMatJob.NaimSpis, EdinIzmId.IdEd, EdinIzmId.NaimEd,"
+                                          " AllSpisMatJob.StoimZaEdin, AllSpisMatJob.SebestZaEdin, AllSpisMatJob.DopIdInt,"
+                                          " AllSpisMatJob.ImgTov, AllSpisMatJob.PDFname, AllSpisMatJob.PlObshNizd, AllSpisMatJob.KodMat,"
+                                          " AllSpisMatJob.VesObh, AllSpisMatJob.ObEmDet, AllSpisMatJob.ArtikMat, SpisKateg.idKat,"
+                                          " SpisKateg.DopIdKat"
+                                          " FROM SpisKateg INNER JOIN (EdinIzmId INNER JOIN AllSpisMatJob"
+                                          " ON EdinIzmId.id = AllSpisMatJob.idEdIz) ON SpisKateg.idKat = AllSpisMatJob.idK"
+                                          " WHERE AllSpisMatJob.idSpis = ?"),
+                           {id});
+    if (!dbs.next(Base::TovarBase, q)) return std::nullopt;
+    CatalogueItem item;
+    item.id = q.value(0).toInt();
+    item.name = q.value(1).toString();
+    item.unitCode = q.value(2).toInt();
+    item.unitName = q.value(3).toString();
+    item.unitPrice = q.value(4).toDouble();
+    item.unitCost = q.value(5).toDouble();
+    item.labour = q.value(6).toInt();
+    item.picture = q.value(7).toString();
+    item.document = q.value(8).toString();
+    item.area = q.value(9).toDouble();
+    item.materialCode = q.value(10).isNull() ? QString() : q.value(10).toString();
+    item.weight = q.value(11).toDouble();
+    item.volume = q.value(12).toDouble();
+    item.article = q.value(13).toString();
+    item.category = q.value(14).toInt();
+    item.group = q.value(15).toInt();
+    q.finish();
+    return item;
 }
 
 }  // namespace db

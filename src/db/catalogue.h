@@ -3,6 +3,7 @@
 #include "db/databases.h"
 
 #include <QString>
+#include <optional>
 
 namespace forms {
 class DataGrid;
@@ -21,5 +22,27 @@ void LoadMaterialsOfCategory(Databases& dbs, forms::DataGrid& grid, const QStrin
 void LoadUnitsOfMeasure(Databases& dbs, forms::DataGrid& grid);
 // The items carrying the temporary article "TempArtik2" (an item just appended by the editor).
 void FindMaterialByArticle(Databases& dbs, forms::DataGrid& grid);
+
+// One item of the catalogue with its unit and category, as an estimate line takes it.
+struct CatalogueItem {
+    int id = 0;
+    QString name;          // NaimSpis
+    int unitCode = 0;      // EdinIzmId.IdEd (5503 pieces)
+    QString unitName;      // NaimEd
+    double unitPrice = 0;  // StoimZaEdin
+    double unitCost = 0;   // SebestZaEdin
+    int labour = 0;        // DopIdInt, roubles per unit
+    QString picture;       // ImgTov
+    QString document;      // PDFname
+    double area = 0;       // PlObshNizd, m2 of one unit
+    QString materialCode;  // KodMat
+    double weight = 0;     // VesObh
+    double volume = 0;     // ObEmDet
+    QString article;       // ArtikMat
+    int category = 0;      // idKat
+    int group = 0;         // DopIdKat
+};
+// The item of that id; nothing when there is none (or its unit or category row is missing).
+std::optional<CatalogueItem> FindCatalogueItem(Databases& dbs, int id);
 
 }  // namespace db

@@ -215,6 +215,33 @@ void Databases::requireOpen(Base base) const
     if (!isOpen(base)) fail(base, QStringLiteral("база данных не открыта (%1)").arg(openError(base)));
 }
 
+void Databases::begin(Base base)
+{
+    requireOpen(base);
+    QSqlDatabase db = QSqlDatabase::database(conn(base).name, false);
+    if (!db.transaction()) fail(base, errorText(db.lastError()));
+}
+
+void Databases::commit(Base base)
+{
+    requireOpen(base);
+    QSqlDatabase db = QSqlDatabase::database(conn(base).name, false);
+    if (!db.commit()) {
+        const QString why = errorText(db.lastError());
+        db.rollback();
+        fail(base, why);
+    }
+    ++conn(base).writes;
+}
+
+void Databases::rollback(Base base) noexcept
+{
+    if (!conn(base).open) return;
+    QSqlDatabase db = QSqlDatabase::database(conn(base).name, false);
+    db.rollback();
+    ++conn(base).writes;
+}
+
 QSqlQuery Databases::exec(Base base, const QString& sql, const QVariantList& values)
 {
     requireOpen(base);

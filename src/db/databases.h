@@ -66,6 +66,12 @@ public:
     // The price coefficients, labour costs and product bans of KofBase as the calculators read them.
     PriceBook& priceBook();
 
+    // A transaction on the base: what runs between begin and commit lands whole or not at all. Each
+    // throws util::Error naming the base when the database refuses; rollback never throws.
+    void begin(Base base);
+    void commit(Base base);
+    void rollback(Base base) noexcept;
+
     // How many statements this object has run, for the benchmarks that count a command's statements.
     std::uint64_t statementsRun() const { return m_statementsRun; }
 
@@ -91,6 +97,28 @@ private:
     std::array<Connection, 3> m_connections;
     std::uint64_t m_statementsRun = 0;
     std::unique_ptr<PriceBook> m_priceBook;
+};
+
+// Begins a transaction on the base and rolls it back when it goes uncommitted (an error on the way).
+class Transaction {
+public:
+    Transaction(Databases& dbs, Base base) : m_dbs(dbs), m_base(base) { dbs.begin(base); }
+    ~Transaction()
+    {
+        if (!m_done) m_dbs.rollback(m_base);
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit()
+    {
+        m_done = true;
+        m_dbs.commit(m_base);
+    }
+
+private:
+    Databases& m_dbs;
+    Base m_base;
+    bool m_done = false;
 };
 
 // Opens a data grid on the result of one statement (values bound in order), as the program's

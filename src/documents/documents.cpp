@@ -6,6 +6,7 @@
 #include "documents/counter_file.h"
 #include "documents/flange_list.h"
 #include "documents/graphic_appendix.h"
+#include "documents/material_reports.h"
 #include "documents/order_blank_dialog.h"
 #include "documents/organisation_dialog.h"
 #include "estimate/estimate_grid.h"
@@ -99,6 +100,7 @@ Documents::Documents(app::MainWindow& w)
         {u"N30", [this] { N30Click(); }},
     };
     for (const Item& item : items) w.menuCommand(QString::fromUtf16(item.name), item.run);
+    m_reports = std::make_unique<MaterialReports>(w, *this);
     // The main menu's items click their pop-up twins.
     for (auto [mainItem, popupItem] : {std::pair{u"N60", u"N59"}, {u"N70", u"N73"}, {u"N58", u"N57"},
                                       {u"N71", u"N72"}, {u"N74", u"N75"}, {u"N31", u"N30"}}) {
@@ -108,6 +110,7 @@ Documents::Documents(app::MainWindow& w)
 }
 
 Documents::~Documents() = default;
+
 
 QString Documents::dataPath(const QString& relative) const
 {
@@ -252,15 +255,17 @@ QString rowRef(const char* column, int row)
 
 }  // namespace
 
-void Documents::saveWorkbook(office::Workbook& book, const QString& path)
+bool Documents::saveWorkbook(office::Workbook& book, const QString& path)
 {
     try {
         book.saveAs(path);
-        openForUser(path);
-    } catch (const office::Error&) {
-        // The workbook is lost with the command; the user is told and the command goes on.
-        m_w.ui().error(u"Ошибка! Файл Excel не сохранен!"_s);
+    } catch (const office::Error& e) {
+        // The workbook is lost with the command; the user is told why and the command goes on.
+        m_w.ui().error(u"Ошибка! Файл Excel не сохранен!\n"_s + e.text());
+        return false;
     }
+    openForUser(path);
+    return true;
 }
 
 void Documents::N75Click()

@@ -22,6 +22,7 @@ class Workbook;
 namespace documents {
 
 class OrganisationDialog;
+class MaterialReports;
 
 // The four Word documents differ only in these.
 struct WordDocumentKind {
@@ -53,15 +54,22 @@ public:
 
     OrganisationDialog& dialog() const { return *m_dialog; }
     ProgressPanel& progress() { return m_progress; }
+    MaterialReports& materialReports() const { return *m_reports; }
     // The files the commands have written (documents, workbooks, appendices), in order.
     const QStringList& lastFiles() const { return m_lastFiles; }
 
-private:
+    // What the reports share with the documents.
+    forms::StringGrid& copyTab() const { return m_copyTab; }
+    forms::StringGrid& shinaGrid() const { return m_shinaGrid; }
+    forms::StringGrid& tempGridSort() const { return m_tempGridSort; }
     void leaveEditMode();
     void openForUser(const QString& path);
+    // Saves and opens the workbook; a failed save is told to the user. Returns whether it was saved.
+    bool saveWorkbook(office::Workbook& book, const QString& path);
+
+private:
     // A document dated with a text that is no date is not made: the user is told.
     bool refuseDate() const;
-    void saveWorkbook(office::Workbook& book, const QString& path);
     QString dataPath(const QString& relative) const;
 
     app::MainWindow& m_w;
@@ -71,6 +79,7 @@ private:
     forms::StringGrid& m_tempGridSort;
     ProgressPanel m_progress;
     QStringList m_lastFiles;
+    std::unique_ptr<MaterialReports> m_reports;
 };
 
 // Everything at once, before the views are made; keep the result as long as the main window.

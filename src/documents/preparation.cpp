@@ -153,7 +153,9 @@ void absorb(forms::StringGrid& g, int i, int j)
         const QString mine = g.cell(s.column, i);
         const bool add = s.when == Always || (s.when == IfFilled && !mine.isEmpty()) || (s.when == LengthClass && lengthClass);
         if (!add) continue;
-        const double sum = util::toFloat(mine) + util::toFloat(g.cell(s.column, j));
+        // An empty cell holds nothing to add.
+        const auto value = [](const QString& text) { return text.isEmpty() ? 0.0 : util::toFloat(text); };
+        const double sum = value(mine) + value(g.cell(s.column, j));
         g.setCell(s.column, i, util::genText(sum));
     }
     g.clearRow(j);

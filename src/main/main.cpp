@@ -5,6 +5,7 @@
 #include "app/main_menus.h"
 #include "admin/administration.h"
 #include "app/main_window.h"
+#include "orders/orders.h"
 #include "app/splash_window.h"
 #include "gui/form_window.h"
 #include "gui/main_window_view.h"
@@ -140,6 +141,8 @@ int main(int argc, char** argv)
     const auto calculators = app::installCalculators(window);
     // The estimate's documents and their organisation dialog.
     const auto documents = documents::installDocuments(window);
+    // Sending the estimate into the orders database and the unprocessed orders.
+    orders::installOrders(window, *calculators);
 
     gui::FormWindow mainView(window, ui);
     gui::shapeMainWindow(mainView);

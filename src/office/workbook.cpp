@@ -3,8 +3,11 @@
 #include "office/xml_part.h"
 #include "util/numbers.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <pugixml.hpp>
 #include <sstream>
@@ -87,7 +90,12 @@ QString Workbook::columnLetters(int number)
     return s;
 }
 
-Workbook::Workbook() : m_sheet(std::make_unique<pugi::xml_document>()), m_styles(std::make_unique<pugi::xml_document>()) {}
+Workbook::Workbook()
+    : m_sheet(std::make_unique<pugi::xml_document>()),
+      m_styles(std::make_unique<pugi::xml_document>()),
+      m_book(std::make_unique<pugi::xml_document>())
+{
+}
 Workbook::Workbook(Workbook&&) noexcept = default;
 Workbook& Workbook::operator=(Workbook&&) noexcept = default;
 Workbook::~Workbook() = default;
@@ -99,7 +107,8 @@ Workbook Workbook::open(const QString& path)
     w.m_package = Package::open(path);
     const std::string book = relationshipTarget(w.m_package, "", kDocumentRel);
     if (book.empty()) throw Error(u"Файл не является книгой Excel: "_s + path);
-    pugi::xml_document bookDoc;
+    w.m_bookPart = book;
+    pugi::xml_document& bookDoc = *w.m_book;
     loadPart(bookDoc, w.m_package, book);
     const auto first = bookDoc.child("workbook").child("sheets").child("sheet");
     const std::string rid = first.attribute("r:id").value();
@@ -290,6 +299,7 @@ void Workbook::insertRows(int at, int count)
     }
     m_sheet->child("worksheet").remove_child("dimension");
     indexRows();
+    moveFormulaRows(at, count);
 
     if (auto mr = model.child("row")) {
         for (int i = 0; i < count; ++i) {
@@ -321,7 +331,12 @@ CellFormat Workbook::decode(int xfIndex) const
     if (font < fonts.size()) {
         auto b = fonts[font].child("b");
         f.bold = b && std::string(b.attribute("val").value()) != "0";
+        auto i = fonts[font].child("i");
+        f.italic = i && std::string(i.attribute("val").value()) != "0";
+        f.fontName = QString::fromUtf8(fonts[font].child("name").attribute("val").value());
+        f.fontSize = fonts[font].child("sz").attribute("val").as_double();
     }
+    f.numberFormat = xf.attribute("numFmtId").as_int();
     f.filled = xf.attribute("fillId").as_int() != 0;
     const size_t border = xf.attribute("borderId").as_uint();
     if (border < borders.size()) {
@@ -346,9 +361,11 @@ CellFormat Workbook::decode(int xfIndex) const
 // base format (number format, font face and size).
 int Workbook::styleIndex(const CellFormat& f, int baseXf)
 {
-    const long long key = (static_cast<long long>(baseXf) << 16) | (f.bold << 0) | (f.filled << 1) | (f.wrap << 2) |
-                          (f.verticalCenter << 3) | (static_cast<int>(f.horizontal) << 4) | (f.left << 6) |
-                          (f.right << 7) | (f.top << 8) | (f.bottom << 9);
+    std::ostringstream k;
+    k << baseXf << '|' << f.bold << f.filled << f.wrap << f.verticalCenter << static_cast<int>(f.horizontal) << f.left
+      << f.right << f.top << f.bottom << f.italic << '|' << f.fontName.toStdString() << '|' << f.fontSize << '|'
+      << f.numberFormat;
+    const std::string key = k.str();
     if (auto it = m_styleCache.find(key); it != m_styleCache.end()) return it->second;
     const int index = addStyle(f, baseXf);
     m_styleCache.emplace(key, index);
@@ -382,7 +399,19 @@ int Workbook::addStyle(const CellFormat& f, int baseXf)
     if (fontIndex >= fontList.size()) fontIndex = 0;
     auto font = tmp.append_copy(fontList[fontIndex]);
     font.remove_child("b");
+    font.remove_child("i");
+    if (f.italic) font.prepend_child("i");
     if (f.bold) font.prepend_child("b");
+    if (f.fontSize > 0) {
+        auto sz = child(font, "sz");
+        sz.remove_attribute("val");
+        sz.append_attribute("val") = f.fontSize;
+    }
+    if (!f.fontName.isEmpty()) {
+        auto name = child(font, "name");
+        name.remove_attribute("val");
+        name.append_attribute("val") = f.fontName.toUtf8().constData();
+    }
     const int fontId = findOrAdd(fonts, font);
 
     auto border = tmp.append_child("border");
@@ -397,11 +426,12 @@ int Workbook::addStyle(const CellFormat& f, int baseXf)
     const int borderId = findOrAdd(borders, border);
 
     auto xf = tmp.append_child("xf");
-    xf.append_attribute("numFmtId") = base.attribute("numFmtId").as_int();
+    xf.append_attribute("numFmtId") = f.numberFormat;
     xf.append_attribute("fontId") = fontId;
     xf.append_attribute("fillId") = f.filled ? base.attribute("fillId").as_int() : 0;
     xf.append_attribute("borderId") = borderId;
     xf.append_attribute("xfId") = 0;
+    if (f.numberFormat != 0) xf.append_attribute("applyNumberFormat") = 1;
     xf.append_attribute("applyFont") = 1;
     xf.append_attribute("applyBorder") = 1;
     xf.append_attribute("applyAlignment") = 1;
@@ -446,12 +476,325 @@ void Workbook::saveAs(const QString& path)
         mc.remove_attribute("count");
         mc.prepend_attribute("count") = static_cast<int>(std::distance(mc.children("mergeCell").begin(), mc.children("mergeCell").end()));
     }
+    refreshSums();
     storePart(*m_sheet, m_package, m_sheetPart);
     storePart(*m_styles, m_package, m_stylesPart);
+    storePart(*m_book, m_package, m_bookPart);
     QByteArray types = m_package.part("[Content_Types].xml");
     types.replace("spreadsheetml.template.main+xml", "spreadsheetml.sheet.main+xml");
     m_package.setPart("[Content_Types].xml", types);
     m_package.save(path);
+}
+
+std::optional<double> Workbook::typedNumber(const QString& typed)
+{
+    static const QRegularExpression re(u"^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?$"_s);
+    const QString t = typed.trimmed();
+    if (!re.match(t).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const double v = QString(t).replace(u',', u'.').toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+void Workbook::setValue(int row, const QString& column, const QString& typed)
+{
+    if (const auto number = typedNumber(typed)) setNumber(row, column, *number);
+    else setText(row, column, typed);
+}
+
+void Workbook::setDateTime(int row, const QString& column, const QDateTime& when)
+{
+    // Spreadsheets count days from 30 December 1899, the time of day as the fraction.
+    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+    const double days = static_cast<double>(QDateTime(when.date(), when.time()).toMSecsSinceEpoch() -
+                                            epoch.toMSecsSinceEpoch()) / 86400000.0;
+    setNumber(row, column, days);
+    const QString ref = column + QString::number(row);
+    changeFormat(ref, ref, [](CellFormat& f) { f.numberFormat = 22; });
+}
+
+void Workbook::setFormula(int row, const QString& column, const QString& formula)
+{
+    auto c = cellNode(row, columnNumber(column), true);
+    clearValue(c);
+    QString f = formula.trimmed();
+    if (f.startsWith(u'=')) f.remove(0, 1);
+    c.append_child("f").text().set(f.toUtf8().constData());
+    c.append_child("v").text().set("0");
+}
+
+QString Workbook::formula(int row, const QString& column) const
+{
+    auto c = cellNode(row, columnNumber(column), false);
+    return c ? QString::fromUtf8(c.child("f").text().get()) : QString();
+}
+
+namespace {
+
+// Cell references of a formula ("H3", "$K$12"); names of functions and sheets are left alone.
+const QRegularExpression& referencePattern()
+{
+    static const QRegularExpression re(u"(?<![A-Za-z0-9_.])(\\$?[A-Z]{1,3})(\\$?)([0-9]+)(?![0-9A-Za-z_(])"_s);
+    return re;
+}
+
+// The formula with every row reference for which `move` gives another row rewritten.
+QString moveRows(const QString& formula, const std::function<int(int row, bool absolute)>& move)
+{
+    QString out;
+    qsizetype last = 0;
+    auto it = referencePattern().globalMatch(formula);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += formula.mid(last, m.capturedStart() - last);
+        const int row = m.captured(3).toInt();
+        out += m.captured(1) + m.captured(2) + QString::number(move(row, !m.captured(2).isEmpty()));
+        last = m.capturedEnd();
+    }
+    return out + formula.mid(last);
+}
+
+}  // namespace
+
+void Workbook::moveFormulaRows(int from, int by)
+{
+    for (auto r : m_sheet->child("worksheet").child("sheetData").children("row")) {
+        for (auto c : r.children("c")) {
+            auto f = c.child("f");
+            if (!f) continue;
+            const QString moved = moveRows(QString::fromUtf8(f.text().get()), [&](int row, bool) {
+                return row >= from ? row + by : row;
+            });
+            f.text().set(moved.toUtf8().constData());
+        }
+    }
+}
+
+void Workbook::refreshSums()
+{
+    static const QRegularExpression sum(u"^SUM\\((\\$?[A-Z]{1,3}\\$?[0-9]+):(\\$?[A-Z]{1,3}\\$?[0-9]+)\\)$"_s);
+    for (auto r : m_sheet->child("worksheet").child("sheetData").children("row")) {
+        for (auto c : r.children("c")) {
+            auto f = c.child("f");
+            if (!f) continue;
+            const auto m = sum.match(QString::fromUtf8(f.text().get()).remove(u' '));
+            if (!m.hasMatch()) continue;
+            const CellRef a = parseRef(QString(m.captured(1)).remove(u'$')), b = parseRef(QString(m.captured(2)).remove(u'$'));
+            double total = 0;
+            for (int row = std::min(a.row, b.row); row <= std::max(a.row, b.row); ++row) {
+                for (int col = std::min(a.column, b.column); col <= std::max(a.column, b.column); ++col) {
+                    auto cell = cellNode(row, col, false);
+                    if (!cell || cell == c || cell.attribute("t")) continue;
+                    total += cell.child("v").text().as_double();
+                }
+            }
+            c.remove_attribute("t");
+            child(c, "v").text().set(QString::number(total, 'g', 15).toUtf8().constData());
+        }
+    }
+}
+
+void Workbook::copyBlock(int first, int last, const QString& firstColumn, const QString& lastColumn, int to)
+{
+    const int c1 = columnNumber(firstColumn), c2 = columnNumber(lastColumn), shift = to - first;
+    if (first > last || c1 > c2 || to < 1) throw Error(u"Неверный диапазон строк для копирования"_s);
+    struct Source {
+        pugi::xml_document cells;
+        QString height;
+        bool custom = false;
+    };
+    // Read the whole block before writing, so that a block copied onto itself stays whole.
+    std::vector<std::unique_ptr<Source>> rows;
+    for (int r = first; r <= last; ++r) {
+        auto src = std::make_unique<Source>();
+        if (auto node = rowNode(r, false)) {
+            for (auto c : node.children("c")) {
+                const int col = columnOf(c);
+                if (col >= c1 && col <= c2) src->cells.append_copy(c);
+            }
+            src->height = QString::fromUtf8(node.attribute("ht").value());
+            src->custom = node.attribute("customHeight").as_bool();
+        }
+        rows.push_back(std::move(src));
+    }
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const int target = first + i + shift;
+        auto node = rowNode(target, true);
+        for (auto c = node.first_child(); c;) {
+            auto next = c.next_sibling();
+            const int col = columnOf(c);
+            if (std::string(c.name()) == "c" && col >= c1 && col <= c2) node.remove_child(c);
+            c = next;
+        }
+        for (auto c : rows[static_cast<size_t>(i)]->cells.children("c")) {
+            const int col = columnOf(c);
+            pugi::xml_node before;
+            for (auto existing : node.children("c")) {
+                if (columnOf(existing) > col) {
+                    before = existing;
+                    break;
+                }
+            }
+            auto copy = before ? node.insert_copy_before(c, before) : node.append_copy(c);
+            copy.attribute("r") = refText(target, col).toUtf8().constData();
+            if (auto f = copy.child("f")) {
+                const QString moved = moveRows(QString::fromUtf8(f.text().get()),
+                                               [&](int row, bool absolute) { return absolute ? row : row + shift; });
+                f.text().set(moved.toUtf8().constData());
+            }
+        }
+        node.remove_attribute("ht");
+        node.remove_attribute("customHeight");
+        if (!rows[static_cast<size_t>(i)]->height.isEmpty()) {
+            node.append_attribute("ht") = rows[static_cast<size_t>(i)]->height.toUtf8().constData();
+            if (rows[static_cast<size_t>(i)]->custom) node.append_attribute("customHeight") = 1;
+        }
+    }
+    for (const QString& m : merges()) {
+        const QStringList ends = m.split(u':');
+        const CellRef a = parseRef(ends.value(0)), b = parseRef(ends.value(1));
+        if (a.row >= first && b.row <= last && a.column >= c1 && b.column <= c2)
+            merge(refText(a.row + shift, a.column) + u':' + refText(b.row + shift, b.column));
+    }
+    m_sheet->child("worksheet").remove_child("dimension");
+}
+
+QString Workbook::sheetName() const
+{
+    return QString::fromUtf8(m_book->child("workbook").child("sheets").child("sheet").attribute("name").value());
+}
+
+void Workbook::setPrintTitleRows(int first, int last)
+{
+    auto wb = m_book->child("workbook");
+    auto names = wb.child("definedNames");
+    if (!names) names = wb.insert_child_after("definedNames", wb.child("sheets"));
+    for (auto n : names.children("definedName")) {
+        if (std::string(n.attribute("name").value()) == "_xlnm.Print_Titles" && n.attribute("localSheetId").as_int() == 0) {
+            names.remove_child(n);
+            break;
+        }
+    }
+    auto n = names.append_child("definedName");
+    n.append_attribute("name") = "_xlnm.Print_Titles";
+    n.append_attribute("localSheetId") = 0;
+    QString sheet = sheetName();
+    sheet.replace(u'\'', u"''"_s);
+    n.text().set((u'\'' + sheet + u"'!$"_s + QString::number(first) + u":$"_s + QString::number(last)).toUtf8().constData());
+}
+
+QString Workbook::printTitleRows() const
+{
+    for (auto n : m_book->child("workbook").child("definedNames").children("definedName")) {
+        if (std::string(n.attribute("name").value()) == "_xlnm.Print_Titles" && n.attribute("localSheetId").as_int() == 0) {
+            const QString t = QString::fromUtf8(n.text().get());
+            return t.mid(t.lastIndexOf(u'!') + 1);
+        }
+    }
+    return {};
+}
+
+void Workbook::setLeftHeader(const QString& text)
+{
+    auto ws = m_sheet->child("worksheet");
+    auto hf = ws.child("headerFooter");
+    if (!hf) {
+        // The header follows the page settings; our templates end with them.
+        pugi::xml_node after;
+        for (const char* name : {"pageSetup", "pageMargins", "printOptions", "mergeCells", "sheetData"}) {
+            if ((after = ws.child(name))) break;
+        }
+        hf = ws.insert_child_after("headerFooter", after);
+    }
+    hf.remove_child("oddHeader");
+    hf.prepend_child("oddHeader").text().set((u"&L"_s + xmlText(text)).toUtf8().constData());
+}
+
+QString Workbook::leftHeader() const
+{
+    const QString h = QString::fromUtf8(m_sheet->child("worksheet").child("headerFooter").child("oddHeader").text().get());
+    if (!h.startsWith(u"&L"_s)) return {};
+    QString left = h.mid(2);
+    // The centre and right parts follow their own codes.
+    static const QRegularExpression part(u"&[CR]"_s);
+    const auto m = part.match(left);
+    return m.hasMatch() ? left.left(m.capturedStart()) : left;
+}
+
+void Workbook::autofitColumn(const QString& column)
+{
+    const int col = columnNumber(column);
+    // Cells merged across columns do not set a column's width.
+    std::vector<std::pair<CellRef, CellRef>> spans;
+    for (const QString& m : merges()) {
+        const QStringList ends = m.split(u':');
+        const CellRef a = parseRef(ends.value(0)), b = parseRef(ends.value(1));
+        if (a.column != b.column && a.column <= col && b.column >= col) spans.emplace_back(a, b);
+    }
+    double widest = 0;
+    for (const auto& [number, row] : m_rows) {
+        bool merged = false;
+        for (const auto& [a, b] : spans) merged = merged || (number >= a.row && number <= b.row);
+        if (merged) continue;
+        auto c = cellNode(number, col, false);
+        if (!c) continue;
+        QString shown = text(number, column);
+        if (c.child("f") || (!c.attribute("t") && c.child("v"))) shown = util::genText(c.child("v").text().as_double());
+        if (shown.isEmpty()) continue;
+        const CellFormat f = decode(c.attribute("s").as_int());
+        const double scale = f.fontSize > 0 ? f.fontSize / 10.0 : 1.0;
+        double chars = 0;
+        for (const QString& line : shown.split(u'\n')) chars = std::max(chars, static_cast<double>(line.size()));
+        widest = std::max(widest, chars * scale * (f.bold ? 1.1 : 1.0));
+    }
+    if (widest == 0) return;
+    const double width = std::min(255.0, widest * 1.05 + 1.5);
+
+    auto ws = m_sheet->child("worksheet");
+    auto cols = ws.child("cols");
+    if (!cols) cols = ws.insert_child_before("cols", ws.child("sheetData"));
+    // Split a range that covers the column, so that the column gets an entry of its own.
+    for (auto c : cols.children("col")) {
+        const int min = c.attribute("min").as_int(), max = c.attribute("max").as_int();
+        if (col < min || col > max) continue;
+        if (min < col) {
+            auto left = cols.insert_copy_before(c, c);
+            left.attribute("max") = col - 1;
+        }
+        if (max > col) {
+            auto right = cols.insert_copy_after(c, c);
+            right.attribute("min") = col + 1;
+        }
+        c.attribute("min") = col;
+        c.attribute("max") = col;
+        c.remove_attribute("width");
+        c.remove_attribute("customWidth");
+        c.append_attribute("width") = width;
+        c.append_attribute("customWidth") = 1;
+        return;
+    }
+    pugi::xml_node before;
+    for (auto c : cols.children("col")) {
+        if (c.attribute("min").as_int() > col) {
+            before = c;
+            break;
+        }
+    }
+    auto c = before ? cols.insert_child_before("col", before) : cols.append_child("col");
+    c.append_attribute("min") = col;
+    c.append_attribute("max") = col;
+    c.append_attribute("width") = width;
+    c.append_attribute("customWidth") = 1;
+}
+
+double Workbook::columnWidth(const QString& column) const
+{
+    const int col = columnNumber(column);
+    for (auto c : m_sheet->child("worksheet").child("cols").children("col")) {
+        if (col >= c.attribute("min").as_int() && col <= c.attribute("max").as_int()) return c.attribute("width").as_double();
+    }
+    return 0;
 }
 
 }  // namespace office

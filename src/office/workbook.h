@@ -8,6 +8,9 @@
 #include <map>
 #include <pugixml.hpp>
 #include <memory>
+#include <optional>
+
+class QDateTime;
 
 namespace office {
 
@@ -21,6 +24,10 @@ struct CellFormat {
     Horizontal horizontal = Horizontal::General;
     // Thin black lines on these edges of the cell.
     bool left = false, right = false, top = false, bottom = false;
+    bool italic = false;
+    QString fontName;       // the face, "Arial"
+    double fontSize = 0;    // points; 0 when the font keeps the workbook's default size
+    int numberFormat = 0;   // a built-in number format (0 general, 22 date and time)
 };
 
 // A workbook (.xlsx) made from a template, of which the first worksheet is filled: cell values,
@@ -36,6 +43,16 @@ public:
 
     void setNumber(int row, const QString& column, double value);
     void setText(int row, const QString& column, const QString& text);
+    // Typed input, as a user types into a cell: a text that reads as a number (a decimal point or
+    // comma, a sign, an exponent) becomes that number; anything else, dates included, stays text.
+    void setValue(int row, const QString& column, const QString& typed);
+    static std::optional<double> typedNumber(const QString& typed);
+    // A date and time, shown "dd.mm.yyyy hh:mm".
+    void setDateTime(int row, const QString& column, const QDateTime& when);
+    // A formula without its "=" ("SUM(H3:H12)"). The sums of ranges it holds are worked out when the
+    // workbook is saved and stored with it, so a reader shows them without recalculating.
+    void setFormula(int row, const QString& column, const QString& formula);
+    QString formula(int row, const QString& column) const;
     // The cell's value as text: a text as it is, a number in the general form with the decimal
     // comma, empty for an empty cell.
     QString text(int row, const QString& column) const;
@@ -50,6 +67,20 @@ public:
     // merges and heights. The new rows take the look (cell formats and height) of the row that
     // stood at that place, so lines inserted into a template's line row look like it.
     void insertRows(int row, int count);
+    // Copies the block of rows first..last, columns firstColumn..lastColumn, to the rows from `to` on:
+    // values, formulas (their row references moved with the block), cell formats, row heights and
+    // the merges that lie inside the block. What the target cells held is replaced.
+    void copyBlock(int first, int last, const QString& firstColumn, const QString& lastColumn, int to);
+    // The rows repeated at the top of every printed page ("$1:$2").
+    void setPrintTitleRows(int first, int last);
+    QString printTitleRows() const;
+    // The left part of the page header, with the header codes of the spreadsheet programs
+    // (&"Arial,Bold"&10 ...); lines are separated by '\n'.
+    void setLeftHeader(const QString& text);
+    QString leftHeader() const;
+    // Sets the column's width to its widest text (cells merged across columns do not count).
+    void autofitColumn(const QString& column);
+    double columnWidth(const QString& column) const;  // 0 when the column keeps the default width
 
     CellFormat format(int row, const QString& column) const;
     // Changes the look of every cell of the rectangle from first to last ("A5", "I12").
@@ -69,6 +100,9 @@ private:
     int styleIndex(const CellFormat& f, int baseXf);
     int addStyle(const CellFormat& f, int baseXf);
     CellFormat decode(int xf) const;
+    void moveFormulaRows(int from, int by);
+    void refreshSums();
+    QString sheetName() const;
 
     Package m_package;
     std::unique_ptr<pugi::xml_document> m_sheet;
@@ -76,7 +110,9 @@ private:
     QStringList m_sharedStrings;
     // The rows of the sheet by number, and the cell formats already made for a look on a base.
     mutable std::map<int, pugi::xml_node> m_rows;
-    std::map<long long, int> m_styleCache;
+    std::map<std::string, int> m_styleCache;
+    std::unique_ptr<pugi::xml_document> m_book;
+    std::string m_bookPart;
     std::string m_sheetPart;
     std::string m_stylesPart;
 };

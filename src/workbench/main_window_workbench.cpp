@@ -22,6 +22,7 @@ calc::Workbench calculatorWorkbench(MainWindow& w)
                           .coefficients = w.coefficients,
                           .loadedSettings = w.loadedSettings};
     bench.priceBook = [&w]() -> db::PriceBook* { return w.databases() ? &w.databases()->priceBook() : nullptr; };
+    bench.databases = [&w] { return w.databases(); };
     bench.dataPath = [&w](const QString& relative) { return w.session().dataPath(relative); };
     bench.viewer = [&w] { return w.viewer(); };
     bench.moveFocus = [&w](forms::Control& c) {
@@ -34,6 +35,10 @@ calc::Workbench calculatorWorkbench(MainWindow& w)
     bench.menuCommand = [&w](const QString& item, std::function<void()> handler) { w.menuCommand(item, std::move(handler)); };
     bench.window = [&w](const QString& className) -> forms::Form& { return w.window(className); };
     bench.adoptWindow = [&w](std::unique_ptr<forms::Form> window) { w.adoptWindow(std::move(window)); };
+    bench.showModal = [&w](forms::Form& window) {
+        if (w.showModal) w.showModal(window);
+        else window.setVisible(true);
+    };
     bench.leaveEditMode = [&w] { leaveEditMode(w); };
     return bench;
 }

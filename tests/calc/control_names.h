@@ -3,6 +3,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/adapters/controls.h"
 #include "calc/branchins/controls.h"
+#include "calc/consumables/controls.h"
 #include "calc/crosses/controls.h"
 #include "calc/dampers/controls.h"
 #include "calc/ducts/controls.h"
@@ -13,6 +14,7 @@
 #include "calc/insulated/controls.h"
 #include "calc/plates/controls.h"
 #include "calc/roundcrosses/controls.h"
+#include "calc/silencers/controls.h"
 #include "calc/tees/controls.h"
 #include "calc/transitions/controls.h"
 
@@ -20,6 +22,7 @@
 // `set::sth2`; a renamed control fails the build of the tests too.
 namespace adapters = calc::adapters;
 namespace branchins = calc::branchins;
+namespace consumables = calc::consumables;
 namespace crosses = calc::crosses;
 namespace dampers = calc::dampers;
 namespace ducts = calc::ducts;
@@ -30,6 +33,7 @@ namespace inserts = calc::inserts;
 namespace insulated = calc::insulated;
 namespace plates = calc::plates;
 namespace roundcrosses = calc::roundcrosses;
+namespace silencers = calc::silencers;
 namespace tees = calc::tees;
 namespace transitions = calc::transitions;
 namespace set = calc::set;

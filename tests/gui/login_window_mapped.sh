@@ -74,8 +74,9 @@ one_start() {
       done
       return 1
     }
-    # Seconds, not tries: on a busy machine each look at the screen is slow.
-    deadline=$((SECONDS + 30))
+    # Seconds, not tries: on a busy machine each look at the screen is slow, and a build with the
+    # sanitizers under a full test run can take over a minute to show its first window.
+    deadline=$((SECONDS + 120))
     while ((SECONDS < deadline)); do
       mapped && { shown=1; break; }
       kill -0 "$app_pid" 2>/dev/null || break

@@ -1,9 +1,11 @@
 #include "office/word_document.h"
 #include "office/workbook.h"
 #include "office/xml_part.h"
+#include "util/numbers.h"
 #include "test_support/error_text.h"
 #include "test_support/well_formed.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -179,4 +181,87 @@ TEST(Workbook, ColumnLettersAndBadAddresses)
     Workbook book = Workbook::open(dataFile("ZakazProizvod.xlsx"));
     EXPECT_FALSE(errorOf([&] { book.merge(u"A1"_s); }).isEmpty());
     EXPECT_FALSE(errorOf([&] { book.setText(1, u"A1"_s, u"x"_s); }).isEmpty());
+}
+
+TEST(Workbook, TypedInputBecomesANumberOnlyWhenItReadsAsOne)
+{
+    struct Case {
+        const char16_t* typed;
+        std::optional<double> number;
+    };
+    const Case cases[] = {
+        {u"0.25", 0.25}, {u"12,5", 12.5}, {u" -3 ", -3.0}, {u"1.5E3", 1500.0}, {u".5", 0.5},
+        {u"", std::nullopt}, {u"01.02.2010", std::nullopt}, {u"1/2", std::nullopt}, {u"12:30", std::nullopt},
+        {u"1,5/0", std::nullopt}, {u"1 000", std::nullopt}, {u"Лист оцин.", std::nullopt}, {u"inf", std::nullopt},
+    };
+    Workbook book = Workbook::open(dataFile("ZakazProizvod.xlsx"));
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        EXPECT_EQ(Workbook::typedNumber(typed), c.number) << typed.toStdString();
+        book.setValue(10, u"A"_s, typed);
+        EXPECT_EQ(book.isNumber(10, u"A"_s), c.number.has_value()) << typed.toStdString();
+        if (!c.number) {
+            EXPECT_EQ(book.text(10, u"A"_s), typed);
+        }
+    }
+}
+
+// What the reports build on: a block of rows copied with its look, rows inserted above formulas,
+// sums stored with their values, fonts, borders, the date, the print titles, the header, autofit.
+TEST_F(OfficeFiles, BlocksFormulasAndPageSettingsSurviveSaving)
+{
+    Workbook book = Workbook::open(dataFile("ZakazProizvod.xlsx"));
+    book.merge(u"B5:E5"_s);
+    book.merge(u"A6:I6"_s);
+    book.setText(5, u"B"_s, u"образец"_s);
+    book.setRowHeight(6, 30);
+    book.changeFormat(u"B5"_s, u"B5"_s, [](CellFormat& f) { f.wrap = f.left = true; });
+    book.setValue(5, u"F"_s, u"1,5"_s);
+    book.setValue(6, u"F"_s, u"2.25"_s);
+    book.setFormula(6, u"G"_s, u"=SUM(F5:F6)"_s);
+    book.copyBlock(5, 6, u"A"_s, u"I"_s, 7);
+    book.copyBlock(5, 6, u"A"_s, u"I"_s, 9);
+    EXPECT_EQ(book.text(9, u"B"_s), u"образец"_s);
+    EXPECT_TRUE(book.format(9, u"B"_s).wrap && book.format(9, u"B"_s).left);
+    EXPECT_DOUBLE_EQ(book.rowHeight(10), 30.0);
+    EXPECT_TRUE(book.merges().contains(u"B9:E9"_s));
+    EXPECT_TRUE(book.merges().contains(u"A10:I10"_s));
+    EXPECT_EQ(book.formula(10, u"G"_s), u"SUM(F9:F10)"_s);  // relative references move with the block
+
+    book.setFormula(12, u"F"_s, u"SUM(F5:F10)"_s);
+    book.insertRows(1, 2);  // everything moves down, formulas with it
+    EXPECT_EQ(book.formula(14, u"F"_s), u"SUM(F7:F12)"_s);
+    EXPECT_EQ(book.formula(12, u"G"_s), u"SUM(F11:F12)"_s);
+    EXPECT_TRUE(book.merges().contains(u"B11:E11"_s));
+
+    book.changeFormat(u"A14"_s, u"F14"_s, [](CellFormat& f) {
+        f.bold = true;
+        f.fontName = u"Arial"_s;
+        f.fontSize = 12;
+        f.left = f.right = f.bottom = true;
+    });
+    book.setDateTime(15, u"A"_s, QDateTime(QDate(2010, 3, 5), QTime(14, 30)));
+    book.setPrintTitleRows(1, 2);
+    book.setLeftHeader(u"&\"Arial,Bold\"&10Отчет\n&\"Arial,Bold\"&10Дата 05.03.2010"_s);
+    book.setText(16, u"C"_s, u"очень длинный текст одной ячейки"_s);
+    book.autofitColumn(u"C"_s);
+    book.autofitColumn(u"H"_s);  // an empty column keeps its width
+    const double hWidth = book.columnWidth(u"H"_s);
+    const QString path = dir.filePath(u"blocks.xlsx"_s);
+    book.saveAs(path);
+
+    Workbook back = Workbook::open(path);
+    EXPECT_EQ(back.formula(14, u"F"_s), u"SUM(F7:F12)"_s);
+    EXPECT_EQ(back.text(14, u"F"_s), u"11,25"_s);  // three blocks of 1,5 and 2,25, stored with the formula
+    EXPECT_EQ(back.text(12, u"G"_s), u"3,75"_s);
+    const CellFormat f = back.format(14, u"C"_s);
+    EXPECT_TRUE(f.bold && f.left && f.right && f.bottom && !f.top);
+    EXPECT_EQ(f.fontName, u"Arial"_s);
+    EXPECT_DOUBLE_EQ(f.fontSize, 12.0);
+    EXPECT_EQ(back.format(15, u"A"_s).numberFormat, 22);
+    EXPECT_EQ(back.text(15, u"A"_s), util::genText(40242 + 14.5 / 24));
+    EXPECT_EQ(back.printTitleRows(), u"$1:$2"_s);
+    EXPECT_EQ(back.leftHeader(), u"&\"Arial,Bold\"&10Отчет\n&\"Arial,Bold\"&10Дата 05.03.2010"_s);
+    EXPECT_GT(back.columnWidth(u"C"_s), 30.0);
+    EXPECT_DOUBLE_EQ(back.columnWidth(u"H"_s), hWidth);
 }

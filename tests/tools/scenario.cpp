@@ -8,7 +8,9 @@
 #include "app/shell.h"
 #include "workbench/main_window_workbench.h"
 #include "documents/documents.h"
+#include "orders/orders.h"
 #include "db/databases.h"
+#include "forms/data_grid.h"
 #include "ductsec/ductsec_window.h"
 #include "forms/keyboard.h"
 #include "forms/scripted_ui.h"
@@ -238,6 +240,19 @@ void Runner::dumpControl(const QString& qualified)
         break;
     }
     case Kind::StringGrid: dumpGridRows(name, static_cast<forms::StringGrid&>(c), false); break;
+    case Kind::DataGrid: {
+        // The shown columns of every row as the grid shows them, the current row marked.
+        auto& grid = static_cast<forms::DataGrid&>(c);
+        print(name + u'\t' + QString::number(grid.rowCount()) + u" rows"_s);
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            QStringList cells;
+            for (int f = 0; f < grid.fieldCount(); ++f) {
+                if (grid.column(f).visible) cells << grid.displayText(r, f);
+            }
+            print((r == grid.currentRow() ? u"> "_s : u"  "_s) + cells.join(u'|'));
+        }
+        break;
+    }
     case Kind::Timer: print(name + u'\t' + (c.enabled() ? u"1"_s : u"0"_s)); break;
     // The file's name alone: the Data folder of a run is a temporary one.
     case Kind::Image: print(name + u'\t' + QFileInfo(static_cast<forms::Image&>(c).pictureFile()).fileName()); break;
@@ -323,6 +338,13 @@ void Runner::line(const QString& raw)
             if (&form == m_window.get()) m_window->close();
             else form.closeBox();
         });
+    } else if (command == u"open") {
+        // A window that no command of the program shows (the order journal monitor), shown modally
+        // as if a command did; its lines follow until it closes.
+        need(1);
+        forms::Form* form = windowNamed(args[0]);
+        if (!form || form == m_window.get()) throw Failure{u"no window \"%1\""_s.arg(args[0])};
+        userAction([&] { m_window->showModal(*form); });
     } else if (command == u"tree") {
         need(1);
         selectTreeNode(rest.trimmed());
@@ -438,6 +460,7 @@ void Runner::openStavlo(const QString& mode, bool withLogin)
     m_admin = admin::installAdministration(*m_window);
     m_calculators = app::installCalculators(*m_window);
     m_documents = documents::installDocuments(*m_window);
+    orders::installOrders(*m_window, *m_calculators);
     if (withLogin) m_window->runCommand([this] { m_window->FormShow(); });
     else m_window->firstShow();
 }

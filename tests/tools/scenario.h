@@ -12,7 +12,7 @@ namespace scenario {
 //   program Ductsec           works the Ductsec window instead
 //   set EDIT TEXT, check BOX 0|1, select COMBO INDEX, click BUTTON|MENUITEM, cell GRID COL ROW TEXT,
 //   pick ROW COL (a cell of the estimate), tree CAPTION/CAPTION/... (a node of the product tree),
-//   close WINDOW (its close box), tick TIMER
+//   close WINDOW (its close box), open WINDOW (shows a window no command shows), tick TIMER
 //   answer TEXT               the answer to the next question or file dialog (yes, no, cancel, a path)
 //   dump NAME... | dump grid | dump messages, show NAME... (visible and enabled), sql BASE STATEMENT
 // Only a window the user can reach takes input: shown, enabled and not behind a modal window. A

@@ -191,10 +191,13 @@ bool Calculation::askYesNo(const QString& text) const
 
 void Calculation::checkBan() const
 {
+    checkBan(QString::fromUtf16(m_decl.productId));
+}
+
+void Calculation::checkBan(const QString& productId) const
+{
     if (!limitsOn() || isSub()) return;
-    if (priceBook(workbench()).isProductBanned(QString::fromUtf16(m_decl.productId))) {
-        refuse(u"Доступ к данному изделию запрещен!"_s);
-    }
+    if (priceBook(workbench()).isProductBanned(productId)) refuse(u"Доступ к данному изделию запрещен!"_s);
 }
 
 Calculation::PriceCoefficients Calculation::priceCoefficients(double size) const
@@ -313,8 +316,10 @@ Row& Calculation::run()
     checkInputs();
     m_decl.calculate(*this);
     if (!isSub() && !m_group.target()) throw util::Error(u"Расчет не выбрал строку для записи"_s);
-    if (!isSub()) refuseUnpricedSize(m_main);
+    if (!isSub() && !m_decl.catalogueItem) refuseUnpricedSize(m_main);
+    const QString article = m_main.text(estimate::col::Article);
     calc::writeSnapshot(workbench(), *m_decl.snapshot, m_main);
+    if (m_decl.catalogueItem) m_main.set(estimate::col::Article, article);
     Row& placed = m_group.add();
     placed = std::move(m_main);
     placed.setHidden(isSub());

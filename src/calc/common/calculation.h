@@ -81,6 +81,9 @@ struct CalculatorDecl {
     bool fitAsSub = false;             // also when another calculator runs it
     bool labourOnlyForCaller = false;  // run by another one: its labour stays out of its price and cost
     std::span<const CallMode> callModes = {};  // how other calculators may run it
+    // A line of the goods catalogue: its article code is the item's own (written by the handler)
+    // and it has no sheet whose material code it needs.
+    bool catalogueItem = false;
     // After a run for the user, once the rows stand in the grid: what it does to its tab and to
     // `CheckBox55` (before the new row is selected).
     void (*finish)(Calculation&) = nullptr;
@@ -167,6 +170,8 @@ public:
     // Ban check: unless the limits are off or the run is a sub-calculation, a banned product (or one
     // the ban table does not know) is refused with "Доступ к данному изделию запрещен!".
     void checkBan() const;
+    // The same under another product id (a calculator that writes two kinds of line).
+    void checkBan(const QString& productId) const;
 
     struct PriceCoefficients {
         double galvanised = 1;

@@ -74,6 +74,7 @@ FlangeRow readFlangeRow(const Row& row)
 {
     FlangeRow f;
     f.unitPrice = row.number(col::UnitPrice);
+    f.totalPrice = row.number(col::TotalPrice);
     f.cost = row.number(col::Cost);
     f.weight = row.number(col::NetWeight);
     f.labourPerPiece = util::roundedInt(row.number(col::Labour) / row.number(col::Quantity));

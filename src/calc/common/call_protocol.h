@@ -22,11 +22,12 @@ namespace calc {
 void createFlagLabels(Workbench& w);
 
 // A flange row as its caller reads it: the price of one flange (the retail coefficient applied, no
-// labour), the cost and the weight of all flanges, the labour of one flange, the label that names
+// labour) and of all of them, the cost and the weight of all flanges, the labour of one flange, the label that names
 // the connection in a round or rectangular caller's name (none for a code without one: the caller
 // keeps "-"), and the angle metres with the column they are summed into (51 to 54; 0 for none).
 struct FlangeRow {
     double unitPrice = 0;
+    double totalPrice = 0;
     double cost = 0;
     double weight = 0;
     int labourPerPiece = 0;

@@ -112,6 +112,25 @@ forms::KeyFilter keyFilter(Workbench& w, forms::Control& input, const KeyRule& r
             if (c == kEnter) moveOn(w, rule);
             return std::nullopt;
         };
+    case Keys::Text:
+        return [&w, rule](QChar c) -> std::optional<QChar> {
+            if (c != kEnter) return c;
+            moveOn(w, rule);
+            return std::nullopt;
+        };
+    case Keys::Price:
+        return [enterUnlessEmpty](QChar c) -> std::optional<QChar> {
+            if (c == kBackspace || c == u',' || (c >= u'0' && c <= u'9')) return c;
+            if (c == u'.') return QChar(u',');
+            if (c == kEnter) enterUnlessEmpty();
+            return std::nullopt;
+        };
+    case Keys::Decimal:
+        return [enterUnlessEmpty](QChar c) -> std::optional<QChar> {
+            if (c == kBackspace || c == u',' || c == u'.' || (c >= u'0' && c <= u'9')) return c;
+            if (c == kEnter) enterUnlessEmpty();
+            return std::nullopt;
+        };
     case Keys::DecimalDiscount:
         return [&w, &input, rule](QChar c) -> std::optional<QChar> {
             if (c == kBackspace || c == u'-' || (c >= u'0' && c <= u'9')) return c;

@@ -32,6 +32,9 @@ enum class Keys {
     DigitsAnyEnter,  // as Digits, but Enter moves on also while the text is empty
     SizeAnyEnter,   // as Size, but Enter moves on also while the text is empty
     DecimalDiscount,  // as Discount, and one decimal comma ("." typed gives ",")
+    Text,             // any key is typed; Enter moves on
+    Price,            // digits, "," and Backspace ("." typed gives ","); Enter moves on unless empty
+    Decimal,          // digits, ",", "." and Backspace; Enter moves on unless empty
 };
 
 // What the release of a key does to an edit's text.

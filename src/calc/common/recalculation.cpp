@@ -124,13 +124,18 @@ private:
 
 void N34Click(Calculators& calculators)
 {
+    RecalculateEstimate(calculators);
+}
+
+bool RecalculateEstimate(Calculators& calculators)
+{
     Workbench& w = calculators.workbench();
     forms::StringGrid& grid = w.glavtab;
-    if (grid.rowCount() <= 2) return;
+    if (grid.rowCount() <= 2) return true;
     for (int r = 1; r <= grid.rowCount() - 2; ++r) {
         if (grid.rowHeight(r) > 1 && grid.rowCells(r).at(col::MaterialCode).isEmpty()) {
             w.ui.information(u"Удалите пустые строки!!!\nПервая пустая строка: %1."_s.arg(visibleCount(grid, r)));
-            return;
+            return false;
         }
     }
     w.leaveEditMode();
@@ -179,7 +184,12 @@ void N34Click(Calculators& calculators)
                 keep(u"пересчет этого изделия (код %1) еще не предусмотрен"_s.arg(codeText));
                 continue;
             }
-            applyRestore(w, *decl, copy, i, RestorePurpose::Recalculate);
+            try {
+                applyRestore(w, *decl, copy, i, RestorePurpose::Recalculate);
+            } catch (const RestoreRefusal& refusal) {
+                keep(refusal.reason);
+                continue;
+            }
             std::optional<Refusal> refusal;
             {
                 // The round flange is rebuilt with its own bans and limits in force.
@@ -219,7 +229,7 @@ void N34Click(Calculators& calculators)
         estimate::hideColumns(grid, w.viewer());
         w.ui.information(u"Произошла ошибка. Возможно Вы попытались пересчитать файл старой версии программы.\n"_s
                            + *failure + u"\nТаблица оставлена такой, какой была до пересчета."_s);
-        return;
+        return false;
     }
     state.end();
     // The calculators hide the zinc switch after a run; the rows restored may still need it.
@@ -229,6 +239,7 @@ void N34Click(Calculators& calculators)
         estimate::hideColumns(grid, w.viewer());
         w.ui.information(keptMessage(kept));
     }
+    return true;
 }
 
 void installEditing(Calculators& calculators)

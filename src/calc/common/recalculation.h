@@ -15,6 +15,9 @@ class Calculators;
 // The discount dialog's flag gives every row the client's discounts; the order sending's flag
 // (`TSendToBaseForm.sLabel9`) the quantities of column 6.
 void N34Click(Calculators& calculators);
+// The same run for a caller that must know how it ended: false when it stopped before the end (empty
+// rows, a failure that put the estimate back), true when every row was rebuilt or kept.
+bool RecalculateEstimate(Calculators& calculators);
 
 // The grids and controls the reopening and the recalculation work with (`CopyTab`, the progress panel
 // `sPanel27` with `sGauge1`, the order sending's flag label), the command `N34`, and the selection

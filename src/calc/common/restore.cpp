@@ -12,6 +12,7 @@
 #include "util/text_routines.h"
 
 #include <QSet>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -174,6 +175,7 @@ private:
 
     void entry(const SnapshotEntry& e)
     {
+        if (const auto* first = overrideOf(e.column, RestoreRule::ClickFirst)) click(str(first->text));
         if (const auto* keep = overrideOf(e.column, RestoreRule::KeepWhenEmpty); keep && empty(keep->other)) return;
         if (const auto* tick = overrideOf(e.column, RestoreRule::ItemFromOldTick); tick && filled(tick->other)) {
             const QString& old = cell(tick->other);
@@ -245,7 +247,9 @@ const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int co
 {
     const bool nonStandard = panelText == u"n"_s;
     for (const RestoreDecl* d : table) {
-        if (d->calculator->productType != code) continue;
+        if (d->calculator->productType != code && std::find(d->alsoCodes.begin(), d->alsoCodes.end(), code) == d->alsoCodes.end()) {
+            continue;
+        }
         if (d->panel == PanelChoice::Single || (d->panel == PanelChoice::NonStandard) == nonStandard) return d;
     }
     return nullptr;
@@ -254,6 +258,11 @@ const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int co
 void applyRestore(Workbench& w, const RestoreDecl& decl, const forms::StringGrid& source, int row,
                   RestorePurpose purpose)
 {
+    if (decl.putBack) {
+        if (purpose == RestorePurpose::Reopen) w.pageControl(u"PageControl1"_s).setActivePage(&w.tabSheet(str(decl.tab->page)));
+        decl.putBack(w, source, row, purpose);
+        return;
+    }
     const std::vector<Action> actions = Planner(w, decl, source, row, purpose).plan();
     if (purpose == RestorePurpose::Reopen) {
         w.pageControl(u"PageControl1"_s).setActivePage(&w.tabSheet(str(decl.tab->page)));
@@ -300,6 +309,7 @@ QStringList checkRestoreTable(const Calculators& calculators)
         }
         for (const char16_t* b : s.thenClick) need(str(b), what);
         for (const RestoreOverride& o : d->overrides) {
+            if (o.rule == RestoreRule::ClickFirst) need(str(o.text), what);
             if (!columns.contains(o.column)) problems << u"%1: правило для столбца %2, которого нет в снимке"_s.arg(what).arg(o.column);
         }
         if (const ProductTab* tab = d->tab; tab) {
@@ -341,6 +351,8 @@ void reopenRow(Calculators& calculators, int row)
         applyRestore(w, *decl, grid, row, RestorePurpose::Reopen);
     } catch (const RestoreFailure& failure) {
         w.ui.information(failure.text);
+    } catch (const RestoreRefusal& refusal) {
+        w.ui.information(u"Строка %1: %2."_s.arg(visibleNumber(grid, row)).arg(refusal.reason));
     }
 }
 

@@ -43,6 +43,9 @@ enum class RestoreRule {
     // The column empty (an older row without this two-item list): item 0 when column `from` holds
     // item `other`, else item 1.
     ItemByColumnWhenEmpty,
+    // Before the column is put back the button named `text` is pressed (a list refilled for the
+    // choice restored before it).
+    ClickFirst,
 };
 
 struct RestoreOverride {
@@ -51,6 +54,14 @@ struct RestoreOverride {
     const char16_t* text = nullptr;
     int other = 0;
     int from = 0;
+};
+
+enum class RestorePurpose { Reopen, Recalculate };
+
+// Why a row that reads well cannot be put back (the catalogue item it names is gone): the
+// recalculation keeps the row as it was and names it with this reason; the reopening tells it.
+struct RestoreRefusal {
+    QString reason;
 };
 
 struct RestoreDecl {
@@ -68,14 +79,17 @@ struct RestoreDecl {
     bool limitsForCalculator = false;
     // What the recalculation adds after the row is rebuilt (row `row` of the estimate's copy).
     void (*afterRecalculation)(Workbench& w, const forms::StringGrid& copy, int row) = nullptr;
+    // Further product type codes put back by this declaration (a calculator writing two kinds of line).
+    std::span<const int> alsoCodes = {};
+    // Puts the row back itself instead of through the snapshot (a catalogue line finds its item in the
+    // catalogue); throws RestoreRefusal when it cannot.
+    void (*putBack)(Workbench& w, const forms::StringGrid& source, int row, RestorePurpose purpose) = nullptr;
 };
 
 // Why a row was not put back: the text the user is told.
 struct RestoreFailure {
     QString text;
 };
-
-enum class RestorePurpose { Reopen, Recalculate };
 
 // The declaration for a row of that code with that text in column 49; nullptr when there is none.
 const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int code, const QString& panelText);

@@ -37,7 +37,9 @@ namespace calc::set {
     X(LabeledEdit91) X(LabeledEdit92) X(LabeledEdit93) X(LabeledEdit94) X(sEdit40) X(sEdit502) X(sEdit503)        \
     X(sEdit521) X(sEdit522) X(sEdit537) X(sEdit538) X(sEdit539) X(v055) X(v06) X(v07) X(v08) X(v1) X(v11) X(v12)  \
     X(sEdit504) X(sEdit505) X(sEdit517) X(sEdit518) X(sEdit540) X(sEdit541) X(sEdit542)                        \
-    X(sEdit129) X(sEdit131) X(sEdit364)
+    X(sEdit129) X(sEdit131) X(sEdit364)                                                                          \
+    X(sEdit228) X(sEdit231) X(sEdit70) X(sEdit71)                                                                \
+    X(sEdit378) X(sEdit382) X(sEdit388) X(sEdit389) X(sEdit390) X(sEdit391) X(sEdit399) X(sEdit400)
 
 // Price and cutting grids of the settings tabs.
 #define STAVLO_CALC_SETTING_GRIDS(X)                                                                              \

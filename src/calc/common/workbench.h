@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace db {
+class Databases;
 class PriceBook;
 }
 
@@ -41,6 +42,8 @@ struct Workbench {
 
     // The price book of the open databases; nullptr before they are open.
     std::function<db::PriceBook*()> priceBook = [] { return nullptr; };
+    // The open databases (the goods catalogue of TovarBase); nullptr before they are open.
+    std::function<db::Databases*()> databases = [] { return nullptr; };
     // A path under the program folder, as the session resolves it.
     std::function<QString(const QString& relative)> dataPath = [](const QString& relative) { return relative; };
     // Who looks at the estimate: the columns hidden from them stay hidden after a run.
@@ -55,6 +58,8 @@ struct Workbench {
     // The further windows: one by its class name, and one the calculators build themselves.
     std::function<forms::Form&(const QString& className)> window = {};
     std::function<void(std::unique_ptr<forms::Form>)> adoptWindow = {};
+    // Shows a further window modally (none: it is only made visible).
+    std::function<void(forms::Form&)> showModal = {};
     // Leaves the estimate's edit mode, as a command that rebuilds the whole estimate does first.
     std::function<void()> leaveEditMode = [] {};
 

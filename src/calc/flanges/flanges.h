@@ -35,7 +35,7 @@ struct RoundFlangeOrder {
     QString diameter;  // text of the connection diameter
     QString quantity;  // text of the product's quantity
     int material = -1;
-    QString discount = {};  // the product's discount, where the caller hands it on
+    QString discount = {};  // the product's discount text, carried by the flange row
 };
 FlangeRow runRoundFlange(Calculation& caller, const RoundFlangeOrder& order, const Call& call);
 // The same, returning the flange's hidden row itself for a caller that sums more of its columns.

@@ -49,6 +49,7 @@ public:
                               .coefficients = program.coefficients,
                               .loadedSettings = program.loadedSettings};
         bench.priceBook = [&program] { return &program.databases()->priceBook(); };
+        bench.databases = [&program] { return program.databases(); };
         bench.dataPath = [&program](const QString& relative) { return program.session().dataPath(relative); };
         bench.window = [this](const QString& className) -> forms::Form& {
             for (const auto& w : windows) {

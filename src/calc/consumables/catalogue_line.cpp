@@ -1,0 +1,291 @@
+// The catalogue item line `sTabSheet77`: an item of the goods catalogue of TovarBase put into the
+// estimate with its texts, unit, weight, volume, picture, document and article from the catalogue.
+#include "calc/common/calculators.h"
+#include "calc/common/settings_controls.h"
+#include "calc/common/workbench.h"
+#include "calc/consumables/consumables.h"
+#include "calc/consumables/controls.h"
+#include "db/catalogue.h"
+#include "db/databases.h"
+#include "db/grid_layouts.h"
+#include "util/error.h"
+#include "util/numbers.h"
+#include "util/text_routines.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace calc::consumables {
+
+namespace col = estimate::col;
+
+namespace {
+
+constexpr int kPieces = 5503;  // the unit id of pieces: a quantity of whole pieces
+
+constexpr ControlDecl kControls[] = {
+    edit(sEdit534, u"Стоим. 1 /руб.", u"", {Keys::Price, {sEdit533}}, {}),
+    edit(sEdit533, u"Количество, ", u"1", {Keys::Decimal, {sEdit535}}, {}),
+    edit(sEdit535, u"Скидка, %", u"", {Keys::DigitsAnyEnter, {sButton87}}, {}),
+    button(sButton87, u"Расчет", {}),
+    button(sSpeedButton10, u"Спецификация", {}),
+    hidden(edit(IdSpisTov, u"", u"", {}, {})),
+};
+
+constexpr SnapshotEntry kEntries[] = {
+    {55, Field::Text, sEdit533},
+    {56, Field::Text, sEdit534},
+    {57, Field::Text, sEdit535, Mark::Discount},
+    {58, Field::Text, IdSpisTov},
+};
+const Snapshot kSnapshot{kEntries};
+constexpr int kAlsoCodes[] = {kNonStandardGoodsType};
+
+db::Databases* catalogue(const Workbench& w)
+{
+    db::Databases* dbs = w.databases ? w.databases() : nullptr;
+    return dbs && dbs->isOpen(db::Base::TovarBase) ? dbs : nullptr;
+}
+
+double retailCoefficient(const Workbench& w)
+{
+    return set::N15.in(w).checked() ? util::toFloat(set::sEdit123.in(w).text()) : 1.0;
+}
+
+// What the tab shows of an item: its unit price (in the retail prices while they are on), its unit.
+void showItem(Workbench& w, const db::CatalogueItem& item)
+{
+    IdSpisTov.in(w).setText(QString::number(item.id));
+    sLabel1308.in(w).setCaption(u"Стоим. 1"_s + item.unitName + u" /руб."_s);
+    sEdit534.in(w).setText(util::fixedText(item.unitPrice * retailCoefficient(w), 8, 2));
+    sLabel1307.in(w).setCaption(u"Количество, "_s + item.unitName);
+}
+
+// The goods tab opened on the item's group, category and item, as the product tree and a click
+// would leave it.
+void showInGrids(Workbench& w, db::Databases& dbs, int kind, const db::CatalogueItem& item)
+{
+    IdTovNizd.in(w).setTag(kind);
+    w.tabSheet(QString::fromUtf16(kCatalogueTab.page))
+        .setCaption(kind == 1 ? u"Оборудование, услуги и пр."_s : u"Нестандартные изделия"_s);
+    forms::DataGrid& categories = DBGridKat.in(w);
+    db::LoadSubcategories(dbs, categories, kind == 1 ? u"3"_s : u"4"_s);
+    db::ApplyGridLayout(categories, db::CategoryLayout, w.ui);
+    for (int r = 0; r < categories.rowCount(); ++r) {
+        if (categories.value(r, u"idKat"_s).toInt() == item.category) categories.setCurrentRow(r);
+    }
+    forms::DataGrid& items = DBGridTov.in(w);
+    if (categories.currentRow() >= 0 && categories.value(categories.currentRow(), u"idKat"_s).toInt() == item.category) {
+        db::LoadMaterialsOfCategory(dbs, items, QString::number(item.category));
+        db::ApplyGridLayout(items, db::GoodsListLayout, w.ui);
+        for (int r = 0; r < items.rowCount(); ++r) {
+            if (items.value(r, u"idSpis"_s).toInt() == item.id) items.setCurrentRow(r);
+        }
+    }
+}
+
+// A flag of another window that the recalculation reads; 0 when that window has none.
+const forms::Control* otherControl(const Workbench& w, const QString& window, const QString& name)
+{
+    try {
+        if (!w.window) return nullptr;
+        forms::Form& f = w.window(window);
+        return f.has(name) ? &f.control(name) : nullptr;
+    } catch (const util::Error&) {
+        return nullptr;
+    }
+}
+
+// A row of the catalogue line goes back by its item: the price is the catalogue's of the moment.
+void putBackCatalogueLine(Workbench& w, const forms::StringGrid& source, int row, RestorePurpose purpose)
+{
+    const QStringList& cells = source.rowCells(row);
+    const int kind = cells.at(col::ProductType) == QString::number(kNonStandardGoodsType) ? 2 : 1;
+    const QString& idText = cells.at(58);
+    int id = 0;
+    try {
+        // The row may come from a table file made elsewhere: only a whole number names an item.
+        if (!QRegularExpression(u"^\\d{1,9}$"_s).match(idText.trimmed()).hasMatch()) throw util::ConversionError(idText);
+        id = util::toInt(idText.trimmed());
+    } catch (const util::ConversionError&) {
+        throw RestoreRefusal{u"в столбце 58 записано «%1» вместо кода товара каталога"_s.arg(util::TextExcerpt(idText))};
+    }
+    db::Databases* dbs = catalogue(w);
+    if (!dbs) throw RestoreRefusal{u"каталог товаров не открыт"_s};
+    const std::optional<db::CatalogueItem> item = db::FindCatalogueItem(*dbs, id);
+    if (!item) throw RestoreRefusal{u"товара с кодом %1 больше нет в каталоге"_s.arg(id)};
+
+    QString quantity = cells.at(55);
+    QString discount = cells.at(57);
+    if (purpose == RestorePurpose::Recalculate) {
+        if (const auto* f = otherControl(w, u"TSendToBaseForm"_s, u"sLabel9"_s); f && f->tag() == 1) quantity = cells.at(col::Quantity);
+        if (const auto* f = otherControl(w, u"TAboutBox"_s, u"sButton1"_s); f && f->tag() == 1) {
+            if (const auto* e = dynamic_cast<const forms::Edit*>(otherControl(w, u"TAboutBox"_s, u"sEdit1"_s))) discount = e->text();
+        }
+    } else {
+        showInGrids(w, *dbs, kind, *item);
+    }
+    IdTovNizd.in(w).setTag(kind);
+    showItem(w, *item);
+    sEdit533.in(w).setText(quantity);
+    sEdit535.in(w).setText(discount);
+}
+
+// A text of digits only: a whole number of pieces.
+bool wholeNumber(const QString& text)
+{
+    return QRegularExpression(u"^\\d+$"_s).match(text).hasMatch();
+}
+
+}  // namespace
+
+// The goods page is laid out by the catalogue's own page; the line adds what it lacks (see below).
+const ProductTab kCatalogueTab{u"sTabSheet77", u"", kControls};
+const CalculatorDecl kCatalogueLine{
+    .button = sButton87,
+    .firstInput = sEdit534,
+    .snapshot = &kSnapshot,
+    .calculate = sButton87Click,
+    .productId = u"110",
+    .productType = kGoodsType,
+    .picture = u"",
+    .catalogueItem = true,
+};
+const RestoreDecl kCatalogueLineRestore{.tab = &kCatalogueTab, .calculator = &kCatalogueLine, .alsoCodes = kAlsoCodes,
+                                        .putBack = putBackCatalogueLine};
+
+void sButton87Click(Calculation& run)
+{
+    const int kind = run[IdTovNizd].tag();
+    if (kind == 1) run.checkBan(u"110"_s);
+    if (kind == 2) run.checkBan(u"114"_s);
+    const QString& idText = run.text(IdSpisTov);
+    db::Databases* dbs = catalogue(run.form());
+    std::optional<db::CatalogueItem> item;
+    if (dbs && wholeNumber(idText.trimmed()) && idText.trimmed().size() <= 9) {
+        item = db::FindCatalogueItem(*dbs, util::toInt(idText.trimmed()));
+    }
+    if (!item) run.refuse(u"В таблице нет данных!"_s);
+
+    QString quantity = run.text(sEdit533);
+    if (const qsizetype dot = quantity.indexOf(u'.'); dot >= 0) {
+        quantity[dot] = u',';
+        run[sEdit533].setText(quantity);
+    }
+    if (item->unitCode == kPieces && !quantity.isEmpty() && !wholeNumber(quantity)) {
+        run.refuse(u"Количество в штуках, должно быть целым числом!"_s);
+    }
+    if (quantity.isEmpty() || run.text(sEdit534).isEmpty()) run.refuse(u"Введены не все данные!"_s);
+    run[set::CheckBox55].setChecked(false);
+    run.takeTargetRow();
+
+    // The price edit already holds the retail price when the retail prices are on: it is taken as it
+    // stands, so the retail coefficient counts once.
+    const double v = run.number(sEdit534);
+    const double q = run.number(sEdit533);
+    const int labour = item->labour;
+    const double labourInPrice = run.checked(set::sCheckBox7) ? labour : 0;
+    const auto labourAll = static_cast<double>(util::roundHalfEven(labour * q));
+    const double labourInCost = run.checked(set::sCheckBox51) ? labourAll : 0;
+    const QString& discount = run.text(sEdit535);
+    const double percent = discount.isEmpty() ? 0 : run.number(sEdit535);
+    refuseDiscount(percent);
+    const double price = v + labourInPrice;
+    const double discounted = price - price * percent / 100;
+    const double cost = item->unitCost * q + labourInCost;
+    const double vat = run.coefficients().VatPercent;
+
+    Row& row = run.mainRow();
+    row.set(col::Name, item->name);
+    row.set(col::Picture, u"ImgOborud\\"_s + item->picture);
+    row.set(col::Document, item->document);
+    row.set(col::Discount, discount);
+    row.setFixed(col::UnitPrice, price, 8, 2);
+    row.setFixed(col::TotalPrice, price * q, 8, 2);
+    row.setFixed(col::DiscountedUnit, discounted, 8, 2);
+    row.setFixed(col::DiscountedTotal, discounted * q, 8, 2);
+    row.setFixed(col::Cost, cost, 8, 2);
+    row.setGen(col::Labour, labourAll);
+    if (cost == 0) row.set(col::Coefficient, u"0"_s);
+    else row.setFixed(col::Coefficient, discounted * q / cost, 3, 2);
+    row.set(col::MaterialClass, QString::number(item->unitCode));
+    if (kind == 1) row.set(col::ProductType, QString::number(kGoodsType));
+    if (kind == 2) {
+        row.set(col::ProductType, QString::number(kNonStandardGoodsType));
+        row.setFixed(col::AreaOne, item->area, 8, 3);
+        row.setFixed(col::AreaTotal, item->area * q, 8, 3);
+        row.setFixed(col::AreaActual, item->area * q, 8, 3);
+    }
+    row.set(col::MaterialCode, item->materialCode);
+    row.set(col::Quantity, quantity);
+    row.set(col::Unit, item->unitName);
+    for (int c : {col::NetWeight, col::TotalWeight, col::ActualWeight}) row.setFixed(c, item->weight * q, 8, 3);
+    row.setFixed(col::Volume, item->volume * q, 8, 3);
+    row.setFixed(col::NetUnit, discounted - discounted * vat / (100 + vat), 8, 2);
+    row.setFixed(col::NetTotal, row.number(col::NetUnit) * row.number(col::Quantity), 8, 2);
+    row.set(col::Article, item->article);
+    row.set(59, QString::number(item->category));
+    row.set(60, QString::number(item->group));
+}
+
+void sSpeedButton10Click(Workbench& w)
+{
+    const forms::DataGrid& items = DBGridTov.in(w);
+    if (items.currentRow() < 0 || !w.window) return;
+    forms::Form* info = nullptr;
+    try {
+        info = &w.window(u"TForm17"_s);
+    } catch (const util::Error&) {
+        return;  // no goods information window in this program
+    }
+    info->label(u"sLabel3"_s).setCaption(items.currentValue(u"idSpis"_s).toString());
+    if (w.showModal) w.showModal(*info);
+    else info->setVisible(true);
+}
+
+void buildCatalogueTab(Workbench& w)
+{
+    forms::TabSheet& page = w.tabSheet(QString::fromUtf16(kCatalogueTab.page));
+    // The goods page may stand already with its grids, price, quantity and discount.
+    for (const DataGridName grid : {DBGridKat, DBGridTov}) {
+        if (!w.has(grid.str())) {
+            auto& g = w.add<forms::DataGrid>(grid.str(), &page);
+            g.setReadOnly(true);
+        }
+    }
+    for (const LabelName label : {sLabel1308, sLabel1307, IdTovNizd}) {
+        if (!w.has(label.str())) w.add<forms::Label>(label.str(), &page);
+    }
+    if (!w.has(Image108.str())) w.add<forms::Image>(Image108.str(), &page);
+    sLabel1308.in(w).setCaption(u"Стоим. 1 /руб."_s);
+    sLabel1307.in(w).setCaption(u"Количество, "_s);
+    IdTovNizd.in(w).setVisible(false);
+    // The product tree sets the kind of line; until then the tab makes goods lines.
+    if (IdTovNizd.in(w).tag() == 0) IdTovNizd.in(w).setTag(1);
+    for (const ControlDecl& d : kControls) {
+        const QString name = QString::fromUtf16(d.name);
+        forms::Control* c = w.has(name) ? &w.control(name) : nullptr;
+        if (!c) {
+            if (d.kind == forms::Kind::Edit) c = &w.add<forms::Edit>(name, &page);
+            else c = &w.add<forms::Button>(name, &page);
+            if (auto* e = dynamic_cast<forms::Edit*>(c)) e->setText(QString::fromUtf16(d.text));
+        }
+        if (auto* e = dynamic_cast<forms::Edit*>(c)) {
+            if (*d.caption) e->setCaption(QString::fromUtf16(d.caption));
+            if (d.keyRule.keys != Keys::None) e->onKeyPress = keyFilter(w, *e, d.keyRule);
+            e->onClick = [&w, e] { if (w.selectAll) w.selectAll(*e); };
+        }
+        if (auto* b = dynamic_cast<forms::Button*>(c)) b->setCaption(QString::fromUtf16(d.caption));
+        c->setVisible(d.visible);
+    }
+    // The line is made of the item chosen in the list.
+    DBGridTov.in(w).subscribe([&w] {
+        const forms::DataGrid& items = DBGridTov.in(w);
+        const QString id = items.currentRow() >= 0 ? items.currentValue(u"idSpis"_s).toString() : QString();
+        if (IdSpisTov.in(w).text() != id) IdSpisTov.in(w).setText(id);
+    });
+    sSpeedButton10.in(w).onClick = [&w] { sSpeedButton10Click(w); };
+}
+
+}  // namespace calc::consumables

@@ -1,0 +1,510 @@
+#include "orders/catalogue_editor.h"
+
+#include "app/main_window.h"
+#include "db/catalogue.h"
+#include "db/grid_layouts.h"
+#include "forms/data_grid.h"
+#include "forms/status_bar.h"
+#include "orders/catalogue_store.h"
+#include "util/error.h"
+#include "util/numbers.h"
+#include "util/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+using namespace Qt::StringLiterals;
+
+namespace orders {
+
+namespace {
+
+const QString kPictures = u"Data\\Pict\\ImgOborud\\"_s;
+const QString kBlank = u"blanck.jpg"_s;
+constexpr QChar kEnter{13};
+constexpr QChar kBackspace{8};
+
+db::Databases& databasesOf(app::MainWindow& main)
+{
+    db::Databases* dbs = main.databases();
+    if (!dbs) throw util::Error(u"Нет связи с базой TovarBase."_s);
+    return *dbs;
+}
+
+// A typed number: the first "." a comma, an empty field 0; text that is no number is refused before
+// anything is written.
+double numberOf(const forms::Edit& edit, const QString& field)
+{
+    try {
+        return util::commaToFloat(edit.text());
+    } catch (const util::ConversionError&) {
+        throw util::Error(u"Поле «%1»: «%2» не является числом."_s.arg(field, edit.text()));
+    }
+}
+
+QString fixed(double x, int decimals) { return forms::formatNumber(x, decimals == 2 ? u"0.00"_s : u"0.###"_s); }
+
+}  // namespace
+
+CatalogueEditor::CatalogueEditor(app::MainWindow& main) : forms::Form(u"TForm8"_s, u"Добавить товары"_s), m_main(main)
+{
+    setGeometry({-1, -1, 917, 746});
+    auto& left = add<forms::Panel>(u"sGroupBox1"_s, nullptr);
+    left.setCaption(u"Категории"_s);
+    auto& kat = add<forms::DataGrid>(u"AddGridKat"_s, &left);
+    kat.setReadOnly(true);
+    add<forms::Label>(u"sLabel1"_s, &left).setCaption(u"Категория товара"_s);
+    add<forms::Edit>(u"sEdit1"_s, &left);
+    const std::pair<const char16_t*, const char16_t*> katButtons[] = {{u"KatFind", u"Найти категорию"},
+                                                                       {u"KatDel", u"Удалить категорию"},
+                                                                       {u"KatEdit", u"Редактировать категорию"},
+                                                                       {u"KatAdd", u"Добавить категорию"}};
+    for (const auto& [name, hint] : katButtons) {
+        auto& b = add<forms::Button>(QString::fromUtf16(name), &left);
+        b.setHint(QString::fromUtf16(hint));
+        b.setCaption(QString::fromUtf16(hint).section(u' ', 0, 0));
+    }
+    auto& right = add<forms::Panel>(u"sGroupBox2"_s, nullptr);
+    right.setCaption(u"Товары"_s);
+    add<forms::DataGrid>(u"AddGridTov"_s, &right).setReadOnly(true);
+    add<forms::Label>(u"sLabel2"_s, &right).setCaption(u"Наименование товара"_s);
+    add<forms::Edit>(u"sEdit2"_s, &right);
+    auto& find = add<forms::Button>(u"sSpeedButton4"_s, &right);
+    find.setHint(u"Найти товар"_s);
+    find.setCaption(u"Найти"_s);
+    add<forms::Label>(u"sLabel3"_s, &right).setCaption(u"Категория товара"_s);
+    add<forms::ComboBox>(u"sComboBox1"_s, &right).setDropDownList(true);
+    add<forms::Label>(u"sLabel4"_s, &right).setCaption(u"Стоим. 1ед/руб."_s);
+    add<forms::Edit>(u"sEdit3"_s, &right);
+    add<forms::Label>(u"sLabel5"_s, &right).setCaption(u"Себест. 1ед/руб."_s);
+    add<forms::Edit>(u"sEdit4"_s, &right);
+    add<forms::Label>(u"sLabel10"_s, &right).setCaption(u"ФОТ, 1ед/руб."_s);
+    add<forms::Edit>(u"sEdit7"_s, &right).setText(u"0"_s);
+    add<forms::Label>(u"sLabel8"_s, &right).setCaption(u"Един."_s);
+    add<forms::ComboBox>(u"sComboBox2"_s, &right).setDropDownList(true);
+    add<forms::Label>(u"sLabel11"_s, &right).setCaption(u"Sобщ, 1шт/м2"_s);
+    auto& area = add<forms::Edit>(u"sEdit8"_s, &right);
+    area.setText(u"0"_s);
+    area.setEnabled(false);
+    add<forms::Label>(u"sLabel6"_s, &right).setCaption(u"Вес, 1ед/кг"_s);
+    add<forms::Edit>(u"sEdit5"_s, &right).setText(u"0"_s);
+    add<forms::Label>(u"sLabel7"_s, &right).setCaption(u"Объем 1ед/м3(габарит)"_s);
+    add<forms::Edit>(u"sEdit6"_s, &right).setText(u"0"_s);
+    add<forms::Label>(u"sLabel9"_s, &right).setCaption(u"Описание"_s);
+    add<forms::Memo>(u"sMemo1"_s, &right);
+    auto& picture = add<forms::Image>(u"Image1"_s, &right);
+    picture.setGeometry({-1, -1, 200, 200});
+    add<forms::Label>(u"sLabel13"_s, &right).setCaption(u"Max 200*200 px"_s);
+    const std::pair<const char16_t*, const char16_t*> panelButtons[] = {
+        {u"sSpeedButton5", u"Выбрать изображение"}, {u"sSpeedButton7", u"Очистить картинку"},
+        {u"sSpeedButton3", u"Удалить товар"},       {u"sSpeedButton2", u"Редактировать товар"},
+        {u"sSpeedButton1", u"Добавить товар"}};
+    add<forms::CheckBox>(u"sCheckBox1"_s, &right).setCaption(u"PDF"_s);
+    auto& pdf = add<forms::Button>(u"sSpeedButton6"_s, &right);
+    pdf.setCaption(u"PDF"_s);
+    pdf.setHint(u"Нет PDF файла"_s);
+    pdf.setEnabled(false);
+    auto& pdfPath = add<forms::Label>(u"sLabel12"_s, &right);
+    pdfPath.setCaption(QString());
+    pdfPath.setVisible(false);
+    for (const auto& [name, hint] : panelButtons) {
+        auto& b = add<forms::Button>(QString::fromUtf16(name), &right);
+        b.setHint(QString::fromUtf16(hint));
+        b.setCaption(QString::fromUtf16(hint));
+    }
+    add<forms::Gauge>(u"sGauge1"_s, nullptr).setMaxValue(0);
+    for (const char16_t* name : {u"SG1", u"SGedin"}) {
+        auto& g = add<forms::StringGrid>(QString::fromUtf16(name), nullptr);
+        g.setColCount(3);
+        g.setRowCount(1);
+        g.setVisible(false);
+    }
+
+    kat.onScroll = [this] { addKatQAfterScroll(); };
+    items().onScroll = [this] { addTovQAfterScroll(); };
+    button(u"KatAdd"_s).onClick = [this] { KatAddClick(); };
+    button(u"KatEdit"_s).onClick = [this] { KatEditClick(); };
+    button(u"KatDel"_s).onClick = [this] { KatDelClick(); };
+    button(u"KatFind"_s).onClick = [this] { KatFindClick(); };
+    button(u"sSpeedButton1"_s).onClick = [this] { sSpeedButton1Click(); };
+    button(u"sSpeedButton2"_s).onClick = [this] { sSpeedButton2Click(); };
+    button(u"sSpeedButton3"_s).onClick = [this] { sSpeedButton3Click(); };
+    button(u"sSpeedButton4"_s).onClick = [this] { sSpeedButton4Click(); };
+    button(u"sSpeedButton5"_s).onClick = [this] { sSpeedButton5Click(); };
+    button(u"sSpeedButton6"_s).onClick = [this] { sSpeedButton6Click(); };
+    button(u"sSpeedButton7"_s).onClick = [this] { sSpeedButton7Click(); };
+    check(u"sCheckBox1"_s).onClick = [this] { button(u"sSpeedButton6"_s).setEnabled(check(u"sCheckBox1"_s).checked()); };
+    combo(u"sComboBox2"_s).onChange = [this] { sComboBox2Change(); };
+    combo(u"sComboBox2"_s).onSelect = [this] { sComboBox2Change(); };
+
+    // Enter walks along the item panel; the number fields take only what a number is made of.
+    auto to = [this](const char16_t* next) { return [this, next] { setFocus(control(QString::fromUtf16(next))); }; };
+    auto filter = [](bool comma, bool point, bool pointToComma, std::function<void()> enter) {
+        return [=](QChar c) -> std::optional<QChar> {
+            if (c == kEnter) {
+                enter();
+                return std::nullopt;
+            }
+            if (c.isDigit() || c == kBackspace) return c;
+            if (c == u',' && comma) return c;
+            if (c == u'.' && pointToComma) return QChar(u',');
+            if (c == u'.' && point) return c;
+            return std::nullopt;
+        };
+    };
+    edit(u"sEdit2"_s).onKeyPress = [next = to(u"sComboBox1")](QChar c) -> std::optional<QChar> {
+        if (c == kEnter) {
+            next();
+            return std::nullopt;
+        }
+        return c;
+    };
+    combo(u"sComboBox1"_s).onKeyPress = [next = to(u"sEdit3")](QChar c) -> std::optional<QChar> {
+        if (c == kEnter) next();
+        return std::nullopt;
+    };
+    combo(u"sComboBox2"_s).onKeyPress = [this](QChar c) -> std::optional<QChar> {
+        if (c == kEnter) setFocus(edit(u"sEdit8"_s).enabled() ? edit(u"sEdit8"_s) : edit(u"sEdit5"_s));
+        return std::nullopt;
+    };
+    edit(u"sEdit3"_s).onKeyPress = filter(true, false, true, to(u"sEdit4"));
+    edit(u"sEdit4"_s).onKeyPress = filter(true, false, true, to(u"sEdit7"));
+    edit(u"sEdit7"_s).onKeyPress = filter(false, false, false, to(u"sComboBox2"));
+    edit(u"sEdit8"_s).onKeyPress = filter(true, true, false, to(u"sEdit5"));
+    edit(u"sEdit5"_s).onKeyPress = filter(true, true, false, to(u"sEdit6"));
+    edit(u"sEdit6"_s).onKeyPress = filter(true, true, false, to(u"sMemo1"));
+
+    onClose = [this] { FormClose(); };
+    subscribe([this] {
+        if (visible() && !m_shown) {
+            m_shown = true;
+            FormShow();
+        }
+        if (!visible()) m_shown = false;
+    });
+}
+
+forms::DataGrid& CatalogueEditor::categories() const { return get<forms::DataGrid>(u"AddGridKat"_s); }
+forms::DataGrid& CatalogueEditor::items() const { return get<forms::DataGrid>(u"AddGridTov"_s); }
+
+QString CatalogueEditor::folder(const QString& relative) const
+{
+    return util::resolvePath(m_main.session().programFolder, relative);
+}
+
+void CatalogueEditor::FormShow()
+{
+    get<forms::Gauge>(u"sGauge1"_s).setMaxValue(0);
+    const int tag = m_main.has(u"IdTovNizdEdit"_s) ? m_main.label(u"IdTovNizdEdit"_s).tag() : 0;
+    if (tag == 1) m_group = 3;
+    if (tag == 2) m_group = 4;
+    edit(u"sEdit8"_s).setEnabled(m_group == 4);
+    if (m_group == 3) edit(u"sEdit8"_s).setText(u"0"_s);
+    fillUnitCombo();
+    refreshCategories();
+    if (items().rowCount() > 0) selectUnitInCombo(items().currentValue(u"idEdIz"_s).toInt());
+}
+
+void CatalogueEditor::refreshCategories()
+{
+    db::LoadSubcategories(databasesOf(m_main), categories(), QString::number(m_group));
+    db::ApplyGridLayout(categories(), db::CategoryLayout, m_main.ui());
+    fillCategoryCombo();
+    if (categories().rowCount() > 0) selectCategoryInCombo(categories().currentValue(u"idKat"_s).toInt());
+    else openItems(-1);
+}
+
+void CatalogueEditor::fillCategoryCombo()
+{
+    forms::DataGrid list(u"list"_s);
+    db::LoadSubcategories(databasesOf(m_main), list, QString::number(m_group));
+    QStringList names;
+    auto& sg1 = grid(u"SG1"_s);
+    sg1.setRowCount(1);
+    sg1.setRowCount(std::max(1, list.rowCount()));
+    for (int r = 0; r < list.rowCount(); ++r) {
+        sg1.setCell(0, r, list.value(r, u"idKat"_s).toString());
+        sg1.setCell(1, r, list.value(r, u"NaimKat"_s).toString());
+        names << list.value(r, u"NaimKat"_s).toString();
+    }
+    combo(u"sComboBox1"_s).setItems(names);
+    combo(u"sComboBox1"_s).setItemIndex(-1);
+}
+
+void CatalogueEditor::selectCategoryInCombo(int categoryId)
+{
+    auto& sg1 = grid(u"SG1"_s);
+    for (int r = 0; r < combo(u"sComboBox1"_s).items().size(); ++r) {
+        if (sg1.cell(0, r).toInt() == categoryId) combo(u"sComboBox1"_s).setItemIndex(r);
+    }
+}
+
+void CatalogueEditor::fillUnitCombo()
+{
+    forms::DataGrid units(u"units"_s);
+    db::LoadUnitsOfMeasure(databasesOf(m_main), units);
+    auto& sg = grid(u"SGedin"_s);
+    sg.setRowCount(1);
+    sg.setRowCount(std::max(1, units.rowCount()));
+    QStringList names;
+    for (int r = 0; r < units.rowCount(); ++r) {
+        sg.setCell(0, r, units.value(r, u"id"_s).toString());
+        sg.setCell(1, r, units.value(r, u"NaimEd"_s).toString());
+        sg.setCell(2, r, units.value(r, u"IdEd"_s).toString());
+        names << units.value(r, u"NaimEd"_s).toString();
+    }
+    combo(u"sComboBox2"_s).setItems(names);
+    combo(u"sComboBox2"_s).setItemIndex(names.isEmpty() ? -1 : 0);
+}
+
+void CatalogueEditor::selectUnitInCombo(int unitId)
+{
+    auto& sg = grid(u"SGedin"_s);
+    for (int r = 0; r < combo(u"sComboBox2"_s).items().size(); ++r) {
+        if (sg.cell(0, r).toInt() == unitId) combo(u"sComboBox2"_s).setItemIndex(r);
+    }
+}
+
+void CatalogueEditor::openItems(int categoryId)
+{
+    db::LoadMaterialsOfCategory(databasesOf(m_main), items(), QString::number(categoryId));
+    db::ApplyGridLayout(items(), db::CatalogueGoodsLayout, m_main.ui());
+}
+
+void CatalogueEditor::addKatQAfterScroll()
+{
+    if (categories().rowCount() == 0) return;
+    openItems(categories().currentValue(u"idKat"_s).toInt());
+    edit(u"sEdit1"_s).setText(categories().currentValue(u"NaimKat"_s).toString());
+    selectCategoryInCombo(categories().currentValue(u"idKat"_s).toInt());
+}
+
+void CatalogueEditor::caption4(const QString& unit)
+{
+    label(u"sLabel4"_s).setCaption(u"Стоим. 1"_s + unit + u"/руб."_s);
+    label(u"sLabel5"_s).setCaption(u"Себест. 1"_s + unit + u"/руб."_s);
+    label(u"sLabel6"_s).setCaption(u"Вес, 1"_s + unit + u"/кг."_s);
+    label(u"sLabel7"_s).setCaption(u"Объем 1"_s + unit + u"/м3(габарит)"_s);
+}
+
+void CatalogueEditor::addTovQAfterScroll()
+{
+    if (items().rowCount() == 0) return;
+    const forms::DataGrid& g = items();
+    edit(u"sEdit2"_s).setText(g.currentValue(u"NaimSpis"_s).toString());
+    edit(u"sEdit3"_s).setText(fixed(g.currentValue(u"StoimZaEdin"_s).toDouble(), 2));
+    edit(u"sEdit4"_s).setText(fixed(g.currentValue(u"SebestZaEdin"_s).toDouble(), 2));
+    edit(u"sEdit7"_s).setText(QString::number(g.currentValue(u"DopIdInt"_s).toInt()));
+    edit(u"sEdit5"_s).setText(fixed(g.currentValue(u"VesObh"_s).toDouble(), 3));
+    edit(u"sEdit6"_s).setText(fixed(g.currentValue(u"ObEmDet"_s).toDouble(), 3));
+    edit(u"sEdit8"_s).setText(fixed(g.currentValue(u"PlObshNizd"_s).toDouble(), 3));
+    const QString unit = g.currentValue(u"NaimEd"_s).toString();
+    caption4(unit);
+    label(u"sLabel10"_s).setCaption(u"ФОТ, 1"_s + unit + u"/руб."_s);
+    label(u"sLabel11"_s).setCaption(u"Sобщ, 1"_s + unit + u"/м2."_s);
+    memo(u"sMemo1"_s).setLines(g.currentValue(u"DopIdStr"_s).toString().split(u"\r\n"_s));
+    selectUnitInCombo(g.currentValue(u"idEdIz"_s).toInt());
+    const QString pdf = g.currentValue(u"PDFname"_s).toString();
+    if (!pdf.isEmpty()) {
+        button(u"sSpeedButton6"_s).setHint(pdf);
+        check(u"sCheckBox1"_s).setChecked(true);
+        label(u"sLabel12"_s).setCaption(folder(u"Data\\PDF\\"_s + pdf));
+    } else {
+        button(u"sSpeedButton6"_s).setHint(u"Нет PDF файла"_s);
+        check(u"sCheckBox1"_s).setChecked(false);
+        label(u"sLabel12"_s).setCaption(QString());
+    }
+    const QString name = g.currentValue(u"ImgTov"_s).toString();
+    const QString picture = folder(kPictures + name);
+    image(u"Image1"_s).setPictureFile(!name.isEmpty() && QFileInfo(picture).isFile() ? picture : folder(kPictures + kBlank));
+}
+
+void CatalogueEditor::sComboBox2Change()
+{
+    const int i = combo(u"sComboBox2"_s).itemIndex();
+    if (i >= 0) caption4(grid(u"SGedin"_s).cell(1, i));
+}
+
+void CatalogueEditor::KatAddClick()
+{
+    AddCategory(databasesOf(m_main), m_group, edit(u"sEdit1"_s).text());
+    refreshCategories();
+}
+
+void CatalogueEditor::KatEditClick()
+{
+    forms::Ui& ui = m_main.ui();
+    if (categories().rowCount() == 0) {
+        ui.information(u"В таблице категорий нет данных!"_s);
+        return;
+    }
+    const QString name = categories().currentValue(u"NaimKat"_s).toString();
+    if (ui.question(u"Хотите изменить название "_s + name + u" на "_s + edit(u"sEdit1"_s).text() + u"?"_s) != forms::Yes) return;
+    RenameCategory(databasesOf(m_main), categories().currentValue(u"idKat"_s).toInt(), edit(u"sEdit1"_s).text());
+    refreshCategories();
+}
+
+void CatalogueEditor::KatDelClick()
+{
+    forms::Ui& ui = m_main.ui();
+    if (categories().rowCount() == 0) {
+        ui.information(u"В таблице категорий нет данных!"_s);
+        return;
+    }
+    const QString name = categories().currentValue(u"NaimKat"_s).toString();
+    if (ui.question(u"Хотите удалить "_s + name + u"?.\nТакже будут удалены все товары этой категории."_s) != forms::Yes) return;
+    DeleteCategory(databasesOf(m_main), categories().currentValue(u"idKat"_s).toInt());
+    refreshCategories();
+}
+
+void CatalogueEditor::KatFindClick()
+{
+    FindCategories(databasesOf(m_main), categories(), m_group, edit(u"sEdit1"_s).text());
+    db::ApplyGridLayout(categories(), db::CategoryLayout, m_main.ui());
+}
+
+bool CatalogueEditor::panelComplete(bool areaRequired) const
+{
+    for (const char16_t* name : {u"sEdit2", u"sEdit3", u"sEdit4", u"sEdit5", u"sEdit6"}) {
+        if (edit(QString::fromUtf16(name)).text().isEmpty()) return false;
+    }
+    if (areaRequired && edit(u"sEdit8"_s).text().isEmpty()) return false;
+    return combo(u"sComboBox1"_s).itemIndex() >= 0;
+}
+
+void CatalogueEditor::writePicture(const QString& article)
+{
+    QString source = image(u"Image1"_s).pictureFile();
+    if (source.isEmpty() || !QFileInfo(source).isFile()) source = folder(kPictures + kBlank);
+    QImage picture(source);
+    if (picture.isNull()) return;
+    const QString target = folder(kPictures + article + u".jpg"_s);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    // Always JPEG, whatever the chosen file was: readers take the ".jpg" name at its word.
+    const QString tmp = target + u".tmp"_s;
+    if (!picture.save(tmp, "JPG") || (QFile::exists(target) && !QFile::remove(target)) || !QFile::rename(tmp, target)) {
+        QFile::remove(tmp);
+        throw util::FileError(u"Не удалось записать рисунок %1"_s.arg(QDir::toNativeSeparators(target)));
+    }
+    image(u"Image1"_s).setPictureFile(target);
+}
+
+namespace {
+
+CatalogueItem panelItem(const forms::Form& f, int categoryId, int unitId)
+{
+    CatalogueItem item;
+    item.name = f.edit(u"sEdit2"_s).text();
+    item.price = numberOf(f.edit(u"sEdit3"_s), u"Стоимость"_s);
+    item.cost = numberOf(f.edit(u"sEdit4"_s), u"Себестоимость"_s);
+    item.weight = numberOf(f.edit(u"sEdit5"_s), u"Вес"_s);
+    item.volume = numberOf(f.edit(u"sEdit6"_s), u"Объем"_s);
+    item.area = numberOf(f.edit(u"sEdit8"_s), u"Площадь"_s);
+    const double labour = numberOf(f.edit(u"sEdit7"_s), u"ФОТ"_s);
+    item.labour = util::roundedInt(labour);
+    item.categoryId = categoryId;
+    item.unitId = unitId;
+    item.description = f.memo(u"sMemo1"_s).text();
+    const QString pdf = f.label(u"sLabel12"_s).caption();
+    if (f.check(u"sCheckBox1"_s).checked() && !pdf.isEmpty()) item.pdfName = QFileInfo(pdf).fileName();
+    return item;
+}
+
+}  // namespace
+
+void CatalogueEditor::sSpeedButton1Click()
+{
+    if (!panelComplete(m_group == 4)) {
+        m_main.ui().information(u"Вы ввели не все данные!"_s);
+        return;
+    }
+    const int category = grid(u"SG1"_s).cell(0, combo(u"sComboBox1"_s).itemIndex()).toInt();
+    const int unitIndex = combo(u"sComboBox2"_s).itemIndex();
+    const int unit = unitIndex >= 0 ? grid(u"SGedin"_s).cell(0, unitIndex).toInt() : 0;
+    const QString article = AddCatalogueItem(databasesOf(m_main), m_group, panelItem(*this, category, unit));
+    writePicture(article);
+    openItems(category);
+}
+
+void CatalogueEditor::sSpeedButton2Click()
+{
+    forms::Ui& ui = m_main.ui();
+    if (items().rowCount() == 0) {
+        ui.information(u"В таблице товаров нет данных!"_s);
+        return;
+    }
+    if (!panelComplete(false)) {
+        ui.information(u"Вы ввели не все данные!"_s);
+        return;
+    }
+    const int category = grid(u"SG1"_s).cell(0, combo(u"sComboBox1"_s).itemIndex()).toInt();
+    const int unitIndex = combo(u"sComboBox2"_s).itemIndex();
+    const int unit = unitIndex >= 0 ? grid(u"SGedin"_s).cell(0, unitIndex).toInt() : 0;
+    const CatalogueItem item = panelItem(*this, category, unit);
+    const QString old = items().currentValue(u"NaimSpis"_s).toString();
+    if (ui.question(u"Хотите изменить запись?\n"_s + old + u"\n на \n"_s + item.name + u"."_s) != forms::Yes) return;
+    const QString article = items().currentValue(u"ArtikMat"_s).toString();
+    UpdateCatalogueItem(databasesOf(m_main), items().currentValue(u"idSpis"_s).toInt(), item);
+    writePicture(article);
+    openItems(category);
+}
+
+void CatalogueEditor::sSpeedButton3Click()
+{
+    forms::Ui& ui = m_main.ui();
+    if (items().rowCount() == 0) {
+        ui.information(u"В таблице товаров нет данных!"_s);
+        return;
+    }
+    if (ui.question(u"Хотите удалить "_s + items().currentValue(u"NaimSpis"_s).toString() + u"?"_s) != forms::Yes) return;
+    DeleteCatalogueItem(databasesOf(m_main), items().currentValue(u"idSpis"_s).toInt());
+    openItems(categories().rowCount() > 0 ? categories().currentValue(u"idKat"_s).toInt() : -1);
+}
+
+void CatalogueEditor::sSpeedButton4Click()
+{
+    const int category = categories().rowCount() > 0 ? categories().currentValue(u"idKat"_s).toInt() : -1;
+    FindItems(databasesOf(m_main), items(), category, edit(u"sEdit2"_s).text());
+    db::ApplyGridLayout(items(), db::CatalogueGoodsLayout, m_main.ui());
+}
+
+void CatalogueEditor::sSpeedButton5Click()
+{
+    const auto file = m_main.ui().openFileName(
+        {QString(), u"All (*.gif;*.png;*.jpg;*.jpeg)|*.gif;*.png;*.jpg;*.jpeg"_s, QString(), QString(), QString()});
+    if (file) image(u"Image1"_s).setPictureFile(*file);
+}
+
+void CatalogueEditor::sSpeedButton7Click() { image(u"Image1"_s).setPictureFile(folder(kPictures + kBlank)); }
+
+void CatalogueEditor::sSpeedButton6Click()
+{
+    const auto file = m_main.ui().openFileName({QString(), u"PDF файлы|*.pdf"_s, folder(u"Data\\PDF"_s), QString(), QString()});
+    if (!file) return;
+    // Documents are taken only from a folder marked as the program's PDF folder.
+    if (!QFileInfo(QFileInfo(*file).absoluteDir().filePath(u"PdfSys.inf"_s)).isFile()) {
+        m_main.ui().information(u"Файлы можно выбрать только из папки PDF, которая находится в каталоге с программой."_s);
+        return;
+    }
+    label(u"sLabel12"_s).setCaption(*file);
+    button(u"sSpeedButton6"_s).setHint(QFileInfo(*file).fileName());
+}
+
+void CatalogueEditor::FormClose()
+{
+    auto& gauge = get<forms::Gauge>(u"sGauge1"_s);
+    try {
+        MirrorCatalogue(databasesOf(m_main), m_group, [&gauge](int max, int position) {
+            gauge.setMaxValue(max);
+            gauge.setProgress(position);
+        });
+    } catch (const util::Error& e) {
+        m_main.ui().error(u"Не удалось передать каталог в базу заказов:\n"_s + e.text()
+                          + u"\nКаталог сохранен; при следующем закрытии окна передача повторится."_s);
+    }
+    setVisible(false);
+}
+
+}  // namespace orders

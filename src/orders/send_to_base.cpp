@@ -1,0 +1,244 @@
+#include "orders/send_to_base.h"
+
+#include "app/edit_mode.h"
+#include "app/main_window.h"
+#include "calc/common/recalculation.h"
+#include "documents/preparation.h"
+#include "estimate/estimate_grid.h"
+#include "forms/keyboard.h"
+#include "forms/status_bar.h"
+#include "orders/order_store.h"
+#include "util/error.h"
+#include "util/paths.h"
+
+using namespace Qt::StringLiterals;
+
+namespace orders {
+
+namespace {
+
+constexpr int kNoteLength = 100;
+
+void copyGrid(const forms::StringGrid& from, forms::StringGrid& to)
+{
+    to.setColCount(from.colCount());
+    to.setRowCount(1);
+    to.setRowCount(from.rowCount());
+    for (int r = 1; r < from.rowCount(); ++r) {
+        to.setRowCells(r, from.rowCells(r));
+        to.setRowHeight(r, from.rowHeight(r));
+    }
+}
+
+void emptyGrid(forms::StringGrid& grid)
+{
+    grid.setRowCount(1);
+    grid.setRowCount(2);
+}
+
+// The lines with a name, in order with their heights; the merged (emptied) ones go.
+void compact(forms::StringGrid& grid)
+{
+    std::vector<std::pair<QStringList, int>> kept;
+    for (int r = 1; r <= grid.rowCount() - 2; ++r) {
+        if (!grid.rowCells(r).at(estimate::col::Name).isEmpty()) kept.emplace_back(grid.rowCells(r), grid.rowHeight(r));
+    }
+    const int lastHeight = grid.rowHeight(grid.rowCount() - 1);
+    emptyGrid(grid);
+    grid.setRowCount(static_cast<int>(kept.size()) + 2);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        grid.setRowCells(static_cast<int>(i) + 1, kept[i].first);
+        grid.setRowHeight(static_cast<int>(i) + 1, kept[i].second);
+    }
+    grid.setRowHeight(grid.rowCount() - 1, lastHeight);
+}
+
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+SendToBaseForm::SendToBaseForm(app::MainWindow& main, calc::Calculators& calculators)
+    : forms::Form(u"TSendToBaseForm"_s, u"Отправить таблицу в базу"_s), m_main(main), m_calculators(calculators)
+{
+    setGeometry({-1, -1, 402, 230});
+    add<forms::Label>(u"sLabel1"_s, nullptr).setCaption(u"Фамилия, Имя - Оператора"_s);
+    auto& operators = add<forms::ComboBox>(u"sComboBox1"_s, nullptr);
+    operators.setDropDownList(true);
+    add<forms::Label>(u"sLabel2"_s, nullptr).setCaption(u"Пароль оператора"_s);
+    auto& password = add<forms::Edit>(u"PasEd"_s, nullptr);
+    password.setPasswordChar(u'*');
+    add<forms::Label>(u"sLabel3"_s, nullptr).setCaption(u"Примечание"_s);
+    add<forms::Memo>(u"sMemo1"_s, nullptr);
+    add<forms::Gauge>(u"sGauge1"_s, nullptr).setMaxValue(0);
+    auto& ok = add<forms::Button>(u"OKButton"_s, nullptr);
+    ok.setCaption(u"Отправить"_s);
+    add<forms::Button>(u"sButton1"_s, nullptr).setCaption(u"Отмена"_s);
+    // State that the user never sees.
+    auto& sgop = add<forms::StringGrid>(u"SGOp"_s, nullptr);
+    sgop.setColCount(2);
+    sgop.setRowCount(1);
+    sgop.setVisible(false);
+    add<forms::Edit>(u"sEdit2"_s, nullptr).setVisible(false);
+    add<forms::Edit>(u"sEdit3"_s, nullptr).setVisible(false);
+    auto& original = add<forms::StringGrid>(u"GridForOrigGlav"_s, nullptr);
+    original.setRowCount(2);
+    original.setVisible(false);
+    auto& flag = add<forms::Label>(u"sLabel9"_s, nullptr);
+    flag.setCaption(u"для пересчета"_s);
+    flag.setVisible(false);
+
+    // The operator is chosen from the list only; Enter walks on to the password, the note, the button.
+    operators.onKeyPress = [this](QChar c) -> std::optional<QChar> {
+        if (c == QChar(13)) setFocus(edit(u"PasEd"_s));
+        return std::nullopt;
+    };
+    password.onKeyPress = [this](QChar c) -> std::optional<QChar> {
+        if (c == QChar(13)) {
+            setFocus(memo(u"sMemo1"_s));
+            return std::nullopt;
+        }
+        return c;
+    };
+    ok.onClick = [this] { OKButtonClick(); };
+    button(u"sButton1"_s).onClick = [this] { sButton1Click(); };
+    onClose = [this] { sButton1Click(); };
+}
+
+void SendToBaseForm::N67Click()
+{
+    forms::StringGrid& glavtab = m_main.glavtab();
+    if (glavtab.rowCount() <= 2) return;
+    for (int r = 1; r <= glavtab.rowCount() - 2; ++r) {
+        if (glavtab.rowHeight(r) > 1 && glavtab.rowCells(r).at(estimate::col::MaterialCode).isEmpty()) {
+            m_main.ui().information(u"Удалите пустые строки!!!"_s);
+            return;
+        }
+    }
+    app::leaveEditMode(m_main);
+    auto& sgop = grid(u"SGOp"_s);
+    emptyGrid(sgop);
+    sgop.setRowCount(1);
+    auto& operators = combo(u"sComboBox1"_s);
+    operators.setItems({});
+    edit(u"PasEd"_s).setText(QString());
+    memo(u"sMemo1"_s).setLines({});
+    db::Databases* dbs = m_main.databases();
+    if (!dbs) throw util::Error(u"Нет связи с базой ViDuvo."_s);
+    const std::vector<Operator> list = ReadOperators(*dbs);
+    QStringList names;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const int row = static_cast<int>(i);
+        sgop.setCell(0, row, QString::number(list[i].id));
+        sgop.setCell(1, row, list[i].name);
+        names << list[i].name;
+        sgop.setRowCount(row + 2);
+    }
+    operators.setItems(names);
+    operators.setItemIndex(names.isEmpty() ? -1 : 0);
+    const QDateTime now = m_main.ui().now();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    edit(u"sEdit2"_s).setText(twoDigits(d.day()) + u'.' + twoDigits(d.month()) + u'.' + QString::number(d.year()));
+    edit(u"sEdit3"_s).setText(twoDigits(t.hour()) + u':' + twoDigits(t.minute()) + u':' + twoDigits(t.second()));
+    FormShow();
+    setVisible(true);
+    if (m_main.showModal) m_main.showModal(*this);
+    setVisible(false);
+    get<forms::Gauge>(u"sGauge1"_s).setProgress(0);
+}
+
+void SendToBaseForm::FormShow() { setFocus(combo(u"sComboBox1"_s)); }
+
+void SendToBaseForm::sButton1Click() { close(); }
+
+void SendToBaseForm::close() { setVisible(false); }
+
+void SendToBaseForm::OKButtonClick()
+{
+    forms::Ui& ui = m_main.ui();
+    const int index = combo(u"sComboBox1"_s).itemIndex();
+    if (index < 0 || combo(u"sComboBox1"_s).items().isEmpty()) {
+        ui.information(u"Выберите оператора."_s);
+        return;
+    }
+    const QString typed = edit(u"PasEd"_s).text();
+    if (typed.isEmpty()) {
+        ui.information(u"Введите пароль оператора."_s);
+        setFocus(edit(u"PasEd"_s));
+        return;
+    }
+    db::Databases* dbs = m_main.databases();
+    if (!dbs) throw util::Error(u"Нет связи с базой ViDuvo."_s);
+    const int operatorId = grid(u"SGOp"_s).cell(0, index).toInt();
+    if (!OperatorPasswordMatches(*dbs, operatorId, typed)) {
+        edit(u"PasEd"_s).setText(QString());
+        ui.error(u"Неверный пароль оператора."_s);
+        setFocus(edit(u"PasEd"_s));
+        return;
+    }
+    edit(u"PasEd"_s).setText(QString());
+    // Whatever happens from here, the user gets the estimate back as it was and the window closes.
+    struct Closing {
+        SendToBaseForm& form;
+        ~Closing() { form.close(); }
+    } closing{*this};
+    send();
+}
+
+void SendToBaseForm::send()
+{
+    forms::Ui& ui = m_main.ui();
+    forms::StringGrid& glavtab = m_main.glavtab();
+    forms::StringGrid& original = grid(u"GridForOrigGlav"_s);
+    auto& gauge = get<forms::Gauge>(u"sGauge1"_s);
+    forms::Label& flag = label(u"sLabel9"_s);
+    gauge.setSuffix(u"% Подготовка данных, ожидайте"_s);
+    copyGrid(glavtab, original);
+    struct Restore {
+        forms::StringGrid& glavtab;
+        forms::StringGrid& original;
+        forms::Label& flag;
+        ~Restore()
+        {
+            flag.setTag(0);
+            copyGrid(original, glavtab);
+            emptyGrid(original);
+        }
+    } restore{glavtab, original, flag};
+
+    forms::StringGrid& copyTab = m_main.grid(u"CopyTab"_s);
+    copyTab.setColCount(glavtab.colCount());
+    emptyGrid(copyTab);
+    documents::BlankHiddenRows(glavtab);
+    documents::ConsolidateLines(glavtab, documents::Consolidation::ClassList);
+    compact(glavtab);
+
+    // Merged lines are priced anew for their summed quantities; a recalculation that stops sends nothing.
+    flag.setTag(1);
+    bool recalculated = false;
+    try {
+        recalculated = calc::RecalculateEstimate(m_calculators);
+    } catch (...) {
+        flag.setTag(0);
+        throw;
+    }
+    flag.setTag(0);
+    if (!recalculated) {
+        ui.error(u"Пересчет таблицы не удался. Таблица не отправлена в базу."_s);
+        return;
+    }
+
+    OrderHeader header;
+    header.operatorId = grid(u"SGOp"_s).cell(0, combo(u"sComboBox1"_s).itemIndex()).toInt();
+    header.date = edit(u"sEdit2"_s).text();
+    header.time = edit(u"sEdit3"_s).text();
+    header.note = memo(u"sMemo1"_s).text().left(kNoteLength);
+    gauge.setProgress(0);
+    gauge.setMaxValue(glavtab.rowCount() - 2);
+    gauge.setSuffix(u"% Отправка в базу"_s);
+    const QString folder = util::resolvePath(m_main.session().programFolder, u"Data\\zakaz"_s);
+    WriteOrder(*m_main.databases(), glavtab, header, folder, [&gauge] { gauge.setProgress(gauge.progress() + 1); });
+    ui.information(u"Таблица отправлена в базу."_s);
+}
+
+}  // namespace orders

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "forms/form.h"
+
+namespace app {
+class MainWindow;
+}
+namespace calc {
+class Calculators;
+}
+
+// The send window `TSendToBaseForm` "Отправить таблицу в базу": an operator of the workshop
+// authorises the sending of the estimate as an order into the orders database.
+namespace orders {
+
+class SendToBaseForm : public forms::Form {
+public:
+    SendToBaseForm(app::MainWindow& main, calc::Calculators& calculators);
+
+    // `N67Click`: checks the estimate, reads the operators and shows the window modally.
+    void N67Click();
+    void FormShow();
+    // "Отправить": checks the operator, then merges, recalculates and writes the order. The window
+    // stays open after a missing operator or password or a wrong password, with the note kept.
+    void OKButtonClick();
+    // "Отмена": closes; nothing is written.
+    void sButton1Click();
+
+private:
+    void send();
+    void close();
+    app::MainWindow& m_main;
+    calc::Calculators& m_calculators;
+};
+
+}  // namespace orders

@@ -1,0 +1,209 @@
+// The catalogue item line: an item of the goods catalogue put into the estimate as the catalogue
+// describes it, and rebuilt from the catalogue by the recalculation.
+#include "admin/administration.h"
+#include "calc/calc_fixture.h"
+#include "calc/common/settings_controls.h"
+#include "estimate/estimate_grid.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace col = estimate::col;
+
+namespace {
+
+class CatalogueLine : public CalcTest {
+public:
+    std::unique_ptr<admin::Administration> administration;
+
+    void SetUp() override
+    {
+        CalcTest::SetUp();
+        if (HasFatalFailure()) return;
+        administration = admin::installAdministration(w());
+        QDir().mkpath(data(u"pict/ImgOborud"_s));
+        for (const QString& picture : {u"blanck.jpg"_s, u"ventilator.jpg"_s}) QFile(data(u"pict/ImgOborud/"_s + picture)).open(QIODevice::WriteOnly);
+        sql(u"INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (61, 'Вентиляторы', 3), (62, 'Зонты на заказ', 4)"_s);
+        // A fan sold by the piece, a flexible duct by the metre, a service at no cost, a hood made to order.
+        sql(u"INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat, ArtikMat, idK,"
+            " idEdIz, DopIdInt, ImgTov, PDFname, PlObshNizd) VALUES"
+            " (601, 'Вентилятор канальный', 5000, 3500, 12.5, 0.08, 31002, 'VK-160', 61, 1, 300, 'ventilator.jpg', 'vk160.pdf', 0),"
+            " (602, 'Воздуховод гибкий', 120.4, 80, 0.5, 0.01, 31003, 'FLEX-102', 61, 2, 0, '', '', 0),"
+            " (603, 'Монтаж', 1500, 0, 0, 0, 31004, 'MONT', 61, 9, 0, '', '', 0),"
+            " (701, 'Зонт 1000x800', 9000, 6000, 20, 0.5, 31005, 'ZONT-1', 62, 1, 0, '', 'run.sh', 1.25)"_s);
+    }
+    void sql(const QString& statement) const { w().databases()->exec(db::Base::TovarBase, statement); }
+    forms::DataGrid& items() const { return consumables::DBGridTov.in(w()); }
+    // The item of that name chosen in the list of the tree's goods node.
+    void choose(int kind, const QString& name)
+    {
+        w().openGoodsPage(kind);
+        for (int r = 0; r < items().rowCount(); ++r) {
+            if (items().value(r, u"NaimSpis"_s).toString() == name) items().setCurrentRow(r);
+        }
+        ASSERT_EQ(items().currentValue(u"NaimSpis"_s).toString(), name);
+    }
+    std::string at(int c, int row = -1) const { return cell(c, row < 0 ? lastRow() : row).toStdString(); }
+};
+
+}  // namespace
+
+TEST_F(CatalogueLine, AGoodsLineTakesTheItemsTextsUnitWeightPictureAndArticle)
+{
+    choose(1, u"Вентилятор канальный"_s);
+    EXPECT_EQ(consumables::sEdit534.in(w()).text(), u"5000,00"_s);
+    set({{consumables::sEdit533, "2"}, {consumables::sEdit535, "10"}});
+    press(consumables::sButton87);
+    ASSERT_EQ(messages(), "");
+    const QStringList r = grid().rowCells(lastRow());
+    const std::pair<int, const char*> expected[] = {
+        {1, "Вентилятор канальный"}, {2, ""}, {5, ""}, {6, "2"}, {7, "шт."}, {12, ""}, {13, ""}, {14, ""}, {15, "5000,00"},
+        {16, "10000,00"}, {17, "10"}, {18, "4500,00"}, {19, "9000,00"}, {20, "3750,00"}, {21, "7500,00"}, {22, "7000,00"},
+        {23, "600"}, {24, ""}, {25, "1,29"}, {26, "0,160"}, {27, "25,000"}, {28, "25,000"}, {29, "25,000"}, {30, "5503"},
+        {31, "20100"}, {32, "31002"}, {49, ""}, {55, "2"}, {56, "5000,00"}, {57, "10"}, {58, "601"}, {59, "61"}, {60, "3"},
+        {61, ""}, {84, "VK-160"}, {89, "ImgOborud\\ventilator.jpg"}, {90, "vk160.pdf"},
+    };
+    for (const auto& [c, text] : expected) EXPECT_EQ(r[c].toStdString(), text) << "column " << c;
+}
+
+// "Включать ФОТ": the item's labour per unit into the unit price, all units' labour into the cost.
+TEST_F(CatalogueLine, TheLabourSwitchesAddTheItemsLabour)
+{
+    choose(1, u"Вентилятор канальный"_s);
+    tick(set::sCheckBox7);
+    tick(set::sCheckBox51);
+    set(consumables::sEdit533, u"2"_s);
+    press(consumables::sButton87);
+    EXPECT_EQ(at(col::UnitPrice), "5300,00");
+    EXPECT_EQ(at(col::Cost), "7600,00");
+}
+
+TEST_F(CatalogueLine, AFractionIsRefusedForPiecesOnly)
+{
+    choose(1, u"Вентилятор канальный"_s);
+    set(consumables::sEdit533, u"2.5"_s);
+    press(consumables::sButton87);
+    EXPECT_EQ(messages(), "information: Количество в штуках, должно быть целым числом!");
+    EXPECT_EQ(consumables::sEdit533.in(w()).text(), u"2,5"_s);
+    EXPECT_EQ(grid().rowCount(), 2);
+
+    ui.clearMessages();
+    choose(1, u"Воздуховод гибкий"_s);
+    set(consumables::sEdit533, u"2.5"_s);
+    press(consumables::sButton87);
+    ASSERT_EQ(messages(), "");
+    EXPECT_EQ(at(col::Quantity), "2,5");
+    EXPECT_EQ(at(col::Unit), "м.");
+    EXPECT_EQ(at(col::UnitPrice), "120,40");
+    EXPECT_EQ(at(col::TotalPrice), "301,00");
+    EXPECT_EQ(at(col::MaterialClass), "5504");
+}
+
+TEST_F(CatalogueLine, AnItemWithoutCostOrVolume)
+{
+    choose(1, u"Монтаж"_s);
+    press(consumables::sButton87);
+    ASSERT_EQ(messages(), "");
+    EXPECT_EQ(at(col::Coefficient), "0");
+    EXPECT_EQ(at(col::Volume), "0,000");
+    EXPECT_EQ(at(col::Picture), "ImgOborud\\");
+}
+
+TEST_F(CatalogueLine, ANonStandardProductCarriesItsArea)
+{
+    choose(2, u"Зонт 1000x800"_s);
+    set(consumables::sEdit533, u"2"_s);
+    press(consumables::sButton87);
+    ASSERT_EQ(messages(), "");
+    EXPECT_EQ(at(col::ProductType), "40400");
+    EXPECT_EQ(at(col::AreaOne), "1,250");
+    EXPECT_EQ(at(col::AreaTotal), "2,500");
+    EXPECT_EQ(at(col::AreaActual), "2,500");
+    EXPECT_EQ(at(60), "4");
+}
+
+// The price edit shows the retail price of the item; the line takes it as it stands.
+TEST_F(CatalogueLine, TheRetailCoefficientCountsOnce)
+{
+    menu(set::N15, true);  // 1,5
+    choose(1, u"Вентилятор канальный"_s);
+    EXPECT_EQ(consumables::sEdit534.in(w()).text(), u"7500,00"_s);
+    press(consumables::sButton87);
+    EXPECT_EQ(at(col::UnitPrice), "7500,00");
+}
+
+TEST_F(CatalogueLine, NothingChosenNothingWritten)
+{
+    w().openGoodsPage(1);
+    choose(1, u"Монтаж"_s);
+    sql(u"DELETE FROM AllSpisMatJob WHERE idSpis = 603"_s);
+    press(consumables::sButton87);
+    EXPECT_EQ(messages(), "information: В таблице нет данных!");
+    EXPECT_EQ(grid().rowCount(), 2);
+}
+
+// The recalculation takes the catalogue's price of the moment, keeps and names a line whose item is
+// gone, and never takes column 58 for anything but an item's number.
+TEST_F(CatalogueLine, TheRecalculationRebuildsTheLinesFromTheCatalogue)
+{
+    choose(1, u"Вентилятор канальный"_s);
+    press(consumables::sButton87);
+    choose(1, u"Воздуховод гибкий"_s);
+    press(consumables::sButton87);
+    choose(1, u"Монтаж"_s);
+    press(consumables::sButton87);
+    ASSERT_EQ(messages(), "");
+    sql(u"UPDATE AllSpisMatJob SET StoimZaEdin = 5200 WHERE idSpis = 601"_s);
+    sql(u"DELETE FROM AllSpisMatJob WHERE idSpis = 602"_s);
+    grid().setCell(58, 3, u"603) OR (1=1"_s);
+    w().menuItem(u"N34"_s).click();
+    EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n"
+                          "2. Воздуховод гибкий — товара с кодом 602 больше нет в каталоге\\n"
+                          "3. Монтаж — в столбце 58 записано «603) OR (1=1» вместо кода товара каталога");
+    EXPECT_EQ(at(col::UnitPrice, 1), "5200,00");
+    EXPECT_EQ(at(col::Name, 2), "Воздуховод гибкий");
+    EXPECT_EQ(at(col::UnitPrice, 2), "120,40");
+    EXPECT_EQ(at(col::Name, 3), "Монтаж");
+    EXPECT_EQ(grid().rowCount(), 5);
+}
+
+TEST_F(CatalogueLine, AReopenedLineShowsItsItem)
+{
+    choose(2, u"Зонт 1000x800"_s);
+    set({{consumables::sEdit533, "3"}, {consumables::sEdit535, "7"}});
+    press(consumables::sButton87);
+    choose(1, u"Монтаж"_s);
+    set({{consumables::sEdit533, "1"}, {consumables::sEdit535, ""}});
+    ui.queue(u"ok"_s);
+    set::N41.in(w()).click();
+    bool can = true;
+    grid().onSelectCell(1, lastRow(), can);
+    EXPECT_EQ(consumables::IdTovNizd.in(w()).tag(), 2);
+    EXPECT_EQ(items().currentValue(u"NaimSpis"_s).toString(), u"Зонт 1000x800"_s);
+    EXPECT_EQ(consumables::sEdit533.in(w()).text(), u"3"_s);
+    EXPECT_EQ(consumables::sEdit535.in(w()).text(), u"7"_s);
+    EXPECT_EQ(consumables::sEdit534.in(w()).text(), u"9000,00"_s);
+}
+
+// "Спецификация" shows the item's information; its document opens only when it is a document.
+TEST_F(CatalogueLine, TheSpecificationOpensOnlyADocument)
+{
+    forms::Form* shown = nullptr;
+    w().showModal = [&](forms::Form& f) { shown = &f; };
+    QStringList opened;
+    w().openUrl = [&](const QString& url) { opened << url; };
+    QDir().mkpath(data(u"PDF"_s));
+    QFile(data(u"PDF/run.sh"_s)).open(QIODevice::WriteOnly);
+    choose(2, u"Зонт 1000x800"_s);
+    press(consumables::sSpeedButton10);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->className(), u"TForm17"_s);
+    EXPECT_EQ(shown->label(u"sLabel3"_s).caption(), u"701"_s);
+    shown->setVisible(true);
+    EXPECT_EQ(shown->label(u"sLabel4"_s).caption(), u"run.sh"_s);
+    shown->button(u"sSpeedButton1"_s).click();
+    EXPECT_EQ(messages(), "information: Файл «run.sh» не является документом и не будет открыт.");
+    EXPECT_TRUE(opened.isEmpty());
+}

@@ -1,0 +1,261 @@
+#include "documents/material_reports.h"
+#include "documents_fixture.h"
+#include "util/numbers.h"
+
+using namespace documents;
+namespace col = estimate::col;
+
+namespace {
+
+class MaterialReportsTest : public DocumentsTest {
+public:
+    // Adds an estimate row from (column, text) pairs; visible unless a height is given.
+    int row(std::initializer_list<std::pair<int, const char16_t*>> cells, int height = 24)
+    {
+        const int r = grid().rowCount() - 1;
+        for (auto [c, text] : cells) grid().setCell(c, r, QString::fromUtf16(text));
+        grid().setRowHeight(r, height);
+        grid().setRowCount(r + 2);
+        return r;
+    }
+    // A duct of galvanised sheet: two rows of one article (they consolidate), a hidden rivet row,
+    // a special item and a flexible insert of its own class.
+    void estimate()
+    {
+        for (const char16_t* q : {u"2", u"3"}) {
+            row({{col::Name, u"Воздуховод"}, {col::Size1, u"500x300"}, {col::Material, u"Оцинк."}, {col::Thickness, u"0,5"},
+                 {col::Quantity, q}, {col::Unit, u"шт."}, {col::Length, u"1250"}, {col::AreaTotal, u"1,5"},
+                 {col::AreaActual, u"1,75"}, {col::DiscountedTotal, u"300"}, {col::Cost, u"100,5"}, {col::Labour, u"20,25"},
+                 {col::NetWeight, u"6,5"}, {col::ActualWeight, u"7"}, {col::MaterialClass, u"1006"},
+                 {col::ProductType, u"10023"}, {col::MaterialCode, u"00002075"}, {41, u"1,5"}, {col::Article, u"10023SAB"}});
+        }
+        row({{col::MaterialCode, u"22040208"}, {col::Quantity, u"8"}, {col::MaterialClass, u"1112"}}, 0);
+        row({{col::Name, u"Решетка"}, {col::Quantity, u"1"}, {col::Unit, u"шт."}, {col::ProductType, u"30200"},
+             {col::NetWeight, u"2,5"}, {col::MaterialCode, u"99999999"}});
+    }
+    office::Workbook book(const char* file) const { return office::Workbook::open(dir.filePath(QString::fromUtf8(file))); }
+    // The menu rights show the hidden reports.
+    void SetUp() override
+    {
+        DocumentsTest::SetUp();
+        for (const char* item : {"G1", "N50", "N25", "N29"}) w().menuItem(QLatin1String(item)).setVisible(true);
+    }
+};
+
+}  // namespace
+
+TEST_F(MaterialReportsTest, TheMaterialAccountingWorkbookHoldsLinesSummaryAndTotals)
+{
+    estimate();
+    const auto before = gridSnapshot();
+    set::N41.in(w()).setChecked(true);
+    ui.queue(dir.filePath(u"учет"_s));
+    click("N17");  // the main menu's item runs the pop-up's command
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_EQ(gridSnapshot(), before);
+    EXPECT_FALSE(set::N41.in(w()).checked());
+    EXPECT_FALSE(docs->progress().visible());
+    EXPECT_EQ(docs->materialReports().materialCodeCount(), 2);
+    EXPECT_EQ(w().get<forms::ListBox>(u"SpisKodM"_s).items(), (QStringList{u"00002075"_s, u"22040208"_s}));
+    ASSERT_EQ(docs->lastFiles(), QStringList{dir.filePath(u"учет.xlsx"_s)});
+
+    // The marker row is 3; the consolidated duct and the special item make two blocks of four rows.
+    const auto b = book("учет.xlsx");
+    EXPECT_EQ(b.text(3, u"A"_s), QString());
+    EXPECT_EQ(b.text(4, u"A"_s), u"№зак "_s);
+    EXPECT_EQ(b.text(4, u"D"_s), docs->dialog().shortName());
+    EXPECT_EQ(b.text(3, u"AA"_s), docs->dialog().dateText());
+    EXPECT_EQ(b.text(7, u"A"_s), u"1"_s);
+    EXPECT_EQ(b.text(7, u"B"_s), u"Воздуховод 500x300 Оцинк. 0,5 L=1250"_s);
+    EXPECT_EQ(b.text(7, u"P"_s), u"5 шт."_s);
+    EXPECT_TRUE(b.isNumber(8, u"Q"_s));
+    EXPECT_EQ(b.text(8, u"Q"_s), u"3"_s);
+    EXPECT_EQ(b.text(8, u"S"_s), u"201"_s);
+    EXPECT_EQ(b.text(8, u"W"_s), u"3"_s);
+    EXPECT_TRUE(b.isNumber(10, u"S"_s));  // the labour is a number like the cost
+    EXPECT_EQ(b.text(10, u"S"_s), u"40,5"_s);
+    EXPECT_EQ(b.text(10, u"U"_s), u"14"_s);
+    EXPECT_EQ(b.text(11, u"A"_s), u"2"_s);
+    EXPECT_EQ(b.text(11, u"B"_s), u"Решетка    "_s);
+    EXPECT_TRUE(b.merges().contains(u"B11:O11"_s));  // the block's look was copied
+    EXPECT_EQ(b.text(12, u"P"_s), b.text(8, u"P"_s));
+    // Summary from row 3 + 4*2 + 6: two material lines, the special item, one bus-bar line.
+    EXPECT_EQ(b.text(16, u"A"_s), u"Материал"_s);
+    EXPECT_EQ(b.text(17, u"A"_s), u"Лист оцин."_s);
+    EXPECT_EQ(b.text(17, u"T"_s), u"0,5"_s);
+    EXPECT_EQ(b.text(17, u"V"_s), u"3"_s);
+    EXPECT_EQ(b.text(17, u"Z"_s), u"13"_s);
+    EXPECT_TRUE(b.merges().contains(u"Z17:AB17"_s));
+    EXPECT_EQ(b.text(18, u"A"_s), u"Заклепки стальные - 8 штук"_s);
+    EXPECT_EQ(b.text(18, u"V"_s), QString());
+    EXPECT_EQ(b.text(19, u"A"_s), u"Решетка - 1 шт."_s);
+    EXPECT_EQ(b.text(19, u"AC"_s), u"2,5"_s);
+    EXPECT_EQ(b.text(20, u"A"_s), u"Шина монтажная 20 ОЦИН - 3 м."_s);
+    EXPECT_FALSE(b.format(20, u"A"_s).bold);
+    // The total line is the template's own.
+    EXPECT_EQ(b.text(23, u"A"_s), u"Итого:"_s);
+    EXPECT_EQ(b.text(23, u"P"_s), u"201"_s);
+    EXPECT_EQ(b.text(23, u"S"_s), u"40,5"_s);
+    EXPECT_EQ(b.text(23, u"V"_s), u"3"_s);
+    EXPECT_EQ(b.text(23, u"X"_s), u"3,5"_s);
+    EXPECT_EQ(b.text(23, u"Z"_s), u"15,5"_s);
+    EXPECT_EQ(b.text(23, u"AC"_s), u"14"_s);
+}
+
+TEST_F(MaterialReportsTest, WithoutSummaryLinesTheTotalStillLandsOnTheTemplatesTotalLine)
+{
+    row({{col::Name, u"Заглушка"}, {col::MaterialCode, u"12345678"}, {col::Cost, u"10"}});
+    ui.queue(dir.filePath(u"пусто.xlsx"_s));
+    click("N16");
+    const auto b = book("пусто.xlsx");
+    EXPECT_EQ(b.text(16, u"A"_s), u"Итого:"_s);
+    EXPECT_EQ(b.text(16, u"P"_s), u"10"_s);
+    EXPECT_EQ(b.text(15, u"P"_s), u"Себест."_s);
+
+    ui.queue(dir.filePath(u"смена0.xlsx"_s));
+    click("G1");
+    const auto s = book("смена0.xlsx");
+    EXPECT_EQ(s.text(5, u"A"_s), u"Итого:"_s);
+    EXPECT_EQ(s.text(5, u"M"_s), u"10"_s);
+}
+
+TEST_F(MaterialReportsTest, TheShiftReportWritesMaterialAndBusBarLinesAndTheTotals)
+{
+    estimate();
+    row({{col::Name, u"Уголок"}, {col::MaterialCode, u"323213691"}, {col::Material, u"Уголок 32х32"}, {52, u"2,5"},
+         {43, u"4"}});
+    const auto before = gridSnapshot();
+    ui.queue(dir.filePath(u"смена.xls"_s));
+    click("N50");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(dialogsShown, 0);
+    EXPECT_EQ(gridSnapshot(), before);
+    const auto s = book("смена.xls.xlsx");
+    // Three material lines and two bus-bar lines from row 2; the total line three rows lower.
+    EXPECT_EQ(s.text(2, u"A"_s), u"Лист оцин."_s);
+    EXPECT_EQ(s.text(2, u"P"_s), u"0,5"_s);
+    EXPECT_TRUE(s.isNumber(2, u"R"_s));
+    EXPECT_EQ(s.text(2, u"V"_s), u"13"_s);
+    EXPECT_TRUE(s.merges().contains(u"A2:O2"_s));
+    EXPECT_EQ(s.text(3, u"A"_s), u"Заклепки стальные - 8 штук"_s);
+    EXPECT_EQ(s.text(4, u"A"_s), u"Уголок 32х32 - 2,5 м."_s);
+    EXPECT_EQ(s.text(5, u"A"_s), u"Шина монтажная 20 ОЦИН - 3 м."_s);
+    EXPECT_EQ(s.text(6, u"A"_s), u"Уголок для шины ОЦИН 65 - 4 шт."_s);
+    EXPECT_EQ(s.text(9, u"A"_s), u"Итого:"_s);
+    EXPECT_EQ(s.text(9, u"J"_s), u"600"_s);  // the special item is no line of this report
+    EXPECT_EQ(s.text(9, u"M"_s), u"201"_s);
+    EXPECT_EQ(s.text(9, u"P"_s), u"40,5"_s);
+    EXPECT_EQ(s.text(9, u"R"_s), u"3"_s);
+    EXPECT_EQ(s.text(9, u"V"_s), u"13"_s);
+}
+
+TEST_F(MaterialReportsTest, TheDetailedReportListsEveryRowAndSumsWithFormulas)
+{
+    estimate();
+    row({{col::Name, u"Вставка"}, {col::Material, u"Ткань"}, {col::Size2, u"Ф200"}, {col::Length, u"150"},
+         {col::MaterialClass, u"1115"}, {col::ProductType, u"10030"}, {col::MaterialCode, u"00003597"},
+         {col::NetWeight, u"1"}, {col::AreaTotal, u"0,5"}});
+    row({{col::MaterialCode, u"00000353"}, {col::Quantity, u"3"}, {col::Length, u"2000"}}, 0);
+    const auto before = gridSnapshot();
+    w().menuItem(u"N44"_s).setChecked(true);
+    ui.queue(dir.filePath(u"подробно"_s));
+    click("N29");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(gridSnapshot(), before);
+    EXPECT_FALSE(w().menuItem(u"N44"_s).checked());
+    EXPECT_FALSE(docs->progress().visible());
+    EXPECT_EQ(docs->progress().suffix(), u"% Загрузка данных..."_s);
+    const auto d = book("подробно.xlsx");
+    // Row 1 the new summary header, row 2 the template's titles, the listing from row 3.
+    EXPECT_EQ(d.text(1, u"L"_s), u"Шинка оц."_s);
+    EXPECT_EQ(d.text(2, u"A"_s), u"Наименование"_s);
+    EXPECT_EQ(d.printTitleRows(), u"$1:$2"_s);
+    EXPECT_EQ(d.text(3, u"A"_s), u"Воздуховод"_s);
+    EXPECT_EQ(d.text(3, u"D"_s), u"Лист оцин."_s);
+    EXPECT_EQ(d.text(3, u"E"_s), u"0,5"_s);
+    EXPECT_EQ(d.text(3, u"G"_s), u"1250"_s);
+    EXPECT_EQ(d.text(3, u"L"_s), u"1,5/0"_s);
+    EXPECT_EQ(d.text(5, u"A"_s), QString());  // the rivets have no name
+    EXPECT_EQ(d.text(5, u"M"_s), u"0/0/0"_s);
+    EXPECT_EQ(d.text(6, u"D"_s), u"Мягкая вставка"_s);  // the special item (99999999) is not listed
+    EXPECT_EQ(d.text(6, u"J"_s), QString());
+    const int last = 7;  // the bus-bar item row
+    // Separator row, then the material lines in list order.
+    EXPECT_EQ(d.text(last + 2, u"A"_s), u"Лист оцин."_s);
+    EXPECT_EQ(d.text(last + 2, u"H"_s), u"3"_s);
+    EXPECT_EQ(d.text(last + 3, u"A"_s), u"Мягкая вставка Ф200"_s);
+    EXPECT_EQ(d.text(last + 3, u"G"_s), u"150"_s);
+    EXPECT_EQ(d.text(last + 4, u"A"_s), u"Заклепки стальные - 8 штук"_s);
+    EXPECT_EQ(d.text(last + 4, u"E"_s), u"0"_s);
+    EXPECT_TRUE(d.format(last + 4, u"A"_s).bold);
+    EXPECT_EQ(d.text(last + 5, u"A"_s), u"Шинка оцин. №20"_s);
+    EXPECT_EQ(d.text(last + 5, u"L"_s), u"9"_s);  // 3 x 2000 mm and 1,5 m twice
+    const int totals = last + 6;
+    EXPECT_EQ(d.text(totals, u"A"_s), u"ИТОГО"_s);
+    EXPECT_EQ(d.formula(totals, u"H"_s), u"SUM(H3:H7)"_s);
+    EXPECT_EQ(d.text(totals, u"H"_s), u"3,5"_s);  // stored with its value
+    EXPECT_EQ(d.text(totals, u"G"_s), u"150"_s);
+    EXPECT_TRUE(d.format(totals, u"C"_s).bottom);
+    EXPECT_EQ(d.format(totals + 1, u"A"_s).numberFormat, 22);
+    EXPECT_TRUE(d.leftHeader().startsWith(u"&\"Arial,Bold\"&10Отчет материалов за:\n"_s));
+    EXPECT_GT(d.columnWidth(u"A"_s), 0.0);
+}
+
+TEST_F(MaterialReportsTest, FailuresNameTheCauseAndPutTheGridBack)
+{
+    // Nothing to report, and a visible row without a material code.
+    click("N16");
+    click("N25");
+    EXPECT_EQ(messages(), "");
+    row({{col::Name, u"Пустая"}});
+    click("G1");
+    EXPECT_EQ(messages(), "information: Удалите пустые строки!!!");
+    ui.clearMessages();
+    grid().setCell(col::MaterialCode, 1, u"00002075"_s);
+    grid().setCell(col::AreaTotal, 1, u"1"_s);
+
+    // A hidden row without a code is passed over by every report.
+    row({{col::Quantity, u"1"}}, 0);
+    ui.queue(dir.filePath(u"a.xlsx"_s));
+    click("N16");
+    ui.queue(dir.filePath(u"b.xlsx"_s));
+    click("N25");
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(book("b.xlsx").text(3, u"D"_s), u"Лист оцин."_s);
+
+    // A number that does not convert: the report says so and the grid is as it was.
+    grid().setCell(col::AreaTotal, 1, u"много"_s);
+    const auto before = gridSnapshot();
+    ui.queue(dir.filePath(u"c.xlsx"_s));
+    click("N16");
+    EXPECT_NE(messages().find("много"), std::string::npos) << messages();
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"c.xlsx"_s)));
+    EXPECT_EQ(gridSnapshot(), before);
+    ui.clearMessages();
+    grid().setCell(col::MaterialClass, 1, u"класс"_s);
+    const auto withClass = gridSnapshot();
+    ui.queue(dir.filePath(u"d.xlsx"_s));
+    click("N25");
+    EXPECT_TRUE(messages().starts_with("information: Произошла ошибка в расчетах.")) << messages();
+    EXPECT_NE(messages().find("много"), std::string::npos) << messages();
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"d.xlsx"_s)));
+    EXPECT_EQ(gridSnapshot(), withClass);
+    EXPECT_FALSE(docs->progress().visible());
+    ui.clearMessages();
+
+    // Missing templates.
+    grid().setCell(col::AreaTotal, 1, u"1"_s);
+    grid().setCell(col::MaterialClass, 1, u"1006"_s);
+    const auto good = gridSnapshot();
+    for (auto [item, file] : {std::pair{"N16", "ShablonZakaz.xlsx"}, {"G1", "OtchetZaSmenu.xlsx"}, {"N25", "Uchet.xlsx"}}) {
+        QFile::remove(data(QLatin1String(file)));
+        ui.queue(dir.filePath(u"e.xlsx"_s));
+        click(item);
+        EXPECT_EQ(messages(), "information: Не найден файл шаблона.  " + (dir.path() + u"/Data\\"_s).toStdString() + file);
+        EXPECT_EQ(gridSnapshot(), good);
+        EXPECT_EQ(docs->copyTab().rowCount(), 2);
+        EXPECT_FALSE(docs->progress().visible());
+        ui.clearMessages();
+    }
+}

@@ -1,0 +1,117 @@
+#include "orders/catalogue_store.h"
+
+#include "forms/data_grid.h"
+#include "test_support/temp_data_folder.h"
+#include "util/error.h"
+
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using db::Base;
+
+namespace {
+
+class CatalogueStore : public ::testing::Test {
+protected:
+    TempDataFolder data;
+    db::Databases dbs{data.programFolder()};
+
+    void SetUp() override
+    {
+        dbs.exec(Base::TovarBase, u"INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (1, 'Вентиляторы', 3), (2, 'Зонты', 4)"_s);
+    }
+    QStringList rows(Base base, const QString& statement)
+    {
+        QStringList out;
+        QSqlQuery q = dbs.exec(base, statement);
+        while (q.next()) {
+            QStringList r;
+            for (int i = 0; i < q.record().count(); ++i) r << q.value(i).toString();
+            out << r.join(u'|');
+        }
+        return out;
+    }
+    orders::CatalogueItem item(const QString& name, int category, int unit = 1)
+    {
+        orders::CatalogueItem i;
+        i.name = name;
+        i.price = 12.5;
+        i.cost = 10;
+        i.weight = 2.25;
+        i.volume = 0.5;
+        i.area = category == 2 ? 1.5 : 0;
+        i.labour = 7;
+        i.categoryId = category;
+        i.unitId = unit;
+        return i;
+    }
+};
+
+TEST_F(CatalogueStore, NewItemsTakeTheirArticleAndCodeAtOnce)
+{
+    EXPECT_EQ(orders::AddCatalogueItem(dbs, 3, item(u"Вентилятор"_s, 1)), u"T20101"_s);
+    EXPECT_EQ(orders::AddCatalogueItem(dbs, 4, item(u"Зонт особый"_s, 2)), u"N40402"_s);
+    EXPECT_EQ(rows(Base::TovarBase, u"SELECT idSpis, KodMat, ArtikMat, ImgTov, StoimZaEdin, PlObshNizd FROM AllSpisMatJob"
+                                    " ORDER BY idSpis"_s),
+              (QStringList{u"1|600000101|T20101|T20101.jpg|12.5|0"_s, u"2|600000102|N40402|N40402.jpg|12.5|1.5"_s}));
+    // A change keeps the article and the code.
+    auto changed = item(u"Вентилятор ВК"_s, 1);
+    changed.price = 20;
+    orders::UpdateCatalogueItem(dbs, 1, changed);
+    EXPECT_EQ(rows(Base::TovarBase, u"SELECT NaimSpis, KodMat, ArtikMat, ImgTov, StoimZaEdin FROM AllSpisMatJob WHERE idSpis = 1"_s),
+              QStringList{u"Вентилятор ВК|600000101|T20101|T20101.jpg|20"_s});
+    // A name longer than its column is refused with nothing written.
+    EXPECT_THROW(orders::AddCatalogueItem(dbs, 3, item(QString(300, u'я'), 1)), util::Error);
+    EXPECT_EQ(rows(Base::TovarBase, u"SELECT COUNT(*) FROM AllSpisMatJob"_s), QStringList{u"2"_s});
+}
+
+TEST_F(CatalogueStore, TheMirrorKeepsOneProductAndStockRowPerItem)
+{
+    orders::AddCatalogueItem(dbs, 3, item(u"Вентилятор"_s, 1));
+    orders::AddCatalogueItem(dbs, 3, item(u"Без единицы"_s, 1, 77));
+    orders::AddCatalogueItem(dbs, 4, item(u"Зонт"_s, 2));
+    // An existing mirror row keeps its kind and time norm.
+    dbs.exec(Base::ViDuvo, u"INSERT INTO stProduct (Articul, stName, TipIzdel, NormTime) VALUES ('T20101', 'старое', 9, 1.5)"_s);
+    std::pair<int, int> last;
+    orders::MirrorCatalogue(dbs, 3, [&](int max, int position) { last = {max, position}; });
+    EXPECT_EQ(last, std::make_pair(2, 2));
+    const QStringList expected = {u"T20101|Вентилятор|0|2.25|2.25|0.5|9|шт.|T20101.jpg|1.5"_s,
+                                  u"T20102|Без единицы|0|2.25|2.25|0.5|3||T20102.jpg|0"_s};
+    const QString select = u"SELECT Articul, stName, PloshadFakt, VesFakt, VesObh, ObEmDet, TipIzdel, idEdIzm, ImageIzd,"
+                           " NormTime FROM stProduct ORDER BY Articul"_s;
+    EXPECT_EQ(rows(Base::ViDuvo, select), expected);
+    EXPECT_EQ(rows(Base::ViDuvo, u"SELECT COUNT(*) FROM stSklad s JOIN stProduct p ON p.id = s.idProduct"_s), QStringList{u"2"_s});
+    // Again: nothing changes; the products' group is mirrored on its own.
+    orders::MirrorCatalogue(dbs, 3);
+    EXPECT_EQ(rows(Base::ViDuvo, select), expected);
+    EXPECT_EQ(rows(Base::ViDuvo, u"SELECT COUNT(*) FROM stSklad"_s), QStringList{u"2"_s});
+    orders::MirrorCatalogue(dbs, 4);
+    EXPECT_EQ(rows(Base::ViDuvo, u"SELECT TipIzdel, PloshadFakt FROM stProduct WHERE Articul = 'N40403'"_s), QStringList{u"4|1.5"_s});
+    // Deleting the category takes its items, not their mirror rows.
+    orders::DeleteCategory(dbs, 1);
+    EXPECT_EQ(rows(Base::TovarBase, u"SELECT COUNT(*) FROM AllSpisMatJob"_s), QStringList{u"1"_s});
+    EXPECT_EQ(rows(Base::ViDuvo, u"SELECT COUNT(*) FROM stProduct"_s), QStringList{u"3"_s});
+}
+
+TEST_F(CatalogueStore, SearchesTakeWildcardsLiterally)
+{
+    orders::AddCatalogueItem(dbs, 3, item(u"Скидка 10%"_s, 1));
+    orders::AddCatalogueItem(dbs, 3, item(u"Скидка 105"_s, 1));
+    orders::AddCatalogueItem(dbs, 3, item(u"Шланг \"Д\"_1"_s, 1));
+    forms::DataGrid grid(u"g"_s);
+    orders::FindItems(dbs, grid, 1, u"10%"_s);
+    ASSERT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.value(0, u"NaimSpis"_s).toString(), u"Скидка 10%"_s);
+    EXPECT_GT(grid.fieldCount(), 15);  // with the unit and category columns
+    orders::FindItems(dbs, grid, 1, u"\"Д\"_"_s);
+    EXPECT_EQ(grid.rowCount(), 1);
+    orders::FindItems(dbs, grid, 1, QString());
+    EXPECT_EQ(grid.rowCount(), 3);
+    orders::FindCategories(dbs, grid, 3, u"ент"_s);
+    ASSERT_EQ(grid.rowCount(), 1);
+    orders::FindCategories(dbs, grid, 4, u"ент"_s);
+    EXPECT_EQ(grid.rowCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+#include "calc/calc_fixture.h"
+#include "calc/flanges/controls.h"
+#include "db/password.h"
+#include "forms/data_grid.h"
+#include "orders/catalogue_editor.h"
+#include "orders/order_journal.h"
+#include "orders/orders.h"
+#include "orders/send_to_base.h"
+#include "orders/unprocessed_orders.h"
+
+#include <QDir>
+#include <QImage>
+
+using namespace Qt::StringLiterals;
+namespace col = estimate::col;
+
+// The main window with its calculators and the orders' windows; operator 7 "Петров, Иван" sends with
+// the password "Пароль1". Each modal window runs `onModal` while it is shown.
+class OrdersWindows : public CalcTest {
+public:
+    std::function<void(forms::Form&)> onModal;
+    int modals = 0;
+
+    void SetUp() override
+    {
+        CalcTest::SetUp();
+        if (HasFatalFailure()) return;
+        orders::installOrders(w(), *calculators);
+        w().showModal = [this](forms::Form& f) {
+            ++modals;
+            if (onModal) onModal(f);
+        };
+        sql(u"INSERT INTO stRabotniki (id, Familia, Name, Parol, idOtdel, DelRab) VALUES (7, 'Петров', 'Иван', ?, 3, ?)"_s,
+            {db::hashPassword(u"Пароль1"_s), false});
+    }
+    void sql(const QString& statement, const QVariantList& values = {}) { w().databases()->exec(db::Base::ViDuvo, statement, values); }
+    int count(const QString& statement)
+    {
+        QSqlQuery q = w().databases()->exec(db::Base::ViDuvo, statement);
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    void priceFlange(const char* a, const char* b, const char* quantity)
+    {
+        set({{flanges::sEdit525, a}, {flanges::sEdit526, b}, {flanges::sEdit528, quantity}});
+        choose(flanges::sComboBox302, 1);
+        press(flanges::sButton84);
+    }
+    void click(const char* item) { w().runCommand([&] { w().menuItem(QLatin1String(item)).onClick(); }); }
+    std::vector<QStringList> snapshot() const
+    {
+        std::vector<QStringList> rows;
+        for (int r = 0; r < grid().rowCount(); ++r) rows.push_back(QStringList(grid().rowCells(r)) << QString::number(grid().rowHeight(r)));
+        return rows;
+    }
+    // Fills the send window and presses "Отправить"; true when the window is still open afterwards.
+    static bool sendWith(forms::Form& f, const QString& password, const QString& note = u"Срочно"_s)
+    {
+        f.edit(u"PasEd"_s).setText(password);
+        f.memo(u"sMemo1"_s).setLines({note});
+        f.button(u"OKButton"_s).click();
+        return f.visible();
+    }
+};
+
+TEST_F(OrdersWindows, SendingMergesRecalculatesAndGivesTheEstimateBack)
+{
+    // Two equal flanges are one order line of 3; the estimate on screen stays as the user made it.
+    priceFlange("500", "400", "1");
+    priceFlange("500", "400", "2");
+    ASSERT_EQ(grid().rowCount(), 4) << messages();
+    const auto before = snapshot();
+    ui.clearMessages();
+    onModal = [](forms::Form& f) {
+        EXPECT_EQ(f.combo(u"sComboBox1"_s).items(), QStringList{u"Петров, Иван"_s});
+        EXPECT_FALSE(sendWith(f, u"Пароль1"_s));
+    };
+    click("N67");
+    EXPECT_EQ(modals, 1);
+    EXPECT_EQ(messages(), "information: Таблица отправлена в базу.");
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 1);
+    QSqlQuery line = w().databases()->exec(db::Base::ViDuvo, u"SELECT Kol, Stoimost FROM lkZakProd"_s);
+    ASSERT_TRUE(line.next());
+    EXPECT_DOUBLE_EQ(line.value(0).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(line.value(1).toDouble(), 285);  // priced by the recalculation for 3 pieces
+    EXPECT_FALSE(line.next());
+    EXPECT_EQ(QDir(data(u"zakaz"_s)).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(w().window(u"TSendToBaseForm"_s).grid(u"GridForOrigGlav"_s).rowCount(), 2);
+}
+
+TEST_F(OrdersWindows, TheWindowStaysOpenUntilTheOperatorIsRight)
+{
+    priceFlange("500", "400", "1");
+    const auto before = snapshot();
+    ui.clearMessages();
+    onModal = [this](forms::Form& f) {
+        EXPECT_TRUE(sendWith(f, QString()));
+        EXPECT_TRUE(sendWith(f, u"пароль1"_s, u"Примечание"_s));
+        EXPECT_EQ(f.memo(u"sMemo1"_s).lines(), QStringList{u"Примечание"_s});
+        EXPECT_EQ(f.edit(u"PasEd"_s).text(), QString());
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
+        f.button(u"sButton1"_s).click();
+        EXPECT_FALSE(f.visible());
+    };
+    click("N67");
+    EXPECT_EQ(messages(), "information: Введите пароль оператора.\nerror: Неверный пароль оператора.");
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
+    EXPECT_TRUE(QDir(data(u"zakaz"_s)).entryList(QDir::Files).isEmpty());
+
+    // Without operators nobody can send.
+    sql(u"UPDATE stRabotniki SET DelRab = ?"_s, {true});
+    ui.clearMessages();
+    onModal = [](forms::Form& f) { EXPECT_TRUE(sendWith(f, u"Пароль1"_s)); f.button(u"sButton1"_s).click(); };
+    click("N67");
+    EXPECT_EQ(messages(), "information: Выберите оператора.");
+}
+
+TEST_F(OrdersWindows, ARecalculationThatStopsSendsNothing)
+{
+    priceFlange("500", "400", "1");
+    grid().setCell(55, 1, u"пятьсот"_s);  // an input snapshot that no longer reads
+    const auto before = snapshot();
+    ui.clearMessages();
+    onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+    click("N67");
+    ASSERT_FALSE(ui.shown().empty());
+    EXPECT_EQ(ui.shown().back().message.text, u"Пересчет таблицы не удался. Таблица не отправлена в базу."_s) << messages();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
+    EXPECT_TRUE(QDir(data(u"zakaz"_s)).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(OrdersWindows, AnUnprocessedOrderIsReopenedAndDeleted)
+{
+    priceFlange("500", "400", "1");
+    priceFlange("300", "200", "1");
+    const auto sent = snapshot();
+    onModal = [](forms::Form& f) { sendWith(f, u"Пароль1"_s); };
+    click("N67");
+    // Another product; the order comes back in place of the estimate after the question.
+    priceFlange("600", "600", "1");
+    ui.clearMessages();
+    onModal = [this, &sent](forms::Form& f) {
+        auto& list = f.get<forms::DataGrid>(u"GridZakEdit"_s);
+        ASSERT_EQ(list.rowCount(), 1);
+        EXPECT_EQ(f.get<forms::DataGrid>(u"GridAllIzdEdit"_s).rowCount(), 2);
+        ui.queue(u"no"_s);
+        f.button(u"sSpeedButton1"_s).click();
+        EXPECT_EQ(cell(col::Size1, lastRow()), u"600x600"_s);
+        ui.queue(u"yes"_s);
+        f.button(u"sSpeedButton1"_s).click();
+        EXPECT_EQ(snapshot().size(), sent.size());
+        EXPECT_EQ(cell(col::Size1, 2), u"300x200"_s);
+        EXPECT_TRUE(w().orderFileName.startsWith(u"FZLBXB"_s));
+        // Deleting asks first; No keeps the order.
+        ui.queue(u"no"_s);
+        f.button(u"sSpeedButton2"_s).click();
+        EXPECT_EQ(list.rowCount(), 1);
+        ui.queue(u"yes"_s);
+        f.button(u"sSpeedButton2"_s).click();
+        EXPECT_EQ(list.rowCount(), 0);
+        EXPECT_EQ(f.get<forms::DataGrid>(u"GridAllIzdEdit"_s).rowCount(), 0);
+        f.button(u"sSpeedButton1"_s).click();
+    };
+    click("N69");
+    EXPECT_EQ(messages(), "question: В таблице есть данные! Очистить? -> no\nquestion: В таблице есть данные! Очистить? -> yes\n"
+                          "question: Вы действительно хотите удалить весь заказ? -> no\n"
+                          "question: Вы действительно хотите удалить весь заказ? -> yes\n"
+                          "information: Нет данных в таблице");
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM lkZakProd"_s), 0);
+
+    // The order program is not installed beside the test's program.
+    ui.clearMessages();
+    click("N68");
+    EXPECT_EQ(messages(), "information: Программа учета заказов ViDuvo не установлена.");
+}
+
+TEST_F(OrdersWindows, TheOrderJournalFiltersSortsAndLoads)
+{
+    auto tovar = [this](const QString& s, const QVariantList& v = {}) { w().databases()->exec(db::Base::TovarBase, s, v); };
+    tovar(u"INSERT INTO stCompany (id, NameComp) VALUES (1, 'Альфа'), (2, 'Бета')"_s);
+    tovar(u"INSERT INTO ZakazTabl (id, DatOpen, NomZak, idState, idKomp, SummSk, PlohChist, FileNameZ, DelZakaz) VALUES"
+          " (1, '2026-03-01', '112', 1, 1, 100, 1, 'FZLBX0112.ini', ?), (2, '2026-03-03', '7', 2, 2, 200, 2, 'nofile.ini', ?),"
+          " (3, '2026-03-02', '120', 3, 1, 300, 3, '', ?), (4, '2026-03-04', '5', 1, 1, 400, 4, '', ?),"
+          " (5, '2026-03-05', '50', 1, 9, 500, 5, '', ?)"_s,
+          {false, false, false, true, false});
+    auto& journal = dynamic_cast<orders::OrderJournal&>(w().window(u"TfmZakMon"_s));
+    auto numbers = [&] {
+        QStringList out;
+        for (int r = 0; r < journal.list().rowCount(); ++r) out << journal.list().value(r, u"NomZak"_s).toString();
+        return out.join(u' ').toStdString();
+    };
+    journal.FormShow();
+    // Not deleted, with a company and a state, oldest first.
+    EXPECT_EQ(numbers(), "112 120 7");
+    journal.edit(u"NzSearch"_s).setText(u"12"_s);
+    EXPECT_EQ(numbers(), "112 120");
+    journal.edit(u"NzSearch"_s).setText(u"%"_s);  // a wildcard is a character like any other
+    EXPECT_EQ(numbers(), "");
+    journal.edit(u"NzSearch"_s).setText(QString());
+    journal.edit(u"KagentSearch"_s).setText(u"Бет"_s);
+    EXPECT_EQ(numbers(), "7");
+    journal.edit(u"KagentSearch"_s).setText(QString());
+    // Unticking the last ticked state leaves it ticked.
+    journal.check(u"sCheckOpen"_s).setChecked(false);
+    journal.check(u"sCheckJob"_s).setChecked(false);
+    EXPECT_EQ(numbers(), "120");
+    journal.check(u"sCheckEnd"_s).setChecked(false);
+    EXPECT_TRUE(journal.check(u"sCheckEnd"_s).checked());
+    EXPECT_EQ(numbers(), "120");
+    journal.check(u"sCheckOpen"_s).setChecked(true);
+    journal.check(u"sCheckJob"_s).setChecked(true);
+    // The date title sorts newest first, then oldest first; the number title ascending first.
+    const int date = journal.list().fieldIndex(u"DatOpen"_s);
+    journal.DBGridZakazTitleClick(date);
+    EXPECT_EQ(numbers(), "7 120 112");
+    journal.DBGridZakazTitleClick(date);
+    EXPECT_EQ(numbers(), "112 120 7");
+    journal.DBGridZakazTitleClick(journal.list().fieldIndex(u"NomZak"_s));
+    EXPECT_EQ(journal.sortText(), u"ORDER BY ZakazTabl.NomZak"_s);
+    EXPECT_EQ(numbers(), "112 120 7");
+    journal.DBGridZakazTitleClick(journal.list().fieldIndex(u"SummSk"_s));  // not sortable
+    EXPECT_EQ(journal.sortText(), u"ORDER BY ZakazTabl.NomZak"_s);
+    // The colours of the states.
+    EXPECT_EQ(journal.rowColor(2), std::optional<quint32>(0xFD6873));
+    EXPECT_EQ(journal.rowColor(1), std::optional<quint32>(0x52FC73));
+    // A state change and a deletion keep the row number where it was.
+    journal.list().setCurrentRow(2);
+    journal.setState(3);
+    EXPECT_EQ(journal.list().currentRow(), 2);
+    ui.queue(u"yes"_s);
+    journal.N5Click();
+    EXPECT_EQ(numbers(), "112 120");
+    EXPECT_EQ(journal.list().currentRow(), 1);
+
+    // Loading: the title row does nothing; a file that does not load leaves the estimate empty and
+    // names no order.
+    priceFlange("500", "400", "1");
+    ui.clearMessages();
+    journal.DBGridZakazDblClick(false);
+    EXPECT_EQ(grid().rowCount(), 3);
+    ui.queue(u"no"_s);
+    journal.DBGridZakazDblClick();
+    EXPECT_EQ(grid().rowCount(), 3);
+    w().orderFileName = u"раньше"_s;
+    journal.list().setCurrentRow(0);
+    ui.queue(u"yes"_s);
+    journal.DBGridZakazDblClick();
+    EXPECT_EQ(grid().rowCount(), 2);
+    EXPECT_EQ(w().orderFileName, u"раньше"_s);
+    EXPECT_EQ(messages(), "question: В таблице есть данные! Очистить? -> no\nquestion: В таблице есть данные! Очистить? -> yes\n"
+                          "information: Ошибка открытия заказа!");
+}
+
+TEST_F(OrdersWindows, TheCatalogueEditorAddsAnItemWithItsPictureAndMirrorsIt)
+{
+    ASSERT_TRUE(QDir().mkpath(data(u"Pict/ImgOborud"_s)));
+    QImage blank(20, 10, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    ASSERT_TRUE(blank.save(data(u"Pict/ImgOborud/blanck.jpg"_s), "JPG"));
+    QImage png(30, 30, QImage::Format_ARGB32);
+    png.fill(Qt::red);
+    ASSERT_TRUE(png.save(dir.filePath(u"fan.png"_s), "PNG"));
+
+    auto& editor = dynamic_cast<orders::CatalogueEditor&>(w().window(u"TForm8"_s));
+    onModal = [&](forms::Form&) {
+        EXPECT_FALSE(editor.edit(u"sEdit8"_s).enabled());  // goods and services have no area
+        editor.edit(u"sEdit1"_s).setText(u"Вентиляторы"_s);
+        editor.button(u"KatAdd"_s).click();
+        ASSERT_EQ(editor.categories().rowCount(), 1);
+        EXPECT_EQ(editor.combo(u"sComboBox1"_s).itemIndex(), 0);
+        // A missing field is refused; a "." typed into the price becomes a comma.
+        editor.edit(u"sEdit2"_s).setText(u"Вентилятор ВК-125"_s);
+        editor.edit(u"sEdit3"_s).setText(QString());
+        editor.button(u"sSpeedButton1"_s).click();
+        EXPECT_EQ(editor.items().rowCount(), 0);
+        EXPECT_EQ(editor.edit(u"sEdit3"_s).onKeyPress(u'.'), std::optional<QChar>(u','));
+        EXPECT_EQ(editor.edit(u"sEdit5"_s).onKeyPress(u'.'), std::optional<QChar>(u'.'));
+        EXPECT_EQ(editor.edit(u"sEdit7"_s).onKeyPress(u','), std::nullopt);
+        editor.edit(u"sEdit3"_s).setText(u"2500,5"_s);
+        editor.edit(u"sEdit4"_s).setText(u"1800"_s);
+        editor.edit(u"sEdit5"_s).setText(u"2.5"_s);
+        editor.edit(u"sEdit6"_s).setText(u"0,01"_s);
+        ui.queue(dir.filePath(u"fan.png"_s));
+        editor.button(u"sSpeedButton5"_s).click();
+        // A document from a folder without the marker is refused.
+        ui.queue(dir.filePath(u"fan.png"_s));
+        editor.check(u"sCheckBox1"_s).setChecked(true);
+        editor.button(u"sSpeedButton6"_s).click();
+        EXPECT_EQ(editor.label(u"sLabel12"_s).caption(), QString());
+        editor.button(u"sSpeedButton1"_s).click();
+        ASSERT_EQ(editor.items().rowCount(), 1);
+        EXPECT_EQ(editor.items().currentValue(u"ArtikMat"_s).toString(), u"T20101"_s);
+        EXPECT_EQ(editor.items().currentValue(u"KodMat"_s).toInt(), 600000101);
+        EXPECT_DOUBLE_EQ(editor.items().currentValue(u"VesObh"_s).toDouble(), 2.5);
+        editor.closeBox();
+    };
+    // Shown as the view shows a modal window: the opening reads the group (goods and services).
+    editor.setVisible(true);
+    w().showModal(editor);
+    EXPECT_FALSE(editor.visible());
+    EXPECT_EQ(messages(), "information: Вы ввели не все данные!\n"
+                          "information: Файлы можно выбрать только из папки PDF, которая находится в каталоге с программой.");
+    // The picture is a JPEG whatever it was chosen from.
+    QFile picture(data(u"Pict/ImgOborud/T20101.jpg"_s));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(picture.read(2), QByteArray("\xFF\xD8"));
+    // Closing mirrored the item into the orders database.
+    QSqlQuery q = w().databases()->exec(db::Base::ViDuvo, u"SELECT stName, TipIzdel, idEdIzm FROM stProduct"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), u"Вентилятор ВК-125"_s);
+    EXPECT_EQ(q.value(1).toInt(), 3);
+    EXPECT_EQ(q.value(2).toString(), u"шт."_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stSklad"_s), 1);
+}
