@@ -11,6 +11,7 @@
 #include "calc/grilles/grilles.h"
 #include "calc/hoods/hoods.h"
 #include "calc/inserts/inserts.h"
+#include "calc/insulated/insulated.h"
 #include "calc/tees/tees.h"
 #include "calc/plates/plates.h"
 #include "calc/adapters/adapters.h"
@@ -51,6 +52,7 @@ std::unique_ptr<Calculators> installCalculators(Workbench workbench)
     consumables::installConsumables(*calculators);
     silencers::installSilencers(*calculators);
     chimneys::installChimneys(*calculators);
+    insulated::installInsulated(*calculators);
     // A settings control named wrongly stops the start, not the first press of a button.
     checkSettingsControls(w);
     return calculators;

@@ -13,6 +13,7 @@
 #include "calc/grilles/controls.h"
 #include "calc/hoods/controls.h"
 #include "calc/inserts/controls.h"
+#include "calc/insulated/controls.h"
 #include "calc/plates/controls.h"
 #include "calc/roundcrosses/controls.h"
 #include "calc/supports/controls.h"
@@ -34,6 +35,7 @@ namespace flanges = calc::flanges;
 namespace grilles = calc::grilles;
 namespace hoods = calc::hoods;
 namespace inserts = calc::inserts;
+namespace insulated = calc::insulated;
 namespace plates = calc::plates;
 namespace roundcrosses = calc::roundcrosses;
 namespace silencers = calc::silencers;

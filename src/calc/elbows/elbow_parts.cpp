@@ -220,10 +220,18 @@ void installPanelSwitch(Workbench& w, RadioName standardRadio, RadioName nonStan
     };
 }
 
-bool shellThicknessGiven(const Calculation& run, int mode)
+std::optional<double> shellThickness(const Calculation& run)
 {
-    const QString box = mode == 1 ? u"sCheckBox98"_s : mode == 2 ? u"sCheckBox99"_s : QString();
-    return !box.isEmpty() && run.form().has(box) && run.form().check(box).checked();
+    const int mode = run.flag(u"TolUOtv"_s);
+    if ((mode != 1 && mode != 2) || run.call().caption.isEmpty()) return std::nullopt;
+    return util::toFloat(run.call().caption);
+}
+
+double shellAreaFactor(const Calculation& run)
+{
+    // A hidden setting of the coefficients tab, looked up there also from a batch's workbench.
+    if (run.flag(u"TolUOtv"_s) != 1) return 1.0;
+    return util::toFloat(EditName{u"sEdit48"}.in(run.form().settings).text());
 }
 
 }  // namespace calc::elbows

@@ -176,8 +176,10 @@ double roundPackingFactor(int degrees);
 void installPanelSwitch(Workbench& w, RadioName standardRadio, RadioName nonStandardRadio,
                         const char16_t* standardPanel, const char16_t* nonStandardPanel);
 
-// A shell of the insulated elbow takes the thickness its caller chose, where the caller says so
-// (`sCheckBox98` for the inner shell, mode 1; `sCheckBox99` for the outer, mode 2).
-bool shellThicknessGiven(const Calculation& run, int mode);
+// A shell of the insulated elbow (`TolUOtv` 1 the inner, 2 the outer one) takes the thickness its
+// caller hands over in the call, where it gives one; otherwise the elbow chooses its own.
+std::optional<double> shellThickness(const Calculation& run);
+// The metal factor of a shell: the insulated elbow's area coefficient `sEdit48` for the inner shell.
+double shellAreaFactor(const Calculation& run);
 
 }  // namespace calc::elbows

@@ -6,6 +6,8 @@
 #include "calc/common/snapshot.h"
 #include "calc/common/workbench.h"
 
+#include <array>
+
 // Elbows and offsets: the rectangular elbow `TabSheet2` (standard panel `Panel13`, non-standard
 // `Panel14`), the rectangular offset `TabSheet6`, the standard round elbow `TabSheet10` and the round offset `TabSheet28`.
 namespace calc {
@@ -50,6 +52,23 @@ extern const Snapshot kRoundElbowSnapshot;
 extern const CalculatorDecl kRoundElbow;
 extern const RestoreDecl kRoundElbowRestore;
 void Button9Click(Calculation& run);
+// A shell of the insulated elbow (`TolUOtv` 1 the inner shell, 2 the outer one; the call's caption,
+// where given, is the shell's thickness): the standard panel for a catalogue diameter, else the
+// non-standard one with its radius. Returns its hidden main row.
+struct RoundElbowShellOrder {
+    bool standard = false;
+    int angle = 5;  // item of the angle list, "15°" to "90°"
+    QString diameter;
+    QString radius;  // the non-standard panel's
+    QString quantity;
+    int material = 0;  // item of the panel's material list
+    QString discount;
+    std::array<int, 2> ends = {8, 8};  // "Стандартный(Звезд.)" (0) or "Без соединения" (8)
+};
+Row& runRoundElbowShell(Calculation& caller, const RoundElbowShellOrder& order, const Call& call);
+// Whether a diameter text is one of the standard panel's diameters.
+bool isStandardElbowDiameter(const QString& diameter);
+
 // Shows the sketches of the angle chosen on both panels.
 void sButton51Click(Workbench& w);
 void installRoundElbowHandlers(Workbench& w);

@@ -3,6 +3,7 @@
 // `sPanel37` a segmented elbow of any diameter, radius and angle up to 90 degrees. Each has a
 // connection at each end; two radio buttons switch the panels. The insulated elbow runs either for
 // its shells under `TolUOtv`.
+#include "calc/common/call_protocol.h"
 #include "calc/common/calculators.h"
 #include "calc/common/metal.h"
 #include "calc/common/round_ends.h"
@@ -239,7 +240,6 @@ void Button9Click(Calculation& run)
         for (int end = 0; end < 2; ++end) checkRoundConnection(run, kRoundFittingConnections[ends[end]], end + 1, diameter);
     }
     const RoundMaterial& m = kMaterials[item];
-    const int mode = run.flag(u"TolUOtv"_s);
     run.takeTargetRow();
     const int n = run.quantity();
 
@@ -253,13 +253,13 @@ void Button9Click(Calculation& run)
 
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"s"_s, diameter);
     double t = sheet.thickness;
-    if (shellThicknessGiven(run, mode)) t = util::toFloat(run.form().label(u"TolUOtv"_s).caption());
+    if (const auto given = shellThickness(run)) t = *given;
     if (m.metal == Metal::Stainless) refuseMissingStainless(run, t, util::roundedInt(diameter));
 
     const double d = diameter / 1000;
     const double allowance = roundAllowance(util::roundedInt(diameter));
     const double area = 9.86 * d * d / 2 / angle.divisor + 6.28 * d * (0.02 + allowance);
-    const double kz = mode == 1 && run.form().has(u"sEdit48"_s) ? util::toFloat(run.form().edit(u"sEdit48"_s).text()) : 1.0;
+    const double kz = shellAreaFactor(run);
     const int labour = e.labour + run.labourCost(u"6"_s, diameter, area, sheet.labourCoefficient);
     const LabourShare share = run.labourShare(labour, n);
 
@@ -317,7 +317,6 @@ void sButton16Click(Calculation& run)
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, diameter);
     const int size = util::roundedInt(diameter);
     if (m.metal == Metal::Stainless) refuseMissingStainless(run, sheet.thickness, size);
-    const int mode = run.flag(u"TolUOtv"_s);
     run.takeTargetRow();
     const int n = run.quantity();
 
@@ -333,7 +332,7 @@ void sButton16Click(Calculation& run)
         priceRoundEnd(run, kRoundFittingConnections[ends[end]], end, order, e);
     }
     double t = sheet.thickness;
-    if (shellThicknessGiven(run, mode)) t = util::toFloat(run.form().label(u"TolUOtv"_s).caption());
+    if (const auto given = shellThickness(run)) t = *given;
 
     const double d = diameter / 1000, r = radius / 1000;
     const double allowance = roundAllowance(size);
@@ -341,7 +340,7 @@ void sButton16Click(Calculation& run)
     const double seamRate = m.metal == Metal::Stainless && t < 1 ? 0 : weldRate(run, m, t);
     const double seamWeld = seamRate * (6.28 * r / (360.0 / degrees) + 3.14 * d * seamCount(degrees));
     const double area = 9.87 * r * d / 2 / (90.0 / degrees) + 6.28 * d * (0.02 + allowance);
-    const double kz = mode == 1 && run.form().has(u"sEdit48"_s) ? util::toFloat(run.form().edit(u"sEdit48"_s).text()) : 1.0;
+    const double kz = shellAreaFactor(run);
     const int labour = e.labour + run.labourCost(u"6"_s, diameter, area, sheet.labourCoefficient);
     const LabourShare share = run.labourShare(labour, n);
 
@@ -364,6 +363,39 @@ void sButton16Click(Calculation& run)
     row.set(col::Length, u"R="_s + util::genText(radius));
     row.set(col::PanelKind, u"n"_s);
     writeRoundFittingRow(run, e, tt, {m.metal, t, area, n, price, labour, volume, nsPictureOf(angleText)});
+}
+
+bool isStandardElbowDiameter(const QString& diameter)
+{
+    return std::any_of(std::begin(kDiameters), std::end(kDiameters), [&](const char16_t* d) { return QStringView(d) == diameter; });
+}
+
+Row& runRoundElbowShell(Calculation& caller, const RoundElbowShellOrder& order, const Call& call)
+{
+    if (order.standard) {
+        const KeptTab kept(caller, kRoundElbow);
+        caller[ComboBox13].setItemIndex(order.angle);
+        auto& diameter = caller[sComboBox93];
+        diameter.setItemIndex(static_cast<int>(diameter.items().indexOf(order.diameter)));
+        caller[LabeledEdit21].setText(order.quantity);
+        caller[ComboBox12].setItemIndex(order.material);
+        caller[Edit12].setText(order.discount);
+        caller[sComboBox95].setItemIndex(order.ends[0]);
+        caller[sComboBox94].setItemIndex(order.ends[1]);
+        return caller.runSub(kRoundElbow, call);
+    }
+    const KeptTab kept(caller, kRoundElbowNs);
+    caller[sEdit119].setText(QString::number(kAngles[order.angle].degrees));
+    caller[sEdit120].setText(order.diameter);
+    caller[sCheckBox46].setChecked(true);
+    caller[sEdit121].setEnabled(true);
+    caller[sEdit121].setText(order.radius);
+    caller[sEdit114].setText(order.quantity);
+    caller[sComboBox97].setItemIndex(order.material);
+    caller[sEdit118].setText(order.discount);
+    caller[sComboBox99].setItemIndex(order.ends[0]);
+    caller[sComboBox100].setItemIndex(order.ends[1]);
+    return caller.runSub(kRoundElbowNs, call);
 }
 
 void sButton51Click(Workbench& w)

@@ -255,6 +255,20 @@ inline const QHash<QString, Inputs>& productInputs()
         {chimneys::sButton93,
          {{chimneys::sEdit585, "400"}, {chimneys::sCheckBox54, "+"}, {chimneys::sEdit587, "800"}, {chimneys::sEdit588, "2"},
           {chimneys::sComboBox315, "#1"}, {chimneys::sEdit589, "5"}}},
+        {insulated::sButton8,
+         {{insulated::sEdit62, "150"}, {insulated::sEdit63, "250"}, {insulated::sEdit66, "2000"}, {insulated::sEdit64, "2"},
+          {insulated::sEdit65, "5"}, {insulated::sComboBox105, "#0"}, {insulated::sComboBox106, "#1"}, {insulated::sComboBox171, "#0"}}},
+        {insulated::sButton6,
+         {{insulated::sComboBox55, "#2"}, {insulated::sEdit51, "150"}, {insulated::sEdit52, "250"}, {insulated::sEdit53, "2"},
+          {insulated::sEdit54, "5"}, {insulated::sComboBox60, "#0"}, {insulated::sComboBox61, "#1"}, {insulated::sComboBox173, "#0"}}},
+        {insulated::sButton7,
+         {{insulated::sEdit55, "315"}, {insulated::sEdit56, "200"}, {insulated::sEdit57, "400"}, {insulated::sEdit58, "280"}, {insulated::sComboBox62, "#0"},
+          {insulated::sEdit60, "2"}, {insulated::sEdit61, "5"}, {insulated::sComboBox66, "#1"}, {insulated::sComboBox67, "#0"},
+          {insulated::sComboBox174, "#0"}}},
+        {insulated::sButton10,
+         {{insulated::sEdit75, "200"}, {insulated::sEdit76, "125"}, {insulated::sEdit77, "315"}, {insulated::sEdit78, "225"},
+          {insulated::sEdit81, "2"}, {insulated::sEdit82, "5"}, {insulated::sComboBox79, "#1"}, {insulated::sComboBox80, "#0"},
+          {insulated::sComboBox81, "#21"}, {insulated::sComboBox172, "#0"}}},
     };
     static const QHash<QString, Inputs> inputs = [] {
         QHash<QString, Inputs> byButton;
