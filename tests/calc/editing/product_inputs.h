@@ -200,7 +200,7 @@ inline const QHash<QString, Inputs>& productInputs()
          {{supports::sEdit190, "150"}, {supports::sEdit191, "250"}, {supports::sEdit192, "100"}, {supports::sEdit193, "2"}, {supports::sEdit194, "5"}, {supports::sComboBox201, "#0"}}},
         {supports::sButton28, {{supports::sComboBox177, "#3"}, {supports::sEdit197, "2"}, {supports::sEdit198, "5"}, {supports::sComboBox202, "#2"}}},
         {supports::sButton29,
-         {{supports::sEdit199, "150"}, {supports::sEdit200, "300"}, {supports::sCheckBox5, "+"}, {supports::sEdit203, "550"}, {supports::sEdit201, "2"},
+         {{supports::sEdit199, "150"}, {supports::sEdit200, "300"}, {supports::sEdit201, "2"},
           {supports::sEdit202, "5"}, {supports::sComboBox203, "#0"}}},
         {supports::sButton33,
          {{supports::sEdit218, "250"}, {supports::sEdit219, "2"}, {supports::sEdit220, "5"}, {supports::sComboBox180, "#0"}, {supports::sCheckBox11, "+"}, {supports::sEdit536, "800"}}},
