@@ -139,6 +139,7 @@ public:
     void SetUp() override
     {
         DocumentsTest::SetUp();
+        editing::addCatalogueItem(*w().databases());
         for (const calc::CalculatorDecl* decl : calculators->all()) {
             const QString button = QString::fromUtf16(decl->button);
             for (const auto& [name, value] : editing::productInputs().value(button)) {

@@ -14,6 +14,19 @@
 #include <utility>
 #include <vector>
 
+namespace editing {
+// One item of the goods catalogue for the catalogue line, sold by the metre.
+inline void addCatalogueItem(db::Databases& dbs)
+{
+    dbs.exec(db::Base::TovarBase, QStringLiteral("INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (51, 'Вентиляторы', 3)"));
+    dbs.exec(db::Base::TovarBase,
+             QStringLiteral("INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat,"
+                            " ArtikMat, idK, idEdIz, DopIdInt, ImgTov, PDFname, PlObshNizd)"
+                            " VALUES (501, 'Воздуховод гибкий', 1200.5, 700, 1.5, 0.02, 31001, 'ART-501', 51, 2, 40,"
+                            " 'ventilator.jpg', 'flex.pdf', 0)"));
+}
+}  // namespace editing
+
 // The main window with every calculator, pricing from the fixture's prices, and what the editing
 // tests look at: the whole estimate as text, and a way to put inputs into any tab.
 class EditingTest : public CalcTest {
@@ -22,14 +35,7 @@ public:
     {
         CalcTest::SetUp();
         if (HasFatalFailure()) return;
-        // One item of the goods catalogue for the catalogue line, sold by the metre.
-        db::Databases& dbs = *w().databases();
-        dbs.exec(db::Base::TovarBase, QStringLiteral("INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (51, 'Вентиляторы', 3)"));
-        dbs.exec(db::Base::TovarBase,
-                 QStringLiteral("INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat,"
-                                " ArtikMat, idK, idEdIz, DopIdInt, ImgTov, PDFname, PlObshNizd)"
-                                " VALUES (501, 'Воздуховод гибкий', 1200.5, 700, 1.5, 0.02, 31001, 'ART-501', 51, 2, 40,"
-                                " 'ventilator.jpg', 'flex.pdf', 0)"));
+        editing::addCatalogueItem(*w().databases());
     }
 
     // Every row after the title: its height and its cells but the running number.
