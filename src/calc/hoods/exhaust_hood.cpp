@@ -124,9 +124,9 @@ constexpr ControlDecl kNsControls[] = {
     edit(sEdit172, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox148}}, {300, 48, 60, -1}),
     list(sComboBox148, u"Материал", kNsMaterialItems, 0, {Keys::List, {sEdit173, sButton23}}, {110, 136, 150, -1}),
     edit(sEdit173, u"Скидка, %", u"", {Keys::Discount, {sButton23}}, {300, 70, 60, -1}),
-    list(sComboBox149, u"Вид соединения 1", kNsBaseEndItems, 0, {Keys::Locked, {}}, {110, 158, 160, -1}),
-    list(sComboBox150, u"Вид соединения 2", kSpigotEndItems, kNoSpigotEnd, {Keys::Locked, {}}, {110, 180, 160, -1}),
-    button(sButton23, u"Расчет", {300, 180, 60, -1}),
+    list(sComboBox149, u"Вид соединения 1", kNsBaseEndItems, 0, {Keys::Locked, {}}, {110, 176, 160, -1}),
+    list(sComboBox150, u"Вид соединения 2", kSpigotEndItems, kNoSpigotEnd, {Keys::Locked, {}}, {110, 214, 160, -1}),
+    button(sButton23, u"Расчет", {300, 214, 60, -1}),
     hidden(label(Label14, u"Зонт вытяж.", {})),
 };
 
