@@ -86,14 +86,14 @@ MaterialReports::MaterialReports(app::MainWindow& w, Documents& documents) : m_w
     }
 }
 
-QString MaterialReports::templatePath(const QString& name) const
+std::optional<office::Workbook> MaterialReports::openTemplate(const QString& name) const
 {
-    return util::resolvePath(m_w.session().programFolder, u"Data\\"_s + name);
-}
-
-QString MaterialReports::missingTemplate(const QString& name) const
-{
-    return u"Не найден файл шаблона.  "_s + m_w.session().programFolder + u"Data\\"_s + name;
+    try {
+        return office::Workbook::open(util::resolvePath(m_w.session().programFolder, u"Data\\"_s + name));
+    } catch (const office::Error&) {
+        m_w.ui().information(u"Не найден файл шаблона.  "_s + m_w.session().programFolder + u"Data\\"_s + name);
+        return std::nullopt;
+    }
 }
 
 void MaterialReports::N16Click()
@@ -121,14 +121,8 @@ void MaterialReports::N16Click()
     const bool appendix = dialog.appendix();
     progress.setMaxValue(appendix ? 4 * n + m + b + 1 + 2 * g + flanges : 3 * n + m + b + 1 + g + flanges);
 
-    const QString name = u"ShablonZakaz.xlsx"_s;
-    std::optional<office::Workbook> opened;
-    try {
-        opened = office::Workbook::open(templatePath(name));
-    } catch (const office::Error&) {
-        ui.information(missingTemplate(name));
-        return;
-    }
+    std::optional<office::Workbook> opened = openTemplate(u"ShablonZakaz.xlsx"_s);
+    if (!opened) return;
     office::Workbook& book = *opened;
     progress.setSuffix(kCreating);
 
@@ -242,14 +236,8 @@ void MaterialReports::G1Click()
     const int m = static_cast<int>(survey.lines.size()), n = m + survey.busBarLineCount;
     progress.setMaxValue(totals.lines + n + 1);
 
-    const QString name = u"OtchetZaSmenu.xlsx"_s;
-    std::optional<office::Workbook> opened;
-    try {
-        opened = office::Workbook::open(templatePath(name));
-    } catch (const office::Error&) {
-        ui.information(missingTemplate(name));
-        return;
-    }
+    std::optional<office::Workbook> opened = openTemplate(u"OtchetZaSmenu.xlsx"_s);
+    if (!opened) return;
     office::Workbook& book = *opened;
     progress.setSuffix(kCreating);
 
@@ -320,14 +308,8 @@ void MaterialReports::N25Click()
     for (int i = 0; i < kDetailedCodeCount; ++i)
         estimate::CollectRowByMaterialCode(grid, MaterialCodeList()[i], m_found, found);
 
-    const QString name = u"Uchet.xlsx"_s;
-    std::optional<office::Workbook> opened;
-    try {
-        opened = office::Workbook::open(templatePath(name));
-    } catch (const office::Error&) {
-        ui.information(missingTemplate(name));
-        return;
-    }
+    std::optional<office::Workbook> opened = openTemplate(u"Uchet.xlsx"_s);
+    if (!opened) return;
     office::Workbook& book = *opened;
     progress.setSuffix(u"% Загрузка данных..."_s);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace app {
 class MainWindow;
@@ -33,8 +34,8 @@ public:
     int materialCodeCount() const { return m_found; }
 
 private:
-    QString templatePath(const QString& name) const;
-    QString missingTemplate(const QString& name) const;
+    // The template workbook from the Data folder; when it cannot be opened the user is told which.
+    std::optional<office::Workbook> openTemplate(const QString& name) const;
 
     app::MainWindow& m_w;
     Documents& m_docs;

@@ -105,11 +105,6 @@ double volumeOf(double d, double h, int n)
     return (0.24 + dm + hm) * (0.14 + dm) * (1.25 * hm + 1.25 * dm) * n;
 }
 
-void clearZincSwitch(Calculation& run)
-{
-    run[set::CheckBox55].setChecked(false);
-}
-
 }  // namespace
 
 const ProductTab kSupportBracketTab{u"sTabSheet29", u"sPanel46", kControls};

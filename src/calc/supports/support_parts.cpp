@@ -164,4 +164,9 @@ void checkOuterDiameter(const Calculation& run, int inner, int outer)
                + standard);
 }
 
+void clearZincSwitch(Calculation& run)
+{
+    run[set::CheckBox55].setChecked(false);
+}
+
 }  // namespace calc::supports

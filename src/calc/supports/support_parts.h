@@ -113,6 +113,9 @@ struct PanelSwitch {
 };
 void showPanel(forms::Form& w, const PanelSwitch& s, bool nonStandard);
 
+// What a support's run leaves for the next press: the manual zinc thickness switched off.
+void clearZincSwitch(Calculation& run);
+
 }  // namespace calc::supports
 
 namespace calc::supports {

@@ -127,15 +127,10 @@ void pricePlate(Calculation& run, const Plate& p)
     row.setFixed(col::TotalWeight, actual * t * 8, 8, 3);
 }
 
-void clearZincSwitch(Calculation& run)
-{
-    run[set::CheckBox55].setChecked(false);
-}
-
 // The non-standard plate's sides go back to D + 200 and D + 100 for the next press.
 void clearSwitches(Calculation& run)
 {
-    run[set::CheckBox55].setChecked(false);
+    clearZincSwitch(run);
     run[sCheckBox5].setChecked(false);
     run[sCheckBox6].setChecked(false);
 }
