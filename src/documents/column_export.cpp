@@ -59,6 +59,7 @@ void toWorkbook(app::MainWindow& w, Documents& docs, const ColumnChoice& choice,
     }
     office::Workbook& book = *opened;
     std::optional<PreparedTable> prepared;
+    QStringList made;
     try {
         if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList);
         RenumberLines(glavtab);
@@ -113,16 +114,19 @@ void toWorkbook(app::MainWindow& w, Documents& docs, const ColumnChoice& choice,
         progress.advance();
         progress.hide();
         book.saveAs(output);
-        docs.openForUser(output);
+        made << output;
         if (choice.appendix) {
             const QString file = MakeGraphicAppendix(glavtab, w.session().programFolder, output, progress, ui);
-            if (!file.isEmpty()) docs.openForUser(file);
+            if (!file.isEmpty()) made << file;
         }
     } catch (const util::Error&) {
         prepared.reset();
         progress.hide();
         ui.error(kFailed);
     }
+    // The estimate is whole again before the user looks at what was made.
+    prepared.reset();
+    for (const QString& file : made) docs.openForUser(file);
 }
 
 }  // namespace
