@@ -5,6 +5,7 @@
 
 #include "calc/common/settings_controls.h"
 #include "calc/ducts/controls.h"
+#include "forms/status_bar.h"
 #include "office/workbook.h"
 #include "pricelists/families.h"
 #include "pricelists/price_list_run.h"
@@ -97,7 +98,9 @@ TEST_F(GalvanisedRoundPages, EachPagePressesItsRowsAndStepsAsListed)
     for (const auto& f : fittings) {
         EXPECT_FALSE(at(f.last, f.area).isEmpty()) << f.area;
         EXPECT_FALSE(at(f.last, f.price).isEmpty()) << f.price;
-        if (f.last < 580) EXPECT_TRUE(at(f.last + 1, f.price).isEmpty()) << f.price;
+        if (f.last < 580) {
+            EXPECT_TRUE(at(f.last + 1, f.price).isEmpty()) << f.price;
+        }
     }
     // The middle groups of the tees and branch-ins stop a row early.
     EXPECT_FALSE(at(655, "K").isEmpty());
