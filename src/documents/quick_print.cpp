@@ -26,23 +26,6 @@ QStringList ReadQuickPrintFooter(const QString& path)
     return lines;
 }
 
-std::vector<QuickPrintPage> QuickPrintPages(int lineCount)
-{
-    using namespace quickprint;
-    const int room = kPageHeight - kHeaderHeight - kFooterHeight;
-    const int perPage = room / kDetailHeight;
-    std::vector<QuickPrintPage> pages;
-    int line = 0;
-    do {
-        QuickPrintPage page{line, std::min(perPage, lineCount - line), false};
-        line += page.lineCount;
-        page.summary = line == lineCount && room - page.lineCount * kDetailHeight >= kSummaryHeight;
-        pages.push_back(page);
-    } while (line < lineCount);
-    if (!pages.back().summary) pages.push_back({lineCount, 0, true});
-    return pages;
-}
-
 QuickPrintReport BuildQuickPrint(const forms::StringGrid& glavtab, forms::StringGrid& copyTab, const QString& tableFile,
                                  const QStringList& footer)
 {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -66,7 +67,22 @@ struct QuickPrintPage {
 // The pages of a report of so many lines: as many lines as fit between header and footer, and the
 // summary after the last line, on a page of its own when it no longer fits. An empty report is one
 // page with the header, the summary and the footer.
-std::vector<QuickPrintPage> QuickPrintPages(int lineCount);
+inline std::vector<QuickPrintPage> QuickPrintPages(int lineCount)
+{
+    using namespace quickprint;
+    const int room = kPageHeight - kHeaderHeight - kFooterHeight;
+    const int perPage = room / kDetailHeight;
+    std::vector<QuickPrintPage> pages;
+    int line = 0;
+    do {
+        QuickPrintPage page{line, std::min(perPage, lineCount - line), false};
+        line += page.lineCount;
+        page.summary = line == lineCount && room - page.lineCount * kDetailHeight >= kSummaryHeight;
+        pages.push_back(page);
+    } while (line < lineCount);
+    if (!pages.back().summary) pages.push_back({lineCount, 0, true});
+    return pages;
+}
 
 // The footer's four lines from the file `Data\FastPrint.inf`, missing lines empty. Throws
 // util::FileError when the file cannot be read.

@@ -113,7 +113,7 @@ void previewQuickPrint(const documents::QuickPrintReport& report, const QString&
     dialog.setWindowTitle(u"Быстрая печать"_s);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&report, &picture](QPrinter* target) { drawQuickPrint(report, picture, *target); });
-    if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) view->fitToWidth();
+    if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) view->fitInView();
     dialog.setWindowState(Qt::WindowMaximized);
     dialog.exec();
 }
