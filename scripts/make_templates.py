@@ -497,6 +497,21 @@ def ods_template(path):
             z.writestr(info, data)
 
 
+def print_table(path):
+    # Three header rows of our own; the print export writes its title row 4 and the lines below it.
+    rows = {
+        1: {'A': ('Расчет изделий', 1)},
+        2: {'A': ('Дата: ____________    Заказчик: ________________________________', 6)},
+        3: {},
+    }
+    xlsx(path, 'Лист1', [9] * 13, rows, ['A1:M1', 'A2:M2'], {1: 24}, landscape=True)
+
+
+def price_analysis(path):
+    # An empty sheet: the analysis writes its title row 1 and the lines below it.
+    xlsx(path, 'Таблица из Marvek', [9] * 31, {1: {}}, [], {}, landscape=True)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     offer(os.path.join(OUT, 'Schet.docx'), FIRM, 'В том числе НДС:', '', 'НАИМЕНОВАНИЕ ОРГАНИЗАЦИИ')
@@ -511,6 +526,8 @@ def main():
     detailed_report(os.path.join(OUT, 'Uchet.xlsx'))
     export_1c(os.path.join(OUT, 'Otch1C.xlsx'))
     ods_template(os.path.join(OUT, 'ShablonOO.ots'))
+    print_table(os.path.join(OUT, 'TabPechat.xlsx'))
+    price_analysis(os.path.join(OUT, 'AnalisPrays.xlsx'))
 
 
 if __name__ == '__main__':
