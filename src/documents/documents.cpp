@@ -6,12 +6,14 @@
 #include "documents/column_choice.h"
 #include "documents/column_export.h"
 #include "documents/counter_file.h"
+#include "documents/export_1c.h"
 #include "documents/flange_list.h"
 #include "documents/graphic_appendix.h"
 #include "documents/material_reports.h"
 #include "documents/order_blank_dialog.h"
 #include "documents/price_analysis.h"
 #include "documents/organisation_dialog.h"
+#include "documents/quick_print.h"
 #include "estimate/estimate_grid.h"
 #include "office/word_document.h"
 #include "office/workbook.h"
@@ -110,6 +112,8 @@ Documents::Documents(app::MainWindow& w)
     };
     for (const Item& item : items) w.menuCommand(QString::fromUtf16(item.name), item.run);
     m_reports = std::make_unique<MaterialReports>(w, *this);
+    m_export1C = std::make_unique<Export1C>(w, *this);
+    m_quickPrint = std::make_unique<QuickPrint>(w, *this);
     // The main menu's items click their pop-up twins.
     for (auto [mainItem, popupItem] : {std::pair{u"N60", u"N59"}, {u"N70", u"N73"}, {u"N58", u"N57"},
                                       {u"N71", u"N72"}, {u"N74", u"N75"}, {u"N31", u"N30"},

@@ -3,89 +3,22 @@
 // stay as they are, and the rows are those the user's press makes.
 #include "calc/editing/editing_fixture.h"
 
-#include "calc/install.h"
-#include "db/databases.h"
-#include "db/price_book.h"
-#include "util/error.h"
+#include "workbench/batch_estimate.h"
 
-#include <memory>
-#include <vector>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class BatchEstimate {
-public:
-    explicit BatchEstimate(app::MainWindow& program)
-    {
-        // The product tabs' pages, as the program names and captions them.
-        auto& pages = form.add<forms::PageControl>(u"PageControl1"_s, nullptr);
-        const forms::Control* programPages = &program.pageControl(u"PageControl1"_s);
-        for (const auto& c : program.controls()) {
-            const auto* page = dynamic_cast<const forms::TabSheet*>(c.get());
-            if (page && page->parent() == programPages) form.add<forms::TabSheet>(page->name(), &pages).setCaption(page->caption());
-        }
-        // What the shell offers the tabs on their pages before they are built.
-        for (const QString& name : {u"sButton54"_s, u"sButton82"_s, u"TDym"_s, u"TDymOdn"_s}) {
-            const forms::Control& c = program.control(name);
-            forms::Control& page = form.control(c.parent()->name());
-            if (auto* b = dynamic_cast<const forms::Button*>(&c)) form.add<forms::Button>(name, &page).setCaption(b->caption());
-            if (auto* l = dynamic_cast<const forms::Label*>(&c)) form.add<forms::Label>(name, &page).setCaption(l->caption());
-            form.control(name).setVisible(false);
-        }
-        // The batch's own switches: limits on, no edit mode, list prices.
-        for (const QString& n : {u"N12"_s, u"N15"_s, u"N41"_s}) form.add<forms::MenuItem>(n, nullptr);
-        form.add<forms::CheckBox>(u"CheckBox55"_s, nullptr);
-        grid = &form.add<forms::StringGrid>(u"glavtab"_s, nullptr);
-        estimate::setUpGrid(*grid);
-
-        calc::Workbench bench{.form = form,
-                              .settings = program,
-                              .glavtab = *grid,
-                              .ui = program.ui(),
-                              .currentRow = currentRow,
-                              .selectedRow = selectedRow,
-                              .coefficients = program.coefficients,
-                              .loadedSettings = program.loadedSettings};
-        bench.priceBook = [&program] { return &program.databases()->priceBook(); };
-        bench.databases = [&program] { return program.databases(); };
-        bench.dataPath = [&program](const QString& relative) { return program.session().dataPath(relative); };
-        bench.window = [this](const QString& className) -> forms::Form& {
-            for (const auto& w : windows) {
-                if (w->className() == className) return *w;
-            }
-            throw util::Error(u"Нет окна "_s + className);
-        };
-        bench.adoptWindow = [this](std::unique_ptr<forms::Form> w) { windows.push_back(std::move(w)); };
-        calculators = calc::installCalculators(std::move(bench));
-    }
-
-    void input(const QString& name, const QString& value) const
-    {
-        forms::Control& c = form.control(name);
-        if (auto* e = dynamic_cast<forms::Edit*>(&c)) e->setText(value);
-        if (auto* l = dynamic_cast<forms::ComboBox*>(&c)) l->userSelect(value.mid(1).toInt());
-        if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) b->setChecked(value == u"+"_s);
-    }
-    QStringList rows() const
-    {
-        QStringList out;
-        for (int r = 1; r < grid->rowCount(); ++r) {
-            QStringList cells = grid->rowCells(r);
-            cells[0].clear();
-            out << QString::number(grid->rowHeight(r)) + u'#' + cells.join(u'|');
-        }
-        return out;
-    }
-
-    forms::Form form{u"TBatchEstimate"_s};
-    forms::StringGrid* grid = nullptr;
-    int currentRow = 1;
-    int selectedRow = 1;
-    std::vector<std::unique_ptr<forms::Form>> windows;
-    std::unique_ptr<calc::Calculators> calculators;
-};
+// Sets an input of the batch's tabs as a user would leave it (see EditingTest::input).
+void batchInput(app::BatchEstimate& batch, const QString& name, const QString& value)
+{
+    forms::Control& c = batch.form().control(name);
+    if (auto* e = dynamic_cast<forms::Edit*>(&c)) e->setText(value);
+    if (auto* l = dynamic_cast<forms::ComboBox*>(&c)) l->userSelect(value.mid(1).toInt());
+    if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) b->setChecked(value == u"+"_s);
+}
 
 // What the user sees of the window: every edit's and list's text and every box's tick.
 QStringList userInputs(const forms::Form& w)
@@ -111,38 +44,46 @@ TEST_F(BatchRun, EveryCalculatorPricesIntoAnEstimateOfItsOwnAsTheUsersPressWould
     const QStringList userTabs = userInputs(w());
     ASSERT_EQ(messages(), "");
 
-    BatchEstimate batch(w());
-    for (const calc::CalculatorDecl* decl : batch.calculators->all()) {
+    app::BatchEstimate batch(w());
+    std::vector<QStringList> mainRows;
+    for (const calc::CalculatorDecl* decl : batch.calculators().all()) {
         const QString button = QString::fromUtf16(decl->button);
-        for (const auto& [name, value] : editing::productInputs().value(button)) {
-            batch.input(name.str(), QString::fromUtf8(value));
-        }
-        batch.form.button(button).click();
+        for (const auto& [name, value] : editing::productInputs().value(button)) batchInput(batch, name.str(), QString::fromUtf8(value));
+        auto result = batch.press(button);
+        ASSERT_TRUE(std::holds_alternative<QStringList>(result)) << button.toStdString() << ": "
+                                                                 << std::get<calc::Refusal>(result).text.toStdString();
+        mainRows.push_back(std::get<QStringList>(result));
+        EXPECT_EQ(batch.grid().rowCount(), 2);  // the batch keeps no rows between presses
     }
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(estimateRows(), userRows);
     EXPECT_EQ(userInputs(w()), userTabs);
-    ASSERT_GT(batch.grid->rowCount(), static_cast<int>(batch.calculators->all().size()));
 
-    // The same products pressed by the user give the same rows.
-    emptyEstimate();
-    priceEveryProduct();
+    // The same products pressed by the user give the same main rows.
+    std::size_t i = 0;
+    for (const calc::CalculatorDecl* decl : calculators->all()) {
+        emptyEstimate();
+        const QString button = QString::fromUtf16(decl->button);
+        for (const auto& [name, value] : editing::productInputs().value(button)) input(name, QString::fromUtf8(value));
+        w().button(button).click();
+        QStringList userRow = grid().rowCells(lastRow());
+        QStringList batchRow = mainRows.at(i++);
+        userRow[0].clear();
+        batchRow[0].clear();
+        EXPECT_EQ(batchRow, userRow) << button.toStdString();
+    }
     EXPECT_EQ(messages(), "");
-    EXPECT_EQ(batch.rows(), estimateRows());
 }
 
-TEST_F(BatchRun, ARefusalLeavesTheBatchEstimateAndTheUsersAsTheyWere)
+TEST_F(BatchRun, ARefusalIsGivenBackAndLeavesBothEstimatesAsTheyWere)
 {
-    BatchEstimate batch(w());
-    batch.input(u"sEdit13"_s, u"250"_s);
-    batch.input(u"sEdit14"_s, u"2"_s);
-    batch.form.button(u"sButton2"_s).click();
-    const QStringList before = batch.rows();
+    app::BatchEstimate batch(w());
+    batchInput(batch, u"sEdit13"_s, QString());
     const QStringList userRows = estimateRows();
-
-    batch.input(u"sEdit13"_s, QString());
-    batch.form.button(u"sButton2"_s).click();
-    EXPECT_EQ(messages(), "information: Не все данные.");
-    EXPECT_EQ(batch.rows(), before);
+    auto result = batch.press(u"sButton2"_s);
+    ASSERT_TRUE(std::holds_alternative<calc::Refusal>(result));
+    EXPECT_EQ(std::get<calc::Refusal>(result).text, u"Не все данные."_s);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(batch.grid().rowCount(), 2);
     EXPECT_EQ(estimateRows(), userRows);
 }
