@@ -47,7 +47,9 @@ public:
     {
         DocumentsTest::SetUp();
         const QString ots = QStringLiteral(STAVLO_TEST_DATA) + u"/ShablonOO.ots"_s;
-        if (!QFile::exists(data(u"ShablonOO.ots"_s))) ASSERT_TRUE(QFile::copy(ots, data(u"ShablonOO.ots"_s)));
+        if (!QFile::exists(data(u"ShablonOO.ots"_s))) {
+            ASSERT_TRUE(QFile::copy(ots, data(u"ShablonOO.ots"_s)));
+        }
     }
     void limitedMode() { w().session().accessMode = app::kLimitedMode; }
     // Opens the window and presses "Создать" with the save name and the merge answer queued.
@@ -367,8 +369,8 @@ TEST_F(ColumnExportTest, TheOpenDocumentTargetWritesTheGridTextsAsTheyStandAndNo
     EXPECT_EQ(sheet.text(0, 12), grid().cell(col::TotalWeight, 0));
     EXPECT_EQ(sheet.text(1, 0), u"1"_s);
     EXPECT_EQ(sheet.text(1, 6), u"5"_s);
-    EXPECT_EQ(sheet.text(1, 11), u"0,75"_s);
-    EXPECT_EQ(sheet.text(1, 12), u"12,5"_s);
+    EXPECT_EQ(sheet.text(1, 11), u"1,5"_s);  // merged, and with its comma
+    EXPECT_EQ(sheet.text(1, 12), u"25"_s);
     EXPECT_EQ(sheet.text(2, 1), u"Решетка"_s);
     EXPECT_EQ(sheet.text(2, 8), u"500"_s);
     EXPECT_EQ(sheet.text(2, 13), QString());
