@@ -140,38 +140,323 @@ def galvanised_rectangular(s):
 
 # ---------------------------------------------------------------- galvanised: round ducts
 
+def rnd_page_title(s, row, title):
+    """A page's title with the date cell the list writes on the right."""
+    s.put(row, 'A', title, TITLE)
+    s.put(row, 'AC', 'Цены на:', TEXT)
+    s.frame(row, ['AG'])
+
+
+def rnd_headings(s, row, texts):
+    """Captions over value columns: {column: text}."""
+    for c, t in texts.items():
+        s.put(row, c, t, CAPTION)
+
+
+def rnd_framed_rows(s, rows, columns):
+    for r in rows:
+        s.frame(r, columns)
+
+
+RND_DIAMETERS = [100, 125, 140, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450, 500, 560, 630, 710, 800, 900]
+
+
+def rnd_pairs(series, count, strict=False):
+    """(large, small) pairs by increasing large diameter, the first `count` of them."""
+    out = [(a, b) for a in series for b in series if (b < a if strict else b <= a)]
+    return out[:count]
+
+
+def rnd_pairs_down(s, groups, values):
+    """Fills the column groups [(first, last, col1, col2)] one after the other with the pairs."""
+    it = iter(values)
+    for first, last, c1, c2 in groups:
+        for r in range(first, last + 1):
+            a, b = next(it)
+            s.put(r, c1, a)
+            s.put(r, c2, b)
+
+
 def galvanised_round_ducts(s):
-    pass
+    rnd_page_title(s, 496, 'Воздуховоды круглые')
+    s.put(511, 'A', 'Воздуховод круглый спирально-навивной, цена за 1 м', TEXT)
+    s.put(511, 'AB', 'Воздуховод полужесткий круглый, L=1000 мм', TEXT)
+    rnd_headings(s, 512, {'A': 'Толщ., мм', 'B': 'D, мм', 'G': 'S, м2/м', 'K': 'Цена, руб./м',
+                      'AB': 'Толщ., мм', 'AD': 'D, мм', 'AI': 'S, м2', 'AM': 'Цена, руб.'})
+    s.sizes('B', 513, [100, 125, 140, 160, 200, 250, 280, 315, 355, 400, 450, 500, 560, 630])
+    rnd_framed_rows(s, range(513, 527), ['A', 'G', 'K'])
+    s.sizes('AD', 513, [60, 80, 100, 125, 132, 160, 200, 250, 315, 355])
+    rnd_framed_rows(s, range(513, 523), ['AB', 'AI', 'AM'])
+    # The oval sizes are the items of the calculator's list; the cells only show them.
+    s.put(538, 'A', 'Воздуховод полужесткий овальный, L=1000 мм', TEXT)
+    rnd_headings(s, 539, {'B': 'a x b, мм', 'M': 'Толщ., мм', 'AI': 'S, м2', 'AM': 'Цена, руб.'})
+    s.sizes('B', 540, ['124x60', '152x80', '191x80', '180x100', '207x80', '196x100', '272x80', '260x100', '339x100'])
+    rnd_framed_rows(s, range(540, 549), ['M', 'AI', 'AM'])
 
 
 # ---------------------------------------------------------------- galvanised: round fittings
 
 def galvanised_round_fittings(s):
-    pass
+    rnd_page_title(s, 550, 'Фасонные части к круглым воздуховодам')
+    products = [('E', 'H', 'Врезка прямая', 580), ('M', 'O', 'Зонт (от D 355 с фланцем, от D 630 сталь 1,5 мм)', 578),
+                ('U', 'X', 'Дефлектор (от D 280 с фланцем)', 578), ('AB', 'AE', 'Шибер', 575),
+                ('AL', 'AN', 'Дроссель-клапан', 571)]
+    rnd_headings(s, 561, {'A': 'D, мм'})
+    for area, price, name, last in products:
+        s.put(560, area, name, TEXT)
+        rnd_headings(s, 561, {area: 'S, м2', price: 'Цена, руб.'})
+        rnd_framed_rows(s, range(562, last + 1), [area, price])
+    s.sizes('A', 562, RND_DIAMETERS)
+    products = [('D', 'G', 'Отвод 90°'), ('L', 'O', 'Отвод 45°'), ('T', 'X', 'Ниппель'), ('AB', 'AE', 'Заглушка'),
+                ('AJ', 'AM', 'Заглушка с конденсатоотводом')]
+    rnd_headings(s, 585, {'A': 'D, мм'})
+    for area, price, name in products:
+        s.put(584, area, name, TEXT)
+        rnd_headings(s, 585, {area: 'S, м2', price: 'Цена, руб.'})
+        rnd_framed_rows(s, range(586, 605), [area, price])
+    s.sizes('A', 586, RND_DIAMETERS)
 
 
 # ---------------------------------------------------------------- galvanised: tees, branch-ins, transitions
 
 def galvanised_tees_branches_transitions(s):
-    pass
+    series = [100, 125, 140, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450, 500, 560]
+    groups = [(617, 655, 'B', 'E', 'H', 'K'), (617, 654, 'P', 'S', 'V', 'Y'), (617, 655, 'AD', 'AG', 'AJ', 'AM')]
+    rnd_page_title(s, 605, 'Тройники круглые')
+    for first, last, d1, d2, area, price in groups:
+        rnd_headings(s, 616, {d1: 'D1, мм', d2: 'D2, мм', area: 'S, м2', price: 'Цена, руб.'})
+        rnd_framed_rows(s, range(first, last + 1), [area, price])
+    rnd_pairs_down(s, [g[:4] for g in groups], rnd_pairs(series, 116))
+
+    series = [100, 125, 160, 200, 250, 315, 355, 400, 450, 500, 560, 630, 710]
+    groups = [(672, 699, 'B', 'E', 'H', 'K'), (672, 698, 'P', 'S', 'V', 'Y'), (672, 699, 'AD', 'AG', 'AJ', 'AM')]
+    rnd_page_title(s, 660, 'Врезка круглая в воздуховод (с накладкой)')
+    for first, last, duct, branch, area, price in groups:
+        rnd_headings(s, 671, {duct: 'D возд., мм', branch: 'D врезки, мм', area: 'S, м2', price: 'Цена, руб.'})
+        rnd_framed_rows(s, range(first, last + 1), [area, price])
+    rnd_pairs_down(s, [g[:4] for g in groups], rnd_pairs(series, 83))
+
+    series = [100, 125, 160, 200, 250, 315, 355, 400, 450, 500, 560, 630, 710, 800]
+    groups = [(726, 768, 'B', 'E', 'H', 'K', 'N'), (726, 768, 'AA', 'AD', 'AG', 'AJ', 'AM')]
+    rnd_page_title(s, 714, 'Переход круглый')
+    for first, last, big, small, length, area, price in groups:
+        rnd_headings(s, 725, {big: 'D, мм', small: 'd, мм', length: 'L, мм', area: 'S, м2', price: 'Цена, руб.'})
+        rnd_framed_rows(s, range(first, last + 1), [length, area, price])
+    rnd_pairs_down(s, [g[:4] for g in groups], rnd_pairs(series, 86, strict=True))
 
 
 # ---------------------------------------------------------------- galvanised: inserts, supports, flanges, consumables
 
 def galvanised_inserts_supports(s):
-    pass
+    rnd_page_title(s, 769, 'Гибкие вставки')
+    s.put(780, 'J', 'Вставка гибкая прямоугольная', TEXT)
+    s.put(780, 'Z', 'Вставка гибкая круглая', TEXT)
+    rnd_headings(s, 781, {'J': 'A, мм', 'M': 'B, мм', 'P': 'Цена, руб.', 'Z': 'D, мм', 'AC': 'Соединение',
+                      'AL': 'Цена, руб.'})
+    rect = [(300, 150), (400, 200), (500, 250), (500, 300), (600, 300), (600, 350), (700, 400), (800, 500), (900, 500)]
+    for i, (a, b) in enumerate(rect):
+        r = 782 + 3 * i
+        s.put(r, 'J', a)
+        s.put(r, 'M', b)
+        s.frame(r, ['P'])
+    ends = ['без фланцев', 'фланец с одной стороны', 'фланцы с двух сторон']
+    for i, d in enumerate([100, 125, 160, 200, 250, 315, 355, 400, 500]):
+        for k in range(3):
+            r = 782 + 3 * i + k
+            s.put(r, 'Z', d)
+            s.put(r, 'AC', ends[k], TEXT)
+            s.frame(r, ['AL'])
+    rnd_headings(s, 813, {'P': 'A, мм', 'S': 'B, мм', 'V': 'Ширина', 'AA': 'Цена, руб.'})
+    rect = [(1000, 500), (1000, 600), (1200, 600), (1200, 800), (1400, 800), (1600, 800), (1600, 1000),
+            (1800, 1000), (2000, 1000), (2000, 1200)]
+    for i, (a, b) in enumerate(rect):
+        s.put(814 + i, 'P', a)
+        s.put(814 + i, 'S', b)
+        s.frame(814 + i, ['V', 'AA'])
+
+    rnd_page_title(s, 824, 'Кронштейны, фланцы, хомуты, шинка, уголок')
+    s.put(837, 'A', 'Кронштейн', TEXT)
+    rnd_headings(s, 838, {'A': 'D, мм', 'D': 'Цена, руб.'})
+    s.sizes('A', 839, [100, 125, 160, 200, 250, 315, 355])
+    rnd_framed_rows(s, range(839, 846), ['D'])
+    s.put(837, 'AA', 'Шинка, уголок (оцинк.)', TEXT)
+    rnd_headings(s, 838, {'AL': 'Цена, руб.'})
+    for r, name in zip(range(839, 844), ['Шинка 20, за 1 м', 'Шинка 30, за 1 м', 'Уголок 65, за 1 шт.',
+                                         'Уголок 95, за 1 шт.', 'Уголок 105, за 1 шт.']):
+        s.put(r, 'AA', name, TEXT)
+        s.frame(r, ['AL'])
+    s.put(846, 'AA', 'Хомут подвесной', TEXT)
+    rnd_headings(s, 847, {'AA': 'D, мм', 'AL': 'Цена, руб.'})
+    s.sizes('AA', 848, [100, 125, 160, 200, 250, 315, 355, 400])
+    rnd_framed_rows(s, range(848, 856), ['AL'])
+    s.put(857, 'AA', 'Фланец круглый', TEXT)
+    rnd_headings(s, 858, {'AA': 'D, мм', 'AL': 'Цена, руб.'})
+    s.sizes('AA', 859, RND_DIAMETERS)
+    rnd_framed_rows(s, range(859, 878), ['AL'])
+
+    rnd_page_title(s, 878, 'Резиновый уплотнитель')
+    s.put(888, 'M', 'Уплотнитель резиновый на одно соединение', TEXT)
+    rnd_headings(s, 889, {'M': 'D, мм', 'S': 'Цена, руб.'})
+    s.sizes('M', 890, RND_DIAMETERS[:18])
+    rnd_framed_rows(s, range(890, 908), ['S'])
+    s.put(910, 'A', 'Расходные материалы', TEXT)
+    for r, name in zip([912, 914, 916, 918], ['Скоба стяжная, руб./шт.', 'Перфолента, руб./шт.',
+                                             'Лента уплотнительная, руб./шт.', 'Скотч алюминиевый, руб./шт.']):
+        s.put(r, 'A', name, TEXT)
+        s.frame(r, ['O'])
+    rnd_page_title(s, 933, 'Расходные материалы')
+
+    rnd_page_title(s, 988, 'Шумоглушитель круглый')
+    s.put(1004, 'A', 'Изоляция 50 мм', TEXT)
+    s.put(1004, 'AE', 'Изоляция 100 мм', TEXT)
+    rnd_headings(s, 1005, {'A': 'D, мм', 'L': 'L, мм', 'P': 'Цена, руб.', 'AE': 'L, мм', 'AI': 'Цена, руб.',
+                       'AO': 'D, мм', 'AS': 'D1 (50), мм', 'AT': 'D1 (100), мм'})
+    r = 1006
+    for d in [100, 125, 160, 200, 250, 315, 355, 400]:
+        for length in [500, 1000, 1500]:
+            s.put(r, 'A', d)
+            s.put(r, 'L', length)
+            s.put(r, 'AS', d + 100)
+            s.put(r, 'AO', d)
+            s.put(r, 'AE', length)
+            s.put(r, 'AT', d + 200)
+            s.frame(r, ['P', 'AI'])
+            r += 1
 
 
 # ---------------------------------------------------------------- stainless
 
+STAINLESS_FITTINGS = [100, 125, 140, 150, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450, 500, 560, 630,
+                      710, 800]
+STAINLESS_TEE_DIAMETERS = [100, 125, 140, 150, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450, 500]
+STAINLESS_TRANSITION_DIAMETERS = [100, 125, 140, 150, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450]
+OVAL_SIZES = ['124x60', '152x80', '191x80', '180x100', '207x80', '196x100', '272x80', '260x100', '339x100']
+
+
+def page_heading(s, row, title):
+    """A page's title, with the date cell the run fills at AG."""
+    s.put(row, 'A', title, CAPTION)
+    s.put(row, 'AE', 'Дата:', TEXT)
+    s.frame(row, ['AG'])
+
+
+def columns(s, row, captions):
+    for column, caption in captions:
+        s.put(row, column, caption, CAPTION)
+
+
+def values(s, first, last, cols):
+    for r in range(first, last + 1):
+        s.frame(r, cols)
+
+
+def pairs(diameters, count, strict):
+    """(D, d) pairs, the larger first, d up to D (below D when strict), by D then d."""
+    out = [(big, small) for big in diameters for small in diameters if small < big or (small == big and not strict)]
+    return out[:count]
+
+
 def stainless(s):
-    pass
+    # Round ducts.
+    page_heading(s, 56, 'Воздуховоды круглые из нержавеющей стали')
+    s.put(72, 'A', 'Воздуховод круглый жесткий (спирально-навивной), за 1 м', CAPTION)
+    columns(s, 73, [('B', 'D, мм'), ('G', 'S, м2/м'), ('K', 'Цена, руб./м')])
+    s.sizes('B', 74, [100, 125, 160, 200, 250, 315, 355, 400])
+    values(s, 74, 81, ['G', 'K'])
+    s.put(72, 'AD', 'Воздуховод круглый полужесткий, 1 м', CAPTION)
+    columns(s, 73, [('AD', 'D, мм'), ('AI', 'S, м2'), ('AM', 'Цена, руб.')])
+    s.sizes('AD', 74, [80, 100, 125, 132, 160, 200, 250, 315, 355])
+    values(s, 74, 82, ['AI', 'AM'])
+    s.put(95, 'AA', 'Воздуховод овальный полужесткий, 1 м', CAPTION)
+    columns(s, 96, [('AA', 'axb, мм'), ('AE', 'S, м2'), ('AI', 'Цена, руб.')])
+    s.sizes('AA', 97, OVAL_SIZES)
+    values(s, 97, 105, ['AE', 'AI'])
+
+    # Round fittings: one size column for every product of the row.
+    page_heading(s, 107, 'Фасонные части к круглым воздуховодам из нержавеющей стали')
+    for column, name in [('E', 'Врезка прямая'), ('L', 'Зонт'), ('T', 'Дефлектор'), ('AB', 'Шибер'),
+                         ('AJ', 'Дроссель-клапан')]:
+        s.put(116, column, name, CAPTION)
+    columns(s, 117, [('A', 'D, мм'), ('E', 'S, м2'), ('H', 'Цена, руб.'), ('L', 'S, м2'), ('O', 'Цена, руб.'),
+                     ('T', 'S, м2'), ('X', 'Цена, руб.'), ('AB', 'S, м2'), ('AE', 'Цена, руб.'),
+                     ('AJ', 'L, мм'), ('AL', 'S, м2'), ('AN', 'Цена, руб.')])
+    s.sizes('A', 119, STAINLESS_FITTINGS)
+    values(s, 119, 137, ['E', 'H'])
+    values(s, 119, 128, ['L', 'O'])
+    values(s, 119, 127, ['T', 'X'])
+    values(s, 119, 132, ['AB', 'AE'])
+    values(s, 119, 128, ['AJ', 'AL', 'AN'])
+    for column, name in [('D', 'Отвод 90°'), ('L', 'Отвод 45°'), ('T', 'Ниппель'), ('AB', 'Заглушка'),
+                         ('AJ', 'Заглушка с конденсатоотводом')]:
+        s.put(140, column, name, CAPTION)
+    columns(s, 141, [('A', 'D, мм'), ('D', 'S, м2'), ('G', 'Цена, руб.'), ('L', 'S, м2'), ('O', 'Цена, руб.'),
+                     ('T', 'S, м2'), ('X', 'Цена, руб.'), ('AB', 'S, м2'), ('AE', 'Цена, руб.'),
+                     ('AJ', 'S, м2'), ('AM', 'Цена, руб.')])
+    s.sizes('A', 143, STAINLESS_FITTINGS)
+    values(s, 143, 161, ['D', 'G', 'L', 'O', 'AB', 'AE', 'AJ', 'AM'])
+    values(s, 143, 152, ['T', 'X'])
+
+    # Round tees: D1 the passage, D2 the branch.
+    page_heading(s, 162, 'Тройники круглые из нержавеющей стали')
+    tees = pairs(STAINLESS_TEE_DIAMETERS, 39 + 38 + 31, strict=False)
+    for (d1, d2, area, price), (first, last) in zip(
+            [('B', 'E', 'H', 'K'), ('P', 'S', 'V', 'Y'), ('AD', 'AG', 'AJ', 'AM')],
+            [(174, 212), (174, 211), (174, 204)]):
+        columns(s, 172, [(d1, 'D1, мм'), (d2, 'D2, мм'), (area, 'S, м2'), (price, 'Цена, руб.')])
+        part, tees = tees[:last - first + 1], tees[last - first + 1:]
+        for i, (big, small) in enumerate(part):
+            s.put(first + i, d1, big)
+            s.put(first + i, d2, small)
+        values(s, first, last, [area, price])
+
+    # Round transitions: D the larger end, d the smaller.
+    page_heading(s, 217, 'Переходы круглые из нержавеющей стали')
+    transitions = pairs(STAINLESS_TRANSITION_DIAMETERS, 43 + 38, strict=True)
+    for (big, small, length, area, price), (first, last) in zip(
+            [('B', 'E', 'H', 'K', 'N'), ('AA', 'AD', 'AG', 'AJ', 'AM')], [(229, 271), (229, 266)]):
+        columns(s, 227, [(big, 'D, мм'), (small, 'd, мм'), (length, 'L, мм'), (area, 'S, м2'),
+                         (price, 'Цена, руб.')])
+        part, transitions = transitions[:last - first + 1], transitions[last - first + 1:]
+        for i, (d1, d2) in enumerate(part):
+            s.put(first + i, big, d1)
+            s.put(first + i, small, d2)
+        values(s, first, last, [length, area, price])
+
+    # Brackets.
+    page_heading(s, 272, 'Кронштейны из нержавеющей стали')
+    columns(s, 279, [('M', 'D, мм'), ('P', 'Цена, руб.')])
+    s.sizes('M', 281, [100, 125, 160, 200, 250, 315, 400])
+    values(s, 281, 287, ['P'])
 
 
 # ---------------------------------------------------------------- chimneys
 
 def chimneys(s):
-    pass
+    # Single-wall pipes for gas boilers: three blocks side by side, the socket variant in the first.
+    s.put(50, 'A', 'Дымоходы из нержавеющей стали', CAPTION)
+    s.put(52, 'A', 'Труба одностенная (газ, жидкое топливо)', CAPTION)
+    s.put(52, 'Z', 'Дата:', TEXT)
+    s.frame(52, ['AB'])
+    s.put(58, 'E', 'Раструб', CAPTION)
+    s.put(58, 'J', 'Фланец', CAPTION)
+    for size, thick, length, h, price, first, last in [('A', 'B', 'C', 'J', 'L', 60, 94),
+                                                        ('P', 'Q', 'R', 'T', 'V', 60, 99),
+                                                        ('Z', 'AA', 'AB', 'AD', 'AF', 60, 79)]:
+        columns(s, 59, [(size, 'D, мм'), (thick, 'S, мм'), (length, 'L, мм'), (h, 'H, мм'), (price, 'Цена, руб.')])
+        values(s, first, last, [size, thick, length, h, price])
+    columns(s, 59, [('E', 'H, мм'), ('G', 'Цена, руб.')])
+    values(s, 60, 94, ['E', 'G'])
+
+    # Insulated pipes, flanged at both ends.
+    s.put(103, 'A', 'Труба утепленная с фланцами', CAPTION)
+    s.put(103, 'Z', 'Дата:', TEXT)
+    s.frame(103, ['AB'])
+    for size, thick, length, h, price, first, last in [('A', 'B', 'C', 'E', 'G', 112, 151),
+                                                        ('M', 'N', 'O', 'Q', 'S', 112, 151),
+                                                        ('Z', 'AA', 'AB', 'AD', 'AF', 112, 131)]:
+        columns(s, 111, [(size, 'd/D, мм'), (thick, 'S, мм'), (length, 'L, мм'), (h, 'H, мм'),
+                         (price, 'Цена, руб.')])
+        values(s, first, last, [size, thick, length, h, price])
 
 
 # ---------------------------------------------------------------- the files
