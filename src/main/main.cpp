@@ -211,15 +211,11 @@ int main(int argc, char** argv)
         });
     }
     mainView.followModel();
-    // The price lists run without the event loop: each new title of the run draws the main window and
-    // the price-list window at once, so that neither keeps what a closed dialog left over it.
-    if (gui::FormWindow* priceLists = viewOf(window.window(QStringLiteral("TForm7")))) {
-        window.window(QStringLiteral("TForm7")).label(QStringLiteral("Label1")).subscribe([priceLists, &mainView] {
-            if (!priceLists->isVisible()) return;
-            mainView.repaint();
-            priceLists->repaint();
-        });
-    }
+    // The price lists run without the event loop: at each new title of a run the windows take what
+    // the window system asks them to draw (a closed dialog's place), with no input and no timers.
+    window.window(QStringLiteral("TForm7")).label(QStringLiteral("Label1")).subscribe([] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    });
 
     // Showing the main window for the first time runs its first show, inside the event loop so
     // that a cancelled login can end the program.
