@@ -262,7 +262,7 @@ STYLES = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
 
 def xlsx(path, title, widths, rows, merges, heights, landscape=False):
     cols = '<cols>' + ''.join('<col min="%d" max="%d" width="%s" customWidth="1"/>' % (i + 1, i + 1, w)
-                              for i, w in enumerate(widths)) + '</cols>'
+                              for i, w in enumerate(widths)) + '</cols>' if widths else ''
     data = ''
     for r in sorted(rows):
         cells = ''
@@ -437,6 +437,81 @@ def detailed_report(path):
     xlsx(path, 'Учет', widths, rows, [], {1: 26}, landscape=True)
 
 
+def export_1c(path):
+    # The 1C export writes the whole grid from A1 on: an empty sheet.
+    xlsx(path, 'Лист1', [], {}, [], {}, landscape=True)
+
+
+# ---------------------------------------------------------------- OpenDocument
+
+ODF_NS = ('xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+          'xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" '
+          'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" '
+          'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+          'xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" '
+          'xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" office:version="1.2"')
+ODF_FONTS = ('<office:font-face-decls><style:font-face style:name="Liberation Sans" svg:font-family="&apos;Liberation Sans&apos;" '
+             'style:font-family-generic="swiss" style:font-pitch="variable"/></office:font-face-decls>')
+
+
+def ods_template(path):
+    """An empty sheet in a readable 10-point font, for the exports to OpenOffice Calc."""
+    styles = ('<?xml version="1.0" encoding="UTF-8"?>'
+              '<office:document-styles %s>%s<office:styles>'
+              '<style:default-style style:family="table-cell">'
+              '<style:text-properties style:font-name="Liberation Sans" fo:font-size="10pt"/></style:default-style>'
+              '<style:style style:name="Default" style:family="table-cell">'
+              '<style:text-properties style:font-name="Liberation Sans" fo:font-size="10pt"/></style:style>'
+              '</office:styles></office:document-styles>') % (ODF_NS, ODF_FONTS)
+    content = ('<?xml version="1.0" encoding="UTF-8"?>'
+               '<office:document-content %s>%s<office:automatic-styles>'
+               '<style:style style:name="co1" style:family="table-column">'
+               '<style:table-column-properties fo:break-before="auto" style:column-width="2.258cm"/></style:style>'
+               '<style:style style:name="ro1" style:family="table-row">'
+               '<style:table-row-properties style:row-height="0.452cm" fo:break-before="auto" '
+               'style:use-optimal-row-height="true"/></style:style>'
+               '<style:style style:name="ta1" style:family="table" style:master-page-name="Default">'
+               '<style:table-properties table:display="true"/></style:style>'
+               '</office:automatic-styles><office:body><office:spreadsheet>'
+               '<table:table table:name="Лист1" table:style-name="ta1">'
+               '<table:table-column table:style-name="co1" table:number-columns-repeated="1024" '
+               'table:default-cell-style-name="Default"/>'
+               '<table:table-row table:style-name="ro1" table:number-rows-repeated="1048576">'
+               '<table:table-cell table:number-columns-repeated="1024"/></table:table-row>'
+               '</table:table></office:spreadsheet></office:body></office:document-content>') % (ODF_NS, ODF_FONTS)
+    kind = 'application/vnd.oasis.opendocument.spreadsheet-template'
+    manifest = ('<?xml version="1.0" encoding="UTF-8"?>'
+                '<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.2">'
+                '<manifest:file-entry manifest:full-path="/" manifest:version="1.2" manifest:media-type="%s"/>'
+                '<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>'
+                '<manifest:file-entry manifest:full-path="styles.xml" manifest:media-type="text/xml"/>'
+                '</manifest:manifest>') % kind
+    with zipfile.ZipFile(path, 'w') as z:
+        # The mimetype comes first and uncompressed, as OpenDocument readers expect.
+        info = zipfile.ZipInfo('mimetype', date_time=(2026, 1, 1, 0, 0, 0))
+        info.compress_type = zipfile.ZIP_STORED
+        z.writestr(info, kind)
+        for name, data in [('META-INF/manifest.xml', manifest), ('content.xml', content), ('styles.xml', styles)]:
+            info = zipfile.ZipInfo(name, date_time=(2026, 1, 1, 0, 0, 0))
+            info.compress_type = zipfile.ZIP_DEFLATED
+            z.writestr(info, data)
+
+
+def print_table(path):
+    # Three header rows of our own; the print export writes its title row 4 and the lines below it.
+    rows = {
+        1: {'A': ('Расчет изделий', 1)},
+        2: {'A': ('Дата: ____________    Заказчик: ________________________________', 6)},
+        3: {},
+    }
+    xlsx(path, 'Лист1', [9] * 13, rows, ['A1:M1', 'A2:M2'], {1: 24}, landscape=True)
+
+
+def price_analysis(path):
+    # An empty sheet: the analysis writes its title row 1 and the lines below it.
+    xlsx(path, 'Таблица из Marvek', [9] * 31, {1: {}}, [], {}, landscape=True)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     offer(os.path.join(OUT, 'Schet.docx'), FIRM, 'В том числе НДС:', '', 'НАИМЕНОВАНИЕ ОРГАНИЗАЦИИ')
@@ -449,6 +524,10 @@ def main():
     material_accounting(os.path.join(OUT, 'ShablonZakaz.xlsx'))
     shift_report(os.path.join(OUT, 'OtchetZaSmenu.xlsx'))
     detailed_report(os.path.join(OUT, 'Uchet.xlsx'))
+    export_1c(os.path.join(OUT, 'Otch1C.xlsx'))
+    ods_template(os.path.join(OUT, 'ShablonOO.ots'))
+    print_table(os.path.join(OUT, 'TabPechat.xlsx'))
+    price_analysis(os.path.join(OUT, 'AnalisPrays.xlsx'))
 
 
 if __name__ == '__main__':

@@ -22,6 +22,16 @@ CREATE TABLE MenuDostup (
     MenVis BOOLEAN NOT NULL
 );
 
+-- Rights of the boxes of the column choice window: for the rights level idDostup the box NamCheck
+-- ("Check15") is enabled (CheckEnab) and ticked (CheckCheck) each time the window opens.
+CREATE TABLE CheckDostup (
+    id INTEGER PRIMARY KEY,
+    idDostup BOOLEAN NOT NULL,
+    NamCheck VARCHAR(50) NOT NULL,
+    CheckEnab BOOLEAN NOT NULL,
+    CheckCheck BOOLEAN NOT NULL
+);
+
 -- Goods catalogue: categories of group 3 (goods and services) or 4 (non-standard products).
 CREATE TABLE SpisKateg (
     idKat INTEGER PRIMARY KEY,
@@ -101,6 +111,72 @@ INSERT INTO MenuDostup (id, idDostup, NamMenu, MenVis) VALUES
     (12, FALSE, 'N72', TRUE),
     (13, FALSE, 'N43', TRUE),
     (14, FALSE, 'N29', TRUE);
+
+-- Box rights of both levels: full rights (TRUE) may export every column; limited rights (FALSE)
+-- never export the unit prices, costs and the other columns the estimate hides from them.
+INSERT INTO CheckDostup (id, idDostup, NamCheck, CheckEnab, CheckCheck) VALUES
+    (1, TRUE, 'Check0', TRUE, TRUE),
+    (2, TRUE, 'Check1', TRUE, TRUE),
+    (3, TRUE, 'Check2', TRUE, TRUE),
+    (4, TRUE, 'Check3', TRUE, TRUE),
+    (5, TRUE, 'Check4', TRUE, TRUE),
+    (6, TRUE, 'Check5', TRUE, TRUE),
+    (7, TRUE, 'Check6', TRUE, TRUE),
+    (8, TRUE, 'Check7', TRUE, TRUE),
+    (9, TRUE, 'Check8', TRUE, TRUE),
+    (10, TRUE, 'Check9', TRUE, TRUE),
+    (11, TRUE, 'Check10', TRUE, TRUE),
+    (12, TRUE, 'Check11', TRUE, FALSE),
+    (13, TRUE, 'Check12', TRUE, FALSE),
+    (14, TRUE, 'Check13', TRUE, FALSE),
+    (15, TRUE, 'Check14', TRUE, TRUE),
+    (16, TRUE, 'Check15', TRUE, FALSE),
+    (17, TRUE, 'Check16', TRUE, TRUE),
+    (18, TRUE, 'Check17', TRUE, FALSE),
+    (19, TRUE, 'Check18', TRUE, FALSE),
+    (20, TRUE, 'Check19', TRUE, TRUE),
+    (21, TRUE, 'Check20', TRUE, FALSE),
+    (22, TRUE, 'Check21', TRUE, FALSE),
+    (23, TRUE, 'Check22', TRUE, FALSE),
+    (24, TRUE, 'Check23', TRUE, FALSE),
+    (25, TRUE, 'Check24', TRUE, FALSE),
+    (26, TRUE, 'Check25', TRUE, FALSE),
+    (27, TRUE, 'Check26', TRUE, FALSE),
+    (28, TRUE, 'Check27', TRUE, FALSE),
+    (29, TRUE, 'Check28', TRUE, FALSE),
+    (30, TRUE, 'Check29', TRUE, TRUE),
+    (31, TRUE, 'Check30', TRUE, FALSE),
+    (32, FALSE, 'Check0', TRUE, TRUE),
+    (33, FALSE, 'Check1', TRUE, TRUE),
+    (34, FALSE, 'Check2', TRUE, TRUE),
+    (35, FALSE, 'Check3', TRUE, TRUE),
+    (36, FALSE, 'Check4', TRUE, TRUE),
+    (37, FALSE, 'Check5', TRUE, TRUE),
+    (38, FALSE, 'Check6', TRUE, TRUE),
+    (39, FALSE, 'Check7', TRUE, TRUE),
+    (40, FALSE, 'Check8', TRUE, TRUE),
+    (41, FALSE, 'Check9', TRUE, TRUE),
+    (42, FALSE, 'Check10', TRUE, TRUE),
+    (43, FALSE, 'Check11', TRUE, FALSE),
+    (44, FALSE, 'Check12', FALSE, FALSE),
+    (45, FALSE, 'Check13', FALSE, FALSE),
+    (46, FALSE, 'Check14', TRUE, TRUE),
+    (47, FALSE, 'Check15', FALSE, FALSE),
+    (48, FALSE, 'Check16', TRUE, FALSE),
+    (49, FALSE, 'Check17', TRUE, FALSE),
+    (50, FALSE, 'Check18', FALSE, FALSE),
+    (51, FALSE, 'Check19', TRUE, TRUE),
+    (52, FALSE, 'Check20', FALSE, FALSE),
+    (53, FALSE, 'Check21', FALSE, FALSE),
+    (54, FALSE, 'Check22', FALSE, FALSE),
+    (55, FALSE, 'Check23', FALSE, FALSE),
+    (56, FALSE, 'Check24', FALSE, FALSE),
+    (57, FALSE, 'Check25', FALSE, FALSE),
+    (58, FALSE, 'Check26', TRUE, FALSE),
+    (59, FALSE, 'Check27', TRUE, FALSE),
+    (60, FALSE, 'Check28', TRUE, FALSE),
+    (61, FALSE, 'Check29', TRUE, TRUE),
+    (62, FALSE, 'Check30', TRUE, FALSE);
 
 INSERT INTO EdinIzmId (id, NaimEd, IdEd) VALUES
     (1, 'шт.', 5503),

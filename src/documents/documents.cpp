@@ -3,12 +3,17 @@
 #include "app/login_window.h"
 #include "app/main_window.h"
 #include "documents/amount_in_words.h"
+#include "documents/column_choice.h"
+#include "documents/column_export.h"
 #include "documents/counter_file.h"
+#include "documents/export_1c.h"
 #include "documents/flange_list.h"
 #include "documents/graphic_appendix.h"
 #include "documents/material_reports.h"
 #include "documents/order_blank_dialog.h"
+#include "documents/price_analysis.h"
 #include "documents/organisation_dialog.h"
+#include "documents/quick_print.h"
 #include "estimate/estimate_grid.h"
 #include "office/word_document.h"
 #include "office/workbook.h"
@@ -86,6 +91,11 @@ Documents::Documents(app::MainWindow& w)
     m_dialog = dialog.get();
     w.adoptWindow(std::move(dialog));
     w.adoptWindow(std::make_unique<OrderBlankDialog>(w, [this] { MakeOrderBlank(); }));
+    auto choice = std::make_unique<ColumnChoiceWindow>(w);
+    ColumnChoiceWindow* columns = choice.get();
+    columns->printExport = [this](const ColumnChoice& c) { PrintExport(m_w, *this, c); };
+    columns->analysis = [this](const ColumnChoice& c) { PriceAnalysis(m_w, *this, c); };
+    w.adoptWindow(std::move(choice));
 
     struct Item {
         const char16_t* name;
@@ -98,12 +108,16 @@ Documents::Documents(app::MainWindow& w)
         {u"N72", [this] { MakeWordDocument(kInvoiceFromSoleTrader); }},
         {u"N75", [this] { N75Click(); }},
         {u"N30", [this] { N30Click(); }},
+        {u"N37", [columns] { columns->N37Click(); }},
     };
     for (const Item& item : items) w.menuCommand(QString::fromUtf16(item.name), item.run);
     m_reports = std::make_unique<MaterialReports>(w, *this);
+    m_export1C = std::make_unique<Export1C>(w, *this);
+    m_quickPrint = std::make_unique<QuickPrint>(w, *this);
     // The main menu's items click their pop-up twins.
     for (auto [mainItem, popupItem] : {std::pair{u"N60", u"N59"}, {u"N70", u"N73"}, {u"N58", u"N57"},
-                                      {u"N71", u"N72"}, {u"N74", u"N75"}, {u"N31", u"N30"}}) {
+                                      {u"N71", u"N72"}, {u"N74", u"N75"}, {u"N31", u"N30"},
+                                      {u"N38", u"N37"}}) {
         const QString twin = QString::fromUtf16(popupItem);
         w.menuItem(QString::fromUtf16(mainItem)).onClick = [&w, twin] { w.menuItem(twin).click(); };
     }

@@ -23,6 +23,8 @@ namespace documents {
 
 class OrganisationDialog;
 class MaterialReports;
+class Export1C;
+class QuickPrint;
 
 // The four Word documents differ only in these.
 struct WordDocumentKind {
@@ -55,6 +57,8 @@ public:
     OrganisationDialog& dialog() const { return *m_dialog; }
     ProgressPanel& progress() { return m_progress; }
     MaterialReports& materialReports() const { return *m_reports; }
+    Export1C& export1C() const { return *m_export1C; }
+    QuickPrint& quickPrint() const { return *m_quickPrint; }
     // The files the commands have written (documents, workbooks, appendices), in order.
     const QStringList& lastFiles() const { return m_lastFiles; }
 
@@ -80,6 +84,8 @@ private:
     ProgressPanel m_progress;
     QStringList m_lastFiles;
     std::unique_ptr<MaterialReports> m_reports;
+    std::unique_ptr<Export1C> m_export1C;
+    std::unique_ptr<QuickPrint> m_quickPrint;
 };
 
 // Everything at once, before the views are made; keep the result as long as the main window.

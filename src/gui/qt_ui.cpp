@@ -65,7 +65,14 @@ std::optional<QString> runFileDialog(const forms::FileDialog& d, bool save)
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
-    return withDefaultExt(files.first(), d.defaultExt);
+    QString ext = d.defaultExt;
+    // Where a save offers several file types, a name typed without one takes the chosen type's.
+    if (save && ext.isEmpty() && filters.size() > 1) {
+        static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)"));
+        const auto m = pattern.match(dialog.selectedNameFilter());
+        if (m.hasMatch()) ext = m.captured(1);
+    }
+    return withDefaultExt(files.first(), ext);
 }
 
 }  // namespace

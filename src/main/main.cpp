@@ -2,6 +2,7 @@
 #include "app/login_window.h"
 #include "workbench/main_window_workbench.h"
 #include "documents/documents.h"
+#include "documents/quick_print.h"
 #include "app/main_menus.h"
 #include "admin/administration.h"
 #include "app/main_window.h"
@@ -9,6 +10,7 @@
 #include "app/splash_window.h"
 #include "gui/form_window.h"
 #include "gui/main_window_view.h"
+#include "gui/quick_print_view.h"
 #include "gui/qt_ui.h"
 #include "gui/translation.h"
 #include "gui/skins.h"
@@ -181,6 +183,10 @@ int main(int argc, char** argv)
         openDocument(&mainView, path, notOpened);
     };
     window.onSkinChanged = [](const QString& skin) { gui::applySkin(skin); };
+    documents->quickPrint().preview = [&mainView, &session](const documents::QuickPrintReport& report) {
+        gui::previewQuickPrint(report, util::resolvePath(session.programFolder, QStringLiteral("Data\\pict\\about.png")),
+                               &mainView);
+    };
     window.onPopupRequested = [&mainView] { mainView.showPopup(QStringLiteral("PopupMenu1"), QCursor::pos()); };
     mainView.onGridRightClick = [&window](const QString& grid, int col, int row, QPoint) {
         if (grid == QLatin1String("glavtab")) window.glavtabMouseDown(col, row);

@@ -70,9 +70,15 @@ void Package::save(const QString& path) const
         return true;
     };
     bool ok = true;
-    if (has("[Content_Types].xml")) ok = add("[Content_Types].xml", part("[Content_Types].xml"));
+    // An OpenDocument file starts with its "mimetype" part, stored uncompressed, so that readers
+    // can tell the kind of file from its first bytes.
+    if (has("mimetype")) {
+        ok = add("mimetype", part("mimetype"));
+        ok = ok && zip_set_file_compression(zip, 0, ZIP_CM_STORE, 0) == 0;
+    }
+    if (has("[Content_Types].xml")) ok = ok && add("[Content_Types].xml", part("[Content_Types].xml"));
     for (const auto& [name, data] : m_parts) {
-        if (name != "[Content_Types].xml") ok = ok && add(name, data);
+        if (name != "[Content_Types].xml" && name != "mimetype") ok = ok && add(name, data);
     }
     const bool closed = ok && zip_close(zip) == 0;
     if (!closed) {

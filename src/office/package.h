@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-// Office Open XML files (.docx, .xlsx): a zip package of XML parts.
+// Office Open XML files (.docx, .xlsx) and OpenDocument files (.ods): a zip package of XML parts.
 namespace office {
 
 // A template or document that cannot be opened, read or written.

@@ -573,6 +573,32 @@ void Workbook::moveFormulaRows(int from, int by)
 
 void Workbook::refreshSums()
 {
+    // Products of two cells first ("G2*M2"), so that the sums below count what they hold.
+    static const QRegularExpression product(u"^(\\$?[A-Z]{1,3}\\$?[0-9]+)\\*(\\$?[A-Z]{1,3}\\$?[0-9]+)$"_s);
+    for (auto r : m_sheet->child("worksheet").child("sheetData").children("row")) {
+        for (auto c : r.children("c")) {
+            auto f = c.child("f");
+            if (!f) continue;
+            const auto m = product.match(QString::fromUtf8(f.text().get()).remove(u' '));
+            if (!m.hasMatch()) continue;
+            double value = 1;
+            bool number = true;
+            for (int i = 1; i <= 2; ++i) {
+                const CellRef ref = parseRef(QString(m.captured(i)).remove(u'$'));
+                auto cell = cellNode(ref.row, ref.column, false);
+                if (cell && cell.attribute("t")) number = false;
+                value *= cell ? cell.child("v").text().as_double() : 0.0;
+            }
+            // A factor that is a text makes the spreadsheet show an error, not a number.
+            if (number) {
+                c.remove_attribute("t");
+                child(c, "v").text().set(QString::number(value, 'g', 15).toUtf8().constData());
+            } else {
+                (c.attribute("t") ? c.attribute("t") : c.append_attribute("t")).set_value("e");
+                child(c, "v").text().set("#VALUE!");
+            }
+        }
+    }
     static const QRegularExpression sum(u"^SUM\\((\\$?[A-Z]{1,3}\\$?[0-9]+):(\\$?[A-Z]{1,3}\\$?[0-9]+)\\)$"_s);
     for (auto r : m_sheet->child("worksheet").child("sheetData").children("row")) {
         for (auto c : r.children("c")) {
