@@ -199,7 +199,7 @@ def galvanised_round_ducts(s):
 def galvanised_round_fittings(s):
     rnd_page_title(s, 550, 'Фасонные части к круглым воздуховодам')
     products = [('E', 'H', 'Врезка прямая', 580), ('M', 'O', 'Зонт (от D 355 с фланцем, от D 630 сталь 1,5 мм)', 578),
-                ('U', 'X', 'Дефлектор (от D 280 с фланцем)', 578), ('AB', 'AE', 'Шибер', 575),
+                ('U', 'X', 'Дефлектор (от D 315 с фланцем)', 578), ('AB', 'AE', 'Шибер', 575),
                 ('AL', 'AN', 'Дроссель-клапан', 571)]
     rnd_headings(s, 561, {'A': 'D, мм'})
     for area, price, name, last in products:
