@@ -151,6 +151,14 @@ TEST_F(ColumnExportTest, TheRightsRowsOfTheUsersLevelSetTheBoxesAtEveryShowing)
     w().session().rightsLevel = false;
     open();
     EXPECT_EQ(states({0, 26, 12}), (QList<P>{{false, false}, {false, false}, {true, true}}));
+
+    // Rights that cannot be read are told, and the main window stays usable.
+    window().button(u"sButton2"_s).click();
+    dbs.exec(db::Base::TovarBase, u"DROP TABLE CheckDostup"_s);
+    open();
+    EXPECT_NE(shown(), "");
+    EXPECT_FALSE(window().visible());
+    EXPECT_TRUE(w().enabled());
 }
 
 TEST_F(ColumnExportTest, TheLimitedModeTakesTheBoxesFromTheFileUpToItsFirstFault)
