@@ -247,9 +247,13 @@ TEST_F(ColumnExportTest, MergedLinesAreExportedOnceAndTheGridComesBackWhateverHa
     const auto before = gridSnapshot();
     open();
     box(30).setChecked(true);
+    window().check(u"CheckForGrafPril"_s).setChecked(true);
     create(u"Смета.xlsx"_s, true);
     EXPECT_EQ(shown(), "");
     EXPECT_EQ(gridSnapshot(), before);
+    ASSERT_EQ(docs->lastFiles().size(), 2);
+    EXPECT_TRUE(docs->lastFiles()[1].contains(u"Приложение к "_s));
+    window().check(u"CheckForGrafPril"_s).setChecked(false);
     const auto b = book(u"Смета.xlsx"_s);
     EXPECT_EQ(b.text(5, u"G"_s), u"5"_s);
     EXPECT_EQ(b.text(5, u"J"_s), u"3"_s);
