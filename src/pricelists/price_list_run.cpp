@@ -101,7 +101,14 @@ std::optional<QStringList> PriceListRun::press(const QString& button, const QStr
 {
     ++m_presses;
     const auto start = std::chrono::steady_clock::now();
-    auto result = m_batch.press(button);
+    std::variant<QStringList, calc::Refusal> result;
+    try {
+        result = m_batch.press(button);
+    } catch (const util::ConversionError& e) {
+        // A size the calculator cannot read as a number (an empty or mistyped template cell) is
+        // refused like any other: the list goes on and names it at the end.
+        result = calc::Refusal{e.text()};
+    }
     m_pressSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (auto* row = std::get_if<QStringList>(&result)) return std::move(*row);
     m_refused << m_title.caption() + u": "_s + size + u" — "_s + std::get<calc::Refusal>(result).text;

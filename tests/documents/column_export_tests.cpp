@@ -151,6 +151,14 @@ TEST_F(ColumnExportTest, TheRightsRowsOfTheUsersLevelSetTheBoxesAtEveryShowing)
     w().session().rightsLevel = false;
     open();
     EXPECT_EQ(states({0, 26, 12}), (QList<P>{{false, false}, {false, false}, {true, true}}));
+
+    // Rights that cannot be read are told, and the main window stays usable.
+    window().button(u"sButton2"_s).click();
+    dbs.exec(db::Base::TovarBase, u"DROP TABLE CheckDostup"_s);
+    open();
+    EXPECT_NE(shown(), "");
+    EXPECT_FALSE(window().visible());
+    EXPECT_TRUE(w().enabled());
 }
 
 TEST_F(ColumnExportTest, TheLimitedModeTakesTheBoxesFromTheFileUpToItsFirstFault)
@@ -239,9 +247,13 @@ TEST_F(ColumnExportTest, MergedLinesAreExportedOnceAndTheGridComesBackWhateverHa
     const auto before = gridSnapshot();
     open();
     box(30).setChecked(true);
+    window().check(u"CheckForGrafPril"_s).setChecked(true);
     create(u"Смета.xlsx"_s, true);
     EXPECT_EQ(shown(), "");
     EXPECT_EQ(gridSnapshot(), before);
+    ASSERT_EQ(docs->lastFiles().size(), 2);
+    EXPECT_TRUE(docs->lastFiles()[1].contains(u"Приложение к "_s));
+    window().check(u"CheckForGrafPril"_s).setChecked(false);
     const auto b = book(u"Смета.xlsx"_s);
     EXPECT_EQ(b.text(5, u"G"_s), u"5"_s);
     EXPECT_EQ(b.text(5, u"J"_s), u"3"_s);

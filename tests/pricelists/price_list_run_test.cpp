@@ -95,3 +95,20 @@ TEST_F(PriceListRunTest, TheGaugesStayWithinTheirMaxima)
     EXPECT_EQ(form7().get<forms::Gauge>(u"Gauge1"_s).progress(), 0);
     EXPECT_EQ(form7().label(u"Label1"_s).caption(), u"Переход круглый"_s);
 }
+
+TEST_F(PriceListRunTest, ASizeTheCalculatorCannotReadIsRefusedLikeAnyOther)
+{
+    // The round elbow reads its diameter as a number: an empty or mistyped cell is no number.
+    sheet->setValue(20, u"A"_s, u"200"_s);
+    sheet->setValue(22, u"A"_s, u"2OO"_s);
+    pricelists::PriceListRun run(*batch, *sheet, form7(), u"d"_s);
+    run.beginPage(u"Отвод круглый"_s, 10);
+    run.setBasics(u"LabeledEdit21"_s, u"Edit12"_s, u"ComboBox12"_s, 0);
+    run.pass(u"Button9"_s, 20, 22, {{u"A"_s, {u"sComboBox93"_s}}}, {{15, Value::Price, u"G"_s}});
+
+    EXPECT_FALSE(sheet->text(20, u"G"_s).isEmpty());
+    EXPECT_TRUE(sheet->text(21, u"G"_s).isEmpty());
+    EXPECT_TRUE(sheet->text(22, u"G"_s).isEmpty());
+    EXPECT_EQ(run.refused().size(), 2);
+    EXPECT_EQ(run.presses(), 3);
+}
