@@ -43,20 +43,24 @@ BENCHMARK(GalvanisedListEndToEnd)->Unit(benchmark::kMillisecond)->MinTime(3);
 void GalvanisedListPressesAlone(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
-    double presses = 0, whole = 0;
+    double presses = 0, whole = 0, made = 0, opened = 0, priced = 0;
     int count = 0;
+    const auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
     for (auto _ : state) {
         const auto start = Clock::now();
         app::BatchEstimate batch(*lists->window);
         batch.setLimitsOff(true);
+        made += since(start);
         auto book = office::Workbook::open(lists->dir.path() + QStringLiteral("/Data/PrOzin.xlsx"));
+        opened += since(start);
         pricelists::PriceListRun run(batch, book, lists->window->window(QStringLiteral("TForm7")), QStringLiteral("15 декабря 2026"));
         for (auto family : {pricelists::priceRectangularProducts, pricelists::priceRoundDucts, pricelists::priceRoundFittings,
                             pricelists::priceRoundTeesBranchesTransitions, pricelists::priceInsertsSupportsFlanges}) {
             family(run);
         }
+        priced += since(start);
         book.saveAs(lists->dir.path() + QStringLiteral("/прайс2.xlsx"));
-        whole += std::chrono::duration<double>(Clock::now() - start).count();
+        whole += since(start);
         presses += run.pressSeconds();
         count = run.presses();
         state.SetIterationTime(run.pressSeconds());
@@ -64,9 +68,22 @@ void GalvanisedListPressesAlone(benchmark::State& state)
     const double n = static_cast<double>(state.iterations());
     state.counters["presses"] = count;
     state.counters["whole_ms"] = 1000 * whole / n;
+    // Where the rest goes: the batch's tabs made, the template read, the sheet filled, the workbook saved.
+    state.counters["batch_ms"] = 1000 * made / n;
+    state.counters["open_ms"] = 1000 * (opened - made) / n;
+    state.counters["sheet_ms"] = 1000 * (priced - opened - presses) / n;
+    state.counters["save_ms"] = 1000 * (whole - priced) / n;
     state.counters["whole_over_presses"] = whole / presses;
 }
 BENCHMARK(GalvanisedListPressesAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The filled workbook saved again and again: the part of a run that does not depend on the presses.
+void GalvanisedWorkbookSave(benchmark::State& state)
+{
+    auto book = office::Workbook::open(lists->dir.path() + QStringLiteral("/прайс.xlsx"));
+    for (auto _ : state) book.saveAs(lists->dir.path() + QStringLiteral("/прайс3.xlsx"));
+}
+BENCHMARK(GalvanisedWorkbookSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -23,7 +23,17 @@ public:
     explicit PriceBook(Databases& dbs);
 
     // A new command: the next lookup first tests whether KofBase changed.
-    void recheck() { m_recheck = true; }
+    void recheck()
+    {
+        if (!m_held) m_recheck = true;
+    }
+    // A batch of presses (a price list) prices from one reading of KofBase: while held, only its
+    // first lookup tests for changes of other connections (this program's own writes still count).
+    void hold(bool held)
+    {
+        m_held = held;
+        m_recheck = true;
+    }
 
     bool isProductBanned(const QString& productId);
     double priceCoefficient(Coefficients table, const QString& productId, double size);
@@ -46,6 +56,7 @@ private:
 
     Databases& m_dbs;
     bool m_recheck = true;
+    bool m_held = false;
     std::uint64_t m_writes = 0;
     QString m_dataVersion;  // empty: not read yet
     bool m_loaded[TableCount] = {};

@@ -63,11 +63,13 @@ void Package::save(const QString& path) const
     // "[Content_Types].xml" first, as readers expect.
     auto add = [&](const std::string& name, const QByteArray& data) {
         zip_source_t* s = zip_source_buffer(zip, data.constData(), static_cast<zip_uint64_t>(data.size()), 0);
-        if (!s || zip_file_add(zip, name.c_str(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index = s ? zip_file_add(zip, name.c_str(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
             if (s) zip_source_free(s);
             return false;
         }
-        return true;
+        // The fastest deflate: a sheet of a long list is written several times faster, hardly larger.
+        return zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) == 0;
     };
     bool ok = true;
     // An OpenDocument file starts with its "mimetype" part, stored uncompressed, so that readers

@@ -27,7 +27,7 @@ bool inRange(int d)
 
 // The thickness by fuel and diameter: the material's item and the thickness caption; nothing
 // outside the table.
-void minimumWall(calc::Workbench& w, calc::ListName fuel, int diameter, calc::ListName material, calc::LabelName caption)
+void setMinimumWall(calc::Workbench& w, calc::ListName fuel, int diameter, calc::ListName material, calc::LabelName caption)
 {
     if (const auto m = calc::chimneys::minimumWall(fuel.in(w).itemIndex(), diameter)) {
         material.in(w).setItemIndex(m->item);
@@ -74,7 +74,7 @@ void SingleWallEffectiveLength(calc::Workbench& w)
 void SingleWallThicknessAndLengths(calc::Workbench& w)
 {
     const int d = util::toInt(sComboBox271.in(w).text());
-    minimumWall(w, sComboBox270, d, sComboBox272, TDymOdn);
+    setMinimumWall(w, sComboBox270, d, sComboBox272, TDymOdn);
     const int lst = standardSheetLength(w, TDymOdn.in(w).caption());
     if (d >= 1 && d <= 129) singleWallLengths(w, shortLengths(lst));
     else if (d >= 130 && d <= 149) singleWallLengths(w, sheetLengths(lst));
@@ -112,7 +112,7 @@ void InsulatedEffectiveLength(calc::Workbench& w)
 void InsulatedThicknessAndLengths(calc::Workbench& w)
 {
     const int d = util::toInt(sComboBox262.in(w).text());
-    minimumWall(w, sComboBox261, d, sComboBox264, TDym);
+    setMinimumWall(w, sComboBox261, d, sComboBox264, TDym);
     setLengths(sComboBox266.in(w), sheetAndTwoMetres(standardSheetLength(w, TDym.in(w).caption())), 3);
     InsulatedEffectiveLength(w);
     if (inRange(d)) {

@@ -20,7 +20,7 @@ forms::MsgButton BatchEstimate::QuietUi::message(const forms::Message& m)
     return forms::Ok;
 }
 
-BatchEstimate::BatchEstimate(MainWindow& program) : m_ui(program.ui())
+BatchEstimate::BatchEstimate(MainWindow& program) : m_program(program), m_ui(program.ui())
 {
     // The product tabs' pages, as the program names and captions them.
     auto& pages = m_form.add<forms::PageControl>(u"PageControl1"_s, nullptr);
@@ -62,9 +62,14 @@ BatchEstimate::BatchEstimate(MainWindow& program) : m_ui(program.ui())
     };
     bench.adoptWindow = [this](std::unique_ptr<forms::Form> w) { m_windows.push_back(std::move(w)); };
     m_calculators = calc::installCalculators(std::move(bench));
+    // One reading of the prices for the whole batch, not a test of the database before every press.
+    if (program.databases()) program.databases()->priceBook().hold(true);
 }
 
-BatchEstimate::~BatchEstimate() = default;
+BatchEstimate::~BatchEstimate()
+{
+    if (m_program.databases()) m_program.databases()->priceBook().hold(false);
+}
 
 void BatchEstimate::setLimitsOff(bool off)
 {

@@ -64,6 +64,7 @@ private:
 
     void emptyGrid();
 
+    MainWindow& m_program;
     QuietUi m_ui;
     forms::Form m_form{QStringLiteral("TBatchEstimate")};
     forms::StringGrid* m_grid = nullptr;

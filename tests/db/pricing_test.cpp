@@ -199,6 +199,15 @@ TEST_F(Pricing, PriceBookIsRenewedWhenKofBaseChanges)
     EXPECT_EQ(book.labourCost(u"30"_s, 250, 1, 1), 200);
     EXPECT_DOUBLE_EQ(book.priceCoefficient(Stainless, u"53"_s, 100), 1.0);
 
+    // A held batch (a price list) prices from one reading; the change comes in when it ends.
+    book.hold(true);
+    EXPECT_EQ(book.labourCost(u"30"_s, 250, 1, 1), 200);
+    other.exec(Base::KofBase, u"UPDATE KofFotKateg SET KofFot = ? WHERE id = ?"_s, {3.0, 30});
+    book.recheck();
+    EXPECT_EQ(book.labourCost(u"30"_s, 250, 1, 1), 200);
+    book.hold(false);
+    EXPECT_EQ(book.labourCost(u"30"_s, 250, 1, 1), 300);
+
     // A table gone: the lookup fails naming KofBase, and again at the next one.
     other.exec(Base::KofBase, u"DROP TABLE KofAllIzdStal"_s);
     book.recheck();

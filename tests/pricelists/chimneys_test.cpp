@@ -6,9 +6,11 @@
 #include "forms/status_bar.h"
 #include "office/workbook.h"
 #include "pricelists/chimney_rules.h"
+#include "pricelists/generator.h"
 #include "pricelists/price_list_run.h"
 #include "workbench/batch_estimate.h"
 
+#include <QFile>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -219,4 +221,40 @@ TEST_F(ChimneyListTest, EachEntryGoesToItsBlock)
     EXPECT_TRUE(sheet.text(60, u"S"_s).isEmpty());
     // One step an entry, one for the first date and two for the second.
     EXPECT_EQ(form7().get<forms::Gauge>(u"Gauge2"_s).progress(), 95 + 1 + 100 + 2);
+}
+
+TEST_F(ChimneyListTest, TheHiddenKindsMakeTheirWorkbooks)
+{
+    auto generator = pricelists::installPriceLists(w());
+    w().openDocument = [](const QString&, std::function<void()>) {};
+    QStringList saved;
+    for (const char* kind : {"sRadioButton1", "sRadioButton2"}) {
+        const QString name = QString::fromUtf8(kind);
+        const QString templ = name == u"sRadioButton1"_s ? u"Dym.xlsx"_s : u"DymMagaz.xlsx"_s;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(STAVLO_TEST_DATA "/") + templ, data(templ)));
+        for (const char* r : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "sRadioButton1", "sRadioButton2"}) {
+            form7().radio(QString::fromUtf8(r)).setChecked(false);
+        }
+        EXPECT_FALSE(form7().radio(name).visible());
+        form7().radio(name).setChecked(true);
+        saved << dir.path() + u"/"_s + name + u".xlsx"_s;
+        ui.queue(saved.last());
+        form7().button(u"Button46"_s).click();
+        EXPECT_EQ(messages(), "") << kind;
+    }
+    const auto opt = office::Workbook::open(saved[0]);
+    const auto retail = office::Workbook::open(saved[1]);
+    EXPECT_EQ(opt.text(60, u"A"_s), u"Ф100"_s);
+    EXPECT_EQ(opt.text(112, u"A"_s), u"100/200"_s);
+    EXPECT_EQ(opt.text(79, u"Z"_s), u"0"_s);
+    EXPECT_EQ(opt.text(131, u"AF"_s), u"0"_s);
+    EXPECT_FALSE(opt.text(52, u"AB"_s).isEmpty());
+    EXPECT_FALSE(opt.text(103, u"AB"_s).isEmpty());
+    // Retail: the fixture's coefficient on every price.
+    for (const auto& [row, column] : {std::pair{60, "L"}, {60, "G"}, {99, "V"}, {112, "G"}, {131, "S"}}) {
+        EXPECT_GT(util::toFloat(retail.text(row, QString::fromUtf8(column))), util::toFloat(opt.text(row, QString::fromUtf8(column))))
+            << row << column;
+    }
+    EXPECT_FALSE(w().menuItem(u"N15"_s).checked());
+    EXPECT_FALSE(w().menuItem(u"N12"_s).checked());
 }
