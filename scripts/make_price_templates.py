@@ -153,7 +153,8 @@ def galvanised_rectangular(s):
 
 def rnd_page_title(s, row, title):
     """A page's title with the date cell the list writes on the right."""
-    s.put(row, 'A', title, TITLE)
+    # A centred title overflows both ways: in the middle column it stands over the whole page.
+    s.put(row, 'T', title, TITLE)
     s.put(row, 'AC', 'Цены на:', TEXT)
     s.frame(row, ['AG'])
 
@@ -192,15 +193,15 @@ def galvanised_round_ducts(s):
     rnd_page_title(s, 496, 'Воздуховоды круглые')
     s.put(511, 'A', 'Воздуховод круглый спирально-навивной, цена за 1 м', TEXT)
     s.put(511, 'AB', 'Воздуховод полужесткий круглый, L=1000 мм', TEXT)
-    rnd_headings(s, 512, {'A': 'Толщ., мм', 'B': 'D, мм', 'G': 'S, м2/м', 'K': 'Цена, руб./м',
-                      'AB': 'Толщ., мм', 'AD': 'D, мм', 'AI': 'S, м2', 'AM': 'Цена, руб.'})
+    rnd_headings(s, 512, {'A': 'δ, мм', 'B': 'D, мм', 'G': 'S, м2/м', 'K': 'руб./м',
+                      'AB': 'δ, мм', 'AD': 'D, мм', 'AI': 'S, м2', 'AM': 'Цена, р.'})
     s.sizes('B', 513, [100, 125, 140, 160, 200, 250, 280, 315, 355, 400, 450, 500, 560, 630])
     rnd_framed_rows(s, range(513, 527), ['A', 'G', 'K'])
     s.sizes('AD', 513, [60, 80, 100, 125, 132, 160, 200, 250, 315, 355])
     rnd_framed_rows(s, range(513, 523), ['AB', 'AI', 'AM'])
     # The oval sizes are the items of the calculator's list; the cells only show them.
     s.put(538, 'A', 'Воздуховод полужесткий овальный, L=1000 мм', TEXT)
-    rnd_headings(s, 539, {'B': 'a x b, мм', 'M': 'Толщ., мм', 'AI': 'S, м2', 'AM': 'Цена, руб.'})
+    rnd_headings(s, 539, {'B': 'a x b, мм', 'M': 'δ, мм', 'AI': 'S, м2', 'AM': 'Цена, р.'})
     s.sizes('B', 540, ['124x60', '152x80', '191x80', '180x100', '207x80', '196x100', '272x80', '260x100', '339x100'])
     rnd_framed_rows(s, range(540, 549), ['M', 'AI', 'AM'])
 
@@ -215,7 +216,7 @@ def galvanised_round_fittings(s):
     rnd_headings(s, 561, {'A': 'D, мм'})
     for area, price, name, last in products:
         s.put(560, area, name, TEXT)
-        rnd_headings(s, 561, {area: 'S, м2', price: 'Цена, руб.'})
+        rnd_headings(s, 561, {area: 'S, м2', price: 'Цена, р.'})
         rnd_framed_rows(s, range(562, last + 1), [area, price])
     s.sizes('A', 562, RND_DIAMETERS)
     products = [('D', 'G', 'Отвод 90°'), ('L', 'O', 'Отвод 45°'), ('T', 'X', 'Ниппель'), ('AB', 'AE', 'Заглушка'),
@@ -223,7 +224,7 @@ def galvanised_round_fittings(s):
     rnd_headings(s, 585, {'A': 'D, мм'})
     for area, price, name in products:
         s.put(584, area, name, TEXT)
-        rnd_headings(s, 585, {area: 'S, м2', price: 'Цена, руб.'})
+        rnd_headings(s, 585, {area: 'S, м2', price: 'Цена, р.'})
         rnd_framed_rows(s, range(586, 605), [area, price])
     s.sizes('A', 586, RND_DIAMETERS)
 
@@ -235,7 +236,7 @@ def galvanised_tees_branches_transitions(s):
     groups = [(617, 655, 'B', 'E', 'H', 'K'), (617, 654, 'P', 'S', 'V', 'Y'), (617, 655, 'AD', 'AG', 'AJ', 'AM')]
     rnd_page_title(s, 605, 'Тройники круглые')
     for first, last, d1, d2, area, price in groups:
-        rnd_headings(s, 616, {d1: 'D1, мм', d2: 'D2, мм', area: 'S, м2', price: 'Цена, руб.'})
+        rnd_headings(s, 616, {d1: 'D1, мм', d2: 'D2, мм', area: 'S, м2', price: 'Цена, р.'})
         rnd_framed_rows(s, range(first, last + 1), [area, price])
     rnd_pairs_down(s, [g[:4] for g in groups], rnd_pairs(series, 116))
 
@@ -243,7 +244,7 @@ def galvanised_tees_branches_transitions(s):
     groups = [(672, 699, 'B', 'E', 'H', 'K'), (672, 698, 'P', 'S', 'V', 'Y'), (672, 699, 'AD', 'AG', 'AJ', 'AM')]
     rnd_page_title(s, 660, 'Врезка круглая в воздуховод (с накладкой)')
     for first, last, duct, branch, area, price in groups:
-        rnd_headings(s, 671, {duct: 'D возд., мм', branch: 'D врезки, мм', area: 'S, м2', price: 'Цена, руб.'})
+        rnd_headings(s, 671, {duct: 'D возд.', branch: 'D врезки', area: 'S, м2', price: 'Цена, р.'})
         rnd_framed_rows(s, range(first, last + 1), [area, price])
     rnd_pairs_down(s, [g[:4] for g in groups], rnd_pairs(series, 83))
 
@@ -251,7 +252,7 @@ def galvanised_tees_branches_transitions(s):
     groups = [(726, 768, 'B', 'E', 'H', 'K', 'N'), (726, 768, 'AA', 'AD', 'AG', 'AJ', 'AM')]
     rnd_page_title(s, 714, 'Переход круглый')
     for first, last, big, small, length, area, price in groups:
-        rnd_headings(s, 725, {big: 'D, мм', small: 'd, мм', length: 'L, мм', area: 'S, м2', price: 'Цена, руб.'})
+        rnd_headings(s, 725, {big: 'D, мм', small: 'd, мм', length: 'L, мм', area: 'S, м2', price: 'Цена, р.'})
         rnd_framed_rows(s, range(first, last + 1), [length, area, price])
     rnd_pairs_down(s, [g[:4] for g in groups], rnd_pairs(series, 86, strict=True))
 
@@ -262,8 +263,8 @@ def galvanised_inserts_supports(s):
     rnd_page_title(s, 769, 'Гибкие вставки')
     s.put(780, 'J', 'Вставка гибкая прямоугольная', TEXT)
     s.put(780, 'Z', 'Вставка гибкая круглая', TEXT)
-    rnd_headings(s, 781, {'J': 'A, мм', 'M': 'B, мм', 'P': 'Цена, руб.', 'Z': 'D, мм', 'AC': 'Соединение',
-                      'AL': 'Цена, руб.'})
+    rnd_headings(s, 781, {'J': 'A, мм', 'M': 'B, мм', 'P': 'Цена, р.', 'Z': 'D, мм', 'AC': 'Фланцы',
+                      'AL': 'Цена, р.'})
     rect = [(300, 150), (400, 200), (500, 250), (500, 300), (600, 300), (600, 350), (700, 400), (800, 500), (900, 500)]
     for i, (a, b) in enumerate(rect):
         r = 782 + 3 * i
@@ -277,7 +278,7 @@ def galvanised_inserts_supports(s):
             s.put(r, 'Z', d)
             s.put(r, 'AC', ends[k], TEXT)
             s.frame(r, ['AL'])
-    rnd_headings(s, 813, {'P': 'A, мм', 'S': 'B, мм', 'V': 'Ширина', 'AA': 'Цена, руб.'})
+    rnd_headings(s, 813, {'P': 'A, мм', 'S': 'B, мм', 'V': 'Ширина', 'AA': 'Цена, р.'})
     rect = [(1000, 500), (1000, 600), (1200, 600), (1200, 800), (1400, 800), (1600, 800), (1600, 1000),
             (1800, 1000), (2000, 1000), (2000, 1200)]
     for i, (a, b) in enumerate(rect):
@@ -287,27 +288,27 @@ def galvanised_inserts_supports(s):
 
     rnd_page_title(s, 824, 'Кронштейны, фланцы, хомуты, шинка, уголок')
     s.put(837, 'A', 'Кронштейн', TEXT)
-    rnd_headings(s, 838, {'A': 'D, мм', 'D': 'Цена, руб.'})
+    rnd_headings(s, 838, {'A': 'D, мм', 'D': 'Цена, р.'})
     s.sizes('A', 839, [100, 125, 160, 200, 250, 315, 355])
     rnd_framed_rows(s, range(839, 846), ['D'])
     s.put(837, 'AA', 'Шинка, уголок (оцинк.)', TEXT)
-    rnd_headings(s, 838, {'AL': 'Цена, руб.'})
+    rnd_headings(s, 838, {'AL': 'Цена, р.'})
     for r, name in zip(range(839, 844), ['Шинка 20, за 1 м', 'Шинка 30, за 1 м', 'Уголок 65, за 1 шт.',
                                          'Уголок 95, за 1 шт.', 'Уголок 105, за 1 шт.']):
         s.put(r, 'AA', name, TEXT)
         s.frame(r, ['AL'])
     s.put(846, 'AA', 'Хомут подвесной', TEXT)
-    rnd_headings(s, 847, {'AA': 'D, мм', 'AL': 'Цена, руб.'})
+    rnd_headings(s, 847, {'AA': 'D, мм', 'AL': 'Цена, р.'})
     s.sizes('AA', 848, [100, 125, 160, 200, 250, 315, 355, 400])
     rnd_framed_rows(s, range(848, 856), ['AL'])
     s.put(857, 'AA', 'Фланец круглый', TEXT)
-    rnd_headings(s, 858, {'AA': 'D, мм', 'AL': 'Цена, руб.'})
+    rnd_headings(s, 858, {'AA': 'D, мм', 'AL': 'Цена, р.'})
     s.sizes('AA', 859, RND_DIAMETERS)
     rnd_framed_rows(s, range(859, 878), ['AL'])
 
     rnd_page_title(s, 878, 'Резиновый уплотнитель')
     s.put(888, 'M', 'Уплотнитель резиновый на одно соединение', TEXT)
-    rnd_headings(s, 889, {'M': 'D, мм', 'S': 'Цена, руб.'})
+    rnd_headings(s, 889, {'M': 'D, мм', 'S': 'Цена, р.'})
     s.sizes('M', 890, RND_DIAMETERS[:18])
     rnd_framed_rows(s, range(890, 908), ['S'])
     s.put(910, 'A', 'Расходные материалы', TEXT)
@@ -320,8 +321,8 @@ def galvanised_inserts_supports(s):
     rnd_page_title(s, 988, 'Шумоглушитель круглый')
     s.put(1004, 'A', 'Изоляция 50 мм', TEXT)
     s.put(1004, 'AE', 'Изоляция 100 мм', TEXT)
-    rnd_headings(s, 1005, {'A': 'D, мм', 'L': 'L, мм', 'P': 'Цена, руб.', 'AE': 'L, мм', 'AI': 'Цена, руб.',
-                       'AO': 'D, мм', 'AS': 'D1 (50), мм', 'AT': 'D1 (100), мм'})
+    rnd_headings(s, 1005, {'A': 'D, мм', 'L': 'L, мм', 'P': 'Цена, р.', 'AE': 'L, мм', 'AI': 'Цена, р.',
+                       'AO': 'D, мм', 'AS': 'D1, мм', 'AT': 'D1, мм'})
     r = 1006
     for d in [100, 125, 160, 200, 250, 315, 355, 400]:
         for length in [500, 1000, 1500]:
