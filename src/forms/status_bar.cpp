@@ -37,6 +37,9 @@ void Gauge::setMaxValue(int v)
 {
     if (m_max == v) return;
     m_max = v;
+    // A maximum below the progress brings the progress down to it, so that a gauge set back to 0
+    // between two runs shows 0 %.
+    if (m_progress > v) m_progress = v;
     changed();
 }
 
