@@ -170,3 +170,36 @@ TEST_F(GalvanisedRoundPages, SettingsAreCopiedAsTheyStandAndTheSealTakesTheRetai
     // Nothing of the user's switches changed.
     EXPECT_FALSE(set::N15.in(w()).checked());
 }
+
+TEST_F(GalvanisedRoundPages, HoodsAndDeflectorsCarryTheirPassesSettings)
+{
+    pricelists::PriceListRun run(*batch, *sheet, form7(), u"d"_s);
+    pricelists::priceRoundFittings(run);
+    // Each row priced again by hand with the settings its pass should have had.
+    const struct {
+        int row;
+        const char *button, *diameter, *material, *connection, *price;
+        int materialItem, connectionItem;
+    } cases[] = {
+        {571, "Button27", "sEdit360", "ComboBox35", "sComboBox123", "O", 0, 8},  // no connection
+        {572, "Button27", "sEdit360", "ComboBox35", "sComboBox123", "O", 0, 1},  // flanged
+        {577, "Button27", "sEdit360", "ComboBox35", "sComboBox123", "O", 9, 1},  // flanged, 1,5 mm steel
+        {570, "Button26", "sEdit359", "ComboBox33", "sComboBox130", "X", 0, 8},
+        {571, "Button26", "sEdit359", "ComboBox33", "sComboBox130", "X", 0, 1},
+    };
+    for (const auto& c : cases) {
+        run.setItem(QString::fromLatin1(c.material), c.materialItem);
+        run.setItem(QString::fromLatin1(c.connection), c.connectionItem);
+        run.setText(QString::fromLatin1(c.diameter), at(c.row, "A"));
+        const auto row = run.press(QString::fromLatin1(c.button), at(c.row, "A"));
+        ASSERT_TRUE(row) << c.row;
+        EXPECT_EQ(at(c.row, c.price), row->value(15)) << c.row << " " << c.button;
+    }
+    // The flanged and the 1,5 mm rows differ from the plain ones of the same diameter.
+    run.setItem(u"ComboBox35"_s, 0);
+    run.setItem(u"sComboBox123"_s, 8);
+    run.setText(u"sEdit360"_s, at(577, "A"));
+    const auto plain = run.press(u"Button27"_s, at(577, "A"));
+    ASSERT_TRUE(plain);
+    EXPECT_NE(at(577, "O"), plain->value(15));
+}
