@@ -479,6 +479,7 @@ WIDTHS = [9] * 46
 def write(name, title, regions):
     s = Sheet()
     s.put(1, 'A', title, TITLE)
+    s.merge('A', 'AT', 1)  # centred over the whole sheet, not cut at column A
     for region in regions:
         region(s)
     xlsx(os.path.join(OUT, name), 'Прайс', WIDTHS, s.rows, s.merges, {1: 24}, landscape=True)
