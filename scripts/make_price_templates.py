@@ -19,6 +19,7 @@ CAPTION = 2   # bold caption with a grey fill and a frame
 LINE = 4      # framed value, right-aligned
 TEXT = 6      # plain text
 TITLE = 1     # large bold title
+BOLD_RIGHT = 5  # bold label, right-aligned
 
 
 class Sheet:
@@ -43,8 +44,98 @@ class Sheet:
 
 # ---------------------------------------------------------------- galvanised: rectangular products
 
+RECT_SIDES = [100, 150, 200, 250, 300, 350, 400, 450, 500, 600, 700, 800, 900, 1000, 1200, 1400, 1600, 2000]
+ROUND = [100, 125, 160, 200, 250, 315, 355, 400, 450, 500, 560, 630, 710, 800, 900, 1000]
+
+
+def rect_pairs(count):
+    """The workshop's usual A x B sections, narrow to wide, at most four to one: the first `count`."""
+    pairs = [(a, b) for a in RECT_SIDES for b in RECT_SIDES if b <= a <= 4 * b]
+    return pairs[:count]
+
+
+def spread(items, count):
+    """`count` of the items, evenly from the first to the last, in order."""
+    if len(items) <= count:
+        return items[:count]
+    return [items[round(i * (len(items) - 1) / (count - 1))] for i in range(count)]
+
+
+def page_heading(s, date_row, title, note=None):
+    """The page's title, its date cell (filled by the run) and a note under the title."""
+    s.put(date_row, 'B', title, CAPTION)
+    s.put(date_row, 'AD', 'Дата:', BOLD_RIGHT)
+    s.put(date_row, 'AG', '', TEXT)
+    if note:
+        s.put(date_row + 1, 'B', note, TEXT)
+
+
+def size_table(s, caption_row, first, groups, sizes):
+    """Groups of columns side by side: captions above, the sizes down the size columns, the value
+    columns framed. Each group is ([(column, caption)...] of sizes, [(column, caption)...] of values,
+    number of rows); `sizes` gives the rows' size tuples in order, group after group."""
+    it = iter(sizes)
+    for size_cols, value_cols, rows in groups:
+        for column, caption in size_cols + value_cols:
+            s.put(caption_row, column, caption, CAPTION)
+        for r in range(first, first + rows):
+            for (column, _), value in zip(size_cols, next(it)):
+                s.put(r, column, value)
+            s.frame(r, [c for c, _ in value_cols])
+
+
 def galvanised_rectangular(s):
-    pass
+    # Page 1: rectangular ducts of the standard length (the heading AH59 says which).
+    page_heading(s, 56, 'Воздуховоды прямоугольные из оцинкованной стали')
+    s.put(59, 'AH', 'L = 1250 мм.', BOLD_RIGHT)
+    duct = lambda a, b, area, price: ([(a, 'A, мм'), (b, 'B, мм')], [(area, 'S, м²'), (price, 'Цена, руб.')])
+    groups = [duct('B', 'E', 'H', 'K') + (39,), duct('P', 'S', 'V', 'Y') + (37,), duct('AD', 'AG', 'AJ', 'AM') + (39,)]
+    size_table(s, 67, 68, groups, rect_pairs(115))
+
+    # Pages 2 and 3: elbows 90 and 45 degrees.
+    for date_row, first, angle in ((111, 123, '90°'), (166, 178, '45°')):
+        page_heading(s, date_row, 'Отводы прямоугольные %s из оцинкованной стали' % angle)
+        groups = [duct('B', 'E', 'H', 'K') + (43,), duct('P', 'S', 'V', 'Y') + (40,), duct('AD', 'AG', 'AJ', 'AM') + (43,)]
+        size_table(s, first - 1, first, groups, rect_pairs(126))
+
+    # Page 4: square-to-round transitions; the round end is no wider than the square one.
+    page_heading(s, 221, 'Переходы с прямоугольного сечения на круглое из оцинкованной стали')
+    to_round = spread([(a, b, max(d for d in ROUND if d <= b)) for a, b in rect_pairs(135) if b <= 1000], 37)
+    groups = [([('O', 'A, мм'), ('R', 'B, мм'), ('U', 'D, мм')],
+               [('X', 'L, мм'), ('AA', 'S, м²'), ('AD', 'Цена, руб.')], 37)]
+    size_table(s, 232, 233, groups, to_round)
+
+    # Page 5: transitions from a square end to a rectangle.
+    page_heading(s, 276, 'Переходы прямоугольные из оцинкованной стали (A = B)')
+    to_rect = spread([(a, c, d) for a in RECT_SIDES[2:] for c, d in rect_pairs(135) if a * 0.5 <= c < a and d < a], 42)
+    groups = [([('Q', 'A = B, мм'), ('W', 'C, мм'), ('Z', 'D, мм')],
+               [('AC', 'L, мм'), ('AF', 'S, м²'), ('AI', 'Цена, руб.')], 42)]
+    size_table(s, 287, 288, groups, to_rect)
+
+    # Page 6: tees with a branch as wide as the main duct (A = C); the radius in AH334.
+    page_heading(s, 331, 'Тройники прямоугольные из оцинкованной стали (A = C)')
+    s.put(334, 'AH', 'R = 150 мм', BOLD_RIGHT)
+    tees = spread([(a, b, h) for a, h in rect_pairs(135) for b in RECT_SIDES if a * 0.5 <= b <= a], 76)
+    tee = lambda a, b, h, area, price: ([(a, 'A = C, мм'), (b, 'B, мм'), (h, 'H, мм')],
+                                        [(area, 'S, м²'), (price, 'Цена, руб.')], 38)
+    size_table(s, 342, 343, [tee('B', 'F', 'I', 'L', 'O'), tee('Z', 'AD', 'AG', 'AJ', 'AM')], tees)
+
+    # Page 7: rectangular branch-ins into a round duct, with the rail and without a connection.
+    page_heading(s, 386, 'Врезки прямоугольные в круглый воздуховод из оцинкованной стали')
+    branch_ins = spread([(a, b, d) for d in ROUND[4:] for a, b in rect_pairs(135)
+                         if d * 0.3 <= b <= d * 0.8 and a <= d * 1.6], 76)
+    branch = lambda a, b, d, area, rail, bare: ([(a, 'A, мм'), (b, 'B, мм'), (d, 'D возд., мм')],
+                                                [(area, 'S, м²'), (rail, 'Цена (шинка), руб.'),
+                                                 (bare, 'Цена (без соед.), руб.')], 38)
+    size_table(s, 397, 398, [branch('B', 'E', 'H', 'K', 'N', 'R'), branch('X', 'AA', 'AD', 'AG', 'AJ', 'AN')],
+               branch_ins)
+
+    # Page 8: rectangular caps, with the rail and with a flanged edge.
+    page_heading(s, 441, 'Заглушки прямоугольные из оцинкованной стали')
+    cap = lambda a, b, area, rail, edge: ([(a, 'A, мм'), (b, 'B, мм')],
+                                          [(area, 'S, м²'), (rail, 'Цена (шинка), руб.'),
+                                           (edge, 'Цена (отбортовка), руб.')], 38)
+    size_table(s, 451, 452, [cap('B', 'E', 'H', 'K', 'O'), cap('Z', 'AC', 'AF', 'AI', 'AN')], spread(rect_pairs(135), 76))
 
 
 # ---------------------------------------------------------------- galvanised: round ducts
@@ -108,7 +199,7 @@ def galvanised_round_ducts(s):
 def galvanised_round_fittings(s):
     rnd_page_title(s, 550, 'Фасонные части к круглым воздуховодам')
     products = [('E', 'H', 'Врезка прямая', 580), ('M', 'O', 'Зонт (от D 355 с фланцем, от D 630 сталь 1,5 мм)', 578),
-                ('U', 'X', 'Дефлектор (от D 280 с фланцем)', 578), ('AB', 'AE', 'Шибер', 575),
+                ('U', 'X', 'Дефлектор (от D 315 с фланцем)', 578), ('AB', 'AE', 'Шибер', 575),
                 ('AL', 'AN', 'Дроссель-клапан', 571)]
     rnd_headings(s, 561, {'A': 'D, мм'})
     for area, price, name, last in products:
@@ -242,24 +333,24 @@ STAINLESS_TRANSITION_DIAMETERS = [100, 125, 140, 150, 160, 180, 200, 225, 250, 2
 OVAL_SIZES = ['124x60', '152x80', '191x80', '180x100', '207x80', '196x100', '272x80', '260x100', '339x100']
 
 
-def page_heading(s, row, title):
+def st_page_heading(s, row, title):
     """A page's title, with the date cell the run fills at AG."""
-    s.put(row, 'A', title, CAPTION)
-    s.put(row, 'AE', 'Дата:', TEXT)
+    s.put(row, 'A', title, TEXT)
+    s.put(row, 'AD', 'Дата:', BOLD_RIGHT)
     s.frame(row, ['AG'])
 
 
-def columns(s, row, captions):
+def st_columns(s, row, captions):
     for column, caption in captions:
         s.put(row, column, caption, CAPTION)
 
 
-def values(s, first, last, cols):
+def st_values(s, first, last, cols):
     for r in range(first, last + 1):
         s.frame(r, cols)
 
 
-def pairs(diameters, count, strict):
+def st_pairs(diameters, count, strict):
     """(D, d) pairs, the larger first, d up to D (below D when strict), by D then d."""
     out = [(big, small) for big in diameters for small in diameters if small < big or (small == big and not strict)]
     return out[:count]
@@ -267,105 +358,105 @@ def pairs(diameters, count, strict):
 
 def stainless(s):
     # Round ducts.
-    page_heading(s, 56, 'Воздуховоды круглые из нержавеющей стали')
-    s.put(72, 'A', 'Воздуховод круглый жесткий (спирально-навивной), за 1 м', CAPTION)
-    columns(s, 73, [('B', 'D, мм'), ('G', 'S, м2/м'), ('K', 'Цена, руб./м')])
+    st_page_heading(s, 56, 'Воздуховоды круглые из нержавеющей стали')
+    s.put(72, 'A', 'Воздуховод круглый жесткий (спирально-навивной), за 1 м', TEXT)
+    st_columns(s, 73, [('B', 'D, мм'), ('G', 'S, м2/м'), ('K', 'Руб./м')])
     s.sizes('B', 74, [100, 125, 160, 200, 250, 315, 355, 400])
-    values(s, 74, 81, ['G', 'K'])
-    s.put(72, 'AD', 'Воздуховод круглый полужесткий, 1 м', CAPTION)
-    columns(s, 73, [('AD', 'D, мм'), ('AI', 'S, м2'), ('AM', 'Цена, руб.')])
+    st_values(s, 74, 81, ['G', 'K'])
+    s.put(72, 'AD', 'Воздуховод круглый полужесткий, 1 м', TEXT)
+    st_columns(s, 73, [('AD', 'D, мм'), ('AI', 'S, м2'), ('AM', 'Руб.')])
     s.sizes('AD', 74, [80, 100, 125, 132, 160, 200, 250, 315, 355])
-    values(s, 74, 82, ['AI', 'AM'])
-    s.put(95, 'AA', 'Воздуховод овальный полужесткий, 1 м', CAPTION)
-    columns(s, 96, [('AA', 'axb, мм'), ('AE', 'S, м2'), ('AI', 'Цена, руб.')])
+    st_values(s, 74, 82, ['AI', 'AM'])
+    s.put(95, 'AA', 'Воздуховод овальный полужесткий, 1 м', TEXT)
+    st_columns(s, 96, [('AA', 'axb, мм'), ('AE', 'S, м2'), ('AI', 'Руб.')])
     s.sizes('AA', 97, OVAL_SIZES)
-    values(s, 97, 105, ['AE', 'AI'])
+    st_values(s, 97, 105, ['AE', 'AI'])
 
     # Round fittings: one size column for every product of the row.
-    page_heading(s, 107, 'Фасонные части к круглым воздуховодам из нержавеющей стали')
+    st_page_heading(s, 107, 'Фасонные части к круглым воздуховодам из нержавеющей стали')
     for column, name in [('E', 'Врезка прямая'), ('L', 'Зонт'), ('T', 'Дефлектор'), ('AB', 'Шибер'),
                          ('AJ', 'Дроссель-клапан')]:
-        s.put(116, column, name, CAPTION)
-    columns(s, 117, [('A', 'D, мм'), ('E', 'S, м2'), ('H', 'Цена, руб.'), ('L', 'S, м2'), ('O', 'Цена, руб.'),
-                     ('T', 'S, м2'), ('X', 'Цена, руб.'), ('AB', 'S, м2'), ('AE', 'Цена, руб.'),
-                     ('AJ', 'L, мм'), ('AL', 'S, м2'), ('AN', 'Цена, руб.')])
+        s.put(116, column, name, TEXT)
+    st_columns(s, 117, [('A', 'D, мм'), ('E', 'S, м2'), ('H', 'Руб.'), ('L', 'S, м2'), ('O', 'Руб.'),
+                        ('T', 'S, м2'), ('X', 'Руб.'), ('AB', 'S, м2'), ('AE', 'Руб.'),
+                        ('AJ', 'L, мм'), ('AL', 'S, м2'), ('AN', 'Руб.')])
     s.sizes('A', 119, STAINLESS_FITTINGS)
-    values(s, 119, 137, ['E', 'H'])
-    values(s, 119, 128, ['L', 'O'])
-    values(s, 119, 127, ['T', 'X'])
-    values(s, 119, 132, ['AB', 'AE'])
-    values(s, 119, 128, ['AJ', 'AL', 'AN'])
+    st_values(s, 119, 137, ['E', 'H'])
+    st_values(s, 119, 128, ['L', 'O'])
+    st_values(s, 119, 127, ['T', 'X'])
+    st_values(s, 119, 132, ['AB', 'AE'])
+    st_values(s, 119, 128, ['AJ', 'AL', 'AN'])
     for column, name in [('D', 'Отвод 90°'), ('L', 'Отвод 45°'), ('T', 'Ниппель'), ('AB', 'Заглушка'),
                          ('AJ', 'Заглушка с конденсатоотводом')]:
-        s.put(140, column, name, CAPTION)
-    columns(s, 141, [('A', 'D, мм'), ('D', 'S, м2'), ('G', 'Цена, руб.'), ('L', 'S, м2'), ('O', 'Цена, руб.'),
-                     ('T', 'S, м2'), ('X', 'Цена, руб.'), ('AB', 'S, м2'), ('AE', 'Цена, руб.'),
-                     ('AJ', 'S, м2'), ('AM', 'Цена, руб.')])
+        s.put(140, column, name, TEXT)
+    st_columns(s, 141, [('A', 'D, мм'), ('D', 'S, м2'), ('G', 'Руб.'), ('L', 'S, м2'), ('O', 'Руб.'),
+                        ('T', 'S, м2'), ('X', 'Руб.'), ('AB', 'S, м2'), ('AE', 'Руб.'),
+                        ('AJ', 'S, м2'), ('AM', 'Руб.')])
     s.sizes('A', 143, STAINLESS_FITTINGS)
-    values(s, 143, 161, ['D', 'G', 'L', 'O', 'AB', 'AE', 'AJ', 'AM'])
-    values(s, 143, 152, ['T', 'X'])
+    st_values(s, 143, 161, ['D', 'G', 'L', 'O', 'AB', 'AE', 'AJ', 'AM'])
+    st_values(s, 143, 152, ['T', 'X'])
 
     # Round tees: D1 the passage, D2 the branch.
-    page_heading(s, 162, 'Тройники круглые из нержавеющей стали')
-    tees = pairs(STAINLESS_TEE_DIAMETERS, 39 + 38 + 31, strict=False)
+    st_page_heading(s, 162, 'Тройники круглые из нержавеющей стали')
+    tees = st_pairs(STAINLESS_TEE_DIAMETERS, 39 + 38 + 31, strict=False)
     for (d1, d2, area, price), (first, last) in zip(
             [('B', 'E', 'H', 'K'), ('P', 'S', 'V', 'Y'), ('AD', 'AG', 'AJ', 'AM')],
             [(174, 212), (174, 211), (174, 204)]):
-        columns(s, 172, [(d1, 'D1, мм'), (d2, 'D2, мм'), (area, 'S, м2'), (price, 'Цена, руб.')])
+        st_columns(s, 172, [(d1, 'D1, мм'), (d2, 'D2, мм'), (area, 'S, м2'), (price, 'Руб.')])
         part, tees = tees[:last - first + 1], tees[last - first + 1:]
         for i, (big, small) in enumerate(part):
             s.put(first + i, d1, big)
             s.put(first + i, d2, small)
-        values(s, first, last, [area, price])
+        st_values(s, first, last, [area, price])
 
     # Round transitions: D the larger end, d the smaller.
-    page_heading(s, 217, 'Переходы круглые из нержавеющей стали')
-    transitions = pairs(STAINLESS_TRANSITION_DIAMETERS, 43 + 38, strict=True)
+    st_page_heading(s, 217, 'Переходы круглые из нержавеющей стали')
+    transitions = st_pairs(STAINLESS_TRANSITION_DIAMETERS, 43 + 38, strict=True)
     for (big, small, length, area, price), (first, last) in zip(
             [('B', 'E', 'H', 'K', 'N'), ('AA', 'AD', 'AG', 'AJ', 'AM')], [(229, 271), (229, 266)]):
-        columns(s, 227, [(big, 'D, мм'), (small, 'd, мм'), (length, 'L, мм'), (area, 'S, м2'),
-                         (price, 'Цена, руб.')])
+        st_columns(s, 227, [(big, 'D, мм'), (small, 'd, мм'), (length, 'L, мм'), (area, 'S, м2'),
+                            (price, 'Руб.')])
         part, transitions = transitions[:last - first + 1], transitions[last - first + 1:]
         for i, (d1, d2) in enumerate(part):
             s.put(first + i, big, d1)
             s.put(first + i, small, d2)
-        values(s, first, last, [length, area, price])
+        st_values(s, first, last, [length, area, price])
 
     # Brackets.
-    page_heading(s, 272, 'Кронштейны из нержавеющей стали')
-    columns(s, 279, [('M', 'D, мм'), ('P', 'Цена, руб.')])
+    st_page_heading(s, 272, 'Кронштейны из нержавеющей стали')
+    st_columns(s, 279, [('M', 'D, мм'), ('P', 'Руб.')])
     s.sizes('M', 281, [100, 125, 160, 200, 250, 315, 400])
-    values(s, 281, 287, ['P'])
+    st_values(s, 281, 287, ['P'])
 
 
 # ---------------------------------------------------------------- chimneys
 
 def chimneys(s):
     # Single-wall pipes for gas boilers: three blocks side by side, the socket variant in the first.
-    s.put(50, 'A', 'Дымоходы из нержавеющей стали', CAPTION)
-    s.put(52, 'A', 'Труба одностенная (газ, жидкое топливо)', CAPTION)
-    s.put(52, 'Z', 'Дата:', TEXT)
+    s.put(50, 'A', 'Дымоходы из нержавеющей стали', TEXT)
+    s.put(52, 'A', 'Труба одностенная (газ, жидкое топливо)', TEXT)
+    s.put(52, 'Z', 'Дата:', BOLD_RIGHT)
     s.frame(52, ['AB'])
-    s.put(58, 'E', 'Раструб', CAPTION)
-    s.put(58, 'J', 'Фланец', CAPTION)
+    s.put(58, 'E', 'Раструб', TEXT)
+    s.put(58, 'J', 'Фланец', TEXT)
     for size, thick, length, h, price, first, last in [('A', 'B', 'C', 'J', 'L', 60, 94),
                                                         ('P', 'Q', 'R', 'T', 'V', 60, 99),
                                                         ('Z', 'AA', 'AB', 'AD', 'AF', 60, 79)]:
-        columns(s, 59, [(size, 'D, мм'), (thick, 'S, мм'), (length, 'L, мм'), (h, 'H, мм'), (price, 'Цена, руб.')])
-        values(s, first, last, [size, thick, length, h, price])
-    columns(s, 59, [('E', 'H, мм'), ('G', 'Цена, руб.')])
-    values(s, 60, 94, ['E', 'G'])
+        st_columns(s, 59, [(size, 'D, мм'), (thick, 'S, мм'), (length, 'L, мм'), (h, 'H, мм'), (price, 'Руб.')])
+        st_values(s, first, last, [size, thick, length, h, price])
+    st_columns(s, 59, [('E', 'H, мм'), ('G', 'Руб.')])
+    st_values(s, 60, 94, ['E', 'G'])
 
     # Insulated pipes, flanged at both ends.
-    s.put(103, 'A', 'Труба утепленная с фланцами', CAPTION)
-    s.put(103, 'Z', 'Дата:', TEXT)
+    s.put(103, 'A', 'Труба утепленная с фланцами', TEXT)
+    s.put(103, 'Z', 'Дата:', BOLD_RIGHT)
     s.frame(103, ['AB'])
     for size, thick, length, h, price, first, last in [('A', 'B', 'C', 'E', 'G', 112, 151),
                                                         ('M', 'N', 'O', 'Q', 'S', 112, 151),
                                                         ('Z', 'AA', 'AB', 'AD', 'AF', 112, 131)]:
-        columns(s, 111, [(size, 'd/D, мм'), (thick, 'S, мм'), (length, 'L, мм'), (h, 'H, мм'),
-                         (price, 'Цена, руб.')])
-        values(s, first, last, [size, thick, length, h, price])
+        st_columns(s, 111, [(size, 'd/D, мм'), (thick, 'S, мм'), (length, 'L, мм'), (h, 'H, мм'),
+                            (price, 'Руб.')])
+        st_values(s, first, last, [size, thick, length, h, price])
 
 
 # ---------------------------------------------------------------- the files

@@ -215,9 +215,8 @@ void N15Click(MainWindow& w)
 
 void N5Click(MainWindow& w)
 {
+    // The lists are priced on an estimate of their own: the user's estimate and its file stay.
     leaveEditMode(w);
-    w.tableFileName.clear();
-    w.autosaveName.clear();
     ShowPriceListWindow(w);
 }
 

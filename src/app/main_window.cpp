@@ -113,6 +113,7 @@ void MainWindow::createFurtherWindows()
         if (name == u"TForm7"_s) {
             form = settings::createPriceListForm();
             addPriceListControls(*form);
+            PriceListFormCreate(*form, m_session.accessMode);
         } else if (name == u"TForm10"_s) {
             form = createLegendWindow();
         } else if (name == u"TAboutBox1"_s) {

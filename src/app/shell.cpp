@@ -254,19 +254,60 @@ std::unique_ptr<forms::Form> createPlainWindow(const QString& className)
 
 void addPriceListControls(forms::Form& form7)
 {
-    form7.add<forms::Gauge>(u"Gauge1"_s, nullptr);
-    form7.add<forms::Gauge>(u"Gauge2"_s, nullptr);
-    form7.add<forms::Label>(u"Label1"_s, nullptr);
-    auto& kinds = form7.add<forms::Panel>(u"PriceKinds"_s, nullptr);
+    // A fixed dialog that stays above the program's windows: 709 x 294, kinds left, progress right.
+    form7.setGeometry({-1, -1, 709, 294});
+    form7.setStaysOnTop(true);
+    auto& kinds = form7.panel(u"GroupBox1"_s);
+    kinds.setGeometry({8, 8, 330, 236});
     const std::pair<const char16_t*, const char16_t*> radios[] = {
         {u"RadioButton1", u"Прайс ОПТОВЫЙ (Оцинковка)"},
         {u"RadioButton2", u"Прайс РОЗНИЦА (Оцинковка)"},
         {u"RadioButton3", u"Прайс ОПТОВЫЙ (Нержавейка)"},
         {u"RadioButton4", u"Прайс РОЗНИЦА (Нержавейка)"},
+        {u"sRadioButton1", u"Прайс ОПТОВЫЙ ДЫМОХОДЫ"},
+        {u"sRadioButton2", u"Прайс РОЗНИЦА ДЫМОХОДЫ"},
     };
+    int top = 32;
     for (const auto& [name, caption] : radios) {
-        form7.add<forms::RadioButton>(QString::fromUtf16(name), &kinds).setCaption(QString::fromUtf16(caption));
+        auto& radio = form7.add<forms::RadioButton>(QString::fromUtf16(name), &kinds);
+        radio.setCaption(QString::fromUtf16(caption));
+        radio.setGeometry({20, top, 296, 24});
+        top += 30;
     }
+    form7.radio(u"RadioButton1"_s).setChecked(true);
+    // The chimney kinds are there but not offered.
+    for (const QString& hidden : {u"sRadioButton1"_s, u"sRadioButton2"_s}) form7.radio(hidden).setVisible(false);
+    form7.control(u"StringGrid1"_s).setGeometry({20, 210, 290, 20});
+
+    auto& progress = form7.add<forms::Panel>(u"GroupBox7"_s, nullptr);
+    progress.setCaption(u" Панел загрузки "_s);
+    progress.setGeometry({346, 8, 355, 236});
+    auto label = [&](const QString& name, const QString& caption, const forms::Geometry& g) {
+        auto& l = form7.add<forms::Label>(name, &progress);
+        l.setCaption(caption);
+        l.setGeometry(g);
+    };
+    label(u"Label120"_s, u"Загрузка по изделиям:"_s, {16, 32, 320, 20});
+    label(u"Label1"_s, QString(), {16, 56, 320, 20});
+    form7.add<forms::Gauge>(u"Gauge1"_s, &progress).setGeometry({16, 82, 320, 26});
+    label(u"sLabel1"_s, u"Загрузка общая"_s, {16, 140, 320, 20});
+    form7.add<forms::Gauge>(u"Gauge2"_s, &progress).setGeometry({16, 166, 320, 26});
+
+    auto button = [&](const QString& name, const QString& caption, const forms::Geometry& g) {
+        auto& b = form7.add<forms::Button>(name, nullptr);
+        b.setCaption(caption);
+        b.setGeometry(g);
+    };
+    button(u"Button46"_s, u"Создать прайс"_s, {427, 254, 140, 30});
+    button(u"Button1"_s, u"Выход"_s, {577, 254, 124, 30});
+    form7.button(u"Button1"_s).onClick = [&form7] { form7.setVisible(false); };
+}
+
+void PriceListFormCreate(forms::Form& form7, const QString& accessMode)
+{
+    // The limited mode cannot make price lists: neither the run nor the way out is offered.
+    const bool full = accessMode != kLimitedMode;
+    for (const QString& name : {u"Button46"_s, u"Button1"_s}) form7.button(name).setVisible(full);
 }
 
 void ShowPriceListWindow(MainWindow& w)

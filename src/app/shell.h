@@ -57,6 +57,8 @@ std::unique_ptr<forms::Form> createPlainWindow(const QString& className);
 // The price-list window `TForm7` with its progress gauges, status label and the four kinds of
 // price list, on top of what the settings put on it.
 void addPriceListControls(forms::Form& form7);
+// The window's creation in the access mode: the limited mode hides "Создать прайс" and "Выход".
+void PriceListFormCreate(forms::Form& form7, const QString& accessMode);
 // Resets the price-list window and shows it, not modally.
 void ShowPriceListWindow(MainWindow& w);
 

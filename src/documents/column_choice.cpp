@@ -121,11 +121,13 @@ ColumnChoiceWindow::ColumnChoiceWindow(app::MainWindow& main)
         auto& box = add<forms::CheckBox>(boxName(n), nullptr);
         box.setCaption(QString::fromUtf16(spec.caption));
         const int top = n == 30 ? 368 : 6 + 24 * spec.place;
-        box.setGeometry({spec.right ? 204 : 6, top, 170, 17});
+        box.setGeometry({spec.right ? 204 : 6, top, spec.right ? 172 : 188, 17});
         box.setFontBold(true);
         box.setChecked(spec.ticked);
         box.setEnabled(spec.enabled);
     }
+    // The boxes under 14 and 29 cannot be seen there; their states still count.
+    for (int n : {12, 13}) box(n).setVisible(false);
     for (int n : {6, 7}) {
         forms::CheckBox* box = &this->box(n);
         box->onClick = [box] {

@@ -5,6 +5,7 @@
 #include "documents/graphic_appendix.h"
 #include "documents/preparation.h"
 #include "estimate/estimate_grid.h"
+#include "office/ods_sheet.h"
 #include "office/workbook.h"
 #include "util/error.h"
 #include "util/numbers.h"
@@ -59,6 +60,7 @@ void toWorkbook(app::MainWindow& w, Documents& docs, const ColumnChoice& choice,
     }
     office::Workbook& book = *opened;
     std::optional<PreparedTable> prepared;
+    QStringList made;
     try {
         if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList);
         RenumberLines(glavtab);
@@ -113,16 +115,74 @@ void toWorkbook(app::MainWindow& w, Documents& docs, const ColumnChoice& choice,
         progress.advance();
         progress.hide();
         book.saveAs(output);
-        docs.openForUser(output);
+        made << output;
         if (choice.appendix) {
             const QString file = MakeGraphicAppendix(glavtab, w.session().programFolder, output, progress, ui);
-            if (!file.isEmpty()) docs.openForUser(file);
+            if (!file.isEmpty()) made << file;
         }
     } catch (const util::Error&) {
         prepared.reset();
         progress.hide();
         ui.error(kFailed);
     }
+    // The estimate is whole again before the user looks at what was made.
+    prepared.reset();
+    for (const QString& file : made) docs.openForUser(file);
+}
+
+// The print export's OpenDocument spreadsheet: the grid's texts as they stand, from A1, fitted and
+// framed. It is written only when it is whole.
+void toSpreadsheet(app::MainWindow& w, Documents& docs, const ColumnChoice& choice, const QString& chosen, bool merge)
+{
+    auto& ui = w.ui();
+    auto& glavtab = w.glavtab();
+    ProgressPanel& progress = docs.progress();
+    const QString output = WithExtension(chosen, u".ods"_s);
+    const QString& folder = w.session().programFolder;
+    std::optional<office::OdsSheet> opened;
+    try {
+        opened.emplace(office::OdsSheet::open(util::resolvePath(folder, u"Data\\ShablonOO.ots"_s)));
+    } catch (const office::Error&) {
+        progress.hide();
+        ui.information(u"Не найден файл шаблона.  "_s + folder + u"Data\\ShablonOO.ots"_s);
+        return;
+    }
+    office::OdsSheet& sheet = *opened;
+    QStringList made;
+    {
+        std::optional<PreparedTable> prepared;
+        try {
+            if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList);
+            RenumberLines(glavtab);
+            progress.setSuffix(kCreating);
+            int row = -1, lastColumn = -1;
+            for (int r : ExportedRows(glavtab)) {
+                ++row;
+                int column = -1;
+                for (int n = 0; n < kChoiceBoxes; ++n) {
+                    if (choice.ticked[static_cast<size_t>(n)]) sheet.setText(row, ++column, glavtab.cell(n, r));
+                }
+                lastColumn = column;
+                progress.advance();
+            }
+            for (int c = 0; c <= lastColumn; ++c) sheet.fitColumn(c);
+            if (row >= 0 && lastColumn >= 0) sheet.frame(0, 0, lastColumn, row);
+            progress.advance();
+            if (choice.appendix) {
+                const QString file = MakeGraphicAppendix(glavtab, folder, output, progress, ui);
+                if (!file.isEmpty()) made << file;
+            }
+        } catch (const util::Error&) {
+            // Nothing is stored from a sheet that was not filled; the user reads why.
+            prepared.reset();
+            progress.hide();
+            throw;
+        }
+    }
+    progress.hide();
+    sheet.saveAs(output);
+    made.prepend(output);
+    for (const QString& file : made) docs.openForUser(file);
 }
 
 }  // namespace
@@ -204,7 +264,9 @@ void PrintExport(app::MainWindow& w, Documents& docs, const ColumnChoice& choice
     progress.show(glavtab, kPreparing);
     const int count = static_cast<int>(ExportedRows(glavtab).size());
     progress.setMaxValue(choice.appendix ? 2 * count + 1 : count + 1);
-    toWorkbook(w, docs, choice, *chosen, merge);
+    // The name's type decides; the dialog gives a name typed without one the chosen type's.
+    if (chosen->endsWith(u".ods"_s, Qt::CaseInsensitive)) toSpreadsheet(w, docs, choice, *chosen, merge);
+    else toWorkbook(w, docs, choice, *chosen, merge);
 }
 
 }  // namespace documents

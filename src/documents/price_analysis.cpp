@@ -65,6 +65,7 @@ void PriceAnalysis(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
     }
     office::Workbook& book = *opened;
     std::optional<PreparedTable> prepared;
+    QStringList made;
     try {
         if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList);
         RenumberLines(glavtab);
@@ -136,10 +137,10 @@ void PriceAnalysis(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
         progress.advance();
         progress.hide();
         book.saveAs(output);
-        docs.openForUser(output);
+        made << output;
         if (choice.appendix) {
             const QString file = MakeGraphicAppendix(glavtab, w.session().programFolder, output, progress, ui);
-            if (!file.isEmpty()) docs.openForUser(file);
+            if (!file.isEmpty()) made << file;
         }
     } catch (const util::Error&) {
         // The estimate is put back and the user learns that no workbook was made.
@@ -147,6 +148,9 @@ void PriceAnalysis(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
         progress.hide();
         ui.error(u"Ошибка при создании файла."_s);
     }
+    // The estimate is whole again before the user looks at what was made.
+    prepared.reset();
+    for (const QString& file : made) docs.openForUser(file);
 }
 
 }  // namespace documents

@@ -861,12 +861,15 @@ public:
 protected:
     void updateWidget() override
     {
+        // A long command runs without the event loop: the gauge is drawn as it moves, and only
+        // when what it shows changes (a step of a long run mostly leaves the percentage alone).
+        const QString text = m_model.text();
+        if (m_widget->maximum() == 100 && m_widget->value() == m_model.percent() && m_widget->format() == text) return;
         // A maximum of 0 is an idle gauge, not Qt's busy indicator.
         m_widget->setRange(0, 100);
         m_widget->setValue(m_model.percent());
         // The text holds no placeholder of Qt's ("%p", "%v", "%m"): it is shown as it stands.
-        m_widget->setFormat(m_model.text());
-        // A long command runs without the event loop: the gauge is drawn as it moves.
+        m_widget->setFormat(text);
         if (m_widget->isVisible()) m_widget->repaint();
     }
 

@@ -7,6 +7,7 @@
 #include "admin/administration.h"
 #include "app/main_window.h"
 #include "orders/orders.h"
+#include "pricelists/generator.h"
 #include "app/splash_window.h"
 #include "gui/form_window.h"
 #include "gui/main_window_view.h"
@@ -42,7 +43,7 @@ void centreOnScreen(QWidget& window)
 void placeWindow(gui::FormWindow& view, const gui::FormWindow& main)
 {
     const QString& name = view.form().className();
-    if (name == QLatin1String("TForm10") || name == QLatin1String("TOKBottomDlg1")) {
+    if (name == QLatin1String("TForm10") || name == QLatin1String("TOKBottomDlg1") || name == QLatin1String("TForm7")) {
         view.move(main.geometry().center() - QPoint(view.width() / 2, view.height() / 2));
     } else if (name == QLatin1String("sCalculator1")) {
         view.move(main.geometry().topLeft());
@@ -59,7 +60,11 @@ Qt::WindowFlags flagsOf(const forms::Form& form)
         // A dialog frame without title-bar buttons: the window is left by its own buttons.
         return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | onTop;
     }
-    if (className == QLatin1String("TForm7") || className == QLatin1String("TForm11")) return Qt::Window | onTop;
+    if (className == QLatin1String("TForm7")) {
+        // A fixed dialog that can only be minimised: it is left by its "Выход".
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | onTop;
+    }
+    if (className == QLatin1String("TForm11")) return Qt::Window | onTop;
     if (className == QLatin1String("TAboutBox1")) {
         // Closed only with its close box: the box must be there.
         return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | onTop;
@@ -145,6 +150,8 @@ int main(int argc, char** argv)
     const auto documents = documents::installDocuments(window);
     // Sending the estimate into the orders database and the unprocessed orders.
     orders::installOrders(window, *calculators);
+    // The price lists of the window "Создание прайсов".
+    const auto priceLists = pricelists::installPriceLists(window);
 
     gui::FormWindow mainView(window, ui);
     gui::shapeMainWindow(mainView);
@@ -164,6 +171,7 @@ int main(int argc, char** argv)
         auto view = std::make_unique<gui::FormWindow>(*form, ui);
         view->setWindowFlags(flagsOf(*form));
         if (onlyModal(*form)) view->setWindowModality(Qt::ApplicationModal);
+        if (form->className() == QLatin1String("TForm7")) view->setFixedSize(view->size());
         view->followModel();
         views.push_back(std::move(view));
     }
@@ -203,6 +211,11 @@ int main(int argc, char** argv)
         });
     }
     mainView.followModel();
+    // The price lists run without the event loop: at each new title of a run the windows take what
+    // the window system asks them to draw (a closed dialog's place), with no input and no timers.
+    window.window(QStringLiteral("TForm7")).label(QStringLiteral("Label1")).subscribe([] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    });
 
     // Showing the main window for the first time runs its first show, inside the event loop so
     // that a cancelled login can end the program.

@@ -8,6 +8,7 @@
 #include "workbench/batch_estimate.h"
 
 #include <algorithm>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -99,7 +100,9 @@ void PriceListRun::setBasics(const QString& quantity, const QString& discount, c
 std::optional<QStringList> PriceListRun::press(const QString& button, const QString& size)
 {
     ++m_presses;
+    const auto start = std::chrono::steady_clock::now();
     auto result = m_batch.press(button);
+    m_pressSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (auto* row = std::get_if<QStringList>(&result)) return std::move(*row);
     m_refused << m_title.caption() + u": "_s + size + u" — "_s + std::get<calc::Refusal>(result).text;
     return std::nullopt;

@@ -108,6 +108,8 @@ public:
     // Every size a calculator refused: "title: size — message".
     const QStringList& refused() const { return m_refused; }
     int presses() const { return m_presses; }
+    // The time spent in the calculators' presses, in seconds (what the rest of a run costs beside it).
+    double pressSeconds() const { return m_pressSeconds; }
 
 private:
     app::BatchEstimate& m_batch;
@@ -118,6 +120,7 @@ private:
     QString m_date;
     QStringList m_refused;
     int m_presses = 0;
+    double m_pressSeconds = 0;
 };
 
 }  // namespace pricelists

@@ -307,7 +307,10 @@ void Button41Click(forms::Form& window, const QString& programFolder, forms::Ui&
 std::unique_ptr<forms::Form> createPriceListForm()
 {
     auto form = std::make_unique<forms::Form>(u"TForm7"_s, u"Создание прайсов"_s);
-    auto& grid = form->add<forms::StringGrid>(u"StringGrid1"_s, nullptr);
+    // The kinds of price list and the coefficients sit in one group box.
+    auto& settingsBox = form->add<forms::Panel>(u"GroupBox1"_s, nullptr);
+    settingsBox.setCaption(u" Настройки "_s);
+    auto& grid = form->add<forms::StringGrid>(u"StringGrid1"_s, &settingsBox);
     grid.setColCount(2);
     grid.setRowCount(18);
     grid.setEditing(true);

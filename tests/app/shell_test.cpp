@@ -196,7 +196,7 @@ TEST_F(Shell, SimpleCommands)
     legend.button(u"sButton1"_s).click();
     EXPECT_FALSE(legend.visible());
 
-    // The price list starts afresh: the edit mode left, the file names forgotten.
+    // The price list starts afresh: the edit mode left; the estimate and its file names stay.
     auto& form7 = w.window(u"TForm7"_s);
     form7.radio(u"RadioButton3"_s).setChecked(true);
     form7.label(u"Label1"_s).setCaption(u"Лист 3"_s);
@@ -205,12 +205,16 @@ TEST_F(Shell, SimpleCommands)
     w.autosaveName = u"a"_s;
     w.menuItem(u"N5"_s).click();
     EXPECT_TRUE(form7.visible());
+    EXPECT_TRUE(form7.button(u"Button46"_s).visible());
+    form7.button(u"Button1"_s).click();
+    EXPECT_FALSE(form7.visible());
+    w.menuItem(u"N5"_s).click();
     EXPECT_TRUE(form7.radio(u"RadioButton1"_s).checked());
     EXPECT_FALSE(form7.radio(u"RadioButton3"_s).checked());
     EXPECT_TRUE(form7.label(u"Label1"_s).caption().isEmpty());
     EXPECT_FALSE(w.menuItem(u"N41"_s).checked());
-    EXPECT_TRUE(w.tableFileName.isEmpty());
-    EXPECT_TRUE(w.autosaveName.isEmpty());
+    EXPECT_EQ(w.tableFileName, u"смета.inf"_s);
+    EXPECT_EQ(w.autosaveName, u"a"_s);
 
     QStringList modal;
     w.showModal = [&](forms::Form& f) { modal << f.className(); };

@@ -234,6 +234,8 @@ TEST_F(StartUp, LimitedModeHidesTheFixedListAfterManInf)
     // A command hidden by the mode does nothing, however it is reached.
     w.menuItem(u"N5"_s).click();
     EXPECT_FALSE(w.window(u"TForm7"_s).visible());
+    // Nor could its window make a price list.
+    for (const QString& button : {u"Button46"_s, u"Button1"_s}) EXPECT_FALSE(w.window(u"TForm7"_s).button(button).visible());
     w.menuItem(u"N12"_s).click();
     EXPECT_FALSE(w.menuItem(u"N12"_s).checked());
     EXPECT_EQ(status().panelText(2), u"Ограничения: Вкл."_s);

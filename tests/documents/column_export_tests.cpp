@@ -1,6 +1,7 @@
 #include "documents/column_choice.h"
 #include "documents/column_export.h"
 #include "documents_fixture.h"
+#include "office/ods_sheet.h"
 
 #include <QFile>
 
@@ -41,6 +42,14 @@ public:
              {col::AreaOne, u"0,5"}, {col::AreaActual, u"0,75"}, {col::UnitPrice, u"100"}, {col::TotalPrice, total}, {col::NetUnit, u"83,33"},
              {col::TotalWeight, u"12,5"}, {col::MaterialClass, u"1006"}, {col::ProductType, u"10023"},
              {col::MaterialCode, u"00002075"}, {col::Article, u"10023SAB"}});
+    }
+    void SetUp() override
+    {
+        DocumentsTest::SetUp();
+        const QString ots = QStringLiteral(STAVLO_TEST_DATA) + u"/ShablonOO.ots"_s;
+        if (!QFile::exists(data(u"ShablonOO.ots"_s))) {
+            ASSERT_TRUE(QFile::copy(ots, data(u"ShablonOO.ots"_s)));
+        }
     }
     void limitedMode() { w().session().accessMode = app::kLimitedMode; }
     // Opens the window and presses "Создать" with the save name and the merge answer queued.
@@ -142,6 +151,14 @@ TEST_F(ColumnExportTest, TheRightsRowsOfTheUsersLevelSetTheBoxesAtEveryShowing)
     w().session().rightsLevel = false;
     open();
     EXPECT_EQ(states({0, 26, 12}), (QList<P>{{false, false}, {false, false}, {true, true}}));
+
+    // Rights that cannot be read are told, and the main window stays usable.
+    window().button(u"sButton2"_s).click();
+    dbs.exec(db::Base::TovarBase, u"DROP TABLE CheckDostup"_s);
+    open();
+    EXPECT_NE(shown(), "");
+    EXPECT_FALSE(window().visible());
+    EXPECT_TRUE(w().enabled());
 }
 
 TEST_F(ColumnExportTest, TheLimitedModeTakesTheBoxesFromTheFileUpToItsFirstFault)
@@ -230,9 +247,13 @@ TEST_F(ColumnExportTest, MergedLinesAreExportedOnceAndTheGridComesBackWhateverHa
     const auto before = gridSnapshot();
     open();
     box(30).setChecked(true);
+    window().check(u"CheckForGrafPril"_s).setChecked(true);
     create(u"Смета.xlsx"_s, true);
     EXPECT_EQ(shown(), "");
     EXPECT_EQ(gridSnapshot(), before);
+    ASSERT_EQ(docs->lastFiles().size(), 2);
+    EXPECT_TRUE(docs->lastFiles()[1].contains(u"Приложение к "_s));
+    window().check(u"CheckForGrafPril"_s).setChecked(false);
     const auto b = book(u"Смета.xlsx"_s);
     EXPECT_EQ(b.text(5, u"G"_s), u"5"_s);
     EXPECT_EQ(b.text(5, u"J"_s), u"3"_s);
@@ -338,4 +359,49 @@ TEST_F(ColumnExportTest, AProductFormulaNeedsAllThreeBoxesAndAFailedAnalysisIsRe
     EXPECT_EQ(shown(), "Ошибка при создании файла.");
     EXPECT_FALSE(QFile::exists(dir.filePath(u"Сбой.xlsx"_s)));
     EXPECT_TRUE(w().enabled());
+}
+
+TEST_F(ColumnExportTest, TheOpenDocumentTargetWritesTheGridTextsAsTheyStandAndNothingWhenItFails)
+{
+    estimate();
+    limitedMode();
+    QFile::remove(data(u"pict/cheki.inf"_s));
+    const auto before = gridSnapshot();
+    open();
+    create(u"Смета.ods"_s, true);
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(gridSnapshot(), before);
+    ASSERT_EQ(docs->lastFiles(), QStringList{dir.filePath(u"Смета.ods"_s)});
+    QFile file(dir.filePath(u"Смета.ods"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(200).contains("mimetypeapplication/vnd.oasis.opendocument.spreadsheet"));
+
+    // The title row 0 and one row per merged line, grid columns 0 to 10, 14 and 29; no total row.
+    const auto sheet = office::OdsSheet::open(dir.filePath(u"Смета.ods"_s));
+    EXPECT_EQ(sheet.text(0, 12), grid().cell(col::TotalWeight, 0));
+    EXPECT_EQ(sheet.text(1, 0), u"1"_s);
+    EXPECT_EQ(sheet.text(1, 6), u"5"_s);
+    EXPECT_EQ(sheet.text(1, 11), u"1,5"_s);  // merged, and with its comma
+    EXPECT_EQ(sheet.text(1, 12), u"25"_s);
+    EXPECT_EQ(sheet.text(2, 1), u"Решетка"_s);
+    EXPECT_EQ(sheet.text(2, 8), u"500"_s);
+    EXPECT_EQ(sheet.text(2, 13), QString());
+    EXPECT_EQ(sheet.text(3, 0), QString());
+
+    // A failure while it is filled stores nothing and puts the grid back.
+    grid().setCell(col::RailMetres, 3, u"много"_s);
+    const auto broken = gridSnapshot();
+    open();
+    create(u"Сбой.ods"_s, true);
+    EXPECT_NE(shown(), "");
+    EXPECT_EQ(gridSnapshot(), broken);
+    EXPECT_FALSE(docs->progress().visible());
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"Сбой.ods"_s)));
+
+    QFile::remove(data(u"ShablonOO.ots"_s));
+    ui.clearMessages();
+    open();
+    create(u"Без шаблона.ods"_s, false);
+    EXPECT_EQ(shown(), ("Не найден файл шаблона.  " + w().session().programFolder + u"Data\\ShablonOO.ots"_s).toStdString());
+    EXPECT_FALSE(docs->progress().visible());
 }

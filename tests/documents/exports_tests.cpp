@@ -269,3 +269,16 @@ TEST(QuickPrintPages, LinesFillThePagesAndTheSummaryFollowsTheLastLine)
     };
     for (const Case& c : cases) EXPECT_EQ(QuickPrintPages(c.lines), c.pages) << c.lines;
 }
+
+TEST_F(ExportsTest, AnEstimateOfHiddenRowsOnlyPrintsTheHeaderAndZeroTotals)
+{
+    row({{col::Name, u"Заклепка"}, {col::AreaActual, u"5"}, {col::TotalWeight, u"5"}}, 0);
+    row({{col::Name, u"Шинка"}, {col::AreaActual, u"5"}, {col::TotalWeight, u"5"}}, 1);
+    const QuickPrintReport r = BuildQuickPrint(grid(), docs->copyTab(), QString(), ReadQuickPrintFooter(data(u"FastPrint.inf"_s)));
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_EQ(r.areaTotal, u"0"_s);
+    EXPECT_EQ(r.weightTotal, u"0"_s);
+    EXPECT_EQ(r.site, u"www.ventmaster.ru"_s);  // the default footer file, read as Windows-1251
+    EXPECT_EQ(r.phone2, u"тел./факс (4822) 00-00-01"_s);
+    EXPECT_EQ(docs->copyTab().rowCount(), 2);
+}

@@ -133,11 +133,14 @@ TEST_F(GalvanisedRoundPages, TheSpiralDuctIsWrittenPerMetre)
     EXPECT_FALSE(at(548, "M").isEmpty());
 }
 
-TEST_F(GalvanisedRoundPages, TheRoundInsertsGroupGoesFromNoFlangeToTwo)
+TEST_F(GalvanisedRoundPages, TheRoundInsertsGroupGoesFromNoFlangeToTwoAndARefusedSizeStaysEmpty)
 {
+    sheet->setText(808, u"Z"_s, QString());  // a size the calculator refuses
     pricelists::PriceListRun run(*batch, *sheet, form7(), u"d"_s);
     pricelists::priceInsertsSupportsFlanges(run);
-    for (int group = 782; group <= 806; group += 3) {
+    EXPECT_TRUE(at(808, "AL").isEmpty());
+    EXPECT_EQ(run.refused().size(), 1);
+    for (int group = 782; group <= 803; group += 3) {
         const double none = sheet->text(group, u"AL"_s).replace(u',', u'.').toDouble();
         const double one = sheet->text(group + 1, u"AL"_s).replace(u',', u'.').toDouble();
         const double two = sheet->text(group + 2, u"AL"_s).replace(u',', u'.').toDouble();
