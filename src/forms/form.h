@@ -47,6 +47,8 @@ public:
     }
 
     bool has(const QString& name) const { return m_byName.contains(name); }
+    // The control of that name; nullptr where the window has none.
+    Control* find(const QString& name) const { return m_byName.value(name); }
     // The control of that name; a missing name or another kind is a program fault (util::Error).
     Control& control(const QString& name) const;
     template <class T>

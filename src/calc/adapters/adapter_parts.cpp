@@ -23,7 +23,10 @@ AdapterSheet adapterSheet(Calculation& run, const AdapterMaterial& m, const QStr
         s.thinBranch = autoStainlessThin || s.t <= 1.0;
         welded = s.t >= 1.0;
     }
-    if (welded) s.weldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
+    if (welded) {
+        s.weldRate = run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                            : set::flangeWeldSteelPerMetre);
+    }
     return s;
 }
 
@@ -37,7 +40,7 @@ AdapterPrices adapterPrices(const Calculation& run, const AdapterSheet& s, bool 
             if (rectangular) {
                 p.perM2 = run.number(g->spigotPrice);
                 // The 0,55 mm adapter work has its own price; the rest are the rectangular fittings' bands.
-                p.adapterWork = run.number(s.tt == u"0,55"_s ? set::sEdit507 : g->rectWork);
+                p.adapterWork = run.number(s.tt == u"0,55"_s ? set::rectFittingWork0_55 : g->rectWork);
                 // A plate takes the round fittings' price, but there is none for 0,8 and 1,2 mm.
                 const bool rectOnly = s.tt == u"0,8"_s || s.tt == u"1,2"_s;
                 p.plateM2 = run.number(rectOnly ? g->spigotPrice : g->roundPerM2);
@@ -52,7 +55,7 @@ AdapterPrices adapterPrices(const Calculation& run, const AdapterSheet& s, bool 
         p.adapterWork = gridPrice(grid, s.tt, 2);
         p.branchWork = s.metal == Metal::Steel
                            ? p.adapterWork
-                           : run.number(set::LabeledEdit195)
+                           : run.number(set::branchInWork1)
                                  * (stainlessWorkCoefficient ? run.coefficients().StainlessWorkCoef : 1);
     }
     p.purchase = sheetPurchase(run, s.metal, s.tt);
@@ -63,8 +66,9 @@ void checkAdapterConnection(const Calculation& run, const RoundConnection& c, in
                             double diameter)
 {
     if (c.end != RoundEnd::Seal) return checkRoundConnection(run, c, flange, diameter);
-    if (run.limitsOn() && diameter < run.number(set::sEdit72)) {
-        run.refuse(u"Минимальный диаметр Резинового уплотнения "_s + sealPlace + run.text(set::sEdit72) + u" мм."_s);
+    if (run.limitsOn() && diameter < run.number(set::rubberSealMinDiameter)) {
+        run.refuse(u"Минимальный диаметр Резинового уплотнения "_s + sealPlace + run.text(set::rubberSealMinDiameter)
+                   + u" мм."_s);
     }
 }
 

@@ -41,7 +41,7 @@ double branchWork(const Calculation& run, Metal metal, const QString& thicknessT
         return g ? run.number(g->spigotWork) : 0;
     }
     if (metal == Metal::Steel) return sheet.work;
-    return run.number(set::LabeledEdit195) * run.coefficients().StainlessWorkCoef;
+    return run.number(set::branchInWork1) * run.coefficients().StainlessWorkCoef;
 }
 
 void writeAdapterSheet(Row& row, Metal metal, const QString& thicknessText, Family family, const Purchase& purchase)

@@ -155,9 +155,10 @@ void sButton79Click(Calculation& run)
                   .discountText = run.text(sEdit493),
                   .thickness = t,
                   .stainless = m.metal == Metal::Stainless,
-                  .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67)});
+                  .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                           : set::flangeWeldSteelPerMetre)});
     // Every adapter pays the flanging of its open end, a flanged edge once more.
-    const double flanging = ends.flangingPrice + run.number(set::sEdit122) * perimeter;
+    const double flanging = ends.flangingPrice + run.number(set::rectFlangingPerSide) * perimeter;
     const double allowance = connection.end == RectEnd::FlangedEdge ? 0.015 : 0;
     const double weld = thickSheetWeldRate(run, m.metal, t) * (2 * lm + perimeter) + ends.weld;
 
@@ -238,7 +239,7 @@ void sButton80Click(Calculation& run)
                    .quantity = run.text(sEdit499),
                    .discount = run.text(sEdit500),
                    .thinEnds = kind.thin,
-                   .edgeRate = run.number(set::sEdit188),
+                   .edgeRate = run.number(set::roundFlangingPerMetre),
                    .flangeWeldRate = zinc1 ? 0 : rate},
                   ends);
     const double weld = rate * (3.14 * dm + lm) + ends.weldingCharge;

@@ -34,7 +34,8 @@ RectEndsOrder rectEndOrder(const Calculation& run, Metal metal, double t, int n,
             .discountText = discount,
             .thickness = t,
             .stainless = metal == Metal::Stainless,
-            .flangeWeldRate = run.number(metal == Metal::Stainless ? set::sEdit187 : set::sEdit67)};
+            .flangeWeldRate = run.number(metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                   : set::flangeWeldSteelPerMetre)};
 }
 
 // --- The rectangular adapter with a rectangular branch ---
@@ -249,7 +250,7 @@ void sButton55Click(Calculation& run)
                         || body.end == RectEnd::Rail20Stainless || body.end == RectEnd::FlangedEdge;
     const double allowance = body.end == RectEnd::FlangedEdge ? 0.015 : 0;
     double flanging = ends.flangingPrice;
-    if (!plate) flanging += run.number(set::sEdit122) * 2 * (am + bm);
+    if (!plate) flanging += run.number(set::rectFlangingPerSide) * 2 * (am + bm);
 
     QString name, length, size2;
     if (plate) {
@@ -274,13 +275,14 @@ void sButton55Click(Calculation& run)
     Purchase purchase;
     if (plate && !hasSpigot) {
         // A plain plate is cut from the sheet: priced by its weight and the cut.
-        const forms::StringGrid& purchases = run[m.metal == Metal::Galvanised ? set::TabMatOz
-                                                 : m.metal == Metal::Stainless ? set::TabMatNer
-                                                                               : set::TabMatSt];
+        const forms::StringGrid& purchases = run[m.metal == Metal::Galvanised ? set::galvanisedSheetPurchase
+                                                 : m.metal == Metal::Stainless ? set::stainlessSheetPurchase
+                                                                               : set::steelSheetPurchase];
         purchase = purchaseRow(purchases, tt);
-        const double cut = gridPrice(run[set::PlazmaRez], tt, m.metal == Metal::Stainless ? 2 : 1);
-        const QString standard = m.metal == Metal::Galvanised ? run.text(set::sEdit131)
-                                 : m.metal == Metal::Stainless ? run.text(tt == u"0,5"_s ? set::sEdit129 : set::sEdit364)
+        const double cut = gridPrice(run[set::plasmaCuttingPerMetre], tt, m.metal == Metal::Stainless ? 2 : 1);
+        const QString standard = m.metal == Metal::Galvanised  ? run.text(set::galvanisedSheetLength)
+                                 : m.metal == Metal::Stainless ? run.text(tt == u"0,5"_s ? set::stainlessSheetLength0_5
+                                                                                         : set::stainlessSheetLength)
                                                                : u"1250"_s;
         const bool standardSide = run.text(sEdit348) == standard || run.text(sEdit349) == standard;
         const double cutLength = standardSide && !hole ? 1 : 2 * (am + bm) + 2 * (cm + dm);
@@ -374,7 +376,7 @@ void sButton78Click(Calculation& run)
                    .quantity = run.text(sEdit486),
                    .discount = run.text(sEdit487),
                    .thinEnds = kind.thin,
-                   .edgeRate = run.number(set::sEdit188),
+                   .edgeRate = run.number(set::roundFlangingPerMetre),
                    .flangeWeldRate = roundEnd.flangeMaterial == 6 ? 0 : rate},
                   round);
     RectEnds branch;
@@ -383,7 +385,7 @@ void sButton78Click(Calculation& run)
                  rectEndOrder(run, m.metal, t, n, run.text(sEdit486), run.text(sEdit487)));
     weld += round.weldingCharge + branch.weld;
     double extras = round.flangingCharge + branch.flangingPrice;
-    if (kind.flangedJoint) extras += run.number(set::sEdit188) * 2 * (am + bm);
+    if (kind.flangedJoint) extras += run.number(set::roundFlangingPerMetre) * 2 * (am + bm);
 
     const double area = 2 * (am + bm) * (hm + 0.02 + am / std::tan(k * 3.14 / 180)) + 3.14 * (dm / 2) * (dm / 2)
                         + 3.14 * dm * lm;
@@ -396,7 +398,7 @@ void sButton78Click(Calculation& run)
     const double spigotWork = branchWork(run, m.metal, tt, sp);
     const Purchase purchase = sheetPurchase(run, m.metal, tt);
     const double p1 = static_cast<double>(util::roundHalfEven(
-        area * sp.perM2 * run.number(set::sEdit106) * coefficients.of(m.metal) + branch.railPrice / n
+        area * sp.perM2 * run.number(set::nonStandardCoefficient) * coefficients.of(m.metal) + branch.railPrice / n
         + spigotWork * run.smallDiameterWork(d) + sp.work + round.sealPrice + extras
         + (m.metal == Metal::Galvanised ? 0 : weld)));
     const double price = static_cast<double>(

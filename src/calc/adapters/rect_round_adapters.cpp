@@ -268,9 +268,11 @@ void sButton37Click(Calculation& run)
     if (spigot) refuseFlatSpigot(run, c);
 
     run.takeTargetRow();
-    const double edge = run.number(set::sEdit122);
+    const double edge = run.number(set::rectFlangingPerSide);
     RectEnds e;
-    RectEndsOrder order = endOrder(run, a, b, size, s, run.number(s.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67));
+    RectEndsOrder order = endOrder(
+        run, a, b, size, s,
+        run.number(s.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre : set::flangeWeldSteelPerMetre));
     order.quantityText = run.text(sEdit245);
     order.discountText = run.text(sEdit246);
     priceRectEnd(run, e, 0, end, {a, b, true, 0, 0}, order);
@@ -286,7 +288,7 @@ void sButton37Click(Calculation& run)
                        .quantity = run.text(sEdit245),
                        .discount = run.text(sEdit246),
                        .thinEnds = s.thinBranch,
-                       .edgeRate = run.number(set::sEdit188),
+                       .edgeRate = run.number(set::roundFlangingPerMetre),
                        .flangeWeldRate = branch.flangeMaterial == 6 ? 0 : s.weldRate},
                       r);
         weld += r.weldingCharge;
@@ -296,7 +298,8 @@ void sButton37Click(Calculation& run)
 
     const double am = a / 1000, bm = b / 1000, lm = l / 1000, hm = h / 1000, dm = d / 1000;
     const double perimeter = 2 * (am + bm);
-    double extras = e.flangingPrice + r.flangingCharge + run.number(set::sEdit188) * 3.14 * dm * (s.thinFlag ? 1 : 0);
+    double extras = e.flangingPrice + r.flangingCharge
+                    + run.number(set::roundFlangingPerMetre) * 3.14 * dm * (s.thinFlag ? 1 : 0);
     double kN = 1;
     const bool hole = plate && h == 0 && d != 0;
     Row& row = run.mainRow();
@@ -312,7 +315,7 @@ void sButton37Click(Calculation& run)
         } else {
             row.set(col::Name, u"Пластина с врезкой "_s + cText + u"° "_s + label2);
             row.set(col::Length, u"Hвр="_s + hText);
-            kN = run.number(set::sEdit106);
+            kN = run.number(set::nonStandardCoefficient);
         }
     } else {
         extras += edge * perimeter;
@@ -325,7 +328,7 @@ void sButton37Click(Calculation& run)
         } else {
             row.set(col::Name, u"Адаптер с врезкой "_s + cText + u"° "_s + label1 + u'/' + label2);
             row.set(col::Length, u"Hвр="_s + hText + u" Lад="_s + lText);
-            kN = run.number(set::sEdit106);
+            kN = run.number(set::nonStandardCoefficient);
         }
     }
     row.set(col::Material, adapterMetalText(s.metal));
@@ -351,12 +354,13 @@ void sButton37Click(Calculation& run)
     if (plate && h == 0) {
         // A plain plate (or one with a hole) is cut from sheet: one cut when its side is the sheet's
         // width and it has no hole, else round its edge and the hole.
-        const QString width = s.metal == Metal::Galvanised ? run.text(set::sEdit131)
-                              : s.metal == Metal::Stainless ? run.text(s.tt == u"0,5"_s ? set::sEdit129 : set::sEdit364)
+        const QString width = s.metal == Metal::Galvanised  ? run.text(set::galvanisedSheetLength)
+                              : s.metal == Metal::Stainless ? run.text(s.tt == u"0,5"_s ? set::stainlessSheetLength0_5
+                                                                                        : set::stainlessSheetLength)
                                                             : u"1250"_s;
         const bool sheetWide = d == 0 && (run.text(sEdit242) == width || run.text(sEdit243) == width);
         const double cut = sheetWide ? 1.0 : perimeter + 3.14 * dm;
-        const double rate = gridPrice(run[set::PlazmaRez], s.tt, s.metal == Metal::Stainless ? 2 : 1);
+        const double rate = gridPrice(run[set::plasmaCuttingPerMetre], s.tt, s.metal == Metal::Stainless ? 2 : 1);
         const double base = plainPlateBase(p.purchase.pricePerKg, area, s.t, s.metal == Metal::Galvanised ? 1 : metalK,
                                            cut, rate, s.metal, hole);
         price = static_cast<double>(util::roundHalfEven(base * run.retail() + share.inPrice));
@@ -422,7 +426,9 @@ void sButton35Click(Calculation& run)
     order.discountText = run.text(sEdit234);
     priceRectEnd(run, e, 0, end, {a, b, true, 0, 0}, order);
     // This panel's flanged edge costs by the perimeter, and only on sheet that takes a flanged branch.
-    if (end.end == RectEnd::FlangedEdge) e.flangingPrice = s.thinBranch ? run.number(set::sEdit122) * perimeter : 0;
+    if (end.end == RectEnd::FlangedEdge) {
+        e.flangingPrice = s.thinBranch ? run.number(set::rectFlangingPerSide) * perimeter : 0;
+    }
     const double allowance = end.end == RectEnd::FlangedEdge ? 0.015 : 0;
     const double railFlag = end.end == RectEnd::None ? 0 : 1;
 
@@ -432,14 +438,14 @@ void sButton35Click(Calculation& run)
                    .quantity = run.text(sEdit233),
                    .discount = run.text(sEdit234),
                    .thinEnds = s.thinBranch,
-                   .edgeRate = run.number(set::sEdit188)},
+                   .edgeRate = run.number(set::roundFlangingPerMetre)},
                   r);
     const QString& label1 = e.labels[0];
     const QString& label2 = r.labels[1];
 
     const double spigot = standardSpigotHeight(d);
     const QString spigotText = util::genText(spigot);
-    double extras = e.flangingPrice + r.flangingCharge + run.number(set::sEdit188) * 3.14 * dm;
+    double extras = e.flangingPrice + r.flangingCharge + run.number(set::roundFlangingPerMetre) * 3.14 * dm;
     Row& row = run.mainRow();
     if (plate) {
         row.set(col::Name, u"Пластина с врезкой "_s + label2);
@@ -447,7 +453,7 @@ void sButton35Click(Calculation& run)
     } else {
         row.set(col::Name, u"Адаптер с врезкой 90° "_s + label1 + u'/' + label2);
         row.set(col::Length, u"Нвр="_s + spigotText + u" Lад=30"_s);
-        extras += run.number(set::sEdit122) * perimeter;
+        extras += run.number(set::rectFlangingPerSide) * perimeter;
     }
     row.set(col::Size1, run.text(sEdit235) + u'x' + run.text(sEdit236));
     row.set(col::Size2, u"Ф"_s + run.text(sEdit237));

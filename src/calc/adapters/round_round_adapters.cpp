@@ -51,7 +51,7 @@ RoundEnds priceConnections(Calculation& run, const AdapterSheet& s, const Connec
                        .quantity = quantity,
                        .discount = discount,
                        .thinEnds = s.thinBranch,
-                       .edgeRate = run.number(set::sEdit188),
+                       .edgeRate = run.number(set::roundFlangingPerMetre),
                        // Galvanised 1 mm flanges are riveted, not welded.
                        .flangeWeldRate = welded && c.kind.flangeMaterial != 6 ? s.weldRate : 0},
                       r);
@@ -274,7 +274,7 @@ void sButton41Click(Calculation& run)
     double price = 0, cost = 0;
     if (blank) {
         // A plain plate is cut by plasma round the disc and the hole from a square blank.
-        const double rate = gridPrice(run[set::PlazmaRez], s.tt, s.metal == Metal::Stainless ? 2 : 1);
+        const double rate = gridPrice(run[set::plasmaCuttingPerMetre], s.tt, s.metal == Metal::Stainless ? 2 : 1);
         const double base = plainPlateBase(p.purchase.pricePerKg, bigDm * bigDm, s.t, k, (bigDm + dm) * 3.14, rate,
                                            s.metal, hole);
         price = static_cast<double>(util::roundHalfEven(base * run.retail() + share.inPrice));
@@ -284,14 +284,15 @@ void sButton41Click(Calculation& run)
         const double wa = l == 0 ? 0 : s.metal == Metal::Steel ? wb : p.adapterWork;
         double weld = 0;
         if (s.metal != Metal::Galvanised) {
-            const double seamRate = gridPrice(run[set::RoboSvar], s.tt, s.metal == Metal::Stainless ? 2 : 1);
+            const double seamRate = gridPrice(run[set::weldingPerMetre], s.tt, s.metal == Metal::Stainless ? 2 : 1);
             weld = r.weldingCharge + 3.14 * seamRate * (mainSeam ? 1 : 0) * (bigDm + lm)
                    + 3.14 * seamRate * (branchSeam ? 1 : 0) * (dm + hm);
         }
-        const double extras = r.flangingCharge + run.number(set::sEdit188) * 3.14 * dm * (s.thinFlag ? 1 : 0);
-        const double base = static_cast<double>(util::roundHalfEven(area * p.perM2 * run.number(set::sEdit106) * k
-                                                                    + wb * run.smallDiameterWork(d) + wa + r.sealPrice
-                                                                    + extras + weld));
+        const double extras =
+            r.flangingCharge + run.number(set::roundFlangingPerMetre) * 3.14 * dm * (s.thinFlag ? 1 : 0);
+        const double base = static_cast<double>(
+            util::roundHalfEven(area * p.perM2 * run.number(set::nonStandardCoefficient) * k
+                                + wb * run.smallDiameterWork(d) + wa + r.sealPrice + extras + weld));
         price = static_cast<double>(util::roundHalfEven(base * run.retail() + r.flangePrice + share.inPrice));
         cost = p.purchase.pricePerKg * area * n * waste * density * s.t + r.flangeCost + r.sealCost + share.inCost + tax;
     }
@@ -353,7 +354,7 @@ void sButton36Click(Calculation& run)
     const AdapterPrices p = adapterPrices(run, s, false, true);
     const double density = sheetDensity(s.metal);
     // The flanging of one branch circumference comes with every adapter.
-    const double extras = r.flangingCharge + run.number(set::sEdit188) * 3.14 * dm;
+    const double extras = r.flangingCharge + run.number(set::roundFlangingPerMetre) * 3.14 * dm;
     const double base = static_cast<double>(util::roundHalfEven(area * p.perM2 * k.of(s.metal)
                                                                 + p.branchWork * run.smallDiameterWork(d) + p.adapterWork
                                                                 + r.sealPrice + extras));

@@ -66,7 +66,7 @@ RoundEnds priceRoundEnds(Calculation& run, int first, int second, const QString&
 {
     RoundEnds e;
     RoundEndsOrder order{.diameter = diameter, .quantity = quantity, .discount = discount, .thinEnds = rules.capable,
-                         .edgeRate = run.number(set::sEdit188), .flangeCall = flangeCall};
+                         .edgeRate = run.number(set::roundFlangingPerMetre), .flangeCall = flangeCall};
     const RoundConnection& c1 = kFirstEnds[first];
     // The galvanised 1 mm flange is never welded on.
     order.flangeWeldRate = c1.label ? 0 : rules.weldingPerMetre;
@@ -89,7 +89,7 @@ RoundEnds priceOneRoundEnd(Calculation& run, int end, const QString& diameter, c
     RoundEnds e;
     const RoundConnection& c = kFirstEnds[end];
     const RoundEndsOrder order{.diameter = diameter, .quantity = quantity, .discount = discount, .thinEnds = rules.capable,
-                               .edgeRate = run.number(set::sEdit188),
+                               .edgeRate = run.number(set::roundFlangingPerMetre),
                                .flangeWeldRate = c.label ? 0 : rules.weldingPerMetre,
                                .flangeCall = flangeCall};
     unnameFlangeEnd(c, 0, e);

@@ -229,8 +229,8 @@ void priceRectStraight(Calculation& run, const RectPanel& p)
     const double perimeter = 2 * (sideA + sideB) / 1000;
     const RectConnection& c = connection(kind);
     double weldRate = 0;
-    if (m.metal == Metal::Steel) weldRate = run.number(set::sEdit67);
-    if (m.metal == Metal::Stainless && free) weldRate = run.number(set::sEdit187);
+    if (m.metal == Metal::Steel) weldRate = run.number(set::flangeWeldSteelPerMetre);
+    if (m.metal == Metal::Stainless && free) weldRate = run.number(set::flangeWeldStainlessPerMetre);
     const RectConnection* ends[2] = {&c, &D[kNoConnection]};
     // The standard panel's flanged edge costs the same whatever the sheet.
     if (!free && c.end == RectEnd::FlangedEdge) ends[0] = &D[kNoConnection];
@@ -240,7 +240,7 @@ void priceRectStraight(Calculation& run, const RectPanel& p)
                                 .thickness = t, .stainless = m.metal == Metal::Stainless, .flangeWeldRate = weldRate});
     if (!free && c.end == RectEnd::FlangedEdge) {
         e.labels[0] = u"отб."_s;
-        e.flangingPrice = run.number(set::sEdit122);
+        e.flangingPrice = run.number(set::rectFlangingPerSide);
     }
 
     Row& row = run.mainRow();
@@ -276,12 +276,12 @@ void priceRectStraight(Calculation& run, const RectPanel& p)
         perM2 = gridPrice(grid, tt, 1);
         if (m.metal == Metal::Steel) work = gridPrice(grid, tt, 2) * large;
         else if (free) work = gridPrice(grid, tt, 2) * run.coefficients().StainlessWorkCoef;
-        else work = run.number(set::LabeledEdit195) * large * run.coefficients().StainlessWorkCoef;
+        else work = run.number(set::branchInWork1) * large * run.coefficients().StainlessWorkCoef;
     }
     const Purchase purchase = sheetPurchase(run, m.metal, tt);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     const double density = sheetDensity(m.metal);
-    const double nonStandard = free ? run.number(set::sEdit106) : 1;
+    const double nonStandard = free ? run.number(set::nonStandardCoefficient) : 1;
     const double p0 = static_cast<double>(util::roundHalfEven(area * perM2 * nonStandard * k.of(m.metal) + e.railPrice / n + work
                                                               + e.flangingPrice + e.weld));
     const double price = static_cast<double>(util::roundHalfEven(p0 * run.retail() + e.flangePrice + share.inPrice));

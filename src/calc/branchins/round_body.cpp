@@ -29,7 +29,7 @@ void checkFreeRoundDiameter(const Calculation& run, const FreeRoundMaterial& m, 
 void refuseWithoutZincThickness(const Calculation& run, Metal metal, double d, const QString& typed)
 {
     const auto rounded = util::roundHalfEven(d);
-    if (metal == Metal::Galvanised && !run.checked(set::CheckBox55) && (rounded < 1 || rounded > 9000)) {
+    if (metal == Metal::Galvanised && !run.checked(set::manualZincThickness) && (rounded < 1 || rounded > 9000)) {
         run.refuse(u"Нет стандартной толщины оцинковки для диаметра "_s + typed + u" мм."_s);
     }
 }
@@ -41,7 +41,9 @@ FreeRoundSheet chooseFreeRoundSheet(Calculation& run, const FreeRoundMaterial& m
     const bool automatic = m.metal == Metal::Stainless && m.thickness == 0;
     const bool thin = automatic ? sheet.thickness <= 1.0 : m.thin;
     const bool welded = automatic ? sheet.thickness >= 1.0 : m.welding != Welding::None;
-    const double rate = !welded ? 0 : run.number(m.metal == Metal::Steel ? set::sEdit67 : set::sEdit187);
+    const double rate = !welded ? 0
+                                : run.number(m.metal == Metal::Steel ? set::flangeWeldSteelPerMetre
+                                                                     : set::flangeWeldStainlessPerMetre);
     return {sheet, thin, rate};
 }
 
@@ -70,10 +72,10 @@ void writeRoundBodyRow(Calculation& run, Metal metal, const Sheet& sheet, double
         const forms::StringGrid& grid = fittingsPriceGrid(run, metal);
         perM2 = gridPrice(grid, tt, 1);
         if (metal == Metal::Stainless) {
-            work = (body.stainlessWorkFromGrid ? gridPrice(grid, tt, 2) : run.number(set::LabeledEdit195))
+            work = (body.stainlessWorkFromGrid ? gridPrice(grid, tt, 2) : run.number(set::branchInWork1))
                    * run.coefficients().StainlessWorkCoef;
         } else {
-            work = body.steelWorkFromGrid ? gridPrice(grid, tt, 2) : run.number(set::LabeledEdit161);
+            work = body.steelWorkFromGrid ? gridPrice(grid, tt, 2) : run.number(set::roundFittingWork0_9To1);
         }
     }
     const Purchase purchase = sheetPurchase(run, metal, tt);

@@ -224,7 +224,7 @@ void Button37Click(Calculation& run)
                       {.area = g.area,
                        .volume = g.volume,
                        .picture = QString::fromUtf16(patchPicture(patch)),
-                       .nonStandard = run.number(set::sEdit106),
+                       .nonStandard = run.number(set::nonStandardCoefficient),
                        .stainlessWorkFromGrid = true});
 }
 

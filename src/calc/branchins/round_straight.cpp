@@ -237,7 +237,7 @@ void Button34Click(Calculation& run)
                       {.area = dm * 3.14 * spigot,
                        .volume = dm * dm * spigot,
                        .picture = QString::fromUtf16(firstEndPicture(first)),
-                       .nonStandard = run.number(set::sEdit106),
+                       .nonStandard = run.number(set::nonStandardCoefficient),
                        .stainlessWorkFromGrid = true,
                        .steelWorkFromGrid = true});
 }

@@ -85,7 +85,7 @@ std::optional<MinimumWall> minimumWall(int fuelItem, int diameter)
 
 int standardSheetLength(const Workbench& w, const QString& thicknessText)
 {
-    const forms::StringGrid& grid = set::LstNerg.in(w);
+    const forms::StringGrid& grid = set::stainlessSheetLengths.in(w);
     int length = 0;
     for (int r = 1; r < grid.rowCount(); ++r) {
         const QString& t = grid.cell(0, r);
@@ -191,7 +191,7 @@ int chimneyFlangeMaterial(int d)
 
 void untickZincSwitch(Calculation& run)
 {
-    run[set::CheckBox55].setChecked(false);
+    run[set::manualZincThickness].setChecked(false);
 }
 
 std::optional<QString> chimneyFlangeLabel(const QString& materialCode)

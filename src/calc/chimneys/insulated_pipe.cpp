@@ -146,14 +146,14 @@ void addPipe(Calculation& run, const Pipe& p, int n, const QString& quantity, Su
     row.setFixed(col::ActualWeight, p.t * actualArea * 7.85, 8, 3);
     row.setFixed(col::TotalWeight, p.t * netArea * 7.85, 8, 3);
 
-    const forms::StringGrid& prices = run[set::DymNergTrub];
+    const forms::StringGrid& prices = run[set::chimneyStainlessPrices];
     double perM2 = 0;
     for (int r = 1; r < prices.rowCount(); ++r) {
         if (prices.cell(0, r).isEmpty() || prices.cell(1, r).isEmpty() || prices.cell(2, r).isEmpty() || prices.cell(0, r) != tt) continue;
         perM2 = util::toFloat(prices.cell(1, r));
         s.work += util::toFloat(prices.cell(2, r));
     }
-    const Purchase purchase = purchaseRow(run[set::TabMatNer], tt);
+    const Purchase purchase = purchaseRow(run[set::stainlessSheetPurchase], tt);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     run.refuseUnpricedSize(row);
 
@@ -169,7 +169,8 @@ void addPipe(Calculation& run, const Pipe& p, int n, const QString& quantity, Su
     s.w27 += row.number(col::NetWeight);
     s.w28 += row.number(col::ActualWeight);
     s.w29 += row.number(col::TotalWeight);
-    s.labour += run.labourCost(u"4"_s, p.labourSize, row.number(col::AreaOne), run.number(set::sEdit554));
+    s.labour
+        += run.labourCost(u"4"_s, p.labourSize, row.number(col::AreaOne), run.number(set::stainlessPayrollCoefficient));
 }
 
 struct Layer {
@@ -323,30 +324,38 @@ void sButton67Click(Calculation& run)
             quantity, s);
     addPipe(run, {t2, u"Труба однослойная -/-"_s, outer, util::genText(L - 50), D * 3.14 / 1000 * (lm - 0.05), static_cast<double>(D)},
             n, quantity, s);
-    addLayer(run, {u"Батиз", u"Батиз", inner, u"50", 3.14 * layers * (lm - 0.05) * (dm + Dm) / 2, 2.0, set::sEdit41, set::sEdit46,
-                   u"1111", u"11111111"},
+    addLayer(run,
+             {u"Батиз", u"Батиз", inner, u"50", 3.14 * layers * (lm - 0.05) * (dm + Dm) / 2, 2.0, set::batizPerM2,
+              set::batizPurchasePerM2, u"1111", u"11111111"},
              n, quantity, s);
-    addLayer(run, {u"Изовер", u"Изовер", outer, u"50", 3.14 * (lm - 0.05) * Dm, 2.0, set::sEdit70, set::sEdit71, u"1111", u"11100111"},
+    addLayer(run,
+             {u"Изовер", u"Изовер", outer, u"50", 3.14 * (lm - 0.05) * Dm, 2.0, set::knaufPerM2,
+              set::knaufPurchasePerM2, u"1111", u"11100111"},
              n, quantity, s);
-    addLayer(run, {u"Сетка ЦПВ", u"Оцин.", u"1x1"_s, u"0,3", 3.14 * (lm - 0.05) * (dm + Dm) / 2, 0.4, set::sEdit417, set::sEdit424,
-                   u"1081", u"10100855"},
+    addLayer(run,
+             {u"Сетка ЦПВ", u"Оцин.", u"1x1"_s, u"0,3", 3.14 * (lm - 0.05) * (dm + Dm) / 2, 0.4, set::chimneyMeshPerM2,
+              set::chimneyMeshPurchasePerM2, u"1081", u"10100855"},
              n, quantity, s);
     const double stud = (Dm - dm) / 2 + 0.03;  // m
-    addFastener(run, {u"Шпилька", u"Нерж.", 8, stud * run.number(set::sEdit419) + 10, run.number(set::sEdit426) * stud * n * 8,
-                      0.298 * stud * n * 8, util::genText(stud * 1000), true, u"28222228"},
+    addFastener(run,
+                {u"Шпилька", u"Нерж.", 8, stud * run.number(set::stud8StainlessPerMetre) + 10,
+                 run.number(set::stud8StainlessPurchasePerMetre) * stud * n * 8, 0.298 * stud * n * 8,
+                 util::genText(stud * 1000), true, u"28222228"},
                 n, s);
-    addFastener(run, {u"Гайка", u"Нерж.", 16, run.number(set::sEdit421), n * run.number(set::sEdit428) * 16, n * 0.0045 * 16, {},
-                      false, u"22822282"},
+    addFastener(run,
+                {u"Гайка", u"Нерж.", 16, run.number(set::nutM8StainlessEach),
+                 n * run.number(set::nutM8StainlessPurchaseEach) * 16, n * 0.0045 * 16, {}, false, u"22822282"},
                 n, s);
-    addFastener(run, {u"Шайба", u"Оцин.", 16, run.number(set::sEdit423), n * run.number(set::sEdit430) * 16, n * 0.0028 * 16, {},
-                      false, u"22282822"},
+    addFastener(run,
+                {u"Шайба", u"Оцин.", 16, run.number(set::washer8GalvanisedEach),
+                 n * run.number(set::washer8GalvanisedPurchaseEach) * 16, n * 0.0028 * 16, {}, false, u"22282822"},
                 n, s);
 
     QString label1 = u"-"_s, label2 = u"-"_s;
     if (end1 == kFlange) label1 = addFlange(run, D, s);
     if (end1 == kStar) {
         label1 = u"зв."_s;
-        s.endCharge += run.number(set::sEdit117) * Dm * 3.14;
+        s.endCharge += run.number(set::starEndPerMetre) * Dm * 3.14;
     }
     if (end2 == kFlange) label2 = addFlange(run, D, s);
 
@@ -367,7 +376,7 @@ void sButton67Click(Calculation& run)
     row.setFixed(col::AreaTotal, row.number(col::AreaOne) * n, 8, 3);
     row.setFixed(col::AreaActual, s.actualArea, 8, 3);
 
-    const bool labourInPrice = run.checked(set::sCheckBox7), labourInCost = run.checked(set::sCheckBox51);
+    const bool labourInPrice = run.checked(set::payrollInPrice), labourInCost = run.checked(set::payrollInCost);
     const double labourTotal = static_cast<double>(s.labour) * n;
     row.setGen(col::Labour, labourTotal);
     const double work = s.pipeArea * s.work / 2;

@@ -117,7 +117,7 @@ void sButton93Click(Calculation& run)
 
     const double t = kThickness[run.itemIndex(sComboBox315)];
     const QString tt = util::genText(t);
-    const double labourFactor = run.number(set::sEdit590);
+    const double labourFactor = run.number(set::steelPayrollCoefficient);
     const double smallWork = run.smallDiameterWork(d);
 
     const double leg = (d2m - dm) / 2;
@@ -128,13 +128,13 @@ void sButton93Click(Calculation& run)
     const LabourShare share = run.labourShare(labour, n);
 
     double perM2 = 0, work = 0;
-    const forms::StringGrid& prices = run[set::TabStStFas];
+    const forms::StringGrid& prices = run[set::steelFittingPrices];
     for (int r = 1; r < prices.rowCount(); ++r) {
         if (prices.cell(0, r) != tt) continue;
         perM2 = util::toFloat(prices.cell(1, r));
         work = util::toFloat(prices.cell(2, r));
     }
-    const Purchase purchase = purchaseRow(run[set::TabMatSt], tt);
+    const Purchase purchase = purchaseRow(run[set::steelSheetPurchase], tt);
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * k + work * smallWork));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + share.inPrice));
     const double cost = purchase.pricePerKg * area * n * 8.0 * t + share.inCost + run.coefficients().TaxPerM2 * area * n;

@@ -94,7 +94,7 @@ void sButton69Click(Calculation& run)
     const double t = stainlessThickness(item);
     const QString tt = util::genText(t);
     const bool socket = run.itemIndex(sComboBox274) == kSocket;
-    const double k = run.number(set::sEdit554);
+    const double k = run.number(set::stainlessPayrollCoefficient);
     const int standardLength = standardSheetLength(run.form(), tt);
     const double height = run.number(sEdit432);
     if (run.limitsOn()) {
@@ -111,7 +111,7 @@ void sButton69Click(Calculation& run)
     int flangeLabour = 0;
     QString labels;
     if (socket) {
-        socketCharge = run.number(set::sEdit117) * d / 1000 * 3.14;
+        socketCharge = run.number(set::starEndPerMetre) * d / 1000 * 3.14;
     } else {
         for (int end = 0; end < 2; ++end) {
             const Row& flange = flanges::runRoundFlangeRow(
@@ -132,7 +132,7 @@ void sButton69Click(Calculation& run)
     const LabourShare share = run.labourShare(labour, n);
 
     // The sheet's price per m2 and the work of a pipe of other than the standard sheet length.
-    const forms::StringGrid& prices = run[set::DymNergTrub];
+    const forms::StringGrid& prices = run[set::chimneyStainlessPrices];
     double perM2 = 0, work = 0;
     for (int r = 1; r < prices.rowCount(); ++r) {
         if (prices.cell(0, r).isEmpty() || prices.cell(1, r).isEmpty() || prices.cell(2, r).isEmpty() || prices.cell(0, r) != tt) continue;
@@ -140,7 +140,7 @@ void sButton69Click(Calculation& run)
         work += util::toFloat(prices.cell(2, r));
     }
     if (length == standardLength) work = 0;
-    const Purchase purchase = purchaseRow(run[set::TabMatNer], tt);
+    const Purchase purchase = purchaseRow(run[set::stainlessSheetPurchase], tt);
 
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * kN + work + socketCharge));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + flangePrice + share.inPrice));

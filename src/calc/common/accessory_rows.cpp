@@ -54,7 +54,8 @@ void writeAccessoryDiscount(Row& row, const QString& discount)
 
 Row& AddScrewLine(Calculation& run, int count, int quantity)
 {
-    Row& row = pieceLine(run, run.number(set::sEdit377), run.number(set::sEdit381), count, quantity);
+    Row& row = pieceLine(run, run.number(set::steelSelfTapperEach), run.number(set::steelSelfTapperPurchaseEach), count,
+                         quantity);
     row.set(col::Name, u"Саморез"_s);
     row.set(col::Material, u"Сталь"_s);
     row.set(col::MaterialCode, u"22040404"_s);
@@ -70,8 +71,10 @@ Row& AddRivetLine(Calculation& run, const QString& kind, int count, int quantity
         EditName price;
         EditName cost;
     };
-    static constexpr Kind kSteel{u"Заклепка стальная", u"Сталь", u"22040208", set::sEdit375, set::sEdit379};
-    static constexpr Kind kStainless{u"Заклепка нержавеющая", u"Нерж.", u"22040408", set::sEdit376, set::sEdit380};
+    static constexpr Kind kSteel{u"Заклепка стальная", u"Сталь", u"22040208", set::steelRivetEach,
+                                 set::steelRivetPurchaseEach};
+    static constexpr Kind kStainless{u"Заклепка нержавеющая", u"Нерж.", u"22040408", set::stainlessRivetEach,
+                                     set::stainlessRivetPurchaseEach};
     const Kind* k = kind == u"Stal"_s ? &kSteel : kind == u"Nerg"_s ? &kStainless : nullptr;
     if (!k) return pieceLine(run, 0, 0, count, quantity);  // an unknown kind: a row of nothing at no price
     Row& row = pieceLine(run, run.number(k->price), run.number(k->cost), count, quantity);
@@ -99,8 +102,8 @@ Row& AddWeldedMeshLine(Calculation& run, const QString& firstSize, const QString
     }
     const double thickness = small ? 0.8 : 1.2;
     const double mass = small ? 1.15 : 1.9;
-    const double price = run.number(small ? set::sEdit227 : set::sEdit226);
-    const double cost = run.number(small ? set::sEdit230 : set::sEdit229);
+    const double price = run.number(small ? set::silencerMesh0_8PerM2 : set::silencerMesh1_2PerM2);
+    const double cost = run.number(small ? set::silencerMesh0_8PurchasePerM2 : set::silencerMesh1_2PurchasePerM2);
     const double retail = run.retail();
     const int n = util::toInt(quantity);
 
@@ -137,11 +140,11 @@ SealPrice AddRubberSealLine(Calculation& run, const QString& diameter, const QSt
     seal.set(col::Quantity, quantity);
     seal.set(col::Unit, u"шт."_s);
     seal.setGen(col::Length, n * 3.14 * d);
-    const std::int64_t unit = util::roundHalfEven(run.number(set::sEdit68) * 3.14 * d / 1000);
+    const std::int64_t unit = util::roundHalfEven(run.number(set::rubberSealPricePerMetre) * 3.14 * d / 1000);
     seal.set(col::UnitPrice, QString::number(unit));
     seal.set(col::TotalPrice, QString::number(unit * n));
     writeAccessoryDiscount(seal, discount);
-    seal.setFixed(col::Cost, run.number(set::sEdit69) * seal.number(col::Length) / 1000, 8, 2);
+    seal.setFixed(col::Cost, run.number(set::rubberSealPurchasePerMetre) * seal.number(col::Length) / 1000, 8, 2);
     seal.setFixed(col::Coefficient, ratio(seal.number(col::DiscountedTotal), seal.number(col::Cost)), 3, 2);
     seal.set(col::MaterialClass, QString::number(estimate::material::RubberSeal));
     seal.set(col::ProductType, QString::number(estimate::product::RubberSeal));

@@ -45,7 +45,7 @@ double numberOf(const forms::Edit& edit)
 class CallState {
 public:
     CallState(Workbench& w, const Call& call)
-        : m_flag(w.control(call.flag)), m_n12(set::N12.in(w)), m_n12Checked(m_n12.checked())
+        : m_flag(w.control(call.flag)), m_n12(set::limitsOff.in(w)), m_n12Checked(m_n12.checked())
     {
         m_flag.setTag(call.mode);
         if (!call.caption.isEmpty()) {
@@ -112,22 +112,22 @@ int Calculation::flag(const QString& name) const
 
 bool Calculation::limitsOn() const
 {
-    return !set::N12.in(workbench()).checked();
+    return !set::limitsOff.in(workbench()).checked();
 }
 
 bool Calculation::editMode() const
 {
-    return set::N41.in(workbench()).checked();
+    return set::editMode.in(workbench()).checked();
 }
 
 double Calculation::retail() const
 {
-    return set::N15.in(workbench()).checked() ? number(set::sEdit123) : 1.0;
+    return set::retailPrices.in(workbench()).checked() ? number(set::retailCoefficient) : 1.0;
 }
 
 double Calculation::smallDiameterWork(double diameter) const
 {
-    return diameter < 98 ? number(set::sEdit98) : 1;
+    return diameter < 98 ? number(set::smallDiameterWorkCoefficient) : 1;
 }
 
 double Calculation::galvanisedThickness(double size, ZincList list) const
@@ -226,7 +226,7 @@ double Calculation::labourCostExact(const QString& category, double size, double
 LabourShare Calculation::labourShare(double labourPerPiece, int n) const
 {
     if (isSub() && m_decl.labourOnlyForCaller) return {};
-    return {checked(set::sCheckBox7) ? labourPerPiece : 0, checked(set::sCheckBox51) ? labourPerPiece * n : 0};
+    return {checked(set::payrollInPrice) ? labourPerPiece : 0, checked(set::payrollInCost) ? labourPerPiece * n : 0};
 }
 
 void Calculation::takeTargetRow()

@@ -34,8 +34,9 @@ ShortSheet shortSheet(const ShortMaterial& m, double thickness)
 void refuseSpigotConnection(const Calculation& run, const RoundConnection& c, double diameter)
 {
     if (c.end == RoundEnd::Seal) {
-        if (diameter < run.number(set::sEdit72)) {
-            run.refuse(u"Минимальный диаметр Резинового уплотнения 1 "_s + run.text(set::sEdit72) + u" мм."_s);
+        if (diameter < run.number(set::rubberSealMinDiameter)) {
+            run.refuse(u"Минимальный диаметр Резинового уплотнения 1 "_s + run.text(set::rubberSealMinDiameter)
+                       + u" мм."_s);
         }
         return;
     }
@@ -45,8 +46,8 @@ void refuseSpigotConnection(const Calculation& run, const RoundConnection& c, do
 double thickSheetWeldRate(const Calculation& run, Metal metal, double thickness)
 {
     const QString tt = util::genText(thickness);
-    if (metal == Metal::Stainless && thickness >= 1.0) return gridPrice(run[set::RoboSvar], tt, 2);
-    if (metal == Metal::Steel && thickness > 1.2) return gridPrice(run[set::RoboSvar], tt, 1);
+    if (metal == Metal::Stainless && thickness >= 1.0) return gridPrice(run[set::weldingPerMetre], tt, 2);
+    if (metal == Metal::Steel && thickness > 1.2) return gridPrice(run[set::weldingPerMetre], tt, 1);
     return 0;
 }
 

@@ -29,9 +29,9 @@ void checkSheetFlangeConnection(const Calculation& run, int connection, double d
 {
     if (!run.limitsOn()) return;
     const QString flange = connectionWord(u"Фланца"_s, connection);
-    if (diameter < run.number(set::Flist)) {
-        run.refuse(u"Минимальный диаметр "_s + flange + u" из выбранного материала "_s + run.text(set::Flist)
-                   + u" мм."_s + advice());
+    if (diameter < run.number(set::flangeSheetMinDiameter)) {
+        run.refuse(u"Минимальный диаметр "_s + flange + u" из выбранного материала "_s
+                   + run.text(set::flangeSheetMinDiameter) + u" мм."_s + advice());
     }
     if (diameter > run.number(maximumEdit)) {
         run.refuse(u"Максимальный диаметр "_s + flange + u" из выбранного материала "_s + run.text(maximumEdit)
@@ -43,8 +43,9 @@ void checkAngleFlangeConnection(const Calculation& run, int connection, double d
 {
     if (!run.limitsOn()) return;
     const QString flange = connectionWord(u"Фланца"_s, connection);
-    if (diameter < run.number(set::Flist)) {
-        run.refuse(u"Минимальный диаметр "_s + flange + u" для этого материала "_s + run.text(set::Flist) + u" мм."_s);
+    if (diameter < run.number(set::flangeSheetMinDiameter)) {
+        run.refuse(u"Минимальный диаметр "_s + flange + u" для этого материала "_s
+                   + run.text(set::flangeSheetMinDiameter) + u" мм."_s);
     }
     if (diameter > 3000) run.refuse(u"Максимальный диаметр "_s + flange + u" для этого материала 3000 мм."_s);
 }
@@ -59,10 +60,11 @@ void checkSides(const Calculation& run, double a, double b, int minimum, int max
 void checkRubberSealConnection(const Calculation& run, int connection, double diameter)
 {
     if (!run.limitsOn()) return;
-    if (diameter < run.number(set::sEdit72)) {
+    if (diameter < run.number(set::rubberSealMinDiameter)) {
         // "уплотнения 1, 150 мм.", or "уплотнения 150 мм." for a product with one end.
         const QString which = connection == 0 ? QString() : QString::number(connection) + u", "_s;
-        run.refuse(u"Минимальный диаметр Резинового уплотнения "_s + which + run.text(set::sEdit72) + u" мм."_s);
+        run.refuse(u"Минимальный диаметр Резинового уплотнения "_s + which + run.text(set::rubberSealMinDiameter)
+                   + u" мм."_s);
     }
 }
 

@@ -37,14 +37,14 @@ int materialClass(Family family, Metal metal)
 Sheet chooseSheet(Calculation& run, Metal metal, double itemThickness, const QString& kind, const QString& variant,
                   double size)
 {
-    if (metal != Metal::Galvanised) run[set::CheckBox55].setChecked(false);
+    if (metal != Metal::Galvanised) run[set::manualZincThickness].setChecked(false);
     switch (metal) {
     case Metal::Galvanised: return {run.galvanisedThickness(size), 1};
     case Metal::Stainless: {
         const double t = itemThickness != 0 ? itemThickness : StainlessThicknessForSize(run.form(), kind, variant, size);
-        return {t, run.number(set::sEdit554)};
+        return {t, run.number(set::stainlessPayrollCoefficient)};
     }
-    case Metal::Steel: return {itemThickness, run.number(set::sEdit590)};
+    case Metal::Steel: return {itemThickness, run.number(set::steelPayrollCoefficient)};
     }
     return {itemThickness, 1};
 }

@@ -6,14 +6,18 @@
 
 namespace calc {
 
-const RailKind kRail20Corner65{u"ш20",       set::LabeledEdit124, set::LabeledEdit125, set::sh20, set::ug200,
-                               u"00000353", u"00000352",       41, 43, true};
-const RailKind kRail20Corner95{u"ш20",       set::LabeledEdit124, set::LabeledEdit171, set::sh20, set::ug201,
-                               u"00000353", u"00000480",       41, 44, true};
-const RailKind kRail30Corner105{u"ш30",       set::LabeledEdit154, set::LabeledEdit155, set::sh30, set::ug30,
-                                u"00002198", u"00002199",       42, 45, false};
-const RailKind kStainlessRail20Corner65{u"ш20н",      set::sEdit5,   set::sEdit7, set::sEdit9, set::sEdit11,
-                                        u"00012599", u"00012600", 46,        48,        false};
+const RailKind kRail20Corner65{u"ш20", set::rail20GalvanisedPerMetre, set::corner65GalvanisedEach,
+                               set::rail20GalvanisedPurchasePerMetre, set::corner65GalvanisedPurchaseEach,
+                               u"00000353", u"00000352", 41, 43, true};
+const RailKind kRail20Corner95{u"ш20", set::rail20GalvanisedPerMetre, set::corner95GalvanisedEach,
+                               set::rail20GalvanisedPurchasePerMetre, set::corner95GalvanisedPurchaseEach,
+                               u"00000353", u"00000480", 41, 44, true};
+const RailKind kRail30Corner105{u"ш30", set::rail30GalvanisedPerMetre, set::corner105GalvanisedEach,
+                                set::rail30GalvanisedPurchasePerMetre, set::corner105GalvanisedPurchaseEach,
+                                u"00002198", u"00002199", 42, 45, false};
+const RailKind kStainlessRail20Corner65{u"ш20н", set::rail20StainlessPerMetre, set::corner65StainlessEach,
+                                        set::rail20StainlessPurchasePerMetre, set::corner65StainlessPurchaseEach,
+                                        u"00012599", u"00012600", 46, 48, false};
 
 const RailKind* defaultRail(int size)
 {
@@ -51,7 +55,11 @@ RailPrice priceRail(const Calculation& run, const RailKind& kind, double metres,
 
 void checkRailPurchases(const Calculation& run)
 {
-    for (EditName e : {set::sh20, set::sh30, set::ug200, set::ug201, set::ug30}) run.number(e);
+    for (EditName e : {set::rail20GalvanisedPurchasePerMetre, set::rail30GalvanisedPurchasePerMetre,
+                       set::corner65GalvanisedPurchaseEach, set::corner95GalvanisedPurchaseEach,
+                       set::corner105GalvanisedPurchaseEach}) {
+        run.number(e);
+    }
 }
 
 double railCost(const Calculation& run, const RailKind& kind, double metres, double corners)

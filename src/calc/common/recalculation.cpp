@@ -82,7 +82,7 @@ QString keptMessage(const std::vector<Kept>& kept)
 class RunState {
 public:
     explicit RunState(Workbench& w)
-        : m_w(w), m_timer(w.timer(u"Timer2"_s)), m_timerOn(m_timer.enabled()), m_n12(set::N12.in(w)),
+        : m_w(w), m_timer(w.timer(u"Timer2"_s)), m_timerOn(m_timer.enabled()), m_n12(set::limitsOff.in(w)),
           m_n12Checked(m_n12.checked()), m_panel(w.control(u"sPanel27"_s))
     {
     }
@@ -146,9 +146,9 @@ bool RecalculateEstimate(Calculators& calculators)
     copyRows(grid, copy);
     emptyEstimate(grid);
     state.limitsOff();
-    set::CheckBox55.in(w).setVisible(true);
+    set::manualZincThickness.in(w).setVisible(true);
     auto& gauge = w.get<forms::Gauge>(u"sGauge1"_s);
-    forms::MenuItem& n12 = set::N12.in(w);
+    forms::MenuItem& n12 = set::limitsOff.in(w);
     forms::Label& suppress = zincDialog(w).label(u"sLabel3"_s);
 
     std::vector<Kept> kept;
@@ -233,7 +233,7 @@ bool RecalculateEstimate(Calculators& calculators)
     }
     state.end();
     // The calculators hide the zinc switch after a run; the rows restored may still need it.
-    set::CheckBox55.in(w).setVisible(true);
+    set::manualZincThickness.in(w).setVisible(true);
     if (!kept.empty()) {
         for (int c = 1; c < grid.colCount(); ++c) estimate::FitColumnWidth(grid, c, w.ui, &calculators.columnWidths());
         estimate::hideColumns(grid, w.viewer());
@@ -262,7 +262,7 @@ void installEditing(Calculators& calculators)
     forms::StringGrid& grid = w.glavtab;
     grid.onSelectCell = [&w, &calculators, selected = std::move(grid.onSelectCell)](int c, int r, bool& can) {
         if (selected) selected(c, r, can);
-        if (set::N41.in(w).checked()) reopenRow(calculators, r);
+        if (set::editMode.in(w).checked()) reopenRow(calculators, r);
     };
 }
 

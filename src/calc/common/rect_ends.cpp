@@ -46,7 +46,7 @@ void priceRectEnd(Calculation& run, RectEnds& r, int end, const RectConnection& 
     }
     case RectEnd::FlangedEdge: {
         r.labels[i] = u"отб."_s;
-        const double edge = run.number(set::sEdit122);
+        const double edge = run.number(set::rectFlangingPerSide);
         r.flangingPrice += order.flangingByThickness && order.thickness > 1 ? edge * order.thickness : edge;
         if (sides.allowance) r.protrudes = true;
         break;

@@ -10,7 +10,7 @@ namespace calc {
 
 double seamWeldRate(const Calculation& run, Metal metal, const QString& thicknessText, double rate)
 {
-    const forms::StringGrid& grid = run[set::RoboSvar];
+    const forms::StringGrid& grid = run[set::weldingPerMetre];
     for (int r = 1; r < grid.rowCount(); ++r) {
         if (grid.cell(0, r) == thicknessText) rate = util::toFloat(grid.cell(metal == Metal::Stainless ? 2 : 1, r));
     }
@@ -31,7 +31,7 @@ RectFittingPrice priceRectFitting(const Calculation& run, const RectEnds& ends, 
     } else {
         perM2 = gridPrice(fittingsPriceGrid(run, o.metal), tt, 1);
         work = o.metal == Metal::Stainless && o.stainlessWorkFromGalvanised
-                   ? run.number(set::LabeledEdit158)
+                   ? run.number(set::rectFittingWork0_9To1)
                    : gridPrice(fittingsPriceGrid(run, o.metal), tt, 2);
     }
     result.purchase = sheetPurchase(run, o.metal, tt);

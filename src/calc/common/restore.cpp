@@ -125,7 +125,8 @@ public:
         for (const SnapshotEntry& e : snapshot.entries) entry(e);
         if (snapshot.zinc.list != ZincList::None) {
             m_actions.push_back({Action::Suppress, &suppress, {}, 1});
-            m_actions.push_back({Action::Checked, &set::CheckBox55.in(m_w), {}, boolean(snapshot.zinc.checkedColumn)});
+            m_actions.push_back(
+                {Action::Checked, &set::manualZincThickness.in(m_w), {}, boolean(snapshot.zinc.checkedColumn)});
             m_actions.push_back({Action::ItemIndex, &zincDialog(m_w).combo(str(zincListName(snapshot.zinc.list))), {},
                                  whole(snapshot.zinc.listColumn)});
             click(u"TOKBottomDlg1.OKBtn"_s);
@@ -356,7 +357,7 @@ void reopenRow(Calculators& calculators, int row)
     if (grid.rowCount() <= 2 || row < 1 || row >= grid.rowCount() - 1 || grid.rowHeight(row) == 0) return;
     const QString& codeText = grid.rowCells(row).at(col::ProductType);
     if (codeText.isEmpty()) return;
-    set::CheckBox55.in(w).setVisible(true);
+    set::manualZincThickness.in(w).setVisible(true);
     int code = 0;
     try {
         code = util::toInt(codeText);

@@ -18,21 +18,21 @@ const RoundBranchConnection kRoundBranchConnections[23] = {
     {u"Флан.(по умолчанию)", E::Flange},
     {u"Флан.(Полоса 30х4)", E::Flange, 0},
     {u"Флан.(Полоса 40х4)", E::Flange, 1},
-    {u"Флан.(Сталь 2 мм)", E::Flange, 2, L::Sheet, set::st2f},
-    {u"Флан.(Сталь 3 мм)", E::Flange, 3, L::Sheet, set::st3f},
-    {u"Флан.(Нерж. 2 мм)", E::Flange, 4, L::Sheet, set::nerg2f},
-    {u"Флан.(Оцин. 2 мм)", E::Flange, 5, L::Sheet, set::oz2f},
+    {u"Флан.(Сталь 2 мм)", E::Flange, 2, L::Sheet, set::flangeMaxDiameterSteel2},
+    {u"Флан.(Сталь 3 мм)", E::Flange, 3, L::Sheet, set::flangeMaxDiameterSteel3},
+    {u"Флан.(Нерж. 2 мм)", E::Flange, 4, L::Sheet, set::flangeMaxDiameterStainless2},
+    {u"Флан.(Оцин. 2 мм)", E::Flange, 5, L::Sheet, set::flangeMaxDiameterGalvanised2},
     {u"--------------------", E::Separator},
     {u"Без соединения", E::None},
     {u"Рез. уплотнитель", E::Seal, -1, L::None, {}, u"упл."},
     {u"Отбортовка", E::FlangedEdge, -1, L::None, {}, u"отб."},
-    {u"Флан.(Оцин. 1 мм)", E::Flange, 6, L::Sheet, set::oz1f, u"ф(о1)"},
-    {u"Флан.(Сталь 4 мм)", E::Flange, 7, L::Sheet, set::st4f},
-    {u"Флан.(Сталь 5 мм)", E::Flange, 8, L::Sheet, set::st5f},
-    {u"Флан.(Сталь 2,5 мм)", E::Flange, 9, L::Sheet, set::st6f},
-    {u"Флан.(Нерж. 1 мм)", E::Flange, 10, L::Sheet, set::nerg1f},
-    {u"Флан.(Нерж. 3 мм)", E::Flange, 11, L::Sheet, set::nerg3f},
-    {u"Флан.(Нерж. 1,2 мм)", E::Flange, 12, L::Sheet, set::nerg12f},
+    {u"Флан.(Оцин. 1 мм)", E::Flange, 6, L::Sheet, set::flangeMaxDiameterGalvanised1, u"ф(о1)"},
+    {u"Флан.(Сталь 4 мм)", E::Flange, 7, L::Sheet, set::flangeMaxDiameterSteel4},
+    {u"Флан.(Сталь 5 мм)", E::Flange, 8, L::Sheet, set::flangeMaxDiameterSteel5},
+    {u"Флан.(Сталь 2,5 мм)", E::Flange, 9, L::Sheet, set::flangeMaxDiameterSteel2_5},
+    {u"Флан.(Нерж. 1 мм)", E::Flange, 10, L::Sheet, set::flangeMaxDiameterStainless1},
+    {u"Флан.(Нерж. 3 мм)", E::Flange, 11, L::Sheet, set::flangeMaxDiameterStainless3},
+    {u"Флан.(Нерж. 1,2 мм)", E::Flange, 12, L::Sheet, set::flangeMaxDiameterStainless1_2},
     {u"Флан.(Уголок 32x32)", E::Flange, 13, L::Angle},
     {u"Флан.(Уголок 40x40)", E::Flange, 14, L::Angle},
     {u"Флан.(Уголок 45x45)", E::Flange, 15, L::Angle},
@@ -77,7 +77,7 @@ RoundBranch priceRoundBranch(Calculation& run, RectEnds& sums, const RoundBranch
         }
         break;
     case E::FlangedEdge:
-        if (o.lightGauge) sums.flangingPrice += run.number(set::sEdit188) * 3.14 * d;
+        if (o.lightGauge) sums.flangingPrice += run.number(set::roundFlangingPerMetre) * 3.14 * d;
         break;
     case E::Cap: {
         // A disc 5 mm wider than the branch and a rim round it, welded on where the sheet is.

@@ -19,41 +19,63 @@ double gridPrice(const forms::StringGrid& grid, const QString& thicknessText, in
 
 Purchase galvanisedPurchase(const Calculation& run, const QString& thicknessText)
 {
-    if (thicknessText == u"0,5"_s) return {run.number(set::l055), u"00002075"_s, true};
-    if (thicknessText == u"0,7"_s) return {run.number(set::l07), u"00002074"_s, true};
-    if (thicknessText == u"1"_s) return {run.number(set::ll1), u"00002487"_s, true};
-    return purchaseRow(run[set::TabMatOz], thicknessText);
+    if (thicknessText == u"0,5"_s) return {run.number(set::galvanisedSheet0_5PurchasePerKg), u"00002075"_s, true};
+    if (thicknessText == u"0,7"_s) return {run.number(set::galvanisedSheet0_7PurchasePerKg), u"00002074"_s, true};
+    if (thicknessText == u"1"_s) return {run.number(set::galvanisedSheet1PurchasePerKg), u"00002487"_s, true};
+    return purchaseRow(run[set::galvanisedSheetPurchase], thicknessText);
 }
 
 const forms::StringGrid& fittingsPriceGrid(const Calculation& run, Metal metal)
 {
-    return run[metal == Metal::Stainless ? set::TabStNerFas : set::TabStStFas];
+    return run[metal == Metal::Stainless ? set::stainlessFittingPrices : set::steelFittingPrices];
 }
 
 Purchase sheetPurchase(const Calculation& run, Metal metal, const QString& thicknessText)
 {
     if (metal == Metal::Galvanised) return galvanisedPurchase(run, thicknessText);
-    return purchaseRow(run[metal == Metal::Stainless ? set::TabMatNer : set::TabMatSt], thicknessText);
+    return purchaseRow(run[metal == Metal::Stainless ? set::stainlessSheetPurchase : set::steelSheetPurchase],
+                       thicknessText);
 }
 
 void checkGalvanisedPurchases(const Calculation& run)
 {
-    for (EditName e : {set::l055, set::l06, set::l07, set::ll1}) run.number(e);
+    for (EditName e : {set::galvanisedSheet0_5PurchasePerKg, set::stainlessSheet0_7PurchasePerKg,
+                       set::galvanisedSheet0_7PurchasePerKg, set::galvanisedSheet1PurchasePerKg}) {
+        run.number(e);
+    }
 }
 
 namespace {
 
 using namespace set;
 constexpr GalvanisedPrices kGalvanised[] = {
-    {u"0,45", LabeledEdit123, LabeledEdit159, sEdit36, LabeledEdit193, LabeledEdit117, LabeledEdit117, LabeledEdit111, LabeledEdit156, sEdit365},
-    {u"0,55", LabeledEdit121, sEdit508, sEdit36, LabeledEdit193, LabeledEdit115, LabeledEdit115, LabeledEdit109, LabeledEdit156, sEdit365},
-    {u"0,5", LabeledEdit118, LabeledEdit159, sEdit36, LabeledEdit193, LabeledEdit112, sEdit30, LabeledEdit106, LabeledEdit156, sEdit365},
-    {u"0,6", sEdit556, LabeledEdit160, sEdit37, LabeledEdit194, sEdit524, sEdit524, sEdit519, LabeledEdit157, sEdit366},
-    {u"0,7", LabeledEdit120, LabeledEdit160, sEdit37, LabeledEdit194, LabeledEdit114, sEdit32, LabeledEdit108, LabeledEdit157, sEdit366},
-    {u"0,9", sEdit557, LabeledEdit161, sEdit38, LabeledEdit195, sEdit523, sEdit523, sEdit520, LabeledEdit158, sEdit367},
-    {u"1", LabeledEdit122, LabeledEdit161, sEdit38, LabeledEdit195, LabeledEdit116, sEdit34, LabeledEdit110, LabeledEdit158, sEdit367},
-    {u"0,8", sEdit571, LabeledEdit161, sEdit38, LabeledEdit195, sEdit569, sEdit569, sEdit567, LabeledEdit158, sEdit367},
-    {u"1,2", sEdit572, LabeledEdit161, sEdit38, LabeledEdit195, sEdit570, sEdit570, sEdit568, LabeledEdit158, sEdit367},
+    {u"0,45", roundFittingGalvanised0_45PerM2, roundFittingWork0_45To0_5, grilleWork0_5, branchInWork0_5,
+     rectFittingGalvanised0_45PerM2, rectFittingGalvanised0_45PerM2, rectDuctGalvanised0_45PerM2,
+     rectFittingWork0_45To0_5, nippleWorkCoefficientGalvanised0_5},
+    {u"0,55", roundFittingGalvanised0_55PerM2, roundFittingWork0_55, grilleWork0_5, branchInWork0_5,
+     rectFittingGalvanised0_55PerM2, rectFittingGalvanised0_55PerM2, rectDuctGalvanised0_55PerM2,
+     rectFittingWork0_45To0_5, nippleWorkCoefficientGalvanised0_5},
+    {u"0,5", roundFittingGalvanised0_5PerM2, roundFittingWork0_45To0_5, grilleWork0_5, branchInWork0_5,
+     rectFittingGalvanised0_5PerM2, grilleGalvanised0_5PerM2, rectDuctGalvanised0_5PerM2, rectFittingWork0_45To0_5,
+     nippleWorkCoefficientGalvanised0_5},
+    {u"0,6", roundFittingGalvanised0_6PerM2, roundFittingWork0_6To0_7, grilleWork0_7, branchInWork0_7,
+     rectFittingGalvanised0_6PerM2, rectFittingGalvanised0_6PerM2, rectDuctGalvanised0_6PerM2, rectFittingWork0_6To0_7,
+     nippleWorkCoefficientGalvanised0_7To0_8},
+    {u"0,7", roundFittingGalvanised0_7PerM2, roundFittingWork0_6To0_7, grilleWork0_7, branchInWork0_7,
+     rectFittingGalvanised0_7PerM2, grilleGalvanised0_7PerM2, rectDuctGalvanised0_7PerM2, rectFittingWork0_6To0_7,
+     nippleWorkCoefficientGalvanised0_7To0_8},
+    {u"0,9", roundFittingGalvanised0_9PerM2, roundFittingWork0_9To1, grilleWork1, branchInWork1,
+     rectFittingGalvanised0_9PerM2, rectFittingGalvanised0_9PerM2, rectDuctGalvanised0_9PerM2, rectFittingWork0_9To1,
+     nippleWorkCoefficientGalvanised1To1_2},
+    {u"1", roundFittingGalvanised1PerM2, roundFittingWork0_9To1, grilleWork1, branchInWork1,
+     rectFittingGalvanised1PerM2, grilleGalvanised1PerM2, rectDuctGalvanised1PerM2, rectFittingWork0_9To1,
+     nippleWorkCoefficientGalvanised1To1_2},
+    {u"0,8", roundFittingGalvanised0_8PerM2, roundFittingWork0_9To1, grilleWork1, branchInWork1,
+     rectFittingGalvanised0_8PerM2, rectFittingGalvanised0_8PerM2, rectDuctGalvanised0_8PerM2, rectFittingWork0_9To1,
+     nippleWorkCoefficientGalvanised1To1_2},
+    {u"1,2", roundFittingGalvanised1_2PerM2, roundFittingWork0_9To1, grilleWork1, branchInWork1,
+     rectFittingGalvanised1_2PerM2, rectFittingGalvanised1_2PerM2, rectDuctGalvanised1_2PerM2, rectFittingWork0_9To1,
+     nippleWorkCoefficientGalvanised1To1_2},
 };
 
 }  // namespace
@@ -68,7 +90,7 @@ const GalvanisedPrices* galvanisedPrices(const QString& thicknessText)
 
 EditName rectFittingWork(const GalvanisedPrices& g)
 {
-    return QStringView(g.thickness) == u"0,55" ? set::sEdit507 : g.rectWork;
+    return QStringView(g.thickness) == u"0,55" ? set::rectFittingWork0_55 : g.rectWork;
 }
 
 }  // namespace calc

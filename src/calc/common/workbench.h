@@ -65,12 +65,14 @@ struct Workbench {
 
     // The controls by name: the form's own, and the settings the formulas read (named in
     // settings_controls.h) from the settings tabs where the form has none of its own.
-    bool has(const QString& name) const { return holder(name).has(name); }
-    forms::Control& control(const QString& name) const { return holder(name).control(name); }
+    bool has(const QString& name) const { return find(name).control != nullptr; }
+    forms::Control& control(const QString& name) const { return get<forms::Control>(name); }
     template <class T>
     T& get(const QString& name) const
     {
-        return holder(name).template get<T>(name);
+        const Found found = find(name);
+        if (T* c = dynamic_cast<T*>(found.control)) return *c;
+        return found.holder->template get<T>(name);  // throws: missing, or of another kind
     }
     forms::Edit& edit(const QString& n) const { return get<forms::Edit>(n); }
     forms::ComboBox& combo(const QString& n) const { return get<forms::ComboBox>(n); }
@@ -96,9 +98,17 @@ struct Workbench {
     operator forms::Form&() const { return form; }
 
 private:
-    const forms::Form& holder(const QString& name) const
+    // The control and the form that holds it (or would, to name in an error). Every formula reads
+    // through here, so the form is asked once.
+    struct Found {
+        forms::Control* control;
+        const forms::Form* holder;
+    };
+    Found find(const QString& name) const
     {
-        return form.has(name) || !isSettingsControl(name) ? form : settings;
+        if (forms::Control* c = form.find(name)) return {c, &form};
+        if (!isSettingsControl(name)) return {nullptr, &form};
+        return {settings.find(name), &settings};
     }
 };
 

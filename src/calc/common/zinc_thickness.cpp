@@ -23,8 +23,8 @@ double DefaultSheetThickness(double size)
 double StainlessThicknessForSize(const Workbench& w, const QString& kind, const QString& variant, double size)
 {
     QString gridName;
-    if (kind == u"k"_s) gridName = u"SetNergKrug"_s;
-    else if (kind == u"p"_s) gridName = u"SetNergPram"_s;
+    if (kind == u"k"_s) gridName = set::roundStainlessThickness.str();
+    else if (kind == u"p"_s) gridName = set::rectStainlessThickness.str();
     else return 0;
     if (variant != u"s"_s && variant != u"n"_s) return 0;
 
@@ -170,12 +170,12 @@ double galvanisedThickness(const Workbench& w, double size, ZincList list)
 
 void hideZincSwitch(Calculation& run)
 {
-    run[set::CheckBox55].setVisible(false);
+    run[set::manualZincThickness].setVisible(false);
 }
 
 void clearAndHideZincSwitch(Calculation& run)
 {
-    run[set::CheckBox55].setChecked(false);
+    run[set::manualZincThickness].setChecked(false);
     hideZincSwitch(run);
 }
 

@@ -50,7 +50,7 @@ db::Databases* catalogue(const Workbench& w)
 
 double retailCoefficient(const Workbench& w)
 {
-    return set::N15.in(w).checked() ? util::toFloat(set::sEdit123.in(w).text()) : 1.0;
+    return set::retailPrices.in(w).checked() ? util::toFloat(set::retailCoefficient.in(w).text()) : 1.0;
 }
 
 // What the tab shows of an item: its unit price (in the retail prices while they are on), its unit.
@@ -177,7 +177,7 @@ void sButton87Click(Calculation& run)
         run.refuse(u"Количество в штуках, должно быть целым числом!"_s);
     }
     if (quantity.isEmpty() || run.text(sEdit534).isEmpty()) run.refuse(u"Введены не все данные!"_s);
-    run[set::CheckBox55].setChecked(false);
+    run[set::manualZincThickness].setChecked(false);
     run.takeTargetRow();
 
     // The price edit already holds the retail price when the retail prices are on: it is taken as it
@@ -185,9 +185,9 @@ void sButton87Click(Calculation& run)
     const double v = run.number(sEdit534);
     const double q = run.number(sEdit533);
     const int labour = item->labour;
-    const double labourInPrice = run.checked(set::sCheckBox7) ? labour : 0;
+    const double labourInPrice = run.checked(set::payrollInPrice) ? labour : 0;
     const auto labourAll = static_cast<double>(util::roundHalfEven(labour * q));
-    const double labourInCost = run.checked(set::sCheckBox51) ? labourAll : 0;
+    const double labourInCost = run.checked(set::payrollInCost) ? labourAll : 0;
     const QString& discount = run.text(sEdit535);
     const double percent = discount.isEmpty() ? 0 : run.number(sEdit535);
     refuseDiscount(percent);

@@ -37,37 +37,44 @@ struct Item {
 };
 
 constexpr Item kCorners[] = {
-    {u"Уголок 65 (Оцин.) 65*18*3", u"Уголок 65 (Оцин)", u"65x18", u"Оцин", u"3", u"00000352", set::sEdit409, set::ug200,
-     u"rashod\\ugf0sh.gif", 0.065, 0.065, 0.003, 0.07},
-    {u"Уголок 95 (Оцин.) 95*18*3", u"Уголок 95 (Оцин)", u"95x18", u"Оцин", u"3", u"00000480", set::sEdit410, set::ug201,
-     u"rashod\\ugf1sh.gif", 0.095, 0.095, 0.003, 0.07},
-    {u"Уголок 105 (Оцин.) 105*27*3", u"Уголок 105 (Оцин)", u"105x27", u"Оцин", u"3", u"00002199", set::sEdit411, set::ug30,
-     u"rashod\\ugf2sh.gif", 0.105, 0.105, 0.003, 0.07},
-    {u"Уголок 65 (Нерж.) 65*18*3", u"Уголок 65 (Нерж)", u"65x18", u"Нерж", u"3", u"00012600", set::sEdit408, set::sEdit11,
-     u"rashod\\ugf0sh.gif", 0.065, 0.065, 0.003, 0.07},
+    {u"Уголок 65 (Оцин.) 65*18*3", u"Уголок 65 (Оцин)", u"65x18", u"Оцин", u"3", u"00000352",
+     set::consumableCorner65GalvanisedEach, set::corner65GalvanisedPurchaseEach, u"rashod\\ugf0sh.gif", 0.065, 0.065,
+     0.003, 0.07},
+    {u"Уголок 95 (Оцин.) 95*18*3", u"Уголок 95 (Оцин)", u"95x18", u"Оцин", u"3", u"00000480",
+     set::consumableCorner95GalvanisedEach, set::corner95GalvanisedPurchaseEach, u"rashod\\ugf1sh.gif", 0.095, 0.095,
+     0.003, 0.07},
+    {u"Уголок 105 (Оцин.) 105*27*3", u"Уголок 105 (Оцин)", u"105x27", u"Оцин", u"3", u"00002199",
+     set::consumableCorner105GalvanisedEach, set::corner105GalvanisedPurchaseEach, u"rashod\\ugf2sh.gif", 0.105, 0.105,
+     0.003, 0.07},
+    {u"Уголок 65 (Нерж.) 65*18*3", u"Уголок 65 (Нерж)", u"65x18", u"Нерж", u"3", u"00012600",
+     set::consumableCorner65StainlessEach, set::corner65StainlessPurchaseEach, u"rashod\\ugf0sh.gif", 0.065, 0.065,
+     0.003, 0.07},
 };
 constexpr Item kBusBars[] = {
-    {u"Шинка №20 (Оцин)", u"Шинка №20 (Оцин)", u"20x26", u"Оцин", u"0,7", u"00000353", set::sEdit405, set::sh20,
-     u"rashod\\s20.gif", 0.02, 0.026, 0, 0.6},
-    {u"Шинка №30 (Оцин)", u"Шинка №30 (Оцин)", u"29x34", u"Оцин", u"0,8", u"00002198", set::sEdit406, set::sh30,
-     u"rashod\\s30.gif", 0.029, 0.034, 0, 0.6},
-    {u"Шинка №20 (Нерж)", u"Шинка №20 (Нерж)", u"20x26", u"Нерж", u"0,7", u"00012599", set::sEdit407, set::sEdit9,
-     u"rashod\\s20.gif", 0.02, 0.026, 0, 0.6},
+    {u"Шинка №20 (Оцин)", u"Шинка №20 (Оцин)", u"20x26", u"Оцин", u"0,7", u"00000353",
+     set::consumableRail20GalvanisedPerMetre, set::rail20GalvanisedPurchasePerMetre, u"rashod\\s20.gif", 0.02, 0.026, 0,
+     0.6},
+    {u"Шинка №30 (Оцин)", u"Шинка №30 (Оцин)", u"29x34", u"Оцин", u"0,8", u"00002198",
+     set::consumableRail30GalvanisedPerMetre, set::rail30GalvanisedPurchasePerMetre, u"rashod\\s30.gif", 0.029, 0.034,
+     0, 0.6},
+    {u"Шинка №20 (Нерж)", u"Шинка №20 (Нерж)", u"20x26", u"Нерж", u"0,7", u"00012599",
+     set::consumableRail20StainlessPerMetre, set::rail20StainlessPurchasePerMetre, u"rashod\\s20.gif", 0.02, 0.026, 0,
+     0.6},
 };
 // The clip's name is the text of its list.
 constexpr Item kClips[] = {
-    {u"Скоба ССВ 24", u"Скоба ССВ 24", u"30x31", u"Оцин", u"3", u"21160004", set::sEdit378, set::sEdit382, u"skoba.jpg",
-     0.03, 0.031, 0.01, 0.05},
+    {u"Скоба ССВ 24", u"Скоба ССВ 24", u"30x31", u"Оцин", u"3", u"21160004", set::clampEach, set::clampPurchaseEach,
+     u"skoba.jpg", 0.03, 0.031, 0.01, 0.05},
 };
 constexpr Item kTapes[] = {
-    {u"Лента перфорированная", u"Лента перфорированная", u"20x0,7", u"Сталь", u"0,7", u"25072007", set::sEdit389,
-     set::sEdit391, u"rashod\\per.jpg", 0.2, 0.2, 0.02, 2.1, u"25000"},
-    {u"Лента уплотнительная", u"Лента уплотнительная", u"15x4", u"Неопрен", u"4", u"10041504", set::sEdit399,
-     set::sEdit400, u"rashod\\upl.jpg", 0.2, 0.2, 0.02, 0.05, u"10000"},
+    {u"Лента перфорированная", u"Лента перфорированная", u"20x0,7", u"Сталь", u"0,7", u"25072007",
+     set::perforatedTapeEach, set::perforatedTapePurchaseEach, u"rashod\\per.jpg", 0.2, 0.2, 0.02, 2.1, u"25000"},
+    {u"Лента уплотнительная", u"Лента уплотнительная", u"15x4", u"Неопрен", u"4", u"10041504", set::sealingTapeEach,
+     set::sealingTapePurchaseEach, u"rashod\\upl.jpg", 0.2, 0.2, 0.02, 0.05, u"10000"},
 };
 constexpr Item kAluTapes[] = {
-    {u"Скотч алюминиевый", u"Скотч алюминиевый", u"50x0,07", u"алюм.", u"0,07", u"50500071", set::sEdit388, set::sEdit390,
-     u"skotchalu.jpg", 0.1, 0.1, 0.05, 0, u"50000"},
+    {u"Скотч алюминиевый", u"Скотч алюминиевый", u"50x0,07", u"алюм.", u"0,07", u"50500071", set::aluminiumTapeEach,
+     set::aluminiumTapePurchaseEach, u"skotchalu.jpg", 0.1, 0.1, 0.05, 0, u"50000"},
 };
 constexpr auto kCornerItems = itemTexts(kCorners);
 constexpr auto kBusBarItems = itemTexts(kBusBars);
@@ -113,7 +120,7 @@ void pricePieceGoods(Calculation& run, const PieceGoods& g)
         run.refuse(u"Введены не все данные!"_s);
     }
     const int q = run.quantity();
-    run[set::CheckBox55].setChecked(false);
+    run[set::manualZincThickness].setChecked(false);
     run.takeTargetRow();
 
     const Item& item = g.items[static_cast<std::size_t>(index)];
@@ -257,7 +264,7 @@ void sButton63Click(Calculation& run)
         run.refuse(u"Введены не все данные!"_s);
     }
     const int q = run.quantity();
-    run[set::CheckBox55].setChecked(false);
+    run[set::manualZincThickness].setChecked(false);
     const double length = run.number(sEdit396);
     if (run.limitsOn() && length > 3000) run.refuse(u"Максимальная длина шинки 3000 мм."_s);
     run.takeTargetRow();

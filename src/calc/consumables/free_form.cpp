@@ -25,9 +25,9 @@ constexpr const char16_t* kGalvanised[] = {u"0,45", u"0,5", u"0,55", u"0,6", u"0
 constexpr const char16_t* kStainless[] = {u"0,5", u"0,7", u"0,8", u"1", u"1,2", u"1,5", u"2", u"3"};
 constexpr const char16_t* kSteel[] = {u"2,5", u"0,7", u"0,8", u"1", u"1,2", u"1,5", u"2", u"3", u"4", u"5", u"6"};
 constexpr Material kMaterials[] = {
-    {u"Оцинковка", set::TabMatOz, kGalvanised},
-    {u"Нержавейка", set::TabMatNer, kStainless},
-    {u"Сталь", set::TabMatSt, kSteel},
+    {u"Оцинковка", set::galvanisedSheetPurchase, kGalvanised},
+    {u"Нержавейка", set::stainlessSheetPurchase, kStainless},
+    {u"Сталь", set::steelSheetPurchase, kSteel},
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
 

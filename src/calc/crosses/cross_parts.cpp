@@ -104,7 +104,8 @@ CrossSheet crossSheet(Calculation& run, const CrossMaterial& m, int size, bool a
     CrossSheet s;
     s.metal = m.metal;
     s.sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"n"_s, size);
-    const double stainlessRate = run.number(set::sEdit187), steelRate = run.number(set::sEdit67);
+    const double stainlessRate = run.number(set::flangeWeldStainlessPerMetre),
+                 steelRate = run.number(set::flangeWeldSteelPerMetre);
     const double rate = m.metal == Metal::Stainless ? stainlessRate : steelRate;
     s.flangeWeldRate = rate;
     bool welded = m.welded;

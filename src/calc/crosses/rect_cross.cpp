@@ -192,13 +192,15 @@ void Button44Click(Calculation& run)
     run.takeTargetRow();
 
     const int n = run.quantity();
-    const RectEndsOrder order{.quantity = n,
-                              .quantityText = run.text(LabeledEdit233),
-                              .discountText = run.text(LabeledEdit234),
-                              .thickness = t,
-                              .stainless = m.metal == Metal::Stainless,
-                              .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67),
-                              .flangingByThickness = false};
+    const RectEndsOrder order{
+        .quantity = n,
+        .quantityText = run.text(LabeledEdit233),
+        .discountText = run.text(LabeledEdit234),
+        .thickness = t,
+        .stainless = m.metal == Metal::Stainless,
+        .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                 : set::flangeWeldSteelPerMetre),
+        .flangingByThickness = false};
     // Ends 1, 2, 4, 3: their flange rows stand in that order, their rail codes in pairs 1 to 4.
     RectEnds e;
     priceRectEnd(run, e, 0, rectFittingConnection(run.itemIndex(sComboBox1)), {sideA, sideB, true}, order);
@@ -314,7 +316,7 @@ void sButton22Click(Calculation& run)
     writeCrossRow(run, s, size, e, r,
                   {.size = size,
                    .coefficients = k,
-                   .nonStandard = run.number(set::sEdit106),
+                   .nonStandard = run.number(set::nonStandardCoefficient),
                    .branchSeam = 2 * c / std::sin(r2) + 2 * d + 2 * hh2 + 2 * kk / std::sin(r3) + 2 * mm + 2 * hh3 + 2 * l});
 }
 

@@ -54,16 +54,16 @@ struct UnitSize {
     const char16_t* sizeText;
 };
 constexpr UnitSize kUnits[] = {
-    {315, u" R20", set::sEdit369, set::sEdit372, u"20112012", u"Ф20"},
-    {500, u" R30", set::sEdit370, set::sEdit373, u"30112012", u"Ф30"},
-    {3000, u" R60", set::sEdit371, set::sEdit374, u"60112012", u"Ф60"},
+    {315, u" R20", set::damperControlR20Each, set::damperControlR20PurchaseEach, u"20112012", u"Ф20"},
+    {500, u" R30", set::damperControlR30Each, set::damperControlR30PurchaseEach, u"30112012", u"Ф30"},
+    {3000, u" R60", set::damperControlR60Each, set::damperControlR60PurchaseEach, u"60112012", u"Ф60"},
 };
 
 }  // namespace
 
 Accessory addControlUnit(Calculation& run, int size, int quantity, bool ownRow, bool sizeTextR20Only)
 {
-    if (!ownRow) return {run.number(set::sEdit371), 0};
+    if (!ownRow) return {run.number(set::damperControlR60Each), 0};
     const UnitSize* unit = nullptr;
     for (const UnitSize& u : kUnits) {
         if (size >= 1 && size <= u.upTo) {
@@ -99,11 +99,15 @@ namespace {
 
 using namespace set;
 constexpr DamperPrices kPrices[] = {
-    {u"0,45", LabeledEdit168, LabeledEdit117, LabeledEdit156}, {u"0,5", LabeledEdit168, LabeledEdit138, LabeledEdit156},
-    {u"0,55", LabeledEdit168, LabeledEdit115, sEdit507},       {u"0,6", LabeledEdit169, sEdit524, LabeledEdit157},
-    {u"0,7", LabeledEdit169, LabeledEdit140, LabeledEdit157},  {u"0,8", LabeledEdit170, sEdit569, LabeledEdit158},
-    {u"0,9", LabeledEdit170, sEdit523, LabeledEdit158},        {u"1", LabeledEdit170, LabeledEdit142, LabeledEdit158},
-    {u"1,2", LabeledEdit170, sEdit570, LabeledEdit158},
+    {u"0,45", damperWork0_5, rectFittingGalvanised0_45PerM2, rectFittingWork0_45To0_5},
+    {u"0,5", damperWork0_5, damperGalvanised0_5PerM2, rectFittingWork0_45To0_5},
+    {u"0,55", damperWork0_5, rectFittingGalvanised0_55PerM2, rectFittingWork0_55},
+    {u"0,6", damperWork0_7, rectFittingGalvanised0_6PerM2, rectFittingWork0_6To0_7},
+    {u"0,7", damperWork0_7, damperGalvanised0_7PerM2, rectFittingWork0_6To0_7},
+    {u"0,8", damperWork1, rectFittingGalvanised0_8PerM2, rectFittingWork0_9To1},
+    {u"0,9", damperWork1, rectFittingGalvanised0_9PerM2, rectFittingWork0_9To1},
+    {u"1", damperWork1, damperGalvanised1PerM2, rectFittingWork0_9To1},
+    {u"1,2", damperWork1, rectFittingGalvanised1_2PerM2, rectFittingWork0_9To1},
 };
 
 }  // namespace

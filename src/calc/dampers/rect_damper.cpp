@@ -100,7 +100,7 @@ void priceDamper(Calculation& run, const Panel& p)
     checkGalvanisedPurchases(run);
     const double sideA = run.number(p.a);
     const double sideB = run.number(p.b);
-    const double nonStandard = p.nonStandard ? run.number(set::sEdit106) : 1;
+    const double nonStandard = p.nonStandard ? run.number(set::nonStandardCoefficient) : 1;
     const int n = run.quantity();
     const int smin = util::roundedInt(std::min(sideA, sideB));
     const int size = util::roundedInt(std::max(sideA, sideB));
@@ -127,7 +127,9 @@ void priceDamper(Calculation& run, const Panel& p)
     const Accessory unit = addControlUnit(run, size, n, m.thin, true);
     const int endItems[2] = {run.itemIndex(p.end1), run.itemIndex(p.end2)};
     const bool flanged = kDamperEnds[endItems[0]].end == RectEnd::Flange || kDamperEnds[endItems[1]].end == RectEnd::Flange;
-    const double weldRate = !flanged ? 0 : run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
+    const double weldRate = !flanged ? 0
+                                     : run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                              : set::flangeWeldSteelPerMetre);
     RectEndsOrder order{sideA, sideB, size, n, run.text(p.quantity), run.text(p.discount), t,
                         m.metal == Metal::Stainless, 0, weldRate};
     order.flangingByThickness = p.nonStandard;
@@ -160,8 +162,8 @@ void priceDamper(Calculation& run, const Panel& p)
         }
     } else {
         perM2 = gridPrice(fittingsPriceGrid(run, m.metal), tt, 1);
-        work = m.metal == Metal::Stainless ? run.number(set::LabeledEdit170) * run.coefficients().StainlessWorkCoef
-                                           : run.number(set::LabeledEdit158) * (size >= 2000 ? 2 : 1);
+        work = m.metal == Metal::Stainless ? run.number(set::damperWork1) * run.coefficients().StainlessWorkCoef
+                                           : run.number(set::rectFittingWork0_9To1) * (size >= 2000 ? 2 : 1);
         weld = e.weld;
     }
     const Purchase purchase = sheetPurchase(run, m.metal, tt);

@@ -95,7 +95,8 @@ void Button24Click(Calculation& run)
     // A galvanised gate's flanges are not welded.
     const double weldRate = !flanged || m.metal == Metal::Galvanised
                                 ? 0
-                                : run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
+                                : run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                         : set::flangeWeldSteelPerMetre);
     const RectEnds e = priceRectEnds(run, {&kDamperEnds[endItems[0]], &kDamperEnds[endItems[1]]},
                                      {sideA, sideB, size, n, run.text(LabeledEdit82), run.text(Edit27), t,
                                       m.metal == Metal::Stainless, 0, weldRate});

@@ -100,7 +100,7 @@ void priceDamper(Calculation& run, const Panel& p)
     const double d = run.number(p.diameter);
     const double lengthMm = p.nonStandard ? run.number(p.length) : d + 50;
     const int n = run.quantity();
-    const double nonStandard = p.nonStandard ? run.number(set::sEdit106) : 1;
+    const double nonStandard = p.nonStandard ? run.number(set::nonStandardCoefficient) : 1;
     const auto k = run.priceCoefficients(d);
     if (p.nonStandard && run.limitsOn()) {
         checkDiameter(run, item, d);
@@ -119,7 +119,9 @@ void priceDamper(Calculation& run, const Panel& p)
 
     const Accessory rivets = addRivets(run, m.rivets, t, n);
     const Accessory unit = addControlUnit(run, util::roundedInt(d), n, thin, false);
-    const double weldRate = !welded ? 0 : run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
+    const double weldRate = !welded ? 0
+                                    : run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                             : set::flangeWeldSteelPerMetre);
     const RoundEnds e = priceRoundDamperEnds(run, p.end1, p.end2,
                                              {run.text(p.diameter), run.text(p.quantity), run.text(p.discount), thin, weldRate});
 
@@ -147,8 +149,8 @@ void priceDamper(Calculation& run, const Panel& p)
         if (const DamperPrices* g = damperPrices(tt)) work = run.number(g->damperWork) * small;
     } else {
         perM2 = gridPrice(fittingsPriceGrid(run, m.metal), tt, 1);
-        work = m.metal == Metal::Stainless ? run.number(set::LabeledEdit170) * run.coefficients().StainlessWorkCoef * small
-                                           : run.number(set::LabeledEdit161) * (p.nonStandard ? 1 : small);
+        work = m.metal == Metal::Stainless ? run.number(set::damperWork1) * run.coefficients().StainlessWorkCoef * small
+                                           : run.number(set::roundFittingWork0_9To1) * (p.nonStandard ? 1 : small);
     }
     const Purchase purchase = sheetPurchase(run, m.metal, tt);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);

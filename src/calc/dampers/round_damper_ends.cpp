@@ -40,7 +40,7 @@ RoundEnds priceRoundDamperEnds(Calculation& run, ListName end1, ListName end2, c
                          .quantity = o.quantity,
                          .discount = o.discount,
                          .thinEnds = o.thin,
-                         .edgeRate = o.thin && edged ? run.number(set::sEdit188) : 0};
+                         .edgeRate = o.thin && edged ? run.number(set::roundFlangingPerMetre) : 0};
     RoundEnds sums;
     for (int end = 0; end < 2; ++end) {
         order.flangeWeldRate = ends[end]->label ? 0 : o.weldRate;

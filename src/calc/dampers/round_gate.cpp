@@ -111,7 +111,9 @@ void Button23Click(Calculation& run)
     const bool automatic = m.metal == Metal::Stainless && m.thickness == 0;
     const bool thin = automatic ? t <= 1 : m.thin;
     const bool welded = automatic ? t >= 1 : m.welded;
-    const double weldRate = !welded ? 0 : run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
+    const double weldRate = !welded ? 0
+                                    : run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                             : set::flangeWeldSteelPerMetre);
     const RoundEnds e = priceRoundDamperEnds(run, sComboBox124, sComboBox125,
                                              {run.text(LabeledEdit78), run.text(LabeledEdit79), run.text(Edit26), thin, weldRate});
     const int n = run.quantity();
@@ -143,7 +145,7 @@ void Button23Click(Calculation& run)
         const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
         perM2 = gridPrice(grid, tt, 1);
         work = m.metal == Metal::Stainless ? gridPrice(grid, tt, 2) * run.coefficients().StainlessWorkCoef
-                                           : run.number(set::LabeledEdit161);
+                                           : run.number(set::roundFittingWork0_9To1);
     }
     const Purchase purchase = sheetPurchase(run, m.metal, tt);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);

@@ -74,7 +74,7 @@ void Button6Click(Calculation& run)
     const SheetMaterial& m = kMaterials[item];
     // The standard zinc thickness is known for 1 to 9000 mm only; the nipple has no other limit.
     const auto rounded = util::roundHalfEven(d);
-    if (m.metal == Metal::Galvanised && !run.checked(set::CheckBox55) && (rounded < 1 || rounded > 9000)) {
+    if (m.metal == Metal::Galvanised && !run.checked(set::manualZincThickness) && (rounded < 1 || rounded > 9000)) {
         run.refuse(u"Нет стандартной толщины оцинковки для диаметра "_s + run.text(LabeledEdit14) + u" мм."_s);
     }
     run.takeTargetRow();
@@ -108,8 +108,8 @@ void Button6Click(Calculation& run)
         const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
         perM2 = gridPrice(grid, tt, 1);
         work = m.metal == Metal::Steel ? gridPrice(grid, tt, 2)
-                                       : run.number(set::sEdit368) * run.number(set::LabeledEdit195)
-                                             * run.coefficients().StainlessWorkCoef;
+                                       : run.number(set::nippleWorkCoefficientStainless0_5)
+                                             * run.number(set::branchInWork1) * run.coefficients().StainlessWorkCoef;
     }
     const Purchase purchase = sheetPurchase(run, m.metal, tt);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);

@@ -179,7 +179,8 @@ void Button5Click(Calculation& run)
         mesh = {meshRow.number(col::UnitPrice), meshRow.number(col::Cost), meshRow.number(col::NetWeight)};
     }
     const double t = sheet.thickness;
-    const double weldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
+    const double weldRate = run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                   : set::flangeWeldSteelPerMetre);
     const RectConnection& edge = kConnections[connection];
     const RectEnds e = priceRectEnds(run, {&edge, &kNoEnd},
                                      {sideA, sideB, size, n, run.text(LabeledEdit13), run.text(Edit9), t,
@@ -188,7 +189,7 @@ void Button5Click(Calculation& run)
     const double margin = edgeMargin(e, edge.end);
     const double area = margin < 0 ? 0 : (a + margin) * (b + margin);
     const double factor = option.option == Option::Hole || option.option == Option::Drain ? 1.2 : 1;
-    const double drain = option.option == Option::Drain ? run.number(set::sEdit127) : 0;
+    const double drain = option.option == Option::Drain ? run.number(set::condensateDrainPrice) : 0;
 
     Row& row = run.mainRow();
     const QString tt = util::genText(t);
@@ -221,7 +222,7 @@ void Button5Click(Calculation& run)
     if (size >= 2000) work *= 2;
     const Purchase purchase = sheetPurchase(run, m.metal, tt);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    const double meshEdge = option.option == Option::Mesh ? run.number(set::sEdit188) * 2 * (a + b) : 0;
+    const double meshEdge = option.option == Option::Mesh ? run.number(set::roundFlangingPerMetre) * 2 * (a + b) : 0;
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * factor * k.of(m.metal) + e.railPrice / n
                                                               + work + drain + welding));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + mesh.unitPrice / 2 + meshEdge

@@ -90,9 +90,9 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
 // the grid has none.
 double standardLength(const Calculation& run, Metal metal, double thickness)
 {
-    const forms::StringGrid& grid = run[metal == Metal::Galvanised ? set::LstOz
-                                        : metal == Metal::Stainless ? set::LstNerg
-                                                                    : set::LstSt];
+    const forms::StringGrid& grid = run[metal == Metal::Galvanised ? set::galvanisedSheetLengths
+                                        : metal == Metal::Stainless ? set::stainlessSheetLengths
+                                                                    : set::steelSheetLengths];
     const QString t = util::genText(thickness);
     double length = 0;
     for (int r = 1; r < grid.rowCount(); ++r) {
@@ -114,8 +114,8 @@ Rods addRods(Calculation& run, double sideA, double sideB, int n)
     double length = (sideA >= 1200 ? sideA : 0) + (sideB >= 1200 ? sideB : 0);
     if (length == 0) length = sideA + sideB;
     const double r = length / 1000;
-    const double price = run.number(set::sEdit223);
-    const Rods rods{0.0314 * r * n * 8, r * price, r * run.number(set::sEdit232) * n};
+    const double price = run.number(set::stud10PerMetre);
+    const Rods rods{0.0314 * r * n * 8, r * price, r * run.number(set::stud10PurchasePerMetre) * n};
     Row& row = run.accessoryRow();
     row.set(col::Name, u"Шпилька М10"_s);
     row.set(col::Size1, u"Ф10"_s);
@@ -152,19 +152,19 @@ SheetPrice sheetPrice(const Calculation& run, Pricing pricing, const QString& tt
             p.perM2 = run.number(g->rectDuctPerM2);
             p.work = 1.2 * run.number(g->rectWork);
         }
-        p.purchase = purchaseRow(run[set::TabMatOz], tt);
+        p.purchase = purchaseRow(run[set::galvanisedSheetPurchase], tt);
         return p;
     }
     const bool stainless = pricing == Pricing::Stainless;
     if (pricing != Pricing::Steel) {
-        const forms::StringGrid& welding = run[set::RoboSvar];
+        const forms::StringGrid& welding = run[set::weldingPerMetre];
         for (int r = 1; r < welding.rowCount(); ++r) {
             if (welding.cell(0, r) == tt) p.weldRate = util::toFloat(welding.cell(stainless ? 2 : 1, r));
         }
     }
-    p.perM2 = gridPrice(run[stainless ? set::TabStNerVoz : set::TabStStVoz], tt, 1);
-    p.work = 1.2 * gridPrice(run[stainless ? set::TabStNerFas : set::TabStStFas], tt, 2);
-    p.purchase = purchaseRow(run[stainless ? set::TabMatNer : set::TabMatSt], tt);
+    p.perM2 = gridPrice(run[stainless ? set::stainlessDuctPrices : set::steelDuctPrices], tt, 1);
+    p.work = 1.2 * gridPrice(run[stainless ? set::stainlessFittingPrices : set::steelFittingPrices], tt, 2);
+    p.purchase = purchaseRow(run[stainless ? set::stainlessSheetPurchase : set::steelSheetPurchase], tt);
     return p;
 }
 
@@ -196,7 +196,7 @@ void Button1Click(Calculation& run)
         run.refuse(u"Введены не все данные!"_s);
     }
     checkRailPurchases(run);
-    for (EditName e : {set::sEdit9, set::sEdit11}) run.number(e);
+    for (EditName e : {set::rail20StainlessPurchasePerMetre, set::corner65StainlessPurchaseEach}) run.number(e);
     const double sideA = run.number(LabeledEdit1);
     const double sideB = run.number(LabeledEdit2);
     run.number(LabeledEdit3);
@@ -229,8 +229,11 @@ void Button1Click(Calculation& run)
 
     const double a = sideA / 1000, b = sideB / 1000, l = lengthMm / 1000;
     const double perimeter = 2 * (a + b);
-    const double flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
-    const double capWeldRate = !m.capWelded ? 0 : run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
+    const double flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                         : set::flangeWeldSteelPerMetre);
+    const double capWeldRate = !m.capWelded ? 0
+                                            : run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                                     : set::flangeWeldSteelPerMetre);
 
     Rods rods;
     if (run.checked(sCheckBox12)) rods = addRods(run, sideA, sideB, n);

@@ -254,8 +254,10 @@ void Button3Click(Calculation& run)
     const double dm = d / 1000;
     const bool groupA = m.group == Group::A || (m.group == Group::AUpTo1mm && t <= 1);
     double weldRate = 0;
-    if (m.weld == Weld::Steel) weldRate = run.number(set::sEdit67);
-    if (m.weld == Weld::Stainless || (m.weld == Weld::StainlessFrom1mm && t >= 1)) weldRate = run.number(set::sEdit187);
+    if (m.weld == Weld::Steel) weldRate = run.number(set::flangeWeldSteelPerMetre);
+    if (m.weld == Weld::Stainless || (m.weld == Weld::StainlessFrom1mm && t >= 1)) {
+        weldRate = run.number(set::flangeWeldStainlessPerMetre);
+    }
 
     double meshPrice = 0, meshCost = 0, meshWeight = 0;
     QString suffix;
@@ -285,7 +287,7 @@ void Button3Click(Calculation& run)
     } else {
         area = 3.14 * ((dm + 0.005) / 2) * ((dm + 0.005) / 2) + 3.14 * dm * rim;
     }
-    const double extra = c.kind == Kind::Condensate ? run.number(set::sEdit127) : 0;
+    const double extra = c.kind == Kind::Condensate ? run.number(set::condensateDrainPrice) : 0;
     const QString tt = util::genText(t);
 
     Row& row = run.mainRow();
@@ -300,7 +302,7 @@ void Button3Click(Calculation& run)
     const double density = sheetDensity(m.metal);
     const int labour = e.labour + run.labourCost(u"6"_s, d, area, sheet.labourCoefficient);
     const LabourShare share = run.labourShare(labour, n);
-    const double flanging = c.kind == Kind::Mesh ? run.number(set::sEdit188) * 3.14 * dm : 0;
+    const double flanging = c.kind == Kind::Mesh ? run.number(set::roundFlangingPerMetre) * 3.14 * dm : 0;
 
     const SheetPrice p = sheetPrice(run, m.metal, tt);
     const Purchase purchase = sheetPurchase(run, m.metal, tt);

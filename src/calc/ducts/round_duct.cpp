@@ -103,19 +103,19 @@ SheetPrice sheetPrice(const Calculation& run, Pricing pricing, const QString& tt
     SheetPrice p;
     switch (pricing) {
     case Pricing::Galvanised:
-        p.perM2 = gridPrice(run[set::TabStOzVoz], tt, 1);
-        p.work = gridPrice(run[set::TabStOzVoz], tt, 2);
-        p.purchase = purchaseRow(run[set::TabMatOz], tt);
+        p.perM2 = gridPrice(run[set::roundSeamDuctPrices], tt, 1);
+        p.work = gridPrice(run[set::roundSeamDuctPrices], tt, 2);
+        p.purchase = purchaseRow(run[set::galvanisedSheetPurchase], tt);
         break;
     case Pricing::Stainless:
-        p.perM2 = gridPrice(run[set::TabStNerVoz], tt, 1);
-        p.purchase = purchaseRow(run[set::TabMatNer], tt);
+        p.perM2 = gridPrice(run[set::stainlessDuctPrices], tt, 1);
+        p.purchase = purchaseRow(run[set::stainlessSheetPurchase], tt);
         break;
-    case Pricing::WeldedSteel: p.weldRate = gridPrice(run[set::RoboSvar], tt, 1); [[fallthrough]];
+    case Pricing::WeldedSteel: p.weldRate = gridPrice(run[set::weldingPerMetre], tt, 1); [[fallthrough]];
     case Pricing::Steel:
-        p.perM2 = gridPrice(run[set::TabStStVoz], tt, 1);
-        p.work = gridPrice(run[set::TabStStVoz], tt, 2);
-        p.purchase = purchaseRow(run[set::TabMatSt], tt);
+        p.perM2 = gridPrice(run[set::steelDuctPrices], tt, 1);
+        p.work = gridPrice(run[set::steelDuctPrices], tt, 2);
+        p.purchase = purchaseRow(run[set::steelSheetPurchase], tt);
         break;
     }
     return p;
@@ -243,11 +243,11 @@ void BitBtn1Click(Calculation& run)
     double t = sheet.thickness;
     const bool thin = m.thin == Thin::Yes || (m.thin == Thin::UpTo1mm && t <= 1);
     const bool welded = m.pricing == Pricing::WeldedSteel;
-    RoundEndsOrder order{run.text(Edit1), run.text(sEdit95), run.text(Edit2), thin, run.number(set::sEdit117),
-                         run.number(set::sEdit117), run.number(set::sEdit188)};
+    RoundEndsOrder order{run.text(Edit1), run.text(sEdit95), run.text(Edit2), thin, run.number(set::starEndPerMetre),
+                         run.number(set::starEndPerMetre), run.number(set::roundFlangingPerMetre)};
     // A flange end is flanged, or welded on the welded steel; the automatic stainless from 1 mm is
     // neither. The 1 mm galvanised flange is flanged on any sheet.
-    if (welded) order.flangeWeldRate = run.number(set::sEdit67);
+    if (welded) order.flangeWeldRate = run.number(set::flangeWeldSteelPerMetre);
     else if (m.thin != Thin::UpTo1mm || t < 1) order.flangeEdgeRate = order.edgeRate;
     RoundEnds e;
     for (int end = 0; end < 2; ++end) {
@@ -264,7 +264,7 @@ void BitBtn1Click(Calculation& run)
     double f = 1;
     if (shell) {
         if (!run.call().caption.isEmpty()) t = util::toFloat(run.call().caption);
-        f = run.number(set::sEdit50);
+        f = run.number(set::insulatedDuctAreaCoefficient);
     }
     const QString tt = util::genText(t);
     const double l = lengthMm / 1000;

@@ -33,17 +33,23 @@ struct Strip {
     const char16_t* code;
 };
 constexpr Strip kGalvanised[] = {
-    {u"0,45", set::sEdit502, set::sEdit504, u"04002173"},     {u"0,5", set::LabeledEdit89, set::v055, u"00002173"},
-    {u"0,55", set::sEdit503, set::sEdit505, u"05502173"},     {u"0,6", set::sEdit521, set::sEdit517, u"06502173"},
-    {u"0,7", set::LabeledEdit91, set::v07, u"00002174"},      {u"0,8", set::LabeledEdit92, set::v08, u"00002175"},
-    {u"0,9", set::sEdit522, set::sEdit518, u"09002175"},      {u"1", set::LabeledEdit93, set::v1, u"00002179"},
-    {u"1,1", set::sEdit40, set::v11, u"00007645"},            {u"1,2", set::LabeledEdit94, set::v12, u"00002177"},
+    {u"0,45", set::spiralStripGalvanised0_45PerM2, set::spiralStripGalvanised0_45PurchasePerKg, u"04002173"},
+    {u"0,5", set::spiralStripGalvanised0_5PerM2, set::spiralStripGalvanised0_5PurchasePerKg, u"00002173"},
+    {u"0,55", set::spiralStripGalvanised0_55PerM2, set::spiralStripGalvanised0_55PurchasePerKg, u"05502173"},
+    {u"0,6", set::spiralStripGalvanised0_6PerM2, set::spiralStripGalvanised0_6PurchasePerKg, u"06502173"},
+    {u"0,7", set::spiralStripGalvanised0_7PerM2, set::spiralStripGalvanised0_7PurchasePerKg, u"00002174"},
+    {u"0,8", set::spiralStripGalvanised0_8PerM2, set::spiralStripGalvanised0_8PurchasePerKg, u"00002175"},
+    {u"0,9", set::spiralStripGalvanised0_9PerM2, set::spiralStripGalvanised0_9PurchasePerKg, u"09002175"},
+    {u"1", set::spiralStripGalvanised1PerM2, set::spiralStripGalvanised1PurchasePerKg, u"00002179"},
+    {u"1,1", set::spiralStripGalvanised1_1PerM2, set::spiralStripGalvanised1_1PurchasePerKg, u"00007645"},
+    {u"1,2", set::spiralStripGalvanised1_2PerM2, set::spiralStripGalvanised1_2PurchasePerKg, u"00002177"},
 };
-constexpr Strip kStainless[] = {{u"0,5", set::LabeledEdit90, set::v06, u"00002208"}};
+constexpr Strip kStainless[] =
+    {{u"0,5", set::spiralStripStainless0_5PerM2, set::spiralStripStainless0_5PurchasePerKg, u"00002208"}};
 constexpr Strip kSteel[] = {
-    {u"0,5", set::sEdit537, set::sEdit540, u"95012173"},
-    {u"0,7", set::sEdit538, set::sEdit541, u"97012173"},
-    {u"1", set::sEdit539, set::sEdit542, u"91012173"},
+    {u"0,5", set::spiralStripSteel0_5PerM2, set::spiralStripSteel0_5PurchasePerKg, u"95012173"},
+    {u"0,7", set::spiralStripSteel0_7PerM2, set::spiralStripSteel0_7PurchasePerKg, u"97012173"},
+    {u"1", set::spiralStripSteel1PerM2, set::spiralStripSteel1PurchasePerKg, u"91012173"},
 };
 
 // A material item: its metal and strip (0: by the diameter), and the branch-in's material item that
@@ -140,10 +146,10 @@ void sButton17Click(Calculation& run)
     const int n = run.quantity();
     const double l = util::toFloat(lengthText) / 1000;
     const double circumference = 3.14 * d / 1000;
-    RoundEndsOrder order{diameterText, run.text(sEdit124), run.text(sEdit125), true, run.number(set::sEdit117),
-                         run.number(set::sEdit117)};
+    RoundEndsOrder order{diameterText, run.text(sEdit124), run.text(sEdit125), true, run.number(set::starEndPerMetre),
+                         run.number(set::starEndPerMetre)};
     // A flanged end: its flange sits on a spigot, and the end is flanged at 1,9 times the rate.
-    order.flangeEdgeRate = run.number(set::sEdit188) * 1.9;
+    order.flangeEdgeRate = run.number(set::roundFlangingPerMetre) * 1.9;
     // The spigot: a standard round branch-in of the duct's metal, star into the duct, flanged edge
     // under the flange.
     order.spigot = [&](Calculation& caller) {

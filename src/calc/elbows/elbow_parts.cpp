@@ -20,11 +20,15 @@ struct GalvanisedFitting {
     EditName work;
 };
 constexpr GalvanisedFitting kGalvanised[] = {
-    {u"0,45", set::LabeledEdit117, set::LabeledEdit156}, {u"0,5", set::LabeledEdit112, set::LabeledEdit156},
-    {u"0,55", set::LabeledEdit115, set::sEdit507},       {u"0,6", set::sEdit524, set::LabeledEdit157},
-    {u"0,7", set::LabeledEdit114, set::LabeledEdit157},  {u"0,8", set::sEdit569, set::LabeledEdit158},
-    {u"0,9", set::sEdit523, set::LabeledEdit158},        {u"1", set::LabeledEdit116, set::LabeledEdit158},
-    {u"1,2", set::sEdit570, set::LabeledEdit158},
+    {u"0,45", set::rectFittingGalvanised0_45PerM2, set::rectFittingWork0_45To0_5},
+    {u"0,5", set::rectFittingGalvanised0_5PerM2, set::rectFittingWork0_45To0_5},
+    {u"0,55", set::rectFittingGalvanised0_55PerM2, set::rectFittingWork0_55},
+    {u"0,6", set::rectFittingGalvanised0_6PerM2, set::rectFittingWork0_6To0_7},
+    {u"0,7", set::rectFittingGalvanised0_7PerM2, set::rectFittingWork0_6To0_7},
+    {u"0,8", set::rectFittingGalvanised0_8PerM2, set::rectFittingWork0_9To1},
+    {u"0,9", set::rectFittingGalvanised0_9PerM2, set::rectFittingWork0_9To1},
+    {u"1", set::rectFittingGalvanised1PerM2, set::rectFittingWork0_9To1},
+    {u"1,2", set::rectFittingGalvanised1_2PerM2, set::rectFittingWork0_9To1},
 };
 
 }  // namespace
@@ -131,9 +135,9 @@ double weldRate(const Calculation& run, const RoundFittingMaterial& m, double t)
 {
     switch (m.weld) {
     case Weld::None: return 0;
-    case Weld::Steel: return run.number(set::sEdit67);
-    case Weld::Stainless: return run.number(set::sEdit187);
-    case Weld::ByThickness: return t >= 1 ? run.number(set::sEdit187) : 0;
+    case Weld::Steel: return run.number(set::flangeWeldSteelPerMetre);
+    case Weld::Stainless: return run.number(set::flangeWeldStainlessPerMetre);
+    case Weld::ByThickness: return t >= 1 ? run.number(set::flangeWeldStainlessPerMetre) : 0;
     }
     return 0;
 }
@@ -161,7 +165,8 @@ RoundFittingSheet roundFittingSheet(const Calculation& run, Metal metal, const Q
         const auto& grid = fittingsPriceGrid(run, metal);
         return {gridPrice(grid, thicknessText, 1), gridPrice(grid, thicknessText, 2) * run.coefficients().StainlessWorkCoef};
     }
-    case Metal::Steel: return {gridPrice(fittingsPriceGrid(run, metal), thicknessText, 1), run.number(set::LabeledEdit161)};
+    case Metal::Steel:
+        return {gridPrice(fittingsPriceGrid(run, metal), thicknessText, 1), run.number(set::roundFittingWork0_9To1)};
     }
     return {};
 }
@@ -231,7 +236,7 @@ double shellAreaFactor(const Calculation& run)
 {
     // A hidden setting of the coefficients tab, looked up there also from a batch's workbench.
     if (run.flag(u"TolUOtv"_s) != 1) return 1.0;
-    return util::toFloat(EditName{u"sEdit48"}.in(run.form().settings).text());
+    return util::toFloat(set::insulatedElbowAreaCoefficient.in(run.form().settings).text());
 }
 
 }  // namespace calc::elbows

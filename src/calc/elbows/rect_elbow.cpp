@@ -147,7 +147,7 @@ constexpr ButtonName kPictureButton[] = {sButton52};
 double flangeWeldRate(const Calculation& run, Metal metal)
 {
     if (metal == Metal::Galvanised) return 0;
-    return run.number(metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
+    return run.number(metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre : set::flangeWeldSteelPerMetre);
 }
 
 QString pictureOf(bool radius, bool at90)
@@ -282,7 +282,7 @@ void Button2Click(Calculation& run)
     const QString tt = util::genText(t);
     FittingSheet s = rectFittingSheet(run, m.metal, tt);
     // The stainless elbow takes the galvanised work of the thickest sheets.
-    if (m.metal == Metal::Stainless) s.work = run.number(set::LabeledEdit158);
+    if (m.metal == Metal::Stainless) s.work = run.number(set::rectFittingWork0_9To1);
     if (size >= 2000) s.work *= 2;
     const double workFactor = m.metal == Metal::Stainless ? run.coefficients().StainlessWorkCoef : 1;
     const double p1 = static_cast<double>(util::roundHalfEven(area * s.perM2 * k.of(m.metal) + e.railPrice / n
@@ -353,18 +353,20 @@ void Button33Click(Calculation& run)
     run.takeTargetRow();
     const int n = run.quantity();
 
-    const RectEnds e = priceRectEnds(run, {&kNsConnections[ends[0]], &kNsConnections[ends[1]]},
-                                     {.sideA = sideA,
-                                      .sideB = depth,
-                                      .size = size,
-                                      .quantity = n,
-                                      .quantityText = run.text(LabeledEdit151),
-                                      .discountText = run.text(Edit35),
-                                      .thickness = t,
-                                      .stainless = m.metal == Metal::Stainless,
-                                      .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67),
-                                      .sideC = sideB,
-                                      .sideD = depth});
+    const RectEnds e = priceRectEnds(
+        run, {&kNsConnections[ends[0]], &kNsConnections[ends[1]]},
+        {.sideA = sideA,
+         .sideB = depth,
+         .size = size,
+         .quantity = n,
+         .quantityText = run.text(LabeledEdit151),
+         .discountText = run.text(Edit35),
+         .thickness = t,
+         .stainless = m.metal == Metal::Stainless,
+         .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                  : set::flangeWeldSteelPerMetre),
+         .sideC = sideB,
+         .sideD = depth});
 
     const double a = sideA / 1000, b = sideB / 1000, h = depth / 1000;
     const double l1 = leg1 / 1000, l2 = leg2 / 1000, r = radiusMm / 1000;
@@ -380,9 +382,10 @@ void Button33Click(Calculation& run)
     FittingSheet s = rectFittingSheet(run, m.metal, tt);
     if (size >= 2000) s.work *= 2;
     const double workFactor = run.text(sEdit115) == u"90"_s ? 1.5 : 1.0;
-    const double weldRate = m.metal == Metal::Stainless ? run.number(set::sEdit187) : run.number(set::sEdit67);
+    const double weldRate = m.metal == Metal::Stainless ? run.number(set::flangeWeldStainlessPerMetre)
+                                                        : run.number(set::flangeWeldSteelPerMetre);
     const double seamWeld = welded ? weldRate * 2 * (2 * l1 + 2 * l2 + 3.14 * (a + b) / 4 * kd) : 0;
-    const double sheetPrice = area * s.perM2 * run.number(set::sEdit106) * k.of(m.metal);
+    const double sheetPrice = area * s.perM2 * run.number(set::nonStandardCoefficient) * k.of(m.metal);
     double p1 = 0;
     switch (m.metal) {
     case Metal::Galvanised: p1 = sheetPrice + s.work * workFactor + e.flangingPrice + e.railPrice / n; break;

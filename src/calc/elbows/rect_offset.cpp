@@ -115,8 +115,10 @@ void Button19Click(Calculation& run)
     run.takeTargetRow();
     const int n = run.quantity();
 
-    const double weldRate = m.metal == Metal::Galvanised ? 0
-                            : run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
+    const double weldRate = m.metal == Metal::Galvanised
+                                ? 0
+                                : run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                         : set::flangeWeldSteelPerMetre);
     const RectEnds e = priceRectEnds(run, {&kConnections1[ends[0]], &kConnections2[ends[1]]},
                                      {.sideA = sideA,
                                       .sideB = sideB,

@@ -248,7 +248,7 @@ void Button9Click(Calculation& run)
                                .quantity = run.text(LabeledEdit21),
                                .discount = run.text(Edit12),
                                .thinEnds = m.joints,
-                               .edgeRate = run.number(set::sEdit188)};
+                               .edgeRate = run.number(set::roundFlangingPerMetre)};
     for (int end = 0; end < 2; ++end) priceRoundEnd(run, kRoundFittingConnections[ends[end]], end, order, e);
 
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"s"_s, diameter);
@@ -265,7 +265,7 @@ void Button9Click(Calculation& run)
 
     const QString tt = util::genText(t);
     double perM2 = 0;
-    double work = run.number(set::LabeledEdit161);
+    double work = run.number(set::roundFittingWork0_9To1);
     if (m.metal == Metal::Galvanised) {
         const GalvanisedPrices* g = galvanisedPrices(tt);
         perM2 = g ? run.number(g->roundPerM2) : 0;
@@ -327,7 +327,7 @@ void sButton16Click(Calculation& run)
                                    .quantity = run.text(sEdit114),
                                    .discount = run.text(sEdit118),
                                    .thinEnds = thinEnds(m, sheet.thickness),
-                                   .edgeRate = run.number(set::sEdit188),
+                                   .edgeRate = run.number(set::roundFlangingPerMetre),
                                    .flangeWeldRate = ends[end] == kUnweldedFlange ? 0 : weldRate(run, m, sheet.thickness)};
         priceRoundEnd(run, kRoundFittingConnections[ends[end]], end, order, e);
     }
@@ -349,8 +349,8 @@ void sButton16Click(Calculation& run)
     const double workFactor = angleText == u"90"_s ? 1.0 : 0.9;
     const double work = s.work * workFactor * run.smallDiameterWork(diameter) * radiusFactor;
     const double p1 = static_cast<double>(
-        util::roundHalfEven(area * s.perM2 * run.number(set::sEdit106) * kz * k.of(m.metal) + work + e.sealPrice
-                            + e.flangingCharge + e.weldingCharge + seamWeld));
+        util::roundHalfEven(area * s.perM2 * run.number(set::nonStandardCoefficient) * kz * k.of(m.metal) + work
+                            + e.sealPrice + e.flangingCharge + e.weldingCharge + seamWeld));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice));
     const double volume = std::pow(std::abs(r - d / 2) + d + allowance, 2) * d * n
                           / ((90.0 / degrees) / roundPackingFactor(degrees));

@@ -118,7 +118,7 @@ void Button31Click(Calculation& run)
                                    .quantity = run.text(LabeledEdit105),
                                    .discount = run.text(Edit33),
                                    .thinEnds = thinEnds(m, t),
-                                   .edgeRate = run.number(set::sEdit188),
+                                   .edgeRate = run.number(set::roundFlangingPerMetre),
                                    .flangeWeldRate = ends[end] == kUnweldedFlange ? 0 : weldRate(run, m, t)};
         priceRoundEnd(run, kRoundFittingConnections[ends[end]], end, order, e);
     }

@@ -31,10 +31,14 @@ struct Kind {
     bool stainless;
     const char16_t* text;
 };
-constexpr Kind kGalvanised20Corner65{&kRail20Corner65, set::sEdit405, set::sEdit409, false, u"Шин.20 Оцин."};
-constexpr Kind kGalvanised20Corner95{&kRail20Corner95, set::sEdit405, set::sEdit410, false, u"Шин.20 Оцин."};
-constexpr Kind kGalvanised30{&kRail30Corner105, set::sEdit406, set::sEdit411, false, u"Шин.30 Оцин."};
-constexpr Kind kStainless20{&kStainlessRail20Corner65, set::sEdit407, set::sEdit408, true, u"Шин.20 Нерж."};
+constexpr Kind kGalvanised20Corner65{&kRail20Corner65, set::consumableRail20GalvanisedPerMetre,
+                                     set::consumableCorner65GalvanisedEach, false, u"Шин.20 Оцин."};
+constexpr Kind kGalvanised20Corner95{&kRail20Corner95, set::consumableRail20GalvanisedPerMetre,
+                                     set::consumableCorner95GalvanisedEach, false, u"Шин.20 Оцин."};
+constexpr Kind kGalvanised30{&kRail30Corner105, set::consumableRail30GalvanisedPerMetre,
+                             set::consumableCorner105GalvanisedEach, false, u"Шин.30 Оцин."};
+constexpr Kind kStainless20{&kStainlessRail20Corner65, set::consumableRail20StainlessPerMetre,
+                            set::consumableCorner65StainlessEach, true, u"Шин.20 Нерж."};
 
 // The kinds the user may choose.
 struct KindItem {

@@ -46,18 +46,29 @@ using K = Coefficient;
 using namespace set;
 constexpr EditName kNone{};
 constexpr Material kMaterials[] = {
-    {u"Уголок 25x25", 3, 25, 2, StUg25, K::Steel, fromEdit(MatUg25, u"252513691"), u"Уголок 25х25", 51, kNone},
-    {u"Уголок 32x32", 3, 32, 2, StUg32, K::Steel, fromEdit(MatUg32, u"323213691"), u"Уголок 32х32", 52, kNone},
-    {u"Уголок 45x45", 3, 45, 2, StUg35, K::Steel, fromEdit(MatUg35, u"353513691"), u"Уголок 45х45", 53, kNone},
-    {u"Уголок 40x40", 3, 40, 2, StUg40, K::Steel, fromEdit(MatUg40, u"404013691"), u"Уголок 40х40", 54, kNone},
+    {u"Уголок 25x25", 3, 25, 2, rectFlangeAngle25PerKg, K::Steel, fromEdit(angle25PurchasePerMetre, u"252513691"),
+     u"Уголок 25х25", 51, kNone},
+    {u"Уголок 32x32", 3, 32, 2, rectFlangeAngle32PerKg, K::Steel, fromEdit(angle32PurchasePerMetre, u"323213691"),
+     u"Уголок 32х32", 52, kNone},
+    {u"Уголок 45x45", 3, 45, 2, rectFlangeAngle45PerKg, K::Steel, fromEdit(angle45PurchasePerMetre, u"353513691"),
+     u"Уголок 45х45", 53, kNone},
+    {u"Уголок 40x40", 3, 40, 2, rectFlangeAngle40PerKg, K::Steel, fromEdit(angle40PurchasePerMetre, u"404013691"),
+     u"Уголок 40х40", 54, kNone},
     {u"По умолчанию", 0, 0, 0, kNone, K::Steel, {}, nullptr, 0, kNone},  // an angle by size
-    {u"Сталь 2 мм", 2, 0, 1, sEdit601, K::Steel, fromEdit(h42, u"00013691"), u"Сталь", 0, sEdit590},
-    {u"Сталь 3 мм", 3, 0, 1, sEdit600, K::Steel, fromEdit(h4, u"30013691"), u"Сталь", 0, sEdit590},
-    {u"Сталь 4 мм", 4, 0, 1, sEdit599, K::Steel, fromGrid(TabMatSt, u"4"), u"Сталь", 0, sEdit590},
-    {u"Сталь 5 мм", 5, 0, 1, sEdit598, K::Steel, fromGrid(TabMatSt, u"5"), u"Сталь", 0, sEdit590},
-    {u"Нерж. 1,2 мм", 1.2, 0, 1, sEdit604, K::Stainless, fromGrid(TabMatNer, u"1,2"), u"Лист нерж.", 0, sEdit554},
-    {u"Нерж. 2 мм", 2, 0, 1, sEdit603, K::Stainless, fromEdit(Mnerg, u"20000739"), u"Лист нерж.", 0, sEdit554},
-    {u"Нерж. 3 мм", 3, 0, 1, sEdit602, K::Stainless, fromGrid(TabMatNer, u"3"), u"Лист нерж.", 0, sEdit554},
+    {u"Сталь 2 мм", 2, 0, 1, rectFlangeSteel2PerKg, K::Steel, fromEdit(steelSheet2PurchasePerKg, u"00013691"), u"Сталь",
+     0, steelPayrollCoefficient},
+    {u"Сталь 3 мм", 3, 0, 1, rectFlangeSteel3PerKg, K::Steel, fromEdit(steelSheet3PurchasePerKg, u"30013691"), u"Сталь",
+     0, steelPayrollCoefficient},
+    {u"Сталь 4 мм", 4, 0, 1, rectFlangeSteel4PerKg, K::Steel, fromGrid(steelSheetPurchase, u"4"), u"Сталь", 0,
+     steelPayrollCoefficient},
+    {u"Сталь 5 мм", 5, 0, 1, rectFlangeSteel5PerKg, K::Steel, fromGrid(steelSheetPurchase, u"5"), u"Сталь", 0,
+     steelPayrollCoefficient},
+    {u"Нерж. 1,2 мм", 1.2, 0, 1, rectFlangeStainless1_2PerKg, K::Stainless, fromGrid(stainlessSheetPurchase, u"1,2"),
+     u"Лист нерж.", 0, stainlessPayrollCoefficient},
+    {u"Нерж. 2 мм", 2, 0, 1, rectFlangeStainless2PerKg, K::Stainless,
+     fromEdit(stainlessSheet2PurchasePerKg, u"20000739"), u"Лист нерж.", 0, stainlessPayrollCoefficient},
+    {u"Нерж. 3 мм", 3, 0, 1, rectFlangeStainless3PerKg, K::Stainless, fromGrid(stainlessSheetPurchase, u"3"),
+     u"Лист нерж.", 0, stainlessPayrollCoefficient},
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
 
@@ -153,7 +164,7 @@ void sButton84Click(Calculation& run)
 
     // It does not use the manual zinc thickness and switches it off after a user's own run. Run for a
     // product it leaves the switch alone: the product was priced with it, and its snapshot must say so.
-    if (!run.isSub()) run[set::CheckBox55].setChecked(false);
+    if (!run.isSub()) run[set::manualZincThickness].setChecked(false);
 
     int item = chosenItem;
     if (item == kDefaultItem) item = larger >= 1 && larger <= 999 ? 0 : larger >= 1000 && larger <= 9000 ? 1 : -1;
@@ -178,7 +189,7 @@ void sButton84Click(Calculation& run)
             angleMetres = perimeter * n;
             row.setFixed(m->angleColumn, angleMetres, 4, 2);
         }
-        work = run.number(set::hrab);
+        work = run.number(set::roundFlangeWorkPrice);
         row.set(col::Material, QString::fromUtf16(m->material));
     }
 

@@ -44,27 +44,44 @@ using K = Coefficient;
 using namespace set;
 constexpr EditName kNone{};
 constexpr Material kMaterials[] = {
-    {u"Полоса 30х4", 4, 30, S::Strip, sth2, K::Steel, fromEdit(h2, u"00010993"), u"Полоса 30х4", kNone, kNone, 0},
-    {u"Полоса 40х4", 4, 40, S::Strip, sth3, K::Steel, fromEdit(h3, u"00010994"), u"Полоса 40х4", kNone, kNone, 0},
-    {u"Лист черн. 2 мм", 2, 0, S::Sheet, sth42, K::Steel, fromEdit(h42, u"00013691"), u"Сталь", sEdit590, st2f, 0},
-    {u"Лист черн. 3 мм", 3, 0, S::Sheet, sth4, K::Steel, fromEdit(h4, u"30013691"), u"Сталь", sEdit590, st3f, 0},
-    {u"Лист нерж. 2 мм", 2, 0, S::Sheet, Stnerg, K::Stainless, fromEdit(Mnerg, u"20000739"), u"Лист нерж.", sEdit554, nerg2f, 0},
-    {u"Лист оцин. 2 мм", 2, 0, S::Sheet, sEdit126, K::Galvanised, fromEdit(ll1, u"00002487"), u"Лист оцин.", kNone, oz2f, 0},
-    {u"Лист оцин. 1 мм", 1, 0, S::Sheet, sEdit126, K::Galvanised, fromEdit(ll1, u"00002487"), u"Лист оцин.", kNone, oz1f, 0},
-    {u"Лист черн. 4 мм", 4, 0, S::Sheet, sEdit333, K::Steel, fromGrid(TabMatSt, u"4"), u"Сталь", sEdit590, st4f, 0},
-    {u"Лист черн. 5 мм", 5, 0, S::Sheet, sEdit334, K::Steel, fromGrid(TabMatSt, u"5"), u"Сталь", sEdit590, st5f, 0},
-    {u"Лист черн. 2,5 мм", 2.5, 0, S::Sheet, sEdit335, K::Steel, fromGrid(TabMatSt, u"2,5"), u"Сталь", sEdit590,
-     st6f, 0},
-    {u"Лист нерж. 1 мм", 1, 0, S::Sheet, sEdit361, K::Stainless, fromGrid(TabMatNer, u"1"), u"Лист нерж.",
-     sEdit554, nerg1f, 0},
-    {u"Лист нерж. 3 мм", 3, 0, S::Sheet, sEdit362, K::Stainless, fromGrid(TabMatNer, u"3"), u"Лист нерж.",
-     sEdit554, nerg3f, 0},
-    {u"Лист нерж. 1,2 мм", 1.2, 0, S::Sheet, sEdit412, K::Stainless, fromGrid(TabMatNer, u"1,2"), u"Лист нерж.",
-     sEdit554, nerg12f, 0},
-    {u"Уголок 32x32", 3, 32, S::Angle, Ug32FlKr, K::Steel, fromEdit(MatUg32, u"323213691"), u"Уголок 32х32", kNone, kNone, 52},
-    {u"Уголок 40x40", 3, 40, S::Angle, Ug40FlKr, K::Steel, fromEdit(MatUg40, u"404013691"), u"Уголок 40х40", kNone, kNone, 54},
-    {u"Уголок 45x45", 3, 45, S::Angle, Ug45FlKr, K::Steel, fromEdit(MatUg35, u"353513691"), u"Уголок 45х45", kNone, kNone, 53},
-    {u"Уголок 25x25", 3, 25, S::Angle, Ug25FlKr, K::Steel, fromEdit(MatUg25, u"252513691"), u"Уголок 25х25", kNone, kNone, 51},
+    {u"Полоса 30х4", 4, 30, S::Strip, roundFlangeStrip30x4PerKg, K::Steel,
+     fromEdit(strip30x4PurchasePerKg, u"00010993"), u"Полоса 30х4", kNone, kNone, 0},
+    {u"Полоса 40х4", 4, 40, S::Strip, roundFlangeStrip40x4PerKg, K::Steel,
+     fromEdit(strip40x4PurchasePerKg, u"00010994"), u"Полоса 40х4", kNone, kNone, 0},
+    {u"Лист черн. 2 мм", 2, 0, S::Sheet, roundFlangeSteel2PerKg, K::Steel,
+     fromEdit(steelSheet2PurchasePerKg, u"00013691"), u"Сталь", steelPayrollCoefficient, flangeMaxDiameterSteel2, 0},
+    {u"Лист черн. 3 мм", 3, 0, S::Sheet, roundFlangeSteel3PerKg, K::Steel,
+     fromEdit(steelSheet3PurchasePerKg, u"30013691"), u"Сталь", steelPayrollCoefficient, flangeMaxDiameterSteel3, 0},
+    {u"Лист нерж. 2 мм", 2, 0, S::Sheet, roundFlangeStainless2PerKg, K::Stainless,
+     fromEdit(stainlessSheet2PurchasePerKg, u"20000739"), u"Лист нерж.", stainlessPayrollCoefficient,
+     flangeMaxDiameterStainless2, 0},
+    {u"Лист оцин. 2 мм", 2, 0, S::Sheet, roundFlangeGalvanised1PerM2, K::Galvanised,
+     fromEdit(galvanisedSheet1PurchasePerKg, u"00002487"), u"Лист оцин.", kNone, flangeMaxDiameterGalvanised2, 0},
+    {u"Лист оцин. 1 мм", 1, 0, S::Sheet, roundFlangeGalvanised1PerM2, K::Galvanised,
+     fromEdit(galvanisedSheet1PurchasePerKg, u"00002487"), u"Лист оцин.", kNone, flangeMaxDiameterGalvanised1, 0},
+    {u"Лист черн. 4 мм", 4, 0, S::Sheet, roundFlangeSteel4PerKg, K::Steel, fromGrid(steelSheetPurchase, u"4"), u"Сталь",
+     steelPayrollCoefficient, flangeMaxDiameterSteel4, 0},
+    {u"Лист черн. 5 мм", 5, 0, S::Sheet, roundFlangeSteel5PerKg, K::Steel, fromGrid(steelSheetPurchase, u"5"), u"Сталь",
+     steelPayrollCoefficient, flangeMaxDiameterSteel5, 0},
+    {u"Лист черн. 2,5 мм", 2.5, 0, S::Sheet, roundFlangeSteel2_5PerKg, K::Steel, fromGrid(steelSheetPurchase, u"2,5"),
+     u"Сталь", steelPayrollCoefficient, flangeMaxDiameterSteel2_5, 0},
+    {u"Лист нерж. 1 мм", 1, 0, S::Sheet, roundFlangeStainless1PerKg, K::Stainless,
+     fromGrid(stainlessSheetPurchase, u"1"), u"Лист нерж.", stainlessPayrollCoefficient, flangeMaxDiameterStainless1,
+     0},
+    {u"Лист нерж. 3 мм", 3, 0, S::Sheet, roundFlangeStainless3PerKg, K::Stainless,
+     fromGrid(stainlessSheetPurchase, u"3"), u"Лист нерж.", stainlessPayrollCoefficient, flangeMaxDiameterStainless3,
+     0},
+    {u"Лист нерж. 1,2 мм", 1.2, 0, S::Sheet, roundFlangeStainless1_2PerKg, K::Stainless,
+     fromGrid(stainlessSheetPurchase, u"1,2"), u"Лист нерж.", stainlessPayrollCoefficient,
+     flangeMaxDiameterStainless1_2, 0},
+    {u"Уголок 32x32", 3, 32, S::Angle, roundFlangeAngle32PerKg, K::Steel,
+     fromEdit(angle32PurchasePerMetre, u"323213691"), u"Уголок 32х32", kNone, kNone, 52},
+    {u"Уголок 40x40", 3, 40, S::Angle, roundFlangeAngle40PerKg, K::Steel,
+     fromEdit(angle40PurchasePerMetre, u"404013691"), u"Уголок 40х40", kNone, kNone, 54},
+    {u"Уголок 45x45", 3, 45, S::Angle, roundFlangeAngle45PerKg, K::Steel,
+     fromEdit(angle45PurchasePerMetre, u"353513691"), u"Уголок 45х45", kNone, kNone, 53},
+    {u"Уголок 25x25", 3, 25, S::Angle, roundFlangeAngle25PerKg, K::Steel,
+     fromEdit(angle25PurchasePerMetre, u"252513691"), u"Уголок 25х25", kNone, kNone, 51},
 };
 constexpr auto kMaterialItems = itemTexts(kMaterials);
 
@@ -123,8 +140,9 @@ bool fixedWidth(int item)
 void checkLimits(const Calculation& run, const Material& m, double diameter)
 {
     if (m.shape == Shape::Strip) return;
-    if (diameter < run.number(set::Flist)) {
-        run.refuse(u"Минимальный диаметр Фланца для этого материала "_s + run.text(set::Flist) + u" мм."_s);
+    if (diameter < run.number(set::flangeSheetMinDiameter)) {
+        run.refuse(u"Минимальный диаметр Фланца для этого материала "_s + run.text(set::flangeSheetMinDiameter)
+                   + u" мм."_s);
     }
     if (m.shape == Shape::Angle) {
         if (diameter > 3000) run.refuse(u"Максимальный диаметр Фланца для этого материала 3000 мм."_s);
@@ -227,7 +245,7 @@ void sButton2Click(Calculation& run)
         if (m->labour.name) labourCoefficient = run.number(m->labour);
         if (m->shape == Shape::Strip) waste = c.WasteRoundFlangeLarge;
         if (m->shape == Shape::Sheet) waste = c.WasteRoundFlangeSmall;
-        work = run.number(set::hrab);
+        work = run.number(set::roundFlangeWorkPrice);
         row.set(col::Material, QString::fromUtf16(m->material));
     }
 

@@ -157,9 +157,9 @@ void sButton43Click(Calculation& run)
         const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
         perM2 = gridPrice(grid, tt, 1) * 1.9;
         // The black-steel work price counts once for the grille and once more for a spigot.
-        work = m.metal == Metal::Stainless
-                   ? ((length != 0 ? gridWork(grid, tt) : 0) + run.number(set::sEdit39)) * run.coefficients().StainlessWorkCoef
-                   : gridWork(grid, tt) * (length != 0 ? 2 : 1);
+        work = m.metal == Metal::Stainless ? ((length != 0 ? gridWork(grid, tt) : 0) + run.number(set::grilleWork0_6))
+                                                 * run.coefficients().StainlessWorkCoef
+                                           : gridWork(grid, tt) * (length != 0 ? 2 : 1);
         purchase = sheetPurchase(run, m.metal, tt);
         coefficient = k.of(m.metal);
         extras += c.welding;

@@ -173,7 +173,7 @@ void sButton15Click(Calculation& run)
     // Collar height: the user's length (a non-standard product) or the standard by D.
     double h = 0;
     if (run.checked(sCheckBox4)) {
-        run.number(set::sEdit106);
+        run.number(set::nonStandardCoefficient);
         h = run.number(sEdit189) / 1000;
         row.set(col::Length, run.text(sEdit189));
     } else {
@@ -198,8 +198,8 @@ void sButton15Click(Calculation& run)
     // Cutting the hole and welding the collar.
     const int cutColumn = m.metal == Metal::Stainless ? 2 : 1;
     const bool cutAtOne = item == 1 ? t < 1 : m.cutAtOne;
-    const double cutting = gridPrice(run[set::PlazmaRez], cutAtOne ? u"1"_s : tt, cutColumn);
-    const double weldingPrice = m.welded ? gridPrice(run[set::RoboSvar], tt, 1) : 0;
+    const double cutting = gridPrice(run[set::plasmaCuttingPerMetre], cutAtOne ? u"1"_s : tt, cutColumn);
+    const double weldingPrice = m.welded ? gridPrice(run[set::weldingPerMetre], tt, 1) : 0;
     const double extras = 3.14 * cutting * hole / 1000 + h * weldingPrice + 3.14 * d * weldingPrice;
 
     double price = 0, cost = 0;

@@ -33,7 +33,7 @@ ConnectionPrice priceGrilleConnection(Calculation& run, const RectConnection& co
     }
     case RectEnd::FlangedEdge: {
         c.label = u"отб."_s;
-        const double edge = run.number(set::sEdit122);
+        const double edge = run.number(set::rectFlangingPerSide);
         c.flangedEdge = end.thickness > 1 ? edge * end.thickness : edge;
         break;
     }
@@ -41,7 +41,8 @@ ConnectionPrice priceGrilleConnection(Calculation& run, const RectConnection& co
     case RectEnd::Separator:
     case RectEnd::Cap: break;  // not in the grilles' lists
     case RectEnd::Flange:
-        c.welding = 2 * (end.a + end.b) * run.number(end.stainless ? set::sEdit187 : set::sEdit67);
+        c.welding = 2 * (end.a + end.b)
+                    * run.number(end.stainless ? set::flangeWeldStainlessPerMetre : set::flangeWeldSteelPerMetre);
         c.flange = flanges::runRectFlange(
             run, {end.flangeA, end.flangeB, connection.flangeMaterial, end.quantity, end.discount}, {u"TolUVoz"_s, 3});
         c.label = c.flange.rectLabel;

@@ -84,7 +84,7 @@ SheetPrices sheetPrices(const Calculation& run, Metal metal, const QString& tt, 
     p.spigotPrice = gridPrice(prices, tt, 1);
     p.grillePrice = p.spigotPrice * 1.9;
     p.spigotWork = gridPrice(prices, tt, 2);
-    p.grilleWork = run.number(set::sEdit39);
+    p.grilleWork = run.number(set::grilleWork0_6);
     p.purchase = sheetPurchase(run, metal, tt);
     p.coefficient = k.of(metal);
     if (metal == Metal::Stainless) p.spigotWork *= run.coefficients().StainlessWorkCoef;

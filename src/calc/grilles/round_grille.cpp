@@ -110,8 +110,9 @@ void sButton14Click(Calculation& run)
                                        : u"Минимальный диаметр "_s + util::genText(m.minimum) + u" мм."_s);
         }
         if (diameter > 3000) run.refuse(u"Максимальный диаметр "_s + util::genText(3000) + u" мм."_s);
-        if (seal == Seal::Rubber && diameter < run.number(set::sEdit72)) {
-            run.refuse(u"Минимальный диаметр Резинового уплотнения "_s + run.text(set::sEdit72) + u" мм."_s);
+        if (seal == Seal::Rubber && diameter < run.number(set::rubberSealMinDiameter)) {
+            run.refuse(u"Минимальный диаметр Резинового уплотнения "_s + run.text(set::rubberSealMinDiameter)
+                       + u" мм."_s);
         }
     }
     run.takeTargetRow();
@@ -155,7 +156,7 @@ void sButton14Click(Calculation& run)
         }
     } else {
         perM2 = gridPrice(fittingsPriceGrid(run, m.metal), tt, 1) * 1.9;
-        work = run.number(m.metal == Metal::Stainless ? set::sEdit39 : set::LabeledEdit161);
+        work = run.number(m.metal == Metal::Stainless ? set::grilleWork0_6 : set::roundFittingWork0_9To1);
         purchase = sheetPurchase(run, m.metal, tt);
         coefficient = k.of(m.metal);
     }

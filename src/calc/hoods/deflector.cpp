@@ -115,26 +115,28 @@ struct DeflectorSheet {
 // The graded sheet by the diameter rounded; none outside 1 to 1600 mm.
 std::optional<DeflectorSheet> gradedSheet(std::int64_t r)
 {
-    if (r >= 1 && r <= 250) return DeflectorSheet{u"0,5"_s, 0.5, set::LabeledEdit162};
-    if (r >= 251 && r <= 635) return DeflectorSheet{u"0,7"_s, 0.7, set::LabeledEdit163};
-    if (r >= 636 && r <= 810) return DeflectorSheet{u"1"_s, 1, set::LabeledEdit164};
-    if (r >= 811 && r <= 1490) return DeflectorSheet{u"1,5/1"_s, 1.5, set::LabeledEdit164, true, true};
-    if (r >= 1491 && r <= 1600) return DeflectorSheet{u"2/1"_s, 2, set::LabeledEdit164, true, true};
+    if (r >= 1 && r <= 250) return DeflectorSheet{u"0,5"_s, 0.5, set::deflectorWork0_5};
+    if (r >= 251 && r <= 635) return DeflectorSheet{u"0,7"_s, 0.7, set::deflectorWork0_7};
+    if (r >= 636 && r <= 810) return DeflectorSheet{u"1"_s, 1, set::deflectorWork1};
+    if (r >= 811 && r <= 1490) return DeflectorSheet{u"1,5/1"_s, 1.5, set::deflectorWork1, true, true};
+    if (r >= 1491 && r <= 1600) return DeflectorSheet{u"2/1"_s, 2, set::deflectorWork1, true, true};
     return std::nullopt;
 }
 
 EditName workEdit(Work w, const QString& thicknessText)
 {
     switch (w) {
-    case Work::Half: return set::LabeledEdit162;
-    case Work::Seven: return set::LabeledEdit163;
+    case Work::Half: return set::deflectorWork0_5;
+    case Work::Seven: return set::deflectorWork0_7;
     case Work::One:
-    case Work::OneThick: return set::LabeledEdit164;
+    case Work::OneThick: return set::deflectorWork1;
     case Work::ByThickness: break;
     }
-    if (thicknessText == u"0,45"_s || thicknessText == u"0,5"_s || thicknessText == u"0,55"_s) return set::LabeledEdit162;
-    if (thicknessText == u"0,6"_s || thicknessText == u"0,7"_s) return set::LabeledEdit163;
-    if (thicknessText == u"0,9"_s || thicknessText == u"1"_s) return set::LabeledEdit164;
+    if (thicknessText == u"0,45"_s || thicknessText == u"0,5"_s || thicknessText == u"0,55"_s) {
+        return set::deflectorWork0_5;
+    }
+    if (thicknessText == u"0,6"_s || thicknessText == u"0,7"_s) return set::deflectorWork0_7;
+    if (thicknessText == u"0,9"_s || thicknessText == u"1"_s) return set::deflectorWork1;
     return {};
 }
 
@@ -182,7 +184,7 @@ void Button26Click(Calculation& run)
     DeflectorSheet sheet;
     double labourCoefficient = 1;
     if (chosen) {
-        if (m.metal != Metal::Galvanised) run[set::CheckBox55].setChecked(false);
+        if (m.metal != Metal::Galvanised) run[set::manualZincThickness].setChecked(false);
         double t = m.thickness;
         if (m.metal == Metal::Galvanised) t = run.galvanisedThickness(d);
         else if (t == 0) t = r >= 1 && r <= 360 ? 0.5 : r >= 361 && r <= 3000 ? 0.8 : 0;
@@ -190,11 +192,11 @@ void Button26Click(Calculation& run)
         sheet.text = util::genText(t);
         sheet.work = workEdit(m.work, sheet.text);
         sheet.workTimesThick = m.work == Work::OneThick;
-        labourCoefficient = m.metal == Metal::Stainless ? run.number(set::sEdit554)
-                            : m.metal == Metal::Steel   ? run.number(set::sEdit590)
+        labourCoefficient = m.metal == Metal::Stainless ? run.number(set::stainlessPayrollCoefficient)
+                            : m.metal == Metal::Steel   ? run.number(set::steelPayrollCoefficient)
                                                         : 1;
     } else {
-        run[set::CheckBox55].setChecked(false);
+        run[set::manualZincThickness].setChecked(false);
         if (const auto graded = gradedSheet(r)) sheet = *graded;
     }
     if (sheet.thickness == 0) run.refuse(u"Нет толщины листа для диаметра "_s + util::genText(d) + u" мм."_s);
@@ -207,7 +209,7 @@ void Button26Click(Calculation& run)
     const FastenerSet set = galvanisedM8(run);
     const double k98 = run.smallDiameterWork(d);
     double work = sheet.work.name ? run.number(sheet.work) : 0;
-    if (sheet.workTimesThick) work *= run.number(set::sEdit106);
+    if (sheet.workTimesThick) work *= run.number(set::nonStandardCoefficient);
     if (!sheet.twoParts && priceMetal == Metal::Stainless) work *= run.coefficients().StainlessWorkCoef;
     double perM2 = 0;
     Purchase purchase;
@@ -215,11 +217,11 @@ void Button26Click(Calculation& run)
     Purchase basePurchase;
     if (sheet.twoParts) {
         const QString tb = util::genText(sheet.thickness);
-        basePerM2 = gridPrice(run[set::TabStStFas], tb, 1);
-        basePurchase = purchaseRow(run[set::TabMatSt], tb);
-        roofPerM2 = run.number(set::LabeledEdit122);
-        roofPerKg = run.number(set::ll1);
-        baseWeldRate = gridPrice(run[set::RoboSvar], tb, 1);
+        basePerM2 = gridPrice(run[set::steelFittingPrices], tb, 1);
+        basePurchase = purchaseRow(run[set::steelSheetPurchase], tb);
+        roofPerM2 = run.number(set::roundFittingGalvanised1PerM2);
+        roofPerKg = run.number(set::galvanisedSheet1PurchasePerKg);
+        baseWeldRate = gridPrice(run[set::weldingPerMetre], tb, 1);
     } else if (priceMetal == Metal::Galvanised) {
         if (const GalvanisedPrices* g = galvanisedPrices(sheet.text)) {
             perM2 = run.number(g->roundPerM2);
@@ -230,10 +232,10 @@ void Button26Click(Calculation& run)
         purchase = sheetPurchase(run, priceMetal, sheet.text);
     }
     const double weldRate = connection.end != RoundEnd::Flange || connection.label ? 0
-                            : m.weld == Weld::Steel                              ? run.number(set::sEdit67)
-                            : m.weld == Weld::Stainless                          ? run.number(set::sEdit187)
-                                                                                 : 0;
-    const double edgeRate = run.number(set::sEdit188);
+                            : m.weld == Weld::Steel     ? run.number(set::flangeWeldSteelPerMetre)
+                            : m.weld == Weld::Stainless ? run.number(set::flangeWeldStainlessPerMetre)
+                                                        : 0;
+    const double edgeRate = run.number(set::roundFlangingPerMetre);
     run.takeTargetRow();
 
     const int q = run.quantity();

@@ -462,11 +462,11 @@ void Button38Click(Calculation& run)
 
     RoundEnds round;
     RoundEndsOrder roundOrder{run.text(LabeledEdit190), run.text(LabeledEdit192), run.text(Edit40), thin};
-    roundOrder.edgeRate = run.number(set::sEdit188);
+    roundOrder.edgeRate = run.number(set::roundFlangingPerMetre);
     priceRoundEnd(run, spigot, 1, roundOrder, round);
     // The base's flanges are welded on black steel only.
-    RectEndsOrder rectOrder{a, b, size, n, run.text(LabeledEdit192), run.text(Edit40), t,
-                            m.metal == Metal::Stainless, 0, m.metal == Metal::Steel ? run.number(set::sEdit67) : 0};
+    RectEndsOrder rectOrder{a, b, size, n, run.text(LabeledEdit192), run.text(Edit40), t, m.metal == Metal::Stainless,
+                            0, m.metal == Metal::Steel ? run.number(set::flangeWeldSteelPerMetre) : 0};
     rectOrder.flangingByThickness = false;
     RectEnds rect;
     priceRectEnd(run, rect, 0, base, {a, b, true, 0, 0}, rectOrder);
@@ -537,17 +537,17 @@ void sButton23Click(Calculation& run)
     const double h = run.number(sEdit171);
     const int n = run.quantity();
 
-    const double spigotWeld = m.weld == Weld::Steel       ? run.number(set::sEdit67)
-                              : m.weld == Weld::Stainless ? run.number(set::sEdit187)
+    const double spigotWeld = m.weld == Weld::Steel       ? run.number(set::flangeWeldSteelPerMetre)
+                              : m.weld == Weld::Stainless ? run.number(set::flangeWeldStainlessPerMetre)
                                                           : 0;
     RoundEnds round;
     RoundEndsOrder roundOrder{run.text(sEdit170), run.text(sEdit172), run.text(sEdit173), m.thin};
-    roundOrder.edgeRate = run.number(set::sEdit188);
+    roundOrder.edgeRate = run.number(set::roundFlangingPerMetre);
     // The 1 mm galvanised flange is not welded on.
     roundOrder.flangeWeldRate = spigot.label ? 0 : spigotWeld;
     priceRoundEnd(run, spigot, 1, roundOrder, round);
-    const double baseWeld = m.metal == Metal::Steel       ? run.number(set::sEdit67)
-                            : m.metal == Metal::Stainless ? run.number(set::sEdit187)
+    const double baseWeld = m.metal == Metal::Steel       ? run.number(set::flangeWeldSteelPerMetre)
+                            : m.metal == Metal::Stainless ? run.number(set::flangeWeldStainlessPerMetre)
                                                           : 0;
     RectEndsOrder rectOrder{a, b, size, n, run.text(sEdit172), run.text(sEdit173), t, m.metal == Metal::Stainless, 0, baseWeld};
     RectEnds rect;

@@ -24,12 +24,14 @@ double threePartAmount(const QString& text)
 
 FastenerSet galvanisedM8(const Calculation& run)
 {
-    return {u"Ф8", u"Оцин.", u"22222208", run.number(set::LabeledEdit132), run.number(set::sEdit224)};
+    return {u"Ф8", u"Оцин.", u"22222208", run.number(set::fastenerM8GalvanisedSet),
+            run.number(set::fastenerM8GalvanisedPurchaseSet)};
 }
 
 FastenerSet stainlessM6(const Calculation& run)
 {
-    return {u"Ф6", u"Нерж.", u"22222223", threePartAmount(run.text(set::sMaskEdit1)), threePartAmount(run.text(set::sMaskEdit2))};
+    return {u"Ф6", u"Нерж.", u"22222223", threePartAmount(run.text(set::bracketFastenerM6StainlessSet)),
+            threePartAmount(run.text(set::bracketFastenerM6StainlessPurchaseSet))};
 }
 
 void writeFastenerRow(Calculation& run, const FastenerSet& set, int count)

@@ -44,15 +44,17 @@ struct TrapSheet {
     PurchaseSource purchase;
 };
 constexpr TrapSheet kSheets[] = {
-    {u"0,45", set::LabeledEdit117, set::sEdit36, fromGrid(set::TabMatOz, u"0,45")},
-    {u"0,5", set::sEdit30, set::sEdit36, fromEdit(set::l055, u"00002075")},
-    {u"0,55", set::LabeledEdit115, set::sEdit36, fromGrid(set::TabMatOz, u"0,55")},
-    {u"0,6", set::sEdit524, set::sEdit37, fromGrid(set::TabMatOz, u"0,6")},
-    {u"0,7", set::sEdit32, set::sEdit37, fromEdit(set::l07, u"00002074")},
-    {u"0,8", set::sEdit569, set::sEdit38, fromGrid(set::TabMatOz, u"0,8")},
-    {u"0,9", set::sEdit523, set::sEdit38, fromGrid(set::TabMatOz, u"0,9")},
-    {u"1", set::LabeledEdit116, set::sEdit38, fromGrid(set::TabMatOz, u"1")},
-    {u"1,2", set::sEdit570, set::sEdit38, fromGrid(set::TabMatOz, u"1,2")},
+    {u"0,45", set::rectFittingGalvanised0_45PerM2, set::grilleWork0_5, fromGrid(set::galvanisedSheetPurchase, u"0,45")},
+    {u"0,5", set::grilleGalvanised0_5PerM2, set::grilleWork0_5,
+     fromEdit(set::galvanisedSheet0_5PurchasePerKg, u"00002075")},
+    {u"0,55", set::rectFittingGalvanised0_55PerM2, set::grilleWork0_5, fromGrid(set::galvanisedSheetPurchase, u"0,55")},
+    {u"0,6", set::rectFittingGalvanised0_6PerM2, set::grilleWork0_7, fromGrid(set::galvanisedSheetPurchase, u"0,6")},
+    {u"0,7", set::grilleGalvanised0_7PerM2, set::grilleWork0_7,
+     fromEdit(set::galvanisedSheet0_7PurchasePerKg, u"00002074")},
+    {u"0,8", set::rectFittingGalvanised0_8PerM2, set::grilleWork1, fromGrid(set::galvanisedSheetPurchase, u"0,8")},
+    {u"0,9", set::rectFittingGalvanised0_9PerM2, set::grilleWork1, fromGrid(set::galvanisedSheetPurchase, u"0,9")},
+    {u"1", set::rectFittingGalvanised1PerM2, set::grilleWork1, fromGrid(set::galvanisedSheetPurchase, u"1")},
+    {u"1,2", set::rectFittingGalvanised1_2PerM2, set::grilleWork1, fromGrid(set::galvanisedSheetPurchase, u"1,2")},
 };
 
 constexpr ControlDecl kControls[] = {
@@ -100,7 +102,7 @@ void sButton42Click(Calculation& run)
     const double a = run.number(sEdit270), b = run.number(sEdit278);
     checkSides(run, a, b, 100, 6000);
     // Every material clears the manual zinc thickness: the trap has thicknesses of its own.
-    run[set::CheckBox55].setChecked(false);
+    run[set::manualZincThickness].setChecked(false);
     const int size = std::max(util::roundedInt(a), util::roundedInt(b));
     const TrapMaterial& m = kMaterials[item];
     const double t = m.thickness != 0 ? m.thickness : size >= 1 && size <= 1200 ? 0.5 : size <= 9000 ? m.thicker : 0;
@@ -110,9 +112,9 @@ void sButton42Click(Calculation& run)
     double perM2 = 0, work = 0;
     Purchase purchase;
     if (stainless) {
-        perM2 = 1.9 * gridPrice(run[set::TabStNerFas], tt, 1);
-        work = 2 * run.number(set::sEdit39) * run.coefficients().StainlessWorkCoef;
-        purchase = purchaseRow(run[set::TabMatNer], tt);
+        perM2 = 1.9 * gridPrice(run[set::stainlessFittingPrices], tt, 1);
+        work = 2 * run.number(set::grilleWork0_6) * run.coefficients().StainlessWorkCoef;
+        purchase = purchaseRow(run[set::stainlessSheetPurchase], tt);
     } else {
         const auto sheet = std::find_if(std::begin(kSheets), std::end(kSheets),
                                         [&tt](const TrapSheet& s) { return tt == QStringView(s.thickness); });
@@ -122,7 +124,7 @@ void sButton42Click(Calculation& run)
             purchase = purchaseOf(run, sheet->purchase);
         }
     }
-    const double labourCoefficient = stainless ? run.number(set::sEdit554) : 1;
+    const double labourCoefficient = stainless ? run.number(set::stainlessPayrollCoefficient) : 1;
     run.takeTargetRow();
 
     const int n = run.quantity();

@@ -28,7 +28,7 @@ std::optional<QStringList> priceListRoundHood(Workbench& w, const QString& diame
     ComboBox35.in(w.form).setItemIndex(material);
     sComboBox123.in(w.form).setItemIndex(connection);
     Edit30.in(w.form).setText(QString());
-    forms::MenuItem& limitsOff = set::N12.in(w.form);
+    forms::MenuItem& limitsOff = set::limitsOff.in(w.form);
     const bool wasOff = limitsOff.checked();
     limitsOff.setChecked(true);
     try {

@@ -159,8 +159,8 @@ void sButton4Click(Calculation& run)
     // Everything the rows take from the settings is read before the first row is begun.
     const FastenerSet set = m.metal == Metal::Stainless ? stainlessM6(run) : galvanisedM8(run);
     const transitions::RectSheetPrice sheetPrice = transitions::rectSheetPrice(run, m.metal, tt, size, true);
-    const double work = steel ? run.number(set::LabeledEdit158) * (size >= 2000 ? 2 : 1) : sheetPrice.work;
-    const double weldRate = steel ? run.number(set::sEdit67) : 0;
+    const double work = steel ? run.number(set::rectFittingWork0_9To1) * (size >= 2000 ? 2 : 1) : sheetPrice.work;
+    const double weldRate = steel ? run.number(set::flangeWeldSteelPerMetre) : 0;
     run.takeTargetRow();
 
     const int q = run.quantity();

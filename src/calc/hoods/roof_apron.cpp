@@ -112,7 +112,7 @@ void sButton40Click(Calculation& run)
     }
     const SheetMaterial& m = kMaterials[item];
     const bool stainless = m.metal == Metal::Stainless;
-    if (stainless) run[set::CheckBox55].setChecked(false);
+    if (stainless) run[set::manualZincThickness].setChecked(false);
     const auto roundD = util::roundHalfEven(bigD);
     const double t = !stainless           ? run.galvanisedThickness(bigD)
                      : m.thickness != 0   ? m.thickness
@@ -124,10 +124,10 @@ void sButton40Click(Calculation& run)
     double perM2 = 0, work = 0;
     Purchase purchase;
     if (stainless) {
-        const forms::StringGrid& grid = run[set::TabStNerFas];
+        const forms::StringGrid& grid = run[set::stainlessFittingPrices];
         perM2 = gridPrice(grid, tt, 1);
         work = gridPrice(grid, tt, 2) * run.coefficients().StainlessWorkCoef;
-        purchase = purchaseRow(run[set::TabMatNer], tt);
+        purchase = purchaseRow(run[set::stainlessSheetPurchase], tt);
     } else if (const GalvanisedPrices* g = galvanisedPrices(tt)) {
         perM2 = run.number(g->roundPerM2);
         work = run.number(g->roundWork);
@@ -135,7 +135,7 @@ void sButton40Click(Calculation& run)
     }
     const FastenerSet fasteners = galvanisedM8(run);
     const double fastenerPrice = fasteners.price, fastenerCost = fasteners.cost;
-    const double labourCoefficient = stainless ? run.number(set::sEdit554) : 1;
+    const double labourCoefficient = stainless ? run.number(set::stainlessPayrollCoefficient) : 1;
     run.takeTargetRow();
 
     const int q = run.quantity();

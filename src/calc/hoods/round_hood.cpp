@@ -143,17 +143,17 @@ void Button27Click(Calculation& run)
         }
         break;
     case Metal::Stainless:
-        perM2 = gridPrice(run[set::TabStNerFas], tt, 1);
-        work = run.number(set::LabeledEdit161) * run.coefficients().StainlessWorkCoef * k98;
-        purchase = purchaseRow(run[set::TabMatNer], tt);
+        perM2 = gridPrice(run[set::stainlessFittingPrices], tt, 1);
+        work = run.number(set::roundFittingWork0_9To1) * run.coefficients().StainlessWorkCoef * k98;
+        purchase = purchaseRow(run[set::stainlessSheetPurchase], tt);
         break;
     case Metal::Steel:
-        perM2 = gridPrice(run[set::TabStStFas], tt, 1);
-        work = run.number(set::LabeledEdit161);
-        purchase = purchaseRow(run[set::TabMatSt], tt);
+        perM2 = gridPrice(run[set::steelFittingPrices], tt, 1);
+        work = run.number(set::roundFittingWork0_9To1);
+        purchase = purchaseRow(run[set::steelSheetPurchase], tt);
         break;
     }
-    const double edgeRate = run.number(set::sEdit188);
+    const double edgeRate = run.number(set::roundFlangingPerMetre);
     run.takeTargetRow();
 
     const int q = run.quantity();

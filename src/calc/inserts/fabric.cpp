@@ -19,8 +19,14 @@ Fabric insertFabric(const Calculation& run, BoxName box, ListName list, int size
     } else if (size >= 700 && size <= last) {
         width = 240;
     }
-    if (width == 150) return {150, run.number(set::st150), run.number(set::gib150), u"00003597"_s};
-    if (width == 240) return {240, run.number(set::st240), run.number(set::gib240), u"00008375"_s};
+    if (width == 150) {
+        return {150, run.number(set::flexibleFabric150PerMetre), run.number(set::flexibleFabric150PurchasePerMetre),
+                u"00003597"_s};
+    }
+    if (width == 240) {
+        return {240, run.number(set::flexibleFabric240PerMetre), run.number(set::flexibleFabric240PurchasePerMetre),
+                u"00008375"_s};
+    }
     return {};
 }
 

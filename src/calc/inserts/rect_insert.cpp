@@ -128,7 +128,7 @@ void sButton1Click(Calculation& run)
             }
         } else if (kind == RectEnd::FlangedEdge) {
             labels[end] = u"отб."_s;
-            edgePrice += run.number(set::sEdit122);
+            edgePrice += run.number(set::rectFlangingPerSide);
         }
     }
 
@@ -144,8 +144,8 @@ void sButton1Click(Calculation& run)
 
     const int labour = run.labourCost(u"16"_s, size, railMetres / n, 1.0) + run.labourCost(u"14"_s, size, length, 1.0);
     const LabourShare l = run.labourShare(labour, n);
-    const double p1 = static_cast<double>(
-        util::roundHalfEven(length * fabric.price * k.galvanised + railPrice / n + run.number(set::strab) + edgePrice));
+    const double p1 = static_cast<double>(util::roundHalfEven(length * fabric.price * k.galvanised + railPrice / n
+                                                              + run.number(set::flexibleInsertWorkPrice) + edgePrice));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + l.inPrice));
     const double cost = length * fabric.cost * n + railCost + l.inCost;
 

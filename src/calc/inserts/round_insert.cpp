@@ -123,13 +123,14 @@ void sButton3Click(Calculation& run)
             labels[end] = u"зв."_s;
         } else if (c.end == RoundEnd::FlangedEdge) {
             labels[end] = u"отб."_s;
-            edgePrice += run.number(set::sEdit188) * 3.14 * diameter / 1000;
+            edgePrice += run.number(set::roundFlangingPerMetre) * 3.14 * diameter / 1000;
         }
     }
 
     const int labour = run.labourCost(u"14"_s, diameter, length, 1.0) + flangeLabour;
     const LabourShare l = run.labourShare(labour, n);
-    const double p1 = static_cast<double>(util::roundHalfEven(length * fabric.price * k.galvanised + run.number(set::strab) + edgePrice));
+    const double p1 = static_cast<double>(util::roundHalfEven(length * fabric.price * k.galvanised
+                                                              + run.number(set::flexibleInsertWorkPrice) + edgePrice));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + flangePrice + l.inPrice));
     const double cost = length * fabric.cost * n + flangeCost + l.inCost;
 

@@ -106,7 +106,8 @@ void writeDuct(Calculation& run, const Duct& duct)
     const LabourShare l = run.labourShare(labour, n);
     const double price = static_cast<double>(
         util::roundHalfEven(duct.pricePerMetre * length * duct.coefficient * run.retail() + l.inPrice));
-    const double purchase = run.number(duct.stainless ? set::g01 : set::g012);
+    const double purchase = run.number(duct.stainless ? set::semiRigidStainlessStrip0_1PurchasePerKg
+                                                      : set::semiRigidGalvanisedStrip0_12PurchasePerKg);
     // The waste enters the cost twice: in the actual area and as a factor of its own.
     const double cost = purchase * areaActual * 7.85 * t * duct.waste + l.inCost + run.coefficients().TaxPerM2 * areaTotal;
 
@@ -167,8 +168,8 @@ void Button42Click(Calculation& run)
     if (sizes.itemIndex() < 0 || run.text(LabeledEdit211).isEmpty() || run.text(sEdit357).isEmpty() || material < 0) {
         run.refuse(u"Не все данные."_s);
     }
-    run.number(set::g012);
-    run.number(set::g01);
+    run.number(set::semiRigidGalvanisedStrip0_12PurchasePerKg);
+    run.number(set::semiRigidStainlessStrip0_1PurchasePerKg);
     const double diameter = util::toFloat(sizes.text());
     const auto k = run.priceCoefficients(diameter);
     const bool stainless = material == 1;
@@ -177,18 +178,20 @@ void Button42Click(Calculation& run)
     if (stainless && diameter < 80) run.refuse(u"Минимальный диаметр для нержавейки 80 мм."_s);
     run.takeTargetRow();
 
-    if (stainless) run[set::CheckBox55].setChecked(false);
+    if (stainless) run[set::manualZincThickness].setChecked(false);
     const double d = diameter / 1000;
-    const double perM2 =
-        run.number(stainless ? set::LabeledEdit209 : diameter <= 100 ? set::LabeledEdit217 : set::LabeledEdit218);
+    const double perM2 = run.number(stainless         ? set::semiRigidStainless0_1PerM2
+                                    : diameter <= 100 ? set::semiRigidGalvanised0_08PerM2
+                                                      : set::semiRigidGalvanised0_12PerM2);
     // Diameters up to 100 mm cost as much as 100 mm.
     const double pricePerMetre = static_cast<double>(util::roundHalfEven((diameter <= 100 ? 0.314 : 3.14 * d) * perM2));
     Row& row = run.mainRow();
     row.set(col::Name, run[Label107].caption());
     row.set(col::Size1, u"Ф"_s + sizes.text());
-    writeDuct(run, {LabeledEdit211, stainless, stainless ? 0.1 : galvanisedRoundThickness(diameter), 3.14 * d, d * d,
-                    diameter, pricePerMetre, run.coefficients().WasteSemiRigidDuct,
-                    stainless ? k.stainless : k.galvanised, stainless ? run.number(set::sEdit554) : 1.0});
+    writeDuct(run,
+              {LabeledEdit211, stainless, stainless ? 0.1 : galvanisedRoundThickness(diameter), 3.14 * d, d * d,
+               diameter, pricePerMetre, run.coefficients().WasteSemiRigidDuct, stainless ? k.stainless : k.galvanised,
+               stainless ? run.number(set::stainlessPayrollCoefficient) : 1.0});
 }
 
 void Button43Click(Calculation& run)
@@ -201,22 +204,23 @@ void Button43Click(Calculation& run)
     }
     if (sizes.itemIndex() == 0) run.refuse(u"Овальный воздуховод 136*40 не доступен для расчета!"_s);
     if (sizes.itemIndex() == 10) run.refuse(u"Овальный воздуховод 441*100 не доступен для расчета!"_s);
-    run.number(set::g012);
-    run.number(set::g01);
+    run.number(set::semiRigidGalvanisedStrip0_12PurchasePerKg);
+    run.number(set::semiRigidStainlessStrip0_1PurchasePerKg);
     const OvalSize& s = kOvalSizes[sizes.itemIndex()];
     const double size = static_cast<double>(std::max(util::roundHalfEven(s.a * 1000), util::roundHalfEven(s.b * 1000)));
     const auto k = run.priceCoefficients(size);
     run.takeTargetRow();
 
     const bool stainless = material == 1;
-    const double perM2 = run.number(stainless ? set::LabeledEdit223 : set::LabeledEdit222);
+    const double perM2 = run.number(stainless ? set::ovalStainlessPerM2 : set::ovalGalvanisedPerM2);
     Row& row = run.mainRow();
     row.set(col::Name, run[Label109].caption());
     row.set(col::Size1, sizes.text());
-    writeDuct(run, {LabeledEdit213, stainless, stainless ? 0.1 : 0.12, s.perimeter, s.a * s.b,
-                    static_cast<double>(util::roundHalfEven(s.a * 1000)),
-                    static_cast<double>(util::roundHalfEven(s.perimeter * perM2)), run.coefficients().WasteOvalDuct,
-                    stainless ? k.stainless : k.galvanised, stainless ? run.number(set::sEdit554) : 1.0});
+    writeDuct(run,
+              {LabeledEdit213, stainless, stainless ? 0.1 : 0.12, s.perimeter, s.a * s.b,
+               static_cast<double>(util::roundHalfEven(s.a * 1000)),
+               static_cast<double>(util::roundHalfEven(s.perimeter * perM2)), run.coefficients().WasteOvalDuct,
+               stainless ? k.stainless : k.galvanised, stainless ? run.number(set::stainlessPayrollCoefficient) : 1.0});
 }
 
 }  // namespace calc::inserts

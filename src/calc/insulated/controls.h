@@ -48,13 +48,4 @@ inline constexpr LabelName sLabel745{u"sLabel745"}, sLabel512{u"sLabel512"}, sLa
     sLabel517{u"sLabel517"}, sLabel518{u"sLabel518"}, DlTr{u"DlTr"}, DlVr{u"DlVr"};
 inline constexpr ButtonName sButton10{u"sButton10"};
 
-// The settings the insulated products read: prices and costs of the insulation (Батиз `sEdit41` and
-// `sEdit46`, Knauf `sEdit70` and `sEdit71`), of a fastening set (`sEdit42`, `sEdit47`) and the
-// assembly of a product (`sEdit43`); the round elbow's shell reads `sEdit48`. They live on the
-// settings tabs, where a batch's workbench finds them too.
-namespace prices {
-inline constexpr EditName sEdit41{u"sEdit41"}, sEdit42{u"sEdit42"}, sEdit43{u"sEdit43"}, sEdit46{u"sEdit46"},
-    sEdit47{u"sEdit47"}, sEdit48{u"sEdit48"}, sEdit70{u"sEdit70"}, sEdit71{u"sEdit71"};
-}  // namespace prices
-
 }  // namespace calc::insulated

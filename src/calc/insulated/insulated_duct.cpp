@@ -183,8 +183,9 @@ void sButton8Click(Calculation& run)
     row.set(col::Thickness, util::genText(innerShell.number(col::Thickness)) + u"\\"_s
                                 + util::genText(outerShell.number(col::Thickness)));
     row.set(col::Length, run.text(sEdit66));
-    writeInsulatedMainRow(run, row, s, own,
-                          {Areas::PerPiece, k, setting(run, prices::sEdit43) * q, 9995, 99995, u"vozutepl.jpg"});
+    writeInsulatedMainRow(
+        run, row, s, own,
+        {Areas::PerPiece, k, setting(run, set::insulatedAssemblyWork) * q, 9995, 99995, u"vozutepl.jpg"});
     row.setGen(57, length / 1000);
 }
 

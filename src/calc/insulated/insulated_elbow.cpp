@@ -183,7 +183,8 @@ void sButton6Click(Calculation& run)
     row.set(col::Material, wallLabel(innerMetal) + u"/"_s + wallLabel(outerMetal));
     row.set(col::Thickness, util::genText(innerShell.number(col::Thickness)) + u"\\"_s
                                 + util::genText(outerShell.number(col::Thickness)));
-    writeInsulatedMainRow(run, row, s, own, {Areas::Sums, k, setting(run, prices::sEdit43) * q, 9998, 99998, u"otvutepl.jpg"});
+    writeInsulatedMainRow(run, row, s, own,
+                          {Areas::Sums, k, setting(run, set::insulatedAssemblyWork) * q, 9998, 99998, u"otvutepl.jpg"});
 }
 
 void installInsulatedElbowHandlers(Workbench& w)

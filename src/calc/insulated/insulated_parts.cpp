@@ -39,8 +39,11 @@ namespace {
 
 // The maximum diameter of a sheet flange by the flange material list's item (2 to 12); the strips
 // (0, 1) have no limit, the angles (13 to 16) go to 3000.
-constexpr EditName kSheetMaximum[] = {{}, {}, set::st2f, set::st3f, set::nerg2f, set::oz2f, set::oz1f,
-                                      set::st4f, set::st5f, set::st6f, set::nerg1f, set::nerg3f, set::nerg12f};
+constexpr EditName kSheetMaximum[] = {
+    {}, {}, set::flangeMaxDiameterSteel2, set::flangeMaxDiameterSteel3, set::flangeMaxDiameterStainless2,
+    set::flangeMaxDiameterGalvanised2, set::flangeMaxDiameterGalvanised1, set::flangeMaxDiameterSteel4,
+    set::flangeMaxDiameterSteel5, set::flangeMaxDiameterSteel2_5, set::flangeMaxDiameterStainless1,
+    set::flangeMaxDiameterStainless3, set::flangeMaxDiameterStainless1_2};
 
 struct Brand {
     const char16_t* name;
@@ -49,8 +52,8 @@ struct Brand {
     const char16_t* code;
 };
 constexpr Brand kBrands[] = {
-    {u"Батиз", prices::sEdit41, prices::sEdit46, u"11111111"},
-    {u"Knauf", prices::sEdit70, prices::sEdit71, u"11100111"},
+    {u"Батиз", set::batizPerM2, set::batizPurchasePerM2, u"11111111"},
+    {u"Knauf", set::knaufPerM2, set::knaufPurchasePerM2, u"11100111"},
 };
 
 // The ratio columns 24 and 25 (24 only where asked), from the texts written.
@@ -124,7 +127,7 @@ QString wallLabel(Wall wall)
 
 double labourFactor(const Calculation& run, Wall wall)
 {
-    return wall == Wall::Stainless ? run.number(set::sEdit554) : 1.0;
+    return wall == Wall::Stainless ? run.number(set::stainlessPayrollCoefficient) : 1.0;
 }
 
 int innerShellItem(int item, double diameter)
@@ -196,11 +199,11 @@ void writeFastenerRow(Calculation& run, Sums& s, int sets, const QString& materi
     row.set(col::Material, material);
     row.set(col::Quantity, QString::number(sets));
     row.set(col::Unit, u"шт."_s);
-    const double price = static_cast<double>(util::roundHalfEven(setting(run, prices::sEdit42)));
+    const double price = static_cast<double>(util::roundHalfEven(setting(run, set::insulatedFastenerM8StainlessSet)));
     row.setInt(col::UnitPrice, static_cast<double>(util::roundHalfEven(price * own.retail)));
     row.setInt(col::TotalPrice, static_cast<double>(util::roundHalfEven(row.number(col::UnitPrice) * sets)));
     writeRowDiscount(row, own.discount);
-    row.setFixed(col::Cost, sets * setting(run, prices::sEdit47), 8, 2);
+    row.setFixed(col::Cost, sets * setting(run, set::insulatedFastenerM8StainlessPurchaseSet), 8, 2);
     writeRatios(row, false);
     row.set(col::MaterialClass, u"1112"_s);
     row.set(col::MaterialCode, u"22222222"_s);
@@ -238,7 +241,7 @@ void writeInsulatedMainRow(Calculation& run, Row& row, const Sums& s, const OwnR
         row.setGen(col::AreaTotal, s.c13);
     }
     row.setGen(col::AreaActual, s.c14);
-    const bool labourInPrice = run.checked(set::sCheckBox7), labourInCost = run.checked(set::sCheckBox51);
+    const bool labourInPrice = run.checked(set::payrollInPrice), labourInCost = run.checked(set::payrollInCost);
     const double unit = static_cast<double>(util::roundHalfEven((s.c16 + order.assembly) * order.coefficient / q))
                         + (labourInPrice ? s.labour : 0);
     row.setInt(col::UnitPrice, unit);

@@ -23,7 +23,7 @@ extern const std::array<const char16_t*, 20> kConnectionItems;
 inline constexpr int kStar = 0;
 inline constexpr int kNoConnection = 8;
 
-// A setting of the settings tabs as a number (`prices::sEdit43` ...).
+// A setting of the settings tabs as a number (`set::insulatedAssemblyWork` ...).
 double setting(const Calculation& run, EditName name);
 
 enum class Wall { Galvanised, Stainless, Steel };

@@ -316,7 +316,8 @@ void sButton10Click(Calculation& run)
     row.set(col::Thickness, util::genText(innerShell.number(col::Thickness)) + u"\\"_s
                                 + util::genText(outerShell.number(col::Thickness)));
     row.set(col::Length, u"Lтр="_s + util::genText(outerLength) + u" Lвр="_s + util::genText(outerHeight));
-    writeInsulatedMainRow(run, row, s, own, {Areas::Sums, k, setting(run, prices::sEdit43) * q, 9996, 99996, u"trutepl.jpg"});
+    writeInsulatedMainRow(run, row, s, own,
+                          {Areas::Sums, k, setting(run, set::insulatedAssemblyWork) * q, 9996, 99996, u"trutepl.jpg"});
     row.setGen(82, outerHeight);
 }
 

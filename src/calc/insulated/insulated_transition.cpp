@@ -246,7 +246,9 @@ void sButton7Click(Calculation& run)
                                 + util::genText(outerShell.number(col::Thickness)));
     row.set(col::Length, util::genText(length));
     // No price coefficient: the shells' rows carry their own.
-    writeInsulatedMainRow(run, row, s, own, {Areas::PerPiece, 1, setting(run, prices::sEdit43) * q, 9997, 99997, u"perehutepl.jpg"});
+    writeInsulatedMainRow(
+        run, row, s, own,
+        {Areas::PerPiece, 1, setting(run, set::insulatedAssemblyWork) * q, 9997, 99997, u"perehutepl.jpg"});
 }
 
 void installInsulatedTransitionHandlers(Workbench& w)

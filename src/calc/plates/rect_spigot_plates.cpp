@@ -47,7 +47,9 @@ constexpr auto kFittingMaterialItems = itemTexts(kFittingMaterials);
 // thickness off also for a run that a limit then refuses.
 void takeMaterial(Calculation& run, ListName material)
 {
-    if (kFittingMaterials[run.itemIndex(material)].metal != Metal::Galvanised) run[set::CheckBox55].setChecked(false);
+    if (kFittingMaterials[run.itemIndex(material)].metal != Metal::Galvanised) {
+        run[set::manualZincThickness].setChecked(false);
+    }
 }
 
 constexpr const auto& kSpigotConnections = kRectSpigotConnections;
@@ -98,12 +100,15 @@ void priceRectSpigotPlate(Calculation& run, const RectSpigotPlate& p, const Plat
     const int spigotSize = util::roundedInt(std::max(plate.sideA, plate.sideB));
     RectEndsOrder order{plate.sideA, plate.sideB, spigotSize, n, run.text(p.quantity), run.text(p.discount), t,
                         m.metal == Metal::Stainless, 0,
-                        run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67)};
+                        run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                               : set::flangeWeldSteelPerMetre)};
     RectEnds ends;
     priceRectEnd(run, ends, 0, c, {plate.sideA, plate.sideB, true, 0, 0}, order);
     double flanging = ends.flangingPrice;
     const bool flangedJoint = m.metal == Metal::Stainless && m.thickness == 0 ? t < 1.0 : m.flangedJoint;
-    if (p.family == Family::RoundFitting && flangedJoint) flanging += run.number(set::sEdit188) * 2 * (a + b);
+    if (p.family == Family::RoundFitting && flangedJoint) {
+        flanging += run.number(set::roundFlangingPerMetre) * 2 * (a + b);
+    }
 
     const double area = plate.area + 2 * (a + b) * (hm + 0.02 + a / slope);
     const auto [perM2, work] = spigotSheetPrice(run, m.metal, tt, p.family == Family::RoundFitting, true);

@@ -78,12 +78,12 @@ void priceRoundSpigotPlate(Calculation& run, const RoundSpigotPlate& p, const Pl
                                .quantity = run.text(p.quantity),
                                .discount = run.text(p.discount),
                                .thinEnds = thin,
-                               .edgeRate = run.number(set::sEdit188),
+                               .edgeRate = run.number(set::roundFlangingPerMetre),
                                .flangeWeldRate = zinc1 ? 0 : weld};
     priceRoundEnd(run, c, 0, order, ends);
     spigotWeld += ends.weldingCharge;
     double extras = ends.flangingCharge;
-    if (flangedJoint) extras += run.number(set::sEdit188) * 3.14 * d / 1000;
+    if (flangedJoint) extras += run.number(set::roundFlangingPerMetre) * 3.14 * d / 1000;
 
     const auto [perM2, work] = spigotSheetPrice(run, m.metal, tt, p.roundPlate, p.stainlessWorkCoefficient);
     const Purchase purchase = sheetPurchase(run, m.metal, tt);

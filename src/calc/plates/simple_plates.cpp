@@ -75,21 +75,21 @@ PlateSheet plateSheet(const Calculation& run, int item, double size, StainlessLa
     const SheetMaterial& m = kMaterials[item];
     PlateSheet s{m.metal, m.thickness, util::genText(m.thickness), 0, 1, 6, 0, 0, {}};
     s.k = run.priceCoefficients(size).of(m.metal);
-    GridName lengths = set::LstOz, purchases = set::TabMatOz;
+    GridName lengths = set::galvanisedSheetLengths, purchases = set::galvanisedSheetPurchase;
     int cutColumn = 1;
     if (m.metal == Metal::Stainless) {
-        if (stainless == StainlessLabour::Own) s.labourCoefficient = run.number(set::sEdit554);
+        if (stainless == StainlessLabour::Own) s.labourCoefficient = run.number(set::stainlessPayrollCoefficient);
         s.surcharge = 10;
-        lengths = set::LstNerg;
-        purchases = set::TabMatNer;
+        lengths = set::stainlessSheetLengths;
+        purchases = set::stainlessSheetPurchase;
         cutColumn = 2;
     } else if (m.metal == Metal::Steel) {
-        s.labourCoefficient = run.number(set::sEdit590);
-        lengths = set::LstSt;
-        purchases = set::TabMatSt;
+        s.labourCoefficient = run.number(set::steelPayrollCoefficient);
+        lengths = set::steelSheetLengths;
+        purchases = set::steelSheetPurchase;
     }
     s.sheetLength = gridPrice(run[lengths], s.thicknessText, 1);
-    s.cut = gridPrice(run[set::PlazmaRez], cuttingKey(m.metal, m.thickness, s.thicknessText), cutColumn);
+    s.cut = gridPrice(run[set::plasmaCuttingPerMetre], cuttingKey(m.metal, m.thickness, s.thicknessText), cutColumn);
     s.purchase = purchaseRow(run[purchases], s.thicknessText);
     return s;
 }
@@ -347,7 +347,7 @@ void sButton70Click(Calculation& run)
     const int item = requireInputs(run, sComboBox275, {sEdit435, sEdit436});
     const double d = run.number(sEdit435);
     run.quantity();
-    run[set::CheckBox55].setChecked(false);
+    run[set::manualZincThickness].setChecked(false);
     const PlateSheet s = plateSheet(run, item, d);
     if (run.limitsOn()) refuseRoundSizes(run, s, d);
     run.takeTargetRow();
@@ -374,7 +374,7 @@ void sButton71Click(Calculation& run)
         holeText = u"Ф"_s + run.text(sEdit441);
     }
     run.quantity();
-    run[set::CheckBox55].setChecked(false);
+    run[set::manualZincThickness].setChecked(false);
     const PlateSheet s = plateSheet(run, item, d);
     if (run.limitsOn()) {
         refuseRoundSizes(run, s, d);
@@ -398,7 +398,7 @@ void sButton72Click(Calculation& run)
     const double a = util::toInt(run.text(sEdit443));
     const double b = util::toInt(run.text(sEdit446));
     run.quantity();
-    run[set::CheckBox55].setChecked(false);
+    run[set::manualZincThickness].setChecked(false);
     const PlateSheet s = plateSheet(run, item, b);
     if (run.limitsOn()) refuseRectSizes(run, s, a, b);
     run.takeTargetRow();
@@ -418,7 +418,7 @@ void sButton73Click(Calculation& run)
     const QString holeText = shape == Rectangular ? run.text(sEdit449) + u'x' + run.text(sEdit452)
                                                   : u"Ф"_s + run.text(sEdit449);
     run.quantity();
-    run[set::CheckBox55].setChecked(false);
+    run[set::manualZincThickness].setChecked(false);
     const PlateSheet s = plateSheet(run, item, b, StainlessLabour::AsGalvanised);
     if (run.limitsOn()) {
         if (a > b) run.refuse(u"Сторона А должна быть меньше стороны В."_s);

@@ -32,7 +32,7 @@ SpigotSheetPrice spigotSheetPrice(const Calculation& run, Metal metal, const QSt
     const forms::StringGrid& grid = fittingsPriceGrid(run, metal);
     p.perM2 = gridPrice(grid, thicknessText, 1);
     p.work = metal == Metal::Steel ? gridPrice(grid, thicknessText, 2)
-                                   : run.number(set::LabeledEdit195)
+                                   : run.number(set::branchInWork1)
                                          * (stainlessWorkCoefficient ? run.coefficients().StainlessWorkCoef : 1);
     return p;
 }

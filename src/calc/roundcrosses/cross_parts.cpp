@@ -44,9 +44,9 @@ double weldRate(const Calculation& run, const CrossMaterial& m, double thickness
 {
     switch (m.weld) {
     case Weld::None: return 0;
-    case Weld::Steel: return run.number(set::sEdit67);
-    case Weld::Stainless: return run.number(set::sEdit187);
-    case Weld::ByThickness: return thickness >= 1 ? run.number(set::sEdit187) : 0;
+    case Weld::Steel: return run.number(set::flangeWeldSteelPerMetre);
+    case Weld::Stainless: return run.number(set::flangeWeldStainlessPerMetre);
+    case Weld::ByThickness: return thickness >= 1 ? run.number(set::flangeWeldStainlessPerMetre) : 0;
     }
     return 0;
 }
@@ -58,7 +58,7 @@ void checkCrossEnd(const Calculation& run, int endNumber, const CrossEnd& end)
 
 CrossEnds priceCrossEnds(Calculation& run, std::span<const CrossEnd> ends, CrossEndsOrder order)
 {
-    order.edgeRate = run.number(set::sEdit188);
+    order.edgeRate = run.number(set::roundFlangingPerMetre);
     CrossEnds e;
     for (std::size_t i = 0; i < ends.size(); ++i) {
         // A cap's collar follows the end's own diameter.
@@ -95,15 +95,17 @@ RectEnds priceCrossBranches(Calculation& run, CrossEnds& e, std::span<const Cros
                             const CrossMaterial& m, double thickness, const QString& quantity, const QString& discount)
 {
     // Caps are welded on the welded sheets; flanges on every sheet, galvanised at the steel rate.
-    const double capWeld = m.weld == Weld::Stainless ? run.number(set::sEdit187)
-                           : m.weld == Weld::Steel   ? run.number(set::sEdit67)
+    const double capWeld = m.weld == Weld::Stainless ? run.number(set::flangeWeldStainlessPerMetre)
+                           : m.weld == Weld::Steel   ? run.number(set::flangeWeldSteelPerMetre)
                                                      : 0;
-    const RectEndsOrder order{.quantity = run.quantity(),
-                              .quantityText = quantity,
-                              .discountText = discount,
-                              .thickness = thickness,
-                              .stainless = m.metal == Metal::Stainless,
-                              .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67)};
+    const RectEndsOrder order{
+        .quantity = run.quantity(),
+        .quantityText = quantity,
+        .discountText = discount,
+        .thickness = thickness,
+        .stainless = m.metal == Metal::Stainless,
+        .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                 : set::flangeWeldSteelPerMetre)};
     RectEnds r;
     for (std::size_t i = 0; i < branches.size(); ++i) {
         const CrossBranch& b = branches[i];
@@ -168,7 +170,7 @@ void writeCrossRow(Calculation& run, const CrossEnds& e, const CrossSheet& s)
         const forms::StringGrid& grid = fittingsPriceGrid(run, s.metal);
         perM2 = gridPrice(grid, tt, 1);
         baseWork = gridPrice(grid, tt, 2);
-        branchWork = run.number(set::LabeledEdit195);
+        branchWork = run.number(set::branchInWork1);
         if (s.metal == Metal::Stainless) workCoefficient = run.coefficients().StainlessWorkCoef;
     }
     const double capWorks = s.capWorks < 0 ? e.caps : s.capWorks;

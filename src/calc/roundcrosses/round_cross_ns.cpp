@@ -280,7 +280,7 @@ void sButton39Click(Calculation& run)
                    .area = area + e.capArea,
                    .labourCoefficient = sheet.labourCoefficient,
                    .mainDiameter = d[0],
-                   .sheetCoefficient = run.number(set::sEdit106),
+                   .sheetCoefficient = run.number(set::nonStandardCoefficient),
                    .smallWork = run.smallDiameterWork(*std::min_element(d.begin(), d.end())),
                    .volume = volume,
                    .picture = crossPicture(a2Text, a3Text),

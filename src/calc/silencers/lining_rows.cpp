@@ -13,8 +13,8 @@ namespace col = estimate::col;
 
 namespace {
 
-constexpr MeshGrade kThinMesh{0.8, 1.15, set::sEdit227, set::sEdit230, u"10100811"};
-constexpr MeshGrade kThickMesh{1.2, 1.9, set::sEdit226, set::sEdit229, u"10101211"};
+constexpr MeshGrade kThinMesh{0.8, 1.15, set::silencerMesh0_8PerM2, set::silencerMesh0_8PurchasePerM2, u"10100811"};
+constexpr MeshGrade kThickMesh{1.2, 1.9, set::silencerMesh1_2PerM2, set::silencerMesh1_2PurchasePerM2, u"10101211"};
 
 }  // namespace
 

@@ -135,9 +135,9 @@ struct GalvanisedSheet {
     EditName work;
 };
 constexpr GalvanisedSheet kGalvanised[] = {
-    {u"0,5", set::LabeledEdit112, set::LabeledEdit156},
-    {u"0,7", set::LabeledEdit114, set::LabeledEdit157},
-    {u"1", set::LabeledEdit116, set::LabeledEdit158},
+    {u"0,5", set::rectFittingGalvanised0_5PerM2, set::rectFittingWork0_45To0_5},
+    {u"0,7", set::rectFittingGalvanised0_7PerM2, set::rectFittingWork0_6To0_7},
+    {u"1", set::rectFittingGalvanised1PerM2, set::rectFittingWork0_9To1},
 };
 
 // The plates of a silencer: count, thickness (mm) and insulation layers.
@@ -184,7 +184,7 @@ void pricePlateSilencer(Calculation& run, const PlateKind& k)
         run.refuse(u"Не все данные."_s);
     }
     // The galvanised thickness is always the standard one.
-    run[set::CheckBox55].setChecked(false);
+    run[set::manualZincThickness].setChecked(false);
     const double first = run.number(k.first);
     const double second = run.number(k.second);
     const double lengthMm = run.number(k.length);
@@ -251,13 +251,14 @@ void pricePlateSilencer(Calculation& run, const PlateKind& k)
                                        mesh->price, mesh->cost, mesh->kgPerM2, estimate::material::WeldedMesh,
                                        QString::fromUtf16(mesh->code)},
                                       quantity, discount, r);
-    const Row& fabric = addLiningRow(run,
-                                     {u"Стеклоткань"_s, liningSize, u"Стеклоткань"_s, u"1"_s, face, set::sEdit228,
-                                      set::sEdit231, 0, estimate::material::Insulation, u"10100101"_s},
-                                     quantity, discount, r);
+    const Row& fabric =
+        addLiningRow(run,
+                       {u"Стеклоткань"_s, liningSize, u"Стеклоткань"_s, u"1"_s, face, set::glassClothPerM2,
+                        set::glassClothPurchasePerM2, 0, estimate::material::Insulation, u"10100101"_s},
+                       quantity, discount, r);
     const Row& insulation = addLiningRow(run,
-                                         {u"Утеплитель"_s, liningSize, u"Knauf"_s, u"50"_s, insulated, set::sEdit70,
-                                          set::sEdit71, 0, estimate::material::Insulation, u"11100111"_s},
+                                         {u"Утеплитель"_s, liningSize, u"Knauf"_s, u"50"_s, insulated, set::knaufPerM2,
+                                          set::knaufPurchasePerM2, 0, estimate::material::Insulation, u"11100111"_s},
                                          quantity, discount, r);
     double liningPrice = 0, liningCost = 0;
     for (const Row* row : {&meshRow, &fabric, &insulation}) {
@@ -265,7 +266,8 @@ void pricePlateSilencer(Calculation& run, const PlateKind& k)
         liningCost += row->number(col::Cost);
     }
 
-    const Sheet sheet = stainless ? Sheet{StainlessThicknessForSize(run.form(), u"p"_s, u"n"_s, size), run.number(set::sEdit554)}
+    const Sheet sheet = stainless ? Sheet{StainlessThicknessForSize(run.form(), u"p"_s, u"n"_s, size),
+                                          run.number(set::stainlessPayrollCoefficient)}
                                   : Sheet{DefaultSheetThickness(size), 1};
     const double t = sheet.thickness;
 
@@ -281,7 +283,7 @@ void pricePlateSilencer(Calculation& run, const PlateKind& k)
         if (e == RectEnd::None) continue;
         if (e == RectEnd::FlangedEdge) {
             labels[end] = u"отб."_s;
-            flanging += t > 1 ? run.number(set::sEdit122) * t : run.number(set::sEdit122);
+            flanging += t > 1 ? run.number(set::rectFlangingPerSide) * t : run.number(set::rectFlangingPerSide);
             continue;
         }
         const double metres = frame * n;
@@ -329,7 +331,8 @@ void pricePlateSilencer(Calculation& run, const PlateKind& k)
         }
     }
     if (size >= 2000) work *= 2;
-    const Purchase purchase = purchaseRow(run[stainless ? set::TabMatNer : set::TabMatOz], tt);
+    const Purchase purchase =
+        purchaseRow(run[stainless ? set::stainlessSheetPurchase : set::galvanisedSheetPurchase], tt);
 
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * coefficient + railPrice / n + work + flanging));
     const double price = static_cast<double>(util::roundHalfEven(p1 * r + share.inPrice + liningPrice / n));

@@ -33,18 +33,18 @@ const RoundConnection kEnds[21] = {
     {u"Флан.(по умолчанию)", R::Flange},
     {u"Флан.(Полоса 30х4)", R::Flange, 0},
     {u"Флан.(Полоса 40х4)", R::Flange, 1},
-    {u"Флан.(Сталь 2 мм)", R::Flange, 2, L::Sheet, set::st2f},
-    {u"Флан.(Сталь 3 мм)", R::Flange, 3, L::Sheet, set::st3f},
-    {u"Флан.(Нерж. 2 мм)", R::Flange, 4, L::Sheet, set::nerg2f},
-    {u"Флан.(Оцин. 2 мм)", R::Flange, 5, L::Sheet, set::oz2f},
+    {u"Флан.(Сталь 2 мм)", R::Flange, 2, L::Sheet, set::flangeMaxDiameterSteel2},
+    {u"Флан.(Сталь 3 мм)", R::Flange, 3, L::Sheet, set::flangeMaxDiameterSteel3},
+    {u"Флан.(Нерж. 2 мм)", R::Flange, 4, L::Sheet, set::flangeMaxDiameterStainless2},
+    {u"Флан.(Оцин. 2 мм)", R::Flange, 5, L::Sheet, set::flangeMaxDiameterGalvanised2},
     {u"Рез. уплотнитель", R::Seal, -1, L::None, {}, u"упл."},
-    {u"Флан.(Оцин. 1 мм)", R::Flange, 6, L::Sheet, set::oz1f, u"ф(о1)"},
-    {u"Флан.(Сталь 4 мм)", R::Flange, 7, L::Sheet, set::st4f},
-    {u"Флан.(Сталь 5 мм)", R::Flange, 8, L::Sheet, set::st5f},
-    {u"Флан.(Сталь 2,5 мм)", R::Flange, 9, L::Sheet, set::st6f},
-    {u"Флан.(Нерж. 1 мм)", R::Flange, 10, L::Sheet, set::nerg1f},
-    {u"Флан.(Нерж. 3 мм)", R::Flange, 11, L::Sheet, set::nerg3f},
-    {u"Флан.(Нерж. 1,2 мм)", R::Flange, 12, L::Sheet, set::nerg12f},
+    {u"Флан.(Оцин. 1 мм)", R::Flange, 6, L::Sheet, set::flangeMaxDiameterGalvanised1, u"ф(о1)"},
+    {u"Флан.(Сталь 4 мм)", R::Flange, 7, L::Sheet, set::flangeMaxDiameterSteel4},
+    {u"Флан.(Сталь 5 мм)", R::Flange, 8, L::Sheet, set::flangeMaxDiameterSteel5},
+    {u"Флан.(Сталь 2,5 мм)", R::Flange, 9, L::Sheet, set::flangeMaxDiameterSteel2_5},
+    {u"Флан.(Нерж. 1 мм)", R::Flange, 10, L::Sheet, set::flangeMaxDiameterStainless1},
+    {u"Флан.(Нерж. 3 мм)", R::Flange, 11, L::Sheet, set::flangeMaxDiameterStainless3},
+    {u"Флан.(Нерж. 1,2 мм)", R::Flange, 12, L::Sheet, set::flangeMaxDiameterStainless1_2},
     {u"Флан.(Уголок 32x32)", R::Flange, 13, L::Angle},
     {u"Флан.(Уголок 40x40)", R::Flange, 14, L::Angle},
     {u"Флан.(Уголок 45x45)", R::Flange, 15, L::Angle},
@@ -89,11 +89,11 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
 double workPrice(const Calculation& run, bool stainless, int d)
 {
     double w = 0;
-    if (stainless) w = run.number(set::LabeledEdit161);
-    else if (d >= 1 && d <= 629) w = run.number(set::LabeledEdit159);
-    else if (d >= 630 && d <= 999) w = run.number(set::LabeledEdit160);
-    else if (d >= 1000 && d <= 9000) w = run.number(set::LabeledEdit161);
-    if (d >= 1 && d <= 390) w += run.number(set::LabeledEdit159);
+    if (stainless) w = run.number(set::roundFittingWork0_9To1);
+    else if (d >= 1 && d <= 629) w = run.number(set::roundFittingWork0_45To0_5);
+    else if (d >= 630 && d <= 999) w = run.number(set::roundFittingWork0_6To0_7);
+    else if (d >= 1000 && d <= 9000) w = run.number(set::roundFittingWork0_9To1);
+    if (d >= 1 && d <= 390) w += run.number(set::roundFittingWork0_45To0_5);
     return w;
 }
 
@@ -146,7 +146,7 @@ void sButton34Click(Calculation& run)
         run.refuse(u"Не все данные."_s);
     }
     // The manual zinc thickness never applies to the silencer nor to its parts.
-    run[set::CheckBox55].setChecked(false);
+    run[set::manualZincThickness].setChecked(false);
     const double length = run.number(sEdit584);
     const int d = util::roundedInt(run.number(sEdit582));
     if (!casingTyped) run[sEdit583].setText(util::genText(d + 100));
@@ -185,14 +185,16 @@ void sButton34Click(Calculation& run)
                                        QString::fromUtf16(mesh->code), true},
                                       quantity, discount, r);
     s.grossWeight += meshRow.number(col::TotalWeight);
-    const Row& fabric = addLiningRow(run,
-                                     {u"Стеклоткань"_s, u"Ф"_s + diameter, u"Стеклоткань"_s, u"1"_s, face, set::sEdit228,
-                                      set::sEdit231, 0, estimate::material::Insulation, u"10100101"_s, true},
-                                     quantity, discount, r);
-    const Row& insulation = addLiningRow(run,
-                                         {u"Утеплитель"_s, u"Ф"_s + diameter, u"Knauf"_s, u"50"_s, insulated, set::sEdit70,
-                                          set::sEdit71, 0, estimate::material::Insulation, u"11100111"_s, true},
-                                         quantity, discount, r);
+    const Row& fabric =
+        addLiningRow(run,
+                       {u"Стеклоткань"_s, u"Ф"_s + diameter, u"Стеклоткань"_s, u"1"_s, face, set::glassClothPerM2,
+                        set::glassClothPurchasePerM2, 0, estimate::material::Insulation, u"10100101"_s, true},
+                       quantity, discount, r);
+    const Row& insulation =
+        addLiningRow(run,
+                       {u"Утеплитель"_s, u"Ф"_s + diameter, u"Knauf"_s, u"50"_s, insulated, set::knaufPerM2,
+                        set::knaufPurchasePerM2, 0, estimate::material::Insulation, u"11100111"_s, true},
+                       quantity, discount, r);
     for (const Row* row : {&meshRow, &fabric, &insulation}) {
         s.price += row->number(col::TotalPrice);
         s.cost += row->number(col::Cost);
@@ -267,7 +269,7 @@ void sButton34Click(Calculation& run)
     for (int i = 0; i < 4; ++i) {
         if (s.angles[i] != 0) row.setFixed(51 + i, s.angles[i], 4, 2);
     }
-    const double labourFactor = stainless ? run.number(set::sEdit554) : 1;
+    const double labourFactor = stainless ? run.number(set::stainlessPayrollCoefficient) : 1;
     s.labour += run.labourCost(u"9"_s, d1, s.area / n, labourFactor);
     const LabourShare share = run.labourShare(s.labour, n);
     const double work = workPrice(run, stainless, d);

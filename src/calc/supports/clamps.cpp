@@ -115,8 +115,10 @@ void priceClamp(Calculation& run, const Clamp& c)
     double fastenersPrice = 0, fastenersCost = 0;
     if (c.hanging) {
         const FastenerSet set = stainlessM6Set(run);
-        const FastenerSet m6{u"Ф6", u"Нерж.", u"1935", u"23223223", run.number(set::sEdit214), run.number(set::sEdit216)};
-        const FastenerSet m8{u"Ф8", u"Нерж.", u"1936", u"23323223", run.number(set::sEdit215), run.number(set::sEdit217)};
+        const FastenerSet m6{u"Ф6", u"Нерж.", u"1935", u"23223223", run.number(set::rivetNutM6Each),
+                             run.number(set::rivetNutM6PurchaseEach)};
+        const FastenerSet m8{u"Ф8", u"Нерж.", u"1936", u"23323223", run.number(set::rivetNutM8Each),
+                             run.number(set::rivetNutM8PurchaseEach)};
         addFastenerRow(run, u"Крепежи на хомут"_s, set, c.sets * n);
         addFastenerRow(run, u"Вытяжная гайка М6"_s, m6, n);
         addFastenerRow(run, u"Вытяжная гайка М8"_s, m8, n);
@@ -129,13 +131,13 @@ void priceClamp(Calculation& run, const Clamp& c)
         fastenersCost = c.sets * set.cost * n;
     }
 
-    if (m.metal != Metal::Galvanised) run[set::CheckBox55].setChecked(false);
+    if (m.metal != Metal::Galvanised) run[set::manualZincThickness].setChecked(false);
     const double t = m.metal == Metal::Galvanised ? run.galvanisedThickness(d) : m.thickness;
-    const double labourCoefficient = m.work == Work::Stainless ? run.number(set::sEdit554)
-                                     : m.work == Work::Steel   ? run.number(set::sEdit590)
+    const double labourCoefficient = m.work == Work::Stainless ? run.number(set::stainlessPayrollCoefficient)
+                                     : m.work == Work::Steel   ? run.number(set::steelPayrollCoefficient)
                                                                : 1.0;
     const double small = run.smallDiameterWork(d);
-    const double flanging = run.number(set::sEdit188) * (d * 3.14 / 1000);
+    const double flanging = run.number(set::roundFlangingPerMetre) * (d * 3.14 / 1000);
     const double area = (d / 1000 * 3.14 + c.sets * 0.06) * m.width;
     const double waste = run.coefficients().WasteRoundFitting;
     const double tax = run.coefficients().TaxPerM2 * area * n;
@@ -152,7 +154,7 @@ void priceClamp(Calculation& run, const Clamp& c)
     const LabourShare share = run.labourShare(labour, n);
 
     double perM2 = 0;
-    double work = run.number(set::hrab) * small;
+    double work = run.number(set::roundFlangeWorkPrice) * small;
     if (m.metal == Metal::Galvanised) {
         if (const GalvanisedPrices* g = galvanisedPrices(tt)) perM2 = run.number(g->roundPerM2);
     } else {

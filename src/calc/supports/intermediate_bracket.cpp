@@ -55,9 +55,9 @@ PartSheet partSheet(const Calculation& run, Metal metal, const QString& tt, doub
         if (const GalvanisedPrices* g = galvanisedPrices(tt)) {
             s.perM2 = run.number(g->roundPerM2) * coefficient;
             const bool thin = tt == u"0,45"_s || tt == u"0,5"_s || tt == u"0,55"_s || tt == u"0,6"_s || tt == u"0,7"_s;
-            s.work = run.number(thin ? set::LabeledEdit166 : set::LabeledEdit167);
+            s.work = run.number(thin ? set::bracketWork0_5To0_8 : set::bracketWork0_9To2);
         }
-        s.purchase = purchaseRow(run[set::TabMatOz], tt);
+        s.purchase = purchaseRow(run[set::galvanisedSheetPurchase], tt);
     } else {
         const forms::StringGrid& grid = fittingsPriceGrid(run, metal);
         s.perM2 = gridPrice(grid, tt, 1) * coefficient;
@@ -95,7 +95,7 @@ void sButton33Click(Calculation& run)
     // All three coefficients under the product's own id, so that stainless and black steel carry theirs.
     const auto k = run.priceCoefficients(d);
     if (run.limitsOn()) {
-        const double minD = run.number(set::sEdit151), maxD = run.number(set::sEdit152);
+        const double minD = run.number(set::bracketMinDiameter), maxD = run.number(set::bracketMaxDiameter);
         if (d < minD) run.refuse(u"Минимальный диаметр "_s + util::genText(minD) + u" мм."_s);
         if (d > maxD) run.refuse(u"Максимальный диаметр "_s + util::genText(maxD) + u" мм."_s);
     }
@@ -104,7 +104,7 @@ void sButton33Click(Calculation& run)
 
     const double small = run.smallDiameterWork(d);
     const double retail = run.retail();
-    const double wasteRect = run.number(set::LabeledEdit206);
+    const double wasteRect = run.number(set::rectFittingWasteCoefficient);
     const double wasteRound = run.coefficients().WasteRoundFitting;
     const int n = run.quantity();
     const int sets = stands ? 10 : 2;
@@ -128,11 +128,11 @@ void sButton33Click(Calculation& run)
         standLabour = run.labourCost(u"19"_s, d, 2 * standLength / 1000, 1.0);
         const QString key = QString::number(a) + QString::number(b);
         int perMetre = 0;
-        const forms::StringGrid& prices = run[set::TabStTrub];
+        const forms::StringGrid& prices = run[set::bracketPostPrices];
         for (int r = 1; r < prices.rowCount(); ++r) {
             if (prices.cell(0, r) == key) perMetre = util::toInt(prices.cell(1, r));
         }
-        const Purchase purchase = purchaseRow(run[set::TabMatTrub], key);
+        const Purchase purchase = purchaseRow(run[set::bracketPostPurchase], key);
         standPrice = static_cast<double>(util::roundHalfEven(perMetre * standLength / 1000));
         standsCost = standLength / 1000 * purchase.pricePerKg * n * 2;
         const double area = (a + b) / 1000 * 2 * (standLength / 1000);
@@ -164,7 +164,7 @@ void sButton33Click(Calculation& run)
     const double coefficient = k.of(m.metal);
     const PartSheet base = partSheet(run, m.metal, util::genText(tb), coefficient);
     const PartSheet clamp = partSheet(run, m.metal, util::genText(tc), coefficient);
-    const double hrab = run.number(set::hrab);
+    const double hrab = run.number(set::roundFlangeWorkPrice);
     const double dm = d / 1000.0;
     const double baseArea = (dm + 0.1) * (dm / 2 + 0.17) + (dm / 2 + 0.17) * 0.1, baseActual = baseArea * wasteRect;
     const double clampArea = (2 * 0.06 + dm * 3.14) * 0.03, clampActual = clampArea * wasteRound;

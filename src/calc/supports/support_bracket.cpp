@@ -96,7 +96,7 @@ Areas areasOf(double d, double h)
 
 double labourCoefficient(const Calculation& run, Metal metal)
 {
-    return run.number(metal == Metal::Stainless ? set::sEdit554 : set::sEdit590);
+    return run.number(metal == Metal::Stainless ? set::stainlessPayrollCoefficient : set::steelPayrollCoefficient);
 }
 
 double volumeOf(double d, double h, int n)
@@ -141,7 +141,7 @@ void sButton27Click(Calculation& run)
     const SheetMaterial& m = kMaterials[item];
     const double t = m.thickness != 0 ? m.thickness : (m.metal == Metal::Steel ? 3 : 2) + (outer > 315 ? 1 : 0);
     const int n = run.quantity();
-    const double waste = run.number(set::LabeledEdit206);
+    const double waste = run.number(set::rectFittingWasteCoefficient);
     const Areas a = areasOf(outer, h);
     const double area = a.plate + a.sides;
     const SupportSheet sheet = supportSheet(run, m.metal, t, k.of(m.metal));
@@ -212,7 +212,7 @@ void sButton26Click(Calculation& run)
                       : wide       ? 3
                                    : 2 + (tall ? 1 : 0);
     const double factor = inner == 160 || inner == 630 ? 1.1 : 1.0;
-    const double waste = run.number(set::LabeledEdit206);
+    const double waste = run.number(set::rectFittingWasteCoefficient);
     const double retail = run.retail();
     const Areas a = areasOf(outer, h);
     const SupportSheet plate = supportSheet(run, m.metal, tp, k.of(m.metal));

@@ -37,18 +37,21 @@ double maskSum(const Calculation& run, EditName mask)
 
 FastenerSet stainlessM6Set(const Calculation& run)
 {
-    return {u"Ф6", u"Нерж.", u"1335", u"22222223", maskSum(run, set::sMaskEdit1), maskSum(run, set::sMaskEdit2)};
+    return {u"Ф6", u"Нерж.", u"1335", u"22222223", maskSum(run, set::bracketFastenerM6StainlessSet),
+            maskSum(run, set::bracketFastenerM6StainlessPurchaseSet)};
 }
 
 FastenerSet galvanisedM10Set(const Calculation& run)
 {
-    return {u"Ф10", u"Оцин.", u"1335", u"22222210", run.number(set::LabeledEdit134), run.number(set::sEdit225)};
+    return {u"Ф10", u"Оцин.", u"1335", u"22222210", run.number(set::fastenerM10GalvanisedSet),
+            run.number(set::fastenerM10GalvanisedPurchaseSet)};
 }
 
 FastenerSet galvanisedSetFor(const Calculation& run, double diameter)
 {
     // Both sets are read whatever the size, so that a bad setting stops every run alike.
-    const FastenerSet m8{u"Ф8", u"Оцин.", u"1335", u"22222208", run.number(set::LabeledEdit132), run.number(set::sEdit224)};
+    const FastenerSet m8{u"Ф8", u"Оцин.", u"1335", u"22222208", run.number(set::fastenerM8GalvanisedSet),
+                         run.number(set::fastenerM8GalvanisedPurchaseSet)};
     const FastenerSet m10 = galvanisedM10Set(run);
     if (diameter >= 1 && diameter <= 400) return m8;
     if (diameter >= 401 && diameter <= 3000) return m10;
@@ -115,7 +118,7 @@ namespace calc::supports {
 
 std::optional<QStringList> priceListPress(Workbench& w, ButtonName button)
 {
-    auto& limitsOff = set::N12.in(w);
+    auto& limitsOff = set::limitsOff.in(w);
     const bool wasOff = limitsOff.checked();
     forms::StringGrid& grid = w.glavtab;
     const int rows = grid.rowCount();
@@ -145,7 +148,8 @@ constexpr int kStandardDiameters[] = {100, 110, 125, 140, 150, 160, 180, 200, 22
 SupportSheet supportSheet(const Calculation& run, Metal metal, double thickness, double coefficient)
 {
     const QString tt = util::genText(thickness);
-    const forms::StringGrid& grid = run[metal == Metal::Stainless ? set::TabStNerFas : set::TabStStFas];
+    const forms::StringGrid& grid =
+        run[metal == Metal::Stainless ? set::stainlessFittingPrices : set::steelFittingPrices];
     return {metal, thickness, gridPrice(grid, tt, 1) * coefficient, gridPrice(grid, tt, 2), sheetPurchase(run, metal, tt)};
 }
 
@@ -166,7 +170,7 @@ void checkOuterDiameter(const Calculation& run, int inner, int outer)
 
 void clearZincSwitch(Calculation& run)
 {
-    run[set::CheckBox55].setChecked(false);
+    run[set::manualZincThickness].setChecked(false);
 }
 
 }  // namespace calc::supports

@@ -94,7 +94,7 @@ void pricePlate(Calculation& run, const Plate& p)
     const Metal metal = p.material->metal;
     const double t = p.thickness;
     const int n = run.quantity();
-    const double waste = run.number(set::LabeledEdit206);
+    const double waste = run.number(set::rectFittingWasteCoefficient);
     const double area = (p.a + 40.0) * (p.b + 40.0) / 1000000;
     const SupportSheet sheet = supportSheet(run, metal, t, k.of(metal));
     const double tax = area * run.coefficients().TaxPerM2 * n;
@@ -109,7 +109,9 @@ void pricePlate(Calculation& run, const Plate& p)
     if (sheet.purchase.found) row.set(col::MaterialCode, sheet.purchase.materialCode);
     if (p.nonStandard) row.set(col::PanelKind, u"n"_s);
 
-    const int labour = run.labourCost(u"6"_s, p.outer, area, run.number(metal == Metal::Stainless ? set::sEdit554 : set::sEdit590));
+    const int labour = run.labourCost(
+        u"6"_s, p.outer, area,
+        run.number(metal == Metal::Stainless ? set::stainlessPayrollCoefficient : set::steelPayrollCoefficient));
     const LabourShare share = run.labourShare(labour, n);
     const double price = static_cast<double>(util::roundHalfEven(
         (area * waste * sheet.perM2 * p.factor + sheet.work / 2 * p.factor) * run.retail() + share.inPrice));

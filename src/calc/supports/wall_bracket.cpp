@@ -92,8 +92,8 @@ void priceBracket(Calculation& run, const Panel& p)
     const double h = p.nonStandard ? run.number(p.height) : 50;
     const auto k = run.priceCoefficients(d);
     if (p.nonStandard && run.limitsOn()) {
-        const double minD = run.number(set::sEdit151), maxD = run.number(set::sEdit152);
-        const double minH = run.number(set::sEdit153), maxH = run.number(set::sEdit154) - d;
+        const double minD = run.number(set::bracketMinDiameter), maxD = run.number(set::bracketMaxDiameter);
+        const double minH = run.number(set::bracketMinHeight), maxH = run.number(set::bracketMaxHeight) - d;
         if (d < minD) run.refuse(u"Минимальный диаметр "_s + util::genText(minD) + u" мм."_s);
         if (d > maxD) run.refuse(u"Максимальный диаметр "_s + util::genText(maxD) + u" мм."_s);
         if (h < minH) run.refuse(u"Минимальный размер H = "_s + util::genText(minH) + u" мм."_s);
@@ -103,9 +103,9 @@ void priceBracket(Calculation& run, const Panel& p)
     const auto whole = util::roundHalfEven(d);
     if (whole < 1 || whole > 9000) run.refuse(u"Диаметр кронштейна должен быть от 1 до 9000 мм."_s);
     const int n = run.quantity();
-    const int sets = util::toInt(run.text(set::sEdit96));
+    const int sets = util::toInt(run.text(set::bracketFastenerSets));
     const FastenerSet set = stainlessM6Set(run);
-    const double nonStandard = p.nonStandard ? run.number(set::sEdit106) : 1;
+    const double nonStandard = p.nonStandard ? run.number(set::nonStandardCoefficient) : 1;
     run.takeTargetRow();
 
     const BracketMaterial& m = kBracketMaterials[item];
@@ -149,9 +149,9 @@ void priceBracket(Calculation& run, const Panel& p)
         if (const GalvanisedPrices* g = galvanisedPrices(tt)) {
             perM2 = run.number(g->roundPerM2);
             const bool thin = tt == u"0,45"_s || tt == u"0,5"_s || tt == u"0,55"_s || tt == u"0,6"_s || tt == u"0,7"_s;
-            work = run.number(thin ? set::LabeledEdit166 : set::LabeledEdit167) * small;
+            work = run.number(thin ? set::bracketWork0_5To0_8 : set::bracketWork0_9To2) * small;
         }
-        purchase = purchaseRow(run[set::TabMatOz], tt);
+        purchase = purchaseRow(run[set::galvanisedSheetPurchase], tt);
     } else {
         const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
         perM2 = gridPrice(grid, tt, 1);

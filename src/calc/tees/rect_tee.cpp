@@ -98,7 +98,7 @@ void Button14Click(Calculation& run)
     checkGalvanisedPurchases(run);
     const double sideA = run.number(LabeledEdit38), sideB = run.number(LabeledEdit39);
     const double sideC = run.number(sEdit140), sideH = run.number(LabeledEdit40);
-    const double radius = run.number(set::sEdit141);
+    const double radius = run.number(set::rectTeeRadius);
     const int size = util::roundedInt(std::max({sideA, sideB, sideC, sideH}));
     const auto k = run.priceCoefficients(size);
     const SheetMaterial& m = kMaterials[item];
@@ -113,13 +113,15 @@ void Button14Click(Calculation& run)
 
     const int n = run.quantity();
     const double a = sideA / 1000, b = sideB / 1000, c = sideC / 1000, h = sideH / 1000, r = radius / 1000;
-    const RectEndsOrder order{.quantity = n,
-                              .quantityText = run.text(LabeledEdit41),
-                              .discountText = run.text(Edit17),
-                              .thickness = t,
-                              .stainless = m.metal == Metal::Stainless,
-                              .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67),
-                              .flangingByThickness = false};
+    const RectEndsOrder order{
+        .quantity = n,
+        .quantityText = run.text(LabeledEdit41),
+        .discountText = run.text(Edit17),
+        .thickness = t,
+        .stainless = m.metal == Metal::Stainless,
+        .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                 : set::flangeWeldSteelPerMetre),
+        .flangingByThickness = false};
     const RectConnection* ends[3] = {&rectFittingConnection(run.itemIndex(sComboBox23)),
                                      &rectFittingConnection(run.itemIndex(sComboBox24)),
                                      &rectFittingConnection(run.itemIndex(sComboBox25))};

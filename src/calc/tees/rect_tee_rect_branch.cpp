@@ -173,13 +173,15 @@ void Button15Click(Calculation& run)
 
     const int n = run.quantity();
     const double a = sideA / 1000, b = sideB / 1000, c = sideC / 1000, d = sideD / 1000;
-    const RectEndsOrder order{.quantity = n,
-                              .quantityText = run.text(LabeledEdit46),
-                              .discountText = run.text(Edit18),
-                              .thickness = t,
-                              .stainless = m.metal == Metal::Stainless,
-                              .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67),
-                              .flangingByThickness = false};
+    const RectEndsOrder order{
+        .quantity = n,
+        .quantityText = run.text(LabeledEdit46),
+        .discountText = run.text(Edit18),
+        .thickness = t,
+        .stainless = m.metal == Metal::Stainless,
+        .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                 : set::flangeWeldSteelPerMetre),
+        .flangingByThickness = false};
     RectEnds e;
     priceRectEnd(run, e, 0, rectFittingConnection(run.itemIndex(sComboBox26)), {sideA, sideB, true, 0, 0.03}, order);
     priceRectEnd(run, e, 1, rectFittingConnection(run.itemIndex(sComboBox27)), {sideC, sideD, false, 0, 0.03}, order);
@@ -286,7 +288,8 @@ void Button16Click(Calculation& run)
     const double a = sideA / 1000, b = sideB / 1000, c = sideC / 1000, d = sideD / 1000;
     const double l = length / 1000, h = height / 1000;
 
-    const double weldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
+    const double weldRate = run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                    : set::flangeWeldSteelPerMetre);
     const RectEndsOrder order{.quantity = n,
                               .quantityText = run.text(LabeledEdit51),
                               .discountText = run.text(Edit19),
@@ -326,7 +329,7 @@ void Button16Click(Calculation& run)
          .quantity = n,
          .area = area,
          .labour = share,
-         .nonStandard = run.number(set::sEdit106),
+         .nonStandard = run.number(set::nonStandardCoefficient),
          .branchSeam = 2 * c / std::sin(rad) + 2 * h + 2 * l + 2 * d});
     if (p.purchase.found) row.set(col::MaterialCode, p.purchase.materialCode);
     const double f = e.protrudes ? 1 : 0;

@@ -167,13 +167,15 @@ void Button17Click(Calculation& run)
 
     const int n = run.quantity();
     const double a = sideA / 1000, b = sideB / 1000, d = diameter / 1000;
-    const RectEndsOrder order{.quantity = n,
-                              .quantityText = run.text(LabeledEdit54),
-                              .discountText = run.text(Edit20),
-                              .thickness = t,
-                              .stainless = m.metal == Metal::Stainless,
-                              .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67),
-                              .flangingByThickness = false};
+    const RectEndsOrder order{
+        .quantity = n,
+        .quantityText = run.text(LabeledEdit54),
+        .discountText = run.text(Edit20),
+        .thickness = t,
+        .stainless = m.metal == Metal::Stainless,
+        .flangeWeldRate = run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                 : set::flangeWeldSteelPerMetre),
+        .flangingByThickness = false};
     RectEnds e;
     priceRectEnd(run, e, 0, rectFittingConnection(run.itemIndex(sComboBox38)), {sideA, sideB, true}, order);
     priceRectEnd(run, e, 1, rectFittingConnection(run.itemIndex(sComboBox39)), {sideA, sideB, true}, order);
@@ -271,7 +273,8 @@ void Button18Click(Calculation& run)
     }
     const int n = run.quantity();
     const double a = sideA / 1000, b = sideB / 1000, d = diameter / 1000, l = length / 1000, h = height / 1000;
-    const double weldRate = run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
+    const double weldRate = run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                   : set::flangeWeldSteelPerMetre);
     const RectEndsOrder order{.quantity = n,
                               .quantityText = run.text(LabeledEdit63),
                               .discountText = run.text(Edit21),
@@ -314,7 +317,7 @@ void Button18Click(Calculation& run)
                                                  .quantity = n,
                                                  .area = area,
                                                  .labour = share,
-                                                 .nonStandard = run.number(set::sEdit106),
+                                                 .nonStandard = run.number(set::nonStandardCoefficient),
                                                  .sealPrice = round.sealPrice,
                                                  .sealCost = round.sealCost,
                                                  .branchSeam = kPi * d / std::sin(rad) + 2 * l + h});

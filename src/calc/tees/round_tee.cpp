@@ -228,7 +228,7 @@ void Button29Click(Calculation& run)
     const RoundFittingEndsOrder order{.quantity = run.text(LabeledEdit97),
                                       .discount = run.text(Edit31),
                                       .thin = m.thin,
-                                      .edgeRate = run.number(set::sEdit188)};
+                                      .edgeRate = run.number(set::roundFlangingPerMetre)};
     RoundFittingEnds e;
     priceRoundFittingEnd(run, ends[0], 0, d1Text, d1, order, e);
     priceRoundFittingEnd(run, ends[2], 2, d1Text, d1, order, e);
@@ -290,7 +290,7 @@ void sButton24Click(Calculation& run)
         run.refuse(u"Введены не все данные!"_s);
     }
     checkGalvanisedPurchases(run);
-    const double nonStandard = run.number(set::sEdit106);
+    const double nonStandard = run.number(set::nonStandardCoefficient);
     const double angle = run.number(sEdit176);
     const double d1 = run.number(sEdit177), d2 = run.number(sEdit178), d3 = run.number(sEdit179);
     const auto k = run.priceCoefficients(d1);
@@ -346,7 +346,7 @@ void sButton24Click(Calculation& run)
                                       .thin = gauge.thin,
                                       .nonStandard = true,
                                       .weldRate = gauge.weldRate,
-                                      .edgeRate = run.number(set::sEdit188)};
+                                      .edgeRate = run.number(set::roundFlangingPerMetre)};
     const QString texts[3] = {run.text(sEdit177), run.text(sEdit178), run.text(sEdit179)};
     const double diameters[3] = {d1, d2, d3};
     RoundFittingEnds e;

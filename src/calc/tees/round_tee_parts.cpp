@@ -49,12 +49,12 @@ const std::array<const char16_t*, 24> kRoundTeeDiameters = {
 
 RoundTeeGauge nonStandardGauge(const Calculation& run, const RoundTeeMaterial& m, double thickness)
 {
-    const double stainlessRate = run.number(set::sEdit187);
+    const double stainlessRate = run.number(set::flangeWeldStainlessPerMetre);
     if (m.metal == Metal::Stainless && m.thickness == 0) {
         return {thickness <= 1, thickness >= 1 ? stainlessRate : 0};
     }
     if (!m.welded) return {m.thin, 0};
-    return {m.thin, m.metal == Metal::Stainless ? stainlessRate : run.number(set::sEdit67)};
+    return {m.thin, m.metal == Metal::Stainless ? stainlessRate : run.number(set::flangeWeldSteelPerMetre)};
 }
 
 RoundTeePrice priceRoundTee(const Calculation& run, const RoundTeePriceOrder& o)
@@ -75,7 +75,7 @@ RoundTeePrice priceRoundTee(const Calculation& run, const RoundTeePriceOrder& o)
         const auto& grid = fittingsPriceGrid(run, o.metal);
         const double w = run.coefficients().StainlessWorkCoef;
         perM2 = gridPrice(grid, tt, 1);
-        work = o.stainlessWorkFromGrid ? gridPrice(grid, tt, 2) : run.number(set::LabeledEdit161);
+        work = o.stainlessWorkFromGrid ? gridPrice(grid, tt, 2) : run.number(set::roundFittingWork0_9To1);
         capWork = o.caps * work * (o.stainlessCapWithWorkCoefficient ? w : 1);
         p1 = work * w * o.k98 + 0.46 * capWork + (o.weldingOnStainless ? o.welding : 0);
         break;
@@ -88,7 +88,7 @@ RoundTeePrice priceRoundTee(const Calculation& run, const RoundTeePriceOrder& o)
             capWork = o.caps * work;
             if (o.steelWorkDoubles) work *= 2;
         } else {
-            work = run.number(set::LabeledEdit161);
+            work = run.number(set::roundFittingWork0_9To1);
             capWork = o.caps * gridPrice(grid, tt, 2);
         }
         p1 = work * o.k98 + 0.46 * capWork + o.welding;

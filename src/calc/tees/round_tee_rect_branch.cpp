@@ -139,20 +139,21 @@ void priceTee(Calculation& run, const Panel& panel, const RoundTeeMaterial& m, c
                                       .thin = gauge.thin,
                                       .nonStandard = panel.nonStandard,
                                       .weldRate = gauge.weldRate,
-                                      .edgeRate = run.number(set::sEdit188)};
+                                      .edgeRate = run.number(set::roundFlangingPerMetre)};
     RoundFittingEnds e;
     priceRoundFittingEnd(run, run.itemIndex(panel.end1), 0, panel.diameter, diameter, order, e);
     priceRoundFittingEnd(run, run.itemIndex(panel.end3), 2, panel.diameter, diameter, order, e);
     const bool stainless = m.metal == Metal::Stainless;
     RectEnds r;
-    priceRectEnd(run, r, 1, kBranchConnections[run.itemIndex(panel.branch)], {sideA, sideB, true},
-                 {.quantity = n,
-                  .quantityText = run.text(panel.quantity),
-                  .discountText = run.text(panel.discount),
-                  .thickness = t,
-                  .stainless = stainless,
-                  .flangeWeldRate = run.number(stainless ? set::sEdit187 : set::sEdit67),
-                  .flangingByThickness = panel.nonStandard});
+    priceRectEnd(
+        run, r, 1, kBranchConnections[run.itemIndex(panel.branch)], {sideA, sideB, true},
+        {.quantity = n,
+         .quantityText = run.text(panel.quantity),
+         .discountText = run.text(panel.discount),
+         .thickness = t,
+         .stainless = stainless,
+         .flangeWeldRate = run.number(stainless ? set::flangeWeldStainlessPerMetre : set::flangeWeldSteelPerMetre),
+         .flangingByThickness = panel.nonStandard});
     for (std::size_t i = 0; i < r.angles.metres.size(); ++i) r.angles.metres[i] += e.sums.angles.metres[i];
 
     const double a = sideA / 1000, b = sideB / 1000, d = diameter / 1000;
@@ -166,7 +167,7 @@ void priceTee(Calculation& run, const Panel& panel, const RoundTeeMaterial& m, c
                             .coefficients = k,
                             .area = area,
                             .quantity = n,
-                            .sheetFactor = panel.nonStandard ? run.number(set::sEdit106) : 1,
+                            .sheetFactor = panel.nonStandard ? run.number(set::nonStandardCoefficient) : 1,
                             .k98 = run.smallDiameterWork(diameter),
                             .caps = e.caps,
                             .labour = run.labourShare(labour, n),

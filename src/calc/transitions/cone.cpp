@@ -143,7 +143,7 @@ void sButton59Click(Calculation& run)
         run.refuse(u"Введены не все данные!"_s);
     }
     // The cone takes the thickness of its list, never the manual zinc thickness.
-    run[set::CheckBox55].setChecked(false);
+    run[set::manualZincThickness].setChecked(false);
     const double big = run.number(sEdit383);
     const double small = run.number(sEdit384);
     const double height = run.number(sEdit385);
@@ -164,7 +164,7 @@ void sButton59Click(Calculation& run)
         const RoundEndsOrder order{.diameter = diameters[end],
                                    .quantity = run.text(sEdit386),
                                    .discount = run.text(sEdit387),
-                                   .edgeRate = run.number(set::sEdit188)};
+                                   .edgeRate = run.number(set::roundFlangingPerMetre)};
         priceRoundEnd(run, kConnections[ends[end]], end, order, e);
     }
 
@@ -176,7 +176,7 @@ void sButton59Click(Calculation& run)
     double seam = 0;
     double weldRate = 0;
     if (m.welded) {
-        weldRate = gridPrice(run[set::RoboSvar], tt, m.metal == Metal::Stainless ? 2 : 1);
+        weldRate = gridPrice(run[set::weldingPerMetre], tt, m.metal == Metal::Stainless ? 2 : 1);
         seam = slant;
         // A flange from the default to the 3 mm stainless one is welded on along its end.
         if (ends[0] >= 2 && ends[0] <= kLastWeldedFlange) seam += 3.14 * d1;
@@ -184,13 +184,13 @@ void sButton59Click(Calculation& run)
     }
     const double area = 3.14 * slant * (d1 / 2 + d2 / 2);
     const double labourCoefficient = m.metal == Metal::Galvanised ? 1.0
-                                     : m.metal == Metal::Stainless ? run.number(set::sEdit554)
-                                                                   : run.number(set::sEdit590);
+                                     : m.metal == Metal::Stainless ? run.number(set::stainlessPayrollCoefficient)
+                                                                   : run.number(set::steelPayrollCoefficient);
     const int labour = e.labour + run.labourCost(u"6"_s, big, area, labourCoefficient);
     const LabourShare share = run.labourShare(labour, n);
 
     const ConeSheet s = coneSheet(run, m.metal, tt);
-    const double smallWork = big < 98 || small < 98 ? run.number(set::sEdit98) : 1.0;
+    const double smallWork = big < 98 || small < 98 ? run.number(set::smallDiameterWorkCoefficient) : 1.0;
     const double p1 = static_cast<double>(
         util::roundHalfEven(area * s.perM2 * k.of(m.metal) + s.work * smallWork + e.flangingCharge + seam * weldRate));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + e.flangePrice + share.inPrice));

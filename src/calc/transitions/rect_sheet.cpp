@@ -18,7 +18,7 @@ RectSheetPrice rectSheetPrice(const Calculation& run, Metal metal, const QString
     const elbows::FittingSheet sheet = elbows::rectFittingSheet(run, metal, thicknessText);
     RectSheetPrice p{sheet.perM2, sheet.work, sheet.purchase};
     if (metal == Metal::Stainless) {
-        if (!nonStandard) p.work = run.number(set::LabeledEdit158);
+        if (!nonStandard) p.work = run.number(set::rectFittingWork0_9To1);
         p.work *= run.coefficients().StainlessWorkCoef;
     }
     if (size >= 2000) p.work *= 2;

@@ -218,7 +218,7 @@ void writeRectTransition(Calculation& run, const RectTransitionRun& r, EditName 
 
     const RectSheetPrice p = rectSheetPrice(run, metal, tt, r.sides.size, r.nonStandard);
     row.set(col::MaterialCode, p.purchase.materialCode);
-    const double k = r.nonStandard ? run.number(set::sEdit106) : 1.0;
+    const double k = r.nonStandard ? run.number(set::nonStandardCoefficient) : 1.0;
     const double coefficient = run.priceCoefficients(r.sides.size).of(metal);
     const double welding = metal == Metal::Galvanised ? 0 : r.ends.weld;
     const int labour = r.ends.flangeLabour + run.labourCost(u"16"_s, r.sides.size, r.ends.railMetres / n, 1)
@@ -249,7 +249,7 @@ RectEnds priceEnds(Calculation& run, const Sides& s, int end1, int end2, const T
 {
     const bool stainless = m.metal == Metal::Stainless;
     RectEndsOrder order{s.a, s.b, s.size, run.quantity(), run.text(quantity), run.text(discount), t, stainless, 0,
-                        run.number(stainless ? set::sEdit187 : set::sEdit67)};
+                        run.number(stainless ? set::flangeWeldStainlessPerMetre : set::flangeWeldSteelPerMetre)};
     order.sideC = s.c;
     order.sideD = s.d;
     order.flangingByThickness = flangingByThickness;

@@ -187,12 +187,13 @@ void writeRoundTransition(Calculation& run, const RoundTransitionRun& r, const Q
     } else {
         const forms::StringGrid& grid = fittingsPriceGrid(run, metal);
         perM2 = gridPrice(grid, tt, 1);
-        work = metal == Metal::Steel || r.nonStandard ? gridPrice(grid, tt, 2) : run.number(set::LabeledEdit161);
+        work =
+            metal == Metal::Steel || r.nonStandard ? gridPrice(grid, tt, 2) : run.number(set::roundFittingWork0_9To1);
         if (metal == Metal::Stainless) work *= run.coefficients().StainlessWorkCoef;
     }
     const Purchase purchase = sheetPurchase(run, metal, tt);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    const double sheetFactor = r.nonStandard ? run.number(set::sEdit106) : 1.0;
+    const double sheetFactor = r.nonStandard ? run.number(set::nonStandardCoefficient) : 1.0;
     const double coefficient = run.priceCoefficients(r.big).of(metal);
     const double welding = metal == Metal::Galvanised ? 0 : r.ends.weldingCharge;
     const int labour = r.ends.labour + run.labourCost(u"6"_s, r.big, area, r.sheet.labourCoefficient);
@@ -224,7 +225,7 @@ RoundEnds priceEnds(Calculation& run, const RoundConnection* ends[2], const QStr
     RoundEnds sums;
     for (int end : {0, 1}) {
         RoundEndsOrder order{diameters[end], run.text(quantity), run.text(discount), thinEnds};
-        order.edgeRate = run.number(set::sEdit188);
+        order.edgeRate = run.number(set::roundFlangingPerMetre);
         // The 1 mm galvanised flange is not welded on.
         order.flangeWeldRate = ends[end]->label ? 0 : rate;
         priceRoundEnd(run, *ends[end], end, order, sums);
@@ -392,7 +393,9 @@ void priceNsRoundTransition(Calculation& run, const ConicalCall& conical)
     }
     run.takeTargetRow();
     const QString diameters[2] = {run.text(LabeledEdit23), run.text(LabeledEdit24)};
-    const double rate = !welded ? 0 : run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67);
+    const double rate = !welded ? 0
+                                : run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                         : set::flangeWeldSteelPerMetre);
     const RoundEnds sums = priceEnds(run, ends, diameters, thinEnds, rate, LabeledEdit26, Edit14);
     Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, big);
     if (conical.thickness) sheet.thickness = *conical.thickness;

@@ -140,10 +140,10 @@ void Button32Click(Calculation& run)
     const int n = run.quantity();
     RoundEnds round;
     RoundEndsOrder roundOrder{run.text(LabeledEdit147), run.text(LabeledEdit149), run.text(Edit34), thinEnds(m)};
-    roundOrder.edgeRate = run.number(set::sEdit188);
+    roundOrder.edgeRate = run.number(set::roundFlangingPerMetre);
     priceRoundEnd(run, roundEnd, 0, roundOrder, round);
     RectEndsOrder rectOrder{a, b, size, n, run.text(LabeledEdit149), run.text(Edit34), sheet.thickness,
-                            m.metal == Metal::Stainless, 0, run.number(set::sEdit67)};
+                            m.metal == Metal::Stainless, 0, run.number(set::flangeWeldSteelPerMetre)};
     rectOrder.flangingByThickness = false;
     RectEnds rect;
     priceRectEnd(run, rect, 0, rectEnd, {a, b, true, 0, 0}, rectOrder);

@@ -224,20 +224,23 @@ void Button40Click(Calculation& run)
 
     // The round end's row stands first, the rectangular end's flange after it.
     const int n = run.quantity();
-    const double weldRate = rules.weld == Weld::None ? 0
-                            : run.number(rules.weld == Weld::Stainless ? set::sEdit187 : set::sEdit67);
+    const double weldRate = rules.weld == Weld::None
+                                ? 0
+                                : run.number(rules.weld == Weld::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                           : set::flangeWeldSteelPerMetre);
     RoundEnds round;
     RoundEndsOrder roundOrder{run.text(LabeledEdit200), run.text(LabeledEdit202), run.text(Edit42), rules.joints};
-    roundOrder.edgeRate = run.number(set::sEdit188);
+    roundOrder.edgeRate = run.number(set::roundFlangingPerMetre);
     // The 1 mm galvanised flange is not welded on.
     roundOrder.flangeWeldRate = roundEnd.label ? 0 : weldRate;
     priceRoundEnd(run, roundEnd, 0, roundOrder, round);
     // The name tells only what is made: a thick sheet has neither seal nor flanged edge, though the
     // star keeps its name on the sheets up to 1,2 mm.
     if (roundEnd.end == RoundEnd::Star && rules.starNamed) round.labels[0] = u"зв."_s;
-    RectEndsOrder rectOrder{a, b, size, n, run.text(LabeledEdit202), run.text(Edit42), t,
-                            m.metal == Metal::Stainless, 0,
-                            run.number(m.metal == Metal::Stainless ? set::sEdit187 : set::sEdit67)};
+    RectEndsOrder rectOrder{a, b, size, n, run.text(LabeledEdit202), run.text(Edit42), t, m.metal == Metal::Stainless,
+                            0,
+                            run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
+                                                                   : set::flangeWeldSteelPerMetre)};
     RectEnds rect;
     priceRectEnd(run, rect, 0, rectEnd, {a, b, true, 0, 0}, rectOrder);
 
@@ -248,7 +251,7 @@ void Button40Click(Calculation& run)
     // Seams are welded on thick sheet; a thickness without a welding row adds nothing.
     double welding = round.weldingCharge + rect.weld;
     if (rules.weld != Weld::None) {
-        const double rate = gridPrice(run[set::RoboSvar], tt, rules.weld == Weld::Stainless ? 2 : 1);
+        const double rate = gridPrice(run[set::weldingPerMetre], tt, rules.weld == Weld::Stainless ? 2 : 1);
         welding += 3.14 * d / 1000 * rate + (length / 1000 + 0.15) * rate;
     }
 
@@ -264,7 +267,7 @@ void Button40Click(Calculation& run)
     row.set(col::PanelKind, u"n"_s);
     const double am = a / 1000, bm = b / 1000, dm = d / 1000;
     writeSquareRound(run, rect, round,
-                     {metal, t, sheet.labourCoefficient, size, area, run.number(set::sEdit106),
+                     {metal, t, sheet.labourCoefficient, size, area, run.number(set::nonStandardCoefficient),
                       metal == Metal::Galvanised ? 0 : welding, true,
                       std::max(am, dm) * std::max(bm, dm) * (length / 1000 + spigot) * n, type});
 }

@@ -237,3 +237,32 @@ TEST_F(SkeletonTest, MisspeltNamesFailWhenInstalled)
                                  .loadedSettings = w().loadedSettings};
     EXPECT_THROW(calc::checkSettingsControls(onBare), util::Error);
 }
+
+// A name is the form's own control where it has one; a settings control it lacks comes from the
+// settings tabs; any other name it lacks, or a control of another kind, is an error.
+TEST_F(SkeletonTest, TheWorkbenchFindsOwnControlsFirstThenTheSettings)
+{
+    forms::Form own{"TOwn", "Проба"};
+    forms::Form settings{"TSettings", "Настройки"};
+    int row = 1;
+    const calc::Workbench bench{.form = own,
+                                .settings = settings,
+                                .glavtab = own.add<forms::StringGrid>("glavtab", nullptr),
+                                .ui = ui,
+                                .currentRow = row,
+                                .selectedRow = row,
+                                .coefficients = w().coefficients,
+                                .loadedSettings = w().loadedSettings};
+    auto& ownSeal = own.add<forms::Edit>(set::sEdit68.str(), nullptr);
+    settings.add<forms::Edit>(set::sEdit68.str(), nullptr);
+    auto& retail = settings.add<forms::Edit>(set::sEdit123.str(), nullptr);
+    settings.add<forms::Edit>("NotASetting", nullptr);
+
+    EXPECT_EQ(&bench.edit(set::rubberSealPricePerMetre.str()), &ownSeal);
+    EXPECT_EQ(&bench.control(set::retailCoefficient.str()), &retail);
+    EXPECT_TRUE(bench.has(set::retailCoefficient.str()));
+    EXPECT_FALSE(bench.has("NotASetting"));
+    EXPECT_FALSE(bench.has(set::nonStandardCoefficient.str()));
+    EXPECT_THROW(bench.edit("NotASetting"), util::Error);
+    EXPECT_THROW(bench.grid(set::retailCoefficient.str()), util::Error);
+}

@@ -140,7 +140,7 @@ TEST_F(InsulatedElbow, AnErrorInAShellLeavesEverythingAsItWas)
 {
     price("100", "200");
     const int rows = grid().rowCount();
-    set(insulated::prices::sEdit48, u"x"_s);
+    set(set::sEdit48, u"x"_s);
     ui.clearMessages();
     price("100", "200");
     EXPECT_NE(messages(), "");

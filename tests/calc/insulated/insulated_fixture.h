@@ -12,7 +12,7 @@ public:
     void SetUp() override
     {
         CalcTest::SetUp();
-        namespace p = calc::insulated::prices;
+        namespace p = calc::set;
         set({{p::sEdit41, "100"},   {p::sEdit70, "200"},     {p::sEdit46, "50"},     {p::sEdit71, "80"},    {p::sEdit42, "10"},
              {p::sEdit47, "6"},     {p::sEdit43, "300"},     {set::sEdit117, "20"},  {set::sEdit188, "30"}, {set::sEdit67, "40"},
              {set::sEdit98, "2"},   {set::sEdit50, "1"},     {p::sEdit48, "1"},      {set::sEdit106, "1"}});
