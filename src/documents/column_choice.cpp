@@ -15,7 +15,7 @@ namespace documents {
 namespace {
 
 // Where a box sits: left or right column and its row there (from 0), or a position of its own.
-struct BoxSpec {
+struct ChoiceBox {
     const char16_t* caption;
     bool right;
     int place;
@@ -24,7 +24,7 @@ struct BoxSpec {
 };
 
 // Boxes 12 and 13 lie under 14 and 29 (created before them, so covered); only the rights reach them.
-constexpr BoxSpec kBoxes[kChoiceBoxes] = {
+constexpr ChoiceBox kBoxes[kChoiceBoxes] = {
     {u"№", false, 0, true, false},
     {u"Наименование", false, 1, true, false},
     {u"D1, A, B, мм", false, 2, true, false},
@@ -117,14 +117,14 @@ ColumnChoiceWindow::ColumnChoiceWindow(app::MainWindow& main)
     setGeometry({-1, -1, 377, 535});
     setStaysOnTop(true);
     for (int n = 0; n < kChoiceBoxes; ++n) {
-        const BoxSpec& spec = kBoxes[n];
+        const ChoiceBox& design = kBoxes[n];
         auto& box = add<forms::CheckBox>(boxName(n), nullptr);
-        box.setCaption(QString::fromUtf16(spec.caption));
-        const int top = n == 30 ? 368 : 6 + 24 * spec.place;
-        box.setGeometry({spec.right ? 204 : 6, top, spec.right ? 172 : 188, 17});
+        box.setCaption(QString::fromUtf16(design.caption));
+        const int top = n == 30 ? 368 : 6 + 24 * design.place;
+        box.setGeometry({design.right ? 204 : 6, top, design.right ? 172 : 188, 17});
         box.setFontBold(true);
-        box.setChecked(spec.ticked);
-        box.setEnabled(spec.enabled);
+        box.setChecked(design.ticked);
+        box.setEnabled(design.enabled);
     }
     // The boxes under 14 and 29 cannot be seen there; their states still count.
     for (int n : {12, 13}) box(n).setVisible(false);

@@ -97,15 +97,9 @@ void toWorkbook(app::MainWindow& w, Documents& docs, const ColumnChoice& choice,
             lastColumn = column;
             progress.advance();
         }
-        const int lines = row - 4;
         const int total = row + 1;
         WriteTotalLabel(book, total, sums, lastColumn, u"Итого"_s);
-        for (const auto& [gridColumn, sheetColumn] : sums.landed()) {
-            const QString at = letters(sheetColumn);
-            // The sums cover the lines only, not the title or the template's header above them.
-            if (lines > 0) book.setFormula(total, at, u"SUM("_s + at + u"5:"_s + at + QString::number(total - 1) + u')');
-            else book.setNumber(total, at, 0);
-        }
+        WriteLineSums(book, total, sums, 5);
         if (lastColumn > 0) {
             for (int c = 1; c <= lastColumn; ++c) book.autofitColumn(letters(c));
             book.changeFormat(cellRef(1, 1), cellRef(lastColumn, 1), bold);
@@ -231,6 +225,18 @@ void WriteTotalLabel(office::Workbook& book, int row, const SumColumns& sums, in
         book.setText(row, u"A"_s, label);
     }
     if (lastColumn > 0) book.changeFormat(cellRef(1, row), cellRef(lastColumn, row), bold);
+}
+
+void WriteLineSums(office::Workbook& book, int row, const SumColumns& sums, int firstLine)
+{
+    for (const auto& [gridColumn, sheetColumn] : sums.landed()) {
+        const QString at = letters(sheetColumn);
+        if (row - 1 >= firstLine) {
+            book.setFormula(row, at, u"SUM("_s + at + QString::number(firstLine) + u':' + at + QString::number(row - 1) + u')');
+        } else {
+            book.setNumber(row, at, 0);
+        }
+    }
 }
 
 void NumberOrText(office::Workbook& book, int row, const QString& column, const QString& text)

@@ -49,6 +49,9 @@ private:
 // across the whole table when there is no sum column, and beside the table when the first column
 // is itself a sum column. Sets the row bold from A to the last column.
 void WriteTotalLabel(office::Workbook& book, int row, const SumColumns& sums, int lastColumn, const QString& label);
+// The sums of the lines from firstLine to the row above, each in its column (0 when there are no lines):
+// the title and the template's header above the lines are never summed.
+void WriteLineSums(office::Workbook& book, int row, const SumColumns& sums, int firstLine);
 // A weight cell: the grid text as a number read with the decimal comma, else the text unchanged.
 void NumberOrText(office::Workbook& book, int row, const QString& column, const QString& text);
 

@@ -117,14 +117,9 @@ void PriceAnalysis(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
             lastColumn = column;
             progress.advance();
         }
-        const int lines = row - 1;
         const int total = row + 1;
         WriteTotalLabel(book, total, sums, lastColumn, u"Итого"_s);
-        for (const auto& [gridColumn, sheetColumn] : sums.landed()) {
-            const QString at = letters(sheetColumn);
-            if (lines > 0) book.setFormula(total, at, u"SUM("_s + at + u"2:"_s + at + QString::number(total - 1) + u')');
-            else book.setNumber(total, at, 0);
-        }
+        WriteLineSums(book, total, sums, 2);
         for (int c = 1; c <= lastColumn; ++c) book.autofitColumn(letters(c));
         if (lastColumn > 0) book.changeFormat(cellRef(1, 1), cellRef(lastColumn, 1), [](office::CellFormat& f) { f.bold = true; });
         WriteTotalLabel(book, total + 1, sums, lastColumn, u"Итого со скидкой"_s);
