@@ -11,12 +11,6 @@ namespace db {
 
 namespace {
 
-// What changes whenever another connection commits a change. SQLite counts the commits of other
-// connections to the file; a server's snapshot (the transactions running and the next one to come)
-// moves with every transaction that writes anywhere on it: more often than KofBase changes, never less.
-const QString kDataVersionSql = QStringLiteral("PRAGMA data_version");
-const QString kServerSnapshotSql = QStringLiteral("SELECT CAST(pg_current_snapshot() AS TEXT)");
-
 // The tables in the order their lookups take rows (the first range that holds a size wins).
 const QString kTableSql[] = {
     QStringLiteral("SELECT id, Zapret FROM TabZapretIzdel"),
@@ -26,6 +20,26 @@ const QString kTableSql[] = {
     QStringLiteral("SELECT id, StoimFotM2 FROM KategFot"),
     QStringLiteral("SELECT id, RazmOt, RazmDo, KofFot FROM KofFotKateg ORDER BY idKof"),
 };
+
+// What changes whenever another connection commits a change to the tables above. SQLite counts the
+// commits of other connections to the file. On a server, every table's row count and the sum of the
+// transactions that wrote its rows: an insert or delete changes the count, an update puts a new
+// transaction in place of an older one (also when transactions commit out of order). The server's
+// snapshot would move with every write anywhere on it, so each order sent from any workstation would
+// make every workstation read the tables again. A table that is gone counts as a change and fails only
+// the lookups that need it.
+const QString kDataVersionSql = QStringLiteral("PRAGMA data_version");
+const QString kServerSignatureSql = [] {
+    QStringList parts;
+    for (const char* table : {"TabZapretIzdel", "KofAllIzd", "KofAllIzdNerg", "KofAllIzdStal", "KategFot",
+                              "KofFotKateg"}) {
+        parts << QStringLiteral("CASE WHEN to_regclass('%1') IS NULL THEN '-' ELSE CAST(query_to_xml("
+                                "'SELECT COUNT(*) AS n, SUM(CAST(CAST(xmin AS TEXT) AS BIGINT)) AS s FROM %1', "
+                                "false, false, '') AS TEXT) END")
+                     .arg(QLatin1StringView(table));
+    }
+    return QStringLiteral("SELECT ") + parts.join(QStringLiteral(" || ")) + QStringLiteral(" AS signature");
+}();
 
 // A range bound as the database compares it with a number: a missing one holds nothing, a text
 // (SQLite keeps what does not read as a number) sorts above every number.
@@ -46,7 +60,7 @@ void PriceBook::renew()
 {
     // This program's own writes count at once; those of other connections from the next command.
     if (!m_recheck && m_dbs.writes(Base::KofBase) == m_writes) return;
-    QSqlQuery& q = m_dbs.prepared(Base::KofBase, m_dbs.settings().embedded() ? kDataVersionSql : kServerSnapshotSql);
+    QSqlQuery& q = m_dbs.prepared(Base::KofBase, m_dbs.settings().embedded() ? kDataVersionSql : kServerSignatureSql);
     m_dbs.run(Base::KofBase, q);
     const QString version = m_dbs.next(Base::KofBase, q) ? q.value(0).toString() : QString();
     q.finish();

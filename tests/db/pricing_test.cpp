@@ -191,8 +191,15 @@ TEST_F(Pricing, PriceBookIsRenewedWhenKofBaseChanges)
     EXPECT_EQ(book.labourCost(u"30"_s, 250, 1, 1), 150);
     EXPECT_DOUBLE_EQ(book.priceCoefficient(Stainless, u"53"_s, 100), 1.3);
 
-    // Written by another program or workstation: priced from the next command on.
+    // Written by another program or workstation: priced from the next command on; a write to another
+    // database (an order sent) leaves the book as it was.
     db::Databases other{data.programFolder()};
+    other.exec(Base::ViDuvo, u"INSERT INTO stClient (id, stName) VALUES (?, ?)"_s, {9001, u"проба"_s});
+    book.recheck();
+    const auto beforeOrder = dbs.statementsRun();
+    EXPECT_EQ(book.labourCost(u"30"_s, 250, 1, 1), 150);
+    EXPECT_DOUBLE_EQ(book.priceCoefficient(Galvanised, u"53"_s, 100), 1.15);
+    EXPECT_LE(dbs.statementsRun() - beforeOrder, 1u);
     other.exec(Base::KofBase, u"UPDATE KofFotKateg SET KofFot = ? WHERE id = ?"_s, {2.0, 30});
     other.exec(Base::KofBase, u"DELETE FROM KofAllIzdNerg WHERE idIzd = ?"_s, {53});
     book.recheck();
