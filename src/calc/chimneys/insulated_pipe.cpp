@@ -62,7 +62,10 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {66, Field::ItemIndex, sComboBox267},
     {67, Field::ItemIndex, sComboBox268},
 };
-const Snapshot kSnapshot{kSnapshotEntries};
+// What the price list reads of the row: the length and H as priced.
+constexpr ComputedColumn kHeight{69};
+constexpr ComputedColumn kComputed[] = {kHeight};
+const Snapshot kSnapshot{.entries = kSnapshotEntries, .computed = kComputed};
 
 constexpr RestoreCall kRestoreCalls[] = {
     {56, RefreshInsulatedPipeThickness},
@@ -406,8 +409,7 @@ void sButton67Click(Calculation& run)
     row.setFixed(col::NetWeight, s.w27, 8, 3);
     row.setFixed(col::TotalWeight, s.w29, 8, 3);
     row.setFixed(col::ActualWeight, s.w28, 8, 3);
-    // What the price list reads of the row: the length and H as priced.
-    row.setGen(69, height);
+    run.keep(kHeight, util::genText(height));
 }
 
 }  // namespace calc::chimneys

@@ -271,6 +271,20 @@ Row& Calculation::mainRow()
     return m_placed ? *m_placed : m_main;
 }
 
+void Calculation::keep(ComputedColumn column, const QString& text)
+{
+    if (!m_decl.snapshot->computes(column.column)) {
+        throw util::Error(u"Расчет %1: столбец %2 не объявлен в снимке"_s.arg(QString::fromUtf16(m_decl.button)).arg(column.column));
+    }
+    for (ComputedValue& v : m_computed) {
+        if (v.column == column.column) {
+            v.text = text;
+            return;
+        }
+    }
+    m_computed.push_back({column.column, text});
+}
+
 void Calculation::writeMainRow(const Figures& f)
 {
     writeFigures(mainRow(), f, m_decl, quantityText(workbench(), *m_decl.snapshot),
@@ -318,7 +332,7 @@ Row& Calculation::run()
     if (!isSub() && !m_group.target()) throw util::Error(u"Расчет не выбрал строку для записи"_s);
     if (!isSub() && !m_decl.catalogueItem) refuseUnpricedSize(m_main);
     const QString article = m_main.text(estimate::col::Article);
-    calc::writeSnapshot(workbench(), *m_decl.snapshot, m_main);
+    calc::writeSnapshot(workbench(), *m_decl.snapshot, m_computed, m_main);
     if (m_decl.catalogueItem) m_main.set(estimate::col::Article, article);
     Row& placed = m_group.add();
     placed = std::move(m_main);

@@ -212,6 +212,8 @@ public:
     // ... and hands its figures to the main-row writer: quantity and unit, areas, prices, discount and
     // VAT, cost, labour, ratios, volume, weights, product type and picture.
     void writeMainRow(const Figures& f);
+    // A computed column of the snapshot (a length as priced): its value, written with the snapshot.
+    void keep(ComputedColumn column, const QString& text);
 
     // Runs the calculator: its handler, then its input snapshot, article code and columns to fit, and
     // its main row into the group. Returns the main row.
@@ -236,6 +238,7 @@ private:
     Call m_call;
     Calculation* m_caller;
     Row m_main;
+    std::vector<ComputedValue> m_computed;
     Row* m_placed = nullptr;
 };
 

@@ -326,6 +326,11 @@ QStringList checkRestoreTable(const Calculators& calculators)
             columns.insert(e.column);
             if (e.column < col::SnapshotFirst || e.column > 83) problems << u"%1: столбец %2 вне снимка"_s.arg(what).arg(e.column);
         }
+        for (const ComputedColumn& c : s.computed) {
+            if (c.column < col::SnapshotFirst || c.column > col::SnapshotLast || columns.contains(c.column)) {
+                problems << u"%1: вычисляемый столбец %2 вне снимка или занят"_s.arg(what).arg(c.column);
+            }
+        }
         for (const char16_t* b : s.thenClick) need(str(b), what);
         for (const RestoreOverride& o : d->overrides) {
             if (o.rule == RestoreRule::ClickFirst) need(str(o.text), what);

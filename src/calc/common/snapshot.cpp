@@ -54,8 +54,17 @@ int Snapshot::discountColumn() const
     return markedColumn(*this, {Mark::Discount, Mark::DuctDiscount});
 }
 
-void writeSnapshot(const Workbench& w, const Snapshot& snapshot, Row& row)
+bool Snapshot::computes(int column) const
 {
+    for (const ComputedColumn& c : computed) {
+        if (c.column == column) return true;
+    }
+    return false;
+}
+
+void writeSnapshot(const Workbench& w, const Snapshot& snapshot, std::span<const ComputedValue> computed, Row& row)
+{
+    for (const ComputedValue& v : computed) row.set(v.column, v.text);
     for (const SnapshotEntry& e : snapshot.entries) row.set(e.column, stateText(w, e));
     if (snapshot.zinc.list != ZincList::None) {
         row.set(snapshot.zinc.checkedColumn, util::boolText(w.check(u"CheckBox55"_s).checked()));

@@ -3,6 +3,7 @@
 #include "calc/common/row.h"
 #include "calc/common/workbench.h"
 
+#include <QString>
 #include <span>
 
 // The input snapshot of a calculator: which tab control each column of 55 to 83 holds. It is one
@@ -37,6 +38,19 @@ struct SnapshotEntry {
     const char16_t* fallback = nullptr;
 };
 
+// A column the run computes instead of a control's state (a length as priced, the least branch
+// length that tells a newer row from an older one): the handler hands its value to the run with
+// `Calculation::keep`, and the snapshot writes it with the controls' states. No control takes it back.
+struct ComputedColumn {
+    int column;
+};
+
+// A computed column's value as a run handed it over.
+struct ComputedValue {
+    int column;
+    QString text;
+};
+
 // The lists of the zinc-thickness dialog whose position a snapshot keeps.
 enum class ZincList { None, Fittings, SpiralDuct, FlexibleDuct };
 
@@ -54,13 +68,17 @@ struct Snapshot {
     ZincGroup zinc = {};
     // Buttons pressed after the restores ("TOKBottomDlg1.OKBtn": a control of another window).
     std::span<const char16_t* const> thenClick = {};
+    // The columns the run computes.
+    std::span<const ComputedColumn> computed = {};
 
+    bool computes(int column) const;
     int quantityColumn() const;
     int discountColumn() const;
 };
 
-// Writes the controls' states into the row's snapshot columns, then the article code (column 84)
-// from the row's product type code, panel and snapshot.
-void writeSnapshot(const Workbench& w, const Snapshot& snapshot, Row& row);
+// Writes the run's computed values and the controls' states into the row's snapshot columns (a
+// computed column the run gave no value stays empty), then the article code (column 84) from the
+// row's product type code, panel and snapshot. Nothing else writes these columns.
+void writeSnapshot(const Workbench& w, const Snapshot& snapshot, std::span<const ComputedValue> computed, Row& row);
 
 }  // namespace calc

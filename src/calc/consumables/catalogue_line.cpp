@@ -39,7 +39,10 @@ constexpr SnapshotEntry kEntries[] = {
     {57, Field::Text, sEdit535, Mark::Discount},
     {58, Field::Text, IdSpisTov},
 };
-const Snapshot kSnapshot{kEntries};
+// The item's category and group in the catalogue.
+constexpr ComputedColumn kCategory{59}, kGroup{60};
+constexpr ComputedColumn kComputed[] = {kCategory, kGroup};
+const Snapshot kSnapshot{.entries = kEntries, .computed = kComputed};
 constexpr int kAlsoCodes[] = {kNonStandardGoodsType};
 
 db::Databases* catalogue(const Workbench& w)
@@ -225,8 +228,8 @@ void sButton87Click(Calculation& run)
     row.setFixed(col::NetUnit, discounted - discounted * vat / (100 + vat), 8, 2);
     row.setFixed(col::NetTotal, row.number(col::NetUnit) * row.number(col::Quantity), 8, 2);
     row.set(col::Article, item->article);
-    row.set(59, QString::number(item->category));
-    row.set(60, QString::number(item->group));
+    run.keep(kCategory, QString::number(item->category));
+    run.keep(kGroup, QString::number(item->group));
 }
 
 void sSpeedButton10Click(Workbench& w)

@@ -84,7 +84,9 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
 // The insulated duct runs it for its inner (1) and outer (2) shell, the round silencer for its casing.
 constexpr CallMode kCallModes[] = {{u"TolUVoz", 1}, {u"TolUVoz", 2}, {u"sComboBox183", 1}};
 
-// Older rows keep the length in metres only.
+// The length in metres as priced. Older rows keep the length in metres only.
+constexpr ComputedColumn kMetres{56};
+constexpr ComputedColumn kComputed[] = {kMetres};
 constexpr RestoreOverride kRestoreOverrides[] = {{67, RestoreRule::MetresWhenEmpty, nullptr, 56}};
 
 // The radio buttons that choose the make, on a strip of their own beside the two panels.
@@ -136,7 +138,7 @@ void fill(const Calculation& caller, const RoundDuctOrder& order)
 }  // namespace
 
 const ProductTab kSeamDuctTab{u"TabSheet5", u"sPanel1", kControls};
-const Snapshot kSeamDuctSnapshot{kSnapshotEntries, {ZincList::Fittings, 62, 64}};
+const Snapshot kSeamDuctSnapshot{.entries = kSnapshotEntries, .zinc = {ZincList::Fittings, 62, 64}, .computed = kComputed};
 const CalculatorDecl kSeamDuct{
     .button = BitBtn1,
     .firstInput = Edit1,
@@ -284,7 +286,7 @@ void BitBtn1Click(Calculation& run)
     e.angles.write(row, false);
     row.set(col::MaterialClass, QString::number(materialClass(Family::SeamDuct, m.metal)));
     row.set(col::PanelKind, u"n"_s);
-    row.setGen(56, l);
+    run.keep(kMetres, util::genText(l));
 
     const SheetPrice p = sheetPrice(run, m.pricing, tt);
     if (p.purchase.found) row.set(col::MaterialCode, p.purchase.materialCode);

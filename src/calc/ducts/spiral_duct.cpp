@@ -93,13 +93,15 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {61, Field::ItemIndex, sComboBox103},
 };
 
-// Older rows keep the length in metres only.
+// The length in metres as priced. Older rows keep the length in metres only.
+constexpr ComputedColumn kMetres{56};
+constexpr ComputedColumn kComputed[] = {kMetres};
 constexpr RestoreOverride kRestoreOverrides[] = {{67, RestoreRule::MetresWhenEmpty, nullptr, 56}};
 
 }  // namespace
 
 const ProductTab kSpiralDuctTab{u"TabSheet5", u"sPanel38", kControls};
-const Snapshot kSpiralDuctSnapshot{kSnapshotEntries, {ZincList::SpiralDuct, 62, 66}};
+const Snapshot kSpiralDuctSnapshot{.entries = kSnapshotEntries, .zinc = {ZincList::SpiralDuct, 62, 66}, .computed = kComputed};
 const CalculatorDecl kSpiralDuct{
     .button = sButton17,
     .firstInput = ComboBox53,
@@ -177,7 +179,7 @@ void sButton17Click(Calculation& run)
     row.set(col::Size1, u"Ф"_s + diameterText);
     row.set(col::Material, QString::fromUtf16(metalText(m.metal)));
     row.set(col::Length, lengthText);
-    row.setGen(56, l);
+    run.keep(kMetres, util::genText(l));
     e.angles.write(row, false);
 
     const double area = circumference * l;

@@ -57,6 +57,9 @@ constexpr ControlDecl kOvalControls[] = {
     image(Image63, u"gibkoval.jpg", {380, 10, 240, 180}),
 };
 
+// The length in metres as priced.
+constexpr ComputedColumn kMetres{56};
+constexpr ComputedColumn kComputed[] = {kMetres};
 constexpr SnapshotEntry kRoundEntries[] = {
     {55, Field::ItemIndex, ComboBox49},
     {57, Field::ItemIndex, ComboBox50},
@@ -117,7 +120,7 @@ void writeDuct(Calculation& run, const Duct& duct)
     row.set(col::Length, run.text(duct.lengthEdit));
     row.set(col::MaterialClass, duct.stainless ? u"1005"_s : u"1004"_s);
     row.set(col::MaterialCode, duct.stainless ? u"00003341"_s : u"00003518"_s);
-    row.setGen(56, length);
+    run.keep(kMetres, util::genText(length));
     run.writeMainRow({.area = area, .waste = duct.waste, .thickness = t, .density = 7.85,
                       .volume = duct.volumeSection * length * n, .price = price, .cost = cost, .labour = labour});
 }
@@ -125,7 +128,7 @@ void writeDuct(Calculation& run, const Duct& duct)
 }  // namespace
 
 const ProductTab kRoundSemiRigidTab{u"TabSheet47", u"Panel47", kRoundControls};
-const Snapshot kRoundSemiRigidSnapshot{kRoundEntries, {ZincList::FlexibleDuct, 59, 66}};
+const Snapshot kRoundSemiRigidSnapshot{.entries = kRoundEntries, .zinc = {ZincList::FlexibleDuct, 59, 66}, .computed = kComputed};
 constexpr MainRowForm kDuctForm{.prices = PlainForm::Gen, .ratios = Ratios::WhereNonZero};
 const CalculatorDecl kRoundSemiRigid{
     .button = Button42,
@@ -139,7 +142,7 @@ const CalculatorDecl kRoundSemiRigid{
 };
 
 const ProductTab kOvalSemiRigidTab{u"TabSheet46", u"Panel46", kOvalControls};
-const Snapshot kOvalSemiRigidSnapshot{kOvalEntries, {ZincList::FlexibleDuct, 59, 66}};
+const Snapshot kOvalSemiRigidSnapshot{.entries = kOvalEntries, .zinc = {ZincList::FlexibleDuct, 59, 66}, .computed = kComputed};
 const CalculatorDecl kOvalSemiRigid{
     .button = Button43,
     .firstInput = ComboBox51,

@@ -60,7 +60,9 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {67, Field::ItemIndex, sComboBox71},
     {73, Field::ItemIndex, sComboBox171, Mark::None, 73, u"1"},
 };
-// Older rows keep the length in metres only (column 57).
+// The length in metres as priced. Older rows keep the length in metres only.
+constexpr ComputedColumn kMetres{57};
+constexpr ComputedColumn kComputed[] = {kMetres};
 constexpr RestoreOverride kRestoreOverrides[] = {{74, RestoreRule::MetresWhenEmpty, nullptr, 57}};
 
 void finish(Calculation& run)
@@ -93,7 +95,7 @@ int mostInner(int item)
 }  // namespace
 
 const ProductTab kInsulatedDuctTab{u"sTabSheet11", u"sPanelInsulatedDuct", kControls};
-const Snapshot kInsulatedDuctSnapshot{kSnapshotEntries, {ZincList::Fittings, 68, 70}};
+const Snapshot kInsulatedDuctSnapshot{.entries = kSnapshotEntries, .zinc = {ZincList::Fittings, 68, 70}, .computed = kComputed};
 const CalculatorDecl kInsulatedDuct{
     .button = sButton8,
     .firstInput = sEdit62,
@@ -186,7 +188,7 @@ void sButton8Click(Calculation& run)
     writeInsulatedMainRow(
         run, row, s, own,
         {Areas::PerPiece, k, setting(run, set::insulatedAssemblyWork) * q, 9995, 99995, u"vozutepl.jpg"});
-    row.setGen(57, length / 1000);
+    run.keep(kMetres, util::genText(length / 1000));
 }
 
 void installInsulatedDuctHandlers(Workbench& w)

@@ -103,6 +103,9 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {75, Field::ItemIndex, sComboBox81},
     {81, Field::ItemIndex, sComboBox172, Mark::None, 81, u"1"},
 };
+// The outer branch length as priced.
+constexpr ComputedColumn kBranchLength{82};
+constexpr ComputedColumn kComputed[] = {kBranchLength};
 constexpr RestoreOverride kRestoreOverrides[] = {{64, RestoreRule::KeepWhenEmpty, nullptr, 82}};
 
 void finish(Calculation& run)
@@ -177,7 +180,7 @@ TeeLengths teeLengths(const Calculation& run, double angle)
 }  // namespace
 
 const ProductTab kInsulatedTeeTab{u"sTabSheet12", u"sPanelInsulatedTee", kControls};
-const Snapshot kInsulatedTeeSnapshot{kSnapshotEntries, {ZincList::Fittings, 76, 78}};
+const Snapshot kInsulatedTeeSnapshot{.entries = kSnapshotEntries, .zinc = {ZincList::Fittings, 76, 78}, .computed = kComputed};
 const CalculatorDecl kInsulatedTee{
     .button = sButton10,
     .firstInput = sEdit75,
@@ -318,7 +321,7 @@ void sButton10Click(Calculation& run)
     row.set(col::Length, u"Lтр="_s + util::genText(outerLength) + u" Lвр="_s + util::genText(outerHeight));
     writeInsulatedMainRow(run, row, s, own,
                           {Areas::Sums, k, setting(run, set::insulatedAssemblyWork) * q, 9996, 99996, u"trutepl.jpg"});
-    row.setGen(82, outerHeight);
+    run.keep(kBranchLength, util::genText(outerHeight));
 }
 
 void installInsulatedTeeHandlers(Workbench& w)

@@ -97,6 +97,9 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {72, Field::ItemIndex, sComboBox207},
     {73, Field::ItemIndex, sComboBox208},
 };
+// The least H2 and H3 of the branches' diameters, as priced: a row that has them is no older one.
+constexpr ComputedColumn kLeastH2{79}, kLeastH3{80};
+constexpr ComputedColumn kComputed[] = {kLeastH2, kLeastH3};
 constexpr ButtonName kPictureRefresh[] = {sButton47};
 constexpr RestoreOverride kRestoreOverrides[] = {{64, RestoreRule::KeepWhenEmpty, nullptr, 79},
                                                  {66, RestoreRule::KeepWhenEmpty, nullptr, 80}};
@@ -128,7 +131,7 @@ Branch branch(const Calculation& run, BoxName tick, EditName typed, double diame
 }  // namespace
 
 const ProductTab kRoundCrossNsTab{u"TabSheet52", u"sPanel58", kControls};
-const Snapshot kRoundCrossNsSnapshot{kSnapshotEntries, {ZincList::Fittings, 74, 76}};
+const Snapshot kRoundCrossNsSnapshot{.entries = kSnapshotEntries, .zinc = {ZincList::Fittings, 74, 76}, .computed = kComputed};
 const CalculatorDecl kRoundCrossNs{
     .button = sButton39,
     .firstInput = sEdit254,
@@ -268,8 +271,8 @@ void sButton39Click(Calculation& run)
     row.set(col::Length, u"L="_s + util::genText(body + s[0] + s[3]) + u" H2="_s + util::genText(h2.shown)
                              + u" H3="_s + util::genText(h3.shown));
     row.set(col::PanelKind, u"n"_s);
-    row.set(79, util::genText(s[1] + 30));
-    row.set(80, util::genText(s[2] + 30));
+    run.keep(kLeastH2, util::genText(s[1] + 30));
+    run.keep(kLeastH3, util::genText(s[2] + 30));
 
     const int n = run.quantity();
     const double volume = n * D1 * (L + S1 + S4)

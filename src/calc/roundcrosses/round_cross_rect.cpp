@@ -78,6 +78,9 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {71, Field::ItemIndex, sComboBox228},
     {72, Field::ItemIndex, sComboBox230},
 };
+// The least H2 of the branch's diameter, as priced: a row that has it is no older one.
+constexpr ComputedColumn kLeastH2{78};
+constexpr ComputedColumn kComputed[] = {kLeastH2};
 constexpr ButtonName kPictureRefresh[] = {sButton47};
 constexpr RestoreOverride kRestoreOverrides[] = {{63, RestoreRule::KeepWhenEmpty, nullptr, 78}};
 
@@ -90,7 +93,7 @@ void clearLengthTicks(Calculation& run)
 }  // namespace
 
 const ProductTab kRoundCrossRectTab{u"sTabSheet45", u"sPanelKrPr", kControls};
-const Snapshot kRoundCrossRectSnapshot{kSnapshotEntries, {ZincList::Fittings, 73, 75}};
+const Snapshot kRoundCrossRectSnapshot{.entries = kSnapshotEntries, .zinc = {ZincList::Fittings, 73, 75}, .computed = kComputed};
 const CalculatorDecl kRoundCrossRect{
     .button = sButton45,
     .firstInput = sEdit295,
@@ -218,7 +221,7 @@ void sButton45Click(Calculation& run)
     row.set(col::Length, u"L="_s + util::genText(body + 2 * s) + u" H2="_s + util::genText(shownH2) + u" H3="_s
                              + util::genText(h3));
     row.set(col::PanelKind, u"n"_s);
-    row.set(78, util::genText(30 + s2));
+    run.keep(kLeastH2, util::genText(30 + s2));
     const int railSize = std::max(util::roundedInt(a), util::roundedInt(b));
     CrossSheet sheetRow{.metal = m.metal,
                         .thickness = t,

@@ -107,6 +107,9 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
     {67, Field::ItemIndex, sComboBox158},
     {68, Field::ItemIndex, sComboBox159},
 };
+// The least H of the branch's diameter, as priced: a row that has it is no older one.
+constexpr ComputedColumn kLeastH{74};
+constexpr ComputedColumn kComputed[] = {kLeastH};
 constexpr RestoreOverride kNonStandardOverrides[] = {
     {62, RestoreRule::KeepWhenEmpty, nullptr, 74},
     {66, RestoreRule::ItemForText, u"9", 0},
@@ -180,7 +183,7 @@ const RestoreDecl kRoundTeeRestore{.tab = &kRoundTeeTab,
                                    .afterRecalculation = standardCondensateCaps};
 
 const ProductTab kRoundTeeNTab{u"TabSheet15", u"sPanel44", kControls};
-const Snapshot kRoundTeeNSnapshot{kSnapshotEntries, {ZincList::Fittings, 69, 71}};
+const Snapshot kRoundTeeNSnapshot{.entries = kSnapshotEntries, .zinc = {ZincList::Fittings, 69, 71}, .computed = kComputed};
 const CalculatorDecl kRoundTeeN{
     .button = sButton24,
     .firstInput = sEdit176,
@@ -398,7 +401,7 @@ void sButton24Click(Calculation& run)
     row.set(col::Length, u"Lтр="_s + util::genText(shownLength) + u" Hвр="_s + util::genText(hs));
     row.set(col::MaterialClass, QString::number(materialClass(Family::RoundFitting, m.metal)));
     row.set(col::PanelKind, u"n"_s);
-    row.set(74, QString::number(30 + e2));
+    run.keep(kLeastH, QString::number(30 + e2));
     e.sums.angles.write(row, false);
     if (p.purchase.found) row.set(col::MaterialCode, p.purchase.materialCode);
     run.writeMainRow({.area = area,
