@@ -2,6 +2,7 @@
 
 #include "calc/common/accessory_rows.h"
 #include "calc/common/calculation.h"
+#include "calc/common/price_list_press.h"
 #include "calc/common/settings_controls.h"
 #include "util/numbers.h"
 
@@ -129,7 +130,7 @@ bool endsChosen(const Calculation& run, ListName end1, ListName end2)
     return true;
 }
 
-std::optional<QStringList> priceListPress(forms::Form& w, const PriceListPress& p)
+std::optional<QStringList> priceListPress(Workbench& w, const PriceListPress& p)
 {
     p.quantity.in(w).setText(u"1"_s);
     p.material.in(w).setItemIndex(0);
@@ -137,20 +138,7 @@ std::optional<QStringList> priceListPress(forms::Form& w, const PriceListPress& 
     p.end2.in(w).setItemIndex(8);
     p.discount.in(w).setText(QString());
     p.diameter.in(w).setText(p.diameterText);
-    auto& limitsOff = w.get<forms::MenuItem>(u"N12"_s);
-    const bool wasOff = limitsOff.checked();
-    auto& grid = w.get<forms::StringGrid>(u"glavtab"_s);
-    const int rows = grid.rowCount();
-    limitsOff.setChecked(true);
-    try {
-        p.button.in(w).click();
-    } catch (...) {
-        limitsOff.setChecked(wasOff);
-        throw;
-    }
-    limitsOff.setChecked(wasOff);
-    if (grid.rowCount() <= rows) return std::nullopt;
-    return grid.rowCells(grid.rowCount() - 2);
+    return pressForPriceList(w, p.button);
 }
 
 QString rectDamperMetalText(Metal metal)

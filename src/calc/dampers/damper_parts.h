@@ -14,6 +14,7 @@
 namespace calc {
 
 class Calculation;
+struct Workbench;
 
 namespace dampers {
 
@@ -75,7 +76,7 @@ constexpr std::array<const char16_t*, 19> damperEndItems(const char16_t* separat
 bool endsChosen(const Calculation& run, ListName end1, ListName end2);
 
 // The price list's press of a round standard panel: one galvanised piece of the diameter without
-// connections or discount, with `N12` ticked for the press. The appended main row, or nothing.
+// connections or discount, pressed for the price list. The appended main row, or nothing.
 struct PriceListPress {
     EditName diameter;
     QString diameterText;
@@ -85,7 +86,7 @@ struct PriceListPress {
     ListName end1, end2;
     ButtonName button;
 };
-std::optional<QStringList> priceListPress(forms::Form& w, const PriceListPress& press);
+std::optional<QStringList> priceListPress(Workbench& w, const PriceListPress& press);
 
 // Column 4 of rectangular dampers: "Оцин.", "Нерж.", "Сталь".
 QString rectDamperMetalText(Metal metal);

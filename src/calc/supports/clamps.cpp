@@ -2,6 +2,7 @@
 // the split clamp `sTabSheet40`, the guy-wire clamp `sTabSheet32` and the hanging clamp `sTabSheet33`.
 // Each writes its fastener rows (the hanging clamp also its two rivet nuts) and the clamp.
 #include "calc/common/calculators.h"
+#include "calc/common/price_list_press.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
@@ -286,7 +287,7 @@ std::optional<QStringList> priceListHangingClamp(Workbench& w, const QString& di
     sEdit212.in(w).setText(u"1"_s);
     sEdit213.in(w).setText(QString());
     sEdit211.in(w).setText(diameter);
-    return priceListPress(w, sButton32);
+    return pressForPriceList(w, sButton32);
 }
 
 }  // namespace calc::supports

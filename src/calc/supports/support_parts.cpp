@@ -116,28 +116,6 @@ void showPanel(forms::Form& w, const PanelSwitch& s, bool nonStandard)
 
 namespace calc::supports {
 
-std::optional<QStringList> priceListPress(Workbench& w, ButtonName button)
-{
-    auto& limitsOff = set::limitsOff.in(w);
-    const bool wasOff = limitsOff.checked();
-    forms::StringGrid& grid = w.glavtab;
-    const int rows = grid.rowCount();
-    limitsOff.setChecked(true);
-    try {
-        button.in(w).click();
-    } catch (...) {
-        limitsOff.setChecked(wasOff);
-        throw;
-    }
-    limitsOff.setChecked(wasOff);
-    if (grid.rowCount() <= rows) return std::nullopt;
-    return grid.rowCells(grid.rowCount() - 2);
-}
-
-}  // namespace calc::supports
-
-namespace calc::supports {
-
 namespace {
 
 constexpr int kStandardDiameters[] = {100, 110, 125, 140, 150, 160, 180, 200, 225, 250, 280, 315,

@@ -117,11 +117,3 @@ void showPanel(forms::Form& w, const PanelSwitch& s, bool nonStandard);
 void clearZincSwitch(Calculation& run);
 
 }  // namespace calc::supports
-
-namespace calc::supports {
-
-// The price list's press of a calculator whose inputs it has filled: the limits off for the press
-// (`N12` as it was afterwards). Returns the appended main row, or nothing when the run refused.
-std::optional<QStringList> priceListPress(Workbench& w, ButtonName button);
-
-}  // namespace calc::supports

@@ -2,6 +2,7 @@
 // a diameter of the standard list at a fixed height of 50 mm, on the non-standard panel `sPanel41`
 // a typed diameter and height H. A hidden row of stainless fastener sets goes before it.
 #include "calc/common/calculators.h"
+#include "calc/common/price_list_press.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
@@ -205,7 +206,7 @@ std::optional<QStringList> priceListBracket(Workbench& w, const QString& diamete
     ComboBox8.in(w).setItemIndex(1);
     Edit8.in(w).setText(QString());
     ComboBox6.in(w).setText(diameter);
-    return priceListPress(w, Button4);
+    return pressForPriceList(w, Button4);
 }
 
 }  // namespace calc::supports

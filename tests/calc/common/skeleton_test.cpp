@@ -1,5 +1,6 @@
 // The steps every calculator shares: where its rows go, what a refusal or an error leaves, the
 // number forms of its price columns, its article code and its column widths.
+#include "calc/common/price_list_press.h"
 #include "calc/common/pricing_rules.h"
 #include "estimate/grid_routines.h"
 #include "calc/common/settings_controls.h"
@@ -105,6 +106,28 @@ TEST_F(SkeletonTest, BansAndLimitsAreSkippedWithN12)
     addPlain("5000");
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Name, 1), QStringLiteral("Изделие 5000"));
+}
+
+// The price list's press: the limits off for the press only, as they were before also after an
+// error; the appended main row, nothing for a refusal.
+TEST_F(SkeletonTest, PriceListPressTakesTheLimitsOffForThePressOnly)
+{
+    forms::MenuItem& limitsOff = set::N12.in(w());
+    for (const bool before : {false, true}) {
+        limitsOff.setChecked(before);
+        set(test_products::TestSize, QStringLiteral("5000"));  // banned and over the limit
+        const auto row = calc::pressForPriceList(calculators->workbench(), test_products::TestButton);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->at(col::Name), QStringLiteral("Изделие 5000"));
+        EXPECT_EQ(limitsOff.checked(), before);
+    }
+    limitsOff.setChecked(false);
+    set(test_products::TestSize, QString());
+    EXPECT_EQ(calc::pressForPriceList(calculators->workbench(), test_products::TestButton), std::nullopt);
+    EXPECT_FALSE(limitsOff.checked());
+    w().button(QStringLiteral("TestButton")).onClick = [] { throw util::Error(QStringLiteral("сбой")); };
+    EXPECT_THROW(calc::pressForPriceList(calculators->workbench(), test_products::TestButton), util::Error);
+    EXPECT_FALSE(limitsOff.checked());
 }
 
 TEST_F(SkeletonTest, DiscountFormsAndRoundHalfToEven)
