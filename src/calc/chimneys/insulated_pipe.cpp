@@ -107,18 +107,6 @@ struct Sums {
     int labour = 0;  // of one piece
 };
 
-// Columns 15, 16, 18, 19 (general texts), 22, 24 and 25 of an accessory row.
-void writePrices(Row& row, double unit, double total, double cost, double area)
-{
-    row.setGen(col::UnitPrice, unit);
-    row.setGen(col::TotalPrice, total);
-    row.setGen(col::DiscountedUnit, unit);
-    row.setGen(col::DiscountedTotal, total);
-    row.setFixed(col::Cost, cost, 8, 2);
-    if (area >= 0) row.setFixed(col::PerSquareMetre, ratio(total, area), 8, 2);
-    row.setFixed(col::Coefficient, ratio(total, cost), 3, 2);
-}
-
 struct Pipe {
     double t;
     QString name, size, length;
@@ -129,26 +117,8 @@ struct Pipe {
 void addPipe(Calculation& run, const Pipe& p, int n, const QString& quantity, Sums& s)
 {
     const QString tt = util::genText(p.t);
-    Row& row = run.accessoryRow();
-    row.set(col::Name, p.name);
-    row.set(col::Size1, p.size);
-    row.set(col::Material, u"Нерж"_s);
-    row.set(col::Thickness, tt);
-    row.set(col::Quantity, quantity);
-    row.set(col::Unit, u"шт."_s);
-    row.set(col::Length, p.length);
-    row.set(col::MaterialClass, u"1001"_s);
-    row.set(col::ProductType, QString::number(kSingleWallPipeType));
-    row.set(col::PanelKind, u"n"_s);
     const double netArea = n * p.area;
     const double actualArea = netArea * run.coefficients().WasteRoundFitting;
-    row.setFixed(col::AreaOne, p.area, 4, 3);
-    row.setFixed(col::AreaTotal, netArea, 4, 3);
-    row.setFixed(col::AreaActual, actualArea, 4, 3);
-    row.setFixed(col::NetWeight, p.t * netArea * 7.85, 8, 3);
-    row.setFixed(col::ActualWeight, p.t * actualArea * 7.85, 8, 3);
-    row.setFixed(col::TotalWeight, p.t * netArea * 7.85, 8, 3);
-
     const forms::StringGrid& prices = run[set::chimneyStainlessPrices];
     double perM2 = 0;
     for (int r = 1; r < prices.rowCount(); ++r) {
@@ -157,13 +127,28 @@ void addPipe(Calculation& run, const Pipe& p, int n, const QString& quantity, Su
         s.work += util::toFloat(prices.cell(2, r));
     }
     const Purchase purchase = purchaseRow(run[set::stainlessSheetPurchase], tt);
-    if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-    run.refuseUnpricedSize(row);
-
     const double unit = static_cast<double>(util::roundHalfEven(p.area * perM2 * run.retail()));
     const double total = n * unit;
     const double cost = purchase.pricePerKg * actualArea * 7.85 * p.t;
-    writePrices(row, unit, total, cost, netArea);
+    const Row& row = run.writeAccessoryRow({.name = p.name,
+                                            .size = p.size,
+                                            .material = u"Нерж"_s,
+                                            .thickness = tt,
+                                            .quantity = quantity,
+                                            .length = p.length,
+                                            .areas = AccessoryAreas::fixed(p.area, netArea, actualArea),
+                                            .unitPrice = unit,
+                                            .totalPrice = total,
+                                            .cost = cost,
+                                            .perSquareMetreArea = netArea,
+                                            .exactCostRatio = true,
+                                            .weights = AccessoryWeights{p.t * netArea * 7.85, p.t * actualArea * 7.85,
+                                                                        p.t * netArea * 7.85},
+                                            .materialClass = u"1001"_s,
+                                            .productType = QString::number(kSingleWallPipeType),
+                                            .materialCode = purchase.found ? purchase.materialCode : QString(),
+                                            .panelKind = u"n"_s});
+    run.refuseUnpricedSize(row);
     s.netArea += netArea;
     s.actualArea += actualArea;
     s.price += total;
@@ -190,24 +175,24 @@ struct Layer {
 
 void addLayer(Calculation& run, const Layer& l, int n, const QString& quantity, Sums& s)
 {
-    Row& row = run.accessoryRow();
-    row.set(col::Name, QString::fromUtf16(l.name));
-    row.set(col::Size1, l.size);
-    row.set(col::Material, QString::fromUtf16(l.material));
-    row.set(col::Thickness, QString::fromUtf16(l.thickness));
-    row.set(col::Quantity, quantity);
-    row.set(col::Unit, u"шт."_s);
-    row.set(col::MaterialClass, QString::fromUtf16(l.materialClass));
-    row.set(col::MaterialCode, QString::fromUtf16(l.materialCode));
     const double area = n * l.area;
-    row.setFixed(col::AreaOne, l.area, 4, 3);
-    row.setFixed(col::AreaTotal, area, 4, 3);
-    row.setFixed(col::AreaActual, area, 4, 3);
-    for (int c : {col::NetWeight, col::ActualWeight, col::TotalWeight}) row.setFixed(c, area * l.weightPerM2, 8, 3);
     const double unit = static_cast<double>(util::roundHalfEven(l.area * run.number(l.price) * run.retail()));
     const double total = n * unit;
     const double cost = run.number(l.cost) * area;
-    writePrices(row, unit, total, cost, area);
+    const Row& row = run.writeAccessoryRow({.name = QString::fromUtf16(l.name),
+                                            .size = l.size,
+                                            .material = QString::fromUtf16(l.material),
+                                            .thickness = QString::fromUtf16(l.thickness),
+                                            .quantity = quantity,
+                                            .areas = AccessoryAreas::fixed(l.area, area, area),
+                                            .unitPrice = unit,
+                                            .totalPrice = total,
+                                            .cost = cost,
+                                            .perSquareMetreArea = area,
+                                            .exactCostRatio = true,
+                                            .weights = AccessoryWeights{area * l.weightPerM2, area * l.weightPerM2, area * l.weightPerM2},
+                                            .materialClass = QString::fromUtf16(l.materialClass),
+                                            .materialCode = QString::fromUtf16(l.materialCode)});
     s.price += total;
     s.cost += cost;
     s.w29 += row.number(col::TotalWeight);
@@ -227,20 +212,21 @@ struct Fastener {
 
 void addFastener(Calculation& run, const Fastener& f, int n, Sums& s)
 {
-    Row& row = run.accessoryRow();
-    row.set(col::Name, QString::fromUtf16(f.name));
-    row.set(col::Size1, u"Ф8"_s);
-    row.set(col::Material, QString::fromUtf16(f.material));
-    row.set(col::Quantity, QString::number(n * f.perPipe));
-    row.set(col::Unit, u"шт."_s);
-    row.set(col::Length, f.length);
-    if (f.marked) row.set(col::PanelKind, u"n"_s);
-    row.set(col::MaterialClass, u"1112"_s);
-    row.set(col::MaterialCode, QString::fromUtf16(f.materialCode));
     const double unit = static_cast<double>(util::roundHalfEven(f.unitPrice * run.retail()));
     const double total = n * unit * f.perPipe;
-    writePrices(row, unit, total, f.cost, -1);
-    for (int c : {col::NetWeight, col::ActualWeight, col::TotalWeight}) row.setFixed(c, f.weight, 8, 3);
+    run.writeAccessoryRow({.name = QString::fromUtf16(f.name),
+                           .size = u"Ф8"_s,
+                           .material = QString::fromUtf16(f.material),
+                           .quantity = QString::number(n * f.perPipe),
+                           .length = f.length,
+                           .unitPrice = unit,
+                           .totalPrice = total,
+                           .cost = f.cost,
+                           .exactCostRatio = true,
+                           .weights = AccessoryWeights{f.weight, f.weight, f.weight},
+                           .materialClass = u"1112"_s,
+                           .materialCode = QString::fromUtf16(f.materialCode),
+                           .panelKind = f.marked ? u"n"_s : QString()});
     s.price += total;
     s.cost += f.cost;
     s.w29 += f.weight;

@@ -253,6 +253,13 @@ Row& Calculation::accessoryRow()
     return row;
 }
 
+Row& Calculation::writeAccessoryRow(const AccessoryLine& line)
+{
+    Row& row = accessoryRow();
+    writeAccessoryLine(row, line);
+    return row;
+}
+
 Row& Calculation::runSub(const CalculatorDecl& sub, const Call& call)
 {
     const QString button = QString::fromUtf16(sub.button);

@@ -107,6 +107,59 @@ struct Figures {
     std::optional<double> actualArea = {};
 };
 
+// How an accessory row takes a discount.
+enum class AccessoryDiscount {
+    None,       // no column 17: columns 18 and 19 are 15 and 16 as written
+    OfWritten,  // column 17 the text; with a discount 18 and 19 are 15 and 16 as written less it
+    // The same for 18, from the unit price given; 19 is that times `count`, and the ratios divide
+    // that total before it is rounded (the parts of supports).
+    OfUnit,
+};
+
+// The areas of an accessory row as written in columns 12 to 14 (one piece, all pieces, actual).
+struct AccessoryAreas {
+    QString one, total, actual;
+    // The usual form: three decimals.
+    static AccessoryAreas fixed(double one, double total, double actual);
+};
+
+// The weights 27 to 29 of an accessory row: net, actual and total, kg.
+struct AccessoryWeights {
+    double net = 0, actual = 0, total = 0;
+};
+
+// One hidden accessory row, column by column in the order of the grid. Texts go in as given (an
+// empty one leaves its column empty); the numbers are written in the forms below. Columns 18, 19, 24
+// and 25 follow from the prices, the discount, the cost and the area.
+struct AccessoryLine {
+    QString name;
+    QString size = {};
+    QString size2 = {};
+    QString material = {};
+    QString thickness = {};
+    QString quantity = {};
+    bool unit = true;  // "шт." in column 7
+    QString length = {};
+    std::optional<AccessoryAreas> areas = {};
+    double unitPrice = 0;   // 15
+    double totalPrice = 0;  // 16
+    PlainForm unitForm = PlainForm::Gen;
+    PlainForm totalForm = PlainForm::Gen;
+    AccessoryDiscount discountRule = AccessoryDiscount::None;
+    QString discount = {};  // the text typed, for column 17
+    int count = 0;          // the pieces 19 counts under `OfUnit`
+    double cost = 0;        // 22, of all pieces
+    // 24: the discounted total per m2 of this area; none where the row has no such column.
+    std::optional<double> perSquareMetreArea = {};
+    // 25 divides by the cost as given rather than as written (the insulated chimney's parts).
+    bool exactCostRatio = false;
+    std::optional<AccessoryWeights> weights = {};
+    QString materialClass = {};
+    QString productType = {};  // 31 where it is not the accessory's own "99999"
+    QString materialCode = {};
+    QString panelKind = {};  // 49
+};
+
 // The labour of a piece as it enters the unit price and the cost of all pieces, by "Включать ФОТ".
 struct LabourShare {
     double inPrice = 0;
@@ -199,8 +252,9 @@ public:
     // the empty last row or an accessory row selected). A sub-calculation writes into its caller's group.
     void takeTargetRow();
 
-    // A hidden accessory row the calculator (or a shared writer) makes itself, product type "99999".
-    Row& accessoryRow();
+    // A hidden accessory row, product type "99999", written from its line (screws, fasteners, parts
+    // priced on their own ...). The calculator reads back what its main row carries from it.
+    Row& writeAccessoryRow(const AccessoryLine& line);
     // Runs another calculator through the call protocol, after the caller has filled its tab: the
     // flag's Tag holds the mode during the run and is 0 again afterwards, also after an error.
     // Returns the sub-calculator's row, hidden, placed before this calculator's main row.
@@ -228,6 +282,7 @@ private:
     // before anything is priced, however they got there (typed, pasted, put back from a row); so is a
     // size of 0 or below while the limits are off (with them on, the calculator's least sizes refuse it).
     void checkInputs() const;
+    Row& accessoryRow();
     // The workbench itself stays with the skeleton: calculators reach it through the names they declare.
     Workbench& workbench() const;
     forms::Control& declared(const char16_t* name) const;

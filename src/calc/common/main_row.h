@@ -8,7 +8,8 @@ namespace forms {
 class Form;
 }
 
-// The main-row writer: what every calculator's main row carries alike, from its figures.
+// The row writers: what every calculator's main row carries alike, from its figures, and every
+// accessory row from its line.
 namespace calc {
 
 struct Snapshot;
@@ -22,5 +23,8 @@ const QString& discountText(const forms::Form& w, const Snapshot& snapshot);
 // product type 31 and picture 89.
 void writeFigures(Row& row, const Figures& f, const CalculatorDecl& decl, const QString& quantity,
                   const QString& discount, double vatPercent);
+
+// Every column of an accessory row that its line gives (see AccessoryLine).
+void writeAccessoryLine(Row& row, const AccessoryLine& line);
 
 }  // namespace calc

@@ -79,20 +79,15 @@ Accessory addControlUnit(Calculation& run, int size, int quantity, bool ownRow, 
     }
     const double price = run.number(unit->price);
     const double cost = run.number(unit->cost);
-    Row& row = run.accessoryRow();
-    row.set(col::Name, u"Сектор управ. дросселя"_s + QString::fromUtf16(unit->suffix));
-    if (!sizeTextR20Only || unit == &kUnits[0]) row.set(col::Size1, QString::fromUtf16(unit->sizeText));
-    row.set(col::Material, u"Оцин."_s);
-    row.set(col::Quantity, QString::number(quantity));
-    row.set(col::Unit, u"шт."_s);
-    row.setGen(col::UnitPrice, price);
-    row.setGen(col::TotalPrice, quantity * price);
-    row.set(col::DiscountedUnit, row.text(col::UnitPrice));
-    row.set(col::DiscountedTotal, row.text(col::TotalPrice));
-    row.setFixed(col::Cost, quantity * cost, 8, 2);
-    row.setFixed(col::Coefficient, ratio(row.number(col::DiscountedTotal), row.number(col::Cost)), 3, 2);
-    row.set(col::MaterialClass, QString::number(estimate::material::Fastener2));
-    row.set(col::MaterialCode, QString::fromUtf16(unit->code));
+    run.writeAccessoryRow({.name = u"Сектор управ. дросселя"_s + QString::fromUtf16(unit->suffix),
+                           .size = !sizeTextR20Only || unit == &kUnits[0] ? QString::fromUtf16(unit->sizeText) : QString(),
+                           .material = u"Оцин."_s,
+                           .quantity = QString::number(quantity),
+                           .unitPrice = price,
+                           .totalPrice = quantity * price,
+                           .cost = quantity * cost,
+                           .materialClass = QString::number(estimate::material::Fastener2),
+                           .materialCode = QString::fromUtf16(unit->code)});
     return {price, cost * quantity};
 }
 

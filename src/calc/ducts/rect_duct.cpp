@@ -116,23 +116,19 @@ Rods addRods(Calculation& run, double sideA, double sideB, int n)
     const double r = length / 1000;
     const double price = run.number(set::stud10PerMetre);
     const Rods rods{0.0314 * r * n * 8, r * price, r * run.number(set::stud10PurchasePerMetre) * n};
-    Row& row = run.accessoryRow();
-    row.set(col::Name, u"Шпилька М10"_s);
-    row.set(col::Size1, u"Ф10"_s);
-    row.set(col::Material, u"Оцин."_s);
-    row.set(col::Quantity, u"1"_s);
-    row.set(col::Unit, u"шт."_s);
-    row.setGen(col::Length, length * n);
-    row.set(col::PanelKind, u"n"_s);
-    for (int c : {col::NetWeight, col::ActualWeight, col::TotalWeight}) row.setFixed(c, rods.weight, 8, 3);
-    row.setGen(col::UnitPrice, price);
-    row.setInt(col::TotalPrice, n * r * price);
-    row.set(col::DiscountedUnit, row.text(col::UnitPrice));
-    row.set(col::DiscountedTotal, row.text(col::TotalPrice));
-    row.setFixed(col::Cost, rods.cost, 8, 2);
-    row.setFixed(col::Coefficient, ratio(row.number(col::DiscountedTotal), row.number(col::Cost)), 3, 2);
-    row.set(col::MaterialClass, QString::number(estimate::material::ThreadedRod));
-    row.set(col::MaterialCode, u"23227777"_s);
+    run.writeAccessoryRow({.name = u"Шпилька М10"_s,
+                           .size = u"Ф10"_s,
+                           .material = u"Оцин."_s,
+                           .quantity = u"1"_s,
+                           .length = util::genText(length * n),
+                           .unitPrice = price,
+                           .totalPrice = n * r * price,
+                           .totalForm = PlainForm::Int,
+                           .cost = rods.cost,
+                           .weights = AccessoryWeights{rods.weight, rods.weight, rods.weight},
+                           .materialClass = QString::number(estimate::material::ThreadedRod),
+                           .materialCode = u"23227777"_s,
+                           .panelKind = u"n"_s});
     return rods;
 }
 

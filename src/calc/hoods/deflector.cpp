@@ -277,52 +277,40 @@ void Button26Click(Calculation& run)
     if (sheet.twoParts) {
         weld += (1.6 * dm + 1.2 * dm) * baseWeldRate;
         const double tb = sheet.thickness;
-        Row& base = run.accessoryRow();
-        base.set(col::Name, u"Дефлектор(основание)"_s);
-        base.set(col::Size1, u"Ф"_s + run.text(sEdit359));
-        base.set(col::Material, u"Сталь"_s);
-        base.set(col::Thickness, util::genText(tb));
-        base.set(col::Quantity, run.text(LabeledEdit87));
-        base.set(col::Unit, u"шт."_s);
-        base.setFixed(col::AreaOne, baseArea, 4, 3);
-        base.setFixed(col::AreaTotal, q * baseArea, 4, 3);
-        base.setFixed(col::AreaActual, q * baseArea * waste, 4, 3);
-        base.setInt(col::UnitPrice, baseArea * basePerM2);
-        base.setInt(col::TotalPrice, q * baseArea * basePerM2);
-        base.set(col::DiscountedUnit, base.text(col::UnitPrice));
-        base.set(col::DiscountedTotal, base.text(col::TotalPrice));
-        base.setFixed(col::Cost, q * tb * basePurchase.pricePerKg * baseArea * waste * 8.0, 8, 2);
+        // Their price per m2 is written with fewer digits than other rows'.
+        Row& base = run.writeAccessoryRow({.name = u"Дефлектор(основание)"_s,
+                                           .size = u"Ф"_s + run.text(sEdit359),
+                                           .material = u"Сталь"_s,
+                                           .thickness = util::genText(tb),
+                                           .quantity = run.text(LabeledEdit87),
+                                           .areas = AccessoryAreas::fixed(baseArea, q * baseArea, q * baseArea * waste),
+                                           .unitPrice = baseArea * basePerM2,
+                                           .totalPrice = q * baseArea * basePerM2,
+                                           .unitForm = PlainForm::Int,
+                                           .totalForm = PlainForm::Int,
+                                           .cost = q * tb * basePurchase.pricePerKg * baseArea * waste * 8.0,
+                                           .weights = AccessoryWeights{tb * baseArea * q * 8.0, tb * baseArea * q * waste * 8.0,
+                                                                       tb * baseArea * q * 8.0},
+                                           .materialClass = u"1011"_s,
+                                           .productType = u"10022"_s,
+                                           .materialCode = basePurchase.materialCode});
         base.setFixed(col::PerSquareMetre, ratio(base.number(col::DiscountedTotal), base.number(col::AreaTotal)), 5, 2);
-        base.setFixed(col::Coefficient, ratio(base.number(col::DiscountedTotal), base.number(col::Cost)), 3, 2);
-        base.setFixed(col::NetWeight, tb * baseArea * q * 8.0, 8, 3);
-        base.setFixed(col::ActualWeight, tb * baseArea * q * waste * 8.0, 8, 3);
-        base.setFixed(col::TotalWeight, tb * baseArea * q * 8.0, 8, 3);
-        base.set(col::MaterialClass, u"1011"_s);
-        base.set(col::ProductType, u"10022"_s);
-        base.set(col::MaterialCode, basePurchase.materialCode);
-        Row& top = run.accessoryRow();
-        top.set(col::Name, u"Дефлектор(крыша)"_s);
-        top.set(col::Size1, u"Ф"_s + run.text(sEdit359));
-        top.set(col::Material, u"Оцин"_s);
-        top.set(col::Thickness, u"1"_s);
-        top.set(col::Quantity, run.text(LabeledEdit87));
-        top.set(col::Unit, u"шт."_s);
-        top.setFixed(col::AreaOne, roof, 4, 3);
-        top.setFixed(col::AreaTotal, q * roof, 4, 3);
-        top.setFixed(col::AreaActual, q * roof * waste, 4, 3);
-        top.setInt(col::UnitPrice, roof * roofPerM2);
-        top.setInt(col::TotalPrice, q * roof * roofPerM2);
-        top.set(col::DiscountedUnit, top.text(col::UnitPrice));
-        top.set(col::DiscountedTotal, top.text(col::TotalPrice));
-        top.setFixed(col::Cost, q * roofPerKg * roof * waste * 7.85, 8, 2);
+        Row& top = run.writeAccessoryRow({.name = u"Дефлектор(крыша)"_s,
+                                          .size = u"Ф"_s + run.text(sEdit359),
+                                          .material = u"Оцин"_s,
+                                          .thickness = u"1"_s,
+                                          .quantity = run.text(LabeledEdit87),
+                                          .areas = AccessoryAreas::fixed(roof, q * roof, q * roof * waste),
+                                          .unitPrice = roof * roofPerM2,
+                                          .totalPrice = q * roof * roofPerM2,
+                                          .unitForm = PlainForm::Int,
+                                          .totalForm = PlainForm::Int,
+                                          .cost = q * roofPerKg * roof * waste * 7.85,
+                                          .weights = AccessoryWeights{roof * q * 7.85, roof * q * waste * 7.85, roof * q * 7.85},
+                                          .materialClass = u"1000"_s,
+                                          .productType = u"10013"_s,
+                                          .materialCode = u"00002487"_s});
         top.setFixed(col::PerSquareMetre, ratio(top.number(col::DiscountedTotal), top.number(col::AreaTotal)), 4, 2);
-        top.setFixed(col::Coefficient, ratio(top.number(col::DiscountedTotal), top.number(col::Cost)), 3, 2);
-        top.setFixed(col::NetWeight, roof * q * 7.85, 8, 3);
-        top.setFixed(col::ActualWeight, roof * q * waste * 7.85, 8, 3);
-        top.setFixed(col::TotalWeight, roof * q * 7.85, 8, 3);
-        top.set(col::MaterialClass, u"1000"_s);
-        top.set(col::ProductType, u"10013"_s);
-        top.set(col::MaterialCode, u"00002487"_s);
         sheetPart = baseArea * basePerM2 + roof * roofPerM2;
         sheetCost = (tb * basePurchase.pricePerKg * baseArea * waste * 8.0 + roofPerKg * roof * waste * 7.85) * q;
         weightPerArea = (tb * baseArea * 8.0 + roof * 7.85) / area;

@@ -36,20 +36,15 @@ FastenerSet stainlessM6(const Calculation& run)
 
 void writeFastenerRow(Calculation& run, const FastenerSet& set, int count)
 {
-    Row& row = run.accessoryRow();
-    row.set(col::Name, u"Крепеж"_s);
-    row.set(col::Size1, QString::fromUtf16(set.size));
-    row.set(col::Material, QString::fromUtf16(set.material));
-    row.set(col::Quantity, QString::number(count));
-    row.set(col::Unit, u"шт."_s);
-    row.setGen(col::UnitPrice, set.price);
-    row.setGen(col::TotalPrice, count * set.price);
-    row.set(col::DiscountedUnit, row.text(col::UnitPrice));
-    row.set(col::DiscountedTotal, row.text(col::TotalPrice));
-    row.setFixed(col::Cost, count * set.cost, 8, 2);
-    row.setFixed(col::Coefficient, ratio(row.number(col::DiscountedTotal), row.number(col::Cost)), 3, 2);
-    row.set(col::MaterialClass, u"1335"_s);
-    row.set(col::MaterialCode, QString::fromUtf16(set.code));
+    run.writeAccessoryRow({.name = u"Крепеж"_s,
+                           .size = QString::fromUtf16(set.size),
+                           .material = QString::fromUtf16(set.material),
+                           .quantity = QString::number(count),
+                           .unitPrice = set.price,
+                           .totalPrice = count * set.price,
+                           .cost = count * set.cost,
+                           .materialClass = u"1335"_s,
+                           .materialCode = QString::fromUtf16(set.code)});
 }
 
 }  // namespace calc::hoods

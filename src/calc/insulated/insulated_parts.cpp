@@ -75,24 +75,25 @@ void addPrices(Sums& s, const Row& row)
 void writeInsulationRow(Calculation& run, Sums& s, const Brand& brand, const Row& source, const QString& area,
                         const QString& areaTotal, const OwnRows& own)
 {
-    Row& row = run.accessoryRow();
-    row.set(col::Name, u"Утеплитель"_s);
-    row.set(col::Size1, source.text(col::Size1));
-    row.set(col::Material, QString::fromUtf16(brand.name));
-    row.set(col::Thickness, u"50"_s);
-    row.set(col::Quantity, source.text(col::Quantity));
-    row.set(col::Unit, u"шт."_s);
-    row.set(col::AreaOne, area);
-    row.set(col::AreaTotal, areaTotal);
-    row.set(col::AreaActual, source.text(col::AreaTotal));
-    const double price = static_cast<double>(util::roundHalfEven(row.number(col::AreaOne) * setting(run, brand.price)));
-    row.setInt(col::UnitPrice, static_cast<double>(util::roundHalfEven(price * own.retail)));
-    row.setInt(col::TotalPrice, static_cast<double>(util::roundHalfEven(row.number(col::UnitPrice) * util::toInt(own.quantity))));
-    writeRowDiscount(row, own.discount);
-    row.setFixed(col::Cost, row.number(col::AreaTotal) * setting(run, brand.cost), 8, 2);
-    writeRatios(row, true);
-    row.set(col::MaterialClass, u"1111"_s);
-    row.set(col::MaterialCode, QString::fromUtf16(brand.code));
+    const double areaOne = util::toFloat(area), areaAll = util::toFloat(areaTotal);
+    const double price = static_cast<double>(util::roundHalfEven(areaOne * setting(run, brand.price)));
+    const double unit = static_cast<double>(util::roundHalfEven(price * own.retail));
+    const Row& row = run.writeAccessoryRow({.name = u"Утеплитель"_s,
+                                            .size = source.text(col::Size1),
+                                            .material = QString::fromUtf16(brand.name),
+                                            .thickness = u"50"_s,
+                                            .quantity = source.text(col::Quantity),
+                                            .areas = AccessoryAreas{area, areaTotal, source.text(col::AreaTotal)},
+                                            .unitPrice = unit,
+                                            .totalPrice = static_cast<double>(util::roundHalfEven(unit * util::toInt(own.quantity))),
+                                            .unitForm = PlainForm::Int,
+                                            .totalForm = PlainForm::Int,
+                                            .discountRule = AccessoryDiscount::OfWritten,
+                                            .discount = own.discount,
+                                            .cost = areaAll * setting(run, brand.cost),
+                                            .perSquareMetreArea = areaAll,
+                                            .materialClass = u"1111"_s,
+                                            .materialCode = QString::fromUtf16(brand.code)});
     addPrices(s, row);
 }
 
@@ -193,20 +194,21 @@ void writeInsulationRows(Calculation& run, Sums& s, int brand, const Row& first,
 
 void writeFastenerRow(Calculation& run, Sums& s, int sets, const QString& material, const OwnRows& own)
 {
-    Row& row = run.accessoryRow();
-    row.set(col::Name, u"Крепежи"_s);
-    row.set(col::Size1, u"Ф8"_s);
-    row.set(col::Material, material);
-    row.set(col::Quantity, QString::number(sets));
-    row.set(col::Unit, u"шт."_s);
     const double price = static_cast<double>(util::roundHalfEven(setting(run, set::insulatedFastenerM8StainlessSet)));
-    row.setInt(col::UnitPrice, static_cast<double>(util::roundHalfEven(price * own.retail)));
-    row.setInt(col::TotalPrice, static_cast<double>(util::roundHalfEven(row.number(col::UnitPrice) * sets)));
-    writeRowDiscount(row, own.discount);
-    row.setFixed(col::Cost, sets * setting(run, set::insulatedFastenerM8StainlessPurchaseSet), 8, 2);
-    writeRatios(row, false);
-    row.set(col::MaterialClass, u"1112"_s);
-    row.set(col::MaterialCode, u"22222222"_s);
+    const double unit = static_cast<double>(util::roundHalfEven(price * own.retail));
+    const Row& row = run.writeAccessoryRow({.name = u"Крепежи"_s,
+                                            .size = u"Ф8"_s,
+                                            .material = material,
+                                            .quantity = QString::number(sets),
+                                            .unitPrice = unit,
+                                            .totalPrice = static_cast<double>(util::roundHalfEven(unit * sets)),
+                                            .unitForm = PlainForm::Int,
+                                            .totalForm = PlainForm::Int,
+                                            .discountRule = AccessoryDiscount::OfWritten,
+                                            .discount = own.discount,
+                                            .cost = sets * setting(run, set::insulatedFastenerM8StainlessPurchaseSet),
+                                            .materialClass = u"1112"_s,
+                                            .materialCode = u"22222222"_s});
     addPrices(s, row);
 }
 

@@ -137,24 +137,26 @@ void sButton33Click(Calculation& run)
         standsCost = standLength / 1000 * purchase.pricePerKg * n * 2;
         const double area = (a + b) / 1000 * 2 * (standLength / 1000);
         standsArea = area * n * 2;
-        Row& row = run.accessoryRow();
-        row.set(col::Name, u"Стойки на промежут. кроншт."_s);
-        row.set(col::Size1, QString::number(a) + u"x"_s + QString::number(b));
-        row.set(col::Material, u"Сталь"_s);
-        row.set(col::Thickness, u"3"_s);
-        row.setInt(col::Quantity, 2 * n);
-        row.set(col::Unit, u"шт."_s);
-        row.setInt(col::Length, standLength);
-        row.setFixed(col::AreaOne, area, 4, 3);
-        row.setFixed(col::AreaTotal, standsArea, 4, 3);
-        row.setFixed(col::AreaActual, standsArea, 4, 3);
-        const Discounted dd = writePartPrices(row, standPrice, 2 * n, discount);
-        row.setFixed(col::Cost, standsCost, 8, 2);
-        writeRatios(row, dd.total, standsArea, row.number(col::Cost));
-        for (int c : {col::NetWeight, col::ActualWeight, col::TotalWeight}) row.setFixed(c, standsArea * 3 * 8, 8, 3);
-        row.set(col::MaterialClass, u"1012"_s);
-        if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
-        row.set(col::PanelKind, u"n"_s);
+        run.writeAccessoryRow({.name = u"Стойки на промежут. кроншт."_s,
+                               .size = QString::number(a) + u"x"_s + QString::number(b),
+                               .material = u"Сталь"_s,
+                               .thickness = u"3"_s,
+                               .quantity = QString::number(2 * n),
+                               .length = util::intText(standLength),
+                               .areas = AccessoryAreas::fixed(area, standsArea, standsArea),
+                               .unitPrice = standPrice,
+                               .totalPrice = standPrice * (2 * n),
+                               .unitForm = PlainForm::Int,
+                               .totalForm = PlainForm::Int,
+                               .discountRule = AccessoryDiscount::OfUnit,
+                               .discount = discount,
+                               .count = 2 * n,
+                               .cost = standsCost,
+                               .perSquareMetreArea = standsArea,
+                               .weights = AccessoryWeights{standsArea * 3 * 8, standsArea * 3 * 8, standsArea * 3 * 8},
+                               .materialClass = u"1012"_s,
+                               .materialCode = purchase.found ? purchase.materialCode : QString(),
+                               .panelKind = u"n"_s});
     }
 
     // The base and the clamp, of the chosen material ("Сталь 2,5 мм" clamps with 0,5 mm).
@@ -183,25 +185,26 @@ void sButton33Click(Calculation& run)
     };
     for (const Part& part : {Part{u"Основа кроншт.", tb, baseArea, baseActual, basePrice, baseCost, base.purchase, u"99999"},
                              Part{u"Хомут стяжной", tc, clampArea, clampActual, clampPrice, clampCost, clamp.purchase, u"10046"}}) {
-        Row& row = run.accessoryRow();
-        row.set(col::Name, QString::fromUtf16(part.name));
-        row.set(col::Size1, u"Ф"_s + run.text(sEdit218));
-        row.set(col::Material, QString::fromUtf16(m.column4));
-        row.set(col::Thickness, util::genText(part.thickness));
-        row.set(col::Quantity, run.text(sEdit219));
-        row.set(col::Unit, u"шт."_s);
-        row.setFixed(col::AreaOne, part.area, 4, 3);
-        row.setFixed(col::AreaTotal, n * part.area, 4, 3);
-        row.setFixed(col::AreaActual, n * part.actual, 4, 3);
-        const Discounted dd = writePartPrices(row, part.price, n, discount);
-        row.setFixed(col::Cost, part.cost, 8, 2);
-        writeRatios(row, dd.total, n * part.actual, row.number(col::Cost));
-        row.setFixed(col::NetWeight, n * part.thickness * part.area * 8, 8, 3);
-        row.setFixed(col::ActualWeight, n * part.thickness * part.actual * 8, 8, 3);
-        row.setFixed(col::TotalWeight, n * part.thickness * part.actual * 8, 8, 3);
-        row.set(col::MaterialClass, materialClassText);
-        row.set(col::ProductType, QString::fromUtf16(part.type));
-        if (part.purchase.found) row.set(col::MaterialCode, part.purchase.materialCode);
+        run.writeAccessoryRow({.name = QString::fromUtf16(part.name),
+                               .size = u"Ф"_s + run.text(sEdit218),
+                               .material = QString::fromUtf16(m.column4),
+                               .thickness = util::genText(part.thickness),
+                               .quantity = run.text(sEdit219),
+                               .areas = AccessoryAreas::fixed(part.area, n * part.area, n * part.actual),
+                               .unitPrice = part.price,
+                               .totalPrice = part.price * n,
+                               .unitForm = PlainForm::Int,
+                               .totalForm = PlainForm::Int,
+                               .discountRule = AccessoryDiscount::OfUnit,
+                               .discount = discount,
+                               .count = n,
+                               .cost = part.cost,
+                               .perSquareMetreArea = n * part.actual,
+                               .weights = AccessoryWeights{n * part.thickness * part.area * 8, n * part.thickness * part.actual * 8,
+                                                           n * part.thickness * part.actual * 8},
+                               .materialClass = materialClassText,
+                               .productType = QString::fromUtf16(part.type),
+                               .materialCode = part.purchase.found ? part.purchase.materialCode : QString()});
     }
 
     const double tax = (clampArea + baseArea) * run.coefficients().TaxPerM2 * n;

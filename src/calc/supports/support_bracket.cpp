@@ -229,31 +229,30 @@ void sButton26Click(Calculation& run)
         const char16_t* type;
     };
     for (const Part& part : {Part{u"Пластина опорная", a.plate, plate, u"10045"}, Part{u"Боковины опорные", a.sides, sides, u"99999"}}) {
-        Row& row = run.accessoryRow();
         const double actual = part.area * waste;
         const double t = part.sheet.thickness;
-        row.set(col::Name, QString::fromUtf16(part.name));
-        row.set(col::Size1, u"Ф"_s + run.text(sEdit190));
-        row.set(col::Size2, u"Ф"_s + run.text(sEdit191));
-        row.set(col::Material, metal);
-        row.set(col::Thickness, util::genText(t));
-        row.set(col::Quantity, run.text(sEdit193));
-        row.set(col::Unit, u"шт."_s);
-        row.setGen(col::Length, h);
-        row.setFixed(col::AreaOne, part.area, 4, 3);
-        row.setFixed(col::AreaTotal, n * part.area, 4, 3);
-        row.setFixed(col::AreaActual, n * actual, 4, 3);
         const double price = static_cast<double>(util::roundHalfEven(actual * part.sheet.perM2 * factor * retail));
-        const Discounted d = writePartPrices(row, price, n, discount);
-        const double cost = n * actual * part.sheet.purchase.pricePerKg * t * 8;
-        row.setFixed(col::Cost, cost, 8, 2);
-        writeRatios(row, d.total, n * actual, row.number(col::Cost));
-        row.setFixed(col::NetWeight, n * part.area * t * 8, 8, 3);
-        row.setFixed(col::ActualWeight, n * actual * t * 8, 8, 3);
-        row.setFixed(col::TotalWeight, n * actual * t * 8, 8, 3);
-        row.set(col::MaterialClass, materialClassText);
-        row.set(col::ProductType, QString::fromUtf16(part.type));
-        if (part.sheet.purchase.found) row.set(col::MaterialCode, part.sheet.purchase.materialCode);
+        run.writeAccessoryRow({.name = QString::fromUtf16(part.name),
+                               .size = u"Ф"_s + run.text(sEdit190),
+                               .size2 = u"Ф"_s + run.text(sEdit191),
+                               .material = metal,
+                               .thickness = util::genText(t),
+                               .quantity = run.text(sEdit193),
+                               .length = util::genText(h),
+                               .areas = AccessoryAreas::fixed(part.area, n * part.area, n * actual),
+                               .unitPrice = price,
+                               .totalPrice = price * n,
+                               .unitForm = PlainForm::Int,
+                               .totalForm = PlainForm::Int,
+                               .discountRule = AccessoryDiscount::OfUnit,
+                               .discount = discount,
+                               .count = n,
+                               .cost = n * actual * part.sheet.purchase.pricePerKg * t * 8,
+                               .perSquareMetreArea = n * actual,
+                               .weights = AccessoryWeights{n * part.area * t * 8, n * actual * t * 8, n * actual * t * 8},
+                               .materialClass = materialClassText,
+                               .productType = QString::fromUtf16(part.type),
+                               .materialCode = part.sheet.purchase.found ? part.sheet.purchase.materialCode : QString()});
     }
 
     const double kL = labourCoefficient(run, m.metal);

@@ -60,48 +60,16 @@ FastenerSet galvanisedSetFor(const Calculation& run, double diameter)
 
 void addFastenerRow(Calculation& run, const QString& name, const FastenerSet& set, int count)
 {
-    Row& row = run.accessoryRow();
     const auto text = [](const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); };
-    row.set(col::Name, name);
-    row.set(col::Size1, text(set.size));
-    row.set(col::Material, text(set.material));
-    row.setInt(col::Quantity, count);
-    row.set(col::Unit, u"шт."_s);
-    row.setGen(col::UnitPrice, set.price);
-    row.setGen(col::TotalPrice, count * set.price);
-    row.set(col::DiscountedUnit, row.text(col::UnitPrice));
-    row.set(col::DiscountedTotal, row.text(col::TotalPrice));
-    row.setFixed(col::Cost, count * set.cost, 8, 2);
-    row.setFixed(col::Coefficient, ratio(row.number(col::DiscountedTotal), row.number(col::Cost)), 3, 2);
-    row.set(col::MaterialClass, text(set.materialClass));
-    row.set(col::MaterialCode, text(set.code));
-}
-
-Discounted writePartPrices(Row& row, double price, int quantity, const QString& discount)
-{
-    row.setInt(col::UnitPrice, price);
-    row.setInt(col::TotalPrice, price * quantity);
-    row.set(col::Discount, discount);
-    Discounted d{price, price * quantity};
-    if (discount.isEmpty() || discount == u"0"_s) {
-        row.set(col::DiscountedUnit, row.text(col::UnitPrice));
-        row.set(col::DiscountedTotal, row.text(col::TotalPrice));
-        if (!discount.isEmpty()) refuseDiscount(util::toFloat(discount));
-        return d;
-    }
-    const double percent = util::toFloat(discount);
-    refuseDiscount(percent);
-    d.unit = price - price * percent / 100;
-    d.total = d.unit * quantity;
-    row.setFixed(col::DiscountedUnit, d.unit, 8, 2);
-    row.setFixed(col::DiscountedTotal, d.total, 8, 2);
-    return d;
-}
-
-void writeRatios(Row& row, double discountedTotal, double area, double cost)
-{
-    row.setFixed(col::PerSquareMetre, ratio(discountedTotal, area), 8, 2);
-    row.setFixed(col::Coefficient, ratio(discountedTotal, cost), 3, 2);
+    run.writeAccessoryRow({.name = name,
+                           .size = text(set.size),
+                           .material = text(set.material),
+                           .quantity = QString::number(count),
+                           .unitPrice = set.price,
+                           .totalPrice = count * set.price,
+                           .cost = count * set.cost,
+                           .materialClass = text(set.materialClass),
+                           .materialCode = text(set.code)});
 }
 
 void showPanel(forms::Form& w, const PanelSwitch& s, bool nonStandard)

@@ -95,15 +95,6 @@ FastenerSet galvanisedM10Set(const Calculation& run);
 // and its ratio to the price.
 void addFastenerRow(Calculation& run, const QString& name, const FastenerSet& set, int count);
 
-// The price columns of a hidden part row (a plate, sides, base, clamp or stands row): the unit price and
-// total as whole numbers, the discount text, the discounted unit and total (whole numbers without a
-// discount or with "0", two decimals otherwise). Returns the discounted unit price and total.
-Discounted writePartPrices(Row& row, double price, int quantity, const QString& discount);
-
-// The price ratios every row of these products writes: the discounted total per square metre and per
-// rouble of cost, 0 where the divisor is 0.
-void writeRatios(Row& row, double discountedTotal, double area, double cost);
-
 // The panel switch of a two-panel tab: the standard panel shown, or the non-standard one shown and its
 // radio red.
 struct PanelSwitch {

@@ -87,3 +87,50 @@ TEST_F(AccessoryRows, WeldedMeshRow)
                   .text(col::UnitPrice),
               QStringLiteral("26"));
 }
+
+// The writer's discount rules and ratios where rows differ: a discount taken from the unit price and
+// counted by the pieces divides its total before rounding in column 24; a row of exact costs divides
+// by the cost before it is written with two decimals; no discount above 100 %.
+TEST_F(AccessoryRows, WriterDiscountRulesAndRatios)
+{
+    using calc::AccessoryDiscount;
+    using calc::PlainForm;
+    auto part = [](AccessoryDiscount rule, const char* discount) {
+        return calc::AccessoryLine{.name = QStringLiteral("Деталь"), .quantity = QStringLiteral("3"), .unitPrice = 200,
+                                   .totalPrice = 600, .unitForm = PlainForm::Int, .totalForm = PlainForm::Int,
+                                   .discountRule = rule, .discount = QString::fromUtf8(discount), .count = 3, .cost = 100,
+                                   .perSquareMetreArea = 0.001};
+    };
+    auto fastener = [](bool exactCost) {
+        return calc::AccessoryLine{.name = QStringLiteral("Крепеж"), .quantity = QStringLiteral("1"), .unitPrice = 1,
+                                   .totalPrice = 1, .cost = 0.4449, .exactCostRatio = exactCost};
+    };
+    struct Case {
+        calc::AccessoryLine line;
+        const char* columns;  // 15 to 19, 22, 24, 25
+    };
+    const Case cases[] = {
+        // 200 less 49,753 % = 100,494; x 3 = 301,482 per 0,001 m2, not the written 301,48.
+        {part(AccessoryDiscount::OfUnit, "49,753"), "200|600|49,753|100,49|301,48|100,00|301482,00|3,01"},
+        {part(AccessoryDiscount::OfWritten, "49,753"), "200|600|49,753|100,49|301,48|100,00|301480,00|3,01"},
+        {part(AccessoryDiscount::OfUnit, "0"), "200|600|0|200|600|100,00|600000,00|6,00"},
+        {part(AccessoryDiscount::OfWritten, ""), "200|600||200|600|100,00|600000,00|6,00"},
+        // 1 / 0,4449 = 2,25; 1 / 0,44 = 2,27.
+        {fastener(true), "1|1||1|1|0,44||2,25"},
+        {fastener(false), "1|1||1|1|0,44||2,27"},
+    };
+    for (const Case& k : cases) {
+        const calc::Row& r = calculation->writeAccessoryRow(k.line);
+        QStringList out;
+        for (int c : {col::UnitPrice, col::TotalPrice, col::Discount, col::DiscountedUnit, col::DiscountedTotal, col::Cost,
+                      col::PerSquareMetre, col::Coefficient}) {
+            out << r.text(c);
+        }
+        EXPECT_EQ(out.join(u'|').toStdString(), k.columns) << k.line.discount.toStdString();
+        EXPECT_TRUE(r.hidden());
+        EXPECT_EQ(r.text(col::ProductType), QStringLiteral("99999"));
+    }
+    for (AccessoryDiscount rule : {AccessoryDiscount::OfUnit, AccessoryDiscount::OfWritten}) {
+        EXPECT_THROW(calculation->writeAccessoryRow(part(rule, "100,5")), calc::Refusal);
+    }
+}

@@ -55,9 +55,7 @@ inline void calculatePlain(calc::Calculation& run)
     const int n = util::toInt(run.text(TestQuantity));
     double accessories = 0;
     for (int i = 0; i < setup.accessories; ++i) {
-        calc::Row& a = run.accessoryRow();
-        a.set(col::Name, QStringLiteral("acc%1").arg(i + 1));
-        a.set(col::UnitPrice, QStringLiteral("10"));
+        const calc::Row& a = run.writeAccessoryRow({.name = QStringLiteral("acc%1").arg(i + 1), .unitPrice = 10});
         accessories += a.number(col::UnitPrice);
     }
     if (setup.failAfterAccessories) util::toFloat(QStringLiteral("x1"));
