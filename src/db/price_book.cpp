@@ -11,15 +11,26 @@ namespace db {
 
 namespace {
 
-// The tables in the order their lookups take rows (the first range that holds a size wins).
-const QString kTableSql[] = {
-    QStringLiteral("SELECT id, Zapret FROM TabZapretIzdel"),
-    QStringLiteral("SELECT idIzd, RazmOt, RazmDo, KofStoim FROM KofAllIzd ORDER BY id"),
-    QStringLiteral("SELECT idIzd, RazmOt, RazmDo, KofStoim FROM KofAllIzdNerg ORDER BY id"),
-    QStringLiteral("SELECT idIzd, RazmOt, RazmDo, KofStoim FROM KofAllIzdStal ORDER BY id"),
-    QStringLiteral("SELECT id, StoimFotM2 FROM KategFot"),
-    QStringLiteral("SELECT id, RazmOt, RazmDo, KofFot FROM KofFotKateg ORDER BY idKof"),
+// The tables the book holds, and how each is read, in the order their lookups take rows (the first
+// range that holds a size wins).
+struct TableRead {
+    const char* table;
+    const char* query;  // %1 is the table
 };
+constexpr TableRead kTables[] = {
+    {"TabZapretIzdel", "SELECT id, Zapret FROM %1"},
+    {"KofAllIzd", "SELECT idIzd, RazmOt, RazmDo, KofStoim FROM %1 ORDER BY id"},
+    {"KofAllIzdNerg", "SELECT idIzd, RazmOt, RazmDo, KofStoim FROM %1 ORDER BY id"},
+    {"KofAllIzdStal", "SELECT idIzd, RazmOt, RazmDo, KofStoim FROM %1 ORDER BY id"},
+    {"KategFot", "SELECT id, StoimFotM2 FROM %1"},
+    {"KofFotKateg", "SELECT id, RazmOt, RazmDo, KofFot FROM %1 ORDER BY idKof"},
+};
+
+QString tableSql(int table)
+{
+    const TableRead& t = kTables[table];
+    return QString::fromLatin1(t.query).arg(QLatin1StringView(t.table));
+}
 
 // What changes whenever another connection commits a change to the tables above. SQLite counts the
 // commits of other connections to the file. On a server, every table's row count and the sum of the
@@ -31,12 +42,11 @@ const QString kTableSql[] = {
 const QString kDataVersionSql = QStringLiteral("PRAGMA data_version");
 const QString kServerSignatureSql = [] {
     QStringList parts;
-    for (const char* table : {"TabZapretIzdel", "KofAllIzd", "KofAllIzdNerg", "KofAllIzdStal", "KategFot",
-                              "KofFotKateg"}) {
+    for (const TableRead& t : kTables) {
         parts << QStringLiteral("CASE WHEN to_regclass('%1') IS NULL THEN '-' ELSE CAST(query_to_xml("
                                 "'SELECT COUNT(*) AS n, SUM(CAST(CAST(xmin AS TEXT) AS BIGINT)) AS s FROM %1', "
                                 "false, false, '') AS TEXT) END")
-                     .arg(QLatin1StringView(table));
+                     .arg(QLatin1StringView(t.table));
     }
     return QStringLiteral("SELECT ") + parts.join(QStringLiteral(" || ")) + QStringLiteral(" AS signature");
 }();
@@ -77,7 +87,7 @@ void PriceBook::load(Table table)
 {
     renew();
     if (m_loaded[table]) return;
-    QSqlQuery q = m_dbs.exec(Base::KofBase, kTableSql[table]);
+    QSqlQuery q = m_dbs.exec(Base::KofBase, tableSql(table));
     switch (table) {
     case Bans:
         m_bans.clear();
