@@ -10,11 +10,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <atomic>
+#include <dlfcn.h>
+#include <sqlite3.h>
 
 namespace db {
 
@@ -32,6 +35,24 @@ bool quotesTheStatement(const QString& line)
     static const QRegularExpression re(QStringLiteral(
         "^(?:(?:DETAIL|ПОДРОБНОСТИ|CONTEXT|КОНТЕКСТ|QUERY|ЗАПРОС)\\s*:|(?:LINE|СТРОКА)\\s+\\d+\\s*:|\\^$)"));
     return re.match(line).hasMatch();
+}
+
+// SQLite's handle of the connection's main file. Only through the SQLite library the driver itself
+// loaded: a driver with a copy of its own gives handles that another copy cannot read, and then the
+// library is not loaded and nothing is read this way.
+sqlite3_file* sqliteFile(const QSqlDatabase& db)
+{
+    using FileControl = int (*)(sqlite3*, const char*, int, void*);
+    static const FileControl fileControl = []() -> FileControl {
+        void* library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+        return library ? reinterpret_cast<FileControl>(dlsym(library, "sqlite3_file_control")) : nullptr;
+    }();
+    const QVariant handle = db.driver()->handle();
+    if (!fileControl || !handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3_file* file = nullptr;
+    if (!connection || fileControl(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK) return nullptr;
+    return file && file->pMethods ? file : nullptr;
 }
 
 }  // namespace
@@ -150,6 +171,7 @@ Databases::~Databases()
 {
     for (Connection& c : m_connections) {
         c.prepared.clear();
+        c.file = nullptr;
         if (c.name.isEmpty()) continue;
         {
             QSqlDatabase db = QSqlDatabase::database(c.name, false);
@@ -201,8 +223,20 @@ void Databases::openBase(Base base, const QString& settingsError)
             db.close();
             return;
         }
+        c.file = sqliteFile(db);
     }
     c.open = true;
+}
+
+std::optional<std::uint32_t> Databases::fileChangeCounter(Base base) const
+{
+    sqlite3_file* file = conn(base).file;
+    if (!file || !file->pMethods) return std::nullopt;
+    unsigned char header[28] = {};
+    const int rc = file->pMethods->xRead(file, header, sizeof header, 0);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return std::nullopt;
+    if (header[18] == 2 || header[19] == 2) return std::nullopt;  // WAL mode
+    return std::uint32_t{header[24]} << 24 | std::uint32_t{header[25]} << 16 | std::uint32_t{header[26]} << 8 | header[27];
 }
 
 void Databases::fail(Base base, const QString& detail) const

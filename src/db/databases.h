@@ -10,7 +10,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+
+struct sqlite3_file;
 
 namespace forms {
 class DataGrid;
@@ -62,6 +65,10 @@ public:
     // How many statements that change data (any that returns no rows) ran on the base through this
     // object, so that what is kept in memory knows it is out of date.
     std::uint64_t writes(Base base) const { return conn(base).writes; }
+    // SQLite's count of the commits to the base's file, from any connection (its header's change
+    // counter), read without a statement or a lock. Empty where it cannot be read so: a server, a
+    // file in WAL mode (commits there leave the counter as it is), a database in memory.
+    std::optional<std::uint32_t> fileChangeCounter(Base base) const;
 
     // The price coefficients, labour costs and product bans of KofBase as the calculators read them.
     PriceBook& priceBook();
@@ -86,6 +93,7 @@ private:
         std::unordered_map<QString, std::unique_ptr<QSqlQuery>> prepared;
         std::unordered_map<QString, int> textLimits;  // by "table.column", lower case
         std::uint64_t writes = 0;
+        sqlite3_file* file = nullptr;  // SQLite's own handle of the file, while the connection is open
     };
     const Connection& conn(Base b) const { return m_connections[static_cast<size_t>(b)]; }
     Connection& conn(Base b) { return m_connections[static_cast<size_t>(b)]; }

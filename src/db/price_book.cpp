@@ -33,7 +33,7 @@ QString tableSql(int table)
 }
 
 // What changes whenever another connection commits a change to the tables above. SQLite counts the
-// commits of other connections to the file. On a server, every table's row count and the sum of the
+// commits to the file in its header; where that cannot be read, the commits of other connections. On a server, every table's row count and the sum of the
 // transactions that wrote its rows: an insert or delete changes the count, an update puts a new
 // transaction in place of an older one (also when transactions commit out of order). The server's
 // snapshot would move with every write anywhere on it, so each order sent from any workstation would
@@ -70,10 +70,16 @@ void PriceBook::renew()
 {
     // This program's own writes count at once; those of other connections from the next command.
     if (!m_recheck && m_dbs.writes(Base::KofBase) == m_writes) return;
-    QSqlQuery& q = m_dbs.prepared(Base::KofBase, m_dbs.settings().embedded() ? kDataVersionSql : kServerSignatureSql);
-    m_dbs.run(Base::KofBase, q);
-    const QString version = m_dbs.next(Base::KofBase, q) ? q.value(0).toString() : QString();
-    q.finish();
+    QString version;
+    if (const std::optional<std::uint32_t> counter = m_dbs.fileChangeCounter(Base::KofBase)) {
+        // The file's own count of commits: no statement and no lock before every press.
+        version = QStringLiteral("file %1").arg(*counter);
+    } else {
+        QSqlQuery& q = m_dbs.prepared(Base::KofBase, m_dbs.settings().embedded() ? kDataVersionSql : kServerSignatureSql);
+        m_dbs.run(Base::KofBase, q);
+        version = m_dbs.next(Base::KofBase, q) ? q.value(0).toString() : QString();
+        q.finish();
+    }
     const std::uint64_t writes = m_dbs.writes(Base::KofBase);
     if (version != m_dataVersion || writes != m_writes) {
         for (bool& loaded : m_loaded) loaded = false;

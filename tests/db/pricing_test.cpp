@@ -199,7 +199,8 @@ TEST_F(Pricing, PriceBookIsRenewedWhenKofBaseChanges)
     const auto beforeOrder = dbs.statementsRun();
     EXPECT_EQ(book.labourCost(u"30"_s, 250, 1, 1), 150);
     EXPECT_DOUBLE_EQ(book.priceCoefficient(Galvanised, u"53"_s, 100), 1.15);
-    EXPECT_LE(dbs.statementsRun() - beforeOrder, 1u);
+    EXPECT_LE(dbs.statementsRun() - beforeOrder, dbs.settings().embedded() ? 0u : 1u)
+        << "SQLite's file tells its commits without a statement";
     other.exec(Base::KofBase, u"UPDATE KofFotKateg SET KofFot = ? WHERE id = ?"_s, {2.0, 30});
     other.exec(Base::KofBase, u"DELETE FROM KofAllIzdNerg WHERE idIzd = ?"_s, {53});
     book.recheck();
@@ -222,6 +223,19 @@ TEST_F(Pricing, PriceBookIsRenewedWhenKofBaseChanges)
         EXPECT_TRUE(errorOf([&] { book.priceCoefficient(Steel, u"53"_s, 100); }).startsWith(u"Ошибка базы данных KofBase: "_s));
     }
     EXPECT_DOUBLE_EQ(book.priceCoefficient(Galvanised, u"53"_s, 100), 1.15);
+}
+
+// In WAL mode a commit leaves the file's header as it was: another program's change is still seen.
+TEST_F(Pricing, PriceBookSeesOtherProgramsInWalMode)
+{
+    if (!dbs.settings().embedded()) GTEST_SKIP() << "a file mode of SQLite";
+    db::PriceBook& book = dbs.priceBook();
+    dbs.exec(Base::KofBase, u"PRAGMA journal_mode=WAL"_s);
+    EXPECT_EQ(book.labourCost(u"30"_s, 250, 1, 1), 150);
+    db::Databases other{data.programFolder()};
+    other.exec(Base::KofBase, u"UPDATE KofFotKateg SET KofFot = ? WHERE id = ?"_s, {2.0, 30});
+    book.recheck();
+    EXPECT_EQ(book.labourCost(u"30"_s, 250, 1, 1), 200);
 }
 
 }  // namespace
