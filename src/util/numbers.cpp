@@ -3,45 +3,73 @@
 #include "util/error.h"
 #include "util/text_routines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace util {
 
 namespace {
 
 // Decimal digits of |x| rounded to `digits` significant digits, and the position of the decimal
-// point counted from the left of the first digit (0.1234e2 -> digits "1234", exponent 2).
+// point counted from the left of the first digit (0.1234e2 -> digits "1234", exponent 2). Kept in
+// characters: the number texts are written for every cell of every row.
 struct Decimal {
-    QString digits;
+    char digits[64];
+    int count = 0;
     int exponent = 0;
 };
 
 Decimal toDecimal(double x, int digits)
 {
-    char buf[64];
+    char buf[80];
     const auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, digits - 1);
     *res.ptr = '\0';
     Decimal d;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') d.digits += QLatin1Char(*p);
+        if (*p >= '0' && *p <= '9' && d.count < static_cast<int>(sizeof d.digits)) d.digits[d.count++] = *p;
     }
     d.exponent = std::atoi(p + 1) + 1;
-    while (d.digits.size() > 1 && d.digits.endsWith(QLatin1Char('0'))) d.digits.chop(1);
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
     return d;
 }
+
+// A number text put together in characters and made a string once.
+class TextBuilder {
+public:
+    void add(char c) { m_text.push_back(c); }
+    void add(const char* p, int n) { m_text.append(p, static_cast<std::size_t>(n)); }
+    void repeat(char c, int n) { m_text.append(static_cast<std::size_t>(std::max(n, 0)), c); }
+    void addInt(int v)
+    {
+        char buf[16];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v);
+        add(buf, static_cast<int>(res.ptr - buf));
+    }
+    QString text() const { return QString::fromLatin1(m_text.data(), static_cast<qsizetype>(m_text.size())); }
+
+private:
+    std::string m_text;
+};
 
 // The exponent form of the general format: "1,2345679E8", "1E-5".
 QString exponentForm(bool negative, const Decimal& d)
 {
-    QString s = negative ? QStringLiteral("-") : QString();
-    s += d.digits.left(1);
-    if (d.digits.size() > 1) s += QLatin1Char(',') + d.digits.mid(1);
-    s += QLatin1Char('E') + QString::number(d.exponent - 1);
-    return s;
+    TextBuilder s;
+    if (negative) s.add('-');
+    s.add(d.digits, 1);
+    if (d.count > 1) {
+        s.add(',');
+        s.add(d.digits + 1, d.count - 1);
+    }
+    s.add('E');
+    s.addInt(d.exponent - 1);
+    return s.text();
 }
 
 QString generalForm(double x, int precision)
@@ -50,21 +78,23 @@ QString generalForm(double x, int precision)
     const Decimal d = toDecimal(x, precision);
     const bool negative = x < 0;
     if (d.exponent > precision || d.exponent < -3) return exponentForm(negative, d);
-    QString s = negative ? QStringLiteral("-") : QString();
+    TextBuilder s;
+    if (negative) s.add('-');
     if (d.exponent <= 0) {
-        s += QStringLiteral("0,") + QString(-d.exponent, QLatin1Char('0')) + d.digits;
-    } else if (d.exponent >= d.digits.size()) {
-        s += d.digits + QString(d.exponent - d.digits.size(), QLatin1Char('0'));
+        s.add("0,", 2);
+        s.repeat('0', -d.exponent);
+        s.add(d.digits, d.count);
+    } else if (d.exponent >= d.count) {
+        s.add(d.digits, d.count);
+        s.repeat('0', d.exponent - d.count);
     } else {
-        s += d.digits.left(d.exponent) + QLatin1Char(',') + d.digits.mid(d.exponent);
+        s.add(d.digits, d.exponent);
+        s.add(',');
+        s.add(d.digits + d.exponent, d.count - d.exponent);
     }
-    return s;
+    return s.text();
 }
 
-QString trimmedNumberText(const QString& text)
-{
-    return text.trimmed();
-}
 
 [[noreturn]] void conversionFailed(const QString& text, const char* what)
 {
@@ -122,6 +152,7 @@ QString genText(double x)
 QString fixedText(double x, int precision, int decimals)
 {
     holdable(x);
+    TextBuilder s;
     if (x != 0) {
         const Decimal d = toDecimal(x, precision);
         if (d.exponent > precision) return exponentForm(x < 0, d);
@@ -129,54 +160,59 @@ QString fixedText(double x, int precision, int decimals)
         const int kept = std::max(0, std::min(decimals, precision - d.exponent));
         char buf[512];
         const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, kept);
-        QString s = QString::fromLatin1(buf, res.ptr - buf);
-        if (decimals > kept) {
-            if (kept == 0) s += QLatin1Char('.');
-            s += QString(decimals - kept, QLatin1Char('0'));
-        }
-        s.replace(QLatin1Char('.'), QLatin1Char(','));
         bool allZero = true;
-        for (QChar c : s) {
-            if (c.isDigit() && c != QLatin1Char('0')) allZero = false;
+        for (const char* p = buf; p != res.ptr; ++p) {
+            if (*p >= '1' && *p <= '9') allZero = false;
         }
-        return (x < 0 && !allZero) ? QLatin1Char('-') + s : s;
+        if (x < 0 && !allZero) s.add('-');
+        for (const char* p = buf; p != res.ptr; ++p) s.add(*p == '.' ? ',' : *p);
+        if (decimals > kept) {
+            if (kept == 0) s.add(',');
+            s.repeat('0', decimals - kept);
+        }
+        return s.text();
     }
-    QString s = QStringLiteral("0");
-    if (decimals > 0) s += QLatin1Char(',') + QString(decimals, QLatin1Char('0'));
-    return s;
+    s.add('0');
+    if (decimals > 0) {
+        s.add(',');
+        s.repeat('0', decimals);
+    }
+    return s.text();
+}
+
+std::optional<double> tryFloat(const QString& text)
+{
+    const QStringView t = QStringView(text).trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    // Only the decimal comma is a separator; a point is not a number character here.
+    std::string c(static_cast<std::size_t>(t.size()), '\0');
+    std::size_t n = 0;
+    for (QChar ch : t) {
+        const char16_t u = ch.unicode();
+        if (u == u',') {
+            c[n++] = '.';
+        } else if ((u >= u'0' && u <= u'9') || u == u'+' || u == u'-' || u == u'e' || u == u'E') {
+            c[n++] = static_cast<char>(u);
+        } else {
+            return std::nullopt;
+        }
+    }
+    // from_chars is independent of the C locale; the filter above already refused "inf" and "nan".
+    const char* first = c.data();
+    const char* last = first + n;
+    if (*first == '+') ++first;
+    if (first == last || *first == 'e' || *first == 'E' || *first == '+') return std::nullopt;
+    double value = 0;
+    const auto res = std::from_chars(first, last, value);
+    if (res.ec != std::errc() || res.ptr != last || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 double toFloat(const QString& text)
 {
-    const QString t = trimmedNumberText(text);
-    // Only the decimal comma is a separator; a point is not a number character here.
-    QString c;
-    c.reserve(t.size());
-    bool ok = !t.isEmpty();
-    for (QChar ch : t) {
-        if (ch == QLatin1Char(',')) {
-            c += QLatin1Char('.');
-        } else if (ch == QLatin1Char('.') || !(ch.isDigit() || ch == QLatin1Char('+') || ch == QLatin1Char('-')
-                                               || ch == QLatin1Char('e') || ch == QLatin1Char('E'))) {
-            ok = false;
-            break;
-        } else {
-            c += ch;
-        }
-    }
-    double value = 0;
-    if (ok) {
-        QByteArray latin = c.toLatin1();
-        if (latin.startsWith('+')) latin.remove(0, 1);
-        // from_chars is independent of the C locale; the filter above already refused "inf" and "nan".
-        const char* first = latin.constData();
-        const char* last = first + latin.size();
-        const auto res = std::from_chars(first, last, value);
-        ok = res.ec == std::errc() && res.ptr == last && std::isfinite(value) && first != last
-             && *first != 'e' && *first != 'E' && *first != '+';
-    }
-    if (!ok) conversionFailed(text, "не является правильным числом");
-    return value;
+    const std::optional<double> value = tryFloat(text);
+    if (!value) conversionFailed(text, "не является правильным числом");
+    return *value;
 }
 
 int toInt(const QString& text)

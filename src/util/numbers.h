@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // Numbers live as text with the decimal comma in the grid and the settings; these are the only
 // conversions between numbers and texts that the program uses.
@@ -45,6 +46,8 @@ QString fixedText(double x, int precision, int decimals);
 // A text as a floating-point number with the decimal comma ("1,5", "-2", "1,5E-3"); leading and
 // trailing blanks are allowed. Throws ConversionError naming the text otherwise.
 double toFloat(const QString& text);
+// toFloat without the error: empty where toFloat throws (an empty text among them).
+std::optional<double> tryFloat(const QString& text);
 
 // A whole number (32-bit); throws ConversionError naming the text otherwise.
 int toInt(const QString& text);

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 
 namespace util {
@@ -18,18 +20,35 @@ QString joined(const QString& base, const QString& part)
     return base + u'/' + part;
 }
 
-// The entry of dir whose name equals part, preferring the exact name; empty when none.
+// The entry of dir whose name equals part, preferring the exact name; empty when none. A name found
+// in another letter case is remembered (while it stays there), so that a path asked for on every
+// press ("Data\\Pict\\...") does not list its folders each time.
 QString findEntry(const QString& dir, const QString& part)
 {
     const QString lookIn = dir.isEmpty() ? QStringLiteral(".") : dir;
     if (QFileInfo::exists(joined(lookIn, part)))
         return part;
+    static QMutex mutex;
+    static QHash<QString, QString> found;  // "folder/name in lower case" -> the entry on disk
+    const QString key = joined(lookIn, part.toLower());
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = found.constFind(key);
+        if (it != found.cend()) {
+            if (QFileInfo::exists(joined(lookIn, *it)))
+                return *it;
+            found.erase(it);
+        }
+    }
     const QStringList entries =
         QDir(lookIn).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                QDir::Name);
     for (const QString& entry : entries) {
-        if (QString::compare(entry, part, Qt::CaseInsensitive) == 0)
+        if (QString::compare(entry, part, Qt::CaseInsensitive) == 0) {
+            QMutexLocker lock(&mutex);
+            found.insert(key, entry);
             return entry;
+        }
     }
     return {};
 }

@@ -60,4 +60,15 @@ TEST_F(ResolvePath, FindsEntriesOfAnyCase)
     }
 }
 
+// A name found once in another case is followed when it is renamed or removed.
+TEST_F(ResolvePath, FollowsEntriesRenamedOnDisk)
+{
+    const QString root = m_dir.path();
+    EXPECT_EQ(util::resolvePath(root, "data\\pict\\verid.inf"), root + "/Data/Pict/VERID.INF");
+    ASSERT_TRUE(QDir(root + "/Data").rename("Pict", "PICT"));
+    EXPECT_EQ(util::resolvePath(root, "data\\pict\\verid.inf"), root + "/Data/PICT/VERID.INF");
+    ASSERT_TRUE(QDir(root + "/Data/PICT").removeRecursively());
+    EXPECT_EQ(util::resolvePath(root, "data\\pict\\verid.inf"), root + "/Data/pict/verid.inf");
+}
+
 }  // namespace

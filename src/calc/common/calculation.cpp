@@ -310,12 +310,9 @@ void Calculation::checkInputs() const
         // A disabled edit is no input of this run (a radius while its switch is off).
         if (e.mark == Mark::None && !(*this)[EditName{e.control}].enabled()) continue;
         const QString& typed = text(EditName{e.control});
-        double value = 0;
-        try {
-            value = util::toFloat(typed);
-        } catch (const util::ConversionError&) {
-            continue;  // empty or no number: the calculator's own checks answer it
-        }
+        const std::optional<double> read = util::tryFloat(typed);
+        if (!read) continue;  // empty or no number: the calculator's own checks answer it
+        const double value = *read;
         if (e.mark == Mark::Quantity) {
             refuseQuantity(value);
             // The quantity multiplies whole numbers (pieces, rivets, metres of rail).
