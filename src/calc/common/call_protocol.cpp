@@ -102,6 +102,28 @@ void collect(forms::Control& c, std::vector<forms::Control*>& out)
     for (forms::Control* child : c.children()) collect(*child, out);
 }
 
+}  // namespace
+
+KeptTab::Noting KeptTab::noting(const forms::Control& c)
+{
+    switch (c.kind()) {
+    case forms::Kind::Edit:
+    case forms::Kind::DateEdit: return Noting::Text;
+    case forms::Kind::ComboBox: return Noting::List;
+    case forms::Kind::CheckBox: return Noting::Tick;
+    case forms::Kind::RadioButton: return Noting::Radio;
+    case forms::Kind::Image: return Noting::Picture;
+    case forms::Kind::Label:
+    case forms::Kind::Panel:
+    case forms::Kind::Button:
+    case forms::Kind::TabSheet:
+    case forms::Kind::MenuItem: return Noting::Caption;
+    default: return Noting::Nothing;
+    }
+}
+
+namespace {
+
 // Sets a state with the control's handler taken off for the moment: putting a tab back is no user's
 // action, and nothing may follow from it.
 template <class C>
@@ -133,16 +155,22 @@ KeptTab::KeptTab(const Calculation& caller, const CalculatorDecl& callee)
     collect(*page, controls);
     m_noted.reserve(controls.size());
     for (forms::Control* c : controls) {
-        Noted n{c, c->enabled(), c->visible(), c->color(), {}, 0, {}};
-        if (auto* e = dynamic_cast<forms::Edit*>(c)) n.text = e->text();
-        else if (auto* l = dynamic_cast<forms::ComboBox*>(c)) {
+        Noted n{c, noting(*c), c->enabled(), c->visible(), c->color(), {}, 0, {}};
+        switch (n.what) {
+        case Noting::Text: n.text = static_cast<forms::Edit*>(c)->text(); break;
+        case Noting::List: {
+            const auto* l = static_cast<forms::ComboBox*>(c);
             n.text = l->text();
             n.state = l->itemIndex();
             n.items = l->items();
-        } else if (auto* b = dynamic_cast<forms::CheckBox*>(c)) n.state = b->checked() ? 1 : 0;
-        else if (auto* r = dynamic_cast<forms::RadioButton*>(c)) n.state = r->checked() ? 1 : 0;
-        else if (auto* i = dynamic_cast<forms::Image*>(c)) n.text = i->pictureFile();
-        else if (auto* t = dynamic_cast<forms::Captioned*>(c)) n.text = t->caption();
+            break;
+        }
+        case Noting::Tick: n.state = static_cast<forms::CheckBox*>(c)->checked() ? 1 : 0; break;
+        case Noting::Radio: n.state = static_cast<forms::RadioButton*>(c)->checked() ? 1 : 0; break;
+        case Noting::Picture: n.text = static_cast<forms::Image*>(c)->pictureFile(); break;
+        case Noting::Caption: n.text = static_cast<forms::Captioned*>(c)->caption(); break;
+        case Noting::Nothing: break;
+        }
         m_noted.push_back(std::move(n));
     }
 
@@ -177,27 +205,38 @@ KeptTab::~KeptTab()
     // Radio buttons first unticked, then the ticked one of each group: ticking unticks the others.
     for (int pass = 0; pass < 2; ++pass) {
         for (const Noted& n : m_noted) {
-            auto* r = dynamic_cast<forms::RadioButton*>(n.control);
-            if (!r || (n.state != 0) != (pass == 1) || r->checked() == (n.state != 0)) continue;
+            if (n.what != Noting::Radio) continue;
+            auto* r = static_cast<forms::RadioButton*>(n.control);
+            if ((n.state != 0) != (pass == 1) || r->checked() == (n.state != 0)) continue;
             quietly(*r, &forms::RadioButton::onClick, [&] { r->setChecked(n.state != 0); });
         }
     }
     for (const Noted& n : m_noted) {
         forms::Control* c = n.control;
-        if (auto* e = dynamic_cast<forms::Edit*>(c)) {
+        switch (n.what) {
+        case Noting::Text: {
+            auto* e = static_cast<forms::Edit*>(c);
             if (e->text() != n.text) quietly(*e, &forms::Edit::onChange, [&] { e->setText(n.text); });
-        } else if (auto* l = dynamic_cast<forms::ComboBox*>(c)) {
+            break;
+        }
+        case Noting::List: {
+            auto* l = static_cast<forms::ComboBox*>(c);
             if (l->items() != n.items) l->setItems(n.items);
             if (l->itemIndex() != n.state || l->text() != n.text) {
                 if (n.state >= 0) l->setItemIndex(n.state);
                 else l->setText(n.text);
             }
-        } else if (auto* b = dynamic_cast<forms::CheckBox*>(c)) {
+            break;
+        }
+        case Noting::Tick: {
+            auto* b = static_cast<forms::CheckBox*>(c);
             if (b->checked() != (n.state != 0)) quietly(*b, &forms::CheckBox::onClick, [&] { b->setChecked(n.state != 0); });
-        } else if (auto* i = dynamic_cast<forms::Image*>(c)) {
-            i->setPictureFile(n.text);
-        } else if (auto* t = dynamic_cast<forms::Captioned*>(c); t && c->kind() != forms::Kind::RadioButton) {
-            t->setCaption(n.text);
+            break;
+        }
+        case Noting::Picture: static_cast<forms::Image*>(c)->setPictureFile(n.text); break;
+        case Noting::Caption: static_cast<forms::Captioned*>(c)->setCaption(n.text); break;
+        case Noting::Radio:
+        case Noting::Nothing: break;
         }
         c->setEnabled(n.enabled);
         c->setVisible(n.visible);

@@ -54,8 +54,13 @@ public:
     KeptTab& operator=(const KeptTab&) = delete;
 
 private:
+    // What of a control is noted, told by its kind: a page holds hundreds of controls, and a
+    // composite notes its callees' pages on every press.
+    enum class Noting { Text, List, Tick, Radio, Picture, Caption, Nothing };
+    static Noting noting(const forms::Control& c);
     struct Noted {
         forms::Control* control;
+        Noting what;
         bool enabled;
         bool visible;
         std::optional<quint32> color;
