@@ -57,6 +57,20 @@ QString findEntry(const QString& dir, const QString& part)
 
 QString resolvePath(const QString& folder, const QString& relativePath)
 {
+    // A path found is remembered while it stays there: the calculators ask for their pictures on
+    // every press, and each part looked up is a call to the file system.
+    static QMutex mutex;
+    static QHash<QString, QString> resolved;
+    const QString key = folder + QChar(u'\n') + relativePath;
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = resolved.constFind(key);
+        if (it != resolved.cend()) {
+            if (QFileInfo::exists(*it))
+                return *it;
+            resolved.erase(it);
+        }
+    }
     QString result = QDir::fromNativeSeparators(folder);
     // Drop trailing separators, but keep a root such as "/" or "C:/" whole.
     while (result.size() > 1 && result.endsWith(u'/') && !result.endsWith(QLatin1String(":/")))
@@ -78,6 +92,10 @@ QString resolvePath(const QString& folder, const QString& relativePath)
         } else {
             result = joined(result, part);
         }
+    }
+    if (found && !parts.isEmpty()) {
+        QMutexLocker lock(&mutex);
+        resolved.insert(key, result);
     }
     return result;
 }
