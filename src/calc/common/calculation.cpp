@@ -303,7 +303,7 @@ void Calculation::checkInputs() const
     if (!m_decl.snapshot) return;
     for (const SnapshotEntry& e : m_decl.snapshot->entries) {
         if (e.field != Field::Text) continue;
-        const QString name = QString::fromUtf16(e.control);
+        const QString name = nameText(e.control);
         // With the limits on, each calculator's own least sizes answer first, in their own words.
         const Calculators::Sign sign = limitsOn() ? Calculators::Sign::Any : m_calculators.inputSign(name);
         if (e.mark == Mark::None && sign == Calculators::Sign::Any) continue;

@@ -100,7 +100,7 @@ std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
     if (decl.finish) decl.finish(run);
     try {
         estimate::SelectGridCell(grid, mainRow, 1);
-        if (w.moveFocus) w.moveFocus(w.control(QString::fromUtf16(decl.firstInput)));
+        if (w.moveFocus) w.moveFocus(w.control(nameText(decl.firstInput)));
     } catch (...) {
         // The row stands; a failure to select it or to move the focus is of no consequence.
     }
@@ -119,7 +119,7 @@ void Calculators::refuseWithoutSettings(const Workbench& w)
 forms::Control& Calculators::declared(const char16_t* name)
 {
     if (forms::Control* c = m_declared.value(name)) return *c;
-    forms::Control& c = m_workbench.control(QString::fromUtf16(name));
+    forms::Control& c = m_workbench.control(nameText(name));
     m_declared.insert(name, &c);
     return c;
 }

@@ -136,9 +136,9 @@ void quietly(C& c, forms::Handler C::*handler, const std::function<void()>& set)
 
 const ControlDecl* declared(const ProductTab& tab, const char16_t* name)
 {
-    const QString n = QString::fromUtf16(name);
+    const std::u16string_view n(name);
     for (const ControlDecl& d : tab.controls) {
-        if (QString::fromUtf16(d.name) == n) return &d;
+        if (n == d.name) return &d;
     }
     return nullptr;
 }
@@ -148,7 +148,7 @@ const ControlDecl* declared(const ProductTab& tab, const char16_t* name)
 KeptTab::KeptTab(const Calculation& caller, const CalculatorDecl& callee)
 {
     const Workbench& w = caller.workbench();
-    forms::Control* page = &w.control(QString::fromUtf16(callee.button));
+    forms::Control* page = &w.control(nameText(callee.button));
     while (page && page->kind() != forms::Kind::TabSheet) page = page->parent();
     if (!page) return;
     std::vector<forms::Control*> controls;
@@ -183,7 +183,7 @@ KeptTab::KeptTab(const Calculation& caller, const CalculatorDecl& callee)
     for (const SnapshotEntry& e : callee.snapshot->entries) {
         const ControlDecl* d = declared(*tab, e.control);
         if (!d) continue;
-        forms::Control& c = w.control(QString::fromUtf16(e.control));
+        forms::Control& c = w.control(nameText(e.control));
         switch (e.field) {
         case Field::Text:
             if (auto* edit = dynamic_cast<forms::Edit*>(&c)) edit->setText(QString::fromUtf16(d->text));

@@ -4,6 +4,7 @@
 #include "forms/form.h"
 
 #include <QString>
+#include <string>
 
 // A control of the main window named once, with its kind: a calculator declares the controls of its
 // tab and the settings it reads as such names and uses them everywhere (tab, snapshot, handler,
@@ -11,13 +12,20 @@
 // does not hold (or holds as another kind) is found when the calculators are installed.
 namespace calc {
 
+// A name of the program's own tables (a control, a page) as a string to look it up with, without a
+// copy: the tables are static, so the text outlives every lookup.
+inline QString nameText(const char16_t* name)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar*>(name), static_cast<qsizetype>(std::char_traits<char16_t>::length(name)));
+}
+
 template <class T>
 struct Ctl {
     const char16_t* name;
 
     // Tab and snapshot declarations keep the plain name.
     constexpr operator const char16_t*() const { return name; }
-    QString str() const { return QString::fromUtf16(name); }
+    QString str() const { return nameText(name); }
     // In a form or a workbench (which looks in its settings too).
     template <class Owner>
     T& in(const Owner& w) const

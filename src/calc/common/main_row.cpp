@@ -18,7 +18,7 @@ const QString& markedText(const forms::Form& w, const Snapshot& snapshot, Mark a
     static const QString none;
     for (const SnapshotEntry& e : snapshot.entries) {
         if (e.mark != a && e.mark != b) continue;
-        const forms::Control& c = w.control(QString::fromUtf16(e.control));
+        const forms::Control& c = w.control(nameText(e.control));
         if (auto* edit = dynamic_cast<const forms::Edit*>(&c)) return edit->text();
     }
     return none;

@@ -24,7 +24,7 @@ int markedColumn(const Snapshot& s, std::initializer_list<Mark> marks)
 
 QString stateText(const Workbench& w, const SnapshotEntry& e)
 {
-    const forms::Control& c = w.control(QString::fromUtf16(e.control));
+    const forms::Control& c = w.control(nameText(e.control));
     switch (e.field) {
     case Field::Text:
         if (auto* edit = dynamic_cast<const forms::Edit*>(&c)) return edit->text();
