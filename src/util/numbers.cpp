@@ -154,10 +154,16 @@ QString fixedText(double x, int precision, int decimals)
     holdable(x);
     TextBuilder s;
     if (x != 0) {
-        const Decimal d = toDecimal(x, precision);
-        if (d.exponent > precision) return exponentForm(x < 0, d);
-        // Never more than `precision` significant digits: the decimals past them are zeros.
-        const int kept = std::max(0, std::min(decimals, precision - d.exponent));
+        // Never more than `precision` significant digits: the decimals past them are zeros. Below
+        // 10^(precision - decimals - 1) all the decimals are kept whatever the rounding, so the
+        // digits need not be counted (most prices and areas); the margin keeps clear of the bound.
+        int kept = decimals;
+        const int bound = precision - decimals - 1;
+        if (bound < -300 || bound > 300 || !(std::fabs(x) < std::pow(10.0, bound) * 0.99)) {
+            const Decimal d = toDecimal(x, precision);
+            if (d.exponent > precision) return exponentForm(x < 0, d);
+            kept = std::max(0, std::min(decimals, precision - d.exponent));
+        }
         char buf[512];
         const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, kept);
         bool allZero = true;
