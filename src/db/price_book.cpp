@@ -33,12 +33,12 @@ QString tableSql(int table)
 }
 
 // What changes whenever another connection commits a change to the tables above. SQLite counts the
-// commits to the file in its header; where that cannot be read, the commits of other connections. On a server, every table's row count and the sum of the
-// transactions that wrote its rows: an insert or delete changes the count, an update puts a new
-// transaction in place of an older one (also when transactions commit out of order). The server's
-// snapshot would move with every write anywhere on it, so each order sent from any workstation would
-// make every workstation read the tables again. A table that is gone counts as a change and fails only
-// the lookups that need it.
+// commits to the file in its header; where that cannot be read, the commits of other connections. On
+// a server, every table's row count and the sum of the transactions that wrote its rows: an insert or
+// delete changes the count, an update puts a new transaction in place of an older one (also when
+// transactions commit out of order). The server's snapshot would move with every write anywhere on
+// it, so each order sent from any workstation would make every workstation read the tables again. A
+// table that is gone counts as a change and fails only the lookups that need it.
 const QString kDataVersionSql = QStringLiteral("PRAGMA data_version");
 const QString kServerSignatureSql = [] {
     QStringList parts;

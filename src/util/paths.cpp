@@ -57,17 +57,22 @@ QString findEntry(const QString& dir, const QString& part)
 
 QString resolvePath(const QString& folder, const QString& relativePath)
 {
-    // A path found is remembered while it stays there: the calculators ask for their pictures on
-    // every press, and each part looked up is a call to the file system.
+    // A path found is remembered while it stays there (and, when found in another letter case, while
+    // no entry of the name as given appears): the calculators ask for their pictures on every press,
+    // and each part looked up is a call to the file system.
+    struct Found {
+        QString path;
+        QString asGiven;
+    };
     static QMutex mutex;
-    static QHash<QString, QString> resolved;
+    static QHash<QString, Found> resolved;
     const QString key = folder + QChar(u'\n') + relativePath;
     {
         QMutexLocker lock(&mutex);
         const auto it = resolved.constFind(key);
         if (it != resolved.cend()) {
-            if (QFileInfo::exists(*it))
-                return *it;
+            if (QFileInfo::exists(it->path) && (it->path == it->asGiven || !QFileInfo::exists(it->asGiven)))
+                return it->path;
             resolved.erase(it);
         }
     }
@@ -80,7 +85,9 @@ QString resolvePath(const QString& folder, const QString& relativePath)
     const QStringList parts = relativePath.split(separators, Qt::SkipEmptyParts);
 
     bool found = true;
+    QString asGiven = result;
     for (const QString& part : parts) {
+        asGiven = joined(asGiven, part);
         if (found) {
             const QString entry = findEntry(result, part);
             if (entry.isEmpty()) {
@@ -95,7 +102,7 @@ QString resolvePath(const QString& folder, const QString& relativePath)
     }
     if (found && !parts.isEmpty()) {
         QMutexLocker lock(&mutex);
-        resolved.insert(key, result);
+        resolved.insert(key, {result, asGiven});
     }
     return result;
 }

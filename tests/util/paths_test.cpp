@@ -69,6 +69,11 @@ TEST_F(ResolvePath, FollowsEntriesRenamedOnDisk)
     EXPECT_EQ(util::resolvePath(root, "data\\pict\\verid.inf"), root + "/Data/PICT/VERID.INF");
     ASSERT_TRUE(QDir(root + "/Data/PICT").removeRecursively());
     EXPECT_EQ(util::resolvePath(root, "data\\pict\\verid.inf"), root + "/Data/pict/verid.inf");
+    // An entry of the name as given, once it is there, wins over the one found before.
+    create("Data/A/x.txt");
+    EXPECT_EQ(util::resolvePath(root, "Data\\a\\x.txt"), root + "/Data/A/x.txt");
+    create("Data/a/x.txt");
+    EXPECT_EQ(util::resolvePath(root, "Data\\a\\x.txt"), root + "/Data/a/x.txt");
 }
 
 }  // namespace
