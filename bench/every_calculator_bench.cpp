@@ -50,10 +50,21 @@ void OnePress(benchmark::State& state, const calc::CalculatorDecl* decl)
         p.input(name.str(), QString::fromUtf8(value));
     }
     forms::Button& b = p.window->button(button);
+    forms::MenuItem& limitsOff = p.window->menuItem(QStringLiteral("N12"));
     p.emptyEstimate();
     p.ui.clearMessages();
     b.click();
     if (!p.ui.messageLines().isEmpty()) {
+        // A few contract inputs lie below a seal's or a flange's least size: those are priced with the
+        // limits off, as the price lists and the recalculation price them.
+        limitsOff.setChecked(true);
+        p.emptyEstimate();
+        p.ui.clearMessages();
+        b.click();
+    }
+    state.counters["limits_off"] = limitsOff.checked() ? 1 : 0;
+    if (!p.ui.messageLines().isEmpty()) {
+        limitsOff.setChecked(false);
         const std::string refusal = p.ui.messageLines().join(QLatin1Char(' ')).toStdString();
         state.SkipWithError(refusal.c_str());
         return;
@@ -70,6 +81,7 @@ void OnePress(benchmark::State& state, const calc::CalculatorDecl* decl)
         }
     }
     state.counters["statements"] = static_cast<double>(dbs.statementsRun() - statements) / static_cast<double>(n);
+    limitsOff.setChecked(false);
 }
 
 // Prints each press as Google Benchmark does, then the median and the slowest press of each family
