@@ -95,7 +95,6 @@ QString generalForm(double x, int precision)
     return s.text();
 }
 
-
 [[noreturn]] void conversionFailed(const QString& text, const char* what)
 {
     throw ConversionError(QStringLiteral("\"%1\" %2").arg(TextExcerpt(text), QString::fromUtf8(what)), text);
