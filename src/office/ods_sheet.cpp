@@ -1,5 +1,7 @@
 #include "office/ods_sheet.h"
 
+#include "office/xml_part.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -76,8 +78,8 @@ QString cellText(pugi::xml_node cell)
     return lines.join(u'\n');
 }
 
-// One line of text as a paragraph: readers fold runs of spaces and drop spaces at the ends of a
-// paragraph, so every space that could be lost is written as <text:s>.
+// One line of text (already as XML allows it) as a paragraph: readers fold runs of spaces and drop
+// spaces at the ends of a paragraph, so every space that could be lost is written as <text:s>.
 void writeParagraph(pugi::xml_node cell, const QString& line)
 {
     pugi::xml_node p = cell.append_child("text:p");
@@ -109,9 +111,8 @@ void writeParagraph(pugi::xml_node cell, const QString& line)
         if (ch == u'\t') {
             flush();
             p.append_child("text:tab");
-        } else if (ch.unicode() >= 0x20 || ch == u'\r') {
-            // Control characters are not allowed in XML; a lone CR is left to the line split.
-            if (ch != u'\r') run += ch;
+        } else {
+            run += ch;
         }
         ++i;
     }
@@ -317,9 +318,10 @@ void OdsSheet::saveAs(const QString& path)
             pugi::xml_node x = row.append_child("table:table-cell");
             const QString style = cell.framed ? qs(kFrameStyle) : cell.style;
             if (!style.isEmpty()) x.append_attribute("table:style-name") = utf8(style).c_str();
-            if (!cell.text.isEmpty()) {
+            const QString text = xmlText(cell.text);
+            if (!text.isEmpty()) {
                 x.append_attribute("office:value-type") = "string";
-                for (const QString& line : cell.text.split(u'\n')) writeParagraph(x, line);
+                for (const QString& line : text.split(u'\n')) writeParagraph(x, line);
             }
             column = c + 1;
         }

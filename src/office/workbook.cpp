@@ -410,7 +410,7 @@ int Workbook::addStyle(const CellFormat& f, int baseXf)
     if (!f.fontName.isEmpty()) {
         auto name = child(font, "name");
         name.remove_attribute("val");
-        name.append_attribute("val") = f.fontName.toUtf8().constData();
+        name.append_attribute("val") = xmlText(f.fontName).toUtf8().constData();
     }
     const int fontId = findOrAdd(fonts, font);
 
@@ -520,7 +520,7 @@ void Workbook::setFormula(int row, const QString& column, const QString& formula
     clearValue(c);
     QString f = formula.trimmed();
     if (f.startsWith(u'=')) f.remove(0, 1);
-    c.append_child("f").text().set(f.toUtf8().constData());
+    c.append_child("f").text().set(xmlText(f).toUtf8().constData());
     c.append_child("v").text().set("0");
 }
 

@@ -8,9 +8,11 @@
 namespace office {
 
 // A text as a document may hold it: XML 1.0 allows no control characters but tab and line breaks,
-// and a character reference to one makes the whole part unreadable. Line breaks of any kind (CR LF,
-// CR, and the vertical tab and form feed of pasted spreadsheet and Word texts) become '\n', which the
-// documents write as their own line break; the other characters XML does not allow are dropped.
+// no U+FFFE or U+FFFF and no half of a surrogate pair, and one of them (or a character reference to
+// it) makes the whole part unreadable. Line breaks of any kind (CR LF, CR, and the vertical tab and
+// form feed of pasted spreadsheet and Word texts) become '\n', which the documents write as their
+// own line break; the other characters XML does not allow are dropped. Every text the Word, Excel
+// and OpenDocument writers take from outside passes through here.
 QString xmlText(const QString& text);
 
 // Parses a part of the package; throws office::Error when it is not well-formed XML.

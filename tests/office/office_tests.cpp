@@ -1,3 +1,4 @@
+#include "office/ods_sheet.h"
 #include "office/word_document.h"
 #include "office/workbook.h"
 #include "office/xml_part.h"
@@ -79,6 +80,54 @@ TEST_F(OfficeFiles, ControlCharactersBecomeLineBreaksOrAreDropped)
     const Workbook back = Workbook::open(dir.filePath(u"pasted.xlsx"_s));
     EXPECT_EQ(back.text(7, u"C"_s), expected);
     EXPECT_EQ(back.text(7, u"D"_s), u"\n"_s);
+}
+
+// The same hostile texts through every writer: whatever a text holds, every part of the file parses
+// and holds only characters XML 1.0 allows, and the allowed characters come back as they were.
+TEST_F(OfficeFiles, EveryWriterDropsWhatXmlDoesNotAllow)
+{
+    const QString edges = u"\t"_s + QChar(0xD7FF) + QChar(0xE000) + QChar(0xFFFD) + u"\U00010000\U0010FFFF"_s;
+    const struct {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {u"a\u0001b\u0008c\u001Fd"_s + QChar(0) + u"e"_s, u"abcde"_s},
+        {u"x"_s + QChar(0xFFFE) + u"y"_s + QChar(0xFFFF) + u"z"_s, u"xyz"_s},
+        {QChar(0xD800) + u"a"_s + QChar(0xDC00) + QChar(0xD800) + u"b"_s + QChar(0xDBFF), u"ab"_s},
+        {edges, edges},
+        {u"<c r=\"A1\"> &amp; ]]> '&#1;' &#xFFFE;"_s, u"<c r=\"A1\"> &amp; ]]> '&#1;' &#xFFFE;"_s},
+    };
+    WordDocument doc = WordDocument::open(dataFile("Schet.docx"));
+    Workbook book = Workbook::open(dataFile("BlankKorsim.xlsx"));
+    OdsSheet sheet = OdsSheet::open(dataFile("ShablonOO.ots"));
+    QString header;
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        doc.setCellText(4, 1 + i, 1, cases[i].text);
+        book.setText(20 + i, u"C"_s, cases[i].text);
+        book.setValue(20 + i, u"D"_s, cases[i].text);
+        sheet.setText(i, 0, cases[i].text);
+        header += cases[i].text;
+    }
+    book.setLeftHeader(header);
+    const QString docx = dir.filePath(u"hostile.docx"_s), xlsx = dir.filePath(u"hostile.xlsx"_s), ods = dir.filePath(u"hostile.ods"_s);
+    doc.saveAs(docx);
+    book.saveAs(xlsx);
+    sheet.saveAs(ods);
+    for (const QString& path : {docx, xlsx, ods}) EXPECT_EQ(xmlFaults(path), QStringList()) << path.toStdString();
+
+    const WordDocument docBack = WordDocument::open(docx);
+    const Workbook bookBack = Workbook::open(xlsx);
+    const OdsSheet sheetBack = OdsSheet::open(ods);
+    QString expectedHeader;
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(docBack.cellText(4, 1 + i, 1), cases[i].expected);
+        EXPECT_EQ(bookBack.text(20 + i, u"C"_s), cases[i].expected);
+        EXPECT_EQ(bookBack.text(20 + i, u"D"_s), cases[i].expected);
+        EXPECT_EQ(sheetBack.text(i, 0), cases[i].expected);
+        expectedHeader += cases[i].expected;
+    }
+    EXPECT_EQ(bookBack.leftHeader(), expectedHeader);
 }
 
 TEST(WordDocument, MissingTablesCellsAndFilesAreReportedNotCrashed)
