@@ -21,8 +21,8 @@ constexpr Place kRectFittings{0, u"Коэф. Стоимости (от/до Ра�
 constexpr Place kLabour{4, u"", u""};
 
 constexpr GridDecl kGrids[] = {
-    {u"KKrugFas", kRoundFittings, 3, 7, {u"От", u"До", u"Коэф."}, {}, {}, true},
-    {u"KPramFas", kRectFittings, 3, 7, {u"От", u"До", u"Коэф."}, {}, {}, true},
+    {u"KKrugFas", kRoundFittings, 3, 7, {u"От", u"До", u"Коэф."}, {}, {}, true, kColumns012},
+    {u"KPramFas", kRectFittings, 3, 7, {u"От", u"До", u"Коэф."}, {}, {}, true, kColumns012},
 };
 
 // The line order of Data\setkof.inf; unlike the other files its two grids are stored row by row.

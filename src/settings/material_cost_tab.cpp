@@ -45,10 +45,10 @@ constexpr const char16_t* kTabMatOz0[] = {u"0,45", u"0,5", u"0,55", u"0,7", u"1"
 constexpr const char16_t* kTabMatOz2[] = {u"04002075", u"00002075", u"05502075", u"00002074", u"00002487", u"12002487", u"06502487", u"09002487", u"08002487"};
 
 constexpr GridDecl kGrids[] = {
-    {u"TabMatSt", kPage4_2, 3, 14, {u"Толщ.,мм", u"1кг/руб.", u"код мат."}, kTabMatSt0, kTabMatSt2, false},
-    {u"TabMatNer", kPage3_2, 3, 11, {u"Толщ.,мм", u"1кг/руб.", u"код мат."}, kTabMatNer0, kTabMatNer2, false},
-    {u"TabMatOz", kPage3_3, 3, 17, {u"Толщ.,мм", u"1кг/руб.", u"код мат."}, kTabMatOz0, kTabMatOz2, false},
-    {u"TabMatTrub", kPage7_3, 3, 5, {u"размер(AB)", u"стоимость", u"Код"}, {}, {}, false},
+    {u"TabMatSt", kPage4_2, 3, 14, {u"Толщ.,мм", u"1кг/руб.", u"код мат."}, kTabMatSt0, kTabMatSt2, false, kColumn1},
+    {u"TabMatNer", kPage3_2, 3, 11, {u"Толщ.,мм", u"1кг/руб.", u"код мат."}, kTabMatNer0, kTabMatNer2, false, kColumn1},
+    {u"TabMatOz", kPage3_3, 3, 17, {u"Толщ.,мм", u"1кг/руб.", u"код мат."}, kTabMatOz0, kTabMatOz2, false, kColumn1},
+    {u"TabMatTrub", kPage7_3, 3, 5, {u"размер(AB)", u"стоимость", u"Код"}, {}, {}, false, kColumn1},
 };
 
 // The line order of Data\setzak.inf.

@@ -91,18 +91,18 @@ constexpr const char16_t* kRoboSvar0[] = {u"1", u"1,2", u"1,5", u"2", u"3", u"4"
 constexpr const char16_t* kTabStOzVoz0[] = {u"0,45", u"0,5", u"0,55", u"0,7", u"1", u"1,2", u"0,6", u"0,9", u"0,8"};
 
 constexpr GridDecl kGrids[] = {
-    {u"TabStStFas", kPage3_4, 3, 13, {u"Толщ.,мм", u"1кв.м/руб.", u"работа,руб."}, kTabStStFas0, {}, false},
-    {u"TabStStVoz", kPage2_3, 3, 14, {u"Толщ.,мм", u"1кв.м/руб.", u"работа,руб."}, kTabStStVoz0, {}, false},
-    {u"TabStNerVoz", kPage2_4, 3, 10, {u"Толщ.,мм", u"1кв.м/руб.", u"работа,руб."}, kTabStNerVoz0, {}, false},
-    {u"TabStNerFas", kPage4_4, 3, 10, {u"Толщ.,мм", u"1кв.м/руб.", u"работа,руб."}, kTabStNerFas0, {}, false},
-    {u"PlazmaRez", kPage17_1, 3, 12, {u"Толщ.", u"Сталь", u"Нерж."}, kPlazmaRez0, {}, false},
-    {u"RoboSvar", kPage17_2, 3, 12, {u"Толщ.", u"Сталь", u"Нерж."}, kRoboSvar0, {}, false},
-    {u"TabStOzVoz", kPage1_2, 3, 17, {u"Толщ.,мм", u"1кв.м/руб.", u"работа,руб."}, kTabStOzVoz0, {}, false},
-    {u"TabStTrub", kPage7_4, 2, 5, {u"размер(AB)", u"стоимость", u""}, {}, {}, false},
-    {u"DymNergTrub", kPage20_1, 3, 11, {u"Толщ,мм", u"руб./1кв.м", u"работа,руб."}, {}, {}, false},
-    {u"SvobFormaOzin", kPage21_1, 3, 20, {u"Толщ,мм", u"руб./1кв.м", u"работа,руб."}, {}, {}, false},
-    {u"SvobFormaNerg", kPage21_2, 3, 20, {u"Толщ,мм", u"руб./1кв.м", u"работа,руб."}, {}, {}, false},
-    {u"SvobFormaStal", kPage21_3, 3, 20, {u"Толщ,мм", u"руб./1кв.м", u"работа,руб."}, {}, {}, false},
+    {u"TabStStFas", kPage3_4, 3, 13, {u"Толщ.,мм", u"1кв.м/руб.", u"работа,руб."}, kTabStStFas0, {}, false, kColumns12},
+    {u"TabStStVoz", kPage2_3, 3, 14, {u"Толщ.,мм", u"1кв.м/руб.", u"работа,руб."}, kTabStStVoz0, {}, false, kColumns12},
+    {u"TabStNerVoz", kPage2_4, 3, 10, {u"Толщ.,мм", u"1кв.м/руб.", u"работа,руб."}, kTabStNerVoz0, {}, false, kColumns12},
+    {u"TabStNerFas", kPage4_4, 3, 10, {u"Толщ.,мм", u"1кв.м/руб.", u"работа,руб."}, kTabStNerFas0, {}, false, kColumns12},
+    {u"PlazmaRez", kPage17_1, 3, 12, {u"Толщ.", u"Сталь", u"Нерж."}, kPlazmaRez0, {}, false, kColumns12},
+    {u"RoboSvar", kPage17_2, 3, 12, {u"Толщ.", u"Сталь", u"Нерж."}, kRoboSvar0, {}, false, kColumns12},
+    {u"TabStOzVoz", kPage1_2, 3, 17, {u"Толщ.,мм", u"1кв.м/руб.", u"работа,руб."}, kTabStOzVoz0, {}, false, kColumns12},
+    {u"TabStTrub", kPage7_4, 2, 5, {u"размер(AB)", u"стоимость", u""}, {}, {}, false, kColumn1},
+    {u"DymNergTrub", kPage20_1, 3, 11, {u"Толщ,мм", u"руб./1кв.м", u"работа,руб."}, {}, {}, false, kColumns12},
+    {u"SvobFormaOzin", kPage21_1, 3, 20, {u"Толщ,мм", u"руб./1кв.м", u"работа,руб."}, {}, {}, false, kColumns12},
+    {u"SvobFormaNerg", kPage21_2, 3, 20, {u"Толщ,мм", u"руб./1кв.м", u"работа,руб."}, {}, {}, false, kColumns12},
+    {u"SvobFormaStal", kPage21_3, 3, 20, {u"Толщ,мм", u"руб./1кв.м", u"работа,руб."}, {}, {}, false, kColumns12},
 };
 
 // The line order of Data\setkos.inf.

@@ -5,6 +5,7 @@
 #include "util/text_routines.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <optional>
 #include <vector>
 
@@ -219,41 +220,119 @@ void applyLines(forms::Form& window, std::span<const Entry> file, util::LineRead
     }
 }
 
-void checkLines(const forms::Form& window, std::span<const Entry> file, const QStringList& lines,
-                const QString& path, const QSet<QString>& numberEdits)
+namespace {
+
+// A line of a settings file that the loading refuses.
+struct LineFault {
+    int line = 0;  // 0-based
+    const Entry* entry = nullptr;
+    int row = 0;   // the grid cell of a grid block
+    int column = 0;
+    QString what;
+};
+
+// A number written out in digits that no double holds (a price of 10,000 digits): too large, not
+// a text.
+bool beyondRange(const QString& value)
 {
-    const int count = lineCount(window, file);
+    static const QRegularExpression numeral(u"^\\s*[+-]?([0-9]+(,[0-9]*)?|,[0-9]+)([eE]\\+?[0-9]+)?\\s*$"_s);
+    return numeral.match(value).hasMatch();
+}
+
+std::optional<LineFault> findLineFault(const forms::Form& window, const TabDecl& tab, const QStringList& lines,
+                                       const QSet<QString>& numberEdits)
+{
+    // Where each grid column's block starts, so that a cell can find the text of its row's column 0.
+    QHash<QString, int> blockStart;
+    {
+        int line = 0;
+        for (const Entry& e : tab.file) {
+            if (e.kind == Stored::GridColumn) blockStart.insert(text(e.name) + u'|' + QString::number(e.column), line);
+            line += linesOf(window, e);
+        }
+    }
+    const auto cellLine = [&](const Entry& e, int start, int row, int column) {
+        if (e.kind == Stored::GridRows) return start + (row - 1) * window.grid(text(e.name)).colCount() + column;
+        const auto it = blockStart.constFind(text(e.name) + u'|' + QString::number(column));
+        return it == blockStart.constEnd() ? -1 : *it + row - 1;
+    };
+
+    int start = 0;
+    for (const Entry& e : tab.file) {
+        const int n = linesOf(window, e);
+        const QString name = text(e.name);
+        const GridDecl* grid = e.kind == Stored::GridColumn || e.kind == Stored::GridRows ? findGrid(tab, e.name) : nullptr;
+        const int columns = e.kind == Stored::GridRows ? window.grid(name).colCount() : 1;
+        for (int i = 0; i < n; ++i) {
+            const int line = start + i;
+            const int row = grid ? i / columns + 1 : 0;
+            const int column = e.kind == Stored::GridRows ? i % columns : e.column;
+            const bool numberCell = grid && (grid->numberColumns >> column & 1u);
+            bool used = true;
+            if (numberCell) {
+                // Column 0 names the row: the program's fixed text or the file's own line.
+                const int nameLine = cellLine(e, start, row, 0);
+                used = !(nameLine >= 0 ? lines[nameLine] : window.grid(name).cell(0, row)).isEmpty();
+            }
+            const QString& value = lines[line];
+            // Prices, coefficients, sizes and counts: their keys let no "-" be typed, and a negative
+            // one would price products below nothing. A cell of an unused row may stay empty.
+            const bool number = (e.kind == Stored::Edit && numberEdits.contains(name)) || numberCell;
+            const bool notNegative = numberEdits.contains(name) || numberCell;
+            const std::optional<double> x = util::tryFloat(value);
+            const auto fault = [&](const QString& what) {
+                return LineFault{line, &e, row, column, what.arg(util::TextExcerpt(value))};
+            };
+            if (x ? !util::isHoldable(*x) : beyondRange(value)) return fault(u"число слишком велико для расчета: «%1»"_s);
+            if (!x && number && (used || !value.isEmpty())) return fault(u"должно быть число, а записано «%1»"_s);
+            if (x && notNegative && *x < 0) return fault(u"число не может быть отрицательным: «%1»"_s);
+        }
+        start += n;
+    }
+    return std::nullopt;
+}
+
+QString oneLine(const char16_t* s)
+{
+    return text(s).replace(u'\n', u' ');
+}
+
+}  // namespace
+
+void checkLines(const forms::Form& window, const TabDecl& tab, const QStringList& lines, const QString& path,
+                const QSet<QString>& numberEdits)
+{
     const auto refuse = [&path](const QString& what) {
         throw util::ConversionError(u"Файл настроек \"%1\" не загружен: %2."_s.arg(path, what));
     };
+    const int count = lineCount(window, tab.file);
     if (lines.size() < count) {
         refuse(u"файл обрывается, строки %1 нет (строк должно быть %2)"_s.arg(lines.size() + 1).arg(count));
     }
-    int line = 0;
-    for (const Entry& e : file) {
-        const int n = linesOf(window, e);
-        const bool mustBeNumber = e.kind == Stored::Edit && numberEdits.contains(text(e.name));
-        // Prices, coefficients, sizes and counts: their keys let no "-" be typed, and a negative one
-        // would price products below nothing.
-        const bool notNegative = numberEdits.contains(text(e.name));
-        for (int i = 0; i < n; ++i, ++line) {
-            const QString& value = lines[line];
-            std::optional<double> x;
-            try {
-                x = util::toFloat(value);
-            } catch (const util::ConversionError&) {
-            }
-            if (!x && mustBeNumber) {
-                refuse(u"в строке %1 должно быть число, а записано «%2»"_s.arg(line + 1).arg(util::TextExcerpt(value)));
-            }
-            if (x && !util::isHoldable(*x)) {
-                refuse(u"в строке %1 число слишком велико для расчета: «%2»"_s.arg(line + 1).arg(util::TextExcerpt(value)));
-            }
-            if (x && notNegative && *x < 0) {
-                refuse(u"в строке %1 число не может быть отрицательным: «%2»"_s.arg(line + 1).arg(util::TextExcerpt(value)));
-            }
-        }
+    if (const auto f = findLineFault(window, tab, lines, numberEdits)) refuse(u"в строке %1 %2"_s.arg(f->line + 1).arg(f->what));
+}
+
+void checkBeforeSaving(const forms::Form& window, const TabDecl& tab, const QSet<QString>& numberEdits)
+{
+    const auto f = findLineFault(window, tab, fileLines(window, tab.file), numberEdits);
+    if (!f) return;
+    const Entry& e = *f->entry;
+    QStringList where;
+    if (e.kind == Stored::Edit || e.kind == Stored::CheckBox) {
+        if (e.place.page >= 0) where << u"на вкладке «%1»"_s.arg(oneLine(tab.subTabs[e.place.page].caption));
+        const QString section = oneLine(*e.place.group ? e.place.group : e.place.heading);
+        if (!section.isEmpty()) where << u"раздел «%1»"_s.arg(section);
+        where << u"поле «%1»"_s.arg(*e.caption ? oneLine(e.caption) : text(e.name));
+    } else {
+        const GridDecl& g = *findGrid(tab, e.name);
+        const auto& grid = window.grid(text(e.name));
+        if (g.place.page >= 0) where << u"на вкладке «%1»"_s.arg(oneLine(tab.subTabs[g.place.page].caption));
+        where << u"таблица «%1»"_s.arg(oneLine(*g.place.heading ? g.place.heading : g.name));
+        const QString rowName = f->column == 0 ? QString() : grid.cell(0, f->row);
+        where << (rowName.isEmpty() ? u"строка %1"_s.arg(f->row) : u"строка «%1»"_s.arg(rowName));
+        where << u"столбец «%1»"_s.arg(grid.cell(f->column, 0));
     }
+    throw util::ConversionError(u"Настройки не сохранены: %1: %2."_s.arg(where.join(u", "_s), f->what));
 }
 
 int lineOf(const forms::Form& window, std::span<const Entry> file, const QString& name)

@@ -79,7 +79,14 @@ struct GridDecl {
     std::span<const char16_t* const> column0 = {};  // fixed texts of column 0 from row 1
     std::span<const char16_t* const> column2 = {};  // fixed texts of column 2 from row 1
     bool hidden = false;
+    // The columns that hold numbers (prices, sizes, coefficients), bit c for column c. A row whose
+    // column 0 is empty is not used, and its cells may be empty as well.
+    unsigned numberColumns = 0;
 };
+
+inline constexpr unsigned kColumns12 = 0b110;   // columns 1 and 2
+inline constexpr unsigned kColumn1 = 0b010;     // column 1
+inline constexpr unsigned kColumns012 = 0b111;  // columns 0, 1 and 2
 
 // A control of the tab that is in no file (buttons, notes, a count edit).
 struct ExtraDecl {
@@ -118,11 +125,17 @@ QStringList fileLines(const forms::Form& window, std::span<const Entry> file);
 void applyLines(forms::Form& window, std::span<const Entry> file, util::LineReader& lines);
 
 // Checks a settings file's lines against its table before anything is applied: a file with fewer
-// lines than the table, an edit of `numberEdits` whose line is no number (an empty line included),
-// a negative number in a control of `numberEdits`, or any line whose number is too large to
-// calculate with, throws util::ConversionError naming the file and the line. Check-box lines are checked by applyLines.
-void checkLines(const forms::Form& window, std::span<const Entry> file, const QStringList& lines,
-                const QString& path, const QSet<QString>& numberEdits);
+// lines than the table, an edit of `numberEdits` or a cell of a number column in a used grid row
+// whose line is no number (an empty line included), a negative number there, or any line whose
+// number is too large to calculate with, throws util::ConversionError naming the file and the line.
+// Check-box lines are checked by applyLines.
+void checkLines(const forms::Form& window, const TabDecl& tab, const QStringList& lines, const QString& path,
+                const QSet<QString>& numberEdits);
+
+// The same checks on what the tab's controls hold now, before they are saved: a text the loading
+// would refuse throws util::ConversionError naming the sub-tab, the field (or the table, row and
+// column) and the text, so that nothing is written that the next start would not load.
+void checkBeforeSaving(const forms::Form& window, const TabDecl& tab, const QSet<QString>& numberEdits);
 
 // The line (1-based) at which the named edit or check box is stored; 0 when it is not stored.
 int lineOf(const forms::Form& window, std::span<const Entry> file, const QString& name);

@@ -22,8 +22,14 @@ QStringList checkedLines(const forms::Form& window, const QString& path, const T
                          std::span<const RuleMembers> rules)
 {
     QStringList lines = util::readTextLines(path);
-    checkLines(window, tab.file, lines, path, numberControls(rules));
+    checkLines(window, tab, lines, path, numberControls(rules));
     return lines;
+}
+
+// Saving refuses what loading would refuse, so a saved file always loads at the next start.
+void checkTab(const forms::Form& window, const TabDecl& tab, std::span<const RuleMembers> rules)
+{
+    checkBeforeSaving(window, tab, numberControls(rules));
 }
 
 void loadFile(forms::Form& window, const QString& programFolder, SettingsFile file, const TabDecl& tab,
@@ -85,6 +91,7 @@ void BitBtn2Click(forms::Form& window, const QString& programFolder, forms::Ui& 
         {u"LabeledEdit112", u"sEdit30"},        {u"LabeledEdit114", u"sEdit32"},
         {u"LabeledEdit116", u"sEdit34"},
     };
+    checkTab(window, priceSettingsTab(), priceSettingsRules());
     for (const auto& [from, to] : copies) copyText(window, QString::fromUtf16(from), QString::fromUtf16(to));
     saveFile(window, programFolder, SettingsFile::Prices, priceSettingsTab());
     ui.information(u"Связи и стоимость сохранены"_s);
@@ -131,6 +138,12 @@ QString stainlessSquareMetrePrice(const QString& pricePerKg, long double thickne
 
 void Button45Click(forms::Form& window, const QString& programFolder, forms::Ui& ui)
 {
+    // Both files are checked before either is written: the save ends by saving the price settings.
+    const auto checkBoth = [&window] {
+        checkTab(window, materialCostTab(), materialCostRules());
+        checkTab(window, priceSettingsTab(), priceSettingsRules());
+    };
+    checkBoth();
     const auto copy = [](const QString& price) { return price; };
     deriveFromGrid(window, u"LabeledEdit135", u"TabMatNer", u"1,2",
                    [](const QString& p) { return stainlessSquareMetrePrice(p, 1.2L); });
@@ -147,6 +160,8 @@ void Button45Click(forms::Form& window, const QString& programFolder, forms::Ui&
     deriveFromGrid(window, u"ll12", u"TabMatOz", u"1,2", copy);
     deriveFromGrid(window, u"h42", u"TabMatSt", u"2", copy);
     deriveFromGrid(window, u"h4", u"TabMatSt", u"3", copy);
+    // A derived price can outgrow what can be calculated with.
+    checkBoth();
 
     saveFile(window, programFolder, SettingsFile::MaterialCosts, materialCostTab());
     ui.information(u"Матзатраты Cохранены!!!"_s);
@@ -175,6 +190,7 @@ void LoadStandardSettings(forms::Form& window, const QString& programFolder)
 
 void sButton18Click(forms::Form& window, const QString& programFolder, forms::Ui& ui)
 {
+    checkTab(window, standardsTab(), standardsRules());
     saveFile(window, programFolder, SettingsFile::Standards, standardsTab());
     // The folder field is hidden, so its text is also its initial folder.
     if (!writeBrascoFolder(window.edit(u"sDirectoryEdit1"_s).text())) {
@@ -297,6 +313,7 @@ void Button41Click(forms::Form& window, const QString& programFolder, forms::Ui&
     // Checked before writing: a file the program would refuse to load is never written.
     CoefficientVariables saved;
     SetCoefficientVariables(window, saved);
+    checkTab(window, coefficientsTab(), coefficientsRules());
     saveFile(window, programFolder, SettingsFile::Coefficients, coefficientsTab());
     variables = saved;
     ui.information(u"Cохранено!!!"_s);

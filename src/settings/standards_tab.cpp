@@ -27,11 +27,11 @@ constexpr Place kRectStainless{4, u"Для Прямоугольных издел
 constexpr Place kFolder{5, u"", u""};
 
 constexpr GridDecl kGrids[] = {
-    {u"LstNerg", kStainlessLengths, 2, 11, {u"Толщ,мм", u"L листа, мм", u""}},
-    {u"LstOz", kGalvanisedLengths, 2, 11, {u"Толщ,мм", u"L листа, мм", u""}},
-    {u"LstSt", kSteelLengths, 2, 13, {u"Толщ,мм", u"L листа, мм", u""}},
-    {u"SetNergKrug", kRoundStainless, 3, 11, {u"Мин., мм", u"Макс., мм", u"Толщ., мм"}},
-    {u"SetNergPram", kRectStainless, 3, 11, {u"Мин., мм", u"Макс., мм", u"Толщ., мм"}},
+    {u"LstNerg", kStainlessLengths, 2, 11, {u"Толщ,мм", u"L листа, мм", u""}, {}, {}, false, kColumn1},
+    {u"LstOz", kGalvanisedLengths, 2, 11, {u"Толщ,мм", u"L листа, мм", u""}, {}, {}, false, kColumn1},
+    {u"LstSt", kSteelLengths, 2, 13, {u"Толщ,мм", u"L листа, мм", u""}, {}, {}, false, kColumn1},
+    {u"SetNergKrug", kRoundStainless, 3, 11, {u"Мин., мм", u"Макс., мм", u"Толщ., мм"}, {}, {}, false, kColumns012},
+    {u"SetNergPram", kRectStainless, 3, 11, {u"Мин., мм", u"Макс., мм", u"Толщ., мм"}, {}, {}, false, kColumns012},
 };
 
 // The line order of Data\setset.inf.

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -45,8 +46,9 @@ const FileCase kFiles[] = {
 };
 
 // Every stored control gets a text of its own (Cyrillic and empty texts included), so a control
-// read from or written to another line shows up. Grid columns holding the program's fixed texts
-// are left alone: they are not the file's.
+// read from or written to another line shows up; what holds numbers gets a number of its own,
+// every grid cell among them. Grid columns holding the program's fixed texts are left alone: they
+// are not the file's.
 void markEveryControl(forms::Form& window)
 {
     // Edits that hold numbers get numbers of their own, as a file must give them.
@@ -62,7 +64,7 @@ void markEveryControl(forms::Form& window)
         } else if (auto* g = dynamic_cast<forms::StringGrid*>(c.get()); g && g->name() != u"TabIzm"_s) {
             for (int col = 0; col < g->colCount(); ++col) {
                 if (!g->cell(col, 1).isEmpty()) continue;
-                for (int r = 1; r < g->rowCount(); ++r) g->setCell(col, r, u"%1,%2;%3"_s.arg(col).arg(r).arg(n));
+                for (int r = 1; r < g->rowCount(); ++r) g->setCell(col, r, u"%1%2%3,5"_s.arg(n).arg(r, 2, 10, QChar(u'0')).arg(col));
             }
         } else if (auto* b = dynamic_cast<forms::CheckBox*>(c.get())) {
             b->setChecked(n % 2 == 0);
@@ -202,6 +204,7 @@ TEST(SettingsFiles, ShortBadAndHugeFilesAreRefusedAndLongFilesReadToTheirTable)
         {"setzak.inf", {}, "setzak.inf\" не загружен: файл обрывается, строки 1 нет (строк должно быть 126)."},
         {"setkos.inf", withLine(full, 1, u"10000000000000000000"_s), "setkos.inf\" не загружен: в строке 1 число слишком велико для расчета: «10000000000000000000»."},
         {"setkos.inf", withLine(full, 118, u"1E300"_s), "в строке 118 число слишком велико для расчета: «1E300»."},
+        {"setkos.inf", withLine(full, 2, QString(10000, u'9')), "в строке 2 число слишком велико для расчета: «9999999999999999999999999999999999999999...»."},
         {"setkos.inf", withLine(full, 1, QString()), "setkos.inf\" не загружен: в строке 1 должно быть число, а записано «»."},
         {"setzak.inf", withLine(zak, 1, u"INF"_s), "setzak.inf\" не загружен: в строке 1 должно быть число, а записано «INF»."},
         {"setkof.inf", withLine(kof, 1, u"NaN"_s), "setkof.inf\" не загружен: в строке 1 должно быть число, а записано «NaN»."},
@@ -209,6 +212,14 @@ TEST(SettingsFiles, ShortBadAndHugeFilesAreRefusedAndLongFilesReadToTheirTable)
         {"setkos.inf", withLine(full, 1, u"-450"_s), "setkos.inf\" не загружен: в строке 1 число не может быть отрицательным: «-450»."},
         {"setzak.inf", withLine(zak, 2, u"-0,5"_s), "setzak.inf\" не загружен: в строке 2 число не может быть отрицательным: «-0,5»."},
         {"setkof.inf", withLine(kof, 1, u" -1"_s), "setkof.inf\" не загружен: в строке 1 число не может быть отрицательным: « -1»."},
+        // The purchase and price grids: a row with its thickness needs its price, an unused row
+        // may stay empty but holds no text.
+        {"setzak.inf", withLine(zak, 40, u"abc"_s), "setzak.inf\" не загружен: в строке 40 должно быть число, а записано «abc»."},
+        {"setzak.inf", withLine(zak, 53, QString()), "setzak.inf\" не загружен: в строке 53 должно быть число, а записано «»."},
+        {"setzak.inf", withLine(zak, 80, u"abc"_s), "setzak.inf\" не загружен: в строке 80 должно быть число, а записано «abc»."},
+        {"setzak.inf", withLine(zak, 65, u"-98"_s), "setzak.inf\" не загружен: в строке 65 число не может быть отрицательным: «-98»."},
+        {"setzak.inf", withLine(zak, 85, u"цена"_s), "setzak.inf\" не загружен: в строке 85 должно быть число, а записано «цена»."},
+        {"setkos.inf", withLine(full, 130, u"1.5"_s), "setkos.inf\" не загружен: в строке 130 должно быть число, а записано «1.5»."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -233,6 +244,59 @@ TEST(SettingsFiles, ShortBadAndHugeFilesAreRefusedAndLongFilesReadToTheirTable)
     w.writeLines(u"setkos.inf"_s, full + QStringList{u"extra"_s, u"lines"_s});
     LoadPriceSettings(w.window, w.folder);
     EXPECT_EQ(w.edit("sEdit602").text(), full[565]);
+}
+
+// A save refuses what the next start would refuse, names the field and writes no file.
+TEST(SettingsFiles, SaveRefusesWhatLoadingWouldRefuseAndWritesNothing)
+{
+    const QString huge(10000, u'7');
+    const QString hugeExcerpt = QString(40, u'7') + u"..."_s;
+    const struct {
+        const char* button;
+        const char* control;  // an edit, or a grid with the cell below
+        int column, row;
+        QString text;
+        QString message;
+    } cases[] = {
+        {"BitBtn2", "LabeledEdit89", 0, 0, huge,
+         u"Настройки не сохранены: на вкладке «Стоимость воздуховодов 2», раздел «Штрипс для стандартных круглых "
+         "воздуховодов(спиральных), руб. 1 кв.м.», поле «ОЦИН. 0,5 мм»: число слишком велико для расчета: «"_s + hugeExcerpt + u"»."_s},
+        {"BitBtn2", "TabStStFas", 2, 4, QString(),
+         u"Настройки не сохранены: на вкладке «Стоимость фасонины прям/круг 1», таблица «Стоимость ЧЕРНОЙ стали для "
+         "прямоугольной и круглой фасонины, руб. 1 кв.м.», строка «1», столбец «работа,руб.»: должно быть число, а записано «»."_s},
+        {"Button45", "TabMatSt", 1, 2, u"abc"_s,
+         u"Настройки не сохранены: на вкладке «Сталь черная», таблица «Черная сталь», строка «0,7», столбец «1кг/руб.»: "
+         "должно быть число, а записано «abc»."_s},
+        // The material costs save the price settings too: a bad price refuses both files.
+        {"Button45", "LabeledEdit89", 0, 0, huge,
+         u"Настройки не сохранены: на вкладке «Стоимость воздуховодов 2», раздел «Штрипс для стандартных круглых "
+         "воздуховодов(спиральных), руб. 1 кв.м.», поле «ОЦИН. 0,5 мм»: число слишком велико для расчета: «"_s + hugeExcerpt + u"»."_s},
+        {"sButton18", "sEdit141", 0, 0, QString(),
+         u"Настройки не сохранены: на вкладке «Тройник прям.», поле «Радиус тройника, мм»: должно быть число, а записано «»."_s},
+        {"Button41", "sEdit554", 0, 0, u"1E20"_s,
+         u"Настройки не сохранены: на вкладке «Коэф. ФОТ», поле «Коэф. ФОТ на НЕРЖ.»: число слишком велико для расчета: «1E20»."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        SettingsWindow w;
+        w.loadAll();
+        QMap<QString, QByteArray> before;
+        for (const FileCase& f : kFiles) {
+            QFile file(w.data(QLatin1String(f.file)));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            before[QLatin1String(f.file)] = file.readAll();
+        }
+        if (c.column == 0 && c.row == 0) w.edit(c.control).setText(c.text);
+        else w.grid(c.control).setCell(c.column, c.row, c.text);
+        w.click(c.button);
+        EXPECT_EQ(w.ui.messageLines(), QStringList{u"error: "_s + c.message});
+        for (const FileCase& f : kFiles) {
+            QFile file(w.data(QLatin1String(f.file)));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), before[QLatin1String(f.file)]) << f.file;
+        }
+        EXPECT_TRUE(w.loaded.missingForPricing().isEmpty());
+    }
 }
 
 TEST(SettingsFiles, MissingFilesAreReportedByNameAndTheOthersLoad)
