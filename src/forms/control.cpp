@@ -291,6 +291,23 @@ void Memo::setReadOnly(bool readOnly)
     changed();
 }
 
+void Memo::typeChar(QChar c)
+{
+    if (m_readOnly) return;
+    QStringList lines = m_lines.isEmpty() ? QStringList{QString()} : m_lines;
+    if (c == QChar(13)) {
+        lines << QString();
+    } else if (c == QChar(8)) {
+        if (!lines.back().isEmpty()) lines.back().chop(1);
+        else if (lines.size() > 1) lines.removeLast();
+    } else if (c.isPrint()) {
+        lines.back() += c;
+    } else {
+        return;
+    }
+    setLines(lines);
+}
+
 void ComboBox::setItems(const QStringList& items)
 {
     m_items = items;

@@ -203,6 +203,9 @@ public:
     QString text() const { return m_lines.join(QStringLiteral("\r\n")); }
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
+    // What a user's keystroke does at the end of the text: Enter starts a new line, Backspace takes
+    // the last character back (at the start of a line, the line break), a printable character is added.
+    void typeChar(QChar c);
 
 private:
     QStringList m_lines;

@@ -60,6 +60,8 @@ void type(Control& target, QChar c)
 {
     if (auto* edit = dynamic_cast<Edit*>(&target)) {
         edit->typeChar(c);
+    } else if (auto* memo = dynamic_cast<Memo*>(&target)) {
+        memo->typeChar(c);
     } else if (auto* combo = dynamic_cast<ComboBox*>(&target)) {
         std::optional<QChar> key = c;
         if (combo->onKeyPress) key = combo->onKeyPress(c);
@@ -102,7 +104,10 @@ void deliverKey(Control& target, const Key& key, Selection selection)
         if (form) focusNext(*form, target);
         return;
     case Key::Enter:
-        if (button) {
+        // A memo takes Enter as a line break, before the window's default button.
+        if (target.kind() == Kind::Memo) {
+            type(target, kEnter);
+        } else if (button) {
             button->click();
         } else if (Button* d = form ? buttonOf(*form, &Button::isDefault) : nullptr) {
             d->click();
@@ -119,6 +124,15 @@ void deliverKey(Control& target, const Key& key, Selection selection)
         for (QChar c : key.text) type(target, c);
         return;
     case Key::Paste: {
+        if (target.kind() == Kind::Memo) {
+            // Every pasted line, each line break as Enter.
+            const QString text = QString(key.text).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+            for (QChar c : text) {
+                if (c == u'\n') type(target, kEnter);
+                else if (c.isPrint()) type(target, c);
+            }
+            return;
+        }
         // A one-line control takes the first line of the pasted text; its line break, tabs and
         // other control characters are not keys the user typed.
         const QString line = key.text.section(u'\n', 0, 0).section(u'\r', 0, 0);

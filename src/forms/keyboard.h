@@ -29,11 +29,13 @@ std::optional<Key> keyNamed(const QString& name, const QString& clipboard);
 // Delivers the key to the control, which takes the focus of its window:
 // - Tab moves the focus to the next control of the same page (for scripts: the view keeps the
 //   window's own tab order and tells the window model where the focus went);
-// - Enter presses a button once; elsewhere it presses the window's default button when there is
-//   one, and otherwise goes to the key filter, whose focus moves then happen;
+// - Enter presses a button once and starts a new line in a memo; elsewhere it presses the window's
+//   default button when there is one, and otherwise goes to the key filter, whose focus moves then
+//   happen;
 // - Escape presses the window's cancel button, or goes to the key filter;
-// - Backspace, a character and each character of pasted text (its first line) go through the key
-//   filter and edit the text as the filter allows; a disabled control or window takes nothing.
+// - Backspace, a character and each character of pasted text (its first line; every line in a
+//   memo) go through the key filter and edit the text as the filter allows; a disabled control or
+//   window takes nothing.
 void deliverKey(Control& target, const Key& key, Selection selection = {});
 
 }  // namespace forms

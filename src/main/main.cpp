@@ -1,13 +1,10 @@
 // Stavlo: the workshop's estimating program.
 #include "app/login_window.h"
-#include "workbench/main_window_workbench.h"
 #include "documents/documents.h"
 #include "documents/quick_print.h"
 #include "app/main_menus.h"
-#include "admin/administration.h"
 #include "app/main_window.h"
-#include "orders/orders.h"
-#include "pricelists/generator.h"
+#include "main/program.h"
 #include "app/splash_window.h"
 #include "gui/form_window.h"
 #include "gui/main_window_view.h"
@@ -142,16 +139,8 @@ int main(int argc, char** argv)
     session.accessMode = splash->accessMode();
     app::MainWindow window(ui, session);
 
-    // The administration pages and windows, before the views are made.
-    const auto administration = admin::installAdministration(window);
-    // The product tabs and their calculators, and the zinc-thickness dialog.
-    const auto calculators = app::installCalculators(window);
-    // The estimate's documents and their organisation dialog.
-    const auto documents = documents::installDocuments(window);
-    // Sending the estimate into the orders database and the unprocessed orders.
-    orders::installOrders(window, *calculators);
-    // The price lists of the window "Создание прайсов".
-    const auto priceLists = pricelists::installPriceLists(window);
+    // Everything the program has on its window, before the views are made.
+    const program::Installed installed = program::installProgram(window);
 
     gui::FormWindow mainView(window, ui);
     gui::shapeMainWindow(mainView);
@@ -191,7 +180,7 @@ int main(int argc, char** argv)
         openDocument(&mainView, path, notOpened);
     };
     window.onSkinChanged = [](const QString& skin) { gui::applySkin(skin); };
-    documents->quickPrint().preview = [&mainView, &session](const documents::QuickPrintReport& report) {
+    installed.documents->quickPrint().preview = [&mainView, &session](const documents::QuickPrintReport& report) {
         gui::previewQuickPrint(report, util::resolvePath(session.programFolder, QStringLiteral("Data\\pict\\about.png")),
                                &mainView);
     };

@@ -99,6 +99,32 @@ TEST_F(KeyboardTest, EnterPressesAButtonOnceAndTheDefaultButtonFromAnEdit)
     EXPECT_EQ(free.text(), QString());
 }
 
+// A note of several lines: Enter breaks the line even where the window has a default button, Backspace
+// at the start of a line joins it to the one above, a paste brings every line; a read-only memo takes
+// nothing.
+TEST_F(KeyboardTest, AMemoTakesLinesAsTyped)
+{
+    auto& memo = form.add<forms::Memo>(u"Note"_s, &page);
+    button.setDefault(true);
+    const auto type = [&](const Key& key) { forms::deliverKey(memo, key); };
+    for (QChar c : u"ab"_s) type({Key::Character, QString(c)});
+    type({Key::Enter, {}});
+    type({Key::Character, u"c"_s});
+    EXPECT_EQ(memo.lines(), (QStringList{u"ab"_s, u"c"_s}));
+    EXPECT_EQ(presses, 0);
+    type({Key::Backspace, {}});
+    type({Key::Backspace, {}});
+    type({Key::Backspace, {}});
+    EXPECT_EQ(memo.lines(), QStringList{u"a"_s});
+    type({Key::Paste, u"x\r\ny\tz\nw"_s});
+    EXPECT_EQ(memo.lines(), (QStringList{u"ax"_s, u"yz"_s, u"w"_s}));
+    memo.setReadOnly(true);
+    type({Key::Character, u"q"_s});
+    type({Key::Enter, {}});
+    EXPECT_EQ(memo.lines(), (QStringList{u"ax"_s, u"yz"_s, u"w"_s}));
+    EXPECT_EQ(presses, 0);
+}
+
 TEST_F(KeyboardTest, FocusSelectsTheWholeTextSoTypingReplacesIt)
 {
     free.setText(u"315"_s);

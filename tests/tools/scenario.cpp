@@ -2,19 +2,17 @@
 
 #include "test_support/server_databases.h"
 
-#include "admin/administration.h"
 #include "app/login_window.h"
 #include "app/main_window.h"
 #include "app/shell.h"
-#include "workbench/main_window_workbench.h"
-#include "documents/documents.h"
-#include "orders/orders.h"
 #include "db/databases.h"
 #include "forms/data_grid.h"
 #include "ductsec/ductsec_window.h"
 #include "forms/keyboard.h"
 #include "forms/scripted_ui.h"
 #include "forms/tree_view.h"
+#include "main/program.h"
+#include "office/workbook.h"
 #include "settings/settings_files.h"
 #include "test_support/user_folders.h"
 #include "util/error.h"
@@ -23,6 +21,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -54,6 +54,27 @@ bool copyFolder(const QString& from, const QString& to)
     return true;
 }
 
+// The desktop of the run's user, where the file dialogs start.
+QString desktopFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+// A name typed into a file dialog without a folder is taken in the folder the dialog shows: its own,
+// or the desktop, where the dialogs start.
+class RunUi : public forms::ScriptedUi {
+public:
+    std::optional<QString> openFileName(const forms::FileDialog& d) override { return inFolder(ScriptedUi::openFileName(d), d); }
+    std::optional<QString> saveFileName(const forms::FileDialog& d) override { return inFolder(ScriptedUi::saveFileName(d), d); }
+
+private:
+    static std::optional<QString> inFolder(const std::optional<QString>& name, const forms::FileDialog& d)
+    {
+        if (!name || QDir::isAbsolutePath(*name)) return name;
+        return QDir(d.folder.isEmpty() ? desktopFolder() : d.folder).filePath(*name);
+    }
+};
+
 class Runner {
 public:
     Runner(const QString& programFolder, std::ostream& out) : m_programFolder(programFolder), m_out(out) {}
@@ -74,6 +95,10 @@ private:
     // Refuses input into a window the user cannot reach: hidden, disabled or behind a modal window.
     void checkReachable(const forms::Form& form, const QString& qualified) const;
     void selectTreeNode(const QString& path);
+    // Refuses a menu item the user cannot choose: hidden or disabled, itself or one of its menus.
+    static void checkChoosable(const forms::MenuItem& item);
+    // "cells FILE CELL...": the cells of a workbook the script has written.
+    void dumpWorkbookCells(const QStringList& args);
     // The window of that class name, or nullptr when the name is none.
     forms::Form* windowNamed(const QString& name);
 
@@ -110,11 +135,9 @@ private:
 
     QString m_programFolder;
     std::ostream& m_out;
-    forms::ScriptedUi m_ui;
+    RunUi m_ui;
     std::unique_ptr<app::MainWindow> m_window;
-    std::unique_ptr<admin::Administration> m_admin;  // after the window: it goes first
-    std::unique_ptr<calc::Calculators> m_calculators;
-    std::unique_ptr<documents::Documents> m_documents;
+    program::Installed m_installed;  // after the window: it goes first
     std::unique_ptr<ductsec::DuctsecWindow> m_ductsec;
     // The program's windows; the first is the one unqualified names belong to.
     std::vector<forms::Form*> m_forms;
@@ -182,6 +205,16 @@ void Runner::checkReachable(const forms::Form& form, const QString& qualified) c
         }
         throw Failure{keeper.isEmpty() ? u"\"%1\": %2 is disabled"_s.arg(qualified, form.className())
                                        : u"\"%1\": %2 takes no input while %3 is open"_s.arg(qualified, form.className(), keeper)};
+    }
+}
+
+void Runner::checkChoosable(const forms::MenuItem& item)
+{
+    for (const forms::Control* c = &item; c && c->kind() == forms::Kind::MenuItem; c = c->parent()) {
+        const QString why = !c->visible() ? u"hidden"_s : !c->enabled() ? u"disabled"_s : QString();
+        if (why.isEmpty()) continue;
+        if (c == &item) throw Failure{u"%1 is %2"_s.arg(item.name(), why)};
+        throw Failure{u"%1 is %2: its menu %3 is %2"_s.arg(item.name(), why, c->name())};
     }
 }
 
@@ -350,9 +383,16 @@ void Runner::line(const QString& raw)
         selectTreeNode(rest.trimmed());
     } else if (command == u"set") {
         need(1);
-        auto& edit = as<forms::Edit>(args[0], "an edit");
         const QString value = rest.section(u' ', 1);
-        userAction([&] { edit.setText(value); });
+        forms::Control& c = input(args[0]);
+        if (auto* edit = dynamic_cast<forms::Edit*>(&c)) {
+            userAction([&] { edit->setText(value); });
+        } else if (auto* memo = dynamic_cast<forms::Memo*>(&c)) {
+            // "\n" ends a line, as Enter does where the user types; "dump" writes the lines so too.
+            userAction([&] { memo->setLines(value.split(u"\\n"_s)); });
+        } else {
+            throw Failure{u"\"%1\" is not an edit or memo"_s.arg(args[0])};
+        }
     } else if (command == u"check") {
         need(2);
         const bool on = args[1] == u"1";
@@ -399,7 +439,10 @@ void Runner::line(const QString& raw)
         need(1);
         forms::Control& c = input(args[0]);
         if (auto* button = dynamic_cast<forms::Button*>(&c)) userAction([&] { button->click(); });
-        else if (auto* item = dynamic_cast<forms::MenuItem*>(&c)) userAction([&] { item->click(); });
+        else if (auto* item = dynamic_cast<forms::MenuItem*>(&c)) {
+            checkChoosable(*item);
+            userAction([&] { item->click(); });
+        }
         else if (auto* edit = dynamic_cast<forms::Edit*>(&c)) userAction([&] { if (edit->onClick) edit->onClick(); });
         else if (auto* radio = dynamic_cast<forms::RadioButton*>(&c)) userAction([&] { radio->setChecked(true); });
         else throw Failure{u"\"%1\" is not a button, menu item, edit or radio button"_s.arg(args[0])};
@@ -427,6 +470,9 @@ void Runner::line(const QString& raw)
         } else {
             for (const QString& name : args) dumpControl(name);
         }
+    } else if (command == u"cells") {
+        need(2);
+        dumpWorkbookCells(args);
     } else if (command == u"show") {
         need(1);
         for (const QString& name : args) {
@@ -457,10 +503,7 @@ void Runner::openStavlo(const QString& mode, bool withLogin)
     m_window->programFilesDir = m_programFolder + u"ProgramFiles"_s;
     m_window->showModal = [this](forms::Form& form) { runModal(form); };
     m_forms.push_back(m_window.get());
-    m_admin = admin::installAdministration(*m_window);
-    m_calculators = app::installCalculators(*m_window);
-    m_documents = documents::installDocuments(*m_window);
-    orders::installOrders(*m_window, *m_calculators);
+    m_installed = program::installProgram(*m_window);
     if (withLogin) m_window->runCommand([this] { m_window->FormShow(); });
     else m_window->firstShow();
 }
@@ -498,6 +541,23 @@ void Runner::logIn(app::LoginWindow& login)
     users.userSelect(static_cast<int>(index));
     login.edit(u"sEdit1"_s).setText(password);
     login.button(u"sButton1"_s).click();
+}
+
+void Runner::dumpWorkbookCells(const QStringList& args)
+{
+    const QString path = QDir(desktopFolder()).filePath(args[0]);
+    std::optional<office::Workbook> book;
+    try {
+        book.emplace(office::Workbook::open(path));
+    } catch (const util::Error& e) {
+        throw Failure{u"cells: %1"_s.arg(e.text())};
+    }
+    static const QRegularExpression cellName(u"^([A-Z]+)([1-9][0-9]*)$"_s);
+    for (const QString& cell : args.mid(1)) {
+        const QRegularExpressionMatch m = cellName.match(cell);
+        if (!m.hasMatch()) throw Failure{u"cells: \"%1\" is not a cell such as B7"_s.arg(cell)};
+        print(cell + u'\t' + book->text(m.captured(2).toInt(), m.captured(1)));
+    }
 }
 
 // A path of captions from the top of the product tree; a caption may itself hold a "/", so each
@@ -569,6 +629,7 @@ int run(const QString& dataDir, const QString& script, std::ostream& out, std::o
     // The registry value, the desktop and the user's data folders of the run stay in its folder.
     QDir(programFolder.path()).mkpath(u"home"_s);
     const test_support::UserFoldersIn userFolders(programFolder.path() + u"/home"_s);
+    QDir().mkpath(desktopFolder());
 
     Runner runner(programFolder.path() + u'/', out);
     const auto failed = [&](const QString& text) {

@@ -10,11 +10,14 @@ namespace scenario {
 //   mode Marvek|Zelvik        opens the main window in that mode with full rights
 //   login USER PASSWORD       opens it in the full mode through the login window, with that user's rights
 //   program Ductsec           works the Ductsec window instead
-//   set EDIT TEXT, check BOX 0|1, select COMBO INDEX, click BUTTON|MENUITEM, cell GRID COL ROW TEXT,
+//   set EDIT|MEMO TEXT (in a memo "\n" ends a line), check BOX 0|1, select COMBO INDEX,
+//   click BUTTON|MENUITEM (an item the user cannot see or choose is an error), cell GRID COL ROW TEXT,
 //   pick ROW COL (a cell of the estimate), tree CAPTION/CAPTION/... (a node of the product tree),
 //   close WINDOW (its close box), open WINDOW (shows a window no command shows), tick TIMER
-//   answer TEXT               the answer to the next question or file dialog (yes, no, cancel, a path)
+//   answer TEXT               the answer to the next question or file dialog (yes, no, cancel, a path;
+//                             a bare name is taken in the dialog's folder, by default the desktop)
 //   dump NAME... | dump grid | dump messages, show NAME... (visible and enabled), sql BASE STATEMENT
+//   cells FILE CELL...        the cells (B7, AG56) of a workbook written there, FILE as in "answer"
 // Only a window the user can reach takes input: shown, enabled and not behind a modal window. A
 // modal window that a line opens takes the next lines until it closes.
 //

@@ -109,7 +109,7 @@ TEST(Scenarios, RefuseWhatTheyCannotDo)
         {"mode Marvek\nanswer yes\n", "answer \"yes\" was queued but never asked for"},
         {"click N1\n", "start the script with a \"mode\" or \"login\" line"},
         {"mode Other\n", "unknown mode \"Other\""},
-        {"mode Marvek\nset glavtab 5\n", "\"glavtab\" is not an edit"},
+        {"mode Marvek\nset glavtab 5\n", "\"glavtab\" is not an edit or memo"},
         {"mode Marvek\npick 5 1\n", "the estimate has no cell at row 5, column 1"},
         {"mode Marvek\ndump TOther.x\n", "no window \"TOther\""},
         {"program Ductsec\nmode Marvek\n", "line 2: Ductsec has no access mode"},
@@ -126,6 +126,11 @@ TEST(Scenarios, RefuseWhatTheyCannotDo)
         {"mode Marvek\ntree Воздуховоды/Квадратные\n", "line 2: the product tree has no node \"Воздуховоды/Квадратные\""},
         {"login Никто x\n", "line 1: login: no user \"Никто\""},
         {"login Администратор x\n", "the script ends while TForm13 is still open"},
+        // A menu item the user cannot see is no command that silently does nothing.
+        {"mode Marvek\nclick N50\n", "line 2: N50 is hidden"},
+        {"mode Zelvik\nclick N67\n", "line 2: N67 is hidden: its menu N66 is hidden"},
+        {"mode Marvek\ncells Нет.xlsx A1\n", "line 2: cells: "},
+        {"mode Marvek\ncells ../../Data/PrOzin.xlsx 7B\n", "line 2: cells: \"7B\" is not a cell such as B7"},
     };
     for (const auto& c : cases) {
         const Result r = runScript(QString::fromUtf8(c.script));
@@ -142,6 +147,18 @@ TEST(Scenarios, AModalWindowTakesTheNextLines)
                                               "click N5\nshow TForm7\ndump TForm7.RadioButton1\n"));
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "sCalculator1\t1\t1\nsCalculator1\t0\t1\nTKolvane\t1\t1\nTForm7\t1\t1\nRadioButton1\t1\n");
+}
+
+// A memo takes a text of several lines, and keys as the user types them: Backspace at the start of a
+// line takes the line break back, Enter starts a new line.
+TEST(Scenarios, SetAndKeyWorkOnAMemo)
+{
+    const Result r = runScript(QStringLiteral("mode Marvek\nclick N65\nset TForm8.sMemo1 Первая\\nвторая\n"
+                                              "dump TForm8.sMemo1\nset TForm8.sMemo1 Первая\\n\n"
+                                              "key TForm8.sMemo1 Backspace\nkey TForm8.sMemo1 Backspace\n"
+                                              "key TForm8.sMemo1 Enter\nkey TForm8.sMemo1 x\ndump TForm8.sMemo1\nclose TForm8\n"));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "sMemo1\tПервая\\nвторая\nsMemo1\tПерва\\nx\n");
 }
 
 // The data folder may be given relative to the working folder; a folder without the settings files
