@@ -40,3 +40,8 @@ convert -size 200x180 xc:white -stroke black -strokewidth 2 -fill none -draw 'po
 convert -size 200x180 xc:white -stroke black -strokewidth 2 -fill none -draw 'line 15,40 185,40' \
     -draw 'polygon 40,60 160,60 130,100 70,100' -draw 'line 50,40 60,60' -draw 'line 150,40 140,60' \
     -draw 'rectangle 70,100 130,165' -stroke none -fill black -pointsize 13 -draw "text 92,140 'D'" "$out/deflkr.jpg"
+# The roof pass-through unit: the pipe D through the roof with its collar D2, L long.
+convert -size 200x180 xc:white -stroke black -strokewidth 2 -fill none -draw 'rectangle 75,15 125,170' \
+    -draw 'line 10,105 190,105' -draw 'line 10,110 190,110' -draw 'line 40,70 75,100' -draw 'line 160,70 125,100' \
+    -strokewidth 1 -draw 'line 140,15 140,170' -stroke none -fill black -pointsize 13 -draw "text 95,12 'D'" \
+    -draw "text 12,125 'D2'" -draw "text 146,150 'L'" -colorspace Gray -quality 85 "$out/uzelprohkrug.jpg"

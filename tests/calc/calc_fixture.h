@@ -39,6 +39,8 @@ public:
     forms::ScriptedUi ui;
     std::unique_ptr<app::MainWindow> window;
     std::unique_ptr<calc::Calculators> calculators;
+    // Off: the prices of the default Data folder's settings files, as the program ships them.
+    bool withTestPrices = true;
 
     void SetUp() override
     {
@@ -59,7 +61,7 @@ public:
         calculators = app::installCalculators(*window);
         window->firstShow();
         ui.clearMessages();
-        setUpPrices();
+        if (withTestPrices) setUpPrices();
     }
 
     QString data(const QString& relative) const { return dir.path() + QStringLiteral("/Data/") + relative; }

@@ -35,6 +35,7 @@ inline constexpr BoxName sCheckBox104{u"sCheckBox104"}, sCheckBox105{u"sCheckBox
 inline constexpr LabelName sLabel483{u"sLabel483"}, sLabel484{u"sLabel484"}, sLabel485{u"sLabel485"},
     sLabelTransitionNote{u"sLabelInsulatedTransitionNote"};
 inline constexpr ButtonName sButton7{u"sButton7"};
+inline constexpr ImageName InsulatedTransitionImage{u"InsulatedTransitionImage"};
 
 // insulated_tee.cpp, `sTabSheet12`
 inline constexpr EditName sEdit75{u"sEdit75"}, sEdit76{u"sEdit76"}, sEdit77{u"sEdit77"}, sEdit78{u"sEdit78"},

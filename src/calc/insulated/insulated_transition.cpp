@@ -46,6 +46,7 @@ constexpr ControlDecl kControls[] = {
           u"ПРИМЕЧАНИЕ:\r\n1) Если длина не задана, то она\r\nвыбирается автоматически.\r\n\r\n2) Если толщина не задана, то она "
           u"\r\nвыбирается автоматически.",
           {kRight - 100, 160, 300, -1}),
+    image(InsulatedTransitionImage, u"perehutepl.jpg", {kRight + 220, 10, 250, 170}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

@@ -187,6 +187,7 @@ constexpr ControlDecl kTensionControls[] = {
     list(sComboBox178, u"Материал", kMaterialItems, 5, {Keys::List, {sEdit207, sButton30}}, {kLeft, 104, 121, -1}),
     edit(sEdit207, u"Скидка, %", u"", {Keys::Discount, {sButton30}}, {kLeft, 146, 121, -1}),
     button(sButton30, u"Расчет", {kLeft, 190, 121, 30}),
+    image(TensionClampImage, u"homutstag.jpg", kSketchPlace),
 };
 constexpr ControlDecl kSplitControls[] = {
     edit(sEdit251, u"Диаметр, мм", u"100", {Keys::Size, {sEdit252}}, {kLeft, 20, 121, -1}),
@@ -194,6 +195,7 @@ constexpr ControlDecl kSplitControls[] = {
     list(sComboBox199, u"Материал", kMaterialItems, 5, {Keys::List, {sEdit253, sButton38}}, {kLeft, 104, 121, -1}),
     edit(sEdit253, u"Скидка, %", u"", {Keys::Discount, {sButton38}}, {kLeft, 146, 121, -1}),
     button(sButton38, u"Расчет", {kLeft, 190, 121, 30}),
+    image(SplitClampImage, u"homutrasbor.jpg", kSketchPlace),
 };
 constexpr ControlDecl kGuyWireControls[] = {
     edit(sEdit208, u"Диаметр, мм", u"100", {Keys::Size, {sEdit209}}, {kLeft, 20, 121, -1}),
@@ -201,12 +203,14 @@ constexpr ControlDecl kGuyWireControls[] = {
     list(sComboBox179, u"Материал", kGuyWireItems, 0, {Keys::List, {sEdit210, sButton31}}, {kLeft, 104, 121, -1}),
     edit(sEdit210, u"Скидка, %", u"", {Keys::Discount, {sButton31}}, {kLeft, 146, 121, -1}),
     button(sButton31, u"Расчет", {kLeft, 190, 121, 30}),
+    image(GuyWireClampImage, u"homutrastag.jpg", kSketchPlace),
 };
 constexpr ControlDecl kHangingControls[] = {
     edit(sEdit211, u"Диаметр, мм", u"100", {Keys::Size, {sEdit212}}, {kLeft, 20, 121, -1}),
     edit(sEdit212, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit213, sButton32}}, {kLeft, 62, 121, -1}),
     edit(sEdit213, u"Скидка, %", u"", {Keys::Discount, {sButton32}}, {kLeft, 104, 121, -1}),
     button(sButton32, u"Расчет", {kLeft, 148, 121, 30}),
+    image(HangingClampImage, u"homutpodves.jpg", kSketchPlace),
 };
 
 constexpr SnapshotEntry kTensionEntries[] = {

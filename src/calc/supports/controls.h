@@ -13,6 +13,7 @@ inline constexpr EditName LabeledEdit11{u"LabeledEdit11"}, Edit8{u"Edit8"}, sEdi
 inline constexpr ButtonName Button4{u"Button4"}, sButton21{u"sButton21"};
 inline constexpr LabelName Label13{u"Label13"}, Label9{u"Label9"};
 inline constexpr RadioName sRadioButton9{u"sRadioButton9"}, sRadioButton10{u"sRadioButton10"};
+inline constexpr ImageName WallBracketImage{u"WallBracketImage"}, WallBracketNsImage{u"WallBracketNsImage"};
 
 // support_bracket.cpp: standard panel `sPanel46`, non-standard panel `sPanel45`
 inline constexpr ListName sComboBox175{u"sComboBox175"}, sComboBox176{u"sComboBox176"}, sComboBox200{u"sComboBox200"},
@@ -22,6 +23,7 @@ inline constexpr EditName sEdit196{u"sEdit196"}, sEdit195{u"sEdit195"}, sEdit190
 inline constexpr ButtonName sButton27{u"sButton27"}, sButton26{u"sButton26"};
 inline constexpr LabelName sLabel785{u"sLabel785"};
 inline constexpr RadioName sRadioButton17{u"sRadioButton17"}, sRadioButton18{u"sRadioButton18"};
+inline constexpr ImageName SupportBracketImage{u"SupportBracketImage"}, SupportBracketNsImage{u"SupportBracketNsImage"};
 
 // support_plate.cpp: standard panel `sPanel48`, non-standard panel `sPanel47`
 inline constexpr ListName sComboBox177{u"sComboBox177"}, sComboBox202{u"sComboBox202"}, sComboBox203{u"sComboBox203"};
@@ -31,6 +33,7 @@ inline constexpr BoxName sCheckBox5{u"sCheckBox5"}, sCheckBox6{u"sCheckBox6"};
 inline constexpr LabelName sLabel798{u"sLabel798"}, sLabel799{u"sLabel799"};
 inline constexpr ButtonName sButton28{u"sButton28"}, sButton29{u"sButton29"};
 inline constexpr RadioName sRadioButton19{u"sRadioButton19"}, sRadioButton20{u"sRadioButton20"};
+inline constexpr ImageName SupportPlateImage{u"SupportPlateImage"}, SupportPlateNsImage{u"SupportPlateNsImage"};
 
 // intermediate_bracket.cpp: panel `sPanel52`
 inline constexpr EditName sEdit218{u"sEdit218"}, sEdit219{u"sEdit219"}, sEdit536{u"sEdit536"}, sEdit220{u"sEdit220"};
@@ -52,5 +55,7 @@ inline constexpr ListName sComboBox179{u"sComboBox179"};
 inline constexpr ButtonName sButton31{u"sButton31"};
 inline constexpr EditName sEdit211{u"sEdit211"}, sEdit212{u"sEdit212"}, sEdit213{u"sEdit213"};
 inline constexpr ButtonName sButton32{u"sButton32"};
+inline constexpr ImageName TensionClampImage{u"TensionClampImage"}, SplitClampImage{u"SplitClampImage"},
+    GuyWireClampImage{u"GuyWireClampImage"}, HangingClampImage{u"HangingClampImage"};
 
 }  // namespace calc::supports

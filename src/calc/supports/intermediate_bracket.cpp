@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kLeft = 300;
 constexpr ControlDecl kControls[] = {
-    image(Image49, u"KronProm.gif", {20, 20, 240, 240}),
     edit(sEdit218, u"Диаметр, мм", u"100", {Keys::Size, {sEdit219}}, {kLeft, 20, 121, -1}),
     edit(sEdit219, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox180}}, {kLeft, 62, 121, -1}),
     list(sComboBox180, u"Материал", kBracketMaterialItems, 1, {Keys::List, {sEdit536, sEdit220}}, {kLeft, 104, 121, -1}),
@@ -29,6 +28,7 @@ constexpr ControlDecl kControls[] = {
     edit(sEdit220, u"Скидка, %", u"", {Keys::Discount, {sButton33}}, {kLeft, 188, 121, -1}),
     button(sButton33, u"Расчет", {kLeft, 232, 121, 30}),
     hidden(label(sLabel820, u"Промежуточный кронштейн", {})),
+    image(Image49, u"KronProm.gif", kSketchPlace),
 };
 
 constexpr SnapshotEntry kEntries[] = {

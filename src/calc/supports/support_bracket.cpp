@@ -51,6 +51,7 @@ constexpr ControlDecl kControls[] = {
     list(sComboBox200, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit195, sButton27}}, {kLeft, 146, 121, -1}),
     edit(sEdit195, u"Скидка, %", u"", {Keys::Discount, {sButton27}}, {kLeft, 188, 121, -1}),
     button(sButton27, u"Расчет", {kLeft, 232, 121, 30}),
+    image(SupportBracketImage, u"kronopor.jpg", kSketchPlace),
     hidden(label(sLabel785, u"Кронштейн опорный", {})),
 };
 constexpr ControlDecl kNsControls[] = {
@@ -61,6 +62,7 @@ constexpr ControlDecl kNsControls[] = {
     list(sComboBox201, u"Материал", kNsMaterialItems, 0, {Keys::List, {sEdit194, sButton26}}, {kLeft, 188, 121, -1}),
     edit(sEdit194, u"Скидка, %", u"", {Keys::Discount, {sButton26}}, {kLeft, 230, 121, -1}),
     button(sButton26, u"Расчет", {kLeft, 274, 121, 30}),
+    image(SupportBracketNsImage, u"kronopor.jpg", kSketchPlace),
 };
 
 constexpr SnapshotEntry kEntries[] = {

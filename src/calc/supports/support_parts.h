@@ -35,6 +35,10 @@ inline constexpr BracketMaterial kBracketMaterials[] = {
 };
 inline constexpr auto kBracketMaterialItems = itemTexts(kBracketMaterials);
 
+// Where the brackets, support brackets, plates and clamps show their sketch: right of the column of
+// inputs, which all these tabs put at the same place.
+inline constexpr forms::Geometry kSketchPlace{450, 10, 200, 180};
+
 // The inner and outer diameters of the double-walled ducts the support brackets and plates are made
 // for, by the item of their standard list, with the price factor of the pair.
 struct DiameterPair {

@@ -40,6 +40,7 @@ constexpr ControlDecl kControls[] = {
     list(sComboBox202, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit198, sButton28}}, {kLeft, 104, 121, -1}),
     edit(sEdit198, u"Скидка, %", u"", {Keys::Discount, {sButton28}}, {kLeft, 146, 121, -1}),
     button(sButton28, u"Расчет", {kLeft, 190, 121, 30}),
+    image(SupportPlateImage, u"plastoporst.jpg", kSketchPlace),
 };
 constexpr ControlDecl kNsControls[] = {
     edit(sEdit199, u"Вн. диам. d, мм", u"100", {Keys::Size, {sEdit200}}, {kLeft, 20, 121, -1}),
@@ -54,6 +55,7 @@ constexpr ControlDecl kNsControls[] = {
     list(sComboBox203, u"Материал", kNsMaterialItems, 0, {Keys::List, {sEdit202, sButton29}}, {kLeft, 230, 121, -1}),
     edit(sEdit202, u"Скидка, %", u"", {Keys::Discount, {sButton29}}, {kLeft, 272, 121, -1}),
     button(sButton29, u"Расчет", {kLeft, 316, 121, 30}),
+    image(SupportPlateNsImage, u"plastopornest.jpg", kSketchPlace),
 };
 
 constexpr SnapshotEntry kEntries[] = {

@@ -32,6 +32,7 @@ constexpr ControlDecl kControls[] = {
     list(ComboBox8, u"Материал", kBracketMaterialItems, 1, {Keys::List, {Edit8, Button4}}, {kLeft, 104, 121, -1}),
     edit(Edit8, u"Скидка, %", u"", {Keys::Discount, {Button4}}, {kLeft, 146, 121, -1}),
     button(Button4, u"Расчет", {kLeft, 190, 121, 30}),
+    image(WallBracketImage, u"kronstand.jpg", kSketchPlace),
     hidden(label(Label13, u"Кронштейн", {})),
 };
 constexpr ControlDecl kNsControls[] = {
@@ -41,6 +42,7 @@ constexpr ControlDecl kNsControls[] = {
     list(sComboBox136, u"Материал", kBracketMaterialItems, 1, {Keys::List, {sEdit150, sButton21}}, {kLeft, 146, 121, -1}),
     edit(sEdit150, u"Скидка, %", u"", {Keys::Discount, {sButton21}}, {kLeft, 188, 121, -1}),
     button(sButton21, u"Расчет", {kLeft, 232, 121, 30}),
+    image(WallBracketNsImage, u"kronstand.jpg", kSketchPlace),
     hidden(label(Label9, u"Кронштейн", {})),
 };
 

@@ -4,7 +4,9 @@
 #include "calc/editing/editing_fixture.h"
 #include "util/paths.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
+#include <QImageReader>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -12,6 +14,24 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kPict = QStringLiteral(STAVLO_TEST_DATA) + u"/pict"_s;
+
+// Pages whose sketches are each drawn to the size of its place, which would cut a larger one: the
+// brackets, supports and clamps, the insulated transition, the pass-through unit, and the semi-rigid
+// ducts and consumables that the sample estimate opens.
+const QSet<QString> kFittedPages = {
+    u"TabSheet21"_s,  u"sTabSheet29"_s, u"sTabSheet30"_s, u"sTabSheet34"_s, u"sTabSheet31"_s, u"sTabSheet40"_s,
+    u"sTabSheet32"_s, u"sTabSheet33"_s, u"sTabSheet14"_s, u"sTabSheet90"_s, u"TabSheet46"_s,  u"TabSheet47"_s,
+    u"sTabSheet53"_s, u"sTabSheet54"_s, u"sTabSheet55"_s, u"sTabSheet56"_s, u"sTabSheet57"_s,
+};
+
+// The name of the page a control is on; empty for one on no page.
+QString pageOf(const forms::Control& c)
+{
+    for (const forms::Control* p = c.parent(); p; p = p->parent()) {
+        if (dynamic_cast<const forms::TabSheet*>(p)) return p->name();
+    }
+    return {};
+}
 
 bool isPicture(const QString& name)
 {
@@ -30,6 +50,7 @@ void collect(forms::Control& c, std::vector<forms::Control*>& out)
 class Pictures : public EditingTest {
 public:
     QSet<QString> shown;
+    QSet<QString> cut;  // pictures larger than their place, which the screen cuts
 
     // The program's own Data\Pict, so that no sketch falls back to another for want of a copy.
     void copyPictures() const
@@ -51,8 +72,22 @@ public:
             if (!image || image->pictureFile().isEmpty()) continue;
             const QString file = QDir::fromNativeSeparators(image->pictureFile());
             const int at = file.indexOf(u"/pict/"_s, 0, Qt::CaseInsensitive);
-            shown << (at < 0 ? file : file.mid(at + 6)) + u"  ("_s + image->name() + u')';
+            const QString name = at < 0 ? file : file.mid(at + 6);
+            shown << name + u"  ("_s + image->name() + u')';
+            const QSize size = QImageReader(util::resolvePath(kPict, name)).size();
+            const forms::Geometry& place = image->geometry();
+            if (kFittedPages.contains(pageOf(*image)) && !image->stretch() && size.isValid()
+                && (size.width() > place.width || size.height() > place.height)) {
+                cut << u"%1 %2x%3 in %4 %5x%6"_s.arg(name).arg(size.width()).arg(size.height()).arg(image->name())
+                           .arg(place.width).arg(place.height);
+            }
         }
+    }
+    std::string cutOnes() const
+    {
+        QStringList out = cut.values();
+        out.sort();
+        return out.join(u'\n').toStdString();
     }
     std::vector<std::string> missing() const
     {
@@ -80,6 +115,7 @@ TEST_F(Pictures, EveryDeclaredAndWrittenPictureIsInTheDataFolder)
         if (!picture.isEmpty()) shown << picture + u"  (row "_s + grid().cell(estimate::col::Name, r) + u')';
     }
     EXPECT_EQ(missing(), std::vector<std::string>{});
+    EXPECT_EQ(cutOnes(), "");
 }
 
 TEST_F(Pictures, EverySketchATabLoadsIsInTheDataFolder)
@@ -136,6 +172,36 @@ TEST_F(Pictures, EverySketchATabLoadsIsInTheDataFolder)
     }
     EXPECT_EQ(missing(), std::vector<std::string>{});
     EXPECT_FALSE(ui.messageLines().join(u'\n').contains(u"Не найден файл изображения"_s)) << messages();
+    EXPECT_EQ(cutOnes(), "");
+}
+
+// Each bracket, support, plate and clamp shows its own sketch on its tab and names it in its rows,
+// so that the graphic appendix tells them apart; so do the insulated transition and the pass-through.
+TEST_F(Pictures, TheSupportsAndClampsShowSketchesOfTheirOwn)
+{
+    const std::pair<calc::ImageName, const char*> sketches[] = {
+        {supports::WallBracketImage, "kronstand.jpg"},      {supports::WallBracketNsImage, "kronstand.jpg"},
+        {supports::SupportBracketImage, "kronopor.jpg"},    {supports::SupportBracketNsImage, "kronopor.jpg"},
+        {supports::SupportPlateImage, "plastoporst.jpg"},   {supports::SupportPlateNsImage, "plastopornest.jpg"},
+        {supports::Image49, "KronProm.gif"},                {supports::TensionClampImage, "homutstag.jpg"},
+        {supports::SplitClampImage, "homutrasbor.jpg"},     {supports::GuyWireClampImage, "homutrastag.jpg"},
+        {supports::HangingClampImage, "homutpodves.jpg"},   {insulated::InsulatedTransitionImage, "perehutepl.jpg"},
+        {chimneys::PassThroughImage, "uzelprohkrug.jpg"},
+    };
+    for (const auto& [image, file] : sketches) {
+        EXPECT_EQ(QFileInfo(image.in(w()).pictureFile()).fileName().toStdString(), file) << image;
+    }
+    // Each file a sketch of its own: no two of them the same drawing.
+    QHash<QByteArray, QString> drawings;
+    for (const char* file : {"kronstand.jpg", "kronopor.jpg", "plastoporst.jpg", "plastopornest.jpg", "KronProm.gif",
+                             "KronPromS.gif", "homutstag.jpg", "homutrasbor.jpg", "homutrastag.jpg", "homutpodves.jpg",
+                             "perehutepl.jpg", "uzelprohkrug.jpg"}) {
+        QFile f(kPict + u'/' + QString::fromUtf8(file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+        const QByteArray hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+        EXPECT_FALSE(drawings.contains(hash)) << file << " draws what " << drawings.value(hash).toStdString() << " draws";
+        drawings.insert(hash, QString::fromUtf8(file));
+    }
 }
 
 TEST_F(Pictures, AReopenedOrRecalculatedSquareTransitionShowsItsOwnType)
