@@ -13,7 +13,8 @@ namespace scenario {
 //   set EDIT TEXT, check BOX 0|1, select COMBO INDEX, click BUTTON|MENUITEM, cell GRID COL ROW TEXT,
 //   pick ROW COL (a cell of the estimate), tree CAPTION/CAPTION/... (a node of the product tree),
 //   close WINDOW (its close box), open WINDOW (shows a window no command shows), tick TIMER
-//   answer TEXT               the answer to the next question or file dialog (yes, no, cancel, a path)
+//   answer TEXT               the answer to the next question or file dialog (yes, no, cancel, a path;
+//                             "PATH|N" also picks the save dialog's file type N)
 //   dump NAME... | dump grid | dump messages, show NAME... (visible and enabled), sql BASE STATEMENT
 // Only a window the user can reach takes input: shown, enabled and not behind a modal window. A
 // modal window that a line opens takes the next lines until it closes.
