@@ -757,9 +757,7 @@ void Workbook::setPrintTitleRows(int first, int last)
     auto n = names.append_child("definedName");
     n.append_attribute("name") = "_xlnm.Print_Titles";
     n.append_attribute("localSheetId") = 0;
-    QString sheet = sheetName();
-    sheet.replace(u'\'', u"''"_s);
-    n.text().set((u'\'' + sheet + u"'!$"_s + QString::number(first) + u":$"_s + QString::number(last)).toUtf8().constData());
+    n.text().set((quotedSheet(sheetName()) + u"!$"_s + QString::number(first) + u":$"_s + QString::number(last)).toUtf8().constData());
 }
 
 QString Workbook::printTitleRows() const
