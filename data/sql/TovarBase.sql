@@ -94,23 +94,57 @@ INSERT INTO StateZakaz (id, StateZ) VALUES (1, 'Открыт'), (2, 'В рабо
 INSERT INTO Quemlin (id, FamName, PasParol, Dostup, Primech, idVers) VALUES
     (1, 'Администратор', '$argon2id$v=19$m=65536,t=2,p=1$w9XbdxdkW6L1xEARO2wT0g$RHDTPxT+SjWFIc19n1Qhxw33QYbvS5KuPbt1lClCWFI', TRUE, 'Полный доступ (Может менять цены)', 'Marvek');
 
--- Menu rights of both levels: full rights (TRUE) see everything, including the items hidden at
--- design that only the rights show; limited rights (FALSE) lose the settings and the price lists.
+-- Menu rights of both levels. Full rights (TRUE) see every command, also those hidden at design that
+-- only the rights show (the shift and detailed material reports, the order blank, the order monitor,
+-- the quick printout, the sole trader's invoice, the orders database and the latest changes); the
+-- items without a command ("Сохранить в базу", the separator of "Справка") stay hidden. Limited rights
+-- (FALSE) lose what the limited mode hides: the settings, the price lists, the documents and material
+-- reports, the discount, the 1C export and the orders database.
 INSERT INTO MenuDostup (id, idDostup, NamMenu, MenVis) VALUES
     (1, TRUE, 'N4', TRUE),
     (2, TRUE, 'N5', TRUE),
-    (3, TRUE, 'N66', TRUE),
+    (3, TRUE, 'N24', TRUE),
     (4, TRUE, 'N71', TRUE),
-    (5, TRUE, 'N72', TRUE),
-    (6, TRUE, 'N43', TRUE),
-    (7, TRUE, 'N29', TRUE),
-    (8, FALSE, 'N4', FALSE),
-    (9, FALSE, 'N5', FALSE),
-    (10, FALSE, 'N66', TRUE),
-    (11, FALSE, 'N71', TRUE),
-    (12, FALSE, 'N72', TRUE),
-    (13, FALSE, 'N43', TRUE),
-    (14, FALSE, 'N29', TRUE);
+    (5, TRUE, 'N50', TRUE),
+    (6, TRUE, 'N29', TRUE),
+    (7, TRUE, 'N31', TRUE),
+    (8, TRUE, 'N43', TRUE),
+    (9, TRUE, 'N66', TRUE),
+    (10, TRUE, 'N8', TRUE),
+    (11, TRUE, 'N72', TRUE),
+    (12, TRUE, 'G1', TRUE),
+    (13, TRUE, 'N25', TRUE),
+    (14, TRUE, 'N30', TRUE),
+    (15, TRUE, 'N45', TRUE),
+    (16, FALSE, 'N4', FALSE),
+    (17, FALSE, 'N20', FALSE),
+    (18, FALSE, 'N5', FALSE),
+    (19, FALSE, 'N24', FALSE),
+    (20, FALSE, 'N52', FALSE),
+    (21, FALSE, 'N63', FALSE),
+    (22, FALSE, 'N1C1', FALSE),
+    (23, FALSE, 'N66', FALSE),
+    (24, FALSE, 'N74', FALSE),
+    (25, FALSE, 'N60', FALSE),
+    (26, FALSE, 'N58', FALSE),
+    (27, FALSE, 'N70', FALSE),
+    (28, FALSE, 'N71', FALSE),
+    (29, FALSE, 'N17', FALSE),
+    (30, FALSE, 'N50', FALSE),
+    (31, FALSE, 'N31', FALSE),
+    (32, FALSE, 'N29', FALSE),
+    (33, FALSE, 'N51', FALSE),
+    (34, FALSE, 'N40', FALSE),
+    (35, FALSE, 'N110', FALSE),
+    (36, FALSE, 'N75', FALSE),
+    (37, FALSE, 'N59', FALSE),
+    (38, FALSE, 'N57', FALSE),
+    (39, FALSE, 'N73', FALSE),
+    (40, FALSE, 'N72', FALSE),
+    (41, FALSE, 'N16', FALSE),
+    (42, FALSE, 'G1', FALSE),
+    (43, FALSE, 'N30', FALSE),
+    (44, FALSE, 'N25', FALSE);
 
 -- Box rights of both levels: full rights (TRUE) may export every column; limited rights (FALSE)
 -- never export the unit prices, costs and the other columns the estimate hides from them.

@@ -263,16 +263,16 @@ void PrintExport(app::MainWindow& w, Documents& docs, const ColumnChoice& choice
 {
     auto& ui = w.ui();
     auto& glavtab = w.glavtab();
-    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx|OpenOffice.Calc|*.ods"_s, {}, {}, {}});
+    const auto chosen = ui.saveFileAndType({{}, u"Excel|*.xlsx|OpenOffice.Calc|*.ods"_s, {}, {}, {}});
     if (!chosen) return;
     const bool merge = ui.question(u"Сложить одинаковые детали?"_s) == forms::Yes;
     ProgressPanel& progress = docs.progress();
     progress.show(glavtab, kPreparing);
     const int count = static_cast<int>(ExportedRows(glavtab).size());
     progress.setMaxValue(choice.appendix ? 2 * count + 1 : count + 1);
-    // The name's type decides; the dialog gives a name typed without one the chosen type's.
-    if (chosen->endsWith(u".ods"_s, Qt::CaseInsensitive)) toSpreadsheet(w, docs, choice, *chosen, merge);
-    else toWorkbook(w, docs, choice, *chosen, merge);
+    // The file type picked in the dialog decides, whatever the name holds ("Смета 15.01.26").
+    if (chosen->fileType == 2) toSpreadsheet(w, docs, choice, chosen->fileName, merge);
+    else toWorkbook(w, docs, choice, chosen->fileName, merge);
 }
 
 }  // namespace documents

@@ -379,14 +379,15 @@ void MaterialReports::N25Click()
             progress.advance();
         }
 
-        // Line sums: bus-bar metres, angle pieces, and the lengths of inserts and seals.
+        // Line sums: bus-bar metres, angle pieces, and the lengths of inserts and seals. Every row
+        // names its material class and every insert or seal its length; a row without them is a
+        // fault of the estimate, not a zero.
         auto number = [](const QString& t) { return t.isEmpty() ? 0.0 : util::toFloat(t); };
         double sealLength = 0, railMetres = 0, corners = 0;
         for (int i = 1; i <= grid.rowCount() - 2; ++i) {
-            const QString classText = grid.cell(col::MaterialClass, i);
-            const int cls = classText.isEmpty() ? 0 : util::toInt(classText);
+            const int cls = util::toInt(grid.cell(col::MaterialClass, i));
             if (cls >= 9995 && cls <= 9999) continue;
-            if (cls == 1115 || cls == 1116 || cls == 1441) sealLength = util::toFloat(util::genText(sealLength + number(grid.cell(col::Length, i))));
+            if (cls == 1115 || cls == 1116 || cls == 1441) sealLength = util::toFloat(util::genText(sealLength + util::toFloat(grid.cell(col::Length, i))));
             corners = util::toFloat(util::genText(corners + number(grid.cell(col::Corners, i))));
             railMetres = util::toFloat(util::genText(railMetres + number(grid.cell(col::RailMetres, i))));
         }

@@ -70,6 +70,8 @@ void PriceAnalysis(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
         if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList);
         RenumberLines(glavtab);
         progress.setSuffix(u"% Создание отчета..."_s);
+        // The sheet's name and paper are the program's, whatever a workshop made of the template.
+        book.setSheetName(u"Таблица из Marvek"_s);
 
         SumColumns sums{9, 10, 11, 13, 14, 16, 19, 20, 21, 22, 23, 26, 27, 28, 29};
         int row = 0, lastColumn = 0;
@@ -129,6 +131,7 @@ void PriceAnalysis(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
             });
         }
         book.setPrintTitleRows(1, 1);
+        book.setPaperSize(9);  // A4
         progress.advance();
         progress.hide();
         book.saveAs(output);

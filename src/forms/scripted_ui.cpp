@@ -1,5 +1,7 @@
 #include "forms/scripted_ui.h"
 
+#include <QRegularExpression>
+
 namespace forms {
 
 namespace {
@@ -102,9 +104,21 @@ std::optional<QString> ScriptedUi::openFileName(const FileDialog& d)
     return fileAnswer(d);
 }
 
-std::optional<QString> ScriptedUi::saveFileName(const FileDialog& d)
+std::optional<SaveChoice> ScriptedUi::saveFileAndType(const FileDialog& d)
 {
-    return fileAnswer(d);
+    std::optional<QString> answer = fileAnswer(d);
+    if (!answer) return std::nullopt;
+    static const QRegularExpression picked(QStringLiteral("\\|([0-9]+)$"));
+    if (const auto m = picked.match(*answer); m.hasMatch()) return SaveChoice{answer->left(m.capturedStart()), m.captured(1).toInt()};
+    const QStringList parts = d.filter.split(QLatin1Char('|'));
+    for (qsizetype i = 1; i < parts.size(); i += 2) {
+        for (const QString& pattern : parts[i].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString suffix = pattern.trimmed().mid(1);  // "*.ods" ends a name in ".ods"
+            if (suffix.startsWith(QLatin1Char('.')) && answer->endsWith(suffix, Qt::CaseInsensitive))
+                return SaveChoice{*answer, static_cast<int>(i / 2) + 1};
+        }
+    }
+    return SaveChoice{*answer, 1};
 }
 
 int ScriptedUi::textWidth(const QString& text, const Font& font) const

@@ -41,7 +41,9 @@ public:
 
     MsgButton message(const Message& m) override;
     std::optional<QString> openFileName(const FileDialog& d) override;
-    std::optional<QString> saveFileName(const FileDialog& d) override;
+    // A save answer "NAME|N" picks the dialog's file type N; without it the type whose pattern the
+    // name ends in is picked, as a user typing "Смета.ods" picks the .ods type, else the first.
+    std::optional<SaveChoice> saveFileAndType(const FileDialog& d) override;
     QDateTime now() const override { return m_now; }
     int textWidth(const QString& text, const Font& font) const override;
     int textHeight(const QString& text, const Font& font) const override;

@@ -33,6 +33,13 @@ struct FileDialog {
     QString defaultExt;  // added when the typed name has none
 };
 
+// A file chosen in a save dialog with the file type picked beside it: 1 for the first type of the
+// dialog's filter, 2 for the second, and so on.
+struct SaveChoice {
+    QString fileName;
+    int fileType = 1;
+};
+
 // Everything the program asks of the person at the screen, and of the screen itself.
 class Ui {
 public:
@@ -42,7 +49,12 @@ public:
     virtual MsgButton message(const Message& m) = 0;
     // The chosen file, or nothing when the dialog was cancelled.
     virtual std::optional<QString> openFileName(const FileDialog& d) = 0;
-    virtual std::optional<QString> saveFileName(const FileDialog& d) = 0;
+    virtual std::optional<SaveChoice> saveFileAndType(const FileDialog& d) = 0;
+    std::optional<QString> saveFileName(const FileDialog& d)
+    {
+        auto chosen = saveFileAndType(d);
+        return chosen ? std::optional<QString>(chosen->fileName) : std::nullopt;
+    }
     virtual QDateTime now() const = 0;
     virtual int textWidth(const QString& text, const Font& font) const = 0;
     virtual int textHeight(const QString& text, const Font& font) const = 0;

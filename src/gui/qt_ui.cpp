@@ -51,7 +51,7 @@ forms::MsgButton closedAnswer(int buttons)
     return forms::Ok;
 }
 
-std::optional<QString> runFileDialog(const forms::FileDialog& d, bool save)
+std::optional<forms::SaveChoice> runFileDialog(const forms::FileDialog& d, bool save)
 {
     QFileDialog dialog(QApplication::activeWindow(), d.title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -65,6 +65,7 @@ std::optional<QString> runFileDialog(const forms::FileDialog& d, bool save)
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
+    const int type = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     QString ext = d.defaultExt;
     // Where a save offers several file types, a name typed without one takes the chosen type's.
     if (save && ext.isEmpty() && filters.size() > 1) {
@@ -72,7 +73,7 @@ std::optional<QString> runFileDialog(const forms::FileDialog& d, bool save)
         const auto m = pattern.match(dialog.selectedNameFilter());
         if (m.hasMatch()) ext = m.captured(1);
     }
-    return withDefaultExt(files.first(), ext);
+    return forms::SaveChoice{withDefaultExt(files.first(), ext), type > 0 ? type : 1};
 }
 
 }  // namespace
@@ -141,10 +142,11 @@ forms::MsgButton QtUi::message(const forms::Message& m)
 
 std::optional<QString> QtUi::openFileName(const forms::FileDialog& d)
 {
-    return runFileDialog(d, false);
+    const auto chosen = runFileDialog(d, false);
+    return chosen ? std::optional<QString>(chosen->fileName) : std::nullopt;
 }
 
-std::optional<QString> QtUi::saveFileName(const forms::FileDialog& d)
+std::optional<forms::SaveChoice> QtUi::saveFileAndType(const forms::FileDialog& d)
 {
     return runFileDialog(d, true);
 }

@@ -24,7 +24,7 @@ class QtUi : public forms::Ui {
 public:
     forms::MsgButton message(const forms::Message& m) override;
     std::optional<QString> openFileName(const forms::FileDialog& d) override;
-    std::optional<QString> saveFileName(const forms::FileDialog& d) override;
+    std::optional<forms::SaveChoice> saveFileAndType(const forms::FileDialog& d) override;
     QDateTime now() const override;
     int textWidth(const QString& text, const forms::Font& font) const override;
     int textHeight(const QString& text, const forms::Font& font) const override;

@@ -691,6 +691,58 @@ QString Workbook::sheetName() const
     return QString::fromUtf8(m_book->child("workbook").child("sheets").child("sheet").attribute("name").value());
 }
 
+namespace {
+
+// A sheet name as a reference writes it: quoted, an apostrophe doubled.
+QString quotedSheet(QString name)
+{
+    return u'\'' + name.replace(u'\'', u"''"_s) + u'\'';
+}
+
+}  // namespace
+
+void Workbook::setSheetName(const QString& name)
+{
+    const QString old = sheetName();
+    auto wb = m_book->child("workbook");
+    wb.child("sheets").child("sheet").attribute("name").set_value(name.toUtf8().constData());
+    // Print titles, print areas and the other names that point into the sheet.
+    for (auto n : wb.child("definedNames").children("definedName")) {
+        QString ref = QString::fromUtf8(n.text().get());
+        ref.replace(quotedSheet(old) + u'!', quotedSheet(name) + u'!');
+        ref.replace(QRegularExpression(u"(^|[^A-Za-z0-9_.'])"_s + QRegularExpression::escape(old) + u"!"_s),
+                    u"\\1"_s + quotedSheet(name) + u'!');
+        n.text().set(ref.toUtf8().constData());
+    }
+}
+
+void Workbook::setPaperSize(int size)
+{
+    auto ws = m_sheet->child("worksheet");
+    auto setup = ws.child("pageSetup");
+    if (!setup) {
+        // pageSetup comes after the margins and before the header and the later parts of the sheet.
+        pugi::xml_node before;
+        for (auto n : ws.children()) {
+            const std::string_view name = n.name();
+            for (const char* later : {"headerFooter", "rowBreaks", "colBreaks", "customProperties", "cellWatches",
+                                      "ignoredErrors", "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF",
+                                      "picture", "oleObjects", "controls", "webPublishItems", "tableParts", "extLst"}) {
+                if (name == later) before = n;
+            }
+            if (before) break;
+        }
+        setup = before ? ws.insert_child_before("pageSetup", before) : ws.append_child("pageSetup");
+    }
+    if (!setup.attribute("paperSize")) setup.prepend_attribute("paperSize");
+    setup.attribute("paperSize") = size;
+}
+
+int Workbook::paperSize() const
+{
+    return m_sheet->child("worksheet").child("pageSetup").attribute("paperSize").as_int();
+}
+
 void Workbook::setPrintTitleRows(int first, int last)
 {
     auto wb = m_book->child("workbook");
@@ -705,9 +757,7 @@ void Workbook::setPrintTitleRows(int first, int last)
     auto n = names.append_child("definedName");
     n.append_attribute("name") = "_xlnm.Print_Titles";
     n.append_attribute("localSheetId") = 0;
-    QString sheet = sheetName();
-    sheet.replace(u'\'', u"''"_s);
-    n.text().set((u'\'' + sheet + u"'!$"_s + QString::number(first) + u":$"_s + QString::number(last)).toUtf8().constData());
+    n.text().set((quotedSheet(sheetName()) + u"!$"_s + QString::number(first) + u":$"_s + QString::number(last)).toUtf8().constData());
 }
 
 QString Workbook::printTitleRows() const

@@ -71,6 +71,12 @@ public:
     // values, formulas (their row references moved with the block), cell formats, row heights and
     // the merges that lie inside the block. What the target cells held is replaced.
     void copyBlock(int first, int last, const QString& firstColumn, const QString& lastColumn, int to);
+    // The name of the filled worksheet; names the workbook gives its cells follow it.
+    void setSheetName(const QString& name);
+    QString sheetName() const;
+    // The paper the sheet is printed on, by the spreadsheet programs' number (9 is A4).
+    void setPaperSize(int size);
+    int paperSize() const;  // 0 when the sheet names none
     // The rows repeated at the top of every printed page ("$1:$2").
     void setPrintTitleRows(int first, int last);
     QString printTitleRows() const;
@@ -102,7 +108,6 @@ private:
     CellFormat decode(int xf) const;
     void moveFormulaRows(int from, int by);
     void refreshSums();
-    QString sheetName() const;
 
     Package m_package;
     std::unique_ptr<pugi::xml_document> m_sheet;

@@ -51,7 +51,7 @@ private:
         explicit QuietUi(forms::Ui& screen) : m_screen(screen) {}
         forms::MsgButton message(const forms::Message& m) override;
         std::optional<QString> openFileName(const forms::FileDialog&) override { return std::nullopt; }
-        std::optional<QString> saveFileName(const forms::FileDialog&) override { return std::nullopt; }
+        std::optional<forms::SaveChoice> saveFileAndType(const forms::FileDialog&) override { return std::nullopt; }
         QDateTime now() const override { return m_screen.now(); }
         // Widths only serve the fitting of a grid nobody sees.
         int textWidth(const QString& text, const forms::Font&) const override { return 7 * static_cast<int>(text.size()); }

@@ -169,7 +169,8 @@ TEST_F(Shell, SimpleCommands)
     EXPECT_EQ(messages(), "information: Стандартные диаметры:\\n100,110,125,140,150,160,180,200,225,250,280,315,355,"
                           "400,450,500,560,630,710,800,900,1000,1120,1250.");
 
-    w.menuItem(u"N8"_s).click();  // hidden at design: only the menu rights let it open its page
+    w.menuItem(u"N8"_s).setVisible(false);  // as at design: only the menu rights let it open its page
+    w.menuItem(u"N8"_s).click();
     EXPECT_EQ(w.pageControl(u"PageControl1"_s).activePageIndex(), kStartPageIndex);
     w.menuItem(u"N8"_s).setVisible(true);
     const std::pair<const char16_t*, int> pageCommands[] = {{u"N10", 32}, {u"N26", 37}, {u"N8", 52}, {u"N22", 51}};

@@ -125,9 +125,14 @@ TEST_F(StartUp, LoginAsksUntilThePasswordIsRightAndTakesTheUsersRights)
     EXPECT_EQ(w.session().accessMode, kFullMode);
     EXPECT_FALSE(w.loginWindow().visible());
     EXPECT_TRUE(w.loginWindow().edit(u"sEdit1"_s).text().isEmpty());  // the typed password is not kept
-    // The rights of full access show what the design hides.
-    for (const char16_t* item : {u"N71", u"N72", u"N43", u"N29", u"N66", u"N4"}) EXPECT_TRUE(shown(item));
+    // The rights of full access show every command the design hides, in both menus; the items
+    // without a command stay hidden.
+    for (const char16_t* item : {u"N24", u"N71", u"N72", u"N50", u"G1", u"N29", u"N25", u"N31", u"N30", u"N43",
+                                 u"N45", u"N66", u"N8", u"N4", u"N5"}) {
+        EXPECT_TRUE(shown(item)) << QString::fromUtf16(item).toStdString();
+    }
     EXPECT_FALSE(shown(u"N40"));
+    EXPECT_FALSE(shown(u"N63"));
     expectShellAfterFirstShow(w, statusTexts());
     EXPECT_EQ(w.glavtab().cell(12, 0), u"Sчист, 1шт,м2"_s);  // the full mode's titles
     EXPECT_TRUE(QFile::exists(logFile()));
@@ -147,10 +152,12 @@ TEST_F(StartUp, AnotherUsersModeReplacesTheStartUpMode)
     auto& w = show();
     EXPECT_FALSE(w.session().rightsLevel);
     EXPECT_EQ(w.session().accessMode, kLimitedMode);
-    // The menu rights of limited access, the limited mode's titles and captions, no log ...
-    EXPECT_FALSE(shown(u"N4"));
-    EXPECT_FALSE(shown(u"N5"));
-    EXPECT_TRUE(shown(u"N72"));
+    // The menu rights of limited access hide what the limited mode hides; the limited mode's titles
+    // and captions, no log ...
+    for (const char16_t* item : app::limitedModeHiddenItems()) EXPECT_FALSE(shown(item)) << QString::fromUtf16(item).toStdString();
+    for (const char16_t* item : {u"N43", u"N45", u"N8"}) EXPECT_FALSE(shown(item)) << QString::fromUtf16(item).toStdString();
+    EXPECT_TRUE(shown(u"N38"));
+    EXPECT_TRUE(shown(u"N14"));
     EXPECT_TRUE(w.glavtab().cell(12, 0).isEmpty());
     EXPECT_EQ(w.menuItem(u"N14"_s).caption(), u"СОХРАНИТЬ ТАБЛИЦУ ДЛЯ ОТПРАВКИ ЗАКАЗА"_s);
     EXPECT_TRUE(w.menuItem(u"N77"_s).isDefault());

@@ -405,3 +405,57 @@ TEST_F(ColumnExportTest, TheOpenDocumentTargetWritesTheGridTextsAsTheyStandAndNo
     EXPECT_EQ(shown(), ("Не найден файл шаблона.  " + w().session().programFolder + u"Data\\ShablonOO.ots"_s).toStdString());
     EXPECT_FALSE(docs->progress().visible());
 }
+
+// The file type picked in the save dialog ("NAME|TYPE" below) decides the format, whatever dots the
+// name holds; the type's extension is added to a name that does not end in it.
+TEST_F(ColumnExportTest, TheFileTypePickedInTheDialogDecidesTheFormat)
+{
+    estimate();
+    limitedMode();
+    QFile::remove(data(u"pict/cheki.inf"_s));
+    struct Case {
+        const char16_t* answer;
+        const char16_t* file;
+        bool openDocument;
+    };
+    const Case cases[] = {
+        {u"Смета 15.01.26|2", u"Смета 15.01.26.ods", true},
+        {u"Смета 15.01.26|1", u"Смета 15.01.26.xlsx", false},
+        {u"Смета 16.01.26.ods|2", u"Смета 16.01.26.ods", true},
+        {u"Смета 17.01.26.ods|1", u"Смета 17.01.26.ods.xlsx", false},
+    };
+    for (const Case& c : cases) {
+        const QString file = QString::fromUtf16(c.file);
+        SCOPED_TRACE(file.toStdString());
+        open();
+        create(QString::fromUtf16(c.answer), false);
+        EXPECT_EQ(shown(), "");
+        ASSERT_FALSE(docs->lastFiles().isEmpty());
+        EXPECT_EQ(docs->lastFiles().last(), dir.filePath(file));
+        if (c.openDocument) {
+            EXPECT_EQ(office::OdsSheet::open(dir.filePath(file)).text(3, 1), u"Решетка"_s);
+        } else {
+            EXPECT_EQ(book(file).text(7, u"B"_s), u"Решетка"_s);
+        }
+    }
+}
+
+// The analysis names its sheet and sets A4 paper itself, so a template a workshop renamed and set up
+// for other paper still gives them.
+TEST_F(ColumnExportTest, TheAnalysisSheetIsNamedAndSetOnA4WhateverTheTemplateSays)
+{
+    office::Workbook edited = office::Workbook::open(data(u"AnalisPrays.xlsx"_s));
+    edited.setSheetName(u"Лист1"_s);
+    edited.setPaperSize(8);  // A3
+    edited.setPrintTitleRows(1, 3);
+    edited.saveAs(data(u"AnalisPrays.xlsx"_s));
+    estimate();
+    open();
+    create(u"Анализ"_s, false);
+    EXPECT_EQ(shown(), "");
+    const auto b = book(u"Анализ.xlsx"_s);
+    EXPECT_EQ(b.sheetName(), u"Таблица из Marvek"_s);
+    EXPECT_EQ(b.paperSize(), 9);
+    EXPECT_EQ(b.printTitleRows(), u"$1:$1"_s);
+    EXPECT_EQ(b.text(2, u"B"_s), u"Воздуховод"_s);
+}

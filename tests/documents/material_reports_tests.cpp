@@ -153,10 +153,11 @@ TEST_F(MaterialReportsTest, TheShiftReportWritesMaterialAndBusBarLinesAndTheTota
 TEST_F(MaterialReportsTest, TheDetailedReportListsEveryRowAndSumsWithFormulas)
 {
     estimate();
+    grid().setCell(col::MaterialClass, 4, u"5503"_s);  // the special item's
     row({{col::Name, u"Вставка"}, {col::Material, u"Ткань"}, {col::Size2, u"Ф200"}, {col::Length, u"150"},
          {col::MaterialClass, u"1115"}, {col::ProductType, u"10030"}, {col::MaterialCode, u"00003597"},
          {col::NetWeight, u"1"}, {col::AreaTotal, u"0,5"}});
-    row({{col::MaterialCode, u"00000353"}, {col::Quantity, u"3"}, {col::Length, u"2000"}}, 0);
+    row({{col::MaterialCode, u"00000353"}, {col::Quantity, u"3"}, {col::Length, u"2000"}, {col::MaterialClass, u"9203"}}, 0);
     const auto before = gridSnapshot();
     w().menuItem(u"N44"_s).setChecked(true);
     ui.queue(dir.filePath(u"подробно"_s));
@@ -216,9 +217,10 @@ TEST_F(MaterialReportsTest, FailuresNameTheCauseAndPutTheGridBack)
     ui.clearMessages();
     grid().setCell(col::MaterialCode, 1, u"00002075"_s);
     grid().setCell(col::AreaTotal, 1, u"1"_s);
+    grid().setCell(col::MaterialClass, 1, u"1006"_s);
 
     // A hidden row without a code is passed over by every report.
-    row({{col::Quantity, u"1"}}, 0);
+    row({{col::Quantity, u"1"}, {col::MaterialClass, u"1112"}}, 0);
     ui.queue(dir.filePath(u"a.xlsx"_s));
     click("N16");
     ui.queue(dir.filePath(u"b.xlsx"_s));
@@ -260,4 +262,68 @@ TEST_F(MaterialReportsTest, FailuresNameTheCauseAndPutTheGridBack)
         EXPECT_FALSE(docs->progress().visible());
         ui.clearMessages();
     }
+}
+
+// The detailed report adds the lengths of inserts and seals by their class: a row without its
+// class, or an insert or seal without its length, is a fault that ends the report.
+TEST_F(MaterialReportsTest, TheDetailedReportRefusesARowWithoutClassAndAnInsertWithoutLength)
+{
+    struct Case {
+        const char* what;
+        const char16_t* materialClass;
+        const char16_t* length;
+        int height;
+    };
+    const Case cases[] = {
+        {"a line without a class", u"", u"1250", 24},
+        {"an accessory row without a class", u"", u"", 0},
+        {"an insert without its length", u"1115", u"", 24},
+        {"an insert of the other class", u"1116", u"", 24},
+        {"a seal without its length", u"1441", u"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        row({{col::Name, u"Воздуховод"}, {col::Quantity, u"1"}, {col::AreaTotal, u"1,5"}, {col::MaterialClass, u"1006"},
+             {col::MaterialCode, u"00002075"}});
+        row({{col::Name, u"Вставка"}, {col::Quantity, u"1"}, {col::Length, c.length}, {col::MaterialClass, c.materialClass},
+             {col::MaterialCode, u"00003597"}},
+            c.height);
+        const auto before = gridSnapshot();
+        ui.clearMessages();
+        ui.queue(dir.filePath(u"подробно.xlsx"_s));
+        click("N25");
+        EXPECT_TRUE(messages().starts_with("information: Произошла ошибка в расчетах.")) << messages();
+        EXPECT_FALSE(QFile::exists(dir.filePath(u"подробно.xlsx"_s)));
+        EXPECT_EQ(gridSnapshot(), before);
+        EXPECT_EQ(docs->copyTab().rowCount(), 2);
+        EXPECT_FALSE(docs->progress().visible());
+    }
+}
+
+// With the shipped purchase settings the stands of intermediate brackets carry the material codes
+// that the material report counts.
+TEST_F(MaterialReportsTest, TheShippedSettingsGiveBracketStandsTheCodesTheReportCounts)
+{
+    for (const char* diameter : {"400", "401"}) {  // stands of 50x25 and of 60x30
+        set({{supports::sEdit218, diameter}, {supports::sEdit219, "2"}, {supports::sEdit536, "1000"}});
+        choose(supports::sComboBox180, 0);
+        tick(supports::sCheckBox11);
+        press(supports::sButton33);
+    }
+    ASSERT_EQ(messages(), "");
+    ui.queue(dir.filePath(u"учет"_s));
+    click("N16");
+    EXPECT_EQ(messages(), "");
+    const QStringList found = w().get<forms::ListBox>(u"SpisKodM"_s).items();
+    EXPECT_TRUE(found.contains(u"50251111"_s)) << found.join(u' ').toStdString();
+    EXPECT_TRUE(found.contains(u"60301111"_s)) << found.join(u' ').toStdString();
+    const auto b = book("учет.xlsx");
+    QStringList stands;
+    for (int r = 1; r <= 60; ++r) {
+        if (b.text(r, u"A"_s).startsWith(u"Стойки на промеж. кроншт."_s)) stands << b.text(r, u"A"_s);
+    }
+    EXPECT_EQ(stands, (QStringList{u"Стойки на промеж. кроншт. 50x25x3 Lобщ. = 4800 мм"_s,
+                                   u"Стойки на промеж. кроншт. 60x30x3 Lобщ. = 4800 мм"_s}));
 }

@@ -314,3 +314,36 @@ TEST_F(OfficeFiles, BlocksFormulasAndPageSettingsSurviveSaving)
     EXPECT_GT(back.columnWidth(u"C"_s), 30.0);
     EXPECT_DOUBLE_EQ(back.columnWidth(u"H"_s), hWidth);
 }
+
+TEST_F(OfficeFiles, ARenamedSheetKeepsItsPrintTitlesAndAPaperSizeFindsItsPlace)
+{
+    // A template that names no paper: the page settings are made between the margins and the header.
+    office::Package package = office::Package::open(dataFile("TabPechat.xlsx"));
+    QByteArray sheet = package.part("xl/worksheets/sheet1.xml");
+    const qsizetype from = sheet.indexOf("<pageSetup");
+    ASSERT_GE(from, 0);
+    sheet.remove(from, sheet.indexOf("/>", from) + 2 - from);
+    ASSERT_FALSE(sheet.contains("pageSetup"));
+    package.setPart("xl/worksheets/sheet1.xml", sheet);
+    const QString bare = dir.filePath(u"bare.xlsx"_s);
+    package.save(bare);
+
+    Workbook book = Workbook::open(bare);
+    EXPECT_EQ(book.paperSize(), 0);
+    book.setLeftHeader(u"Отчет"_s);
+    book.setPrintTitleRows(1, 4);
+    book.setSheetName(u"Смета's"_s);
+    book.setPaperSize(9);
+    const QString path = dir.filePath(u"renamed.xlsx"_s);
+    book.saveAs(path);
+
+    const Workbook back = Workbook::open(path);
+    EXPECT_EQ(back.sheetName(), u"Смета's"_s);
+    EXPECT_EQ(back.paperSize(), 9);
+    EXPECT_EQ(back.printTitleRows(), u"$1:$4"_s);
+    const office::Package saved = office::Package::open(path);
+    EXPECT_TRUE(QString::fromUtf8(saved.part("xl/workbook.xml")).contains(u"'Смета''s'!$1:$4"_s));
+    const QByteArray written = saved.part("xl/worksheets/sheet1.xml");
+    EXPECT_LT(written.indexOf("<pageMargins"), written.indexOf("<pageSetup"));
+    EXPECT_LT(written.indexOf("<pageSetup"), written.indexOf("<headerFooter"));
+}

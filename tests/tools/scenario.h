@@ -15,7 +15,8 @@ namespace scenario {
 //   pick ROW COL (a cell of the estimate), tree CAPTION/CAPTION/... (a node of the product tree),
 //   close WINDOW (its close box), open WINDOW (shows a window no command shows), tick TIMER
 //   answer TEXT               the answer to the next question or file dialog (yes, no, cancel, a path;
-//                             a bare name is taken in the dialog's folder, by default the desktop)
+//                             a bare name is taken in the dialog's folder, by default the desktop;
+//                             "PATH|N" also picks the save dialog's file type N)
 //   dump NAME... | dump grid | dump messages, show NAME... (visible and enabled), sql BASE STATEMENT
 //   cells FILE CELL...        the cells (B7, AG56) of a workbook written there, FILE as in "answer"
 // Only a window the user can reach takes input: shown, enabled and not behind a modal window. A

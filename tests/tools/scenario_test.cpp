@@ -181,8 +181,8 @@ TEST(Scenarios, DataFolderIsCheckedAndMayBeRelative)
         << err2.str();
 }
 
-// A user with limited rights logs in and loses the settings and price-list menus, as the menu
-// rights of that level say; the administrator keeps them.
+// A user with limited rights logs in and loses what the limited mode hides (the settings, the price
+// lists, the orders database ...), as the menu rights of that level say; the administrator keeps them.
 TEST(Scenarios, LoginAppliesTheUsersRights)
 {
     if (onServer()) GTEST_SKIP() << "the user is seeded through the database file's script";
@@ -199,5 +199,5 @@ TEST(Scenarios, LoginAppliesTheUsersRights)
     seed.close();
     std::ostringstream out, err;
     ASSERT_EQ(scenario::run(data.path(), QStringLiteral("login Мастер цех\nshow N4 N5 N66\n"), out, err), 0) << err.str();
-    EXPECT_EQ(out.str(), "N4\t0\t1\nN5\t0\t1\nN66\t1\t1\n");
+    EXPECT_EQ(out.str(), "N4\t0\t1\nN5\t0\t1\nN66\t0\t1\n");
 }
