@@ -60,6 +60,8 @@ void type(Control& target, QChar c)
 {
     if (auto* edit = dynamic_cast<Edit*>(&target)) {
         edit->typeChar(c);
+    } else if (auto* memo = dynamic_cast<Memo*>(&target)) {
+        memo->typeChar(c);
     } else if (auto* combo = dynamic_cast<ComboBox*>(&target)) {
         std::optional<QChar> key = c;
         if (combo->onKeyPress) key = combo->onKeyPress(c);
@@ -86,6 +88,15 @@ std::optional<Key> keyNamed(const QString& name, const QString& clipboard)
     if (name == u"Space") return Key{Key::Character, u" "_s};
     if (name.size() == 1 && name[0].isPrint()) return Key{Key::Character, name};
     return std::nullopt;
+}
+
+bool pressCancel(Form& form)
+{
+    if (!form.enabled()) return false;
+    Button* cancel = buttonOf(form, &Button::isCancel);
+    if (!cancel) return false;
+    cancel->click();
+    return true;
 }
 
 void deliverKey(Control& target, const Key& key, Selection selection)

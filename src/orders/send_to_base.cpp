@@ -68,11 +68,15 @@ SendToBaseForm::SendToBaseForm(app::MainWindow& main, calc::Calculators& calcula
     auto& password = add<forms::Edit>(u"PasEd"_s, nullptr);
     password.setPasswordChar(u'*');
     add<forms::Label>(u"sLabel3"_s, nullptr).setCaption(u"Примечание"_s);
-    add<forms::Memo>(u"sMemo1"_s, nullptr);
+    auto& note = add<forms::Memo>(u"sMemo1"_s, nullptr);
+    note.setMaxLength(kNoteLength);
     add<forms::Gauge>(u"sGauge1"_s, nullptr).setMaxValue(0);
     auto& ok = add<forms::Button>(u"OKButton"_s, nullptr);
     ok.setCaption(u"Отправить"_s);
-    add<forms::Button>(u"sButton1"_s, nullptr).setCaption(u"Отмена"_s);
+    ok.setFontBold(true);
+    auto& cancel = add<forms::Button>(u"sButton1"_s, nullptr);
+    cancel.setCaption(u"Отмена"_s);
+    cancel.setCancel(true);
     // State that the user never sees.
     auto& sgop = add<forms::StringGrid>(u"SGOp"_s, nullptr);
     sgop.setColCount(2);
@@ -95,6 +99,13 @@ SendToBaseForm::SendToBaseForm(app::MainWindow& main, calc::Calculators& calcula
     password.onKeyPress = [this](QChar c) -> std::optional<QChar> {
         if (c == QChar(13)) {
             setFocus(memo(u"sMemo1"_s));
+            return std::nullopt;
+        }
+        return c;
+    };
+    note.onKeyPress = [this](QChar c) -> std::optional<QChar> {
+        if (c == QChar(13)) {
+            setFocus(button(u"OKButton"_s));
             return std::nullopt;
         }
         return c;
@@ -232,7 +243,7 @@ void SendToBaseForm::send()
     header.operatorId = grid(u"SGOp"_s).cell(0, combo(u"sComboBox1"_s).itemIndex()).toInt();
     header.date = edit(u"sEdit2"_s).text();
     header.time = edit(u"sEdit3"_s).text();
-    header.note = memo(u"sMemo1"_s).text().left(kNoteLength);
+    header.note = memo(u"sMemo1"_s).text();
     gauge.setProgress(0);
     gauge.setMaxValue(glavtab.rowCount() - 2);
     gauge.setSuffix(u"% Отправка в базу"_s);
