@@ -60,7 +60,8 @@ QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char
 SendToBaseForm::SendToBaseForm(app::MainWindow& main, calc::Calculators& calculators)
     : forms::Form(u"TSendToBaseForm"_s, u"Отправить таблицу в базу"_s), m_main(main), m_calculators(calculators)
 {
-    setGeometry({-1, -1, 402, 230});
+    // Tall enough for every control, the two buttons included.
+    setGeometry({-1, -1, 402, 330});
     add<forms::Label>(u"sLabel1"_s, nullptr).setCaption(u"Фамилия, Имя - Оператора"_s);
     auto& operators = add<forms::ComboBox>(u"sComboBox1"_s, nullptr);
     operators.setDropDownList(true);

@@ -235,6 +235,26 @@ TEST_F(OrdersWindows, AnUnprocessedOrderIsReopenedAndDeleted)
     EXPECT_EQ(messages(), "information: Программа учета заказов ViDuvo не установлена.");
 }
 
+// An order that another workstation deleted meanwhile is refused, and the list is read again.
+TEST_F(OrdersWindows, AnOrderDeletedElsewhereLeavesTheList)
+{
+    priceFlange("500", "400", "1");
+    onModal = [](forms::Form& f) { sendWith(f, u"Пароль1"_s); };
+    click("N67");
+    ui.clearMessages();
+    onModal = [this](forms::Form& f) {
+        auto& list = f.get<forms::DataGrid>(u"GridZakEdit"_s);
+        ASSERT_EQ(list.rowCount(), 1);
+        sql(u"DELETE FROM stZakaz"_s);
+        ui.queue(u"yes"_s);
+        w().runCommand([&] { f.button(u"sSpeedButton2"_s).click(); });
+        EXPECT_EQ(list.rowCount(), 0);
+        f.closeBox();
+    };
+    click("N69");
+    EXPECT_EQ(messages(), "question: Вы действительно хотите удалить весь заказ? -> yes\nerror: Заказ уже удален.");
+}
+
 TEST_F(OrdersWindows, TheOrderJournalFiltersSortsAndLoads)
 {
     auto tovar = [this](const QString& s, const QVariantList& v = {}) { w().databases()->exec(db::Base::TovarBase, s, v); };
