@@ -5,7 +5,9 @@
 #include "util/error.h"
 
 #include <QSqlRecord>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using db::Base;
@@ -112,6 +114,27 @@ TEST_F(CatalogueStore, SearchesTakeWildcardsLiterally)
     ASSERT_EQ(grid.rowCount(), 1);
     orders::FindCategories(dbs, grid, 4, u"ент"_s);
     EXPECT_EQ(grid.rowCount(), 0);
+}
+
+// Another workstation writes to the orders database (its own connection to the same file): the
+// copy of the catalogue waits for it rather than failing at once.
+TEST_F(CatalogueStore, TheMirrorWaitsWhileAnotherWorkstationWrites)
+{
+    orders::AddCatalogueItem(dbs, 3, item(u"Вентилятор"_s, 1));
+    dbs.exec(Base::ViDuvo, u"INSERT INTO stProduct (Articul, stName) VALUES ('T20101', 'старое')"_s);
+    std::promise<void> writing;
+    std::thread other([&] {
+        db::Databases own(data.programFolder());
+        db::Transaction t(own, Base::ViDuvo);
+        own.exec(Base::ViDuvo, u"INSERT INTO stClient (stName) VALUES (?)"_s, {u"Другой"_s});
+        writing.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        t.commit();
+    });
+    writing.get_future().wait();
+    EXPECT_NO_THROW(orders::MirrorCatalogue(dbs, 3));
+    other.join();
+    EXPECT_EQ(rows(Base::ViDuvo, u"SELECT stName FROM stProduct"_s), QStringList{u"Вентилятор"_s});
 }
 
 }  // namespace
