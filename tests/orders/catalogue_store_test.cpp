@@ -1,13 +1,12 @@
 #include "orders/catalogue_store.h"
 
 #include "forms/data_grid.h"
+#include "test_support/another_workstation.h"
 #include "test_support/temp_data_folder.h"
 #include "util/error.h"
 
 #include <QSqlRecord>
-#include <future>
 #include <gtest/gtest.h>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 using db::Base;
@@ -122,18 +121,10 @@ TEST_F(CatalogueStore, TheMirrorWaitsWhileAnotherWorkstationWrites)
 {
     orders::AddCatalogueItem(dbs, 3, item(u"Вентилятор"_s, 1));
     dbs.exec(Base::ViDuvo, u"INSERT INTO stProduct (Articul, stName) VALUES ('T20101', 'старое')"_s);
-    std::promise<void> writing;
-    std::thread other([&] {
-        db::Databases own(data.programFolder());
-        db::Transaction t(own, Base::ViDuvo);
-        own.exec(Base::ViDuvo, u"INSERT INTO stClient (stName) VALUES (?)"_s, {u"Другой"_s});
-        writing.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        t.commit();
-    });
-    writing.get_future().wait();
-    EXPECT_NO_THROW(orders::MirrorCatalogue(dbs, 3));
-    other.join();
+    {
+        AnotherWorkstationWriting other(data.programFolder(), std::chrono::milliseconds(300));
+        EXPECT_NO_THROW(orders::MirrorCatalogue(dbs, 3));
+    }
     EXPECT_EQ(rows(Base::ViDuvo, u"SELECT stName FROM stProduct"_s), QStringList{u"Вентилятор"_s});
 }
 

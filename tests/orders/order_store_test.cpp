@@ -4,6 +4,7 @@
 #include "estimate/estimate_grid.h"
 #include "estimate/table_file.h"
 #include "forms/data_grid.h"
+#include "test_support/another_workstation.h"
 #include "test_support/error_text.h"
 #include "test_support/temp_data_folder.h"
 #include "util/error.h"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
-#include <future>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -311,18 +311,10 @@ TEST_F(OrderStore, ADeletionWaitsWhileAnotherWorkstationWrites)
 {
     twoLines();
     const int id = send();
-    std::promise<void> writing;
-    std::thread other([&] {
-        db::Databases own(data.programFolder());
-        db::Transaction t(own, Base::ViDuvo);
-        own.exec(Base::ViDuvo, u"INSERT INTO stClient (stName) VALUES (?)"_s, {u"Другой"_s});
-        writing.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        t.commit();
-    });
-    writing.get_future().wait();
-    EXPECT_NO_THROW(orders::DeleteOrderCascade(dbs, id));
-    other.join();
+    {
+        AnotherWorkstationWriting other(data.programFolder(), std::chrono::milliseconds(300));
+        EXPECT_NO_THROW(orders::DeleteOrderCascade(dbs, id));
+    }
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stClient WHERE stName = ?"_s, {u"Другой"_s}), 1);
 }
