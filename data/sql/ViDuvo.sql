@@ -26,7 +26,8 @@ INSERT INTO stClient (id, stName) VALUES
     (14, '(служебная запись)');
 
 -- Employees of the order program; operators (idOtdel 3, not DelRab) authorise the sending of an
--- estimate. Parol holds the password's Argon2id hash, never the password.
+-- estimate. Parol holds the password's Argon2id hash; the order program, which adds its own
+-- employees, keeps the typed password there instead.
 CREATE TABLE stRabotniki (
     id INTEGER PRIMARY KEY,
     Familia VARCHAR(100),
@@ -35,6 +36,10 @@ CREATE TABLE stRabotniki (
     idOtdel INTEGER,
     DelRab BOOLEAN DEFAULT FALSE NOT NULL
 );
+
+-- One operator, so that an estimate can be sent from the first day; the password is "zakaz".
+INSERT INTO stRabotniki (id, Familia, Name, Parol, idOtdel, DelRab) VALUES
+    (1, 'Оператор', 'Первый', '$argon2id$v=19$m=65536,t=2,p=1$TIdcqJ6zTW5M75tYVcCdCA$s3+vzz25UV8Nm8UWPR5UkNZpPHzTRFC6ZGMjaDQDdos', 3, FALSE);
 
 -- Orders. The order program fills Number, Schet, the order date and the status flags; an order sent
 -- by the estimating program is unprocessed (StatOform and CloseZak false) until then.

@@ -23,6 +23,9 @@ namespace db {
 
 namespace {
 
+// How long a statement on an SQLite file waits for another connection's write to end.
+constexpr int kBusyTimeoutMs = 10000;
+
 // Connection names are unique in the process, so that several program instances (tests make many)
 // never share a connection.
 std::atomic<int> g_connectionCount{0};
@@ -203,6 +206,8 @@ void Databases::openBase(Base base, const QString& settingsError)
             if (!c.error.isEmpty()) return;
         }
         db.setDatabaseName(path);
+        // Another workstation's write holds the file for a moment: wait for it, a bounded time.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     } else {
         db.setHostName(m_settings.host);
         if (m_settings.port > 0) db.setPort(m_settings.port);
@@ -253,6 +258,14 @@ void Databases::begin(Base base)
 {
     requireOpen(base);
     QSqlDatabase db = QSqlDatabase::database(conn(base).name, false);
+    if (m_settings.embedded()) {
+        // The write lock is taken at the start, waiting (the busy timeout) while another connection
+        // writes: a transaction that read first and wrote later would be refused at once when another
+        // writer came between, as SQLite cannot wait there without risking a deadlock.
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) fail(base, errorText(q.lastError()));
+        return;
+    }
     if (!db.transaction()) fail(base, errorText(db.lastError()));
 }
 

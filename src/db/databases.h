@@ -74,7 +74,8 @@ public:
     PriceBook& priceBook();
 
     // A transaction on the base: what runs between begin and commit lands whole or not at all. Each
-    // throws util::Error naming the base when the database refuses; rollback never throws.
+    // throws util::Error naming the base when the database refuses; rollback never throws. On an
+    // SQLite file begin takes the write lock at once, waiting a bounded time for other writers.
     void begin(Base base);
     void commit(Base base);
     void rollback(Base base) noexcept;

@@ -13,4 +13,11 @@ QString hashPassword(const QString& password);
 // the empty password; any other text that is no hash matches nothing.
 bool verifyPassword(const QString& hash, const QString& password);
 
+// Whether a stored value is a password hash of the kind hashPassword makes (an Argon2 text).
+bool isPasswordHash(const QString& stored);
+
+// Whether the typed password equals a password stored as it was typed (by another program that
+// shares the database), compared in constant time so that the time taken tells nothing of either.
+bool plainPasswordMatches(const QString& stored, const QString& typed);
+
 }  // namespace db

@@ -282,30 +282,41 @@ void Edit::typeMasked(QChar c, int selStart, int selLength)
 void Memo::setLines(const QStringList& lines)
 {
     m_lines = lines;
+    if (m_maxLength > 0) {
+        QString joined = lines.join(QLatin1Char('\n'));
+        if (joined.size() > m_maxLength) m_lines = joined.left(m_maxLength).split(QLatin1Char('\n'));
+    }
     changed();
+}
+
+void Memo::setMaxLength(int maxLength)
+{
+    m_maxLength = maxLength;
+    setLines(m_lines);
+}
+
+void Memo::typeChar(QChar c)
+{
+    std::optional<QChar> key = c;
+    if (onKeyPress) key = onKeyPress(c);
+    if (!key || m_readOnly) return;
+    QString text = m_lines.join(QLatin1Char('\n'));
+    if (*key == QChar(8)) {
+        if (text.isEmpty()) return;
+        text.chop(1);
+    } else if (*key == QChar(13) || key->isPrint()) {
+        if (m_maxLength > 0 && text.size() >= m_maxLength) return;
+        text += *key == QChar(13) ? QChar(u'\n') : *key;
+    } else {
+        return;
+    }
+    setLines(text.split(QLatin1Char('\n')));
 }
 
 void Memo::setReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
     changed();
-}
-
-void Memo::typeChar(QChar c)
-{
-    if (m_readOnly) return;
-    QStringList lines = m_lines.isEmpty() ? QStringList{QString()} : m_lines;
-    if (c == QChar(13)) {
-        lines << QString();
-    } else if (c == QChar(8)) {
-        if (!lines.back().isEmpty()) lines.back().chop(1);
-        else if (lines.size() > 1) lines.removeLast();
-    } else if (c.isPrint()) {
-        lines.back() += c;
-    } else {
-        return;
-    }
-    setLines(lines);
 }
 
 void ComboBox::setItems(const QStringList& items)

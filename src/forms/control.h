@@ -203,13 +203,19 @@ public:
     QString text() const { return m_lines.join(QStringLiteral("\r\n")); }
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
-    // What a user's keystroke does at the end of the text: Enter starts a new line, Backspace takes
-    // the last character back (at the start of a line, the line break), a printable character is added.
+    // The most characters the memo holds, a line break counting as one; 0 for no limit. Typing
+    // stops there, and a longer text set or pasted keeps only what fits.
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int maxLength);
+    // What a user's keystroke does at the end of the text: runs the key filter and, when it lets
+    // the key through, adds the character (Enter a new line, Backspace takes the last one back).
     void typeChar(QChar c);
+    KeyFilter onKeyPress;
 
 private:
     QStringList m_lines;
     bool m_readOnly = false;
+    int m_maxLength = 0;
 };
 
 // A date field with a drop-down calendar. Its text is the date written dd.MM.yyyy. A text set that

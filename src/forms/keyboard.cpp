@@ -90,6 +90,15 @@ std::optional<Key> keyNamed(const QString& name, const QString& clipboard)
     return std::nullopt;
 }
 
+bool pressCancel(Form& form)
+{
+    if (!form.enabled()) return false;
+    Button* cancel = buttonOf(form, &Button::isCancel);
+    if (!cancel) return false;
+    cancel->click();
+    return true;
+}
+
 void deliverKey(Control& target, const Key& key, Selection selection)
 {
     Form* form = target.form();

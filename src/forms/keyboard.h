@@ -38,4 +38,8 @@ std::optional<Key> keyNamed(const QString& name, const QString& clipboard);
 //   window takes nothing.
 void deliverKey(Control& target, const Key& key, Selection selection = {});
 
+// Escape that no control of the window took: presses the window's cancel button. False when the
+// window has none (or takes no input).
+bool pressCancel(Form& form);
+
 }  // namespace forms

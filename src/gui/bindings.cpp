@@ -711,7 +711,27 @@ public:
             const QStringList lines = m_widget->toPlainText().split(QLatin1Char('\n'));
             fromUser([this, lines] { m_model.setLines(lines); });
         });
+        widget->installEventFilter(this);
         sync();
+    }
+
+    // Enter goes to the memo's key filter (which may move the focus on), and a full memo takes no
+    // more characters; pasted text is cut to fit by the model.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_widget || event->type() != QEvent::KeyPress || m_widget->isReadOnly() || syncing()) return false;
+        const auto key = modelKey(static_cast<QKeyEvent*>(event));
+        if (!key) return false;
+        if (key->kind == forms::Key::Enter && m_model.onKeyPress) {
+            std::optional<QChar> result;
+            forms::runCommand(ui(), [&] { result = m_model.onKeyPress(QChar(13)); });
+            return !result;
+        }
+        if (key->kind == forms::Key::Character || key->kind == forms::Key::Enter) {
+            const int max = m_model.maxLength();
+            return max > 0 && !m_widget->textCursor().hasSelection() && m_widget->toPlainText().size() >= max;
+        }
+        return false;
     }
 
 protected:

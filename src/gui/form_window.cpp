@@ -8,11 +8,13 @@
 #include "gui/bindings.h"
 #include "gui/data_grid_view.h"
 #include "gui/grid_view.h"
+#include "forms/keyboard.h"
 #include "forms/status_bar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -172,6 +174,16 @@ void FormWindow::closeEvent(QCloseEvent* event)
     // The model decides: it may hide its window, or keep it (a question answered Cancel).
     event->ignore();
     forms::runCommand(m_ui, [this] { m_form.closeBox(); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape that no control took presses the window's cancel button, where it has one.
+    const auto key = detail::modelKey(event);
+    bool pressed = false;
+    if (key && key->kind == forms::Key::Escape) forms::runCommand(m_ui, [&] { pressed = forms::pressCancel(m_form); });
+    if (pressed) event->accept();
+    else QMainWindow::keyPressEvent(event);
 }
 
 void FormWindow::setFilesDropped(std::function<void(const QStringList& paths)> handler)

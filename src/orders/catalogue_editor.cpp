@@ -9,6 +9,7 @@
 #include "util/error.h"
 #include "util/numbers.h"
 #include "util/paths.h"
+#include "util/text_routines.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,11 +38,17 @@ db::Databases& databasesOf(app::MainWindow& main)
 // anything is written.
 double numberOf(const forms::Edit& edit, const QString& field)
 {
+    double x = 0;
     try {
-        return util::commaToFloat(edit.text());
+        x = util::commaToFloat(edit.text());
     } catch (const util::ConversionError&) {
         throw util::Error(u"Поле «%1»: «%2» не является числом."_s.arg(field, edit.text()));
     }
+    // What is stored must be shown and priced again later.
+    if (!util::isHoldable(x)) {
+        throw util::Error(u"Поле «%1»: число «%2» слишком велико для расчета."_s.arg(field, util::TextExcerpt(edit.text())));
+    }
+    return x;
 }
 
 QString fixed(double x, int decimals) { return forms::formatNumber(x, decimals == 2 ? u"0.00"_s : u"0.###"_s); }
@@ -293,13 +300,20 @@ void CatalogueEditor::addTovQAfterScroll()
 {
     if (items().rowCount() == 0) return;
     const forms::DataGrid& g = items();
+    // The numbers are written out before any field changes: one that cannot be shown leaves the
+    // panel as it was, never one item's name beside another's price.
+    const QString price = fixed(g.currentValue(u"StoimZaEdin"_s).toDouble(), 2);
+    const QString cost = fixed(g.currentValue(u"SebestZaEdin"_s).toDouble(), 2);
+    const QString weight = fixed(g.currentValue(u"VesObh"_s).toDouble(), 3);
+    const QString volume = fixed(g.currentValue(u"ObEmDet"_s).toDouble(), 3);
+    const QString area = fixed(g.currentValue(u"PlObshNizd"_s).toDouble(), 3);
     edit(u"sEdit2"_s).setText(g.currentValue(u"NaimSpis"_s).toString());
-    edit(u"sEdit3"_s).setText(fixed(g.currentValue(u"StoimZaEdin"_s).toDouble(), 2));
-    edit(u"sEdit4"_s).setText(fixed(g.currentValue(u"SebestZaEdin"_s).toDouble(), 2));
+    edit(u"sEdit3"_s).setText(price);
+    edit(u"sEdit4"_s).setText(cost);
     edit(u"sEdit7"_s).setText(QString::number(g.currentValue(u"DopIdInt"_s).toInt()));
-    edit(u"sEdit5"_s).setText(fixed(g.currentValue(u"VesObh"_s).toDouble(), 3));
-    edit(u"sEdit6"_s).setText(fixed(g.currentValue(u"ObEmDet"_s).toDouble(), 3));
-    edit(u"sEdit8"_s).setText(fixed(g.currentValue(u"PlObshNizd"_s).toDouble(), 3));
+    edit(u"sEdit5"_s).setText(weight);
+    edit(u"sEdit6"_s).setText(volume);
+    edit(u"sEdit8"_s).setText(area);
     const QString unit = g.currentValue(u"NaimEd"_s).toString();
     caption4(unit);
     label(u"sLabel10"_s).setCaption(u"ФОТ, 1"_s + unit + u"/руб."_s);
@@ -501,9 +515,16 @@ void CatalogueEditor::FormClose()
             gauge.setProgress(position);
         });
     } catch (const util::Error& e) {
+        // The window stays, with what the user typed into it; closing it once more after the
+        // message closes it all the same, so that an orders database out of reach traps nobody.
+        const bool again = m_mirrorFailed;
+        m_mirrorFailed = true;
         m_main.ui().error(u"Не удалось передать каталог в базу заказов:\n"_s + e.text()
-                          + u"\nКаталог сохранен; при следующем закрытии окна передача повторится."_s);
+                          + (again ? u"\nОкно закрыто без передачи; она повторится при следующем закрытии окна."_s
+                                   : u"\nОкно не закрыто. Закройте его еще раз, чтобы повторить передачу."_s));
+        if (!again) return;
     }
+    m_mirrorFailed = false;
     setVisible(false);
 }
 

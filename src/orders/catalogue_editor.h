@@ -20,8 +20,8 @@ public:
     explicit CatalogueEditor(app::MainWindow& main);
 
     void FormShow();
-    // Mirrors the group into the orders database and closes; a failed mirror is reported and the
-    // window closes all the same (the next closing mirrors again).
+    // Mirrors the group into the orders database and closes. A failed mirror is reported and the
+    // window stays open; when the next closing fails too, the window closes after the message.
     void FormClose();
     void addKatQAfterScroll();
     void addTovQAfterScroll();
@@ -57,6 +57,7 @@ private:
     app::MainWindow& m_main;
     int m_group = 3;
     bool m_shown = false;
+    bool m_mirrorFailed = false;
 };
 
 }  // namespace orders

@@ -12,6 +12,7 @@
 #include "util/error.h"
 #include "util/paths.h"
 
+#include <QDate>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,18 @@ db::Databases& databasesOf(app::MainWindow& main)
 }
 
 const std::pair<const char16_t*, int> kStates[] = {{u"sCheckOpen", 1}, {u"sCheckJob", 2}, {u"sCheckEnd", 3}};
+
+// An order's date as the database returns it: a date (a server), or a text (SQLite keeps what was
+// written: "2026-03-01", with a time after it, or already "01.03.2026"). Invalid when it is none.
+QDate orderDate(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    const QString text = v.toString().trimmed();
+    QDate d = QDate::fromString(text.left(10), Qt::ISODate);
+    if (!d.isValid()) d = QDate::fromString(text, u"dd.MM.yyyy"_s);
+    return d;
+}
 
 }  // namespace
 
@@ -114,6 +127,11 @@ void OrderJournal::sButton1Click()
                  " ON stCompany.id = ZakazTabl.idKomp WHERE "_s
                      + where + u' ' + m_sort + u", ZakazTabl.id"_s,
                  values);
+    const int date = list().fieldIndex(u"DatOpen"_s);
+    for (int r = 0; date >= 0 && r < list().rowCount(); ++r) {
+        const QDate d = orderDate(list().value(r, date));
+        if (d.isValid()) list().setValue(r, date, d.toString(u"dd.MM.yyyy"_s));
+    }
     db::ApplyGridLayout(list(), db::OrderJournalLayout, m_main.ui());
     if (list().rowCount() > 0) list().setCurrentRow(std::min(remembered, list().rowCount() - 1));
 }

@@ -106,6 +106,35 @@ int visibleNumber(const forms::StringGrid& grid, int row)
     return n;
 }
 
+std::optional<int> productByArticle(db::Databases& dbs, const QString& article)
+{
+    return firstInt(dbs, u"SELECT id FROM stProduct WHERE Articul = ? ORDER BY id"_s, {article});
+}
+
+// Every text the order would write fits its column, or the send is refused before anything is
+// written, naming the field and its size: a server refuses a longer text, SQLite would keep it.
+void checkTextLengths(db::Databases& dbs, const forms::StringGrid& grid, const OrderHeader& header, const QString& note)
+{
+    dbs.checkTextLengths(Base::ViDuvo, u"stZakaz"_s, {u"DateTransf"_s, u"TimeTrasf"_s, u"Opisanie"_s},
+                         {header.date, header.time, note}, {u"Дата"_s, u"Время"_s, u"Примечание"_s});
+    for (int r = 1; r <= grid.rowCount() - 2; ++r) {
+        if (grid.rowHeight(r) <= 1) continue;
+        const QStringList& cells = grid.rowCells(r);
+        const int line = visibleNumber(grid, r);
+        try {
+            dbs.checkTextLengths(Base::ViDuvo, u"stProduct"_s, {u"Articul"_s}, {cells.at(col::Article)}, {u"Артикул"_s});
+            if (productByArticle(dbs, cells.at(col::Article))) continue;  // a known product is not written
+            dbs.checkTextLengths(Base::ViDuvo, u"stProduct"_s,
+                                 {u"stName"_s, u"idEdIzm"_s, u"ImageIzd"_s, u"PDFizd"_s},
+                                 {ProductName(cells), cells.at(col::Unit), cells.at(col::Picture), cells.at(col::Document)},
+                                 {u"Наименование изделия"_s, u"Ед. изм."_s, u"Рисунок"_s, u"Документ"_s});
+        } catch (const util::Error& e) {
+            throw util::Error(u"Строка %1 («%2»): %3 Заказ не отправлен."_s.arg(line).arg(
+                util::TextExcerpt(cells.at(col::Name)), e.text()));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Operator> ReadOperators(db::Databases& dbs)
@@ -126,7 +155,9 @@ bool OperatorPasswordMatches(db::Databases& dbs, int operatorId, const QString& 
     QSqlQuery q = dbs.exec(Base::ViDuvo, u"SELECT Parol FROM stRabotniki WHERE id = ?"_s, {operatorId});
     if (!dbs.next(Base::ViDuvo, q)) return false;
     const QString stored = q.value(0).toString();
-    return !stored.isEmpty() && db::verifyPassword(stored, typed);
+    if (stored.isEmpty()) return false;
+    // The order program keeps its employees' passwords as typed; ours are hashes.
+    return db::isPasswordHash(stored) ? db::verifyPassword(stored, typed) : db::plainPasswordMatches(stored, typed);
 }
 
 QString OrderFileName(int orderId) { return u"FZLBXB"_s + QString::number(orderId) + u".ini"_s; }
@@ -188,6 +219,7 @@ int WriteOrder(db::Databases& dbs, const forms::StringGrid& grid, const OrderHea
     for (const QString& line : header.note.split(u'\n')) {
         if (!header.note.isEmpty()) note += QString(line).remove(u'\r') + u"\r\n"_s;
     }
+    checkTextLengths(dbs, grid, header, note);
     const int orderId = insertReturningId(
         dbs, u"INSERT INTO stZakaz (idClient, KodOp, DateTransf, TimeTrasf, Opisanie) VALUES (?, ?, ?, ?, ?)"_s,
         {1, header.operatorId, header.date, header.time, note});
@@ -221,8 +253,7 @@ int WriteOrder(db::Databases& dbs, const forms::StringGrid& grid, const OrderHea
         const double unitPrice = number(grid, col::UnitPrice, r, line);
         const double unitCost = number(grid, col::Cost, r, line) / qty;
 
-        std::optional<int> productId =
-            firstInt(dbs, u"SELECT id FROM stProduct WHERE Articul = ? ORDER BY id"_s, {article});
+        std::optional<int> productId = productByArticle(dbs, article);
         const bool known = productId.has_value();
         if (!known) {
             productId = insertReturningId(

@@ -20,8 +20,9 @@ struct Operator {
 };
 std::vector<Operator> ReadOperators(db::Databases& dbs);
 
-// Whether the typed password is the operator's: checked against the stored hash; an operator
-// without a password can never send.
+// Whether the typed password is the operator's: checked against the stored hash, or, where the order
+// program stored the password as typed, compared with it in constant time; an operator without a
+// password can never send.
 bool OperatorPasswordMatches(db::Databases& dbs, int operatorId, const QString& typed);
 
 // The folder of the order files under the program folder, and the name of an order's file. The

@@ -60,7 +60,8 @@ QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char
 SendToBaseForm::SendToBaseForm(app::MainWindow& main, calc::Calculators& calculators)
     : forms::Form(u"TSendToBaseForm"_s, u"Отправить таблицу в базу"_s), m_main(main), m_calculators(calculators)
 {
-    setGeometry({-1, -1, 402, 230});
+    // Tall enough for every control, the two buttons included.
+    setGeometry({-1, -1, 402, 330});
     add<forms::Label>(u"sLabel1"_s, nullptr).setCaption(u"Фамилия, Имя - Оператора"_s);
     auto& operators = add<forms::ComboBox>(u"sComboBox1"_s, nullptr);
     operators.setDropDownList(true);
@@ -68,11 +69,15 @@ SendToBaseForm::SendToBaseForm(app::MainWindow& main, calc::Calculators& calcula
     auto& password = add<forms::Edit>(u"PasEd"_s, nullptr);
     password.setPasswordChar(u'*');
     add<forms::Label>(u"sLabel3"_s, nullptr).setCaption(u"Примечание"_s);
-    add<forms::Memo>(u"sMemo1"_s, nullptr);
+    auto& note = add<forms::Memo>(u"sMemo1"_s, nullptr);
+    note.setMaxLength(kNoteLength);
     add<forms::Gauge>(u"sGauge1"_s, nullptr).setMaxValue(0);
     auto& ok = add<forms::Button>(u"OKButton"_s, nullptr);
     ok.setCaption(u"Отправить"_s);
-    add<forms::Button>(u"sButton1"_s, nullptr).setCaption(u"Отмена"_s);
+    ok.setFontBold(true);
+    auto& cancel = add<forms::Button>(u"sButton1"_s, nullptr);
+    cancel.setCaption(u"Отмена"_s);
+    cancel.setCancel(true);
     // State that the user never sees.
     auto& sgop = add<forms::StringGrid>(u"SGOp"_s, nullptr);
     sgop.setColCount(2);
@@ -95,6 +100,13 @@ SendToBaseForm::SendToBaseForm(app::MainWindow& main, calc::Calculators& calcula
     password.onKeyPress = [this](QChar c) -> std::optional<QChar> {
         if (c == QChar(13)) {
             setFocus(memo(u"sMemo1"_s));
+            return std::nullopt;
+        }
+        return c;
+    };
+    note.onKeyPress = [this](QChar c) -> std::optional<QChar> {
+        if (c == QChar(13)) {
+            setFocus(button(u"OKButton"_s));
             return std::nullopt;
         }
         return c;
@@ -232,7 +244,7 @@ void SendToBaseForm::send()
     header.operatorId = grid(u"SGOp"_s).cell(0, combo(u"sComboBox1"_s).itemIndex()).toInt();
     header.date = edit(u"sEdit2"_s).text();
     header.time = edit(u"sEdit3"_s).text();
-    header.note = memo(u"sMemo1"_s).text().left(kNoteLength);
+    header.note = memo(u"sMemo1"_s).text();
     gauge.setProgress(0);
     gauge.setMaxValue(glavtab.rowCount() - 2);
     gauge.setSuffix(u"% Отправка в базу"_s);

@@ -137,11 +137,22 @@ void UnprocessedOrdersForm::sSpeedButton2Click()
         forms::Gauge& gauge;
         ~Hide() { gauge.setVisible(false); }
     } hide{gauge};
-    DeleteOrderCascade(databasesOf(m_main), orders().currentValue(u"id"_s).toInt(), [&gauge](int max, int position) {
-        gauge.setMaxValue(max);
-        gauge.setProgress(position);
-        gauge.setVisible(true);
-    });
+    try {
+        DeleteOrderCascade(databasesOf(m_main), orders().currentValue(u"id"_s).toInt(), [&gauge](int max, int position) {
+            gauge.setMaxValue(max);
+            gauge.setProgress(position);
+            gauge.setVisible(true);
+        });
+    } catch (const util::Error&) {
+        // The list may be out of date (another workstation deleted the order): it is read again
+        // under the message.
+        try {
+            button(u"sButton1"_s).click();
+        } catch (const util::Error&) {
+            // The first failure is the one to report.
+        }
+        throw;
+    }
     button(u"sButton1"_s).click();
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -422,4 +423,42 @@ TEST_F(FormWindowTest, LeavingAListRunsItsExitButOpeningItsDropDownDoesNot)
     QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(combo, &tab);
     EXPECT_EQ(exits, 1);
+}
+
+// A note memo: typing stops at its size, Enter goes to its key filter (which moves on to the
+// button), and Escape anywhere in the window presses its cancel button.
+TEST_F(FormWindowTest, AMemoStopsAtItsSizeAndEnterAndEscapeReachTheModel)
+{
+    Form form("TNote", "Примечание");
+    auto& note = form.add<Memo>("sMemo1", nullptr);
+    note.setMaxLength(10);
+    form.add<Edit>("sEdit1", nullptr);
+    auto& ok = form.add<Button>("OKButton", nullptr);
+    auto& cancel = form.add<Button>("sButton1", nullptr);
+    cancel.setCancel(true);
+    int cancels = 0;
+    cancel.onClick = [&] { ++cancels; };
+    note.onKeyPress = [&](QChar c) -> std::optional<QChar> {
+        if (c == QChar(13)) {
+            form.setFocus(ok);
+            return std::nullopt;
+        }
+        return c;
+    };
+    FormWindow w(form, ui);
+    w.show();
+    auto* memo = widget<QPlainTextEdit>(w, "sMemo1");
+    QTest::keyClicks(memo, "abcdefghijkl");
+    EXPECT_EQ(note.text(), "abcdefghij");
+    EXPECT_EQ(memo->toPlainText(), "abcdefghij");
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(note.text(), "abcdefghij");
+    EXPECT_EQ(form.focused(), &ok);
+    // A paste keeps only what fits.
+    memo->clear();
+    memo->insertPlainText("0123456789ABC");
+    EXPECT_EQ(note.text(), "0123456789");
+    EXPECT_EQ(memo->toPlainText(), "0123456789");
+    QTest::keyClick(widget<QLineEdit>(w, "sEdit1"), Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
 }

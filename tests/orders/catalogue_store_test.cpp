@@ -1,6 +1,7 @@
 #include "orders/catalogue_store.h"
 
 #include "forms/data_grid.h"
+#include "test_support/another_workstation.h"
 #include "test_support/temp_data_folder.h"
 #include "util/error.h"
 
@@ -112,6 +113,19 @@ TEST_F(CatalogueStore, SearchesTakeWildcardsLiterally)
     ASSERT_EQ(grid.rowCount(), 1);
     orders::FindCategories(dbs, grid, 4, u"ент"_s);
     EXPECT_EQ(grid.rowCount(), 0);
+}
+
+// Another workstation writes to the orders database (its own connection to the same file): the
+// copy of the catalogue waits for it rather than failing at once.
+TEST_F(CatalogueStore, TheMirrorWaitsWhileAnotherWorkstationWrites)
+{
+    orders::AddCatalogueItem(dbs, 3, item(u"Вентилятор"_s, 1));
+    dbs.exec(Base::ViDuvo, u"INSERT INTO stProduct (Articul, stName) VALUES ('T20101', 'старое')"_s);
+    {
+        AnotherWorkstationWriting other(data.programFolder(), std::chrono::milliseconds(300));
+        EXPECT_NO_THROW(orders::MirrorCatalogue(dbs, 3));
+    }
+    EXPECT_EQ(rows(Base::ViDuvo, u"SELECT stName FROM stProduct"_s), QStringList{u"Вентилятор"_s});
 }
 
 }  // namespace

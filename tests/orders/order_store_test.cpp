@@ -4,6 +4,7 @@
 #include "estimate/estimate_grid.h"
 #include "estimate/table_file.h"
 #include "forms/data_grid.h"
+#include "test_support/another_workstation.h"
 #include "test_support/error_text.h"
 #include "test_support/temp_data_folder.h"
 #include "util/error.h"
@@ -166,16 +167,33 @@ TEST_F(OrderStore, AFailingSendLeavesNothingBehind)
 
 TEST_F(OrderStore, OperatorsAndTheirPasswords)
 {
-    const auto operators = orders::ReadOperators(dbs);
-    ASSERT_EQ(operators.size(), 2u);  // department 3, not deleted
-    EXPECT_EQ(operators[0].id, 7);
-    EXPECT_EQ(operators[0].name, u"Петров, Иван"_s);
-    EXPECT_TRUE(orders::OperatorPasswordMatches(dbs, 7, u"Пароль1"_s));
-    EXPECT_FALSE(orders::OperatorPasswordMatches(dbs, 7, u"пароль1"_s));
-    EXPECT_FALSE(orders::OperatorPasswordMatches(dbs, 7, QString()));
+    // The order program keeps its operators' passwords as typed.
+    sql(u"INSERT INTO stRabotniki (id, Familia, Name, Parol, idOtdel, DelRab) VALUES (11, 'Смирнова', 'Анна', 'Заказ 7', 3, ?)"_s,
+        {false});
+    QStringList names;
+    for (const auto& o : orders::ReadOperators(dbs)) names << QString::number(o.id) + u' ' + o.name;
+    // Department 3, not deleted; the shipped operator first.
+    EXPECT_EQ(names, (QStringList{u"1 Оператор, Первый"_s, u"7 Петров, Иван"_s, u"8 Сидоров, Олег"_s, u"11 Смирнова, Анна"_s}));
+    QSqlQuery shipped = dbs.exec(Base::ViDuvo, u"SELECT Parol FROM stRabotniki WHERE id = 1"_s);
+    ASSERT_TRUE(shipped.next());
+    const QString shippedHash = shipped.value(0).toString();
+    EXPECT_TRUE(db::isPasswordHash(shippedHash));
+    struct Case {
+        int id;
+        QString typed;
+        bool sends;
+    };
+    const Case cases[] = {
+        {1, u"zakaz"_s, true},       {1, u"Zakaz"_s, false},     {1, u"zakaz "_s, false},
+        {1, shippedHash, false},     {7, u"Пароль1"_s, true},    {7, u"пароль1"_s, false},
+        {7, QString(), false},       {11, u"Заказ 7"_s, true},   {11, u"заказ 7"_s, false},
+        {11, u"Заказ"_s, false},     {11, u"Заказ 77"_s, false}, {11, QString(), false},
+        {8, QString(), false},       {8, u" "_s, false},         {42, u"Пароль1"_s, false},
+    };
     // An operator without a password can never send.
-    EXPECT_FALSE(orders::OperatorPasswordMatches(dbs, 8, QString()));
-    EXPECT_FALSE(orders::OperatorPasswordMatches(dbs, 42, u"Пароль1"_s));
+    for (const Case& c : cases) {
+        EXPECT_EQ(orders::OperatorPasswordMatches(dbs, c.id, c.typed), c.sends) << c.id << ' ' << c.typed.toStdString();
+    }
 }
 
 TEST_F(OrderStore, DeletingAnOrderReturnsItsReservedMaterial)
@@ -265,7 +283,6 @@ TEST_F(OrderStore, NewProductNames)
 
 TEST_F(OrderStore, TwoWorkstationsSendingAtOnce)
 {
-    if (!onServer()) GTEST_SKIP() << "a server's concurrency; the embedded file takes one writer at a time";
     twoLines();
     constexpr int kEach = 4;
     auto workstation = [&](std::vector<int>* ids) {
@@ -286,6 +303,41 @@ TEST_F(OrderStore, TwoWorkstationsSendingAtOnce)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 2 * kEach);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM lkZakProd"_s), 4 * kEach);
     EXPECT_EQ(orderFiles().size(), static_cast<qsizetype>(2 * kEach));
+}
+
+// Another workstation holds the write lock of the orders database for a moment (on one SQLite file,
+// through a connection of its own): a deletion waits for it rather than failing at once.
+TEST_F(OrderStore, ADeletionWaitsWhileAnotherWorkstationWrites)
+{
+    twoLines();
+    const int id = send();
+    {
+        AnotherWorkstationWriting other(data.programFolder(), std::chrono::milliseconds(300));
+        EXPECT_NO_THROW(orders::DeleteOrderCascade(dbs, id));
+    }
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stClient WHERE stName = ?"_s, {u"Другой"_s}), 1);
+}
+
+// A text longer than its column is refused before anything is written, naming the field and its
+// size, on either engine; a known product's name is not written and so not checked.
+TEST_F(OrderStore, ATextTooLongForItsColumnIsRefused)
+{
+    twoLines();
+    const int line = grid.rowCount() - 3;  // the duct
+    grid.setCell(col::Name, line, QString(300, u'В'));
+    const QString message = errorOf([&] { send(); });
+    EXPECT_NE(message.indexOf(u"«Наименование изделия»"_s), -1) << message.toStdString();
+    EXPECT_NE(message.indexOf(u"255"_s), -1) << message.toStdString();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stProduct"_s), 0);
+    EXPECT_TRUE(orderFiles().isEmpty());
+    const QString note = errorOf([&] {
+        orders::WriteOrder(dbs, grid, {7, u"05.03.2026"_s, u"09:04:05"_s, QString(300, u'x')}, data.data(u"zakaz"_s));
+    });
+    EXPECT_NE(note.indexOf(u"«Примечание»"_s), -1) << note.toStdString();
+    sql(u"INSERT INTO stProduct (Articul, stName) VALUES ('A1', 'Воздуховод')"_s);
+    EXPECT_NO_THROW(send());
 }
 
 }  // namespace

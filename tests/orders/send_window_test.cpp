@@ -7,6 +7,7 @@
 #include "orders/orders.h"
 #include "orders/send_to_base.h"
 #include "orders/unprocessed_orders.h"
+#include "forms/keyboard.h"
 
 #include <QDir>
 #include <QImage>
@@ -52,9 +53,12 @@ public:
         for (int r = 0; r < grid().rowCount(); ++r) rows.push_back(QStringList(grid().rowCells(r)) << QString::number(grid().rowHeight(r)));
         return rows;
     }
-    // Fills the send window and presses "Отправить"; true when the window is still open afterwards.
-    static bool sendWith(forms::Form& f, const QString& password, const QString& note = u"Срочно"_s)
+    // Chooses the operator, fills the send window and presses "Отправить"; true when the window is
+    // still open afterwards.
+    static bool sendWith(forms::Form& f, const QString& password, const QString& note = u"Срочно"_s,
+                         const QString& who = u"Петров, Иван"_s)
     {
+        f.combo(u"sComboBox1"_s).setItemIndex(static_cast<int>(f.combo(u"sComboBox1"_s).items().indexOf(who)));
         f.edit(u"PasEd"_s).setText(password);
         f.memo(u"sMemo1"_s).setLines({note});
         f.button(u"OKButton"_s).click();
@@ -71,7 +75,7 @@ TEST_F(OrdersWindows, SendingMergesRecalculatesAndGivesTheEstimateBack)
     const auto before = snapshot();
     ui.clearMessages();
     onModal = [](forms::Form& f) {
-        EXPECT_EQ(f.combo(u"sComboBox1"_s).items(), QStringList{u"Петров, Иван"_s});
+        EXPECT_EQ(f.combo(u"sComboBox1"_s).items(), (QStringList{u"Оператор, Первый"_s, u"Петров, Иван"_s}));
         EXPECT_FALSE(sendWith(f, u"Пароль1"_s));
     };
     click("N67");
@@ -114,6 +118,61 @@ TEST_F(OrdersWindows, TheWindowStaysOpenUntilTheOperatorIsRight)
     onModal = [](forms::Form& f) { EXPECT_TRUE(sendWith(f, u"Пароль1"_s)); f.button(u"sButton1"_s).click(); };
     click("N67");
     EXPECT_EQ(messages(), "information: Выберите оператора.");
+}
+
+// The operator shipped with the orders database sends with "zakaz"; one that the order program
+// wrote, with the password as typed, sends with it; a wrong password is refused either way.
+TEST_F(OrdersWindows, TheShippedOperatorAndOneOfTheOrderProgramSend)
+{
+    sql(u"INSERT INTO stRabotniki (id, Familia, Name, Parol, idOtdel, DelRab) VALUES (11, 'Смирнова', 'Анна', 'Заказ 7', 3, ?)"_s,
+        {false});
+    priceFlange("500", "400", "1");
+    ui.clearMessages();
+    onModal = [](forms::Form& f) {
+        EXPECT_EQ(f.combo(u"sComboBox1"_s).itemIndex(), 0);
+        EXPECT_TRUE(sendWith(f, u"Zakaz"_s, u"Первый"_s, u"Оператор, Первый"_s));
+        EXPECT_FALSE(sendWith(f, u"zakaz"_s, u"Первый"_s, u"Оператор, Первый"_s));
+    };
+    click("N67");
+    onModal = [](forms::Form& f) {
+        EXPECT_TRUE(sendWith(f, u"заказ 7"_s, u"Второй"_s, u"Смирнова, Анна"_s));
+        EXPECT_FALSE(sendWith(f, u"Заказ 7"_s, u"Второй"_s, u"Смирнова, Анна"_s));
+    };
+    click("N67");
+    EXPECT_EQ(messages(), "error: Неверный пароль оператора.\ninformation: Таблица отправлена в базу.\n"
+                          "error: Неверный пароль оператора.\ninformation: Таблица отправлена в базу.");
+    QStringList sent;
+    QSqlQuery q = w().databases()->exec(db::Base::ViDuvo, u"SELECT KodOp, Opisanie FROM stZakaz ORDER BY id"_s);
+    while (q.next()) sent << q.value(0).toString() + u' ' + q.value(1).toString();
+    EXPECT_EQ(sent, (QStringList{u"1 Первый\r\n"_s, u"11 Второй\r\n"_s}));
+}
+
+// The keys of the send window: Enter walks from the list to the password, the note and the button;
+// the note takes at most 100 characters; Escape cancels from any field.
+TEST_F(OrdersWindows, TheSendWindowsKeys)
+{
+    priceFlange("500", "400", "1");
+    onModal = [](forms::Form& f) {
+        EXPECT_EQ(f.focused(), &f.control(u"sComboBox1"_s));
+        forms::deliverKey(f.control(u"sComboBox1"_s), {forms::Key::Enter, {}});
+        EXPECT_EQ(f.focused(), &f.control(u"PasEd"_s));
+        forms::deliverKey(f.control(u"PasEd"_s), {forms::Key::Character, u"z"_s});
+        forms::deliverKey(f.control(u"PasEd"_s), {forms::Key::Enter, {}});
+        EXPECT_EQ(f.focused(), &f.control(u"sMemo1"_s));
+        auto& note = f.memo(u"sMemo1"_s);
+        forms::deliverKey(note, {forms::Key::Character, QString(120, u'ж')});
+        EXPECT_EQ(note.text(), QString(100, u'ж'));
+        forms::deliverKey(note, {forms::Key::Enter, {}});
+        EXPECT_EQ(note.text(), QString(100, u'ж'));
+        EXPECT_EQ(f.focused(), &f.control(u"OKButton"_s));
+        note.setLines({QString(60, u'a'), QString(60, u'b')});
+        EXPECT_EQ(note.lines(), (QStringList{QString(60, u'a'), QString(39, u'b')}));
+        forms::deliverKey(f.control(u"PasEd"_s), {forms::Key::Escape, {}});
+        EXPECT_FALSE(f.visible());
+    };
+    click("N67");
+    EXPECT_EQ(modals, 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
 }
 
 TEST_F(OrdersWindows, ARecalculationThatStopsSendsNothing)
@@ -176,6 +235,26 @@ TEST_F(OrdersWindows, AnUnprocessedOrderIsReopenedAndDeleted)
     EXPECT_EQ(messages(), "information: Программа учета заказов ViDuvo не установлена.");
 }
 
+// An order that another workstation deleted meanwhile is refused, and the list is read again.
+TEST_F(OrdersWindows, AnOrderDeletedElsewhereLeavesTheList)
+{
+    priceFlange("500", "400", "1");
+    onModal = [](forms::Form& f) { sendWith(f, u"Пароль1"_s); };
+    click("N67");
+    ui.clearMessages();
+    onModal = [this](forms::Form& f) {
+        auto& list = f.get<forms::DataGrid>(u"GridZakEdit"_s);
+        ASSERT_EQ(list.rowCount(), 1);
+        sql(u"DELETE FROM stZakaz"_s);
+        ui.queue(u"yes"_s);
+        w().runCommand([&] { f.button(u"sSpeedButton2"_s).click(); });
+        EXPECT_EQ(list.rowCount(), 0);
+        f.closeBox();
+    };
+    click("N69");
+    EXPECT_EQ(messages(), "question: Вы действительно хотите удалить весь заказ? -> yes\nerror: Заказ уже удален.");
+}
+
 TEST_F(OrdersWindows, TheOrderJournalFiltersSortsAndLoads)
 {
     auto tovar = [this](const QString& s, const QVariantList& v = {}) { w().databases()->exec(db::Base::TovarBase, s, v); };
@@ -192,8 +271,9 @@ TEST_F(OrdersWindows, TheOrderJournalFiltersSortsAndLoads)
         return out.join(u' ').toStdString();
     };
     journal.FormShow();
-    // Not deleted, with a company and a state, oldest first.
+    // Not deleted, with a company and a state, oldest first; dates as the program writes them.
     EXPECT_EQ(numbers(), "112 120 7");
+    EXPECT_EQ(journal.list().displayText(0, journal.list().fieldIndex(u"DatOpen"_s)), u"01.03.2026"_s);
     journal.edit(u"NzSearch"_s).setText(u"12"_s);
     EXPECT_EQ(numbers(), "112 120");
     journal.edit(u"NzSearch"_s).setText(u"%"_s);  // a wildcard is a character like any other
@@ -313,4 +393,39 @@ TEST_F(OrdersWindows, TheCatalogueEditorAddsAnItemWithItsPictureAndMirrorsIt)
     EXPECT_EQ(q.value(1).toInt(), 3);
     EXPECT_EQ(q.value(2).toString(), u"шт."_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stSklad"_s), 1);
+}
+
+// A price too large to calculate with is refused, naming the field; a mirror that fails keeps the
+// window open with what was typed, and a second closing closes it.
+TEST_F(OrdersWindows, TheCatalogueEditorRefusesAHugePriceAndStaysOpenWhenTheMirrorFails)
+{
+    auto& editor = dynamic_cast<orders::CatalogueEditor&>(w().window(u"TForm8"_s));
+    onModal = [&](forms::Form&) {
+        editor.edit(u"sEdit1"_s).setText(u"Вентиляторы"_s);
+        editor.button(u"KatAdd"_s).click();
+        editor.edit(u"sEdit2"_s).setText(u"Вентилятор ВК-125"_s);
+        editor.edit(u"sEdit3"_s).setText(u"9999999999999999"_s);
+        editor.edit(u"sEdit4"_s).setText(u"1800"_s);
+        editor.edit(u"sEdit5"_s).setText(u"2"_s);
+        editor.edit(u"sEdit6"_s).setText(u"0,01"_s);
+        w().runCommand([&] { editor.button(u"sSpeedButton1"_s).click(); });
+        EXPECT_EQ(editor.items().rowCount(), 0);
+        editor.edit(u"sEdit3"_s).setText(u"2500"_s);
+        w().runCommand([&] { editor.button(u"sSpeedButton1"_s).click(); });
+        ASSERT_EQ(editor.items().rowCount(), 1);
+        sql(u"DROP TABLE stSklad"_s);
+        editor.edit(u"sEdit2"_s).setText(u"Вентилятор ВК-160"_s);
+        editor.closeBox();
+        EXPECT_TRUE(editor.visible());
+        EXPECT_EQ(editor.edit(u"sEdit2"_s).text(), u"Вентилятор ВК-160"_s);
+        editor.closeBox();
+        EXPECT_FALSE(editor.visible());
+    };
+    editor.setVisible(true);
+    w().showModal(editor);
+    ASSERT_EQ(ui.shown().size(), 3u) << messages();
+    EXPECT_EQ(ui.shown()[0].message.text, u"Поле «Стоимость»: число «9999999999999999» слишком велико для расчета."_s);
+    EXPECT_TRUE(ui.shown()[1].message.text.startsWith(u"Не удалось передать каталог в базу заказов:"_s));
+    EXPECT_TRUE(ui.shown()[1].message.text.endsWith(u"Окно не закрыто. Закройте его еще раз, чтобы повторить передачу."_s));
+    EXPECT_TRUE(ui.shown()[2].message.text.contains(u"Окно закрыто без передачи"_s));
 }
