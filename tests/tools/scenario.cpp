@@ -65,7 +65,12 @@ QString desktopFolder()
 class RunUi : public forms::ScriptedUi {
 public:
     std::optional<QString> openFileName(const forms::FileDialog& d) override { return inFolder(ScriptedUi::openFileName(d), d); }
-    std::optional<QString> saveFileName(const forms::FileDialog& d) override { return inFolder(ScriptedUi::saveFileName(d), d); }
+    std::optional<forms::SaveChoice> saveFileAndType(const forms::FileDialog& d) override
+    {
+        auto chosen = ScriptedUi::saveFileAndType(d);
+        if (chosen) chosen->fileName = *inFolder(chosen->fileName, d);
+        return chosen;
+    }
 
 private:
     static std::optional<QString> inFolder(const std::optional<QString>& name, const forms::FileDialog& d)

@@ -127,7 +127,7 @@ TEST(Scenarios, RefuseWhatTheyCannotDo)
         {"login Никто x\n", "line 1: login: no user \"Никто\""},
         {"login Администратор x\n", "the script ends while TForm13 is still open"},
         // A menu item the user cannot see is no command that silently does nothing.
-        {"mode Marvek\nclick N50\n", "line 2: N50 is hidden"},
+        {"mode Marvek\nclick N63\n", "line 2: N63 is hidden"},
         {"mode Zelvik\nclick N67\n", "line 2: N67 is hidden: its menu N66 is hidden"},
         {"mode Marvek\ncells Нет.xlsx A1\n", "line 2: cells: "},
         {"mode Marvek\ncells ../../Data/PrOzin.xlsx 7B\n", "line 2: cells: \"7B\" is not a cell such as B7"},
