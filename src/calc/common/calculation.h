@@ -273,8 +273,11 @@ public:
     // its main row into the group. Returns the main row.
     Row& run();
 
-    // Refuses a product row that no material or thickness rule could price.
+    // Refuses a product row that no material or thickness rule could price; a thickness missing from
+    // a sheet purchase grid is named with its grid.
     void refuseUnpricedSize(const Row& row) const;
+    // A purchase grid looked up for a thickness it lacks (the last such look-up counts).
+    void notePurchaseMiss(GridName grid, const QString& thicknessText) const;
 
 private:
     friend class KeptTab;  // finds the callee's tab declaration among the calculators
@@ -295,6 +298,11 @@ private:
     Row m_main;
     std::vector<ComputedValue> m_computed;
     Row* m_placed = nullptr;
+    struct PurchaseMiss {
+        GridName grid;
+        QString thickness;
+    };
+    mutable std::optional<PurchaseMiss> m_purchaseMiss;
 };
 
 }  // namespace calc

@@ -218,7 +218,7 @@ void Button26Click(Calculation& run)
     if (sheet.twoParts) {
         const QString tb = util::genText(sheet.thickness);
         basePerM2 = gridPrice(run[set::steelFittingPrices], tb, 1);
-        basePurchase = purchaseRow(run[set::steelSheetPurchase], tb);
+        basePurchase = purchaseRow(run, set::steelSheetPurchase, tb);
         roofPerM2 = run.number(set::roundFittingGalvanised1PerM2);
         roofPerKg = run.number(set::galvanisedSheet1PurchasePerKg);
         baseWeldRate = gridPrice(run[set::weldingPerMetre], tb, 1);

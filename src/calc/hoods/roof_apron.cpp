@@ -127,7 +127,7 @@ void sButton40Click(Calculation& run)
         const forms::StringGrid& grid = run[set::stainlessFittingPrices];
         perM2 = gridPrice(grid, tt, 1);
         work = gridPrice(grid, tt, 2) * run.coefficients().StainlessWorkCoef;
-        purchase = purchaseRow(run[set::stainlessSheetPurchase], tt);
+        purchase = purchaseRow(run, set::stainlessSheetPurchase, tt);
     } else if (const GalvanisedPrices* g = galvanisedPrices(tt)) {
         perM2 = run.number(g->roundPerM2);
         work = run.number(g->roundWork);

@@ -332,7 +332,7 @@ void pricePlateSilencer(Calculation& run, const PlateKind& k)
     }
     if (size >= 2000) work *= 2;
     const Purchase purchase =
-        purchaseRow(run[stainless ? set::stainlessSheetPurchase : set::galvanisedSheetPurchase], tt);
+        purchaseRow(run, stainless ? set::stainlessSheetPurchase : set::galvanisedSheetPurchase, tt);
 
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * coefficient + railPrice / n + work + flanging));
     const double price = static_cast<double>(util::roundHalfEven(p1 * r + share.inPrice + liningPrice / n));

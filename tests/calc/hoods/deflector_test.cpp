@@ -148,3 +148,14 @@ TEST_F(Deflector, PriceListPresses)
     EXPECT_FALSE(set::N12.in(w()).checked());
     EXPECT_EQ(messages(), "");
 }
+
+TEST_F(Deflector, MissingPurchaseRowNamesItsGrid)
+{
+    // The stainless purchase grid without 0,8 mm: the deflector is refused and the grid is named.
+    purchaseRows(set::TabMatNer.in(w()), {{"0,5", "200", "05000739"}});
+    const int rows = grid().rowCount();
+    price("400", 8, 10);
+    EXPECT_EQ(messages(), "information: В таблице закупочных цен \"Нержавейка\" (группа \"Лист оцин./нерж.\") на вкладке "
+                          "\"Мат. затраты\" нет толщины 0,8 мм. Добавьте ее цену и код материала.");
+    EXPECT_EQ(grid().rowCount(), rows);
+}
