@@ -183,8 +183,9 @@ void pricePlateSilencer(Calculation& run, const PlateKind& k)
         || run.text(k.length).isEmpty() || material < 0 || items[0] < 0 || items[1] < 0) {
         run.refuse(u"Не все данные."_s);
     }
-    // The galvanised thickness is always the standard one.
-    run[set::manualZincThickness].setChecked(false);
+    // The galvanised thickness is always the standard one: the switch is off and hidden also when a
+    // limit then ends the press.
+    clearAndHideZincSwitch(run);
     const double first = run.number(k.first);
     const double second = run.number(k.second);
     const double lengthMm = run.number(k.length);
