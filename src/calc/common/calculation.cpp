@@ -366,7 +366,7 @@ Row& Calculation::run()
         if (!m_decl.fitColumns.empty()) {
             for (int c : m_decl.fitColumns) m_group.fitColumn(c);
         } else {
-            for (int c = 1; c <= m_decl.fitLast; ++c) m_group.fitColumn(c);
+            for (int c = m_decl.fitFirst; c <= m_decl.fitLast; ++c) m_group.fitColumn(c);
         }
     }
     return placed;

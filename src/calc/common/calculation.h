@@ -75,8 +75,9 @@ struct CalculatorDecl {
     const char16_t* picture;          // column 89, unless the run names another
     MainRowForm form = {};
     const char16_t* unit = u"шт.";  // column 7
-    // Columns fitted after the run: the list, or columns 1 to fitLast.
+    // Columns fitted after the run: the list, or columns fitFirst to fitLast.
     std::span<const int> fitColumns = {};
+    int fitFirst = 1;
     int fitLast = estimate::kColumnCount - 2;
     bool fitAsSub = false;             // also when another calculator runs it
     bool labourOnlyForCaller = false;  // run by another one: its labour stays out of its price and cost
