@@ -257,6 +257,8 @@ void addPriceListControls(forms::Form& form7)
     // A fixed dialog that stays above the program's windows: 709 x 294, kinds left, progress right.
     form7.setGeometry({-1, -1, 709, 294});
     form7.setStaysOnTop(true);
+    // Only the minimise box: the window is left by its "Выход".
+    form7.setBorderIcons(forms::Form::Minimize);
     auto& kinds = form7.panel(u"GroupBox1"_s);
     kinds.setGeometry({8, 8, 330, 236});
     const std::pair<const char16_t*, const char16_t*> radios[] = {

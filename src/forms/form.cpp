@@ -31,6 +31,7 @@ void Form::setEnabled(bool v)
 
 void Form::closeBox()
 {
+    if (!(m_borderIcons & SystemMenu)) return;
     if (onClose) onClose();
     else setVisible(false);
 }

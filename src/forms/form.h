@@ -28,9 +28,14 @@ public:
     // The window stays above the program's other windows (a warning that must be seen).
     bool staysOnTop() const { return m_staysOnTop; }
     void setStaysOnTop(bool v) { m_staysOnTop = v; }
+    // The boxes of the title bar. Without the system menu there is no close box either: closing the
+    // window another way (a window manager's own box, Alt+F4) does nothing.
+    enum BorderIcon { SystemMenu = 1, Minimize = 2, Maximize = 4 };
+    int borderIcons() const { return m_borderIcons; }
+    void setBorderIcons(int icons) { m_borderIcons = icons; }
     // What the window's close box does; unset, the window hides.
     Handler onClose;
-    // The close box: runs onClose, or hides the window.
+    // The close box: runs onClose, or hides the window; nothing where the window has no close box.
     void closeBox();
     // Width and height of the window, where its declaration gives them.
     Geometry geometry() const { return m_geometry; }
@@ -102,6 +107,7 @@ private:
     bool m_visible = false;
     bool m_enabled = true;
     bool m_staysOnTop = false;
+    int m_borderIcons = SystemMenu | Minimize | Maximize;
     Geometry m_geometry;
     std::vector<std::unique_ptr<Control>> m_controls;
     QHash<QString, Control*> m_byName;

@@ -57,9 +57,12 @@ Qt::WindowFlags flagsOf(const forms::Form& form)
         // A dialog frame without title-bar buttons: the window is left by its own buttons.
         return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | onTop;
     }
-    if (className == QLatin1String("TForm7")) {
-        // A fixed dialog that can only be minimised: it is left by its "Выход".
-        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | onTop;
+    if (!(form.borderIcons() & forms::Form::SystemMenu)) {
+        // No system menu, so no close box: the window is left by its own buttons, and minimised where
+        // it has the box.
+        const Qt::WindowFlags minimise =
+            form.borderIcons() & forms::Form::Minimize ? Qt::WindowMinimizeButtonHint : Qt::WindowFlags();
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | minimise | onTop;
     }
     if (className == QLatin1String("TForm11")) return Qt::Window | onTop;
     if (className == QLatin1String("TAboutBox1")) {

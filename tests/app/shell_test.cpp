@@ -207,6 +207,10 @@ TEST_F(Shell, SimpleCommands)
     w.menuItem(u"N5"_s).click();
     EXPECT_TRUE(form7.visible());
     EXPECT_TRUE(form7.button(u"Button46"_s).visible());
+    // Only the minimise box: closing the window another way (Alt+F4) leaves it open.
+    EXPECT_EQ(form7.borderIcons(), forms::Form::Minimize);
+    form7.closeBox();
+    EXPECT_TRUE(form7.visible());
     form7.button(u"Button1"_s).click();
     EXPECT_FALSE(form7.visible());
     w.menuItem(u"N5"_s).click();

@@ -275,10 +275,10 @@ void sButton55Click(Calculation& run)
     Purchase purchase;
     if (plate && !hasSpigot) {
         // A plain plate is cut from the sheet: priced by its weight and the cut.
-        const forms::StringGrid& purchases = run[m.metal == Metal::Galvanised ? set::galvanisedSheetPurchase
-                                                 : m.metal == Metal::Stainless ? set::stainlessSheetPurchase
-                                                                               : set::steelSheetPurchase];
-        purchase = purchaseRow(purchases, tt);
+        const GridName purchases = m.metal == Metal::Galvanised  ? set::galvanisedSheetPurchase
+                                   : m.metal == Metal::Stainless ? set::stainlessSheetPurchase
+                                                                 : set::steelSheetPurchase;
+        purchase = purchaseRow(run, purchases, tt);
         const double cut = gridPrice(run[set::plasmaCuttingPerMetre], tt, m.metal == Metal::Stainless ? 2 : 1);
         const QString standard = m.metal == Metal::Galvanised  ? run.text(set::galvanisedSheetLength)
                                  : m.metal == Metal::Stainless ? run.text(tt == u"0,5"_s ? set::stainlessSheetLength0_5

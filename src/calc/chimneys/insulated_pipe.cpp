@@ -126,7 +126,7 @@ void addPipe(Calculation& run, const Pipe& p, int n, const QString& quantity, Su
         perM2 = util::toFloat(prices.cell(1, r));
         s.work += util::toFloat(prices.cell(2, r));
     }
-    const Purchase purchase = purchaseRow(run[set::stainlessSheetPurchase], tt);
+    const Purchase purchase = purchaseRow(run, set::stainlessSheetPurchase, tt);
     const double unit = static_cast<double>(util::roundHalfEven(p.area * perM2 * run.retail()));
     const double total = n * unit;
     const double cost = purchase.pricePerKg * actualArea * 7.85 * p.t;

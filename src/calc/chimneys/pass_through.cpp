@@ -134,7 +134,7 @@ void sButton93Click(Calculation& run)
         perM2 = util::toFloat(prices.cell(1, r));
         work = util::toFloat(prices.cell(2, r));
     }
-    const Purchase purchase = purchaseRow(run[set::steelSheetPurchase], tt);
+    const Purchase purchase = purchaseRow(run, set::steelSheetPurchase, tt);
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * k + work * smallWork));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + share.inPrice));
     const double cost = purchase.pricePerKg * area * n * 8.0 * t + share.inCost + run.coefficients().TaxPerM2 * area * n;

@@ -140,7 +140,7 @@ void sButton69Click(Calculation& run)
         work += util::toFloat(prices.cell(2, r));
     }
     if (length == standardLength) work = 0;
-    const Purchase purchase = purchaseRow(run[set::stainlessSheetPurchase], tt);
+    const Purchase purchase = purchaseRow(run, set::stainlessSheetPurchase, tt);
 
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * kN + work + socketCharge));
     const double price = static_cast<double>(util::roundHalfEven(p1 * run.retail() + flangePrice + share.inPrice));

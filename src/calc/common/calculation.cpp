@@ -174,9 +174,29 @@ void Calculation::refuseUnpricedSize(const Row& row) const
     // No material or thickness rule covers the size (possible while the limits are off): such a row
     // would be priced at 0 and the estimate could not be saved with it.
     using namespace estimate;
-    if (row.text(col::MaterialCode).isEmpty() || row.text(col::Thickness) == u"0"_s) {
-        refuse(u"Для таких размеров изделия нет материала или толщины металла. Проверьте размеры."_s);
+    const QString unpriced = u"Для таких размеров изделия нет материала или толщины металла. Проверьте размеры."_s;
+    if (row.text(col::Thickness) == u"0"_s) refuse(unpriced);
+    if (!row.text(col::MaterialCode).isEmpty()) return;
+    // The size is right but the settings lack the sheet's purchase row: the user is sent there.
+    if (m_purchaseMiss && !m_purchaseMiss->thickness.isEmpty() && m_purchaseMiss->thickness != u"0"_s) {
+        struct Table {
+            GridName grid;
+            const char16_t* caption;
+        };
+        for (const Table& t : {Table{set::galvanisedSheetPurchase, u"\"Оцинковка\" (группа \"Лист оцин./нерж.\")"},
+                               Table{set::stainlessSheetPurchase, u"\"Нержавейка\" (группа \"Лист оцин./нерж.\")"},
+                               Table{set::steelSheetPurchase, u"\"Черная сталь\" (группа \"Сталь черная\")"}}) {
+            if (t.grid.str() != m_purchaseMiss->grid.str()) continue;
+            refuse(u"В таблице закупочных цен "_s + QString::fromUtf16(t.caption) + u" на вкладке \"Мат. затраты\" нет толщины "_s
+                   + m_purchaseMiss->thickness + u" мм. Добавьте ее цену и код материала."_s);
+        }
     }
+    refuse(unpriced);
+}
+
+void Calculation::notePurchaseMiss(GridName grid, const QString& thicknessText) const
+{
+    m_purchaseMiss = PurchaseMiss{grid, thicknessText};
 }
 
 bool Calculation::askYes(const QString& text) const
@@ -346,7 +366,7 @@ Row& Calculation::run()
         if (!m_decl.fitColumns.empty()) {
             for (int c : m_decl.fitColumns) m_group.fitColumn(c);
         } else {
-            for (int c = 1; c <= m_decl.fitLast; ++c) m_group.fitColumn(c);
+            for (int c = m_decl.fitFirst; c <= m_decl.fitLast; ++c) m_group.fitColumn(c);
         }
     }
     return placed;

@@ -75,8 +75,9 @@ struct CalculatorDecl {
     const char16_t* picture;          // column 89, unless the run names another
     MainRowForm form = {};
     const char16_t* unit = u"шт.";  // column 7
-    // Columns fitted after the run: the list, or columns 1 to fitLast.
+    // Columns fitted after the run: the list, or columns fitFirst to fitLast.
     std::span<const int> fitColumns = {};
+    int fitFirst = 1;
     int fitLast = estimate::kColumnCount - 2;
     bool fitAsSub = false;             // also when another calculator runs it
     bool labourOnlyForCaller = false;  // run by another one: its labour stays out of its price and cost
@@ -273,8 +274,11 @@ public:
     // its main row into the group. Returns the main row.
     Row& run();
 
-    // Refuses a product row that no material or thickness rule could price.
+    // Refuses a product row that no material or thickness rule could price; a thickness missing from
+    // a sheet purchase grid is named with its grid.
     void refuseUnpricedSize(const Row& row) const;
+    // A purchase grid looked up for a thickness it lacks (the last such look-up counts).
+    void notePurchaseMiss(GridName grid, const QString& thicknessText) const;
 
 private:
     friend class KeptTab;  // finds the callee's tab declaration among the calculators
@@ -295,6 +299,11 @@ private:
     Row m_main;
     std::vector<ComputedValue> m_computed;
     Row* m_placed = nullptr;
+    struct PurchaseMiss {
+        GridName grid;
+        QString thickness;
+    };
+    mutable std::optional<PurchaseMiss> m_purchaseMiss;
 };
 
 }  // namespace calc

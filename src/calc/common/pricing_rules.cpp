@@ -10,20 +10,22 @@ namespace calc {
 
 namespace col = estimate::col;
 
-Purchase purchaseRow(const forms::StringGrid& grid, const QString& thicknessText)
+Purchase purchaseRow(const Calculation& run, GridName grid, const QString& thicknessText)
 {
+    const forms::StringGrid& rows = run[grid];
     Purchase p;
-    for (int r = 1; r < grid.rowCount(); ++r) {
-        if (grid.cell(0, r) != thicknessText) continue;
-        p = {util::toFloat(grid.cell(1, r)), grid.cell(2, r), true};
+    for (int r = 1; r < rows.rowCount(); ++r) {
+        if (rows.cell(0, r) != thicknessText) continue;
+        p = {util::toFloat(rows.cell(1, r)), rows.cell(2, r), true};
     }
+    if (!p.found) run.notePurchaseMiss(grid, thicknessText);
     return p;
 }
 
 Purchase purchaseOf(const Calculation& run, const PurchaseSource& source)
 {
     if (source.edit.name) return {run.number(source.edit), QString::fromUtf16(source.code), true};
-    return purchaseRow(run[source.grid], QString::fromUtf16(source.row));
+    return purchaseRow(run, source.grid, QString::fromUtf16(source.row));
 }
 
 QString volumeText(double cubicMetres)

@@ -13,13 +13,14 @@ class Calculation;
 
 // A purchase grid of the material costs (`TabMatOz`, `TabMatNer`, `TabMatSt`) looked up by the
 // thickness text in column 0 (rows below the titles, the last match wins): the purchase price per kg
-// of column 1 and the material code of column 2. Nothing found: price 0 and no code.
+// of column 1 and the material code of column 2. Nothing found: price 0 and no code, and the run
+// remembers the grid and the thickness for the refusal of a row left without a material code.
 struct Purchase {
     double pricePerKg = 0;
     QString materialCode;
     bool found = false;
 };
-Purchase purchaseRow(const forms::StringGrid& grid, const QString& thicknessText);
+Purchase purchaseRow(const Calculation& run, GridName grid, const QString& thicknessText);
 
 // Where a material's purchase price comes from: an edit, with the material's fixed code, or the row
 // of a purchase grid for a thickness text, whose code the grid gives.

@@ -22,7 +22,7 @@ Purchase galvanisedPurchase(const Calculation& run, const QString& thicknessText
     if (thicknessText == u"0,5"_s) return {run.number(set::galvanisedSheet0_5PurchasePerKg), u"00002075"_s, true};
     if (thicknessText == u"0,7"_s) return {run.number(set::galvanisedSheet0_7PurchasePerKg), u"00002074"_s, true};
     if (thicknessText == u"1"_s) return {run.number(set::galvanisedSheet1PurchasePerKg), u"00002487"_s, true};
-    return purchaseRow(run[set::galvanisedSheetPurchase], thicknessText);
+    return purchaseRow(run, set::galvanisedSheetPurchase, thicknessText);
 }
 
 const forms::StringGrid& fittingsPriceGrid(const Calculation& run, Metal metal)
@@ -33,8 +33,7 @@ const forms::StringGrid& fittingsPriceGrid(const Calculation& run, Metal metal)
 Purchase sheetPurchase(const Calculation& run, Metal metal, const QString& thicknessText)
 {
     if (metal == Metal::Galvanised) return galvanisedPurchase(run, thicknessText);
-    return purchaseRow(run[metal == Metal::Stainless ? set::stainlessSheetPurchase : set::steelSheetPurchase],
-                       thicknessText);
+    return purchaseRow(run, metal == Metal::Stainless ? set::stainlessSheetPurchase : set::steelSheetPurchase, thicknessText);
 }
 
 void checkGalvanisedPurchases(const Calculation& run)

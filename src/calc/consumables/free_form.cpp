@@ -115,7 +115,7 @@ void sButton83Click(Calculation& run)
     row.set(col::Thickness, thickness.text());
     row.set(col::Length, run.text(sEdit512));
     row.set(col::MaterialClass, QString::number(estimate::material::FreeForm));
-    row.set(col::MaterialCode, purchaseRow(run[m.grid], thickness.text()).materialCode);
+    row.set(col::MaterialCode, purchaseRow(run, m.grid, thickness.text()).materialCode);
     row.set(col::PanelKind, u"n"_s);
     run.writeMainRow({.price = price, .picture = QString()});
 }

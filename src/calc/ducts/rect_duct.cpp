@@ -148,7 +148,7 @@ SheetPrice sheetPrice(const Calculation& run, Pricing pricing, const QString& tt
             p.perM2 = run.number(g->rectDuctPerM2);
             p.work = 1.2 * run.number(g->rectWork);
         }
-        p.purchase = purchaseRow(run[set::galvanisedSheetPurchase], tt);
+        p.purchase = purchaseRow(run, set::galvanisedSheetPurchase, tt);
         return p;
     }
     const bool stainless = pricing == Pricing::Stainless;
@@ -160,7 +160,7 @@ SheetPrice sheetPrice(const Calculation& run, Pricing pricing, const QString& tt
     }
     p.perM2 = gridPrice(run[stainless ? set::stainlessDuctPrices : set::steelDuctPrices], tt, 1);
     p.work = 1.2 * gridPrice(run[stainless ? set::stainlessFittingPrices : set::steelFittingPrices], tt, 2);
-    p.purchase = purchaseRow(run[stainless ? set::stainlessSheetPurchase : set::steelSheetPurchase], tt);
+    p.purchase = purchaseRow(run, stainless ? set::stainlessSheetPurchase : set::steelSheetPurchase, tt);
     return p;
 }
 

@@ -107,17 +107,17 @@ SheetPrice sheetPrice(const Calculation& run, Pricing pricing, const QString& tt
     case Pricing::Galvanised:
         p.perM2 = gridPrice(run[set::roundSeamDuctPrices], tt, 1);
         p.work = gridPrice(run[set::roundSeamDuctPrices], tt, 2);
-        p.purchase = purchaseRow(run[set::galvanisedSheetPurchase], tt);
+        p.purchase = purchaseRow(run, set::galvanisedSheetPurchase, tt);
         break;
     case Pricing::Stainless:
         p.perM2 = gridPrice(run[set::stainlessDuctPrices], tt, 1);
-        p.purchase = purchaseRow(run[set::stainlessSheetPurchase], tt);
+        p.purchase = purchaseRow(run, set::stainlessSheetPurchase, tt);
         break;
     case Pricing::WeldedSteel: p.weldRate = gridPrice(run[set::weldingPerMetre], tt, 1); [[fallthrough]];
     case Pricing::Steel:
         p.perM2 = gridPrice(run[set::steelDuctPrices], tt, 1);
         p.work = gridPrice(run[set::steelDuctPrices], tt, 2);
-        p.purchase = purchaseRow(run[set::steelSheetPurchase], tt);
+        p.purchase = purchaseRow(run, set::steelSheetPurchase, tt);
         break;
     }
     return p;

@@ -23,9 +23,10 @@ namespace col = estimate::col;
 
 namespace {
 
-// The work price of one deflector: by the thickness (0 the galvanised rule), or the 0,5, 0,7 or 1 mm
-// edit, the last times the coefficient of non-standard products for sheet over 1 mm.
-enum class Work { ByThickness, Half, Seven, One, OneThick };
+// The work price of one deflector: by the thickness (0 the galvanised rule), by the automatic stainless
+// sheet (0,5 or 0,8 mm), or the 0,5, 0,7 or 1 mm edit, the last times the coefficient of non-standard
+// products for sheet over 1 mm.
+enum class Work { ByThickness, StainlessAuto, Half, Seven, One, OneThick };
 enum class Fixings { None, Steel, Stainless };
 enum class Weld { None, Steel, Stainless };
 struct DeflectorMaterial {
@@ -39,7 +40,7 @@ struct DeflectorMaterial {
 };
 constexpr DeflectorMaterial kMaterials[] = {
     {u"Оцинковка", Metal::Galvanised, 0, Work::ByThickness, Fixings::Steel, true, Weld::None},
-    {u"Нерж.(Авто.)", Metal::Stainless, 0, Work::ByThickness, Fixings::Stainless, true, Weld::None},
+    {u"Нерж.(Авто.)", Metal::Stainless, 0, Work::StainlessAuto, Fixings::Stainless, true, Weld::None},
     {u"Сталь 2 мм", Metal::Steel, 2, Work::OneThick, Fixings::None, false, Weld::Steel},
     {u"Сталь 2,5 мм", Metal::Steel, 2.5, Work::Half, Fixings::Steel, true, Weld::None},
     {u"Сталь 0,7 мм", Metal::Steel, 0.7, Work::Seven, Fixings::Steel, true, Weld::None},
@@ -126,6 +127,7 @@ std::optional<DeflectorSheet> gradedSheet(std::int64_t r)
 EditName workEdit(Work w, const QString& thicknessText)
 {
     switch (w) {
+    case Work::StainlessAuto: return thicknessText == u"0,5"_s ? set::deflectorWork0_5 : set::deflectorWork0_7;
     case Work::Half: return set::deflectorWork0_5;
     case Work::Seven: return set::deflectorWork0_7;
     case Work::One:
@@ -218,7 +220,7 @@ void Button26Click(Calculation& run)
     if (sheet.twoParts) {
         const QString tb = util::genText(sheet.thickness);
         basePerM2 = gridPrice(run[set::steelFittingPrices], tb, 1);
-        basePurchase = purchaseRow(run[set::steelSheetPurchase], tb);
+        basePurchase = purchaseRow(run, set::steelSheetPurchase, tb);
         roofPerM2 = run.number(set::roundFittingGalvanised1PerM2);
         roofPerKg = run.number(set::galvanisedSheet1PurchasePerKg);
         baseWeldRate = gridPrice(run[set::weldingPerMetre], tb, 1);

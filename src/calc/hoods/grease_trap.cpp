@@ -114,7 +114,7 @@ void sButton42Click(Calculation& run)
     if (stainless) {
         perM2 = 1.9 * gridPrice(run[set::stainlessFittingPrices], tt, 1);
         work = 2 * run.number(set::grilleWork0_6) * run.coefficients().StainlessWorkCoef;
-        purchase = purchaseRow(run[set::stainlessSheetPurchase], tt);
+        purchase = purchaseRow(run, set::stainlessSheetPurchase, tt);
     } else {
         const auto sheet = std::find_if(std::begin(kSheets), std::end(kSheets),
                                         [&tt](const TrapSheet& s) { return tt == QStringView(s.thickness); });

@@ -106,8 +106,8 @@ void sButton40Click(Calculation& run)
                                  : u"Максимальный диаметр d="_s + u"3000"_s + u" мм."_s);
         }
         if (ownD && bigD < d) run.refuse(u"D не может быть меньше d."_s);
-        // A computed D grows past the end of the sheet rules from d = 2334 mm: refused as a typed one is.
-        if (bigD > 3000) run.refuse(u"Максимальный диаметр D="_s + u"3000"_s + u" мм."_s);
+        // Only a typed D has a limit: a computed one passes 3000 mm from d = 2334 mm and is priced.
+        if (ownD && bigD > 3000) run.refuse(u"Максимальный диаметр D="_s + u"3000"_s + u" мм."_s);
         if (ownH && h < 50) run.refuse(u"Минимальная H = 50 мм."_s);
     }
     const SheetMaterial& m = kMaterials[item];
@@ -119,6 +119,8 @@ void sButton40Click(Calculation& run)
                      : roundD >= 1 && roundD <= 800  ? 0.5
                      : roundD >= 801 && roundD <= 3000 ? 0.8
                                                        : 0;
+    // The automatic stainless sheet ends at D = 3000 mm.
+    if (t == 0) run.refuse(u"Нет толщины листа для диаметра D="_s + QString::number(roundD) + u" мм."_s);
     const QString tt = util::genText(t);
     // Prices and purchase of the sheet and of the fasteners, read before the row is begun.
     double perM2 = 0, work = 0;
@@ -127,7 +129,7 @@ void sButton40Click(Calculation& run)
         const forms::StringGrid& grid = run[set::stainlessFittingPrices];
         perM2 = gridPrice(grid, tt, 1);
         work = gridPrice(grid, tt, 2) * run.coefficients().StainlessWorkCoef;
-        purchase = purchaseRow(run[set::stainlessSheetPurchase], tt);
+        purchase = purchaseRow(run, set::stainlessSheetPurchase, tt);
     } else if (const GalvanisedPrices* g = galvanisedPrices(tt)) {
         perM2 = run.number(g->roundPerM2);
         work = run.number(g->roundWork);

@@ -145,12 +145,12 @@ void Button27Click(Calculation& run)
     case Metal::Stainless:
         perM2 = gridPrice(run[set::stainlessFittingPrices], tt, 1);
         work = run.number(set::roundFittingWork0_9To1) * run.coefficients().StainlessWorkCoef * k98;
-        purchase = purchaseRow(run[set::stainlessSheetPurchase], tt);
+        purchase = purchaseRow(run, set::stainlessSheetPurchase, tt);
         break;
     case Metal::Steel:
         perM2 = gridPrice(run[set::steelFittingPrices], tt, 1);
         work = run.number(set::roundFittingWork0_9To1);
-        purchase = purchaseRow(run[set::steelSheetPurchase], tt);
+        purchase = purchaseRow(run, set::steelSheetPurchase, tt);
         break;
     }
     const double edgeRate = run.number(set::roundFlangingPerMetre);

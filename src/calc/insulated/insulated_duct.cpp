@@ -68,6 +68,7 @@ constexpr RestoreOverride kRestoreOverrides[] = {{74, RestoreRule::MetresWhenEmp
 void finish(Calculation& run)
 {
     resetManualInputs(run, {sCheckBox110, sCheckBox111}, {sComboBox70, sComboBox71, sLabel495, sLabel496});
+    showOwnPage(run, kInsulatedDuctTab.page);
 }
 
 // The least inner diameter by the inner material; for galvanised by the wall that will be used.
@@ -104,6 +105,7 @@ const CalculatorDecl kInsulatedDuct{
     .productId = u"60",
     .productType = 99995,
     .picture = u"vozutepl.jpg",
+    .fitFirst = 0,
     .fitLast = 29,
     .finish = finish,
 };

@@ -64,6 +64,7 @@ constexpr SnapshotEntry kSnapshotEntries[] = {
 void finish(Calculation& run)
 {
     resetManualInputs(run, {sCheckBox98, sCheckBox99}, {sComboBox58, sLabel468, sComboBox59, sLabel469});
+    showOwnPage(run, kInsulatedElbowTab.page);
 }
 
 int leastInner(int item)
@@ -93,6 +94,7 @@ const CalculatorDecl kInsulatedElbow{
     .productId = u"62",
     .productType = 99998,
     .picture = u"otvutepl.jpg",
+    .fitFirst = 0,
     .fitLast = 29,
     .finish = finish,
 };

@@ -276,6 +276,12 @@ void resetManualInputs(Calculation& run, std::initializer_list<BoxName> boxes, s
     hideZincSwitch(run);
 }
 
+void showOwnPage(Calculation& run, const char16_t* page)
+{
+    const Workbench& w = run.form();
+    if (w.has(u"PageControl1"_s)) w.pageControl(u"PageControl1"_s).setActivePage(&w.tabSheet(QString::fromUtf16(page)));
+}
+
 void bindWallBox(Workbench& w, const WallBox& b)
 {
     const auto blocked = [&w, b] {

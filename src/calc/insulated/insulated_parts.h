@@ -104,6 +104,9 @@ void writeInsulatedMainRow(Calculation& run, Row& row, const Sums& s, const OwnR
 // The finish of a user's run: the manual boxes unticked and their inputs disabled, `CheckBox55` hidden.
 void resetManualInputs(Calculation& run, std::initializer_list<BoxName> boxes,
                        std::initializer_list<const char16_t*> inputs);
+// The finish of a user's run that brings the product's own page to the front (the recalculation runs
+// it from whatever page the user left).
+void showOwnPage(Calculation& run, const char16_t* page);
 
 // The manual wall boxes of a tab: ticking one is refused while its material excludes a hand-chosen
 // galvanised wall (the box stays unticked and its list disabled), otherwise the list and its caption

@@ -189,6 +189,7 @@ const CalculatorDecl kInsulatedTee{
     .productId = u"61",
     .productType = 99996,
     .picture = u"trutepl.jpg",
+    .fitFirst = 0,
     .fitLast = 29,
     .finish = finish,
 };

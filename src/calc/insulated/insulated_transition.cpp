@@ -112,6 +112,7 @@ void finish(Calculation& run)
 {
     resetManualInputs(run, {sCheckBox116, sCheckBox104, sCheckBox105},
                       {sEdit59, sLabel485, sComboBox64, sLabel483, sComboBox65, sLabel484});
+    showOwnPage(run, kInsulatedTransitionTab.page);
 }
 
 int leastInner(int item)
@@ -154,6 +155,7 @@ const CalculatorDecl kInsulatedTransition{
     .productId = u"63",
     .productType = 99997,
     .picture = u"perehutepl.jpg",
+    .fitFirst = 0,
     .fitLast = 29,
     .finish = finish,
 };

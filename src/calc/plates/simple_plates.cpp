@@ -90,7 +90,7 @@ PlateSheet plateSheet(const Calculation& run, int item, double size, StainlessLa
     }
     s.sheetLength = gridPrice(run[lengths], s.thicknessText, 1);
     s.cut = gridPrice(run[set::plasmaCuttingPerMetre], cuttingKey(m.metal, m.thickness, s.thicknessText), cutColumn);
-    s.purchase = purchaseRow(run[purchases], s.thicknessText);
+    s.purchase = purchaseRow(run, purchases, s.thicknessText);
     return s;
 }
 

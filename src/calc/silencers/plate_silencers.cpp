@@ -183,8 +183,9 @@ void pricePlateSilencer(Calculation& run, const PlateKind& k)
         || run.text(k.length).isEmpty() || material < 0 || items[0] < 0 || items[1] < 0) {
         run.refuse(u"Не все данные."_s);
     }
-    // The galvanised thickness is always the standard one.
-    run[set::manualZincThickness].setChecked(false);
+    // The galvanised thickness is always the standard one: the switch is off and hidden also when a
+    // limit then ends the press.
+    clearAndHideZincSwitch(run);
     const double first = run.number(k.first);
     const double second = run.number(k.second);
     const double lengthMm = run.number(k.length);
@@ -332,7 +333,7 @@ void pricePlateSilencer(Calculation& run, const PlateKind& k)
     }
     if (size >= 2000) work *= 2;
     const Purchase purchase =
-        purchaseRow(run[stainless ? set::stainlessSheetPurchase : set::galvanisedSheetPurchase], tt);
+        purchaseRow(run, stainless ? set::stainlessSheetPurchase : set::galvanisedSheetPurchase, tt);
 
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * coefficient + railPrice / n + work + flanging));
     const double price = static_cast<double>(util::roundHalfEven(p1 * r + share.inPrice + liningPrice / n));

@@ -57,7 +57,7 @@ PartSheet partSheet(const Calculation& run, Metal metal, const QString& tt, doub
             const bool thin = tt == u"0,45"_s || tt == u"0,5"_s || tt == u"0,55"_s || tt == u"0,6"_s || tt == u"0,7"_s;
             s.work = run.number(thin ? set::bracketWork0_5To0_8 : set::bracketWork0_9To2);
         }
-        s.purchase = purchaseRow(run[set::galvanisedSheetPurchase], tt);
+        s.purchase = purchaseRow(run, set::galvanisedSheetPurchase, tt);
     } else {
         const forms::StringGrid& grid = fittingsPriceGrid(run, metal);
         s.perM2 = gridPrice(grid, tt, 1) * coefficient;
@@ -132,7 +132,7 @@ void sButton33Click(Calculation& run)
         for (int r = 1; r < prices.rowCount(); ++r) {
             if (prices.cell(0, r) == key) perMetre = util::toInt(prices.cell(1, r));
         }
-        const Purchase purchase = purchaseRow(run[set::bracketPostPurchase], key);
+        const Purchase purchase = purchaseRow(run, set::bracketPostPurchase, key);
         standPrice = static_cast<double>(util::roundHalfEven(perMetre * standLength / 1000));
         standsCost = standLength / 1000 * purchase.pricePerKg * n * 2;
         const double area = (a + b) / 1000 * 2 * (standLength / 1000);

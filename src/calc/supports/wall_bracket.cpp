@@ -154,7 +154,7 @@ void priceBracket(Calculation& run, const Panel& p)
             const bool thin = tt == u"0,45"_s || tt == u"0,5"_s || tt == u"0,55"_s || tt == u"0,6"_s || tt == u"0,7"_s;
             work = run.number(thin ? set::bracketWork0_5To0_8 : set::bracketWork0_9To2) * small;
         }
-        purchase = purchaseRow(run[set::galvanisedSheetPurchase], tt);
+        purchase = purchaseRow(run, set::galvanisedSheetPurchase, tt);
     } else {
         const forms::StringGrid& grid = fittingsPriceGrid(run, m.metal);
         perM2 = gridPrice(grid, tt, 1);

@@ -194,7 +194,8 @@ void writeRoundTransition(Calculation& run, const RoundTransitionRun& r, const Q
     const Purchase purchase = sheetPurchase(run, metal, tt);
     if (purchase.found) row.set(col::MaterialCode, purchase.materialCode);
     const double sheetFactor = r.nonStandard ? run.number(set::nonStandardCoefficient) : 1.0;
-    const double coefficient = run.priceCoefficients(r.big).of(metal);
+    // The transition's own coefficients also where the conical ending runs it under its id.
+    const double coefficient = run.priceCoefficients(r.big, r.nonStandard ? u"6"_s : u"5"_s).of(metal);
     const double welding = metal == Metal::Galvanised ? 0 : r.ends.weldingCharge;
     const int labour = r.ends.labour + run.labourCost(u"6"_s, r.big, area, r.sheet.labourCoefficient);
     const LabourShare share = run.labourShare(labour, n);

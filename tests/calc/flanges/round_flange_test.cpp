@@ -120,12 +120,14 @@ TEST_F(RoundFlange, ChosenMaterials)
     // S = 0,0176625: round(S x 16 x 10 + 50) = 53
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), QStringLiteral("53"));
 
-    // A sheet whose thickness has no purchase row has no material code: refused as well.
+    // A sheet whose thickness has no purchase row has no material code: refused as well, with the
+    // grid to mend named.
     material(7);
     ui.clearMessages();
     const int rows = grid().rowCount();
     price("200");
-    EXPECT_EQ(messages(), "information: " + std::string(kUnpricedSize));
+    EXPECT_EQ(messages(), "information: В таблице закупочных цен \"Черная сталь\" (группа \"Сталь черная\") на вкладке "
+                          "\"Мат. затраты\" нет толщины 4 мм. Добавьте ее цену и код материала.");
     EXPECT_EQ(grid().rowCount(), rows);
 }
 

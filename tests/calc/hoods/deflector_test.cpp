@@ -148,3 +148,38 @@ TEST_F(Deflector, PriceListPresses)
     EXPECT_FALSE(set::N12.in(w()).checked());
     EXPECT_EQ(messages(), "");
 }
+
+TEST_F(Deflector, AutomaticStainlessPricedAsItsSheet)
+{
+    // "Нерж.(Авто.)" takes 0,5 mm up to 360 mm and 0,8 mm above, and with the sheet its work price:
+    // the same row as the stainless item of that sheet.
+    gridPrice(set::TabStNerFas.in(w()), "0,5", 1, "1500");
+    gridPrice(set::TabStNerFas.in(w()), "0,8", 1, "2000");
+    gridPrice(set::TabMatNer.in(w()), "0,5", 1, "200");
+    gridPrice(set::TabMatNer.in(w()), "0,8", 1, "250");
+    w().coefficients.StainlessWorkCoef = 1.5;
+    struct Case {
+        const char* d;
+        int sameAs;
+        const char* thickness;
+    };
+    for (const Case& c : {Case{"360", 9, "0,5"}, Case{"361", 10, "0,8"}, Case{"400", 10, "0,8"}}) {
+        price(c.d, 8, 1);
+        const std::string automatic = columns1to32(grid(), lastRow());
+        EXPECT_EQ(cell(col::Thickness, lastRow()), QString::fromUtf8(c.thickness)) << c.d;
+        price(c.d, 8, c.sameAs);
+        EXPECT_EQ(automatic, columns1to32(grid(), lastRow())) << c.d;
+    }
+    EXPECT_EQ(messages(), "");
+}
+
+TEST_F(Deflector, MissingPurchaseRowNamesItsGrid)
+{
+    // The stainless purchase grid without 0,8 mm: the deflector is refused and the grid is named.
+    purchaseRows(set::TabMatNer.in(w()), {{"0,5", "200", "05000739"}});
+    const int rows = grid().rowCount();
+    price("400", 8, 10);
+    EXPECT_EQ(messages(), "information: В таблице закупочных цен \"Нержавейка\" (группа \"Лист оцин./нерж.\") на вкладке "
+                          "\"Мат. затраты\" нет толщины 0,8 мм. Добавьте ее цену и код материала.");
+    EXPECT_EQ(grid().rowCount(), rows);
+}

@@ -48,6 +48,8 @@ TEST_F(RoofApron, SizesFollowFromThePipe)
     const Case cases[] = {
         {"101", 0, "Ф301", "50", "0,5"},   {"201", 0, "Ф441", "50", "0,5"},  {"501", 0, "Ф801", "50", "0,7"},
         {"500", 1, "Ф800", "50", "0,5"},   {"501", 1, "Ф801", "50", "0,8"},  {"2333", 0, "Ф3000", "233", "1"},
+        // A computed D above 3000 mm is priced where a sheet rule reaches it.
+        {"2500", 0, "Ф3200", "250", "1"},  {"3000", 2, "Ф3800", "300", "0,5"}, {"2333", 1, "Ф3000", "233", "0,8"},
     };
     for (const Case& c : cases) {
         ui.clearMessages();
@@ -70,7 +72,7 @@ TEST_F(RoofApron, LimitsAndOwnSizes)
     const Case cases[] = {
         {"29", 0, nullptr, nullptr, "information: Минимальный диаметр d = 30 мм."},
         {"29", 3, nullptr, nullptr, "information: Минимальный диаметр d = 30 мм"},
-        {"2334", 0, nullptr, nullptr, "information: Максимальный диаметр D=3000 мм."},
+        {"2334", 1, nullptr, nullptr, "information: Нет толщины листа для диаметра D=3001 мм."},
         {"300", 0, "299", nullptr, "information: D не может быть меньше d."},
         {"300", 0, "3001", nullptr, "information: Максимальный диаметр D=3000 мм."},
         {"300", 0, nullptr, "49", "information: Минимальная H = 50 мм."},

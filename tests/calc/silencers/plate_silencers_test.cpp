@@ -199,20 +199,27 @@ TEST_F(PlateSilencers, LimitsAndShortPlates)
          }) {
         menu(set::N12, c.limitsOff);
         const int rows = grid().rowCount();
+        set::CheckBox55.in(w()).setVisible(true);
+        tick(set::CheckBox55);
         price(*c.tab, c.first, c.second, c.length);
         EXPECT_EQ(messages(), info(c.message)) << c.first << "x" << c.second << "/" << c.length;
         if (*c.message) {
             EXPECT_EQ(grid().rowCount(), rows);
         }
+        // The manual zinc thickness is switched off and hidden by every press past the inputs.
+        EXPECT_FALSE(set::CheckBox55.in(w()).checked()) << c.first;
+        EXPECT_FALSE(set::CheckBox55.in(w()).visible()) << c.first;
     }
     // E = Round(77 / 3) = 26: one layer.
     EXPECT_EQ(cell(col::Length, lastRow() - 4), u"L=1000 E=26 Kпл=1"_s);
     menu(set::N12, false);
-    // A missing input.
+    // A missing input; the zinc switch is left alone.
+    set::CheckBox55.in(w()).setVisible(true);
     set(sil::sEdit549, u""_s);
     ui.clearMessages();
     press(sil::sButton86);
     EXPECT_EQ(messages(), "information: Не все данные.");
+    EXPECT_TRUE(set::CheckBox55.in(w()).visible());
 }
 
 TEST_F(PlateSilencers, DiscountAndQuantity)

@@ -130,3 +130,29 @@ TEST_F(ConicalEnding, ManualThicknessNeedsAChosenMaterial)
     EXPECT_FALSE(transitions::sCheckBox134.in(w()).checked());
     EXPECT_FALSE(transitions::sComboBox83.in(w()).enabled());
 }
+
+TEST_F(ConicalEnding, PricedWithTheTransitionsCoefficients)
+{
+    // Its own id bans only: without a length the standard transition's coefficients price it, with one
+    // the non-standard transition's.
+    struct Case {
+        const char* length;
+        const char *own, *other;
+    };
+    for (const Case& c : {Case{nullptr, "5", "6"}, Case{"150", "6", "5"}}) {
+        // A length above the least is kept.
+        const auto price = [&] {
+            if (c.length) ui.queue(u"no"_s);
+            ending("250", "160", c.length);
+            return cell(col::UnitPrice, lastRow());
+        };
+        const QString plain = price();
+        for (const char* id : {"64", c.other}) {
+            kofSql(u"INSERT INTO KofAllIzdNerg (idIzd, RazmOt, RazmDo, KofStoim) VALUES (%1, 0, 10000, 1.9)"_s.arg(nameOf(id)));
+        }
+        EXPECT_EQ(price(), plain) << c.own;
+        kofSql(u"INSERT INTO KofAllIzdNerg (idIzd, RazmOt, RazmDo, KofStoim) VALUES (%1, 0, 10000, 1.2)"_s.arg(nameOf(c.own)));
+        EXPECT_GT(price().toDouble(), plain.toDouble()) << c.own;
+        kofSql(u"DELETE FROM KofAllIzdNerg"_s);
+    }
+}
