@@ -19,7 +19,7 @@ namespace col = estimate::col;
 
 namespace {
 
-constexpr int kLeft = 230, kRight = 560;
+constexpr int kLeft = 230, kRight = 510;
 constexpr ControlDecl kControls[] = {
     edit(sEdit62, u"Dв - внутр. диаметр, мм", u"100", {Keys::Size, {sEdit63}}, {kLeft, 10, 100, -1}),
     edit(sEdit63, u"Dн - наруж. диаметр, мм", u"200", {Keys::Size, {sEdit66}}, {kLeft, 40, 100, -1}),
@@ -41,7 +41,7 @@ constexpr ControlDecl kControls[] = {
     label(sLabel488,
           u"Если толщина не задана, она выбирается автоматически.\r\nРекомендуются длины 1000, 2000, 3000 мм и "
           u"стандартные диаметры:\r\nдругие размеры делают изделие дороже.",
-          {kRight - 100, 160, 360, 72}),
+          {kRight - 110, 160, 300, 96}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

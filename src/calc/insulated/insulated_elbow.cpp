@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char16_t* kAngleItems[] = {u"15°", u"30°", u"45°", u"60°", u"75°", u"90°"};
 
-constexpr int kLeft = 230, kRight = 560;
+constexpr int kLeft = 230, kRight = 510;
 constexpr ControlDecl kControls[] = {
     list(sComboBox55, u"Угол отвода", kAngleItems, 5, {Keys::ListText, {sEdit51}}, {kLeft, 10, 100, -1}),
     edit(sEdit51, u"Dв - внутр. диаметр, мм", u"100", {Keys::Size, {sEdit52}}, {kLeft, 40, 100, -1}),
@@ -41,7 +41,7 @@ constexpr ControlDecl kControls[] = {
     label(sLabelElbowNote,
           u"Если толщина и вид фланца не заданы, они выбираются автоматически.\r\nНестандартные диаметры делают "
           u"изделие дороже.",
-          {kRight - 100, 160, 360, 72}),
+          {kRight - 110, 160, 300, 96}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

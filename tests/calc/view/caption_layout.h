@@ -204,6 +204,18 @@ inline void checkContainer(const gui::FormWindow& view, QWidget* container, cons
         if (!container->rect().contains(caption->textRect)) {
             report(QStringLiteral("\"%1\" (%2) is cut by its panel").arg(caption->text, nameOf(view, owner)));
         }
+        // A page scrolls to an input or a button that lies outside its band as the focus reaches it,
+        // but a note that runs past the band's right edge is read cut.
+        auto* note = qobject_cast<QLabel*>(owner);
+        for (QWidget* w = container; note && !note->buddy() && w; w = w->parentWidget()) {
+            auto* area = qobject_cast<QScrollArea*>(w);
+            if (!area || area == view.centralWidget()) continue;
+            const QRect shown(container->mapTo(area->viewport(), caption->textRect.topLeft()), caption->textRect.size());
+            if (shown.right() >= area->viewport()->width()) {
+                report(QStringLiteral("\"%1\" (%2) runs past the right edge of the page").arg(caption->text, nameOf(view, owner)));
+            }
+            break;
+        }
         for (QWidget* other : children) {
             if (other == owner) continue;
             std::vector<std::pair<QWidget*, QRect>> painted;
