@@ -216,42 +216,27 @@ inline void checkContainer(const gui::FormWindow& view, QWidget* container, cons
             }
             break;
         }
+        // What the controls of `widget` paint over the text, in `relativeTo`'s coordinates.
+        const auto coveredBy = [&](QWidget* widget, QWidget* relativeTo, const QRect& text) {
+            std::vector<std::pair<QWidget*, QRect>> painted;
+            paintedRects(widget, relativeTo, painted);
+            for (const auto& [w, r] : painted) {
+                if (r.intersects(text)) report(QStringLiteral("%1 covers \"%2\" (%3)").arg(nameOf(view, w), caption->text, nameOf(view, owner)));
+            }
+        };
         for (QWidget* other : children) {
             if (other == owner) continue;
-            std::vector<std::pair<QWidget*, QRect>> painted;
-            paintedRects(other, container, painted);
-            for (const auto& [widget, rect] : painted) {
-                // A caption on a page that stands inside a group box's frame is drawn over its empty
-                // interior: only the group's controls and frame can lie over it.
-                if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-                    const QRect inside = group->contentsRect().translated(rect.topLeft());
-                    if (inside.contains(caption->textRect)) {
-                        for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                            std::vector<std::pair<QWidget*, QRect>> inner;
-                            paintedRects(child, container, inner);
-                            for (const auto& [w, r] : inner) {
-                                if (r.intersects(caption->textRect)) {
-                                    report(QStringLiteral("%1 covers \"%2\" (%3)").arg(nameOf(view, w), caption->text, nameOf(view, owner)));
-                                }
-                            }
-                        }
-                        continue;
-                    }
-                }
-                if (rect.intersects(caption->textRect)) {
-                    report(QStringLiteral("%1 covers \"%2\" (%3)").arg(nameOf(view, widget), caption->text, nameOf(view, owner)));
-                }
+            // A caption on a page that stands inside a group box's frame is drawn over its empty
+            // interior: only the group's controls can lie over it, not the group itself.
+            auto* group = qobject_cast<QGroupBox*>(other);
+            if (group && group->contentsRect().translated(group->pos()).contains(caption->textRect)) {
+                for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) coveredBy(child, container, caption->textRect);
+            } else {
+                coveredBy(other, container, caption->textRect);
             }
         }
         if (auto* group = qobject_cast<QGroupBox*>(owner)) {
-            const QRect title = groupTitleRect(group);
-            for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                std::vector<std::pair<QWidget*, QRect>> inner;
-                paintedRects(child, group, inner);
-                for (const auto& [w, r] : inner) {
-                    if (r.intersects(title)) report(QStringLiteral("%1 covers \"%2\" (%3)").arg(nameOf(view, w), caption->text, nameOf(view, owner)));
-                }
-            }
+            for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) coveredBy(child, group, groupTitleRect(group));
         }
     }
 }
