@@ -2,12 +2,12 @@
 // whole and no control lies over another's caption.
 #include "admin/administration.h"
 #include "calc/calc_fixture.h"
-#include "caption_layout.h"
 #include "documents/documents.h"
 #include "gui/form_window.h"
 #include "gui/main_window_view.h"
 #include "orders/orders.h"
 #include "pricelists/generator.h"
+#include "test_support/caption_layout.h"
 
 #include <QApplication>
 #include <QTest>
