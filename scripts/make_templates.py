@@ -151,7 +151,7 @@ def parties_table(seller_label, seller):
     ], borders=False)
 
 
-LINE_WIDTHS = [500, 4900, 1000, 700, 1300, 1500]
+LINE_WIDTHS = [500, 4700, 1000, 700, 1300, 1700]
 
 
 def lines_table():
@@ -163,11 +163,12 @@ def lines_table():
 
 
 def totals_table(vat_label, vat_value):
-    widths = [5800, 2700, 1400]
+    # The sums column is wide enough for hundreds of millions with kopecks in bold on one line.
+    widths = [5300, 2600, 2000]
     return table(widths, [
-        [cell('', 5800), cell('Итого:', 2700, bold=True, align='right'), cell('', 1400, bold=True, align='right')],
-        [cell('', 5800), cell(vat_label, 2700, bold=True, align='right'), cell(vat_value, 1400, bold=True, align='right')],
-        [cell('', 5800), cell('Всего к оплате:', 2700, bold=True, align='right'), cell('', 1400, bold=True, align='right')],
+        [cell('', 5300), cell('Итого:', 2600, bold=True, align='right'), cell('', 2000, bold=True, align='right')],
+        [cell('', 5300), cell(vat_label, 2600, bold=True, align='right'), cell(vat_value, 2000, bold=True, align='right')],
+        [cell('', 5300), cell('Всего к оплате:', 2600, bold=True, align='right'), cell('', 2000, bold=True, align='right')],
         [cell('', FULL, span=3)],
         [cell('', FULL, bold=True, span=3)],
     ], borders=False)
@@ -260,7 +261,7 @@ STYLES = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
           '</cellXfs><cellStyles count="1"><cellStyle name="Normal" xfId="0" builtinId="0"/></cellStyles></styleSheet>')
 
 
-def xlsx(path, title, widths, rows, merges, heights, landscape=False):
+def xlsx(path, title, widths, rows, merges, heights, landscape=False, header_lines=1):
     cols = '<cols>' + ''.join('<col min="%d" max="%d" width="%s" customWidth="1"/>' % (i + 1, i + 1, w)
                               for i, w in enumerate(widths)) + '</cols>' if widths else ''
     data = ''
@@ -282,9 +283,9 @@ def xlsx(path, title, widths, rows, merges, heights, landscape=False):
              '<sheetPr><pageSetUpPr fitToPage="1"/></sheetPr>'
              '<sheetViews><sheetView workbookViewId="0"/></sheetViews><sheetFormatPr defaultRowHeight="12.75"/>'
              '%s<sheetData>%s</sheetData>%s'
-             '<pageMargins left="0.4" right="0.4" top="0.5" bottom="0.5" header="0.3" footer="0.3"/>'
+             '<pageMargins left="0.4" right="0.4" top="%s" bottom="0.5" header="0.3" footer="0.3"/>'
              '<pageSetup paperSize="9" orientation="%s" fitToWidth="1" fitToHeight="0"/></worksheet>') % (
-        R, cols, data, mc, 'landscape' if landscape else 'portrait')
+        R, cols, data, mc, 0.5 + 0.2 * (header_lines - 1), 'landscape' if landscape else 'portrait')
     book = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
             '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="%s">'
             '<sheets><sheet name="%s" sheetId="1" r:id="rId1"/></sheets></workbook>') % (R, escape(title))
@@ -323,8 +324,14 @@ def production_order(path):
 
 
 def order_blank(path):
-    # Columns A..AK of equal narrow width: a form grid on which both sections are drawn.
-    widths = [3.2] * 37
+    # Columns A..AK of narrow width: a form grid on which both sections are drawn, each caption over
+    # two columns or more ("Сборка" in bold takes two whole); X..AA wider for the areas of a large
+    # order (S1 and Sобщ of the production section), AI..AK for the sums of the specification.
+    widths = [3.6] * 37
+    for c in ('X', 'Y', 'Z', 'AA'):
+        widths[col_number(c) - 1] = 5.5
+    for c in ('AI', 'AJ', 'AK'):
+        widths[col_number(c) - 1] = 4.5
     rows = {
         1: {'A': ('Заказ:', 6), 'D': ('', 6), 'F': ('', 0), 'H': ('', 6), 'AE': ('Дата:', 5), 'AG': ('', 6)},
     }
@@ -343,6 +350,7 @@ def order_blank(path):
         rows[m + 3].setdefault(col_letters(i), ('', 2))
     rows[m + 4] = {col_letters(i): ('', 3 if 3 <= i <= 26 else 4) for i in range(1, 38)}
     rows[m + 5] = {'AF': ('Итого:', 5), 'AI': ('', 5)}
+    merges += ['AF%d:AH%d' % (m + 5, m + 5), 'AI%d:AK%d' % (m + 5, m + 5)]
     p = m + 8  # marker of the production section
     rows[p] = {'A': ('IdBegProizv', 0)}
     rows[p + 1] = {'A': ('Заказ:', 6), 'D': ('', 6), 'H': ('', 6), 'AE': ('Дата:', 5), 'AG': ('', 6)}
@@ -360,6 +368,7 @@ def order_blank(path):
         rows[p + 4].setdefault(col_letters(i), ('', 2))
     rows[p + 5] = {col_letters(i): ('', 3 if 2 <= i <= 19 else 4) for i in range(1, 38)}
     rows[p + 6] = {'T': ('Итого:', 5), 'V': ('', 5), 'Z': ('', 5)}
+    merges += ['T%d:U%d' % (p + 6, p + 6), 'V%d:W%d' % (p + 6, p + 6), 'Z%d:AA%d' % (p + 6, p + 6)]
     rows[p + 8] = {'A': ('Заказ принял ______________        Заказ выдал ______________', 6)}
     xlsx(path, 'Бланк', widths, rows, merges, {m + 1: 22, m + 3: 26, p + 2: 22, p + 4: 26}, landscape=True)
 
@@ -392,6 +401,9 @@ def material_accounting(path):
     rows[b + 2] = {'W': ('Уг.32', 6), 'Y': ('Уг.40', 6), 'AA': ('Уг.35', 6), 'AC': ('Уг.25', 6)}
     rows[b + 3] = {'P': ('факт.', 6), 'Q': ('', 4), 'S': ('', 4), 'U': ('', 4), 'W': ('', 4), 'Y': ('', 4),
                    'AA': ('', 4), 'AC': ('', 4)}
+    # The area, the cost and the weight of a line each take the two columns under their caption.
+    for r in (b + 1, b + 3):
+        merges += ['Q%d:R%d' % (r, r), 'S%d:T%d' % (r, r), 'U%d:V%d' % (r, r)]
     rows[s + 9] = {'A': ('Материал', 2), 'T': ('Толщ.', 2), 'V': ('Sобщ, м2', 2), 'X': ('Sфакт, м2', 2),
                    'Z': ('Вес чист., кг', 2), 'AC': ('Вес факт., кг', 2)}
     for col in range(1, last + 1):
@@ -404,12 +416,16 @@ def material_accounting(path):
     rows[s + 13] = {'A': ('Итого:', 5), 'P': ('', 5), 'S': ('', 5), 'V': ('', 5), 'X': ('', 5), 'Z': ('', 5),
                     'AC': ('', 5)}
     merges.append('A%d:O%d' % (s + 13, s + 13))
+    # Each total, and its caption above it, over the columns up to the next: room for millions.
+    for a, b in [('P', 'R'), ('S', 'U'), ('V', 'W'), ('X', 'Y'), ('Z', 'AB'), ('AC', 'AD')]:
+        merges += ['%s%d:%s%d' % (a, s + 12, b, s + 12), '%s%d:%s%d' % (a, s + 13, b, s + 13)]
     xlsx(path, 'Учет', widths, rows, merges, {1: 24, s + 2: 26, s + 9: 26}, landscape=True)
 
 
 def shift_report(path):
-    # Row 1 the titles, row 2 the first line, row 5 the total line.
-    widths = [3.5] * 15 + [7] * 10
+    # Row 1 the titles, row 2 the first line, row 5 the total line. Each total has a merged cell of
+    # its own, wide enough for a sum of millions, under a caption of the same width.
+    widths = [3.5] * 9 + [5.5] * 6 + [7] * 10
     caps = [('A', 'O', 'Материал'), ('P', 'Q', 'Толщ.'), ('R', 'S', 'Sобщ, м2'), ('T', 'U', 'Sфакт, м2'),
             ('V', 'W', 'Вес чист., кг'), ('X', 'Y', 'Вес факт., кг')]
     rows = {1: {}, 2: {}}
@@ -424,6 +440,9 @@ def shift_report(path):
                'V': ('Вес чист.', 5), 'X': ('Вес факт.', 5)}
     rows[5] = {'A': ('Итого:', 5), 'J': ('', 5), 'M': ('', 5), 'P': ('', 5), 'R': ('', 5), 'T': ('', 5),
                'V': ('', 5), 'X': ('', 5)}
+    merges.append('A5:I5')
+    for a, b in [('J', 'L'), ('M', 'O'), ('P', 'Q'), ('R', 'S'), ('T', 'U'), ('V', 'W'), ('X', 'Y')]:
+        merges += ['%s4:%s4' % (a, b), '%s5:%s5' % (a, b)]
     xlsx(path, 'Смена', widths, rows, merges, {1: 26}, landscape=True)
 
 
@@ -434,7 +453,8 @@ def detailed_report(path):
             'Шина нерж. 20/30', 'Уг. нерж. 65/95']
     widths = [30, 10, 10, 14, 6, 6, 9, 9, 9, 9, 9, 10, 12, 10, 10]
     rows = {1: {col_letters(i + 1): (t, 2) for i, t in enumerate(caps)}}
-    xlsx(path, 'Учет', widths, rows, [], {1: 26}, landscape=True)
+    # The report writes three lines into the page header: the top margin leaves room for them.
+    xlsx(path, 'Учет', widths, rows, [], {1: 26}, landscape=True, header_lines=3)
 
 
 def export_1c(path):

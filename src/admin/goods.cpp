@@ -61,8 +61,7 @@ GoodsPage::GoodsPage(app::MainWindow& window, forms::TabSheet& page, const Servi
     auto& quantity = existingOrNew<forms::Edit>(window, u"sEdit533"_s, page);
     if (quantity.text().isEmpty()) quantity.setText(u"1"_s);
     existingOrNew<forms::Edit>(window, u"sEdit535"_s, page).setCaption(u"Скидка, %"_s);
-    auto& picture = existingOrNew<forms::Image>(window, u"Image108"_s, page);
-    picture.setGeometry({-1, -1, 200, 200});
+    existingOrNew<forms::Image>(window, u"Image108"_s, page);
     existingOrNew<forms::Button>(window, u"sButton87"_s, page).setCaption(u"Расчет"_s);
     existingOrNew<forms::Button>(window, u"sSpeedButton10"_s, page).setCaption(u"Спецификация"_s);
     existingOrNew<forms::Label>(window, u"IdTovNizd"_s, page).setVisible(false);

@@ -114,14 +114,14 @@ std::vector<BoxState> ReadBoxRights(db::Databases& dbs, bool rightsLevel)
 ColumnChoiceWindow::ColumnChoiceWindow(app::MainWindow& main)
     : forms::Form(u"TForm9"_s, u"Выберите столбцы для печати"_s), m_main(main)
 {
-    setGeometry({-1, -1, 377, 535});
+    setGeometry({-1, -1, 405, 535});
     setStaysOnTop(true);
     for (int n = 0; n < kChoiceBoxes; ++n) {
         const ChoiceBox& design = kBoxes[n];
         auto& box = add<forms::CheckBox>(boxName(n), nullptr);
         box.setCaption(QString::fromUtf16(design.caption));
         const int top = n == 30 ? 368 : 6 + 24 * design.place;
-        box.setGeometry({design.right ? 204 : 6, top, design.right ? 172 : 188, 17});
+        box.setGeometry({design.right ? 204 : 6, top, design.right ? 200 : 188, 17});
         box.setFontBold(true);
         box.setChecked(design.ticked);
         box.setEnabled(design.enabled);
@@ -135,7 +135,7 @@ ColumnChoiceWindow::ColumnChoiceWindow(app::MainWindow& main)
         };
     }
     add<forms::Panel>(u"Bevel2"_s, nullptr).setGeometry({196, 6, 2, 380});
-    add<forms::Panel>(u"Bevel1"_s, nullptr).setGeometry({6, 394, 365, 2});
+    add<forms::Panel>(u"Bevel1"_s, nullptr).setGeometry({6, 394, 393, 2});
     auto& appendix = add<forms::CheckBox>(u"CheckForGrafPril"_s, nullptr);
     appendix.setCaption(u"Создать графическое приложение к отчету"_s);
     appendix.setGeometry({6, 406, 365, 17});
@@ -146,7 +146,7 @@ ColumnChoiceWindow::ColumnChoiceWindow(app::MainWindow& main)
     cancel.setFontBold(true);
     auto& make = add<forms::Button>(u"sButton1"_s, nullptr);
     make.setCaption(u"Создать"_s);
-    make.setGeometry({281, 452, 90, 75});
+    make.setGeometry({309, 452, 90, 75});
     make.setFontBold(true);
     auto& wrap = add<forms::CheckBox>(u"sCheckBox1"_s, nullptr);
     wrap.setCaption(u"Переносить слова"_s);

@@ -12,8 +12,26 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
+
+// How many characters of the default font wide the merged range of a workbook's cell is.
+inline double room(const office::Workbook& b, int row, const QString& column)
+{
+    const int c = office::Workbook::columnNumber(column);
+    int first = c, last = c;
+    for (const QString& m : b.merges()) {
+        const QStringList ends = m.split(u':');
+        const auto letters = [](const QString& ref) { return QString(ref).remove(QRegularExpression(u"\\d"_s)); };
+        const auto rowOf = [](const QString& ref) { return QString(ref).remove(QRegularExpression(u"\\D"_s)).toInt(); };
+        const int a = office::Workbook::columnNumber(letters(ends[0])), z = office::Workbook::columnNumber(letters(ends[1]));
+        if (rowOf(ends[0]) <= row && row <= rowOf(ends[1]) && a <= c && c <= z) first = a, last = z;
+    }
+    double width = 0;
+    for (int i = first; i <= last; ++i) width += b.columnWidth(office::Workbook::columnLetters(i));
+    return width;
+}
 
 // The main window with its calculators and documents, the templates and counter files of the default
 // Data folder, and a client. The organisation dialog is answered with OK (after `onDialog`).

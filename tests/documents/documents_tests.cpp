@@ -365,6 +365,10 @@ TEST_F(DocumentsTest, TheOrderBlankInsertsItsLinesIntoBothSections)
     EXPECT_TRUE(book.format(8, u"C"_s).left);  // inserted rows take the line row's look
     EXPECT_EQ(book.text(10, u"AF"_s), u"Итого:"_s);
     EXPECT_EQ(book.text(10, u"AI"_s), util::genText(t));
+    // The totals of both sections and the areas of a line have room for the figures of a large order.
+    EXPECT_GE(room(book, 10, u"AI"_s), QStringLiteral("12345678,99").size() + 1);
+    EXPECT_GE(room(book, 10, u"AF"_s), QStringLiteral("Итого:").size() + 2);
+    for (const QString& area : {u"X"_s, u"Z"_s}) EXPECT_GE(room(book, 18, area), QStringLiteral("12345,678").size() + 1);
     // Production: its marker moved down by the two inserted rows.
     EXPECT_EQ(book.text(13, u"A"_s), QString());
     EXPECT_EQ(book.text(14, u"D"_s), u"Ном. зак. 77"_s);
@@ -374,6 +378,8 @@ TEST_F(DocumentsTest, TheOrderBlankInsertsItsLinesIntoBothSections)
     EXPECT_TRUE(book.merges().contains(u"AJ20:AK20"_s));
     EXPECT_EQ(book.text(21, u"V"_s), u"7"_s);
     EXPECT_EQ(book.text(21, u"T"_s), u"Итого:"_s);
+    EXPECT_GE(room(book, 21, u"V"_s), QStringLiteral("1234567").size());
+    EXPECT_GE(room(book, 21, u"Z"_s), QStringLiteral("12345,678").size() + 1);
 }
 
 TEST_F(DocumentsTest, AnOrderBlankTemplateWithoutItsMarkerIsRefused)

@@ -97,6 +97,11 @@ TEST_F(MaterialReportsTest, TheMaterialAccountingWorkbookHoldsLinesSummaryAndTot
     EXPECT_EQ(b.text(23, u"A"_s), u"Итого:"_s);
     EXPECT_EQ(b.text(23, u"P"_s), u"201"_s);
     EXPECT_EQ(b.text(23, u"S"_s), u"40,5"_s);
+    // Each total and its caption have room for a sum of millions with its kopecks.
+    for (const QString& total : {u"P"_s, u"S"_s, u"V"_s, u"X"_s, u"Z"_s, u"AC"_s}) {
+        EXPECT_GE(room(b, 23, total), QStringLiteral("12345678,99").size() + 2) << total.toStdString();
+        EXPECT_EQ(room(b, 22, total), room(b, 23, total)) << total.toStdString();
+    }
     EXPECT_EQ(b.text(23, u"V"_s), u"3"_s);
     EXPECT_EQ(b.text(23, u"X"_s), u"3,5"_s);
     EXPECT_EQ(b.text(23, u"Z"_s), u"15,5"_s);
@@ -148,6 +153,13 @@ TEST_F(MaterialReportsTest, TheShiftReportWritesMaterialAndBusBarLinesAndTheTota
     EXPECT_EQ(s.text(9, u"P"_s), u"40,5"_s);
     EXPECT_EQ(s.text(9, u"R"_s), u"3"_s);
     EXPECT_EQ(s.text(9, u"V"_s), u"13"_s);
+    // The caption of the totals prints whole beside them, and each total and its caption have room
+    // for a sum of millions with its kopecks.
+    EXPECT_GE(room(s, 9, u"A"_s), 2 * QStringLiteral("Итого:").size());
+    for (const QString& total : {u"J"_s, u"M"_s, u"P"_s, u"R"_s, u"T"_s, u"V"_s, u"X"_s}) {
+        EXPECT_GE(room(s, 9, total), QStringLiteral("12345678,99").size() + 2) << total.toStdString();
+        EXPECT_EQ(room(s, 8, total), room(s, 9, total)) << total.toStdString();
+    }
 }
 
 TEST_F(MaterialReportsTest, TheDetailedReportListsEveryRowAndSumsWithFormulas)

@@ -2,6 +2,7 @@
 #include "ductsec/ductsec_window.h"
 #include "forms/scripted_ui.h"
 #include "gui/application.h"
+#include "test_support/caption_layout.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -89,4 +90,16 @@ TEST(DuctsecView, HoldingADisablesItsFieldAndShowsB)
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->pixmap().size(), QSize(300, 134)) << name.toStdString();
     }
+}
+
+// Each caption of the window shows whole and no control lies over it.
+TEST(DuctsecView, EveryCaptionShowsWholeAndUncovered)
+{
+    Screen s;
+    QCoreApplication::processEvents();
+    std::set<std::string> faults;
+    caption_layout::checkWindow(s.view, u"Ductsec"_s, faults);
+    std::string listed;
+    for (const std::string& f : faults) listed += f + '\n';
+    EXPECT_TRUE(faults.empty()) << listed;
 }

@@ -24,14 +24,19 @@ namespace {
 
 constexpr int kPieces = 5503;  // the unit id of pieces: a quantity of whole pieces
 
+// The two lists on the left and the inputs right of them, all in the band of a window of the least
+// size; the price and the quantity are captioned by the labels that name the item's unit.
+constexpr int kInputs = 620, kCaptions = 488;
 constexpr ControlDecl kControls[] = {
-    edit(sEdit534, u"Стоим. 1 /руб.", u"", {Keys::Price, {sEdit533}}, {}),
-    edit(sEdit533, u"Количество, ", u"1", {Keys::Decimal, {sEdit535}}, {}),
-    edit(sEdit535, u"Скидка, %", u"", {Keys::DigitsAnyEnter, {sButton87}}, {}),
-    button(sButton87, u"Расчет", {}),
-    button(sSpeedButton10, u"Спецификация", {}),
+    edit(sEdit534, u"", u"", {Keys::Price, {sEdit533}}, {kInputs, 4, 90, -1}),
+    edit(sEdit533, u"", u"1", {Keys::Decimal, {sEdit535}}, {kInputs, 30, 90, -1}),
+    edit(sEdit535, u"Скидка, %", u"", {Keys::DigitsAnyEnter, {sButton87}}, {kInputs, 56, 90, -1}),
+    button(sButton87, u"Расчет", {kInputs, 84, 90, 30}),
+    button(sSpeedButton10, u"Спецификация", {kCaptions, 84, 120, 30}),
     hidden(edit(IdSpisTov, u"", u"", {}, {})),
 };
+constexpr forms::Geometry kCategoriesPlace{4, 4, 170, 240}, kItemsPlace{180, 4, 300, 240},
+    kPricePlace{kCaptions, 8, -1, -1}, kQuantityPlace{kCaptions, 34, -1, -1}, kPicturePlace{kCaptions, 120, 222, 124};
 
 constexpr SnapshotEntry kEntries[] = {
     {55, Field::Text, sEdit533},
@@ -261,6 +266,11 @@ void buildCatalogueTab(Workbench& w)
         if (!w.has(label.str())) w.add<forms::Label>(label.str(), &page);
     }
     if (!w.has(Image108.str())) w.add<forms::Image>(Image108.str(), &page);
+    DBGridKat.in(w).setGeometry(kCategoriesPlace);
+    DBGridTov.in(w).setGeometry(kItemsPlace);
+    sLabel1308.in(w).setGeometry(kPricePlace);
+    sLabel1307.in(w).setGeometry(kQuantityPlace);
+    Image108.in(w).setGeometry(kPicturePlace);
     sLabel1308.in(w).setCaption(u"Стоим. 1 /руб."_s);
     sLabel1307.in(w).setCaption(u"Количество, "_s);
     IdTovNizd.in(w).setVisible(false);
@@ -281,6 +291,7 @@ void buildCatalogueTab(Workbench& w)
         }
         if (auto* b = dynamic_cast<forms::Button*>(c)) b->setCaption(QString::fromUtf16(d.caption));
         c->setVisible(d.visible);
+        c->setGeometry(d.geometry);
     }
     // The line is made of the item chosen in the list.
     DBGridTov.in(w).subscribe([&w] {

@@ -150,7 +150,7 @@ constexpr KeyRule kListKeys(EditName next)
 #define STAVLO_PIECE_TAB(NAME, PICTURE, FILE, NOTE, LIST, ITEMS, QTY, DISC, BUTTON)                                   \
     constexpr ControlDecl NAME[] = {                                                                               \
         image(PICTURE, FILE, {14, 14, 200, 150}),                                                                  \
-        label(LabelName{u"" #PICTURE "Note"}, NOTE, {14, 170, 320, -1}),                                           \
+        label(LabelName{u"" #PICTURE "Note"}, NOTE, {14, 170, 320, 36}),                                           \
         list(LIST, u"Наименование", ITEMS, 0, kListKeys(QTY), {360, 14, 230, -1}),                                 \
         edit(QTY, u"Количество, шт.", u"1", {Keys::Quantity, {DISC}}, {360, 40, 115, -1}),                        \
         edit(DISC, u"Скидка, %", u"", {Keys::Discount, {BUTTON}}, {360, 66, 115, -1}),                            \
@@ -169,7 +169,7 @@ STAVLO_PIECE_TAB(kAluTapeControls, AluTapePicture, u"skotchalu.jpg", u"Скот�
 
 constexpr ControlDecl kBusBarControls[] = {
     image(Image86, u"rashod\\s20.gif", {14, 14, 200, 150}),
-    label(LabelName{u"Image86Note"}, u"Профиль шинки для сборки фланцев, продается по длине.", {14, 170, 320, -1}),
+    label(LabelName{u"Image86Note"}, u"Профиль шинки для сборки фланцев, продается по длине.", {14, 170, 320, 36}),
     list(sComboBox257, u"Наименование", kBusBarItems, 0, kListKeys(sEdit396), {360, 14, 230, -1}),
     edit(sEdit396, u"Длина, мм", u"3000", {Keys::Digits, {sEdit394}}, {360, 40, 115, -1}),
     edit(sEdit394, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit395}}, {360, 66, 115, -1}),

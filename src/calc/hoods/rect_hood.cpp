@@ -70,13 +70,13 @@ constexpr auto kConnectionItems = itemTexts(kConnections);
 
 constexpr ControlDecl kControls[] = {
     image(Image32, u"zontpram.jpg", {10, 6, 200, 180}),
-    edit(sEdit21, u"Введите А, мм", u"800", {Keys::Size, {sEdit22}}, {330, 6, 90, -1}),
-    edit(sEdit22, u"Введите В, мм", u"600", {Keys::Size, {sEdit23}}, {330, 30, 90, -1}),
-    edit(sEdit23, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox10}}, {330, 54, 90, -1}),
-    list(sComboBox10, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit24, sButton4}}, {330, 78, 150, -1}),
-    edit(sEdit24, u"Скидка, %", u"", {Keys::Discount, {sButton4}}, {330, 102, 90, -1}),
-    list(sComboBox96, u"Вид соединения AxB", kConnectionItems, 0, {Keys::Locked, {}}, {330, 126, 160, -1}),
-    button(sButton4, u"Расчет", {330, 154, 90, -1}),
+    edit(sEdit21, u"Введите А, мм", u"800", {Keys::Size, {sEdit22}}, {350, 6, 90, -1}),
+    edit(sEdit22, u"Введите В, мм", u"600", {Keys::Size, {sEdit23}}, {350, 30, 90, -1}),
+    edit(sEdit23, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox10}}, {350, 54, 90, -1}),
+    list(sComboBox10, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit24, sButton4}}, {350, 78, 150, -1}),
+    edit(sEdit24, u"Скидка, %", u"", {Keys::Discount, {sButton4}}, {350, 102, 90, -1}),
+    list(sComboBox96, u"Вид соединения AxB", kConnectionItems, 0, {Keys::Locked, {}}, {350, 126, 160, -1}),
+    button(sButton4, u"Расчет", {350, 154, 90, -1}),
     label(sLabel1112,
           u"Если зонт изготавливается из оцинковки или нержавейки,\nто в верхней части основания зонта всегда есть шинка, \n"
           u"которая используется для крепления крыши зонта к основанию.",

@@ -19,7 +19,7 @@ namespace col = estimate::col;
 
 namespace {
 
-constexpr int kLeft = 230, kRight = 560;
+constexpr int kLeft = 230, kRight = 510;
 constexpr ControlDecl kControls[] = {
     edit(sEdit62, u"Dв - внутр. диаметр, мм", u"100", {Keys::Size, {sEdit63}}, {kLeft, 10, 100, -1}),
     edit(sEdit63, u"Dн - наруж. диаметр, мм", u"200", {Keys::Size, {sEdit66}}, {kLeft, 40, 100, -1}),
@@ -28,10 +28,10 @@ constexpr ControlDecl kControls[] = {
     list(sComboBox68, u"Материал внутр. воздух.", kInnerMaterialItems, 1, {Keys::ListText, {sComboBox69}}, {kLeft, 130, 150, -1}),
     list(sComboBox69, u"Материал наруж. воздух.", kOuterMaterialItems, 0, {Keys::List, {sEdit65, sButton8}}, {kLeft, 160, 150, -1}),
     checkBox(sCheckBox110, u"", {kLeft - 25, 190, 20, -1}),
-    disabled(label(sLabel495, u"Толщ. внутр. (оцин.)", {kLeft - 160, 192, 130, -1})),
+    disabled(label(sLabel495, u"Толщ. внутр. (оцин.)", {kLeft - 185, 192, -1, -1})),
     disabled(list(sComboBox70, u"", kWallItems, 1, {Keys::Locked, {}}, {kLeft, 190, 100, -1})),
     checkBox(sCheckBox111, u"", {kLeft - 25, 220, 20, -1}),
-    disabled(label(sLabel496, u"Толщ. наруж. (оцин.)", {kLeft - 160, 222, 130, -1})),
+    disabled(label(sLabel496, u"Толщ. наруж. (оцин.)", {kLeft - 185, 222, -1, -1})),
     disabled(list(sComboBox71, u"", kWallItems, 1, {Keys::Locked, {}}, {kLeft, 220, 100, -1})),
     edit(sEdit65, u"Скидка, %", u"", {Keys::Discount, {sComboBox171}}, {kLeft, 250, 100, -1}),
     list(sComboBox105, u"Тип соединения 1", kConnectionItems, kNoConnection, {Keys::Locked, {}}, {kRight, 10, 170, -1}),
@@ -41,7 +41,7 @@ constexpr ControlDecl kControls[] = {
     label(sLabel488,
           u"Если толщина не задана, она выбирается автоматически.\r\nРекомендуются длины 1000, 2000, 3000 мм и "
           u"стандартные диаметры:\r\nдругие размеры делают изделие дороже.",
-          {kRight - 100, 160, 360, -1}),
+          {kRight - 110, 160, 300, 96}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

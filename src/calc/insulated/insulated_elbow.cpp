@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char16_t* kAngleItems[] = {u"15°", u"30°", u"45°", u"60°", u"75°", u"90°"};
 
-constexpr int kLeft = 230, kRight = 560;
+constexpr int kLeft = 230, kRight = 510;
 constexpr ControlDecl kControls[] = {
     list(sComboBox55, u"Угол отвода", kAngleItems, 5, {Keys::ListText, {sEdit51}}, {kLeft, 10, 100, -1}),
     edit(sEdit51, u"Dв - внутр. диаметр, мм", u"100", {Keys::Size, {sEdit52}}, {kLeft, 40, 100, -1}),
@@ -27,10 +27,10 @@ constexpr ControlDecl kControls[] = {
     list(sComboBox56, u"Материал внутр. отвода", kInnerMaterialItems, 1, {Keys::ListText, {sComboBox57}}, {kLeft, 100, 150, -1}),
     list(sComboBox57, u"Материал наруж. отвода", kOuterMaterialItems, 0, {Keys::ListText, {sEdit53}}, {kLeft, 130, 150, -1}),
     checkBox(sCheckBox98, u"", {kLeft - 25, 160, 20, -1}),
-    disabled(label(sLabel468, u"Толщ. внутр. отвода", {kLeft - 160, 162, 130, -1})),
+    disabled(label(sLabel468, u"Толщ. внутр. отвода", {kLeft - 185, 162, -1, -1})),
     disabled(list(sComboBox58, u"", kWallItems, 1, {Keys::Locked, {}}, {kLeft, 160, 100, -1})),
     checkBox(sCheckBox99, u"", {kLeft - 25, 190, 20, -1}),
-    disabled(label(sLabel469, u"Толщ. наруж. отвода", {kLeft - 160, 192, 130, -1})),
+    disabled(label(sLabel469, u"Толщ. наруж. отвода", {kLeft - 185, 192, -1, -1})),
     disabled(list(sComboBox59, u"", kWallItems, 1, {Keys::Locked, {}}, {kLeft, 190, 100, -1})),
     onRelease(Release::Quantity, edit(sEdit53, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit54, sButton6}}, {kLeft, 220, 100, -1})),
     edit(sEdit54, u"Скидка, %", u"", {Keys::Discount, {sComboBox173}}, {kLeft, 250, 100, -1}),
@@ -41,7 +41,7 @@ constexpr ControlDecl kControls[] = {
     label(sLabelElbowNote,
           u"Если толщина и вид фланца не заданы, они выбираются автоматически.\r\nНестандартные диаметры делают "
           u"изделие дороже.",
-          {kRight - 100, 160, 360, -1}),
+          {kRight - 110, 160, 300, 96}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

@@ -75,7 +75,7 @@ const ControlDecl kControls[] = {
     checkBox(sCheckBox31, u"", {300, 62, 20, -1}),
     disabled(edit(sEdit300, u"H3, мм", u"100", {Keys::Size, {sEdit296}}, {400, 62, 80, -1})),
     edit(sEdit296, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox218}}, {400, 88, 80, -1}),
-    list(sComboBox218, u"Материал", kMaterials, 0, {Keys::List, {sEdit297}}, {400, 114, 150, -1}),
+    list(sComboBox218, u"Материал", kMaterials, 0, {Keys::List, {sEdit297}}, {400, 114, 130, -1}),
     edit(sEdit297, u"Скидка, %", u"", {Keys::DigitsAnyEnter, {sButton44}}, {400, 140, 80, -1}),
     list(sComboBox219, u"Вид соединения 1", kRoundEnds, 0, kNoKeys, {700, 10, 170, -1}),
     list(sComboBox220, u"Вид соединения 2", kRectEnds, 0, kNoKeys, {700, 36, 170, -1}),

@@ -54,7 +54,7 @@ constexpr PlateKind kGtpKind{Plate::Gtp, sEdit579, sEdit580, sEdit581, sEdit551,
 constexpr PlateKind kGtpiKind{Plate::Gtpi, sEdit591, sEdit592, sEdit593, sEdit594, sEdit595, sComboBox318, sComboBox317,
                           sComboBox316, u"ГТПи", u"136"};
 
-constexpr int kLeft = 390;
+constexpr int kLeft = 450;
 constexpr const char16_t* kModels[] = {u"ГП 1-1   800x500/1000"};
 
 // The controls of one tab: the sizes, quantity, material, discount, the two ends and "Расчет", with
@@ -65,7 +65,7 @@ constexpr std::array<ControlDecl, 10> plateControls(const PlateKind& k, ButtonNa
                                                     std::array<const char16_t*, 3> defaults)
 {
     return {
-        image(picture, pictureFile, {40, 16, 300, 180}),
+        image(picture, pictureFile, {10, 16, 300, 180}),
         edit(k.first, captions[0], defaults[0], {Keys::Digits, {k.second}}, {kLeft, 4, 100, -1}),
         edit(k.second, captions[1], defaults[1], {Keys::Digits, {k.length}}, {kLeft, 30, 100, -1}),
         edit(k.length, captions[2], defaults[2], {Keys::Digits, {k.quantity}}, {kLeft, 56, 100, -1}),

@@ -57,9 +57,9 @@ constexpr const char16_t* kDiameters[] = {u"100", u"125", u"140", u"150", u"160"
                                           u"250", u"280", u"300", u"315", u"355", u"400", u"450", u"500",
                                           u"560", u"630", u"710", u"800", u"900", u"1000", u"1120", u"1250"};
 
-constexpr int kLeft = 390;
+constexpr int kLeft = 450;
 const ControlDecl kControls[] = {
-    image(Image52, u"shumkr.jpg", {40, 16, 300, 170}),
+    image(Image52, u"shumkr.jpg", {10, 16, 300, 170}),
     edit(sEdit582, u"D, мм", u"100", {Keys::Digits, {sEdit583, sEdit584}}, {kLeft, 4, 100, -1}),
     checkBox(sCheckBox52, u"", {kLeft + 110, 32, 20, -1}),
     disabled(edit(sEdit583, u"D1, мм", u"200", {Keys::Digits, {sEdit584}}, {kLeft, 30, 100, -1})),

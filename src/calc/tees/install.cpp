@@ -17,13 +17,13 @@ void panelChoice(Workbench& w, const QString& page, const QString& standardRadio
 {
     auto& choice = w.add<forms::Panel>(page + u"Choice"_s, &w.tabSheet(page));
     choice.setAlign(forms::Align::Left);
-    choice.setGeometry({0, 0, 130, -1});
+    choice.setGeometry({0, 0, 150, -1});
     auto& standard = w.add<forms::RadioButton>(standardRadio, &choice);
     standard.setCaption(u"Стандартный"_s);
-    standard.setGeometry({8, 20, 120, -1});
+    standard.setGeometry({8, 20, 140, -1});
     auto& other = w.add<forms::RadioButton>(otherRadio, &choice);
     other.setCaption(u"Нестандартный"_s);
-    other.setGeometry({8, 50, 120, -1});
+    other.setGeometry({8, 50, 140, -1});
     standard.setChecked(true);
 }
 

@@ -1,0 +1,261 @@
+#pragma once
+
+// What a user sees of the captions on a window: each caption's text fits its rectangle at the font in
+// use, and no other control lies over it. Measured on the real widgets with their own font metrics.
+#include "gui/form_window.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace caption_layout {
+
+// The text a caption shows, where it is drawn in its parent's coordinates, and the room it has.
+struct Caption {
+    QString text;
+    QRect textRect;
+    bool fits = true;
+    QSize need;  // what the text takes
+    QSize room;  // what its rectangle gives
+};
+
+inline QString shownText(QString text)
+{
+    // A single "&" marks the mnemonic and is not drawn.
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(1), QLatin1Char('&'));
+    return text;
+}
+
+// The size of a text of one or more lines, without breaking them.
+inline QSize textSize(const QFontMetrics& fm, const QString& text)
+{
+    int widest = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    // Spaces at the end of a line are not drawn.
+    for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(QString(line).remove(QRegularExpression(QStringLiteral("\\s+$")))));
+    return QSize(widest, fm.height() * static_cast<int>(lines.size()));
+}
+
+inline std::optional<Caption> labelCaption(QLabel* label)
+{
+    if (label->text().isEmpty() || !label->pixmap().isNull()) return std::nullopt;
+    const QString text = label->buddy() ? shownText(label->text()) : label->text();
+    const QFontMetrics fm = label->fontMetrics();
+    const QRect room = label->contentsRect();
+    QSize size;
+    if (label->wordWrap()) {
+        size = fm.boundingRect(room, Qt::TextWordWrap | label->alignment(), text).size();
+    } else {
+        size = textSize(fm, text);
+    }
+    const bool fits = size.width() <= room.width() && size.height() <= room.height();
+    const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size.boundedTo(room.size()), room);
+    return Caption{text, drawn.translated(label->pos()), fits, size, room.size()};
+}
+
+inline std::optional<Caption> checkCaption(QAbstractButton* box)
+{
+    if (box->text().isEmpty()) return std::nullopt;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const bool radio = qobject_cast<QRadioButton*>(box) != nullptr;
+    const QRect room = box->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                                    &option, box);
+    const QFontMetrics fm = box->fontMetrics();
+    const QString text = shownText(box->text());
+    const QSize size = textSize(fm, text);
+    const bool fits = size.width() <= room.width() && size.height() <= box->height();
+    const QRect drawn = QStyle::alignedRect(box->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                                            size.boundedTo(room.size()), room);
+    return Caption{text, drawn.translated(box->pos()), fits, size, QSize(room.width(), box->height())};
+}
+
+inline std::optional<Caption> buttonCaption(QPushButton* button)
+{
+    if (button->text().isEmpty()) return std::nullopt;
+    const QFontMetrics fm = button->fontMetrics();
+    const QString text = shownText(button->text());
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    const QSize size = textSize(fm, text);
+    const QRect room = button->rect().adjusted(margin / 2, 0, -margin / 2, 0);
+    const bool fits = size.width() <= room.width() && size.height() <= room.height();
+    const QRect drawn = QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter, size.boundedTo(room.size()), room);
+    return Caption{text, drawn.translated(button->pos()), fits, size, room.size()};
+}
+
+inline QRect groupTitleRect(QGroupBox* group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.lineWidth = 1;
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+}
+
+inline std::optional<Caption> groupCaption(QGroupBox* group)
+{
+    if (group->title().isEmpty()) return std::nullopt;
+    const QString text = shownText(group->title());
+    const QRect title = groupTitleRect(group);
+    const int width = group->fontMetrics().horizontalAdvance(text);
+    const QRect room = group->rect().adjusted(8, 0, -8, 0);
+    const bool fits = title.left() + width <= room.right() + 1;
+    return Caption{text, title.translated(group->pos()), fits, QSize(width, title.height()), room.size()};
+}
+
+inline std::optional<Caption> captionOf(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget)) return labelCaption(label);
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) return checkCaption(box);
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) return checkCaption(radio);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) return buttonCaption(button);
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return groupCaption(group);
+    return std::nullopt;
+}
+
+// A panel without a caption is a plain widget that draws nothing: what lies over a caption are its
+// controls, not the panel.
+inline bool drawsNothing(QWidget* widget)
+{
+    return widget->metaObject() == &QWidget::staticMetaObject && !widget->autoFillBackground();
+}
+
+// The rectangles (in `parent`'s coordinates) that the visible sibling drawn at `widget` paints.
+inline void paintedRects(QWidget* widget, QWidget* parent, std::vector<std::pair<QWidget*, QRect>>& out)
+{
+    if (!widget->isVisible() || widget->geometry().isEmpty()) return;
+    if (drawsNothing(widget)) {
+        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) paintedRects(child, parent, out);
+        return;
+    }
+    out.emplace_back(widget, QRect(widget->mapTo(parent, QPoint(0, 0)), widget->size()));
+}
+
+inline QString nameOf(const gui::FormWindow& view, QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        for (const auto& c : view.form().controls()) {
+            if (view.widgetFor(c->name()) == w) return c->name();
+        }
+        // The caption label of an edit or a list is named after its input.
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy()) {
+            for (const auto& c : view.form().controls()) {
+                if (view.widgetFor(c->name()) == label->buddy()) return c->name() + QStringLiteral("'s caption");
+            }
+        }
+    }
+    return widget->metaObject()->className();
+}
+
+// Every fault of the captions among the visible children of `container`: a caption whose text does
+// not fit, a control that lies over a caption's text, and a control of a group box over its title.
+inline void checkContainer(const gui::FormWindow& view, QWidget* container, const QString& where, std::set<std::string>& faults)
+{
+    if (!container->isVisible()) return;
+    std::vector<QWidget*> children;
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->geometry().isEmpty()) children.push_back(child);
+    }
+    const auto report = [&](const QString& text) { faults.insert((where + QStringLiteral(": ") + text).toStdString()); };
+    // An input's own caption that another label on its panel repeats: the input is captioned twice.
+    const auto captionText = [](QWidget* w) {
+        auto* label = qobject_cast<QLabel*>(w);
+        return label && label->pixmap().isNull() ? label->text().trimmed() : QString();
+    };
+    for (QWidget* child : children) {
+        auto* label = qobject_cast<QLabel*>(child);
+        if (!label || !label->buddy() || captionText(label).isEmpty()) continue;
+        for (QWidget* other : children) {
+            if (other != label && captionText(other) == captionText(label)) {
+                report(QStringLiteral("\"%1\" shows twice (%2, %3)").arg(captionText(label), nameOf(view, label), nameOf(view, other)));
+            }
+        }
+    }
+    for (QWidget* owner : children) {
+        const std::optional<Caption> caption = captionOf(owner);
+        if (!caption) continue;
+        if (!caption->fits) {
+            report(QStringLiteral("\"%1\" (%2) does not fit: it takes %3 x %4, its room is %5 x %6")
+                       .arg(caption->text, nameOf(view, owner))
+                       .arg(caption->need.width())
+                       .arg(caption->need.height())
+                       .arg(caption->room.width())
+                       .arg(caption->room.height()));
+        }
+        if (!container->rect().contains(caption->textRect)) {
+            report(QStringLiteral("\"%1\" (%2) is cut by its panel").arg(caption->text, nameOf(view, owner)));
+        }
+        // A page scrolls to an input or a button that lies outside its band as the focus reaches it,
+        // but a note that runs past the band's right edge is read cut.
+        auto* note = qobject_cast<QLabel*>(owner);
+        for (QWidget* w = container; note && !note->buddy() && w; w = w->parentWidget()) {
+            auto* area = qobject_cast<QScrollArea*>(w);
+            if (!area || area == view.centralWidget()) continue;
+            const QRect shown(container->mapTo(area->viewport(), caption->textRect.topLeft()), caption->textRect.size());
+            if (shown.right() >= area->viewport()->width()) {
+                report(QStringLiteral("\"%1\" (%2) runs past the right edge of the page").arg(caption->text, nameOf(view, owner)));
+            }
+            break;
+        }
+        // What the controls of `widget` paint over the text, in `relativeTo`'s coordinates.
+        const auto coveredBy = [&](QWidget* widget, QWidget* relativeTo, const QRect& text) {
+            std::vector<std::pair<QWidget*, QRect>> painted;
+            paintedRects(widget, relativeTo, painted);
+            for (const auto& [w, r] : painted) {
+                if (r.intersects(text)) report(QStringLiteral("%1 covers \"%2\" (%3)").arg(nameOf(view, w), caption->text, nameOf(view, owner)));
+            }
+        };
+        for (QWidget* other : children) {
+            if (other == owner) continue;
+            // A caption on a page that stands inside a group box's frame is drawn over its empty
+            // interior: only the group's controls can lie over it, not the group itself.
+            auto* group = qobject_cast<QGroupBox*>(other);
+            if (group && group->contentsRect().translated(group->pos()).contains(caption->textRect)) {
+                for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) coveredBy(child, container, caption->textRect);
+            } else {
+                coveredBy(other, container, caption->textRect);
+            }
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(owner)) {
+            for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) coveredBy(child, group, groupTitleRect(group));
+        }
+    }
+}
+
+// The panels and pages of the window that are on the screen now, and the window's own area.
+inline std::vector<QWidget*> containers(const gui::FormWindow& view)
+{
+    std::vector<QWidget*> result;
+    if (auto* scroll = qobject_cast<QScrollArea*>(view.centralWidget())) result.push_back(scroll->widget());
+    for (const auto& c : view.form().controls()) {
+        if (c->kind() != forms::Kind::Panel && c->kind() != forms::Kind::TabSheet) continue;
+        if (QWidget* w = view.widgetFor(c->name())) result.push_back(w);
+    }
+    return result;
+}
+
+inline void checkWindow(const gui::FormWindow& view, const QString& where, std::set<std::string>& faults)
+{
+    for (QWidget* container : containers(view)) checkContainer(view, container, where, faults);
+}
+
+}  // namespace caption_layout
