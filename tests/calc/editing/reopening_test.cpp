@@ -250,3 +250,49 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
     }
     EXPECT_GT(runs, 100) << runs;
 }
+
+// Inputs whose keys let no "-" through, and lengths from a list, that an older or damaged row put
+// back: pressed again in edit mode, each is refused by name and the row stands as it was.
+TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
+{
+    const struct {
+        calc::ButtonName button;
+        AnyControl control;
+        const char* saved;
+        const char* message;
+    } cases[] = {
+        {consumables::sButton83, consumables::sEdit515, "-1",
+         "information: Число в поле «Стоимость, руб.» не может быть отрицательным, а записано -1."},
+        {inserts::Button42, inserts::LabeledEdit211, "-250",
+         "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано -250."},
+        {chimneys::sButton69, chimneys::sComboBox273, "-250",
+         "information: Размер в поле «L, мм» должен быть больше нуля, а записано -250."},
+        // The outer pipe is 50 mm shorter than the inner one.
+        {chimneys::sButton67, chimneys::sComboBox266, "45",
+         "information: Размер в поле «L, мм» должен быть больше 50, а записано 45."},
+        {chimneys::sButton67, chimneys::sComboBox266, "-2147483648",
+         "error: Число слишком велико для расчета.\n"
+         "information: Размер в поле «L, мм» должен быть больше 50, а записано -2147483648."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control.str().toStdString() + '=' + c.saved);
+        set::N41.in(w()).setChecked(false);
+        emptyEstimate();
+        for (const auto& [input, text] : editing::productInputs().value(c.button.str())) this->input(input, QString::fromUtf8(text));
+        ui.clearMessages();
+        press(c.button);
+        ASSERT_EQ(messages(), "");
+        const calc::Snapshot& snapshot = *calculators->byButton(c.button.str()).snapshot;
+        const auto entry = std::find_if(snapshot.entries.begin(), snapshot.entries.end(), [&](const calc::SnapshotEntry& e) {
+            return e.field == calc::Field::Text && std::u16string_view(e.control) == c.control.str().toStdU16String();
+        });
+        ASSERT_NE(entry, snapshot.entries.end());
+        grid().setCell(entry->column, visibleRow(1), QString::fromUtf8(c.saved));
+        const QStringList before = estimateRows();
+        set::N41.in(w()).setChecked(true);
+        w().runCommand([&] { select(visibleRow(1)); });
+        press(c.button);
+        EXPECT_EQ(messages(), c.message);
+        EXPECT_EQ(estimateRows(), before);
+    }
+}
