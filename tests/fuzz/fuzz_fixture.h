@@ -1,7 +1,8 @@
 #pragma once
 
 // Random trials of the paths that take what a user or another workstation hands in: table files,
-// the recalculation of estimates whose cells may hold anything, and the documents made from them.
+// the recalculation of estimates whose cells may hold anything, the reopening of such rows in edit
+// mode, and the documents made from them.
 // The runs are deterministic for a seed. ctest runs a few per path; a longer run, and one run alone:
 //   STAVLO_FUZZ_RUNS=5000 STAVLO_FUZZ_SEED=7 build-dev/bin/fuzz_tests
 //   STAVLO_FUZZ_FIRST=79 STAVLO_FUZZ_RUNS=1 STAVLO_FUZZ_SEED=7 build-dev/bin/fuzz_tests
