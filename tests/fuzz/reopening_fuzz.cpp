@@ -9,19 +9,12 @@ namespace col = estimate::col;
 // prices, costs or labour lies below zero, and the limits and the zinc dialog's flag end as they were.
 TEST_F(FuzzTest, Reopening)
 {
-    const int runs = fuzz::runs(30);
     int pressed = 0, changed = 0, unknown = 0;
-    const int keyColumns[] = {col::Quantity, col::Discount, col::ProductType, col::PanelKind, 84};
-    for (int run = fuzz::firstRun(); run < fuzz::firstRun() + runs; ++run) {
-        fuzz::Random random(fuzz::seed(), run);
-        SCOPED_TRACE(run);
+    const int runs = eachRun(30, [&](fuzz::Random& random) {
         std::vector<fuzz::Group> groups = fuzz::someGroups(random, products, 4);
         const std::size_t target = static_cast<std::size_t>(random.below(static_cast<int>(groups.size())));
         QStringList& cells = groups[target].back().cells;
-        for (int faults = 1 + random.below(4); faults > 0; --faults) {
-            const int c = random.chance(85) ? 55 + random.below(29) : keyColumns[random.below(5)];
-            cells[c] = random.chance(70) ? random.number() : random.text();
-        }
+        for (int faults = 1 + random.below(4); faults > 0; --faults) fuzz::damageCell(random, cells, 85);
         int row = 0;  // the grid row of the target's main row
         for (std::size_t g = 0; g <= target; ++g) row += static_cast<int>(groups[g].size());
         // The calculator the reopening shows, by the row's code as it now reads.
@@ -31,21 +24,13 @@ TEST_F(FuzzTest, Reopening)
             decl = calc::findRestore(calculators->restores(), static_cast<int>(*code), cells[col::PanelKind]);
         }
         const bool limitsOff = random.chance(50);
-        QStringList before;
-        answering(
-            [&] {
-                fuzz::setEstimate(grid(), groups);
-                menu(set::N12, limitsOff);
-                menu(set::N41, true);
-                before = fuzz::estimateText(grid());
-            },
-            [&] {
-                // A click on the row, also on the row already selected.
-                bool canSelect = true;
-                grid().onSelectCell(1, row, canSelect);
-                grid().setRow(row);
-                if (decl) calc::ButtonName{decl->calculator->button}.in(w()).click();
-            });
+        const QStringList before = onEstimate(groups, limitsOff, true, [&] {
+            // A click on the row, also on the row already selected.
+            bool canSelect = true;
+            grid().onSelectCell(1, row, canSelect);
+            grid().setRow(row);
+            if (decl) calc::ButtonName{decl->calculator->button}.in(w()).click();
+        });
         EXPECT_EQ(set::N12.in(w()).checked(), limitsOff);
         EXPECT_EQ(calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).tag(), 0);
         ASSERT_GE(grid().rowCount(), 2);
@@ -66,7 +51,7 @@ TEST_F(FuzzTest, Reopening)
             ++pressed;
             changed += fuzz::estimateText(grid()) != before ? 1 : 0;
         }
-    }
+    });
     std::printf("reopening: %d runs (%d pressed, %d of them priced again, %d without a calculator)\n", runs, pressed,
                 changed, unknown);
 }

@@ -307,7 +307,9 @@ void Calculation::checkInputs(InputCheck check) const
         const QString name = nameText(e.control);
         // With the limits on, each calculator's own least sizes answer first, in their own words.
         const bool sizes = check == InputCheck::SizesLeft || !limitsOn();
-        const Calculators::Sign sign = sizes ? m_calculators.inputSign(name) : Calculators::Sign::Any;
+        Calculators::Sign sign = sizes ? m_calculators.inputSign(name) : Calculators::Sign::Any;
+        // With the limits on, a size of 0 is the calculator's to judge (an elbow's radius of 0).
+        if (check == InputCheck::SizesLeft && sign == Calculators::Sign::Positive) sign = Calculators::Sign::NotNegative;
         if (e.mark == Mark::None && sign == Calculators::Sign::Any) continue;
         // A disabled edit is no input of this run (a radius while its switch is off).
         if (e.mark == Mark::None && !(*this)[EditName{e.control}].enabled()) continue;

@@ -281,7 +281,8 @@ private:
     // A quantity below 1 or too large to count with and a discount above 100 % in the tab are refused
     // before anything is priced, however they got there (typed, pasted, put back from a row); so is a
     // size of 0 or below while the limits are off. With them on, the calculator's least sizes answer
-    // first, and a size they let through is refused after its run, before anything is written.
+    // first, and a size below 0 that they let through is refused after its run, before anything is
+    // written.
     enum class InputCheck { Before, SizesLeft };
     void checkInputs(InputCheck check) const;
     Row& accessoryRow();

@@ -264,7 +264,7 @@ TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
         {consumables::sButton83, consumables::sEdit515, "-1",
          "information: Число в поле «Стоимость, руб.» не может быть отрицательным, а записано -1."},
         {inserts::Button42, inserts::LabeledEdit211, "-250",
-         "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано -250."},
+         "information: Число в поле «Длина, мм» не может быть отрицательным, а записано -250."},
         {chimneys::sButton69, chimneys::sComboBox273, "-250",
          "information: Размер в поле «L, мм» должен быть больше нуля, а записано -250."},
         // The outer pipe is 50 mm shorter than the inner one.
