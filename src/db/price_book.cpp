@@ -153,7 +153,7 @@ double PriceBook::labourCostExact(const QString& category, double size, double f
 
 int PriceBook::labourCost(const QString& category, double size, double factor1, double factor2)
 {
-    return static_cast<int>(util::roundHalfEven(labourCostExact(category, size, factor1, factor2)));
+    return util::roundedInt(labourCostExact(category, size, factor1, factor2));
 }
 
 }  // namespace db

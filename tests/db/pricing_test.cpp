@@ -151,6 +151,11 @@ TEST_F(Pricing, LabourCost)
         EXPECT_EQ(dbs.priceBook().labourCost(category, c.size, c.factor1, c.factor2), c.cost) << c.what;
         EXPECT_DOUBLE_EQ(dbs.priceBook().labourCostExact(category, c.size, c.factor1, c.factor2), c.exact) << c.what;
     }
+    // A labour no whole number of the calculations can hold is refused, never narrowed to another figure.
+    for (const double amount : {2e7, 3e8}) {
+        EXPECT_EQ(errorOf([&] { dbs.priceBook().labourCost(u"30"_s, 250, amount, 1); }), u"Число слишком велико для расчета."_s) << amount;
+        EXPECT_EQ(errorOf([&] { db::LabourCost(dbs, u"30"_s, 250, amount, 1); }), u"Число слишком велико для расчета."_s) << amount;
+    }
 }
 
 // A database error is never priced as a coefficient of 1 or a labour of 0: it ends the command.

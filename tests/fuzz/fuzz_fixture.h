@@ -1,7 +1,8 @@
 #pragma once
 
 // Random trials of the paths that take what a user or another workstation hands in: table files,
-// the recalculation of estimates whose cells may hold anything, and the documents made from them.
+// the recalculation of estimates whose cells may hold anything, the reopening of such rows in edit
+// mode, and the documents made from them.
 // The runs are deterministic for a seed. ctest runs a few per path; a longer run, and one run alone:
 //   STAVLO_FUZZ_RUNS=5000 STAVLO_FUZZ_SEED=7 build-test/bin/fuzz_tests
 //   STAVLO_FUZZ_FIRST=79 STAVLO_FUZZ_RUNS=1 STAVLO_FUZZ_SEED=7 build-test/bin/fuzz_tests
@@ -123,6 +124,16 @@ inline std::vector<Group> someGroups(Random& random, const std::vector<Group>& a
     return chosen;
 }
 
+// One of a main row's snapshot columns (`snapshotPercent` of the time) or key columns made to hold
+// anything, mostly a number.
+inline void damageCell(Random& random, QStringList& cells, int snapshotPercent)
+{
+    namespace col = estimate::col;
+    constexpr int kKeyColumns[] = {col::Quantity, col::Discount, col::ProductType, col::PanelKind, col::Article};
+    const int c = random.chance(snapshotPercent) ? col::SnapshotFirst + random.below(29) : kKeyColumns[random.below(5)];
+    cells[c] = random.chance(70) ? random.number() : random.text();
+}
+
 // Every cell of the estimate with its height, as one text per row.
 inline QStringList estimateText(const forms::StringGrid& grid)
 {
@@ -186,6 +197,36 @@ public:
             }
         }
         ADD_FAILURE() << "more questions than answers";
+    }
+
+    // Runs `command` as `answering` does on an estimate of these groups, with the limits off or on and
+    // edit mode on or off; returns the estimate as it was before.
+    QStringList onEstimate(const std::vector<fuzz::Group>& groups, bool limitsOff, bool editMode,
+                           const std::function<void()>& command)
+    {
+        QStringList before;
+        answering(
+            [&] {
+                fuzz::setEstimate(grid(), groups);
+                menu(set::N12, limitsOff);
+                menu(set::N41, editMode);
+                before = fuzz::estimateText(grid());
+            },
+            command);
+        return before;
+    }
+
+    // Runs `trial` once for each run, from that run's own random sequence; returns the number of runs.
+    template <class Trial>
+    int eachRun(int byDefault, Trial trial)
+    {
+        const int runs = fuzz::runs(byDefault);
+        for (int run = fuzz::firstRun(); run < fuzz::firstRun() + runs; ++run) {
+            fuzz::Random random(fuzz::seed(), run);
+            SCOPED_TRACE(run);
+            trial(random);
+        }
+        return runs;
     }
 
     std::vector<fuzz::Group> products;

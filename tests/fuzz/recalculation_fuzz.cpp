@@ -8,28 +8,15 @@ namespace col = estimate::col;
 // off come back, and no cell holds a number that is no number.
 TEST_F(FuzzTest, Recalculation)
 {
-    const int runs = fuzz::runs(30);
     int rebuilt = 0, kept = 0, putBack = 0;
-    const int keyColumns[] = {col::Quantity, col::Discount, col::ProductType, col::PanelKind, 84};
-    for (int run = fuzz::firstRun(); run < fuzz::firstRun() + runs; ++run) {
-        fuzz::Random random(fuzz::seed(), run);
-        SCOPED_TRACE(run);
+    const int runs = eachRun(30, [&](fuzz::Random& random) {
         std::vector<fuzz::Group> groups = fuzz::someGroups(random, products, 6);
         for (int faults = 1 + random.below(6); faults > 0; --faults) {
             fuzz::Group& g = groups[static_cast<std::size_t>(random.below(static_cast<int>(groups.size())))];
-            QStringList& cells = g.back().cells;
-            const int c = random.chance(80) ? 55 + random.below(29) : keyColumns[random.below(5)];
-            cells[c] = random.chance(70) ? random.number() : random.text();
+            fuzz::damageCell(random, g.back().cells, 80);
         }
         const bool limitsOff = random.chance(50);
-        QStringList before;
-        answering(
-            [&] {
-                fuzz::setEstimate(grid(), groups);
-                menu(set::N12, limitsOff);
-                before = fuzz::estimateText(grid());
-            },
-            [&] { w().menuItem(u"N34"_s).click(); });
+        const QStringList before = onEstimate(groups, limitsOff, false, [&] { w().menuItem(u"N34"_s).click(); });
         EXPECT_EQ(w().menuItem(u"N12"_s).checked(), limitsOff);
         EXPECT_FALSE(w().control(u"sPanel27"_s).visible());
         EXPECT_EQ(calc::zincDialog(calculators->workbench()).label(u"sLabel3"_s).tag(), 0);
@@ -49,6 +36,6 @@ TEST_F(FuzzTest, Recalculation)
                 EXPECT_FALSE(all.contains(QLatin1String(bad))) << bad;
             }
         }
-    }
+    });
     std::printf("recalculation: %d runs (%d rebuilt whole, %d with rows kept, %d put back)\n", runs, rebuilt, kept, putBack);
 }

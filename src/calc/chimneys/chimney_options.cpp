@@ -4,6 +4,7 @@
 #include "calc/common/settings_controls.h"
 #include "util/error.h"
 #include "util/numbers.h"
+#include "util/text_routines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,11 +25,12 @@ constexpr const char16_t* kThicknessTexts[] = {u"0,5", u"0,8", u"1", u"1,2", u"1
 const QStringList kSingleWallLengths = {u"250"_s, u"500"_s, u"1000"_s, u"1250"_s};
 constexpr int kLongestItem = 3;  // "1250", chosen whenever a length list is made again
 
-// The number a list shows; none while it shows nothing.
+// The number a list shows; none while it shows nothing. A row put back may leave any text there: a
+// whole number too large to calculate with throws util::NumberRangeError.
 std::optional<int> listNumber(const forms::ComboBox& list)
 {
     if (list.text().isEmpty()) return std::nullopt;
-    return util::toInt(list.text());
+    return util::roundedInt(util::toInt(list.text()));
 }
 
 bool inDiameterRange(int d)
@@ -105,6 +107,17 @@ QStringList insulatedLengths(int s)
 {
     return {QString::number(util::roundHalfEven(s / 4.0)), QString::number(util::roundHalfEven(s / 2.0)), QString::number(s),
             u"1250"_s};
+}
+
+double pipeLength(const Calculation& run, ListName list, double shortest)
+{
+    const forms::ComboBox& lengths = run[list];
+    const double length = util::toFloat(lengths.text());
+    if (!(length > shortest)) {
+        run.refuse(u"Размер в поле «%1» должен быть больше %2, а записано %3."_s.arg(
+            lengths.caption(), shortest == 0 ? u"нуля"_s : util::genText(shortest), util::TextExcerpt(lengths.text().trimmed())));
+    }
+    return length;
 }
 
 int insulationLayers(const forms::Form& w)

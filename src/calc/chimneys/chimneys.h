@@ -61,6 +61,11 @@ void RefreshInsulatedPipeLengths(Workbench& w);
 // The six the window runs at its first show, in their order.
 void runChimneyRoutinesAtFirstShow(Workbench& w);
 
+// The length L of a pipe as its list shows it. The list offers only lengths of the sheet, but an
+// older row put back may leave a text of its own there: a length not above `shortest` mm (the part
+// of it the pipe loses) is refused, with the limits on or off, as a typed size of 0 or below is.
+double pipeLength(const Calculation& run, ListName list, double shortest);
+
 // The insulation layer count the routines last set.
 int insulationLayers(const forms::Form& w);
 

@@ -291,7 +291,8 @@ void sButton67Click(Calculation& run)
     const int D = util::toInt(run.text(sEdit413));
     const int n = run.quantity();
     const QString& quantity = run.text(sEdit415);
-    const double L = util::toFloat(lengthList.text());
+    // The outer pipe is 50 mm shorter.
+    const double L = pipeLength(run, sComboBox266, 50);
     const QString& minimumText = run[TDym].caption();
     const double minimum = util::toFloat(minimumText);
     const double t1 = stainlessThickness(run.itemIndex(sComboBox264));

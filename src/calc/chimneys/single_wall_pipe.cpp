@@ -86,7 +86,7 @@ void sButton69Click(Calculation& run)
     }
     const int d = util::toInt(run[sComboBox271].text());
     const int n = run.quantity();
-    const double length = util::toFloat(lengthList.text());
+    const double length = pipeLength(run, sComboBox273, 0);
     const QString& minimumText = run[TDymOdn].caption();
     const double minimum = util::toFloat(minimumText);
     const double kN = run.priceCoefficients(d).stainless;

@@ -318,14 +318,18 @@ void Calculation::writeMainRow(const Figures& f)
                  discountText(workbench(), *m_decl.snapshot), workbench().coefficients.VatPercent);
 }
 
-void Calculation::checkInputs() const
+void Calculation::checkInputs(InputCheck check) const
 {
     if (!m_decl.snapshot) return;
     for (const SnapshotEntry& e : m_decl.snapshot->entries) {
         if (e.field != Field::Text) continue;
+        if (check == InputCheck::SizesLeft && e.mark != Mark::None) continue;
         const QString name = nameText(e.control);
         // With the limits on, each calculator's own least sizes answer first, in their own words.
-        const Calculators::Sign sign = limitsOn() ? Calculators::Sign::Any : m_calculators.inputSign(name);
+        const bool sizes = check == InputCheck::SizesLeft || !limitsOn();
+        Calculators::Sign sign = sizes ? m_calculators.inputSign(name) : Calculators::Sign::Any;
+        // With the limits on, a size of 0 is the calculator's to judge (an elbow's radius of 0).
+        if (check == InputCheck::SizesLeft && sign == Calculators::Sign::Positive) sign = Calculators::Sign::NotNegative;
         if (e.mark == Mark::None && sign == Calculators::Sign::Any) continue;
         // A disabled edit is no input of this run (a radius while its switch is off).
         if (e.mark == Mark::None && !(*this)[EditName{e.control}].enabled()) continue;
@@ -351,10 +355,13 @@ void Calculation::checkInputs() const
 
 Row& Calculation::run()
 {
-    checkInputs();
+    checkInputs(InputCheck::Before);
     m_decl.calculate(*this);
     if (!isSub() && !m_group.target()) throw util::Error(u"Расчет не выбрал строку для записи"_s);
     if (!isSub() && !m_decl.catalogueItem) refuseUnpricedSize(m_main);
+    // A size that no key lets a user type (a row put back from a file) and that the calculator's own
+    // limits let through is refused as it is with the limits off.
+    if (limitsOn()) checkInputs(InputCheck::SizesLeft);
     const QString article = m_main.text(estimate::col::Article);
     calc::writeSnapshot(workbench(), *m_decl.snapshot, m_computed, m_main);
     if (m_decl.catalogueItem) m_main.set(estimate::col::Article, article);

@@ -284,8 +284,11 @@ private:
     friend class KeptTab;  // finds the callee's tab declaration among the calculators
     // A quantity below 1 or too large to count with and a discount above 100 % in the tab are refused
     // before anything is priced, however they got there (typed, pasted, put back from a row); so is a
-    // size of 0 or below while the limits are off (with them on, the calculator's least sizes refuse it).
-    void checkInputs() const;
+    // size of 0 or below while the limits are off. With them on, the calculator's least sizes answer
+    // first, and a size below 0 that they let through is refused after its run, before anything is
+    // written.
+    enum class InputCheck { Before, SizesLeft };
+    void checkInputs(InputCheck check) const;
     Row& accessoryRow();
     // The workbench itself stays with the skeleton: calculators reach it through the names they declare.
     Workbench& workbench() const;

@@ -54,7 +54,10 @@ void Calculators::addRestore(const RestoreDecl& decl)
         case Keys::Size:
         case Keys::SizeAnyEnter: m_inputSigns.insert(QString::fromUtf16(c.name), Sign::Positive); break;
         case Keys::Digits:
-        case Keys::DigitsOnly: m_inputSigns.insert(QString::fromUtf16(c.name), Sign::NotNegative); break;
+        case Keys::DigitsOnly:
+        case Keys::DigitsAnyEnter:
+        case Keys::Price:
+        case Keys::Decimal: m_inputSigns.insert(QString::fromUtf16(c.name), Sign::NotNegative); break;
         default: break;
         }
     }

@@ -48,7 +48,7 @@ public:
     void addRestore(const RestoreDecl& decl);
     std::span<const RestoreDecl* const> restores() const { return m_restores; }
     // What an edit of a product tab can hold, by the keys its rule lets through: a size (no "0"
-    // first, no "-") is above 0, a number of digits only is not negative.
+    // first, no "-") is above 0, a number of digits only (or with a decimal comma) is not negative.
     enum class Sign { Any, NotNegative, Positive };
     Sign inputSign(const QString& editName) const { return m_inputSigns.value(editName, Sign::Any); }
 

@@ -38,7 +38,7 @@ constexpr auto kOvalItems = itemTexts(kOvalSizes);
 
 constexpr ControlDecl kRoundControls[] = {
     list(ComboBox49, u"Выберите диаметр", kDiameters, 0, {Keys::List, {LabeledEdit211}}, {190, 10, 100, -1}),
-    edit(LabeledEdit211, u"Длина, мм", u"1000", {Keys::None, {}}, {190, 40, 100, -1}),
+    edit(LabeledEdit211, u"Длина, мм", u"1000", {Keys::Size, {sEdit357}}, {190, 40, 100, -1}),
     edit(sEdit357, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox50}}, {190, 70, 100, -1}),
     list(ComboBox50, u"Материал", kMaterials, 0, {Keys::List, {LabeledEdit212, Button42}}, {190, 100, 170, -1}),
     edit(LabeledEdit212, u"Скидка, %", u"", {Keys::Discount, {Button42}}, {190, 130, 100, -1}),
@@ -48,7 +48,7 @@ constexpr ControlDecl kRoundControls[] = {
 };
 constexpr ControlDecl kOvalControls[] = {
     list(ComboBox51, u"Размер axb", kOvalItems, 1, {Keys::List, {LabeledEdit213}}, {190, 10, 130, -1}),
-    edit(LabeledEdit213, u"Длина, мм", u"1000", {Keys::None, {}}, {190, 40, 100, -1}),
+    edit(LabeledEdit213, u"Длина, мм", u"1000", {Keys::Size, {sEdit358}}, {190, 40, 100, -1}),
     edit(sEdit358, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox52}}, {190, 70, 100, -1}),
     list(ComboBox52, u"Материал", kMaterials, 0, {Keys::List, {LabeledEdit214, Button43}}, {190, 100, 170, -1}),
     edit(LabeledEdit214, u"Скидка, %", u"", {Keys::Discount, {Button43}}, {190, 130, 100, -1}),

@@ -91,7 +91,7 @@ void sButton33Click(Calculation& run)
         || (stands && (run.text(sEdit536).isEmpty() || run.text(sEdit536) == u"0"_s))) {
         run.refuse(u"Введены не все данные!"_s);
     }
-    const int d = util::toInt(run.text(sEdit218));
+    const int d = util::roundedInt(run.number(sEdit218));
     // All three coefficients under the product's own id, so that stainless and black steel carry theirs.
     const auto k = run.priceCoefficients(d);
     if (run.limitsOn()) {
@@ -99,7 +99,7 @@ void sButton33Click(Calculation& run)
         if (d < minD) run.refuse(u"Минимальный диаметр "_s + util::genText(minD) + u" мм."_s);
         if (d > maxD) run.refuse(u"Максимальный диаметр "_s + util::genText(maxD) + u" мм."_s);
     }
-    const int typedLength = stands ? util::toInt(run.text(sEdit536)) : 0;
+    const int typedLength = stands ? util::roundedInt(run.number(sEdit536)) : 0;
     run.takeTargetRow();
 
     const double small = run.smallDiameterWork(d);

@@ -186,8 +186,8 @@ void sButton26Click(Calculation& run)
         || run.text(sEdit193).isEmpty() || item < 0) {
         run.refuse(u"Введены не все данные!"_s);
     }
-    const int inner = util::toInt(run.text(sEdit190)), outer = util::toInt(run.text(sEdit191));
-    const int h = util::toInt(run.text(sEdit192));
+    const int inner = util::roundedInt(run.number(sEdit190)), outer = util::roundedInt(run.number(sEdit191));
+    const int h = util::roundedInt(run.number(sEdit192));
     const int n = run.quantity();
     const auto k = run.priceCoefficients(outer);
     if (run.limitsOn()) {

@@ -194,9 +194,9 @@ void sButton29Click(Calculation& run)
         || (sideA && run.text(sEdit203).isEmpty()) || item < 0 || (sideB && run.text(sEdit204).isEmpty())) {
         run.refuse(u"Введены не все данные!"_s);
     }
-    const int inner = util::toInt(run.text(sEdit199)), outer = util::toInt(run.text(sEdit200));
-    const int a = sideA ? util::toInt(run.text(sEdit203)) : outer + 200;
-    const int b = sideB ? util::toInt(run.text(sEdit204)) : outer + 100;
+    const int inner = util::roundedInt(run.number(sEdit199)), outer = util::roundedInt(run.number(sEdit200));
+    const int a = sideA ? util::roundedInt(run.number(sEdit203)) : outer + 200;
+    const int b = sideB ? util::roundedInt(run.number(sEdit204)) : outer + 100;
     const int margin = std::max(a, b) - outer;
     if (run.limitsOn()) {
         if (inner < 60) run.refuse(u"Минимальный внутрений диаметр d = 60 мм."_s);

@@ -8,8 +8,10 @@
 #include "calc/common/zinc_thickness.h"
 #include "calc/editing/product_inputs.h"
 #include "estimate/estimate_grid.h"
+#include "util/numbers.h"
 
 #include <QHash>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,21 @@ inline void addCatalogueItem(db::Databases& dbs)
                             " ArtikMat, idK, idEdIz, DopIdInt, ImgTov, PDFname, PlObshNizd)"
                             " VALUES (501, 'Воздуховод гибкий', 1200.5, 700, 1.5, 0.02, 31001, 'ART-501', 51, 2, 40,"
                             " 'ventilator.jpg', 'flex.pdf', 0)"));
+}
+// The price, cost and labour cells of the estimate that read as a number below zero, as
+// "row:column=text" joined by "; ": empty when there are none.
+inline std::string negativePrices(const forms::StringGrid& grid)
+{
+    namespace col = estimate::col;
+    QStringList out;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        for (int c : {col::UnitPrice, col::TotalPrice, col::DiscountedUnit, col::DiscountedTotal, col::NetUnit, col::NetTotal,
+                      col::Cost, col::Labour}) {
+            const std::optional<double> value = util::tryFloat(grid.cell(c, r));
+            if (value && *value < 0) out << QStringLiteral("%1:%2=%3").arg(r).arg(c).arg(grid.cell(c, r));
+        }
+    }
+    return out.join(QStringLiteral("; ")).toStdString();
 }
 }  // namespace editing
 

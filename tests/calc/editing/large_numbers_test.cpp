@@ -8,8 +8,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// 2^29 (a quantity whose products with small counts leave an int), 2^31, 2^53 and 10^14.
-const QString kLargeNumbers[] = {u"536870912"_s, u"2147483648"_s, u"9007199254740992"_s, u"100000000000000"_s};
+// 2^29 (a quantity whose products with small counts leave an int), the largest int and 2^31, 2^53
+// and 10^14.
+const QString kLargeNumbers[] = {u"536870912"_s, u"2147483647"_s, u"2147483648"_s, u"9007199254740992"_s,
+                                 u"100000000000000"_s};
 
 }  // namespace
 
@@ -23,11 +25,18 @@ TEST_F(LargeNumbers, QuantitiesSizesAndAnglesBeyondTheirRangeAreRefusedByName)
         calc::EditName edit;
         const char* value;
         const char* message;
+        bool limitsOnToo = false;  // no limit of the calculator answers first
     } cases[] = {
         {ducts::Button1, ducts::LabeledEdit144, "536870912", "Число в поле «Количество, шт.» слишком велико для расчета: 536870912."},
         {ducts::Button1, ducts::LabeledEdit1, "2147483648", "Число в поле «Введите А, мм» слишком велико для расчета: 2147483648."},
         {tees::Button16, tees::LabeledEdit47, "2147483648", "Число в поле «Введите А, мм» слишком велико для расчета: 2147483648."},
         {crosses::sButton22, crosses::sEdit288, "9999999999", "Число в поле «Введите u2, мм» слишком велико для расчета: 9999999999."},
+        // The largest int, which every whole size of the supports took before.
+        {supports::sButton29, supports::sEdit199, "2147483647", "Число в поле «Вн. диам. d, мм» слишком велико для расчета: 2147483647.", true},
+        {supports::sButton29, supports::sEdit200, "2147483647", "Число в поле «Нар. диам.D, мм» слишком велико для расчета: 2147483647."},
+        {supports::sButton26, supports::sEdit190, "2147483647", "Число в поле «Вн. диам., мм» слишком велико для расчета: 2147483647.", true},
+        {supports::sButton33, supports::sEdit218, "2147483647", "Число в поле «Диаметр, мм» слишком велико для расчета: 2147483647."},
+        {supports::sButton33, supports::sEdit536, "2147483647", "Число в поле «Длина стоек, мм» слишком велико для расчета: 2147483647.", true},
     };
     for (const auto& c : cases) {
         for (const bool limitsOff : {false, true}) {
@@ -37,7 +46,7 @@ TEST_F(LargeNumbers, QuantitiesSizesAndAnglesBeyondTheirRangeAreRefusedByName)
                 this->input(input, QString::fromUtf8(text));
             }
             menu(set::N12, limitsOff);
-            if (!limitsOff && c.edit.str() != ducts::LabeledEdit144.str()) continue;  // the size limits answer first
+            if (!limitsOff && !c.limitsOnToo && c.edit.str() != ducts::LabeledEdit144.str()) continue;  // the size limits answer first
             set(c.edit, QString::fromUtf8(c.value));
             ui.clearMessages();
             press(c.button);
@@ -86,4 +95,34 @@ TEST_F(LargeNumbers, EveryInputOfEveryCalculatorGivesAMessageOrAPrice)
         }
     }
     EXPECT_GT(runs, 1000);
+}
+
+// With the limits off, a size inside the labour coefficients' ranges and a length no int of
+// roubles can hold: the labour is too large to calculate with, never a negative figure.
+TEST_F(LargeNumbers, LabourBeyondAnIntIsRefusedNotNegative)
+{
+    const struct {
+        calc::ButtonName button;
+        std::vector<std::pair<AnyControl, const char*>> inputs;
+        const char* message;
+    } cases[] = {
+        {silencers::sButton34, {{silencers::sEdit583, "99999"}, {silencers::sEdit584, "1000000000000"}},
+         "Число в поле «L, мм» слишком велико для расчета: 1000000000000."},
+        {insulated::sButton8, {{insulated::sEdit62, "99999"}, {insulated::sEdit63, "99999"}, {insulated::sEdit66, "1000000000000"}},
+         "Число в поле «Длина, мм» слишком велико для расчета: 1000000000000."},
+        {chimneys::sButton93, {{chimneys::sEdit585, "3000"}, {chimneys::sEdit587, "1000000000000"}},
+         "Число в поле «L, мм» слишком велико для расчета: 1000000000000."},
+    };
+    menu(set::N12, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button.str().toStdString());
+        emptyEstimate();
+        for (const auto& [input, text] : editing::productInputs().value(c.button.str())) this->input(input, QString::fromUtf8(text));
+        for (const auto& [input, text] : c.inputs) this->input(input, QString::fromUtf8(text));
+        ui.clearMessages();
+        press(c.button);
+        EXPECT_EQ(editing::negativePrices(grid()), "");
+        EXPECT_EQ(grid().rowCount(), 2);
+        EXPECT_EQ(messages(), std::string("warning: ") + c.message);
+    }
 }

@@ -197,3 +197,102 @@ TEST_F(Reopening, ARectangularFlangeLeavesTheZincThicknessAlone)
     EXPECT_EQ(list.itemIndex(), 5);
     EXPECT_FALSE(set::CheckBox55.in(w()).checked());
 }
+
+// A saved size below zero cannot be typed; reopened and pressed with the limits on, it is refused as
+// a typed press or the recalculation refuses it, and the row stands as it was.
+TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
+{
+    int runs = 0;
+    for (const calc::CalculatorDecl* decl : calculators->all()) {
+        const QString button = QString::fromUtf16(decl->button);
+        set::N41.in(w()).setChecked(false);
+        emptyEstimate();
+        for (const auto& [input, text] : editing::productInputs().value(button)) this->input(input, QString::fromUtf8(text));
+        ui.clearMessages();
+        press(calc::ButtonName{decl->button});
+        const int row = visibleRow(1);
+        ASSERT_GT(row, 0) << button.toStdString() << messages();
+        const QStringList priced = grid().rowCells(row);
+        set::N41.in(w()).setChecked(true);
+        for (const calc::SnapshotEntry& e : decl->snapshot->entries) {
+            const QString name = QString::fromUtf16(e.control);
+            if (e.field != calc::Field::Text || e.mark != calc::Mark::None
+                || calculators->inputSign(name) == calc::Calculators::Sign::Any) {
+                continue;
+            }
+            SCOPED_TRACE((button + u' ' + name).toStdString());
+            const int reopened = visibleRow(1);
+            grid().setCell(e.column, reopened, u"-250"_s);
+            const QStringList before = estimateRows();
+            ui.clearMessages();
+            select(reopened);
+            if (!w().edit(name).enabled()) continue;
+            // A question (a standard length, a recommended height) is answered Yes, as often as it comes.
+            for (int answers = 0; answers < 4; ++answers) {
+                try {
+                    press(calc::ButtonName{decl->button});
+                    break;
+                } catch (const forms::ScriptFailure&) {
+                    for (int i = 0; i <= answers; ++i) ui.queue(u"yes"_s);
+                }
+            }
+            ++runs;
+            EXPECT_EQ(editing::negativePrices(grid()), "");
+            // A refusal leaves the row; a question may have put the standard size in place of the saved one.
+            const QStringList lines = ui.messageLines();
+            if (!lines.isEmpty() && !lines.last().startsWith(u"question:"_s)) {
+                EXPECT_EQ(estimateRows(), before) << messages();
+            }
+            // The next case starts from the row as priced.
+            grid().setRowCells(visibleRow(1), priced);
+            select(visibleRow(1));
+        }
+    }
+    EXPECT_GT(runs, 100) << runs;
+}
+
+// Inputs whose keys let no "-" through, and lengths from a list, that an older or damaged row put
+// back: pressed again in edit mode, each is refused by name and the row stands as it was.
+TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
+{
+    const struct {
+        calc::ButtonName button;
+        AnyControl control;
+        const char* saved;
+        const char* message;
+    } cases[] = {
+        {consumables::sButton83, consumables::sEdit515, "-1",
+         "information: Число в поле «Стоимость, руб.» не может быть отрицательным, а записано -1."},
+        {inserts::Button42, inserts::LabeledEdit211, "-250",
+         "information: Число в поле «Длина, мм» не может быть отрицательным, а записано -250."},
+        {chimneys::sButton69, chimneys::sComboBox273, "-250",
+         "information: Размер в поле «L, мм» должен быть больше нуля, а записано -250."},
+        // The outer pipe is 50 mm shorter than the inner one.
+        {chimneys::sButton67, chimneys::sComboBox266, "45",
+         "information: Размер в поле «L, мм» должен быть больше 50, а записано 45."},
+        {chimneys::sButton67, chimneys::sComboBox266, "-2147483648",
+         "error: Число слишком велико для расчета.\n"
+         "information: Размер в поле «L, мм» должен быть больше 50, а записано -2147483648."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control.str().toStdString() + '=' + c.saved);
+        set::N41.in(w()).setChecked(false);
+        emptyEstimate();
+        for (const auto& [input, text] : editing::productInputs().value(c.button.str())) this->input(input, QString::fromUtf8(text));
+        ui.clearMessages();
+        press(c.button);
+        ASSERT_EQ(messages(), "");
+        const calc::Snapshot& snapshot = *calculators->byButton(c.button.str()).snapshot;
+        const auto entry = std::find_if(snapshot.entries.begin(), snapshot.entries.end(), [&](const calc::SnapshotEntry& e) {
+            return e.field == calc::Field::Text && std::u16string_view(e.control) == c.control.str().toStdU16String();
+        });
+        ASSERT_NE(entry, snapshot.entries.end());
+        grid().setCell(entry->column, visibleRow(1), QString::fromUtf8(c.saved));
+        const QStringList before = estimateRows();
+        set::N41.in(w()).setChecked(true);
+        w().runCommand([&] { select(visibleRow(1)); });
+        press(c.button);
+        EXPECT_EQ(messages(), c.message);
+        EXPECT_EQ(estimateRows(), before);
+    }
+}
