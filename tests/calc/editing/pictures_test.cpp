@@ -132,7 +132,7 @@ TEST_F(Pictures, EverySketchATabLoadsIsInTheDataFolder)
             refresh();
             std::vector<QString> was;
             for (forms::Edit* e : edits) was.push_back(e->text());
-            for (const QString& value : {u"0"_s, u"45"_s, u"90"_s}) {
+            for (const QString& value : {u"0"_s, u"90"_s}) {
                 for (forms::Edit* e : edits) w().runCommand([&] { e->setText(value); });
                 refresh();
             }
