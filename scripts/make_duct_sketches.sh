@@ -85,3 +85,6 @@ cross 111110.gif gif rect rect90 round90
 cross 1111101.gif gif rect rect90 round45
 cross 1111110.gif gif rect rect45 round90
 cross 11111101.gif gif rect rect45 round45
+
+# Fit the sketches larger than their boxes on the tabs.
+"$(dirname "$0")/fit_sketches.sh"

@@ -75,3 +75,6 @@ sketch $p/adkrprotv.gif adapter none rect none "D, A x B, L"
 sketch $p/adkrotv.gif adapter none round none "D, A, L"
 convert $p/krplprost.gif $out/plastprost.jpg
 convert $p/prplprost.gif $out/plastprprost.jpg
+
+# Fit the sketches larger than their boxes on the tabs.
+"$(dirname "$0")/fit_sketches.sh"

@@ -15,24 +15,6 @@ namespace {
 
 const QString kPict = QStringLiteral(STAVLO_TEST_DATA) + u"/pict"_s;
 
-// Pages whose sketches are each drawn to the size of its place, which would cut a larger one: the
-// brackets, supports and clamps, the insulated transition, the pass-through unit, and the semi-rigid
-// ducts and consumables that the sample estimate opens.
-const QSet<QString> kFittedPages = {
-    u"TabSheet21"_s,  u"sTabSheet29"_s, u"sTabSheet30"_s, u"sTabSheet34"_s, u"sTabSheet31"_s, u"sTabSheet40"_s,
-    u"sTabSheet32"_s, u"sTabSheet33"_s, u"sTabSheet14"_s, u"sTabSheet90"_s, u"TabSheet46"_s,  u"TabSheet47"_s,
-    u"sTabSheet53"_s, u"sTabSheet54"_s, u"sTabSheet55"_s, u"sTabSheet56"_s, u"sTabSheet57"_s,
-};
-
-// The name of the page a control is on; empty for one on no page.
-QString pageOf(const forms::Control& c)
-{
-    for (const forms::Control* p = c.parent(); p; p = p->parent()) {
-        if (dynamic_cast<const forms::TabSheet*>(p)) return p->name();
-    }
-    return {};
-}
-
 bool isPicture(const QString& name)
 {
     return !name.isEmpty() && QFileInfo(util::resolvePath(kPict, name)).isFile();
@@ -76,7 +58,8 @@ public:
             shown << name + u"  ("_s + image->name() + u')';
             const QSize size = QImageReader(util::resolvePath(kPict, name)).size();
             const forms::Geometry& place = image->geometry();
-            if (kFittedPages.contains(pageOf(*image)) && !image->stretch() && size.isValid()
+            // Only a picture drawn at its own size into a place of a set size can be cut.
+            if (!image->stretch() && size.isValid() && place.width >= 0 && place.height >= 0
                 && (size.width() > place.width || size.height() > place.height)) {
                 cut << u"%1 %2x%3 in %4 %5x%6"_s.arg(name).arg(size.width()).arg(size.height()).arg(image->name())
                            .arg(place.width).arg(place.height);
@@ -121,8 +104,11 @@ TEST_F(Pictures, EveryDeclaredAndWrittenPictureIsInTheDataFolder)
 TEST_F(Pictures, EverySketchATabLoadsIsInTheDataFolder)
 {
     copyPictures();
-    // Each product page once, with the buttons its restores press to refresh its sketches.
+    // Every page, with the buttons its restores press to refresh its sketches.
     QHash<QString, QStringList> pages;
+    for (const auto& c : w().controls()) {
+        if (dynamic_cast<const forms::TabSheet*>(c.get())) pages[c->name()];
+    }
     for (const calc::RestoreDecl* r : calculators->restores()) {
         QStringList& buttons = pages[QString::fromUtf16(r->tab->page)];
         for (const calc::ButtonName& b : r->beforeCalculator) buttons << b.str();
@@ -132,14 +118,30 @@ TEST_F(Pictures, EverySketchATabLoadsIsInTheDataFolder)
         SCOPED_TRACE(page.key().toStdString());
         std::vector<forms::Control*> controls;
         collect(w().tabSheet(page.key()), controls);
+        std::vector<forms::Edit*> edits;
+        for (forms::Control* c : controls) {
+            if (auto* e = dynamic_cast<forms::Edit*>(c)) edits.push_back(e);
+        }
         const auto refresh = [&] {
             for (const QString& b : page.value()) w().runCommand([&] { w().button(b).click(); });
             recordImages();
         };
+        // Sizes, heights and angles choose sketches too: a spigot of height 0 is none, a hole of
+        // size 0 is none, an angle of 90 has a sketch of its own.
+        const auto refreshWithSizes = [&] {
+            refresh();
+            std::vector<QString> was;
+            for (forms::Edit* e : edits) was.push_back(e->text());
+            for (const QString& value : {u"0"_s, u"90"_s}) {
+                for (forms::Edit* e : edits) w().runCommand([&] { e->setText(value); });
+                refresh();
+            }
+            for (size_t i = 0; i < edits.size(); ++i) w().runCommand([&] { edits[i]->setText(was[i]); });
+        };
         for (forms::Control* c : controls) {
             if (auto* radio = dynamic_cast<forms::RadioButton*>(c)) {
                 w().runCommand([&] { radio->setChecked(true); });
-                refresh();
+                refreshWithSizes();
             }
         }
         for (forms::Control* c : controls) {
@@ -156,7 +158,7 @@ TEST_F(Pictures, EverySketchATabLoadsIsInTheDataFolder)
             const int was = list->itemIndex();
             for (int i = 0; i < list->items().size(); ++i) {
                 w().runCommand([&] { list->userSelect(i); });
-                refresh();
+                refreshWithSizes();
             }
             w().runCommand([&] { list->userSelect(was); });
         }
