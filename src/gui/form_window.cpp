@@ -417,7 +417,9 @@ void FormWindow::layOut(QWidget* container, const std::vector<Item>& items)
                 grid->addWidget(item.widget, row, 0, 1, 2);
                 grid->setRowStretch(row, 1);
                 stretched = true;
-            } else if (kind == forms::Kind::Panel || kind == forms::Kind::TabSheet) {
+            } else if (kind == forms::Kind::Panel || kind == forms::Kind::TabSheet || kind == forms::Kind::Gauge) {
+                // A gauge takes the window's width: its text ("100% Отправка в базу") is longer than
+                // its own least width and would break into lines.
                 grid->addWidget(item.widget, row, 0, 1, 2);
             } else {
                 grid->addWidget(item.widget, row, 0, 1, 2, Qt::AlignLeft);

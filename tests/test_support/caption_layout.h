@@ -5,9 +5,13 @@
 #include "gui/form_window.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -256,6 +260,40 @@ inline std::vector<QWidget*> containers(const gui::FormWindow& view)
 inline void checkWindow(const gui::FormWindow& view, const QString& where, std::set<std::string>& faults)
 {
     for (QWidget* container : containers(view)) checkContainer(view, container, where, faults);
+}
+
+// Whether a user works the widget: an input, a list, a check box or a button.
+inline bool isInput(QWidget* widget)
+{
+    return qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+           qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractItemView*>(widget);
+}
+
+// Every input, list, check box and button on the screen that lies, whole or in part, outside what a
+// page's scrolling area shows before it is scrolled.
+inline void checkInSight(const gui::FormWindow& view, const QString& where, std::set<std::string>& faults)
+{
+    for (const auto& c : view.form().controls()) {
+        QWidget* widget = view.widgetFor(c->name());
+        if (!widget || !widget->isVisible() || widget->geometry().isEmpty() || !isInput(widget)) continue;
+        for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+            auto* area = qobject_cast<QScrollArea*>(w);
+            if (!area || area == view.centralWidget() || !area->widget()) continue;
+            const QRect at(widget->mapTo(area->widget(), QPoint(0, 0)), widget->size());
+            const QRect shown(QPoint(0, 0), area->viewport()->size());
+            if (!shown.contains(at)) {
+                faults.insert(QStringLiteral("%1: %2 at %3,%4 %5x%6 lies outside the %7x%8 the page shows")
+                                  .arg(where, c->name())
+                                  .arg(at.x())
+                                  .arg(at.y())
+                                  .arg(at.width())
+                                  .arg(at.height())
+                                  .arg(shown.width())
+                                  .arg(shown.height())
+                                  .toStdString());
+            }
+        }
+    }
 }
 
 }  // namespace caption_layout

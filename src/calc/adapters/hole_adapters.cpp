@@ -37,8 +37,8 @@ const ControlDecl kRectHoleControls[] = {
     edit(sEdit492, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox293}}, {190, 168, 100, -1}),
     list(sComboBox293, u"Материал", kFittingMaterialItems, 0, {Keys::List, {sEdit493}}, {190, 195, 170, -1}),
     edit(sEdit493, u"Скидка, %", u"", {Keys::Discount, {sButton79}}, {190, 222, 100, -1}),
-    list(sComboBox294, u"Вид соединения 1", kRectSpigotConnectionItems, 0, {Keys::Locked, {}}, {190, 249, 170, -1}),
-    button(sButton79, u"Расчет", {190, 281, 100, -1}),
+    list(sComboBox294, u"Вид соединения 1", kRectSpigotConnectionItems, 0, {Keys::Locked, {}}, {540, 192, 130, -1}),
+    button(sButton79, u"Расчет", {540, 220, 100, -1}),
     image(Image102, u"adprprotv.gif", {380, 10, 240, 180}),
 };
 constexpr SnapshotEntry kRectHoleEntries[] = {
@@ -68,7 +68,7 @@ const ControlDecl kRoundHoleControls[] = {
     edit(sEdit500, u"Скидка, %", u"", {Keys::Discount, {sButton80}}, {190, 195, 100, -1}),
     list(sComboBox297, u"Вид соединения 1", kSpigotConnectionItems, kNoSpigotConnection, {Keys::Locked, {}},
          {190, 222, 170, -1}),
-    button(sButton80, u"Расчет", {190, 254, 100, -1}),
+    button(sButton80, u"Расчет", {380, 222, 100, -1}),
     image(Image103, u"plastin\\adkrprotv.gif", {380, 10, 240, 180}),
 };
 constexpr SnapshotEntry kRoundHoleEntries[] = {

@@ -45,7 +45,7 @@ constexpr ControlDecl kControls[] = {
     edit(sEdit512, u"Длина, L,H, мм", u"", {Keys::Text, {sEdit515}}, {kLeft, 166, 150, -1}),
     edit(sEdit515, u"Стоимость, руб.", u"1000", {Keys::DigitsAnyEnter, {sEdit516}}, {kLeft, 192, 150, -1}),
     edit(sEdit516, u"Скидка, %", u"", {Keys::Discount, {sButton83}}, {kLeft, 218, 150, -1}),
-    button(sButton83, u"Расчет", {kLeft, 250, 150, 30}),
+    button(sButton83, u"Расчет", {kLeft + 170, 214, 150, 30}),
     // Kept in the row and in its article code, with no other effect on the row.
     hidden(list(sComboBox300, u"Вид шинки", kBusBarKinds, 0, {Keys::List, {sComboBox301}}, {})),
     hidden(edit(sEdit513, u"Колич. шинки, мм", u"0", {Keys::DigitsAnyEnter, {sEdit514}}, {})),

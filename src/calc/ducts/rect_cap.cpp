@@ -63,7 +63,7 @@ constexpr ControlDecl kControls[] = {
     edit(Edit9, u"Скидка, %", u"", {Keys::Discount, {Button5}}, {190, 130, 100, -1}),
     list(sComboBox19, u"Вид соединения", kConnectionItems, 0, {Keys::List, {}}, {190, 160, 170, -1}),
     list(sComboBox250, u"Дополнительно", kOptionItems, 0, {Keys::List, {}}, {190, 190, 170, -1}),
-    button(Button5, u"Расчет", {190, 225, 100, -1}),
+    button(Button5, u"Расчет", {190, 220, 100, -1}),
     hidden(button(sButton56, u"", {300, 225, 100, -1})),
     hidden(label(Label15, u"Заглушка", {})),
     image(Image5, u"zpr/zprsh.gif", {380, 10, 240, 180}),

@@ -89,9 +89,9 @@ const ControlDecl kControls[] = {
     edit(LabeledEdit21, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox12}}, {190, 70, 100, -1}),
     list(ComboBox12, u"Материал", kMaterialItems, 0, {Keys::List, {Edit12, Button9}}, {190, 100, 170, -1}),
     edit(Edit12, u"Скидка, %", u"", {Keys::Discount, {Button9}}, {190, 130, 100, -1}),
-    list(sComboBox95, u"Вид соединения 1", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {520, 10, 170, -1}),
-    list(sComboBox94, u"Вид соединения 2", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {520, 40, 170, -1}),
-    button(Button9, u"Расчет", {520, 80, 100, -1}),
+    list(sComboBox95, u"Вид соединения 1", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {420, 10, 160, -1}),
+    list(sComboBox94, u"Вид соединения 2", kRoundFittingConnectionItems, 8, {Keys::Locked, {}}, {420, 40, 160, -1}),
+    button(Button9, u"Расчет", {420, 80, 100, -1}),
     image(Image9, u"otkr90.gif", {720, 10, 200, 200}),
 };
 
@@ -121,9 +121,9 @@ constexpr ControlDecl kNsControls[] = {
     edit(sEdit114, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox97}}, {190, 100, 100, -1}),
     list(sComboBox97, u"Материал", kNsMaterialItems, 0, {Keys::List, {sEdit118, sButton16}}, {190, 130, 170, -1}),
     noSelectAll(edit(sEdit118, u"Скидка, %", u"", {Keys::Discount, {sButton16}}, {190, 160, 100, -1})),
-    list(sComboBox99, u"Вид соединения 1", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}}, {520, 10, 170, -1}),
-    list(sComboBox100, u"Вид соединения 2", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}}, {520, 40, 170, -1}),
-    button(sButton16, u"Расчет", {520, 80, 100, -1}),
+    list(sComboBox99, u"Вид соединения 1", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}}, {420, 10, 160, -1}),
+    list(sComboBox100, u"Вид соединения 2", kRoundFittingConnectionItems, kNoConnection, {Keys::Locked, {}}, {420, 40, 160, -1}),
+    button(sButton16, u"Расчет", {420, 80, 100, -1}),
     image(Image40, u"otkr90.gif", {720, 10, 200, 200}),
 };
 

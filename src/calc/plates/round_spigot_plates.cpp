@@ -132,7 +132,7 @@ const ControlDecl kRectRoundControls[] = {
     edit(sEdit467, u"Скидка, %", u"", {Keys::Discount, {sButton75}}, {190, 195, 100, -1}),
     list(sComboBox284, u"Вид соединения врезки 1", kSpigotConnectionItems, kNoConnection, {Keys::List, {}},
          {190, 222, 170, -1}),
-    button(sButton75, u"Расчет", {190, 254, 100, -1}),
+    button(sButton75, u"Расчет", {380, 222, 100, -1}),
     image(Image98, u"plastin\\plprkr45not.gif", {380, 10, 240, 180}),
 };
 constexpr SnapshotEntry kRectRoundEntries[] = {
@@ -160,7 +160,7 @@ const ControlDecl kRoundRoundControls[] = {
     edit(sEdit474, u"Скидка, %", u"", {Keys::Discount, {sButton76}}, {190, 168, 100, -1}),
     list(sComboBox286, u"Вид соединения врезки 1", kSpigotConnectionItems, kNoConnection, {Keys::List, {}},
          {190, 195, 170, -1}),
-    button(sButton76, u"Расчет", {190, 226, 100, -1}),
+    button(sButton76, u"Расчет", {190, 220, 100, -1}),
     image(Image99, u"plastin\\krkr45not.gif", {380, 10, 240, 180}),
 };
 constexpr SnapshotEntry kRoundRoundEntries[] = {

@@ -230,7 +230,7 @@ constexpr ControlDecl kRoundPlateHoleControls[] = {
     edit(sEdit439, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox276}}, {190, 130, 100, -1}),
     list(sComboBox276, u"Материал", kMaterialItems, 1, {Keys::List, {sEdit440}}, {190, 160, 170, -1}),
     edit(sEdit440, u"Скидка, %", u"", {Keys::Discount, {sButton71}}, {190, 190, 100, -1}),
-    button(sButton71, u"Расчет", {190, 225, 100, -1}),
+    button(sButton71, u"Расчет", {190, 220, 100, -1}),
     image(Image94, u"plastin\\krplprotv.gif", {380, 10, 240, 180}),
 };
 constexpr SnapshotEntry kRoundPlateHoleEntries[] = {
@@ -276,7 +276,7 @@ constexpr ControlDecl kRectPlateHoleControls[] = {
     edit(sEdit450, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox280}}, {190, 141, 100, -1}),
     list(sComboBox280, u"Материал", kMaterialItems, 1, {Keys::List, {sEdit451}}, {190, 168, 170, -1}),
     edit(sEdit451, u"Скидка, %", u"", {Keys::Discount, {sButton73}}, {190, 195, 100, -1}),
-    button(sButton73, u"Расчет", {190, 226, 100, -1}),
+    button(sButton73, u"Расчет", {190, 222, 100, -1}),
     image(Image96, u"plastin\\PrPrOtv.gif", {380, 10, 240, 180}),
 };
 constexpr SnapshotEntry kRectPlateHoleEntries[] = {

@@ -45,23 +45,23 @@ constexpr auto kNsMaterialItems = itemTexts(kNsMaterials);
 
 constexpr int kLeft = 300;
 constexpr ControlDecl kControls[] = {
-    list(sComboBox175, u"Вн.-Нар. диам., мм", kDiameterPairItems, 0, {Keys::List, {sComboBox176}}, {kLeft, 20, 121, -1}),
-    list(sComboBox176, u"H, мм", kHeights, 0, {Keys::List, {sEdit196}}, {kLeft, 62, 121, -1}),
-    edit(sEdit196, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox200}}, {kLeft, 104, 121, -1}),
-    list(sComboBox200, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit195, sButton27}}, {kLeft, 146, 121, -1}),
-    edit(sEdit195, u"Скидка, %", u"", {Keys::Discount, {sButton27}}, {kLeft, 188, 121, -1}),
-    button(sButton27, u"Расчет", {kLeft, 232, 121, 30}),
+    list(sComboBox175, u"Вн.-Нар. диам., мм", kDiameterPairItems, 0, {Keys::List, {sComboBox176}}, {kLeft, 12, 121, -1}),
+    list(sComboBox176, u"H, мм", kHeights, 0, {Keys::List, {sEdit196}}, {kLeft, 46, 121, -1}),
+    edit(sEdit196, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox200}}, {kLeft, 80, 121, -1}),
+    list(sComboBox200, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit195, sButton27}}, {kLeft, 114, 121, -1}),
+    edit(sEdit195, u"Скидка, %", u"", {Keys::Discount, {sButton27}}, {kLeft, 148, 121, -1}),
+    button(sButton27, u"Расчет", {kLeft, 182, 121, 30}),
     image(SupportBracketImage, u"kronopor.jpg", kSketchPlace),
     hidden(label(sLabel785, u"Кронштейн опорный", {})),
 };
 constexpr ControlDecl kNsControls[] = {
-    edit(sEdit190, u"Вн. диам., мм", u"100", {Keys::Size, {sEdit191}}, {kLeft, 20, 121, -1}),
-    edit(sEdit191, u"Нар. диам., мм", u"200", {Keys::Size, {sEdit192}}, {kLeft, 62, 121, -1}),
-    edit(sEdit192, u"H, мм", u"50", {Keys::Size, {sEdit193}}, {kLeft, 104, 121, -1}),
-    edit(sEdit193, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox201}}, {kLeft, 146, 121, -1}),
-    list(sComboBox201, u"Материал", kNsMaterialItems, 0, {Keys::List, {sEdit194, sButton26}}, {kLeft, 188, 121, -1}),
-    edit(sEdit194, u"Скидка, %", u"", {Keys::Discount, {sButton26}}, {kLeft, 230, 121, -1}),
-    button(sButton26, u"Расчет", {kLeft, 274, 121, 30}),
+    edit(sEdit190, u"Вн. диам., мм", u"100", {Keys::Size, {sEdit191}}, {kLeft, 8, 121, -1}),
+    edit(sEdit191, u"Нар. диам., мм", u"200", {Keys::Size, {sEdit192}}, {kLeft, 38, 121, -1}),
+    edit(sEdit192, u"H, мм", u"50", {Keys::Size, {sEdit193}}, {kLeft, 68, 121, -1}),
+    edit(sEdit193, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox201}}, {kLeft, 98, 121, -1}),
+    list(sComboBox201, u"Материал", kNsMaterialItems, 0, {Keys::List, {sEdit194, sButton26}}, {kLeft, 128, 121, -1}),
+    edit(sEdit194, u"Скидка, %", u"", {Keys::Discount, {sButton26}}, {kLeft, 158, 121, -1}),
+    button(sButton26, u"Расчет", {kLeft, 190, 121, 30}),
     image(SupportBracketNsImage, u"kronopor.jpg", kSketchPlace),
 };
 

@@ -27,21 +27,21 @@ constexpr const char16_t* kDiameters[] = {u"100", u"110", u"125", u"140", u"150"
 
 constexpr int kLeft = 300;  // one column of inputs under their captions
 constexpr ControlDecl kControls[] = {
-    list(ComboBox6, u"Выберите диаметр", kDiameters, 0, {Keys::ListText, {LabeledEdit11}}, {kLeft, 20, 121, -1}),
-    edit(LabeledEdit11, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox8, Edit8, Button4}}, {kLeft, 62, 121, -1}),
-    list(ComboBox8, u"Материал", kBracketMaterialItems, 1, {Keys::List, {Edit8, Button4}}, {kLeft, 104, 121, -1}),
-    edit(Edit8, u"Скидка, %", u"", {Keys::Discount, {Button4}}, {kLeft, 146, 121, -1}),
-    button(Button4, u"Расчет", {kLeft, 190, 121, 30}),
+    list(ComboBox6, u"Выберите диаметр", kDiameters, 0, {Keys::ListText, {LabeledEdit11}}, {kLeft, 14, 121, -1}),
+    edit(LabeledEdit11, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox8, Edit8, Button4}}, {kLeft, 52, 121, -1}),
+    list(ComboBox8, u"Материал", kBracketMaterialItems, 1, {Keys::List, {Edit8, Button4}}, {kLeft, 90, 121, -1}),
+    edit(Edit8, u"Скидка, %", u"", {Keys::Discount, {Button4}}, {kLeft, 128, 121, -1}),
+    button(Button4, u"Расчет", {kLeft, 166, 121, 30}),
     image(WallBracketImage, u"kronstand.jpg", kSketchPlace),
     hidden(label(Label13, u"Кронштейн", {})),
 };
 constexpr ControlDecl kNsControls[] = {
-    edit(sEdit147, u"Диаметр , мм", u"100", {Keys::Size, {sEdit148}}, {kLeft, 20, 121, -1}),
-    edit(sEdit148, u"H, мм", u"50", {Keys::Size, {sEdit149}}, {kLeft, 62, 121, -1}),
-    edit(sEdit149, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox136, sEdit150, sButton21}}, {kLeft, 104, 121, -1}),
-    list(sComboBox136, u"Материал", kBracketMaterialItems, 1, {Keys::List, {sEdit150, sButton21}}, {kLeft, 146, 121, -1}),
-    edit(sEdit150, u"Скидка, %", u"", {Keys::Discount, {sButton21}}, {kLeft, 188, 121, -1}),
-    button(sButton21, u"Расчет", {kLeft, 232, 121, 30}),
+    edit(sEdit147, u"Диаметр , мм", u"100", {Keys::Size, {sEdit148}}, {kLeft, 12, 121, -1}),
+    edit(sEdit148, u"H, мм", u"50", {Keys::Size, {sEdit149}}, {kLeft, 46, 121, -1}),
+    edit(sEdit149, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox136, sEdit150, sButton21}}, {kLeft, 80, 121, -1}),
+    list(sComboBox136, u"Материал", kBracketMaterialItems, 1, {Keys::List, {sEdit150, sButton21}}, {kLeft, 114, 121, -1}),
+    edit(sEdit150, u"Скидка, %", u"", {Keys::Discount, {sButton21}}, {kLeft, 148, 121, -1}),
+    button(sButton21, u"Расчет", {kLeft, 182, 121, 30}),
     image(WallBracketNsImage, u"kronstand.jpg", kSketchPlace),
     hidden(label(Label9, u"Кронштейн", {})),
 };

@@ -10,7 +10,11 @@
 #include "test_support/caption_layout.h"
 
 #include <QApplication>
+#include <QProgressBar>
+#include <QStyleOptionProgressBar>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -53,23 +57,27 @@ public:
         return false;
     }
 
+    using Check = std::function<void(const gui::FormWindow&, const QString&, std::set<std::string>&)>;
+
     // Each page of the window as it opens, then with each of its radio buttons chosen in turn (they
     // switch the panels of a tab).
-    void checkPages(gui::FormWindow& view, const QString& windowName, std::set<std::string>& faults)
+    void checkPages(gui::FormWindow& view, const QString& windowName, std::set<std::string>& faults,
+                    const Check& check = caption_layout::checkWindow,
+                    const std::function<bool(const forms::TabSheet&)>& wanted = nullptr)
     {
         forms::Form& form = view.form();
         std::vector<forms::TabSheet*> pages;
         for (const auto& c : form.controls()) {
             if (auto* sheet = dynamic_cast<forms::TabSheet*>(c.get()); sheet && dynamic_cast<forms::PageControl*>(sheet->parent())) {
-                pages.push_back(sheet);
+                if (!wanted || wanted(*sheet)) pages.push_back(sheet);
             }
         }
-        caption_layout::checkWindow(view, windowName, faults);
+        if (!wanted) check(view, windowName, faults);
         for (forms::TabSheet* page : pages) {
             open(*page);
             settle();
             const QString where = windowName + QLatin1Char(' ') + page->name();
-            caption_layout::checkWindow(view, where, faults);
+            check(view, where, faults);
             std::vector<forms::RadioButton*> radios;
             for (const auto& c : form.controls()) {
                 if (auto* radio = dynamic_cast<forms::RadioButton*>(c.get()); radio && within(*radio, *page)) radios.push_back(radio);
@@ -79,7 +87,7 @@ public:
                 if (!widget || !widget->isVisible() || !widget->isEnabled()) continue;
                 forms::runCommand(ui, [radio] { radio->setChecked(true); });
                 settle();
-                caption_layout::checkWindow(view, where + QLatin1Char('/') + radio->name(), faults);
+                check(view, where + QLatin1Char('/') + radio->name(), faults);
             }
         }
     }
@@ -128,6 +136,32 @@ TEST_F(CaptionLayoutView, EveryCaptionOfEveryOtherWindowShowsWholeAndUncovered)
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed(faults);
 }
 
+// A product tab scrolls, but a user who does not know that the calculate button or a list lies
+// beyond its edge does not find them: at the window's size as it opens, every input shows.
+TEST_F(CaptionLayoutView, EveryInputOfEveryPageOfTheMainWindowShowsWithoutScrolling)
+{
+    gui::FormWindow view(w(), ui);
+    gui::shapeMainWindow(view);
+    view.show();
+    settle();
+    std::set<std::string> faults;
+    // A product's page holds the button of one of the calculators or a "Расчет" button; the settings'
+    // pages are long lists that are read by scrolling.
+    const auto productPage = [this](const forms::TabSheet& page) {
+        const auto calculate = [&](const auto& c) {
+            auto* button = dynamic_cast<const forms::Button*>(c.get());
+            return button && button->caption() == QStringLiteral("Расчет") && within(*button, page);
+        };
+        return std::any_of(w().controls().begin(), w().controls().end(), calculate) || std::any_of(calculators->all().begin(), calculators->all().end(),
+                           [&](const calc::CalculatorDecl* decl) { const QString button = QString::fromUtf16(decl->button);
+                               return w().has(button) && within(w().control(button), page);
+                           });
+    };
+    checkPages(view, w().className(), faults, caption_layout::checkInSight, productPage);
+    ui.clearMessages();
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed(faults);
+}
+
 TEST_F(CaptionLayoutView, TheGoodsPageShowsItsListsAndInputsWithoutScrollingAtTheDefaultSize)
 {
     gui::FormWindow view(w(), ui);
@@ -140,5 +174,34 @@ TEST_F(CaptionLayoutView, TheGoodsPageShowsItsListsAndInputsWithoutScrollingAtTh
         ASSERT_NE(widget, nullptr) << name;
         EXPECT_TRUE(widget->isVisible()) << name;
         EXPECT_EQ(widget->visibleRegion().boundingRect(), widget->rect()) << name;
+    }
+}
+
+// The send window's gauge shows its whole text, the longest one included, on one line.
+TEST_F(CaptionLayoutView, TheSendWindowsGaugeShowsItsWholeText)
+{
+    forms::Form& form = w().window(QStringLiteral("TSendToBaseForm"));
+    gui::FormWindow view(form, ui);
+    view.show();
+    settle();
+    auto& gauge = form.get<forms::Gauge>(QStringLiteral("sGauge1"));
+    auto* bar = qobject_cast<QProgressBar*>(view.widgetFor(gauge.name()));
+    ASSERT_NE(bar, nullptr);
+    for (const char* suffix : {"% Подготовка данных, ожидайте", "% Отправка в базу"}) {
+        gauge.setMaxValue(10);
+        gauge.setProgress(10);
+        gauge.setSuffix(QString::fromUtf8(suffix));
+        settle();
+        ASSERT_EQ(bar->text(), gauge.text());
+        QStyleOptionProgressBar option;
+        option.initFrom(bar);
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.progress = bar->value();
+        option.text = bar->text();
+        option.textVisible = true;
+        option.state |= QStyle::State_Horizontal;
+        const QRect room = bar->style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, bar);
+        EXPECT_GE(room.width(), bar->fontMetrics().horizontalAdvance(bar->text())) << bar->text().toStdString();
     }
 }
