@@ -142,6 +142,9 @@ TEST_F(CaptionLayoutView, EveryInputOfEveryPageOfTheMainWindowShowsWithoutScroll
 {
     gui::FormWindow view(w(), ui);
     gui::shapeMainWindow(view);
+    // The zinc thickness strip below the tabs shows after nearly every product picked from the tree
+    // and takes its height from the pages.
+    set::CheckBox55.in(w()).setVisible(true);
     view.show();
     settle();
     std::set<std::string> faults;
@@ -152,10 +155,12 @@ TEST_F(CaptionLayoutView, EveryInputOfEveryPageOfTheMainWindowShowsWithoutScroll
             auto* button = dynamic_cast<const forms::Button*>(c.get());
             return button && button->caption() == QStringLiteral("Расчет") && within(*button, page);
         };
-        return std::any_of(w().controls().begin(), w().controls().end(), calculate) || std::any_of(calculators->all().begin(), calculators->all().end(),
-                           [&](const calc::CalculatorDecl* decl) { const QString button = QString::fromUtf16(decl->button);
-                               return w().has(button) && within(w().control(button), page);
-                           });
+        const auto calculatorOn = [&](const calc::CalculatorDecl* decl) {
+            const QString button = QString::fromUtf16(decl->button);
+            return w().has(button) && within(w().control(button), page);
+        };
+        return std::any_of(w().controls().begin(), w().controls().end(), calculate) ||
+               std::any_of(calculators->all().begin(), calculators->all().end(), calculatorOn);
     };
     checkPages(view, w().className(), faults, caption_layout::checkInSight, productPage);
     ui.clearMessages();
