@@ -326,7 +326,8 @@ def production_order(path):
 def order_blank(path):
     # Columns A..AK of narrow width: a form grid on which both sections are drawn, each caption over
     # two columns or more ("Сборка" in bold takes two whole); X..AA wider for the areas of a large
-    # order (S1 and Sобщ of the production section), AI..AK for the sums of the specification.
+    # order (S1 and Sобщ of the production section), AI..AK for the sums of the goods section
+    # (the one marked IdBegSpec).
     widths = [3.6] * 37
     for c in ('X', 'Y', 'Z', 'AA'):
         widths[col_number(c) - 1] = 5.5
