@@ -125,21 +125,20 @@ void deliverKey(Control& target, const Key& key, Selection selection)
         }
         return;
     case Key::Escape:
-        if (Button* cancel = form ? buttonOf(*form, &Button::isCancel) : nullptr) cancel->click();
-        else type(target, kEscape);
+        if (!form || !pressCancel(*form)) type(target, kEscape);
         return;
     case Key::Backspace: type(target, kBackspace); return;
     case Key::Character:
         for (QChar c : key.text) type(target, c);
         return;
     case Key::Paste: {
-        if (target.kind() == Kind::Memo) {
-            // Every pasted line, each line break as Enter.
-            const QString text = QString(key.text).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
-            for (QChar c : text) {
-                if (c == u'\n') type(target, kEnter);
-                else if (c.isPrint()) type(target, c);
-            }
+        if (auto* memo = dynamic_cast<Memo*>(&target)) {
+            // As the window's editor pastes: every line at the end of the text, no key filter, and the
+            // memo keeps what fits.
+            if (memo->readOnly()) return;
+            QString text = QString(key.text).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+            text.removeIf([](QChar c) { return c != u'\n' && !c.isPrint(); });
+            memo->setLines((memo->lines().join(u'\n') + text).split(u'\n'));
             return;
         }
         // A one-line control takes the first line of the pasted text; its line break, tabs and

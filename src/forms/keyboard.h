@@ -33,9 +33,9 @@ std::optional<Key> keyNamed(const QString& name, const QString& clipboard);
 //   default button when there is one, and otherwise goes to the key filter, whose focus moves then
 //   happen;
 // - Escape presses the window's cancel button, or goes to the key filter;
-// - Backspace, a character and each character of pasted text (its first line; every line in a
-//   memo) go through the key filter and edit the text as the filter allows; a disabled control or
-//   window takes nothing.
+// - Backspace, a character and each character of pasted text (its first line) go through the key
+//   filter and edit the text as the filter allows; a memo takes every pasted line at the end of its
+//   text, as much as it holds; a disabled control or window takes nothing.
 void deliverKey(Control& target, const Key& key, Selection selection = {});
 
 // Escape that no control of the window took: presses the window's cancel button. False when the

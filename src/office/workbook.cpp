@@ -701,9 +701,10 @@ QString quotedSheet(QString name)
 
 }  // namespace
 
-void Workbook::setSheetName(const QString& name)
+void Workbook::setSheetName(const QString& newName)
 {
     const QString old = sheetName();
+    const QString name = xmlText(newName);
     auto wb = m_book->child("workbook");
     wb.child("sheets").child("sheet").attribute("name").set_value(name.toUtf8().constData());
     // Print titles, print areas and the other names that point into the sheet.
@@ -727,7 +728,8 @@ void Workbook::setPaperSize(int size)
             const std::string_view name = n.name();
             for (const char* later : {"headerFooter", "rowBreaks", "colBreaks", "customProperties", "cellWatches",
                                       "ignoredErrors", "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF",
-                                      "picture", "oleObjects", "controls", "webPublishItems", "tableParts", "extLst"}) {
+                                      "drawingHF", "picture", "oleObjects", "controls", "webPublishItems", "tableParts",
+                                      "extLst"}) {
                 if (name == later) before = n;
             }
             if (before) break;

@@ -113,8 +113,11 @@ std::optional<int> productByArticle(db::Databases& dbs, const QString& article)
 
 // Every text the order would write fits its column, or the send is refused before anything is
 // written, naming the field and its size: a server refuses a longer text, SQLite would keep it.
-void checkTextLengths(db::Databases& dbs, const forms::StringGrid& grid, const OrderHeader& header, const QString& note)
+// Returns the products already known by the rows' articles, which need no texts of their own.
+QHash<QString, std::optional<int>> checkTextLengths(db::Databases& dbs, const forms::StringGrid& grid,
+                                                    const OrderHeader& header, const QString& note)
 {
+    QHash<QString, std::optional<int>> known;
     dbs.checkTextLengths(Base::ViDuvo, u"stZakaz"_s, {u"DateTransf"_s, u"TimeTrasf"_s, u"Opisanie"_s},
                          {header.date, header.time, note}, {u"Дата"_s, u"Время"_s, u"Примечание"_s});
     for (int r = 1; r <= grid.rowCount() - 2; ++r) {
@@ -123,7 +126,9 @@ void checkTextLengths(db::Databases& dbs, const forms::StringGrid& grid, const O
         const int line = visibleNumber(grid, r);
         try {
             dbs.checkTextLengths(Base::ViDuvo, u"stProduct"_s, {u"Articul"_s}, {cells.at(col::Article)}, {u"Артикул"_s});
-            if (productByArticle(dbs, cells.at(col::Article))) continue;  // a known product is not written
+            const QString& article = cells.at(col::Article);
+            if (!known.contains(article)) known.insert(article, productByArticle(dbs, article));
+            if (known.value(article)) continue;  // a known product is not written
             dbs.checkTextLengths(Base::ViDuvo, u"stProduct"_s,
                                  {u"stName"_s, u"idEdIzm"_s, u"ImageIzd"_s, u"PDFizd"_s},
                                  {ProductName(cells), cells.at(col::Unit), cells.at(col::Picture), cells.at(col::Document)},
@@ -133,6 +138,7 @@ void checkTextLengths(db::Databases& dbs, const forms::StringGrid& grid, const O
                 util::TextExcerpt(cells.at(col::Name)), e.text()));
         }
     }
+    return known;
 }
 
 }  // namespace
@@ -219,7 +225,7 @@ int WriteOrder(db::Databases& dbs, const forms::StringGrid& grid, const OrderHea
     for (const QString& line : header.note.split(u'\n')) {
         if (!header.note.isEmpty()) note += QString(line).remove(u'\r') + u"\r\n"_s;
     }
-    checkTextLengths(dbs, grid, header, note);
+    QHash<QString, std::optional<int>> products = checkTextLengths(dbs, grid, header, note);
     const int orderId = insertReturningId(
         dbs, u"INSERT INTO stZakaz (idClient, KodOp, DateTransf, TimeTrasf, Opisanie) VALUES (?, ?, ?, ?, ?)"_s,
         {1, header.operatorId, header.date, header.time, note});
@@ -253,7 +259,7 @@ int WriteOrder(db::Databases& dbs, const forms::StringGrid& grid, const OrderHea
         const double unitPrice = number(grid, col::UnitPrice, r, line);
         const double unitCost = number(grid, col::Cost, r, line) / qty;
 
-        std::optional<int> productId = productByArticle(dbs, article);
+        std::optional<int> productId = products.value(article);
         const bool known = productId.has_value();
         if (!known) {
             productId = insertReturningId(
@@ -264,6 +270,7 @@ int WriteOrder(db::Databases& dbs, const forms::StringGrid& grid, const OrderHea
                  perUnit(number(grid, col::TotalWeight, r, line), qty),
                  perUnit(number(grid, col::ActualWeight, r, line), qty), perUnit(number(grid, col::Volume, r, line), qty),
                  ProductKind(type), cells.at(col::Unit), cells.at(col::Picture), cells.at(col::Document)});
+            products.insert(article, productId);  // a later row of the same article finds it
             // The norms of the row's own materials, one per material.
             for (int c = col::MaterialCode; c <= 40; ++c) {
                 if (cells.at(c).isEmpty()) continue;

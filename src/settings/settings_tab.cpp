@@ -5,7 +5,6 @@
 #include "util/text_routines.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <optional>
 #include <vector>
 
@@ -231,14 +230,6 @@ struct LineFault {
     QString what;
 };
 
-// A number written out in digits that no double holds (a price of 10,000 digits): too large, not
-// a text.
-bool beyondRange(const QString& value)
-{
-    static const QRegularExpression numeral(u"^\\s*[+-]?([0-9]+(,[0-9]*)?|,[0-9]+)([eE]\\+?[0-9]+)?\\s*$"_s);
-    return numeral.match(value).hasMatch();
-}
-
 std::optional<LineFault> findLineFault(const forms::Form& window, const TabDecl& tab, const QStringList& lines,
                                        const QSet<QString>& numberEdits)
 {
@@ -283,7 +274,7 @@ std::optional<LineFault> findLineFault(const forms::Form& window, const TabDecl&
             const auto fault = [&](const QString& what) {
                 return LineFault{line, &e, row, column, what.arg(util::TextExcerpt(value))};
             };
-            if (x ? !util::isHoldable(*x) : beyondRange(value)) return fault(u"число слишком велико для расчета: «%1»"_s);
+            if (x ? !util::isHoldable(*x) : util::beyondDouble(value)) return fault(u"число слишком велико для расчета: «%1»"_s);
             if (!x && number && (used || !value.isEmpty())) return fault(u"должно быть число, а записано «%1»"_s);
             if (x && notNegative && *x < 0) return fault(u"число не может быть отрицательным: «%1»"_s);
         }

@@ -139,11 +139,8 @@ QString stainlessSquareMetrePrice(const QString& pricePerKg, long double thickne
 void Button45Click(forms::Form& window, const QString& programFolder, forms::Ui& ui)
 {
     // Both files are checked before either is written: the save ends by saving the price settings.
-    const auto checkBoth = [&window] {
-        checkTab(window, materialCostTab(), materialCostRules());
-        checkTab(window, priceSettingsTab(), priceSettingsRules());
-    };
-    checkBoth();
+    checkTab(window, materialCostTab(), materialCostRules());
+    checkTab(window, priceSettingsTab(), priceSettingsRules());
     const auto copy = [](const QString& price) { return price; };
     deriveFromGrid(window, u"LabeledEdit135", u"TabMatNer", u"1,2",
                    [](const QString& p) { return stainlessSquareMetrePrice(p, 1.2L); });
@@ -160,8 +157,6 @@ void Button45Click(forms::Form& window, const QString& programFolder, forms::Ui&
     deriveFromGrid(window, u"ll12", u"TabMatOz", u"1,2", copy);
     deriveFromGrid(window, u"h42", u"TabMatSt", u"2", copy);
     deriveFromGrid(window, u"h4", u"TabMatSt", u"3", copy);
-    // A derived price can outgrow what can be calculated with.
-    checkBoth();
 
     saveFile(window, programFolder, SettingsFile::MaterialCosts, materialCostTab());
     ui.information(u"Матзатраты Cохранены!!!"_s);

@@ -185,10 +185,14 @@ QString fixedText(double x, int precision, int decimals)
     return s.text();
 }
 
-std::optional<double> tryFloat(const QString& text)
+namespace {
+
+// Reads a number with the decimal comma into `value`; from_chars's verdict, or invalid_argument for
+// a text that is no number.
+std::errc readFloat(const QString& text, double& value)
 {
     const QStringView t = QStringView(text).trimmed();
-    if (t.isEmpty()) return std::nullopt;
+    if (t.isEmpty()) return std::errc::invalid_argument;
     // Only the decimal comma is a separator; a point is not a number character here.
     std::string c(static_cast<std::size_t>(t.size()), '\0');
     std::size_t n = 0;
@@ -199,18 +203,33 @@ std::optional<double> tryFloat(const QString& text)
         } else if ((u >= u'0' && u <= u'9') || u == u'+' || u == u'-' || u == u'e' || u == u'E') {
             c[n++] = static_cast<char>(u);
         } else {
-            return std::nullopt;
+            return std::errc::invalid_argument;
         }
     }
     // from_chars is independent of the C locale; the filter above already refused "inf" and "nan".
     const char* first = c.data();
     const char* last = first + n;
     if (*first == '+') ++first;
-    if (first == last || *first == 'e' || *first == 'E' || *first == '+') return std::nullopt;
-    double value = 0;
+    if (first == last || *first == 'e' || *first == 'E' || *first == '+') return std::errc::invalid_argument;
     const auto res = std::from_chars(first, last, value);
-    if (res.ec != std::errc() || res.ptr != last || !std::isfinite(value)) return std::nullopt;
+    if (res.ptr != last) return std::errc::invalid_argument;
+    if (res.ec != std::errc()) return res.ec;
+    return std::isfinite(value) ? std::errc() : std::errc::invalid_argument;
+}
+
+}  // namespace
+
+std::optional<double> tryFloat(const QString& text)
+{
+    double value = 0;
+    if (readFloat(text, value) != std::errc()) return std::nullopt;
     return value;
+}
+
+bool beyondDouble(const QString& text)
+{
+    double value = 0;
+    return readFloat(text, value) == std::errc::result_out_of_range;
 }
 
 double toFloat(const QString& text)

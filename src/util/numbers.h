@@ -48,6 +48,9 @@ QString fixedText(double x, int precision, int decimals);
 double toFloat(const QString& text);
 // toFloat without the error: empty where toFloat throws (an empty text among them).
 std::optional<double> tryFloat(const QString& text);
+// A number written out in digits that no double holds (a price of 10,000 digits): tryFloat refuses
+// it, but it is a number too large (or too close to 0) to calculate with, not a text.
+bool beyondDouble(const QString& text);
 
 // A whole number (32-bit); throws ConversionError naming the text otherwise.
 int toInt(const QString& text);
