@@ -3,6 +3,7 @@
 #include "settings/registry_folder.h"
 #include "test_support/test_mounts.h"
 #include "util/error.h"
+#include "util/textfile.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -280,21 +281,17 @@ TEST(SettingsFiles, SaveRefusesWhatLoadingWouldRefuseAndWritesNothing)
         SCOPED_TRACE(c.message.toStdString());
         SettingsWindow w;
         w.loadAll();
-        QMap<QString, QByteArray> before;
-        for (const FileCase& f : kFiles) {
-            QFile file(w.data(QLatin1String(f.file)));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            before[QLatin1String(f.file)] = file.readAll();
-        }
+        const auto files = [&w] {
+            QMap<QString, QByteArray> bytes;
+            for (const FileCase& f : kFiles) bytes[QLatin1String(f.file)] = util::readFileBytes(w.data(QLatin1String(f.file)));
+            return bytes;
+        };
+        const QMap<QString, QByteArray> before = files();
         if (c.column == 0 && c.row == 0) w.edit(c.control).setText(c.text);
         else w.grid(c.control).setCell(c.column, c.row, c.text);
         w.click(c.button);
         EXPECT_EQ(w.ui.messageLines(), QStringList{u"error: "_s + c.message});
-        for (const FileCase& f : kFiles) {
-            QFile file(w.data(QLatin1String(f.file)));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_EQ(file.readAll(), before[QLatin1String(f.file)]) << f.file;
-        }
+        EXPECT_TRUE(files() == before);
         EXPECT_TRUE(w.loaded.missingForPricing().isEmpty());
     }
 }

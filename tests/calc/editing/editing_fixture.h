@@ -120,14 +120,17 @@ public:
         grid().setRow(row);
     }
     void recalculate() const { w().menuItem(QStringLiteral("N34")).click(); }
+    // Types the table's inputs of the product priced by the button.
+    void enterProductInputs(const QString& button)
+    {
+        for (const auto& [name, value] : editing::productInputs().value(button)) input(name, QString::fromUtf8(value));
+    }
     // Prices one of every product of the table, in the order the calculators were added.
     void priceEveryProduct()
     {
         for (const calc::CalculatorDecl* decl : calculators->all()) {
             const QString button = QString::fromUtf16(decl->button);
-            for (const auto& [name, value] : editing::productInputs().value(button)) {
-                input(name, QString::fromUtf8(value));
-            }
+            enterProductInputs(button);
             w().button(button).click();
         }
     }

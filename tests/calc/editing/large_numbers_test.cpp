@@ -27,7 +27,7 @@ TEST_F(LargeNumbers, QuantitiesSizesAndAnglesBeyondTheirRangeAreRefusedByName)
         const char* message;
         bool limitsOnToo = false;  // no limit of the calculator answers first
     } cases[] = {
-        {ducts::Button1, ducts::LabeledEdit144, "536870912", "Число в поле «Количество, шт.» слишком велико для расчета: 536870912."},
+        {ducts::Button1, ducts::LabeledEdit144, "536870912", "Число в поле «Количество, шт.» слишком велико для расчета: 536870912.", true},
         {ducts::Button1, ducts::LabeledEdit1, "2147483648", "Число в поле «Введите А, мм» слишком велико для расчета: 2147483648."},
         {tees::Button16, tees::LabeledEdit47, "2147483648", "Число в поле «Введите А, мм» слишком велико для расчета: 2147483648."},
         {crosses::sButton22, crosses::sEdit288, "9999999999", "Число в поле «Введите u2, мм» слишком велико для расчета: 9999999999."},
@@ -40,13 +40,11 @@ TEST_F(LargeNumbers, QuantitiesSizesAndAnglesBeyondTheirRangeAreRefusedByName)
     };
     for (const auto& c : cases) {
         for (const bool limitsOff : {false, true}) {
+            if (!limitsOff && !c.limitsOnToo) continue;  // the size limits answer first
             SCOPED_TRACE(c.edit.str().toStdString() + (limitsOff ? " N12" : ""));
             emptyEstimate();
-            for (const auto& [input, text] : editing::productInputs().value(c.button.str())) {
-                this->input(input, QString::fromUtf8(text));
-            }
+            enterProductInputs(c.button.str());
             menu(set::N12, limitsOff);
-            if (!limitsOff && !c.limitsOnToo && c.edit.str() != ducts::LabeledEdit144.str()) continue;  // the size limits answer first
             set(c.edit, QString::fromUtf8(c.value));
             ui.clearMessages();
             press(c.button);
@@ -68,9 +66,7 @@ TEST_F(LargeNumbers, EveryInputOfEveryCalculatorGivesAMessageOrAPrice)
                 for (const bool limitsOff : {false, true}) {
                     SCOPED_TRACE((button + u' ' + name + u'=' + value + (limitsOff ? u" N12"_s : u""_s)).toStdString());
                     emptyEstimate();
-                    for (const auto& [input, text] : editing::productInputs().value(button)) {
-                        this->input(input, QString::fromUtf8(text));
-                    }
+                    enterProductInputs(button);
                     menu(set::N12, limitsOff);
                     w().edit(name).setText(value);
                     ui.clearMessages();
@@ -117,7 +113,7 @@ TEST_F(LargeNumbers, LabourBeyondAnIntIsRefusedNotNegative)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button.str().toStdString());
         emptyEstimate();
-        for (const auto& [input, text] : editing::productInputs().value(c.button.str())) this->input(input, QString::fromUtf8(text));
+        enterProductInputs(c.button.str());
         for (const auto& [input, text] : c.inputs) this->input(input, QString::fromUtf8(text));
         ui.clearMessages();
         press(c.button);

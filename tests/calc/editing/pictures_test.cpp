@@ -33,6 +33,7 @@ class Pictures : public EditingTest {
 public:
     QSet<QString> shown;
     QSet<QString> cut;  // pictures larger than their place, which the screen cuts
+    QHash<QString, QSize> sizes;  // each picture file is read once
 
     // The program's own Data\Pict, so that no sketch falls back to another for want of a copy.
     void copyPictures() const
@@ -56,7 +57,9 @@ public:
             const int at = file.indexOf(u"/pict/"_s, 0, Qt::CaseInsensitive);
             const QString name = at < 0 ? file : file.mid(at + 6);
             shown << name + u"  ("_s + image->name() + u')';
-            const QSize size = QImageReader(util::resolvePath(kPict, name)).size();
+            auto known = sizes.constFind(name);
+            if (known == sizes.constEnd()) known = sizes.insert(name, QImageReader(util::resolvePath(kPict, name)).size());
+            const QSize size = *known;
             const forms::Geometry& place = image->geometry();
             // Only a picture drawn at its own size into a place of a set size can be cut.
             if (!image->stretch() && size.isValid() && place.width >= 0 && place.height >= 0
@@ -107,7 +110,10 @@ TEST_F(Pictures, EverySketchATabLoadsIsInTheDataFolder)
     // Every page, with the buttons its restores press to refresh its sketches.
     QHash<QString, QStringList> pages;
     for (const auto& c : w().controls()) {
-        if (dynamic_cast<const forms::TabSheet*>(c.get())) pages[c->name()];
+        // A page of pages (the settings) is walked whole as its outer page.
+        const forms::Control* pageControl = c->parent();
+        const bool inner = pageControl && dynamic_cast<const forms::TabSheet*>(pageControl->parent());
+        if (dynamic_cast<const forms::TabSheet*>(c.get()) && !inner) pages[c->name()];
     }
     for (const calc::RestoreDecl* r : calculators->restores()) {
         QStringList& buttons = pages[QString::fromUtf16(r->tab->page)];

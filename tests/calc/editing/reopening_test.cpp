@@ -207,7 +207,7 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
         const QString button = QString::fromUtf16(decl->button);
         set::N41.in(w()).setChecked(false);
         emptyEstimate();
-        for (const auto& [input, text] : editing::productInputs().value(button)) this->input(input, QString::fromUtf8(text));
+        enterProductInputs(button);
         ui.clearMessages();
         press(calc::ButtonName{decl->button});
         const int row = visibleRow(1);
@@ -221,6 +221,8 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
                 continue;
             }
             SCOPED_TRACE((button + u' ' + name).toStdString());
+            // Each case starts from the row as priced.
+            grid().setRowCells(visibleRow(1), priced);
             const int reopened = visibleRow(1);
             grid().setCell(e.column, reopened, u"-250"_s);
             const QStringList before = estimateRows();
@@ -243,9 +245,6 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
             if (!lines.isEmpty() && !lines.last().startsWith(u"question:"_s)) {
                 EXPECT_EQ(estimateRows(), before) << messages();
             }
-            // The next case starts from the row as priced.
-            grid().setRowCells(visibleRow(1), priced);
-            select(visibleRow(1));
         }
     }
     EXPECT_GT(runs, 100) << runs;
@@ -278,7 +277,7 @@ TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
         SCOPED_TRACE(c.control.str().toStdString() + '=' + c.saved);
         set::N41.in(w()).setChecked(false);
         emptyEstimate();
-        for (const auto& [input, text] : editing::productInputs().value(c.button.str())) this->input(input, QString::fromUtf8(text));
+        enterProductInputs(c.button.str());
         ui.clearMessages();
         press(c.button);
         ASSERT_EQ(messages(), "");

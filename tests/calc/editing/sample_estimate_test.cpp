@@ -4,8 +4,8 @@
 #include "app/table_file_commands.h"
 #include "calc/editing/editing_fixture.h"
 #include "tools/sample_estimate.h"
+#include "util/textfile.h"
 
-#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -17,12 +17,6 @@ public:
     static QString shipped() { return QStringLiteral(STAVLO_TEST_DATA) + u'/' + sample::kFileName; }
 };
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 }  // namespace
 
 TEST_F(SampleEstimate, IsWhatTheCalculatorsWriteWithTheShippedSettings)
@@ -31,8 +25,8 @@ TEST_F(SampleEstimate, IsWhatTheCalculatorsWriteWithTheShippedSettings)
     const QString fresh = dir.path() + u"/fresh.inf"_s;
     ui.queue(fresh);
     app::N46Click(w());
-    ASSERT_FALSE(contents(fresh).isEmpty()) << messages();
-    EXPECT_TRUE(contents(fresh) == contents(shipped()))
+    ASSERT_FALSE(util::readFileBytes(fresh).isEmpty()) << messages();
+    EXPECT_TRUE(util::readFileBytes(fresh) == util::readFileBytes(shipped()))
         << "write it again: build-test/bin/stavlo-sample-estimate data data/" << sample::kFileName.toStdString();
 }
 
