@@ -99,7 +99,5 @@ TEST(DuctsecView, EveryCaptionShowsWholeAndUncovered)
     QCoreApplication::processEvents();
     std::set<std::string> faults;
     caption_layout::checkWindow(s.view, u"Ductsec"_s, faults);
-    std::string listed;
-    for (const std::string& f : faults) listed += f + '\n';
-    EXPECT_TRUE(faults.empty()) << listed;
+    EXPECT_TRUE(faults.empty()) << caption_layout::listed(faults);
 }

@@ -296,4 +296,12 @@ inline void checkInSight(const gui::FormWindow& view, const QString& where, std:
     }
 }
 
+// The faults one to a line, for the failure message.
+inline std::string listed(const std::set<std::string>& faults)
+{
+    std::string text;
+    for (const std::string& f : faults) text += f + '\n';
+    return text;
+}
+
 }  // namespace caption_layout

@@ -1,27 +1,12 @@
 // The branch-in tabs on the screen: the "Расчет" of every panel shows without scrolling.
-#include "calc/calc_fixture.h"
+#include "calc/view/view_fixture.h"
 #include "gui/form_window.h"
 
-#include <QApplication>
 #include <QTest>
 
 namespace {
 
-class BranchInView : public CalcTest {
-public:
-    void SetUp() override
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        CalcTest::SetUp();
-        application = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { application.reset(); }
-
-    int argc = 1;
-    char name[16] = "calc_view_tests";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> application;
-};
+using BranchInView = CalcViewTest;
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Every page and every window of the program on the screen at its default size: each caption shows
 // whole and no control lies over another's caption.
 #include "admin/administration.h"
-#include "calc/calc_fixture.h"
+#include "calc/view/view_fixture.h"
 #include "documents/documents.h"
 #include "gui/form_window.h"
 #include "gui/main_window_view.h"
@@ -18,25 +18,16 @@
 
 namespace {
 
-class CaptionLayoutView : public CalcTest {
+class CaptionLayoutView : public CalcViewTest {
 public:
     void SetUp() override
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        CalcTest::SetUp();
-        application = std::make_unique<QApplication>(argc, argv);
+        CalcViewTest::SetUp();
         administration = admin::installAdministration(w());
         documents = documents::installDocuments(w());
         orders::installOrders(w(), *calculators);
         priceLists = pricelists::installPriceLists(w());
     }
-    void TearDown() override { application.reset(); }
-
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-
     // Opens a page, and the pages it sits on, outermost first.
     static void open(forms::TabSheet& page)
     {
@@ -92,21 +83,10 @@ public:
         }
     }
 
-    int argc = 1;
-    char name[16] = "calc_view_tests";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> application;
     std::unique_ptr<admin::Administration> administration;
     std::unique_ptr<documents::Documents> documents;
     std::unique_ptr<pricelists::Generator> priceLists;
 };
-
-std::string listed(const std::set<std::string>& faults)
-{
-    std::string text;
-    for (const std::string& f : faults) text += f + '\n';
-    return text;
-}
 
 }  // namespace
 
@@ -119,7 +99,7 @@ TEST_F(CaptionLayoutView, EveryCaptionOfTheMainWindowShowsWholeAndUncovered)
     std::set<std::string> faults;
     checkPages(view, w().className(), faults);
     ui.clearMessages();
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed(faults);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << caption_layout::listed(faults);
 }
 
 TEST_F(CaptionLayoutView, EveryCaptionOfEveryOtherWindowShowsWholeAndUncovered)
@@ -133,7 +113,7 @@ TEST_F(CaptionLayoutView, EveryCaptionOfEveryOtherWindowShowsWholeAndUncovered)
         settle();
         checkPages(view, form->className(), faults);
     }
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed(faults);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << caption_layout::listed(faults);
 }
 
 // A product tab scrolls, but a user who does not know that the calculate button or a list lies
@@ -164,7 +144,7 @@ TEST_F(CaptionLayoutView, EveryInputOfEveryPageOfTheMainWindowShowsWithoutScroll
     };
     checkPages(view, w().className(), faults, caption_layout::checkInSight, productPage);
     ui.clearMessages();
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listed(faults);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << caption_layout::listed(faults);
 }
 
 TEST_F(CaptionLayoutView, TheGoodsPageShowsItsListsAndInputsWithoutScrollingAtTheDefaultSize)

@@ -1,7 +1,7 @@
 // Real key events on the screen reach the window model's key path: Enter chains, paste, login,
 // the key rules of every kind of control, the focus in view and in sight.
 #include "app/login_window.h"
-#include "calc/calc_fixture.h"
+#include "calc/view/view_fixture.h"
 #include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
 #include "gui/form_window.h"
@@ -19,15 +19,8 @@
 
 namespace {
 
-class KeyboardView : public CalcTest {
+class KeyboardView : public CalcViewTest {
 public:
-    void SetUp() override
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        CalcTest::SetUp();
-        application = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { application.reset(); }
 
     // The main window on the screen, at its default size, with a page open.
     std::unique_ptr<gui::FormWindow> showPage(const QString& page)
@@ -57,12 +50,6 @@ public:
         settle();
     }
     void focus(AnyControl name) { focus(name.str()); }
-    // Layouts, focus moves and scrolling that wait for the event loop are done.
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    }
-
     template <class Name>
     QLineEdit* lineEdit(gui::FormWindow& view, Name name) const
     {
@@ -70,11 +57,6 @@ public:
         EXPECT_NE(edit, nullptr) << nameOf(name).toStdString();
         return edit;
     }
-
-    int argc = 1;
-    char name[16] = "calc_view_tests";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> application;
 };
 
 }  // namespace
