@@ -25,10 +25,7 @@ TEST_F(FuzzTest, Reopening)
         }
         const bool limitsOff = random.chance(50);
         const QStringList before = onEstimate(groups, limitsOff, true, [&] {
-            // A click on the row, also on the row already selected.
-            bool canSelect = true;
-            grid().onSelectCell(1, row, canSelect);
-            grid().setRow(row);
+            editing::select(grid(), row);
             if (decl) calc::ButtonName{decl->calculator->button}.in(w()).click();
         });
         EXPECT_EQ(set::N12.in(w()).checked(), limitsOff);
