@@ -198,11 +198,13 @@ TEST_F(Reopening, ARectangularFlangeLeavesTheZincThicknessAlone)
     EXPECT_FALSE(set::CheckBox55.in(w()).checked());
 }
 
-// A saved size below zero cannot be typed; reopened and pressed with the limits on, it is refused as
-// a typed press or the recalculation refuses it, and the row stands as it was.
+// A saved size below zero cannot be typed; reopened and pressed with the limits on, it is refused with a
+// message, as a typed press or the recalculation refuses it, and the row stands as it was. A question
+// (a standard length, a recommended height) is answered by keeping the saved size.
 TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
 {
     int runs = 0;
+    QStringList notPutBack;
     for (const calc::CalculatorDecl* decl : calculators->all()) {
         const QString button = QString::fromUtf16(decl->button);
         set::N41.in(w()).setChecked(false);
@@ -229,25 +231,44 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
             ui.clearMessages();
             select(reopened);
             if (!w().edit(name).enabled()) continue;
-            // A question (a standard length, a recommended height) is answered Yes, as often as it comes.
-            for (int answers = 0; answers < 4; ++answers) {
+            if (w().edit(name).text() != u"-250"_s) {
+                notPutBack << button + u' ' + name;
+                continue;
+            }
+            // "Cancel" keeps the saved size where the box offers it, else "No".
+            QStringList answers;
+            for (int tries = 0; tries < 8; ++tries) {
+                ui.clearAnswers();
+                for (const QString& a : answers) ui.queue(a);
                 try {
                     press(calc::ButtonName{decl->button});
                     break;
-                } catch (const forms::ScriptFailure&) {
-                    for (int i = 0; i <= answers; ++i) ui.queue(u"yes"_s);
+                } catch (const forms::ScriptFailure& f) {
+                    if (f.text.startsWith(u"no answer queued"_s)) answers << u"cancel"_s;
+                    else answers.last() = u"no"_s;
                 }
             }
             ++runs;
-            EXPECT_EQ(editing::negativePrices(grid()), "");
-            // A refusal leaves the row; a question may have put the standard size in place of the saved one.
-            const QStringList lines = ui.messageLines();
-            if (!lines.isEmpty() && !lines.last().startsWith(u"question:"_s)) {
-                EXPECT_EQ(estimateRows(), before) << messages();
+            QStringList lines = ui.messageLines();
+            while (!lines.isEmpty() && lines.first().startsWith(u"question:"_s)) {
+                EXPECT_FALSE(lines.first().endsWith(u"-> yes"_s)) << lines.first().toStdString();
+                lines.removeFirst();
             }
+            // One refusal, in words, and the row as it was.
+            if (lines.size() != 1) {
+                ADD_FAILURE() << "no refusal: " << messages();
+                continue;
+            }
+            const forms::Message& refusal = ui.shown().back().message;
+            EXPECT_TRUE(refusal.kind == forms::MessageKind::Information || refusal.kind == forms::MessageKind::Error)
+                << messages();
+            EXPECT_FALSE(refusal.text.trimmed().isEmpty());
+            EXPECT_EQ(estimateRows(), before) << messages();
         }
     }
     EXPECT_GT(runs, 100) << runs;
+    // The goods line shows the catalogue's price, not the price the row was written with.
+    EXPECT_EQ(notPutBack, QStringList{u"sButton87 sEdit534"_s});
 }
 
 // Inputs whose keys let no "-" through, and lengths from a list, that an older or damaged row put
