@@ -354,7 +354,7 @@ TEST_F(DocumentsTest, TheOrderBlankInsertsItsLinesIntoBothSections)
     EXPECT_EQ(book.text(1, u"D"_s), u"Ном. зак. 77"_s);
     EXPECT_EQ(book.text(1, u"H"_s), u"Вентмонтаж"_s);
     EXPECT_EQ(book.text(1, u"AG"_s), u"15.01.2026"_s);
-    // Specification: marker row 3 emptied, lines from row 7, total below them.
+    // The goods section (marker `IdBegSpec`): the marker's row 3 emptied, lines from row 7, the total below them.
     EXPECT_EQ(book.text(3, u"A"_s), QString());
     EXPECT_EQ(book.text(7, u"A"_s), u"1"_s);
     EXPECT_EQ(book.text(7, u"C"_s), u"Фланец 500x400 Уголок 32х32 "_s);

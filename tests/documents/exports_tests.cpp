@@ -85,7 +85,8 @@ TEST_F(ExportsTest, TheOneCWorkbookHoldsEveryColumnOfEveryShownRowCellByCell)
     }
     EXPECT_EQ(b.text(5, u"A"_s), QString());
     EXPECT_EQ(b.text(5, u"B"_s), QString());
-    // The Part's own examples.
+    // The first and last titles; a text that reads as a number (a thickness, a material code, a size with
+    // the decimal comma) becomes a number, any other text stays a text.
     EXPECT_EQ(b.text(1, u"A"_s), u"№"_s);
     EXPECT_EQ(b.text(1, u"CG"_s), u"Артикул"_s);
     EXPECT_TRUE(b.isNumber(2, u"F"_s));

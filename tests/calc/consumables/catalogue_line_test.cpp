@@ -188,7 +188,7 @@ TEST_F(CatalogueLine, AReopenedLineShowsItsItem)
 }
 
 // "Спецификация" shows the item's information; its document opens only when it is a document.
-TEST_F(CatalogueLine, TheSpecificationOpensOnlyADocument)
+TEST_F(CatalogueLine, TheItemsInformationOpensOnlyADocument)
 {
     forms::Form* shown = nullptr;
     w().showModal = [&](forms::Form& f) { shown = &f; };
