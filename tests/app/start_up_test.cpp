@@ -14,6 +14,16 @@ namespace {
 
 const QString kAdmin = u"stavlo"_s;
 
+// The 29 menu items the limited mode hides after `man.inf` has been applied.
+constexpr const char16_t* kHiddenInLimitedMode[] = {
+    u"N4",  u"N20",                                                                            // main menu
+    u"N5",  u"N24",                                                                            // "Сервис"
+    u"N52", u"N63", u"N1C1", u"N66",                                                           // "Таблица"
+    u"N74", u"N60", u"N58",  u"N70", u"N71", u"N17", u"N50", u"N31", u"N29",                   // "Отчеты"
+    u"N51", u"N40", u"N110",                                                                   // pop-up menu
+    u"N75", u"N59", u"N57",  u"N73", u"N72", u"N16", u"G1",  u"N30", u"N25",                   // its "Отчеты"
+};
+
 // What every first show leaves, whatever the mode: no page tab, the start page, the status bar.
 void expectShellAfterFirstShow(const MainWindow& w, const QStringList& status)
 {
@@ -154,7 +164,7 @@ TEST_F(StartUp, AnotherUsersModeReplacesTheStartUpMode)
     EXPECT_EQ(w.session().accessMode, kLimitedMode);
     // The menu rights of limited access hide what the limited mode hides; the limited mode's titles
     // and captions, no log ...
-    for (const char16_t* item : app::limitedModeHiddenItems()) EXPECT_FALSE(shown(item)) << QString::fromUtf16(item).toStdString();
+    for (const char16_t* item : kHiddenInLimitedMode) EXPECT_FALSE(shown(item)) << QString::fromUtf16(item).toStdString();
     for (const char16_t* item : {u"N43", u"N45", u"N8"}) EXPECT_FALSE(shown(item)) << QString::fromUtf16(item).toStdString();
     EXPECT_TRUE(shown(u"N38"));
     EXPECT_TRUE(shown(u"N14"));
@@ -222,8 +232,7 @@ TEST_F(StartUp, LimitedModeHidesTheFixedListAfterManInf)
     EXPECT_EQ(loginShown, 0);
     EXPECT_FALSE(shown(u"N32"));
     EXPECT_TRUE(shown(u"N43"));
-    for (const char16_t* item : limitedModeHiddenItems()) EXPECT_FALSE(shown(item)) << QString::fromUtf16(item).toStdString();
-    EXPECT_EQ(limitedModeHiddenItems().size(), 29u);
+    for (const char16_t* item : kHiddenInLimitedMode) EXPECT_FALSE(shown(item)) << QString::fromUtf16(item).toStdString();
     EXPECT_TRUE(w.menuItem(u"N41"_s).enabled());
     for (const char16_t* item : {u"N14", u"N77", u"N78", u"N36", u"N33", u"N41", u"N38", u"N47", u"N76", u"N9"}) {
         EXPECT_TRUE(commandAllowed(w, QString::fromUtf16(item))) << QString::fromUtf16(item).toStdString();
