@@ -95,15 +95,15 @@ INSERT INTO Quemlin (id, FamName, PasParol, Dostup, Primech, idVers) VALUES
     (1, 'Администратор', '$argon2id$v=19$m=65536,t=2,p=1$w9XbdxdkW6L1xEARO2wT0g$RHDTPxT+SjWFIc19n1Qhxw33QYbvS5KuPbt1lClCWFI', TRUE, 'Полный доступ (Может менять цены)', 'Marvek');
 
 -- Menu rights of both levels. Full rights (TRUE) see every command, also those hidden at design that
--- only the rights show (the shift and detailed material reports, the order blank, the order monitor,
--- the quick printout, the sole trader's invoice, the orders database and the latest changes); the
--- items without a command ("Сохранить в базу", the separator of "Справка") stay hidden. Limited rights
+-- only the rights show (the shift and detailed material reports, the order blank, the quick printout,
+-- the sole trader's invoice, the orders database and the latest changes); the items without a command
+-- ("Сохранить в базу", "Монитор заказов(F3)", the separator of "Справка") stay hidden. Limited rights
 -- (FALSE) lose what the limited mode hides: the settings, the price lists, the documents and material
 -- reports, the discount, the 1C export and the orders database.
 INSERT INTO MenuDostup (id, idDostup, NamMenu, MenVis) VALUES
     (1, TRUE, 'N4', TRUE),
     (2, TRUE, 'N5', TRUE),
-    (3, TRUE, 'N24', TRUE),
+    (3, TRUE, 'N24', FALSE),
     (4, TRUE, 'N71', TRUE),
     (5, TRUE, 'N50', TRUE),
     (6, TRUE, 'N29', TRUE),

@@ -137,12 +137,11 @@ TEST_F(StartUp, LoginAsksUntilThePasswordIsRightAndTakesTheUsersRights)
     EXPECT_TRUE(w.loginWindow().edit(u"sEdit1"_s).text().isEmpty());  // the typed password is not kept
     // The rights of full access show every command the design hides, in both menus; the items
     // without a command stay hidden.
-    for (const char16_t* item : {u"N24", u"N71", u"N72", u"N50", u"G1", u"N29", u"N25", u"N31", u"N30", u"N43",
-                                 u"N45", u"N66", u"N8", u"N4", u"N5"}) {
+    for (const char16_t* item : {u"N71", u"N72", u"N50", u"G1", u"N29", u"N25", u"N31", u"N30", u"N43", u"N45",
+                                 u"N66", u"N8", u"N4", u"N5"}) {
         EXPECT_TRUE(shown(item)) << QString::fromUtf16(item).toStdString();
     }
-    EXPECT_FALSE(shown(u"N40"));
-    EXPECT_FALSE(shown(u"N63"));
+    for (const char16_t* item : {u"N40", u"N63", u"N24"}) EXPECT_FALSE(shown(item)) << QString::fromUtf16(item).toStdString();
     expectShellAfterFirstShow(w, statusTexts());
     EXPECT_EQ(w.glavtab().cell(12, 0), u"Sчист, 1шт,м2"_s);  // the full mode's titles
     EXPECT_TRUE(QFile::exists(logFile()));
