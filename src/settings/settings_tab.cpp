@@ -259,17 +259,27 @@ std::optional<LineFault> findLineFault(const forms::Form& window, const TabDecl&
             const int row = grid ? i / columns + 1 : 0;
             const int column = e.kind == Stored::GridRows ? i % columns : e.column;
             const bool numberCell = grid && (grid->numberColumns >> column & 1u);
+            // A row's key that the file holds (a thickness, a section): the calculators look the row up
+            // by it, so a key that reads as no number would leave the row's prices unread.
+            const bool keyCell = grid && column == 0 && !numberCell;
             bool used = true;
             if (numberCell) {
                 // Column 0 names the row: the program's fixed text or the file's own line.
                 const int nameLine = cellLine(e, start, row, 0);
                 used = !(nameLine >= 0 ? lines[nameLine] : window.grid(name).cell(0, row)).isEmpty();
+            } else if (keyCell) {
+                // A row is used when the file gives it anything besides its key.
+                used = false;
+                for (int c = 1; c < window.grid(name).colCount(); ++c) {
+                    const int valueLine = cellLine(e, start, row, c);
+                    if (valueLine >= 0 && !lines[valueLine].isEmpty()) used = true;
+                }
             }
             const QString& value = lines[line];
             // Prices, coefficients, sizes and counts: their keys let no "-" be typed, and a negative
             // one would price products below nothing. A cell of an unused row may stay empty.
-            const bool number = (e.kind == Stored::Edit && numberEdits.contains(name)) || numberCell;
-            const bool notNegative = numberEdits.contains(name) || numberCell;
+            const bool number = (e.kind == Stored::Edit && numberEdits.contains(name)) || numberCell || keyCell;
+            const bool notNegative = numberEdits.contains(name) || numberCell || keyCell;
             const std::optional<double> x = util::tryFloat(value);
             const auto fault = [&](const QString& what) {
                 return LineFault{line, &e, row, column, what.arg(util::TextExcerpt(value))};

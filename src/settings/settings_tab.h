@@ -125,9 +125,10 @@ QStringList fileLines(const forms::Form& window, std::span<const Entry> file);
 void applyLines(forms::Form& window, std::span<const Entry> file, util::LineReader& lines);
 
 // Checks a settings file's lines against its table before anything is applied: a file with fewer
-// lines than the table, an edit of `numberEdits` or a cell of a number column in a used grid row
-// whose line is no number (an empty line included), a negative number there, or any line whose
-// number is too large to calculate with, throws util::ConversionError naming the file and the line.
+// lines than the table, an edit of `numberEdits`, a cell of a number column in a used grid row or the
+// key (column 0: a thickness, a section) of a row the file gives other cells, whose line is no number
+// (an empty line included), a negative number there, or any line whose number is too large to
+// calculate with, throws util::ConversionError naming the file and the line.
 // Check-box lines are checked by applyLines.
 void checkLines(const forms::Form& window, const TabDecl& tab, const QStringList& lines, const QString& path,
                 const QSet<QString>& numberEdits);

@@ -182,8 +182,9 @@ TEST(SettingsFiles, ControlsSitOnTheirLines)
     EXPECT_EQ(kof[60], w.edit("sEdit590").text());
 }
 
-// A file cut short, empty, or with a number line that holds no number, a number too large to
-// calculate with or a negative price or coefficient is refused naming the file and the line, and no control changes.
+// A file cut short, empty, or with a number line or a grid row's key that holds no number, a number too
+// large to calculate with or a negative price, coefficient or key is refused naming the file and the line,
+// and no control changes.
 TEST(SettingsFiles, ShortBadAndHugeFilesAreRefusedAndLongFilesReadToTheirTable)
 {
     SettingsWindow w;
@@ -191,6 +192,7 @@ TEST(SettingsFiles, ShortBadAndHugeFilesAreRefusedAndLongFilesReadToTheirTable)
     const QStringList full = w.lines(u"setkos.inf"_s);
     const QStringList zak = w.lines(u"setzak.inf"_s);
     const QStringList kof = w.lines(u"setkof.inf"_s);
+    const QStringList set = w.lines(u"setset.inf"_s);
     const QStringList before = snapshot(w.window);
     const auto withLine = [](QStringList lines, int line, const QString& text) {
         lines[line - 1] = text;
@@ -221,6 +223,13 @@ TEST(SettingsFiles, ShortBadAndHugeFilesAreRefusedAndLongFilesReadToTheirTable)
         {"setzak.inf", withLine(zak, 65, u"-98"_s), "setzak.inf\" не загружен: в строке 65 число не может быть отрицательным: «-98»."},
         {"setzak.inf", withLine(zak, 85, u"цена"_s), "setzak.inf\" не загружен: в строке 85 должно быть число, а записано «цена»."},
         {"setkos.inf", withLine(full, 130, u"1.5"_s), "setkos.inf\" не загружен: в строке 130 должно быть число, а записано «1.5»."},
+        // A row's key (a section, a thickness) that holds no number, in a row the file fills, would
+        // leave the row unread and its product priced without it.
+        {"setzak.inf", withLine(zak, 82, QString()), "setzak.inf\" не загружен: в строке 82 должно быть число, а записано «»."},
+        {"setzak.inf", withLine(zak, 82, u"abc"_s), "setzak.inf\" не загружен: в строке 82 должно быть число, а записано «abc»."},
+        {"setkos.inf", withLine(full, 285, u"50x25"_s), "setkos.inf\" не загружен: в строке 285 должно быть число, а записано «50x25»."},
+        {"setkos.inf", withLine(full, 365, u"-0,5"_s), "setkos.inf\" не загружен: в строке 365 число не может быть отрицательным: «-0,5»."},
+        {"setset.inf", withLine(set, 96, u"0.7"_s), "setset.inf\" не загружен: в строке 96 должно быть число, а записано «0.7»."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -234,11 +243,13 @@ TEST(SettingsFiles, ShortBadAndHugeFilesAreRefusedAndLongFilesReadToTheirTable)
         // Reloaded on its own, the refused file leaves the loaded settings as they were.
         w.writeLines(QLatin1String(c.file), c.lines);
         EXPECT_THROW(LoadPriceSettings(w.window, w.folder); LoadMaterialCostSettings(w.window, w.folder);
-                     LoadCoefficientSettings(w.window, w.folder, w.variables), util::ConversionError);
+                     LoadStandardSettings(w.window, w.folder); LoadCoefficientSettings(w.window, w.folder, w.variables),
+                     util::ConversionError);
         EXPECT_EQ(snapshot(w.window), before);
         w.writeLines(u"setkos.inf"_s, full);
         w.writeLines(u"setzak.inf"_s, zak);
         w.writeLines(u"setkof.inf"_s, kof);
+        w.writeLines(u"setset.inf"_s, set);
     }
     EXPECT_TRUE(w.loaded.missingForPricing().isEmpty());
 

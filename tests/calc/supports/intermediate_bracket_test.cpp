@@ -77,6 +77,16 @@ TEST_F(IntermediateBracket, Stands)
         EXPECT_EQ(cell(col::PanelKind, r), u"n"_s);
         EXPECT_EQ(cell(col::Picture, r), u"KronPromS.gif"_s);
     }
+    // A section that neither grid of the stands lists leaves their price and cost at 0, as the settings
+    // say nothing of them.
+    purchaseRows(set::TabMatTrub.in(w()), {{"6030", "180", "00006030"}});
+    set::TabStTrub.in(w()).setCell(0, 1, u"4020"_s);
+    price("400", 0, "1000", "2");
+    EXPECT_EQ(messages(), "");
+    const int standsRow = lastRow() - 3;
+    EXPECT_EQ(cell(col::Name, standsRow), u"Стойки на промежут. кроншт."_s);
+    EXPECT_EQ(cell(col::UnitPrice, standsRow) + u' ' + cell(col::Cost, standsRow) + u' ' + cell(col::MaterialCode, standsRow),
+              u"0 0,00 "_s);
     ui.clearMessages();
     price("400", 0, "0");
     EXPECT_EQ(messages(), info("Введены не все данные!"));
