@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer (warnings are
-# errors) and runs every test; then runs the database tests and the scenarios again against a PostgreSQL
-# server of its own. At the end, also after a failure, it says how long each step took.
+# Installs what is missing (the program's packages and those the tests add), builds with AddressSanitizer
+# and UndefinedBehaviorSanitizer (warnings are errors) and runs every test; then runs the database tests
+# and the scenarios again against a PostgreSQL server of its own. At the end, also after a failure, it
+# says how long each step took.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh program tests
 times=()
 step_started=$SECONDS
 all_started=$SECONDS

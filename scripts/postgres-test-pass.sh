@@ -6,7 +6,7 @@ set -euo pipefail
 build=${1:?usage: $0 BUILD_DIR}
 bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 if [[ -z "$bin" ]]; then
-  echo "PostgreSQL is not installed (scripts/packages.txt lists it)" >&2
+  echo "PostgreSQL is not installed (scripts/packages-tests.txt lists it)" >&2
   exit 1
 fi
 work=$(mktemp -d)

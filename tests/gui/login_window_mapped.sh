@@ -9,7 +9,7 @@ title='Доступ в программу'
 
 for tool in openbox xdotool xprop xwininfo; do
   if ! command -v "$tool" >/dev/null; then
-    echo "FAIL: $tool is missing: install the packages of scripts/packages.txt (scripts/setup.sh)"
+    echo "FAIL: $tool is missing: install the packages of scripts/packages-tests.txt (scripts/setup.sh tests)"
     exit 1
   fi
 done
