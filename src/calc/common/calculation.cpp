@@ -176,7 +176,9 @@ void Calculation::refuseUnpricedSize(const Row& row) const
     using namespace estimate;
     const QString unpriced = u"Для таких размеров изделия нет материала или толщины металла. Проверьте размеры."_s;
     if (row.text(col::Thickness) == u"0"_s) refuse(unpriced);
-    if (!row.text(col::MaterialCode).isEmpty()) return;
+    // A part run for another product (a flange on a duct's end) answers for its size only; the product's
+    // own row answers for its purchase.
+    if (isSub() || !row.text(col::MaterialCode).isEmpty()) return;
     // The size is right but the settings lack the sheet's purchase row: the user is sent there.
     if (m_purchaseMiss && !m_purchaseMiss->thickness.isEmpty() && m_purchaseMiss->thickness != u"0"_s) {
         struct Table {
@@ -358,7 +360,7 @@ Row& Calculation::run()
     checkInputs(InputCheck::Before);
     m_decl.calculate(*this);
     if (!isSub() && !m_group.target()) throw util::Error(u"Расчет не выбрал строку для записи"_s);
-    if (!isSub() && !m_decl.catalogueItem) refuseUnpricedSize(m_main);
+    if (!m_decl.catalogueItem) refuseUnpricedSize(m_main);
     // A size that no key lets a user type (a row put back from a file) and that the calculator's own
     // limits let through is refused as it is with the limits off.
     if (limitsOn()) checkInputs(InputCheck::SizesLeft);

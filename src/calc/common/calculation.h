@@ -274,8 +274,8 @@ public:
     // its main row into the group. Returns the main row.
     Row& run();
 
-    // Refuses a product row that no material or thickness rule could price; a thickness missing from
-    // a sheet purchase grid is named with its grid.
+    // Refuses a product row, also one run for another product, that no material or thickness rule could
+    // price; a thickness missing from a sheet purchase grid is named with its grid.
     void refuseUnpricedSize(const Row& row) const;
     // A purchase grid looked up for a thickness it lacks (the last such look-up counts).
     void notePurchaseMiss(GridName grid, const QString& thicknessText) const;

@@ -213,6 +213,12 @@ TEST_F(RoundDuct, Refusals)
     price("200", 0, 0, 11);
     EXPECT_EQ(messages(), "information: На данный момент Сетка не доступна. Вы можете использовать заглушку с сеткой.");
     EXPECT_EQ(grid().rowCount(), 4);
+    // A flange beyond every material rule of its own refuses the duct as it refuses itself, rather than
+    // going in at 0.
+    ui.clearMessages();
+    price("7000", 0, 2, 0);
+    EXPECT_EQ(messages(), "information: Для таких размеров изделия нет материала или толщины металла. Проверьте размеры.");
+    EXPECT_EQ(grid().rowCount(), 4);
 }
 
 TEST_F(RoundDuct, ShellsAndCasing)
