@@ -51,17 +51,14 @@ QStringList boxesWithoutTheirCaption(const office::Workbook& book, const printed
 
 class PriceListPrintout : public CalcTest {
 public:
-    void SetUp() override
-    {
-        CalcTest::SetUp();
-        if (HasFatalFailure()) return;
-        generator = pricelists::installPriceLists(w());
-        w().openDocument = [](const QString&, std::function<void()>) {};
-    }
     forms::Form& form7() const { return w().window(u"TForm7"_s); }
     // Runs the kind of the radio button into a workbook of the test's folder.
     QString run(const QString& radio, const QString& templ)
     {
+        if (!generator) {
+            generator = pricelists::installPriceLists(w());
+            w().openDocument = [](const QString&, std::function<void()>) {};
+        }
         QFile::remove(data(templ));
         EXPECT_TRUE(QFile::copy(QStringLiteral(STAVLO_TEST_DATA "/") + templ, data(templ)));
         for (const char* r : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "sRadioButton1", "sRadioButton2"}) {
