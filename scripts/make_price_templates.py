@@ -17,9 +17,11 @@ OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file_
 
 CAPTION = 2   # bold caption with a grey fill and a frame
 LINE = 4      # framed value, right-aligned
+LINE_LEFT = 3  # framed text, left-aligned
 TEXT = 6      # plain text
 TITLE = 1     # large bold title
 BOLD_RIGHT = 5  # bold label, right-aligned
+TWO_LINES, THREE_LINES, FOUR_LINES = 26, 38, 50  # heights of caption rows, in points
 
 
 class Sheet:
@@ -28,6 +30,8 @@ class Sheet:
     def __init__(self):
         self.rows = {}
         self.merges = []
+        self.tables = {}
+        self.heights = {}
 
     def merge(self, first, last, row):
         """Merges the cells of a row from one column to another ("B", "D")."""
@@ -45,6 +49,59 @@ class Sheet:
         """Empty framed value cells, so that the written values show in a grid."""
         for c in columns:
             self.rows.setdefault(row, {}).setdefault(c, ('', LINE))
+
+    def table(self, row, widest=3, spans=None, only=None, rows=None, depth=1):
+        """Marks a row of captions: each caption, and the framed cells in its column below it, become
+        boxes of the same columns, from the caption's own up to the next caption's, `widest` at most;
+        `spans` gives the last column of a caption that needs other room ({"AC": "AK"}). The framed
+        cells are found downwards from the captions (after a gap of a row at most), or are those of
+        `rows`, each box `depth` rows high; `only` names the captions when not all of the row's are."""
+        self.tables[(row, tuple(only or ()))] = (widest, spans or {}, only, rows, depth)
+
+    def line_up(self):
+        """Merges the boxes of the marked tables (see table)."""
+        for (row, _), (widest, spans, only, rows, depth) in sorted(self.tables.items()):
+            captions = sorted((c for c, (_, style) in self.rows[row].items() if style == CAPTION), key=col_number)
+            for i, c in enumerate(captions):
+                if only is not None and c not in only:
+                    continue
+                first = col_number(c)
+                after = col_number(captions[i + 1]) if i + 1 < len(captions) else None
+                last = col_number(spans[c]) if c in spans else first + widest - 1
+                if after is not None:
+                    last = min(last, after - 1)
+                self.box(row, first, last)
+                for r in rows if rows is not None else self.framed_below(row, c):
+                    self.box(r, first, last, depth)
+
+    def framed_below(self, row, column):
+        r, found = row + 1, []
+        while True:
+            cell = self.rows.get(r, {}).get(column)
+            if cell is not None and cell[1] in (LINE, LINE_LEFT):
+                found.append(r)
+            elif found or r > row + 2:
+                return found
+            r += 1
+
+    def band(self, row, first, last, text):
+        """A caption over several boxes of the table below it."""
+        self.put(row, first, text, CAPTION)
+        self.box(row, col_number(first), col_number(last))
+
+    def box(self, row, first, last, depth=1):
+        if last <= first and depth == 1:
+            return
+        style = self.rows[row][col_letters(first)][1]
+        for r in range(row, row + depth):
+            cells = self.rows.setdefault(r, {})
+            taken = [col_letters(k) for k in range(first, last + 1) if col_letters(k) in cells and (r, k) != (row, first)]
+            assert not taken, 'row %d: the box of %s covers %s' % (row, col_letters(first), taken)
+            # The covered cells carry the box's look too: a reader draws the lines of a merged range
+            # from the cells at its edges.
+            for k in range(first, last + 1):
+                cells.setdefault(col_letters(k), ('', style))
+        self.merges.append('%s%d:%s%d' % (col_letters(first), row, col_letters(last), row + depth - 1))
 
 
 # ---------------------------------------------------------------- galvanised: rectangular products
@@ -68,31 +125,26 @@ def rect_spread(items, count):
 
 def rect_page_heading(s, date_row, title):
     """The page's title and its date cell (filled by the run)."""
-    s.put(date_row, 'B', title, CAPTION)
-    s.merge('B', 'AB', date_row)
+    s.band(date_row, 'B', 'AB', title)
     s.put(date_row, 'AD', 'Дата:', BOLD_RIGHT)
     s.put(date_row, 'AG', '', TEXT)
 
 
-def rect_size_table(s, caption_row, first, groups, sizes):
+def rect_size_table(s, caption_row, first, groups, sizes, spans=None, height=TWO_LINES):
     """Groups of columns side by side: captions above, the sizes down the size columns, the value
     columns framed. Each group is ([(column, caption)...] of sizes, [(column, caption)...] of values,
-    number of rows); `sizes` gives the rows' size tuples in order, group after group."""
+    number of rows); `sizes` gives the rows' size tuples in order, group after group. A caption and
+    the boxes under it take three columns, or the columns of `spans` (see Sheet.table)."""
     it = iter(sizes)
     for size_cols, value_cols, rows in groups:
-        # A caption spans its column and the empty ones up to the next, three at most.
-        columns = [c for c, _ in size_cols + value_cols]
-        for i, (column, caption) in enumerate(size_cols + value_cols):
+        for column, caption in size_cols + value_cols:
             s.put(caption_row, column, caption, CAPTION)
-            last = col_number(column) + 2
-            if i + 1 < len(columns):
-                last = min(last, col_number(columns[i + 1]) - 1)
-            if last > col_number(column):
-                s.merge(column, col_letters(last), caption_row)
         for r in range(first, first + rows):
             for (column, _), value in zip(size_cols, next(it)):
                 s.put(r, column, value)
             s.frame(r, [c for c, _ in value_cols])
+    s.table(caption_row, 3, spans)
+    s.heights[caption_row] = height
 
 
 def galvanised_rectangular(s):
@@ -121,7 +173,7 @@ def galvanised_rectangular(s):
     to_rect = rect_spread([(a, c, d) for a in RECT_SIDES[2:] for c, d in rect_pairs(135) if a * 0.5 <= c < a and d < a], 42)
     groups = [([('Q', 'A = B, мм'), ('W', 'C, мм'), ('Z', 'D, мм')],
                [('AC', 'L, мм'), ('AF', 'S, м²'), ('AI', 'Цена, руб.')], 42)]
-    rect_size_table(s, 287, 288, groups, to_rect)
+    rect_size_table(s, 287, 288, groups, to_rect, {'Q': 'V'})
 
     # Page 6: tees with a branch as wide as the main duct (A = C); the radius in AH334.
     rect_page_heading(s, 331, 'Тройники прямоугольные из оцинкованной стали (A = C)')
@@ -129,7 +181,8 @@ def galvanised_rectangular(s):
     tees = rect_spread([(a, b, h) for a, h in rect_pairs(135) for b in RECT_SIDES if a * 0.5 <= b <= a], 76)
     tee = lambda a, b, h, area, price: ([(a, 'A = C, мм'), (b, 'B, мм'), (h, 'H, мм')],
                                         [(area, 'S, м²'), (price, 'Цена, руб.')], 38)
-    rect_size_table(s, 342, 343, [tee('B', 'F', 'I', 'L', 'O'), tee('Z', 'AD', 'AG', 'AJ', 'AM')], tees)
+    rect_size_table(s, 342, 343, [tee('B', 'F', 'I', 'L', 'O'), tee('Z', 'AD', 'AG', 'AJ', 'AM')], tees,
+                    {'B': 'E', 'Z': 'AC'})
 
     # Page 7: rectangular branch-ins into a round duct, with the rail and without a connection.
     rect_page_heading(s, 386, 'Врезки прямоугольные в круглый воздуховод из оцинкованной стали')
@@ -139,30 +192,34 @@ def galvanised_rectangular(s):
                                                 [(area, 'S, м²'), (rail, 'Цена (шинка), руб.'),
                                                  (bare, 'Цена (без соед.), руб.')], 38)
     rect_size_table(s, 397, 398, [branch('B', 'E', 'H', 'K', 'N', 'R'), branch('X', 'AA', 'AD', 'AG', 'AJ', 'AN')],
-               branch_ins)
+                    branch_ins, {'N': 'Q', 'R': 'V', 'AJ': 'AM', 'AN': 'AR'}, THREE_LINES)
 
     # Page 8: rectangular caps, with the rail and with a flanged edge.
     rect_page_heading(s, 441, 'Заглушки прямоугольные из оцинкованной стали')
     cap = lambda a, b, area, rail, edge: ([(a, 'A, мм'), (b, 'B, мм')],
                                           [(area, 'S, м²'), (rail, 'Цена (шинка), руб.'),
                                            (edge, 'Цена (отбортовка), руб.')], 38)
-    rect_size_table(s, 451, 452, [cap('B', 'E', 'H', 'K', 'O'), cap('Z', 'AC', 'AF', 'AI', 'AN')], rect_spread(rect_pairs(135), 76))
+    rect_size_table(s, 451, 452, [cap('B', 'E', 'H', 'K', 'O'), cap('Z', 'AC', 'AF', 'AI', 'AN')],
+                    rect_spread(rect_pairs(135), 76), {'K': 'N', 'O': 'S', 'AI': 'AM', 'AN': 'AR'}, THREE_LINES)
 
 
 # ---------------------------------------------------------------- galvanised: round ducts
 
 def rnd_page_title(s, row, title):
     """A page's title with the date cell the list writes on the right."""
-    # A centred title overflows both ways: in the middle column it stands over the whole page.
-    s.put(row, 'T', title, TITLE)
+    # Centred left of the date.
+    s.put(row, 'A', title, TITLE)
+    s.merge('A', 'AB', row)
     s.put(row, 'AC', 'Цены на:', TEXT)
-    s.frame(row, ['AG'])
+    s.put(row, 'AG', '', TEXT)
 
 
-def rnd_headings(s, row, texts):
-    """Captions over value columns: {column: text}."""
+def rnd_headings(s, row, texts, widest=4, spans=None):
+    """Captions over value columns: {column: text}; they and the boxes under them line up."""
     for c, t in texts.items():
         s.put(row, c, t, CAPTION)
+    s.table(row, widest, spans)
+    s.heights[row] = TWO_LINES
 
 
 def rnd_framed_rows(s, rows, columns):
@@ -170,6 +227,7 @@ def rnd_framed_rows(s, rows, columns):
         s.frame(r, columns)
 
 
+CONSUMABLE_ROWS = [912, 914, 916, 918]
 RND_DIAMETERS = [100, 125, 140, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450, 500, 560, 630, 710, 800, 900]
 
 
@@ -210,22 +268,25 @@ def galvanised_round_ducts(s):
 
 def galvanised_round_fittings(s):
     rnd_page_title(s, 550, 'Фасонные части к круглым воздуховодам')
-    products = [('E', 'H', 'Врезка прямая', 580), ('M', 'O', 'Зонт (от D 355 с фланцем, от D 630 сталь 1,5 мм)', 578),
-                ('U', 'X', 'Дефлектор (от D 315 с фланцем)', 578), ('AB', 'AE', 'Шибер', 575),
-                ('AL', 'AN', 'Дроссель-клапан', 571)]
+    # Each product's name stands over its two boxes: the area's and the price's.
+    products = [('E', 'H', 'K', 'Врезка прямая', 580), ('M', 'O', 'R', 'Зонт (от D 355 с фланцем, от D 630 сталь 1,5 мм)', 578),
+                ('U', 'X', 'AA', 'Дефлектор (от D 315 с фланцем)', 578), ('AB', 'AE', 'AH', 'Шибер', 575),
+                ('AL', 'AN', 'AQ', 'Дроссель-клапан', 571)]
     rnd_headings(s, 561, {'A': 'D, мм'})
-    for area, price, name, last in products:
-        s.put(560, area, name, TEXT)
+    for area, price, end, name, last in products:
+        s.band(560, area, end, name)
         rnd_headings(s, 561, {area: 'S, м2', price: 'Цена, р.'})
         rnd_framed_rows(s, range(562, last + 1), [area, price])
+    s.heights[560] = FOUR_LINES
     s.sizes('A', 562, RND_DIAMETERS)
-    products = [('D', 'G', 'Отвод 90°'), ('L', 'O', 'Отвод 45°'), ('T', 'X', 'Ниппель'), ('AB', 'AE', 'Заглушка'),
-                ('AJ', 'AM', 'Заглушка с конденсатоотводом')]
+    products = [('D', 'G', 'J', 'Отвод 90°'), ('L', 'O', 'R', 'Отвод 45°'), ('T', 'X', 'AA', 'Ниппель'),
+                ('AB', 'AE', 'AH', 'Заглушка'), ('AJ', 'AM', 'AQ', 'Заглушка с конденсатоотводом')]
     rnd_headings(s, 585, {'A': 'D, мм'})
-    for area, price, name in products:
-        s.put(584, area, name, TEXT)
-        rnd_headings(s, 585, {area: 'S, м2', price: 'Цена, р.'})
+    for area, price, end, name in products:
+        s.band(584, area, end, name)
+        rnd_headings(s, 585, {area: 'S, м2', price: 'Цена, р.'}, 4, {'AM': 'AQ'})
         rnd_framed_rows(s, range(586, 605), [area, price])
+    s.heights[584] = THREE_LINES
     s.sizes('A', 586, RND_DIAMETERS)
 
 
@@ -261,10 +322,12 @@ def galvanised_tees_branches_transitions(s):
 
 def galvanised_inserts_supports(s):
     rnd_page_title(s, 769, 'Гибкие вставки')
-    s.put(780, 'J', 'Вставка гибкая прямоугольная', TEXT)
-    s.put(780, 'Z', 'Вставка гибкая круглая', TEXT)
-    rnd_headings(s, 781, {'J': 'A, мм', 'M': 'B, мм', 'P': 'Цена, р.', 'Z': 'D, мм', 'AC': 'Фланцы',
-                      'AL': 'Цена, р.'})
+    s.band(780, 'J', 'R', 'Вставка гибкая прямоугольная')
+    s.band(780, 'Z', 'AN', 'Вставка гибкая круглая')
+    s.heights[780] = TWO_LINES
+    for c, t in {'J': 'A, мм', 'M': 'B, мм', 'P': 'Цена, р.', 'Z': 'D, мм', 'AC': 'Фланцы', 'AL': 'Цена, р.'}.items():
+        s.put(781, c, t, CAPTION)
+    s.heights[781] = TWO_LINES
     rect = [(300, 150), (400, 200), (500, 250), (500, 300), (600, 300), (600, 350), (700, 400), (800, 500), (900, 500)]
     for i, (a, b) in enumerate(rect):
         r = 782 + 3 * i
@@ -276,9 +339,12 @@ def galvanised_inserts_supports(s):
         for k in range(3):
             r = 782 + 3 * i + k
             s.put(r, 'Z', d)
-            s.put(r, 'AC', ends[k], TEXT)
+            s.put(r, 'AC', ends[k], LINE_LEFT)
             s.frame(r, ['AL'])
-    rnd_headings(s, 813, {'P': 'A, мм', 'S': 'B, мм', 'V': 'Ширина', 'AA': 'Цена, р.'})
+    # A rectangular insert stands beside the three rows of a round one: its boxes are three rows high.
+    s.table(781, 3, {'AC': 'AK'}, only=['J', 'M', 'P'], rows=range(782, 809, 3), depth=3)
+    s.table(781, 3, {'AC': 'AK'}, only=['Z', 'AC', 'AL'])
+    rnd_headings(s, 813, {'P': 'A, мм', 'S': 'B, мм', 'V': 'Ширина', 'AA': 'Цена, р.'}, 3, {'V': 'Z'})
     rect = [(1000, 500), (1000, 600), (1200, 600), (1200, 800), (1400, 800), (1600, 800), (1600, 1000),
             (1800, 1000), (2000, 1000), (2000, 1200)]
     for i, (a, b) in enumerate(rect):
@@ -288,14 +354,13 @@ def galvanised_inserts_supports(s):
 
     rnd_page_title(s, 824, 'Кронштейны, фланцы, хомуты, шинка, уголок')
     s.put(837, 'A', 'Кронштейн', TEXT)
-    rnd_headings(s, 838, {'A': 'D, мм', 'D': 'Цена, р.'})
+    s.put(837, 'AA', 'Шинка, уголок (оцинк.)', TEXT)
+    rnd_headings(s, 838, {'A': 'D, мм', 'D': 'Цена, р.', 'AA': 'Наименование', 'AL': 'Цена, р.'}, 4, {'AA': 'AK'})
     s.sizes('A', 839, [100, 125, 160, 200, 250, 315, 355])
     rnd_framed_rows(s, range(839, 846), ['D'])
-    s.put(837, 'AA', 'Шинка, уголок (оцинк.)', TEXT)
-    rnd_headings(s, 838, {'AL': 'Цена, р.'})
     for r, name in zip(range(839, 844), ['Шинка 20, за 1 м', 'Шинка 30, за 1 м', 'Уголок 65, за 1 шт.',
                                          'Уголок 95, за 1 шт.', 'Уголок 105, за 1 шт.']):
-        s.put(r, 'AA', name, TEXT)
+        s.put(r, 'AA', name, LINE_LEFT)
         s.frame(r, ['AL'])
     s.put(846, 'AA', 'Хомут подвесной', TEXT)
     rnd_headings(s, 847, {'AA': 'D, мм', 'AL': 'Цена, р.'})
@@ -312,17 +377,23 @@ def galvanised_inserts_supports(s):
     s.sizes('M', 890, RND_DIAMETERS[:18])
     rnd_framed_rows(s, range(890, 908), ['S'])
     s.put(910, 'A', 'Расходные материалы', TEXT)
-    for r, name in zip([912, 914, 916, 918], ['Скоба стяжная, руб./шт.', 'Перфолента, руб./шт.',
-                                             'Лента уплотнительная, руб./шт.', 'Скотч алюминиевый, руб./шт.']):
-        s.put(r, 'A', name, TEXT)
+    for c, t in (('A', 'Наименование'), ('O', 'Цена, р.')):
+        s.put(911, c, t, CAPTION)
+    for r, name in zip(CONSUMABLE_ROWS, ['Скоба стяжная, руб./шт.', 'Перфолента, руб./шт.',
+                                        'Лента уплотнительная, руб./шт.', 'Скотч алюминиевый, руб./шт.']):
+        s.put(r, 'A', name, LINE_LEFT)
         s.frame(r, ['O'])
-    rnd_page_title(s, 933, 'Расходные материалы')
+    s.table(911, 4, {'A': 'N'}, rows=CONSUMABLE_ROWS)
+    # The consumables' date: the rows between are hidden, so it closes their list on the seal's page.
+    s.put(933, 'AC', 'Цены на:', TEXT)
+    s.put(933, 'AG', '', TEXT)
 
     rnd_page_title(s, 988, 'Шумоглушитель круглый')
-    s.put(1004, 'A', 'Изоляция 50 мм', TEXT)
-    s.put(1004, 'AE', 'Изоляция 100 мм', TEXT)
+    s.band(1004, 'A', 'S', 'Изоляция 50 мм')
+    s.band(1004, 'AE', 'AR', 'Изоляция 100 мм')
     rnd_headings(s, 1005, {'A': 'D, мм', 'L': 'L, мм', 'P': 'Цена, р.', 'AE': 'L, мм', 'AI': 'Цена, р.',
-                       'AO': 'D, мм', 'AS': 'D1, мм', 'AT': 'D1, мм'})
+                       'AO': 'D, мм', 'AS': 'D1 (50), мм', 'AT': 'D1 (100), мм'}, 4, {'AT': 'AT'})
+    s.heights[1005] = THREE_LINES
     r = 1006
     for d in [100, 125, 160, 200, 250, 315, 355, 400]:
         for length in [500, 1000, 1500]:
@@ -349,12 +420,14 @@ def st_page_heading(s, row, title):
     """A page's title, with the date cell the run fills at AG."""
     s.put(row, 'A', title, TEXT)
     s.put(row, 'AD', 'Дата:', BOLD_RIGHT)
-    s.frame(row, ['AG'])
+    s.put(row, 'AG', '', TEXT)
 
 
-def st_columns(s, row, captions):
+def st_columns(s, row, captions, widest=4):
     for column, caption in captions:
         s.put(row, column, caption, CAPTION)
+    s.table(row, widest)
+    s.heights[row] = TWO_LINES
 
 
 def st_values(s, first, last, cols):
@@ -386,9 +459,10 @@ def stainless(s):
 
     # Round fittings: one size column for every product of the row.
     st_page_heading(s, 107, 'Фасонные части к круглым воздуховодам из нержавеющей стали')
-    for column, name in [('E', 'Врезка прямая'), ('L', 'Зонт'), ('T', 'Дефлектор'), ('AB', 'Шибер'),
-                         ('AJ', 'Дроссель-клапан')]:
-        s.put(116, column, name, TEXT)
+    # Each product's name over its boxes.
+    for first, last, name in [('E', 'K', 'Врезка прямая'), ('L', 'R', 'Зонт'), ('T', 'AA', 'Дефлектор'),
+                              ('AB', 'AH', 'Шибер'), ('AJ', 'AQ', 'Дроссель-клапан')]:
+        s.band(116, first, last, name)
     st_columns(s, 117, [('A', 'D, мм'), ('E', 'S, м2'), ('H', 'Руб.'), ('L', 'S, м2'), ('O', 'Руб.'),
                         ('T', 'S, м2'), ('X', 'Руб.'), ('AB', 'S, м2'), ('AE', 'Руб.'),
                         ('AJ', 'L, мм'), ('AL', 'S, м2'), ('AN', 'Руб.')])
@@ -398,12 +472,14 @@ def stainless(s):
     st_values(s, 119, 127, ['T', 'X'])
     st_values(s, 119, 132, ['AB', 'AE'])
     st_values(s, 119, 128, ['AJ', 'AL', 'AN'])
-    for column, name in [('D', 'Отвод 90°'), ('L', 'Отвод 45°'), ('T', 'Ниппель'), ('AB', 'Заглушка'),
-                         ('AJ', 'Заглушка с конденсатоотводом')]:
-        s.put(140, column, name, TEXT)
+    for first, last, name in [('D', 'J', 'Отвод 90°'), ('L', 'R', 'Отвод 45°'), ('T', 'AA', 'Ниппель'),
+                              ('AB', 'AH', 'Заглушка'), ('AJ', 'AQ', 'Заглушка с конденсатоотводом')]:
+        s.band(140, first, last, name)
+    s.heights[140] = THREE_LINES
     st_columns(s, 141, [('A', 'D, мм'), ('D', 'S, м2'), ('G', 'Руб.'), ('L', 'S, м2'), ('O', 'Руб.'),
                         ('T', 'S, м2'), ('X', 'Руб.'), ('AB', 'S, м2'), ('AE', 'Руб.'),
                         ('AJ', 'S, м2'), ('AM', 'Руб.')])
+    s.table(141, 4, {'AM': 'AQ'})
     s.sizes('A', 143, STAINLESS_FITTINGS)
     st_values(s, 143, 161, ['D', 'G', 'L', 'O', 'AB', 'AE', 'AJ', 'AM'])
     st_values(s, 143, 152, ['T', 'X'])
@@ -448,53 +524,84 @@ def chimneys(s):
     s.put(50, 'A', 'Дымоходы из нержавеющей стали', TEXT)
     s.put(52, 'A', 'Труба одностенная (газ, жидкое топливо)', TEXT)
     s.put(52, 'Z', 'Дата:', BOLD_RIGHT)
-    s.frame(52, ['AB'])
-    s.put(58, 'E', 'Раструб', TEXT)
-    s.put(58, 'J', 'Фланец', TEXT)
+    s.put(52, 'AB', '', TEXT)
+    # The socket and the flanged variant of the first block, each over its two boxes.
+    s.band(58, 'E', 'I', 'Раструб')
+    s.band(58, 'J', 'N', 'Фланец')
     for size, thick, length, h, price, first, last in [('A', 'B', 'C', 'J', 'L', 60, 94),
                                                         ('P', 'Q', 'R', 'T', 'V', 60, 99),
                                                         ('Z', 'AA', 'AB', 'AD', 'AF', 60, 79)]:
-        st_columns(s, 59, [(size, 'D, мм'), (thick, 'S, мм'), (length, 'L, мм'), (h, 'H, мм'), (price, 'Руб.')])
+        st_columns(s, 59, [(size, 'D, мм'), (thick, 'S, мм'), (length, 'L, мм'), (h, 'H, мм'), (price, 'Руб.')], 3)
         st_values(s, first, last, [size, thick, length, h, price])
-    st_columns(s, 59, [('E', 'H, мм'), ('G', 'Руб.')])
+    st_columns(s, 59, [('E', 'H, мм'), ('G', 'Руб.')], 3)
     st_values(s, 60, 94, ['E', 'G'])
 
     # Insulated pipes, flanged at both ends.
     s.put(103, 'A', 'Труба утепленная с фланцами', TEXT)
     s.put(103, 'Z', 'Дата:', BOLD_RIGHT)
-    s.frame(103, ['AB'])
+    s.put(103, 'AB', '', TEXT)
     for size, thick, length, h, price, first, last in [('A', 'B', 'C', 'E', 'G', 112, 151),
                                                         ('M', 'N', 'O', 'Q', 'S', 112, 151),
                                                         ('Z', 'AA', 'AB', 'AD', 'AF', 112, 131)]:
         st_columns(s, 111, [(size, 'd/D, мм'), (thick, 'S, мм'), (length, 'L, мм'), (h, 'H, мм'),
-                            (price, 'Руб.')])
+                            (price, 'Руб.')], 3)
         st_values(s, first, last, [size, thick, length, h, price])
 
 
 # ---------------------------------------------------------------- the files
 
-WIDTHS = [9] * 46
+# Narrow columns, so that the boxes of three of them print one page wide on upright A4 at a
+# readable scale; wider where a box is one column (the diameters of column A, the silencer's
+# casings in AS and AT).
+NARROW = 2.6
+STEEL_WIDTHS = [5] + [NARROW] * 43 + [5, 5]
+# The chimney blocks put a size, a thickness and a length side by side, each a box of its own; the
+# insulated pipes' sizes and walls are several numbers ("100/200", the wall, insulation and casing).
+CHIMNEY_WIDTHS = {'A': 9, 'B': 9.5, 'M': 9, 'N': 9.5, 'P': 6, 'Q': 4, 'Z': 9.5, 'AA': 9.5}
 
 
-def write(name, title, regions):
+class Kind:
+    """How a kind's sheet prints: its pages (the first row of each; every page after the first
+    begins a printed page) and the rows that neither show nor print (those above the first page, the
+    title row excepted, and empty stretches inside a page)."""
+
+    def __init__(self, regions, widths, pages, hidden=()):
+        self.regions, self.widths, self.pages, self.hidden = regions, widths, pages, hidden
+
+
+GALVANISED = Kind([galvanised_rectangular, galvanised_round_ducts, galvanised_round_fittings,
+                   galvanised_tees_branches_transitions, galvanised_inserts_supports], STEEL_WIDTHS,
+                  [56, 111, 166, 221, 276, 331, 386, 441, 496, 550, 605, 660, 714, 769, 824, 878, 988],
+                  list(range(919, 933)) + list(range(934, 988)))
+STAINLESS = Kind([stainless], STEEL_WIDTHS, [56, 107, 162, 217, 272])
+CHIMNEYS = Kind([chimneys], [CHIMNEY_WIDTHS.get(col_letters(i), NARROW) for i in range(1, 35)], [50, 103])
+
+
+def write(name, title, kind):
     s = Sheet()
-    s.put(1, 'A', title, TITLE)
-    s.merge('A', 'AT', 1)  # centred over the whole sheet, not cut at column A
-    for region in regions:
+    for region in kind.regions:
         region(s)
-    xlsx(os.path.join(OUT, name), 'Прайс', WIDTHS, s.rows, s.merges, {1: 24}, landscape=True)
+    s.line_up()
+    # The title is centred over the printed columns, not cut at column A.
+    last = max([col_number(c) for cells in s.rows.values() for c in cells]
+               + [col_number(m.split(':')[1].rstrip('0123456789')) for m in s.merges])
+    s.put(1, 'A', title, TITLE)
+    s.merge('A', col_letters(last), 1)
+    heights = dict(s.heights)
+    heights[1] = 24
+    hidden = set(range(2, kind.pages[0])) | set(kind.hidden)
+    xlsx(os.path.join(OUT, name), 'Прайс', kind.widths, s.rows, s.merges, heights, hidden=hidden,
+         pages=kind.pages[1:])
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    galvanised = [galvanised_rectangular, galvanised_round_ducts, galvanised_round_fittings,
-                  galvanised_tees_branches_transitions, galvanised_inserts_supports]
-    write('PrOzin.xlsx', 'Прайс-лист: изделия из оцинкованной стали (опт)', galvanised)
-    write('PrOzinMagaz.xlsx', 'Прайс-лист: изделия из оцинкованной стали (розница)', galvanised)
-    write('PrNerg.xlsx', 'Прайс-лист: изделия из нержавеющей стали (опт)', [stainless])
-    write('PrNergMagaz.xlsx', 'Прайс-лист: изделия из нержавеющей стали (розница)', [stainless])
-    write('Dym.xlsx', 'Прайс-лист: дымоходы (опт)', [chimneys])
-    write('DymMagaz.xlsx', 'Прайс-лист: дымоходы (розница)', [chimneys])
+    write('PrOzin.xlsx', 'Прайс-лист: изделия из оцинкованной стали (опт)', GALVANISED)
+    write('PrOzinMagaz.xlsx', 'Прайс-лист: изделия из оцинкованной стали (розница)', GALVANISED)
+    write('PrNerg.xlsx', 'Прайс-лист: изделия из нержавеющей стали (опт)', STAINLESS)
+    write('PrNergMagaz.xlsx', 'Прайс-лист: изделия из нержавеющей стали (розница)', STAINLESS)
+    write('Dym.xlsx', 'Прайс-лист: дымоходы (опт)', CHIMNEYS)
+    write('DymMagaz.xlsx', 'Прайс-лист: дымоходы (розница)', CHIMNEYS)
 
 
 if __name__ == '__main__':

@@ -240,11 +240,19 @@ STYLES = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
           '<font><b/><sz val="14"/><name val="Arial"/><family val="2"/><charset val="204"/></font></fonts>'
           '<fills count="3"><fill><patternFill patternType="none"/></fill><fill><patternFill patternType="gray125"/></fill>'
           '<fill><patternFill patternType="solid"><fgColor rgb="FFE7E6E6"/><bgColor indexed="64"/></patternFill></fill></fills>'
-          '<borders count="2"><border><left/><right/><top/><bottom/><diagonal/></border>'
+          '<borders count="5"><border><left/><right/><top/><bottom/><diagonal/></border>'
           '<border><left style="thin"><color indexed="64"/></left><right style="thin"><color indexed="64"/></right>'
           '<top style="thin"><color indexed="64"/></top><bottom style="thin"><color indexed="64"/></bottom><diagonal/></border>'
+          # the left and the right half of a box of two cells: no line between them
+          '<border><left style="thin"><color indexed="64"/></left><right/>'
+          '<top style="thin"><color indexed="64"/></top><bottom style="thin"><color indexed="64"/></bottom><diagonal/></border>'
+          '<border><left/><right style="thin"><color indexed="64"/></right>'
+          '<top style="thin"><color indexed="64"/></top><bottom style="thin"><color indexed="64"/></bottom><diagonal/></border>'
+          # the middle of a box three cells wide
+          '<border><left/><right/>'
+          '<top style="thin"><color indexed="64"/></top><bottom style="thin"><color indexed="64"/></bottom><diagonal/></border>'
           '</borders><cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>'
-          '<cellXfs count="7">'
+          '<cellXfs count="10">'
           '<xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/>'
           # 1 title
           '<xf numFmtId="0" fontId="2" fillId="0" borderId="0" xfId="0" applyFont="1" applyAlignment="1"><alignment horizontal="center" vertical="center"/></xf>'
@@ -258,34 +266,53 @@ STYLES = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
           '<xf numFmtId="0" fontId="1" fillId="0" borderId="0" xfId="0" applyFont="1" applyAlignment="1"><alignment horizontal="right" vertical="center"/></xf>'
           # 6 plain, left
           '<xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0" applyAlignment="1"><alignment horizontal="left" vertical="center"/></xf>'
+          # 7 and 8 the left and the right cell of a value box two cells wide, right-aligned: a line the
+          # program merges the two of shows as one box, and so does one it leaves unmerged
+          '<xf numFmtId="0" fontId="0" fillId="0" borderId="2" xfId="0" applyBorder="1" applyAlignment="1"><alignment horizontal="right" vertical="center"/></xf>'
+          '<xf numFmtId="0" fontId="0" fillId="0" borderId="3" xfId="0" applyBorder="1" applyAlignment="1"><alignment horizontal="right" vertical="center"/></xf>'
+          # 9 the middle cell of a value box three cells wide
+          '<xf numFmtId="0" fontId="0" fillId="0" borderId="4" xfId="0" applyBorder="1" applyAlignment="1"><alignment horizontal="right" vertical="center"/></xf>'
           '</cellXfs><cellStyles count="1"><cellStyle name="Normal" xfId="0" builtinId="0"/></cellStyles></styleSheet>')
 
 
-def xlsx(path, title, widths, rows, merges, heights, landscape=False, header_lines=1):
+# The left, the right and the middle cells of a value box two or three cells wide (see STYLES).
+BOX_LEFT, BOX_RIGHT, BOX_MIDDLE = 7, 8, 9
+
+
+def xlsx(path, title, widths, rows, merges, heights, landscape=False, header_lines=1, hidden=(), pages=()):
+    """A workbook of one sheet, printed one page wide. `hidden` are rows that neither show nor print;
+    each row of `pages` begins a new printed page."""
     cols = '<cols>' + ''.join('<col min="%d" max="%d" width="%s" customWidth="1"/>' % (i + 1, i + 1, w)
                               for i, w in enumerate(widths)) + '</cols>' if widths else ''
     data = ''
-    for r in sorted(rows):
+    for r in sorted(set(rows) | set(hidden)):
         cells = ''
-        for c, (text, style) in sorted(rows[r].items(), key=lambda kv: col_number(kv[0])):
+        for c, (text, style) in sorted(rows.get(r, {}).items(), key=lambda kv: col_number(kv[0])):
             s = ' s="%d"' % style if style else ''
             if text == '':
                 cells += '<c r="%s%d"%s/>' % (c, r, s)
             else:
                 cells += '<c r="%s%d"%s t="inlineStr"><is><t xml:space="preserve">%s</t></is></c>' % (c, r, s, escape(text))
         ht = ' ht="%s" customHeight="1"' % heights[r] if r in heights else ''
+        if r in hidden:
+            ht += ' hidden="1"'
         data += '<row r="%d"%s>%s</row>' % (r, ht, cells)
     mc = ''
     if merges:
         mc = '<mergeCells count="%d">%s</mergeCells>' % (len(merges), ''.join('<mergeCell ref="%s"/>' % m for m in merges))
+    breaks = ''
+    if pages:
+        # A break's id is the last row of the page before it.
+        breaks = '<rowBreaks count="%d" manualBreakCount="%d">%s</rowBreaks>' % (
+            len(pages), len(pages), ''.join('<brk id="%d" max="16383" man="1"/>' % (r - 1) for r in sorted(pages)))
     sheet = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
              '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="%s">'
              '<sheetPr><pageSetUpPr fitToPage="1"/></sheetPr>'
              '<sheetViews><sheetView workbookViewId="0"/></sheetViews><sheetFormatPr defaultRowHeight="12.75"/>'
              '%s<sheetData>%s</sheetData>%s'
              '<pageMargins left="0.4" right="0.4" top="%s" bottom="0.5" header="0.3" footer="0.3"/>'
-             '<pageSetup paperSize="9" orientation="%s" fitToWidth="1" fitToHeight="0"/></worksheet>') % (
-        R, cols, data, mc, 0.5 + 0.2 * (header_lines - 1), 'landscape' if landscape else 'portrait')
+             '<pageSetup paperSize="9" orientation="%s" fitToWidth="1" fitToHeight="0"/>%s</worksheet>') % (
+        R, cols, data, mc, 0.5 + 0.2 * (header_lines - 1), 'landscape' if landscape else 'portrait', breaks)
     book = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
             '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="%s">'
             '<sheets><sheet name="%s" sheetId="1" r:id="rId1"/></sheets></workbook>') % (R, escape(title))
@@ -375,7 +402,9 @@ def order_blank(path):
 
 
 def material_accounting(path):
-    # Columns A..AD: the line number, the description over B..O, then narrow figure columns.
+    # Columns A..AD: the line number, the description over B..O, then narrow figure columns. Every
+    # box of a line lies under a caption box of the same columns: the first line of captions over
+    # the first row of figures, the second over the second.
     widths = [4.5] + [3.2] * 14 + [9] + [7.5] * 14
     last = 30
     rows = {}
@@ -387,31 +416,50 @@ def material_accounting(path):
     rows[s + 1] = {'A': ('', 6), 'C': ('', 0), 'D': ('', 6)}
     caps = {'A': '№', 'B': 'Наименование, размеры, материал', 'P': 'Кол-во', 'Q': 'Площадь, м2',
             'S': 'Себест. / ФОТ, руб.', 'U': 'Вес, кг', 'W': 'Ш20 оц.', 'X': 'Ш30 оц.', 'Y': 'У65 оц.',
-            'Z': 'У95 оц.', 'AA': 'У105 оц.', 'AB': 'Ш20 нерж.', 'AC': 'У65 нерж.', 'AD': ''}
-    rows[s + 2] = {col_letters(i): (caps.get(col_letters(i), ''), 2) for i in range(1, last + 1)}
-    merges += ['B%d:O%d' % (s + 2, s + 2), 'Q%d:R%d' % (s + 2, s + 2), 'S%d:T%d' % (s + 2, s + 2),
-               'U%d:V%d' % (s + 2, s + 2)]
-    rows[s + 3] = {'Q': ('общ. / факт.', 6), 'S': ('себест. / ФОТ', 6), 'U': ('чист. / факт.', 6),
-                   'W': ('Уг.32', 6), 'Y': ('Уг.40', 6), 'AA': ('Уг.35', 6), 'AC': ('Уг.25', 6)}
-    # The block of one line, four rows; the reports copy it for every further line.
+            'Z': 'У95 оц.', 'AA': 'У105 оц.', 'AB': 'Ш20 нерж.', 'AC': 'У65 нерж.'}
+    subcaps = {'Q': 'общ. / факт.', 'S': 'себест. / ФОТ', 'U': 'чист. / факт.', 'W': 'Уг.32', 'Y': 'Уг.40',
+               'AA': 'Уг.35', 'AC': 'Уг.25'}
+    for r in (s + 2, s + 3):
+        rows[r] = {col_letters(i): ('', 2) for i in range(1, last + 1)}
+    for c, t in caps.items():
+        rows[s + 2][c] = (t, 2)
+    for c, t in subcaps.items():
+        rows[s + 3][c] = (t, 2)
+    # The number, the description and the quantity take both rows of captions.
+    merges += ['A%d:A%d' % (s + 2, s + 3), 'B%d:O%d' % (s + 2, s + 3), 'P%d:P%d' % (s + 2, s + 3)]
+    merges += ['%s%d:%s%d' % (a, s + 2, b, s + 2) for a, b in (('Q', 'R'), ('S', 'T'), ('U', 'V'), ('AC', 'AD'))]
+    pairs = [('Q', 'R'), ('S', 'T'), ('U', 'V'), ('W', 'X'), ('Y', 'Z'), ('AA', 'AB'), ('AC', 'AD')]
+    merges += ['%s%d:%s%d' % (a, s + 3, b, s + 3) for a, b in pairs]
+    # The block of one line, four rows; the reports copy it for every further line. Its first row
+    # holds the number, the description and the quantity; the totals of the line come in its second
+    # row (under the first line of captions) and its fourth (under the second).
     b = s + 4
-    rows[b] = {col_letters(i): ('', 3 if i <= 15 else 4) for i in range(1, last + 1)}
+    rows[b] = {col_letters(i): ('', 3) for i in range(1, 16)}
+    rows[b]['P'] = ('', 4)
     merges.append('B%d:O%d' % (b, b))
-    rows[b + 1] = {'P': ('общ.', 6), 'Q': ('', 4), 'S': ('', 4), 'U': ('', 4), 'W': ('', 4), 'X': ('', 4),
-                   'Y': ('', 4), 'Z': ('', 4), 'AA': ('', 4), 'AB': ('', 4), 'AC': ('', 4)}
-    rows[b + 2] = {'W': ('Уг.32', 6), 'Y': ('Уг.40', 6), 'AA': ('Уг.35', 6), 'AC': ('Уг.25', 6)}
-    rows[b + 3] = {'P': ('факт.', 6), 'Q': ('', 4), 'S': ('', 4), 'U': ('', 4), 'W': ('', 4), 'Y': ('', 4),
-                   'AA': ('', 4), 'AC': ('', 4)}
-    # The area, the cost and the weight of a line each take the two columns under their caption.
-    for r in (b + 1, b + 3):
-        merges += ['Q%d:R%d' % (r, r), 'S%d:T%d' % (r, r), 'U%d:V%d' % (r, r)]
+    rows[b + 1] = {'P': ('общ.', 5)}
+    for c in ('Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y', 'Z', 'AA', 'AB', 'AC', 'AD'):
+        rows[b + 1][c] = ('', 4)
+    merges += ['%s%d:%s%d' % (x, b + 1, y, b + 1) for x, y in (('Q', 'R'), ('S', 'T'), ('U', 'V'), ('AC', 'AD'))]
+    rows[b + 2] = {c: (t, 6) for c, t in subcaps.items() if c in ('W', 'Y', 'AA', 'AC')}
+    rows[b + 3] = {'P': ('факт.', 5)}
+    for x, y in pairs:
+        rows[b + 3][x] = ('', 4)
+        rows[b + 3][y] = ('', 4)
+        merges.append('%s%d:%s%d' % (x, b + 3, y, b + 3))
     rows[s + 9] = {'A': ('Материал', 2), 'T': ('Толщ.', 2), 'V': ('Sобщ, м2', 2), 'X': ('Sфакт, м2', 2),
                    'Z': ('Вес чист., кг', 2), 'AC': ('Вес факт., кг', 2)}
     for col in range(1, last + 1):
         rows[s + 9].setdefault(col_letters(col), ('', 2))
-    merges += ['A%d:S%d' % (s + 9, s + 9), 'T%d:U%d' % (s + 9, s + 9), 'V%d:W%d' % (s + 9, s + 9),
-               'X%d:Y%d' % (s + 9, s + 9), 'Z%d:AB%d' % (s + 9, s + 9), 'AC%d:AD%d' % (s + 9, s + 9)]
-    rows[s + 10] = {col_letters(i): ('', 3 if i <= 19 else 4) for i in range(1, last + 1)}
+    summary = [('A', 'S'), ('T', 'U'), ('V', 'W'), ('X', 'Y'), ('Z', 'AB'), ('AC', 'AD')]
+    merges += ['%s%d:%s%d' % (a, s + 9, z, s + 9) for a, z in summary]
+    # The summary row: a material line merges all its boxes, a special item and a bus-bar line only
+    # some of them; the boxes show alike whichever are merged.
+    rows[s + 10] = {col_letters(i): ('', 3) for i in range(1, 20)}
+    for a, z in summary[1:]:
+        first, end = col_number(a), col_number(z)
+        for i in range(first, end + 1):
+            rows[s + 10][col_letters(i)] = ('', BOX_LEFT if i == first else BOX_RIGHT if i == end else BOX_MIDDLE)
     rows[s + 12] = {'P': ('Себест.', 5), 'S': ('ФОТ', 5), 'V': ('Sобщ', 5), 'X': ('Sфакт', 5), 'Z': ('Вес чист.', 5),
                     'AC': ('Вес факт.', 5)}
     rows[s + 13] = {'A': ('Итого:', 5), 'P': ('', 5), 'S': ('', 5), 'V': ('', 5), 'X': ('', 5), 'Z': ('', 5),
@@ -436,7 +484,12 @@ def shift_report(path):
         merges.append('%s1:%s1' % (a, b))
     for i in range(1, 26):
         rows[1].setdefault(col_letters(i), ('', 2))
-        rows[2][col_letters(i)] = ('', 3 if i <= 15 else 4)
+    # The line row: the material over A..O, then a box of two cells under each caption. A material
+    # line merges the pairs, a bus-bar line only A..O; both show the same boxes.
+    for i in range(1, 16):
+        rows[2][col_letters(i)] = ('', 3)
+    for i in range(16, 26):
+        rows[2][col_letters(i)] = ('', BOX_LEFT if i % 2 == 0 else BOX_RIGHT)
     rows[4] = {'J': ('Со скидкой', 5), 'M': ('Себест.', 5), 'P': ('ФОТ', 5), 'R': ('Sобщ', 5), 'T': ('Sфакт', 5),
                'V': ('Вес чист.', 5), 'X': ('Вес факт.', 5)}
     rows[5] = {'A': ('Итого:', 5), 'J': ('', 5), 'M': ('', 5), 'P': ('', 5), 'R': ('', 5), 'T': ('', 5),

@@ -125,7 +125,7 @@ void toWorkbook(app::MainWindow& w, Documents& docs, const ColumnChoice& choice,
 }
 
 // The print export's OpenDocument spreadsheet: the grid's texts as they stand, from A1, fitted and
-// framed. It is written only when it is whole.
+// framed, printed one page wide. It is written only when it is whole.
 void toSpreadsheet(app::MainWindow& w, Documents& docs, const ColumnChoice& choice, const QString& chosen, bool merge)
 {
     auto& ui = w.ui();
@@ -161,6 +161,7 @@ void toSpreadsheet(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
             }
             for (int c = 0; c <= lastColumn; ++c) sheet.fitColumn(c);
             if (row >= 0 && lastColumn >= 0) sheet.frame(0, 0, lastColumn, row);
+            sheet.printOnePageWide();
             progress.advance();
             if (choice.appendix) {
                 const QString file = MakeGraphicAppendix(glavtab, folder, output, progress, ui);

@@ -16,6 +16,12 @@ namespace {
 
 const char* const kSpreadsheetType = "application/vnd.oasis.opendocument.spreadsheet";
 const char* const kFrameStyle = "stavlo_frame";
+const char* const kPageLayout = "stavlo_page";
+const char* const kLoextNamespace = "urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0";
+// A4, and the margins of a page style that names none.
+constexpr double kPaperWidth = 21.0, kPaperHeight = 29.7, kMargin = 1.0;
+// The width of a column whose style names none, as LibreOffice takes it.
+constexpr double kDefaultColumnWidth = 2.258;
 // Template rows and columns past these are the sheet's endless empty rest, not content.
 constexpr int kColumnLimit = 1024;
 constexpr int kRowLimit = 100000;
@@ -117,6 +123,83 @@ void writeParagraph(pugi::xml_node cell, const QString& line)
         ++i;
     }
     flush();
+}
+
+// A length of the styles ("2.258cm", "12mm", "0.5in", "10pt") in centimetres; 0 when unreadable.
+double centimetres(const char* length)
+{
+    const QString text = QString::fromUtf8(length).trimmed();
+    static const std::pair<const char16_t*, double> units[] = {{u"cm", 1.0}, {u"mm", 0.1}, {u"in", 2.54}, {u"pt", 2.54 / 72}};
+    for (const auto& [unit, factor] : units) {
+        if (!text.endsWith(QStringView(unit))) continue;
+        bool ok = false;
+        const double value = text.chopped(2).toDouble(&ok);
+        return ok ? value * factor : 0.0;
+    }
+    return 0.0;
+}
+
+void setAttribute(pugi::xml_node node, const char* name, const std::string& value)
+{
+    pugi::xml_attribute a = node.attribute(name);
+    if (!a) a = node.append_attribute(name);
+    a = value.c_str();
+}
+
+std::string centimetresText(double cm)
+{
+    return utf8(QString::number(cm, 'f', 3) + u"cm"_s);
+}
+
+// The page style of the master page: A4 and one page wide, upright unless the columns are wider
+// than an upright page allows. A page style the template has keeps its margins, header and footer.
+void writePageStyle(pugi::xml_document& styles, const std::string& master, double columnsWidth)
+{
+    pugi::xml_node root = styles.child("office:document-styles");
+    if (!root.attribute("xmlns:loext")) root.append_attribute("xmlns:loext") = kLoextNamespace;
+    // The page styles stand after the named styles, the master pages last.
+    pugi::xml_node masters = root.child("office:master-styles");
+    pugi::xml_node automatic = root.child("office:automatic-styles");
+    if (!automatic) {
+        automatic = masters ? root.insert_child_before("office:automatic-styles", masters)
+                            : root.append_child("office:automatic-styles");
+    }
+    if (!masters) masters = root.insert_child_after("office:master-styles", automatic);
+    pugi::xml_node page = masters.find_child_by_attribute("style:master-page", "style:name", master.c_str());
+    if (!page) {
+        page = masters.append_child("style:master-page");
+        page.append_attribute("style:name") = master.c_str();
+    }
+    const std::string named = page.attribute("style:page-layout-name").value();
+    pugi::xml_node layout;
+    if (!named.empty()) layout = automatic.find_child_by_attribute("style:page-layout", "style:name", named.c_str());
+    if (!layout) {
+        layout = automatic.append_child("style:page-layout");
+        layout.append_attribute("style:name") = kPageLayout;
+        setAttribute(page, "style:page-layout-name", kPageLayout);
+    }
+    pugi::xml_node props = layout.child("style:page-layout-properties");
+    if (!props) props = layout.prepend_child("style:page-layout-properties");
+    auto margin = [&](const char* name) {
+        const double cm = centimetres(props.attribute(name).value());
+        if (cm > 0) return cm;
+        setAttribute(props, name, centimetresText(kMargin));
+        return kMargin;
+    };
+    const double left = margin("fo:margin-left"), right = margin("fo:margin-right");
+    margin("fo:margin-top");
+    margin("fo:margin-bottom");
+    const bool landscape = columnsWidth > kPaperWidth - left - right;
+    setAttribute(props, "fo:page-width", centimetresText(landscape ? kPaperHeight : kPaperWidth));
+    setAttribute(props, "fo:page-height", centimetresText(landscape ? kPaperWidth : kPaperHeight));
+    setAttribute(props, "style:print-orientation", landscape ? "landscape" : "portrait");
+    // One page wide, as many pages high as the rows take: the standard attributes and the ones
+    // older LibreOffice versions read. A fixed scale or page count would override them.
+    for (const char* other : {"style:scale-to", "style:scale-to-pages"}) props.remove_attribute(other);
+    for (const char* ns : {"style", "loext"}) {
+        setAttribute(props, (std::string(ns) + ":scale-to-X").c_str(), "1");
+        setAttribute(props, (std::string(ns) + ":scale-to-Y").c_str(), "0");
+    }
 }
 
 }  // namespace
@@ -221,6 +304,11 @@ void OdsSheet::frame(int left, int top, int right, int bottom)
     for (int r = std::max(0, top); r <= bottom; ++r) {
         for (int c = std::max(0, left); c <= right; ++c) m_cells[{r, c}].framed = true;
     }
+}
+
+void OdsSheet::printOnePageWide()
+{
+    m_onePageWide = true;
 }
 
 void OdsSheet::saveAs(const QString& path)
@@ -328,6 +416,35 @@ void OdsSheet::saveAs(const QString& path)
         if (column == 0) row.append_child("table:table-cell");
     }
     if (maxRow < 0) add("table:table-row").append_child("table:table-cell");
+
+    if (m_onePageWide) {
+        // The printed columns: up to the last one that shows a text or a frame.
+        int lastPrinted = -1;
+        for (const auto& [at, cell] : m_cells) {
+            if (!cell.text.isEmpty() || cell.framed) lastPrinted = std::max(lastPrinted, at.second);
+        }
+        std::map<std::string, double> styleWidths;
+        for (pugi::xml_node s : automatic.children("style:style")) {
+            const double cm = centimetres(s.child("style:table-column-properties").attribute("style:column-width").value());
+            if (cm > 0) styleWidths[s.attribute("style:name").value()] = cm;
+        }
+        double width = 0;
+        for (int c = 0; c <= lastPrinted; ++c) {
+            auto known = styleWidths.find(columnStyle(c));
+            width += known == styleWidths.end() ? kDefaultColumnWidth : known->second;
+        }
+        // The page style is the one the table's style names; a table that names none prints on "Default".
+        std::string master = "Default";
+        const std::string tableStyle = table.attribute("table:style-name").value();
+        if (!tableStyle.empty()) {
+            pugi::xml_node s = automatic.find_child_by_attribute("style:style", "style:name", tableStyle.c_str());
+            const char* named = s.attribute("style:master-page-name").value();
+            if (*named) master = named;
+        }
+        pugi::xml_document styles = parsePart(m_package, "styles.xml", path);
+        writePageStyle(styles, master, width);
+        m_package.setPart("styles.xml", serialise(styles));
+    }
 
     // The saved file is a spreadsheet, whatever the template was.
     m_package.setPart("mimetype", QByteArray(kSpreadsheetType));

@@ -24,6 +24,10 @@ public:
     void fitColumn(int column);  // optimal width for its texts
     // Every cell of the block gets a thin black line on all four sides.
     void frame(int left, int top, int right, int bottom);
+    // Prints on A4, one page wide: scaled down to the page's width where the columns are wider, and
+    // turned landscape where they are wider than an upright page. Written into the sheet's page
+    // style when the sheet is saved.
+    void printOnePageWide();
     // Writes the document (mimetype stored first, uncompressed; manifest; content; styles) through
     // a temporary file beside the target, so a failure leaves no partial file; throws office::Error.
     void saveAs(const QString& path);
@@ -44,6 +48,7 @@ private:
     std::map<int, QString> m_rowStyles;           // the template's row styles, by row
     QString m_defaultColumnStyle;
     QString m_defaultRowStyle;
+    bool m_onePageWide = false;
 };
 
 }  // namespace office

@@ -2,6 +2,7 @@
 #include "documents/column_export.h"
 #include "documents_fixture.h"
 #include "office/ods_sheet.h"
+#include "test_support/printed_sheet.h"
 
 #include <QFile>
 
@@ -387,6 +388,12 @@ TEST_F(ColumnExportTest, TheOpenDocumentTargetWritesTheGridTextsAsTheyStandAndNo
     EXPECT_EQ(sheet.text(2, 8), u"500"_s);
     EXPECT_EQ(sheet.text(2, 13), QString());
     EXPECT_EQ(sheet.text(3, 0), QString());
+    // Thirteen fitted columns are wider than an upright page: it prints landscape, one page wide.
+    const printed::OdsPage page = printed::readOdsPage(dir.filePath(u"Смета.ods"_s));
+    EXPECT_TRUE(page.found);
+    EXPECT_TRUE(page.landscape);
+    EXPECT_EQ(page.pagesWide, u"1"_s);
+    EXPECT_EQ(page.pagesHigh, u"0"_s);
 
     // A failure while it is filled stores nothing and puts the grid back.
     grid().setCell(col::RailMetres, 3, u"много"_s);

@@ -1,5 +1,6 @@
 #include "documents/material_reports.h"
 #include "documents_fixture.h"
+#include "test_support/printed_sheet.h"
 #include "util/numbers.h"
 
 using namespace documents;
@@ -34,6 +35,15 @@ public:
              {col::NetWeight, u"2,5"}, {col::MaterialCode, u"99999999"}});
     }
     office::Workbook book(const char* file) const { return office::Workbook::open(dir.filePath(QString::fromUtf8(file))); }
+    // The framed boxes of a row as printed ("Q:R"), from the column on.
+    static QStringList boxes(const office::Workbook& b, int row, const char* from, int lastColumn)
+    {
+        QStringList out;
+        for (const printed::Box& box : printed::rowBoxes(b, row, lastColumn)) {
+            if (box.first >= office::Workbook::columnNumber(QString::fromUtf8(from))) out << printed::boxText(box);
+        }
+        return out;
+    }
     // The menu rights show the hidden reports.
     void SetUp() override
     {
@@ -160,6 +170,41 @@ TEST_F(MaterialReportsTest, TheShiftReportWritesMaterialAndBusBarLinesAndTheTota
         EXPECT_GE(room(s, 9, total), QStringLiteral("12345678,99").size() + 2) << total.toStdString();
         EXPECT_EQ(room(s, 8, total), room(s, 9, total)) << total.toStdString();
     }
+}
+
+TEST_F(MaterialReportsTest, EveryBoxOfALineStandsUnderACaptionBoxOfTheSameColumns)
+{
+    estimate();
+    // The shift report: its captions in row 1; two material lines and a bus-bar line from row 2, which
+    // merges only the material's cells and still shows a box under each caption.
+    ui.queue(dir.filePath(u"смена.xlsx"_s));
+    click("N50");
+    const auto s = book("смена.xlsx");
+    const QStringList captions = boxes(s, 1, "A", 25);
+    EXPECT_EQ(captions, (QStringList{u"A:O"_s, u"P:Q"_s, u"R:S"_s, u"T:U"_s, u"V:W"_s, u"X:Y"_s}));
+    for (int r = 2; r <= 4; ++r) EXPECT_EQ(boxes(s, r, "A", 25), captions) << r;
+    EXPECT_EQ(s.text(4, u"A"_s), u"Шина монтажная 20 ОЦИН - 3 м."_s);
+
+    // The material report: two rows of captions over the blocks of four rows from row 7. A block's
+    // first row holds the number, the description and the quantity, its second the figures under the
+    // first row of captions, its fourth those under the second.
+    ui.queue(dir.filePath(u"учет.xlsx"_s));
+    click("N17");
+    const auto b = book("учет.xlsx");
+    const QStringList upper = boxes(b, 5, "A", 30), lower = boxes(b, 6, "Q", 30);
+    EXPECT_EQ(upper.mid(0, 3), (QStringList{u"A:A"_s, u"B:O"_s, u"P:P"_s}));
+    EXPECT_EQ(lower, (QStringList{u"Q:R"_s, u"S:T"_s, u"U:V"_s, u"W:X"_s, u"Y:Z"_s, u"AA:AB"_s, u"AC:AD"_s}));
+    for (int r : {7, 11}) {
+        EXPECT_EQ(boxes(b, r, "A", 30), upper.mid(0, 3)) << r;
+        EXPECT_EQ(boxes(b, r + 1, "A", 30), boxes(b, 5, "Q", 30)) << r + 1;
+        EXPECT_EQ(boxes(b, r + 2, "A", 30), QStringList()) << r + 2;
+        EXPECT_EQ(boxes(b, r + 3, "A", 30), lower) << r + 3;
+    }
+    // The summary: material lines, a special item and a bus-bar line, each merged as far as its kind.
+    const QStringList summary = boxes(b, 16, "A", 30);
+    EXPECT_EQ(summary, (QStringList{u"A:S"_s, u"T:U"_s, u"V:W"_s, u"X:Y"_s, u"Z:AB"_s, u"AC:AD"_s}));
+    for (int r = 17; r <= 20; ++r) EXPECT_EQ(boxes(b, r, "A", 30), summary) << r;
+    EXPECT_EQ(b.text(20, u"A"_s), u"Шина монтажная 20 ОЦИН - 3 м."_s);
 }
 
 TEST_F(MaterialReportsTest, TheDetailedReportListsEveryRowAndSumsWithFormulas)

@@ -1,5 +1,6 @@
 #include "office/ods_sheet.h"
 #include "office/package.h"
+#include "test_support/printed_sheet.h"
 #include "test_support/well_formed.h"
 
 #include <QFile>
@@ -153,6 +154,48 @@ TEST(OdsSheet, SavesAnOpenDocumentSpreadsheetWithTextCellsFramesAndFittedWidths)
     // Read back, the texts are the same.
     OdsSheet back = OdsSheet::open(path);
     for (const Case& c : cases) EXPECT_EQ(back.text(c.row, c.column), c.text);
+}
+
+TEST(OdsSheet, PrintsOnePageWideUprightOrLandscapeAsItsColumnsNeed)
+{
+    QTemporaryDir dir;
+    // A template with a page style of its own keeps its margins and its header.
+    office::Package own = office::Package::open(shablon());
+    QByteArray styles = own.part("styles.xml");
+    styles.replace("</office:styles>",
+                   "</office:styles><office:automatic-styles><style:page-layout style:name=\"pm1\">"
+                   "<style:page-layout-properties fo:margin-left=\"2cm\" fo:margin-right=\"2cm\" style:scale-to=\"50%\"/>"
+                   "</style:page-layout></office:automatic-styles><office:master-styles>"
+                   "<style:master-page style:name=\"Default\" style:page-layout-name=\"pm1\"><style:header>"
+                   "<text:p>Шапка</text:p></style:header></style:master-page></office:master-styles>");
+    own.setPart("styles.xml", styles);
+    const QString ownTemplate = dir.filePath(u"own.ots"_s);
+    own.save(ownTemplate);
+
+    // Columns of 2,258 cm: eight of them fit an upright A4 between margins of 1 cm, not between 2 cm.
+    const struct {
+        QString templ;
+        int columns;
+        bool landscape;
+    } cases[] = {{shablon(), 8, false}, {shablon(), 9, true}, {ownTemplate, 7, false}, {ownTemplate, 8, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        OdsSheet sheet = OdsSheet::open(c.templ);
+        for (int i = 0; i < c.columns; ++i) sheet.setText(0, i, u"x"_s);
+        sheet.printOnePageWide();
+        const QString path = dir.filePath(u"page.ods"_s);
+        sheet.saveAs(path);
+        EXPECT_TRUE(xmlFaults(path).isEmpty()) << xmlFaults(path).join(u'\n').toStdString();
+        const printed::OdsPage page = printed::readOdsPage(path);
+        EXPECT_TRUE(page.found);
+        EXPECT_EQ(page.landscape, c.landscape);
+        EXPECT_EQ(page.pagesWide, u"1"_s);
+        EXPECT_EQ(page.pagesHigh, u"0"_s);
+        const QByteArray saved = office::Package::open(path).part("styles.xml");
+        EXPECT_FALSE(saved.contains("style:scale-to=")) << "a fixed scale would override the fit";
+        EXPECT_EQ(saved.contains("fo:margin-left=\"2cm\""), c.templ == ownTemplate);
+        EXPECT_EQ(saved.contains("Шапка"), c.templ == ownTemplate);
+    }
 }
 
 TEST(OdsSheet, RefusesWhatIsNoSpreadsheetAndLeavesNoFileWhenTheSaveFails)
