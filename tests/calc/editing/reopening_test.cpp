@@ -228,7 +228,7 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
             const QStringList before = estimateRows();
             ui.clearMessages();
             select(reopened);
-            if (!w().edit(name).enabled()) continue;
+            if (!w().control(name).enabled()) continue;
             // A question (a standard length, a recommended height) is answered Yes, as often as it comes.
             for (int answers = 0; answers < 4; ++answers) {
                 try {
@@ -250,8 +250,9 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
     EXPECT_GT(runs, 100) << runs;
 }
 
-// Inputs whose keys let no "-" through, and lengths from a list, that an older or damaged row put
-// back: pressed again in edit mode, each is refused by name and the row stands as it was.
+// Inputs whose keys let no "-" through, sizes and lengths from a list, and sizes the tab works out,
+// that an older or damaged row put back: pressed again in edit mode, with the limits on or off, each
+// is refused by name and the row stands as it was.
 TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
 {
     const struct {
@@ -259,6 +260,7 @@ TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
         AnyControl control;
         const char* saved;
         const char* message;
+        bool limitsOff = false;
     } cases[] = {
         {consumables::sButton83, consumables::sEdit515, "-1",
          "information: Число в поле «Стоимость, руб.» не может быть отрицательным, а записано -1."},
@@ -272,9 +274,22 @@ TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
         {chimneys::sButton67, chimneys::sComboBox266, "-2147483648",
          "error: Число слишком велико для расчета.\n"
          "information: Размер в поле «L, мм» должен быть больше 50, а записано -2147483648."},
+        // A length the list lets a user type in digits, and a size the list only offers.
+        {ducts::sButton17, ducts::sComboBox104, "-250",
+         "information: Число в поле «Длина, мм» не может быть отрицательным, а записано -250."},
+        {ducts::sButton17, ducts::sComboBox104, "-250",
+         "information: Число в поле «Длина, мм» не может быть отрицательным, а записано -250.", true},
+        {tees::Button29, tees::sComboBox152, "-1",
+         "information: Размер в поле «Выберите D2, мм» должен быть больше нуля, а записано -1.", true},
+        // The outer pipe, which the tab makes d + 2 x the insulation, around an inner pipe of 180 mm.
+        {chimneys::sButton67, chimneys::sEdit413, "0",
+         "information: Размер в поле «D - наруж, мм» должен быть больше 180, а записано 0."},
+        {chimneys::sButton67, chimneys::sEdit413, "180",
+         "information: Размер в поле «D - наруж, мм» должен быть больше 180, а записано 180.", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.control.str().toStdString() + '=' + c.saved);
+        SCOPED_TRACE(c.control.str().toStdString() + '=' + c.saved + (c.limitsOff ? " N12" : ""));
+        set::N12.in(w()).setChecked(false);
         set::N41.in(w()).setChecked(false);
         emptyEstimate();
         enterProductInputs(c.button.str());
@@ -289,6 +304,7 @@ TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
         grid().setCell(entry->column, visibleRow(1), QString::fromUtf8(c.saved));
         const QStringList before = estimateRows();
         set::N41.in(w()).setChecked(true);
+        set::N12.in(w()).setChecked(c.limitsOff);
         w().runCommand([&] { select(visibleRow(1)); });
         press(c.button);
         EXPECT_EQ(messages(), c.message);
