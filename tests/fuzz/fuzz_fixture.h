@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace fuzz {
@@ -227,6 +228,15 @@ public:
             trial(random);
         }
         return runs;
+    }
+    // Runs `trial` once from the sequence of that seed's run (a run a longer trial found at fault),
+    // whatever the STAVLO_FUZZ_* variables say.
+    template <class Trial>
+    void oneRun(unsigned seed, int run, Trial trial)
+    {
+        fuzz::Random random(seed, run);
+        SCOPED_TRACE("seed " + std::to_string(seed) + " run " + std::to_string(run));
+        trial(random);
     }
 
     std::vector<fuzz::Group> products;

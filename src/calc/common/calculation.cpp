@@ -334,8 +334,11 @@ void Calculation::checkInputs(InputCheck check) const
         if (check == InputCheck::SizesLeft && sign == Calculators::Sign::Positive) sign = Calculators::Sign::NotNegative;
         if (e.mark == Mark::None && sign == Calculators::Sign::Any) continue;
         // A disabled edit is no input of this run (a radius while its switch is off).
-        if (e.mark == Mark::None && !(*this)[EditName{e.control}].enabled()) continue;
-        const QString& typed = text(EditName{e.control});
+        const forms::Captioned& input = (*this)[Ctl<forms::Captioned>{e.control}];
+        if (e.mark == Mark::None && !input.enabled()) continue;
+        // An edit, or a list of sizes whose text a row put back.
+        const auto* list = dynamic_cast<const forms::ComboBox*>(&input);
+        const QString& typed = list ? list->text() : text(EditName{e.control});
         const std::optional<double> read = util::tryFloat(typed);
         if (!read) continue;  // empty or no number: the calculator's own checks answer it
         const double value = *read;
@@ -346,8 +349,7 @@ void Calculation::checkInputs(InputCheck check) const
         } else if (e.mark != Mark::None) {
             refuseDiscount(value);
         } else if (value < 0 || (value == 0 && sign == Calculators::Sign::Positive)) {
-            const forms::Edit& edit = (*this)[EditName{e.control}];
-            const QString field = edit.caption().isEmpty() ? name : edit.caption().simplified();
+            const QString field = input.caption().isEmpty() ? name : input.caption().simplified();
             const QString what = sign == Calculators::Sign::Positive ? u"Размер в поле «%1» должен быть больше нуля"_s
                                                                      : u"Число в поле «%1» не может быть отрицательным"_s;
             refuse(what.arg(field) + u", а записано %1."_s.arg(util::TextExcerpt(typed.trimmed())));

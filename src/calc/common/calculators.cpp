@@ -34,6 +34,16 @@ void checkDeclaration(const Workbench& w, const CalculatorDecl& decl)
     }
 }
 
+// A list of diameters or lengths: every item it offers is a number above 0.
+bool offersSizesOnly(const ControlDecl& list)
+{
+    return list.kind == forms::Kind::ComboBox && !list.items.empty()
+           && std::all_of(list.items.begin(), list.items.end(), [](const char16_t* item) {
+                  const std::optional<double> size = util::tryFloat(QString::fromUtf16(item));
+                  return size && *size > 0;
+              });
+}
+
 }  // namespace
 
 void Calculators::add(const CalculatorDecl& decl)
@@ -49,7 +59,7 @@ void Calculators::addRestore(const RestoreDecl& decl)
 {
     m_restores.push_back(&decl);
     for (const ControlDecl& c : decl.tab->controls) {
-        if (c.kind != forms::Kind::Edit) continue;
+        if (c.kind != forms::Kind::Edit && c.kind != forms::Kind::ComboBox) continue;
         switch (c.keyRule.keys) {
         case Keys::Size:
         case Keys::SizeAnyEnter: m_inputSigns.insert(QString::fromUtf16(c.name), Sign::Positive); break;
@@ -58,6 +68,10 @@ void Calculators::addRestore(const RestoreDecl& decl)
         case Keys::DigitsAnyEnter:
         case Keys::Price:
         case Keys::Decimal: m_inputSigns.insert(QString::fromUtf16(c.name), Sign::NotNegative); break;
+        case Keys::List:
+        case Keys::ListText:
+            if (offersSizesOnly(c)) m_inputSigns.insert(QString::fromUtf16(c.name), Sign::Positive);
+            break;
         default: break;
         }
     }

@@ -49,6 +49,8 @@ public:
     std::span<const RestoreDecl* const> restores() const { return m_restores; }
     // What an edit of a product tab can hold, by the keys its rule lets through: a size (no "0"
     // first, no "-") is above 0, a number of digits only (or with a decimal comma) is not negative.
+    // The same for a list whose text a user types in digits, and a list that offers only sizes
+    // holds one above 0 (a row put back may bring any text into either).
     enum class Sign { Any, NotNegative, Positive };
     Sign inputSign(const QString& editName) const { return m_inputSigns.value(editName, Sign::Any); }
 

@@ -129,11 +129,6 @@ RectEndsOrder crossEndsOrder(const Calculation& run, const CrossSheet& s, EditNa
             .flangingByThickness = true};
 }
 
-void refuseZeroAngle(const Calculation& run, double angle, const QString& message)
-{
-    if (angle <= 0) run.refuse(message);
-}
-
 QString crossPictureName(const QString& u2, const QString& u3, const char16_t* both, const char16_t* neither,
                          const char16_t* onlyU3, const char16_t* onlyU2)
 {

@@ -60,10 +60,6 @@ CrossSheet crossSheet(Calculation& run, const CrossMaterial& m, int size, bool a
 // The rectangular ends' order of a cross: flanging over 1 mm costs the price times t.
 RectEndsOrder crossEndsOrder(const Calculation& run, const CrossSheet& s, EditName quantity, EditName discount);
 
-// An angle of 0 leaves the cross without geometry: refused with the angle's range message even with the
-// limits off. Called after the limits, so that with them on their order and texts hold.
-void refuseZeroAngle(const Calculation& run, double angle, const QString& message);
-
 // A sketch by the texts of the two angle edits (only "90" is a right angle): both right, neither,
 // only u3, only u2.
 QString crossPictureName(const QString& u2, const QString& u3, const char16_t* both, const char16_t* neither,

@@ -3,6 +3,7 @@
 // into a duct 200 mm longer than the wider branch; the non-standard panel takes each branch's angle
 // (45 to 90 degrees) and, on request, the duct length and the branch heights.
 #include "calc/common/calculators.h"
+#include "calc/common/limits.h"
 #include "calc/common/rails.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
@@ -279,9 +280,10 @@ void sButton22Click(Calculation& run)
         if (h2 < 50 || h3 < 50) run.refuse(u"Минимальная длина H2 или H3 = 50 мм."_s);
         if (h2 > 1000 || h3 > 1000) run.refuse(u"Максимальная длина H2 или H3 = 1000 мм."_s);
     }
-    // With the limits off an angle of 0 would divide by zero further on.
-    refuseZeroAngle(run, u2, u"Угол u2 должен быть в пределах 45-90 градусов."_s);
-    refuseZeroAngle(run, u3, u"Угол u3 должен быть в пределах 45-90 градусов."_s);
+    // With the limits off neither an angle of 0 (a division by zero) nor one above 90 (a branch leaning
+    // back) has a shape.
+    refuseAngleWithoutSlant(run, u2, u"Угол u2 должен быть в пределах 45-90 градусов."_s);
+    refuseAngleWithoutSlant(run, u3, u"Угол u3 должен быть в пределах 45-90 градусов."_s);
     requireThickness(run, s.sheet, size);
     run.takeTargetRow();
     if (!lengthGiven) length = lengthFor(200);

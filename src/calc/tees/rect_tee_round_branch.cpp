@@ -265,6 +265,8 @@ void Button18Click(Calculation& run)
             }
         }
     }
+    // With the limits off a branch above 90 degrees would lean back, its sheet shrinking below nothing.
+    refuseAngleWithoutSlant(run, angle, u"Угол должен быть в пределах 45-90 градусов."_s);
     refuseWithoutThickness(run, t, size);
     run.takeTargetRow();
 

@@ -142,6 +142,18 @@ public:
         grid().setRowCount(1);
         grid().setRowCount(2);
     }
+    // Presses the button on an empty estimate, with the product's table inputs, one edit typed over
+    // and the limits on or off; returns the messages of the press.
+    std::string pressTypedOver(calc::ButtonName button, calc::EditName edit, const char* value, bool limitsOff)
+    {
+        emptyEstimate();
+        enterProductInputs(button.str());
+        menu(set::N12, limitsOff);
+        set(edit, QString::fromUtf8(value));
+        ui.clearMessages();
+        press(button);
+        return messages();
+    }
 
     // Changes every control a snapshot keeps, so that a restore has to put each one back.
     void scramble(const calc::Snapshot& s) const

@@ -42,14 +42,8 @@ TEST_F(LargeNumbers, QuantitiesSizesAndAnglesBeyondTheirRangeAreRefusedByName)
         for (const bool limitsOff : {false, true}) {
             if (!limitsOff && !c.limitsOnToo) continue;  // the size limits answer first
             SCOPED_TRACE(c.edit.str().toStdString() + (limitsOff ? " N12" : ""));
-            emptyEstimate();
-            enterProductInputs(c.button.str());
-            menu(set::N12, limitsOff);
-            set(c.edit, QString::fromUtf8(c.value));
-            ui.clearMessages();
-            press(c.button);
+            EXPECT_EQ(pressTypedOver(c.button, c.edit, c.value, limitsOff), std::string("warning: ") + c.message);
             EXPECT_EQ(grid().rowCount(), 2);
-            EXPECT_EQ(messages(), std::string("warning: ") + c.message);
         }
     }
 }
@@ -106,7 +100,8 @@ TEST_F(LargeNumbers, LabourBeyondAnIntIsRefusedNotNegative)
          "Число в поле «L, мм» слишком велико для расчета: 1000000000000."},
         {insulated::sButton8, {{insulated::sEdit62, "99999"}, {insulated::sEdit63, "99999"}, {insulated::sEdit66, "1000000000000"}},
          "Число в поле «Длина, мм» слишком велико для расчета: 1000000000000."},
-        {chimneys::sButton93, {{chimneys::sEdit585, "3000"}, {chimneys::sEdit587, "1000000000000"}},
+        // D 1200 mm, inside its plate of 1340 mm.
+        {chimneys::sButton93, {{chimneys::sEdit585, "1200"}, {chimneys::sEdit587, "1000000000000"}},
          "Число в поле «L, мм» слишком велико для расчета: 1000000000000."},
     };
     menu(set::N12, true);

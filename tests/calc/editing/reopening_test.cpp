@@ -230,8 +230,10 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
             const QStringList before = estimateRows();
             ui.clearMessages();
             select(reopened);
-            if (!w().edit(name).enabled()) continue;
-            if (w().edit(name).text() != u"-250"_s) {
+            const forms::Control& input = w().control(name);
+            if (!input.enabled()) continue;
+            const QString shown = input.kind() == forms::Kind::ComboBox ? w().combo(name).text() : w().edit(name).text();
+            if (shown != u"-250"_s) {
                 notPutBack << button + u' ' + name;
                 continue;
             }
@@ -271,8 +273,9 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
     EXPECT_EQ(notPutBack, QStringList{u"sButton87 sEdit534"_s});
 }
 
-// Inputs whose keys let no "-" through, and lengths from a list, that an older or damaged row put
-// back: pressed again in edit mode, each is refused by name and the row stands as it was.
+// Inputs whose keys let no "-" through, sizes and lengths from a list, and sizes the tab works out,
+// that an older or damaged row put back: pressed again in edit mode, with the limits on or off, each
+// is refused by name and the row stands as it was.
 TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
 {
     const struct {
@@ -280,6 +283,7 @@ TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
         AnyControl control;
         const char* saved;
         const char* message;
+        bool limitsOff = false;
     } cases[] = {
         {consumables::sButton83, consumables::sEdit515, "-1",
          "information: Число в поле «Стоимость, руб.» не может быть отрицательным, а записано -1."},
@@ -293,9 +297,22 @@ TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
         {chimneys::sButton67, chimneys::sComboBox266, "-2147483648",
          "error: Число слишком велико для расчета.\n"
          "information: Размер в поле «L, мм» должен быть больше 50, а записано -2147483648."},
+        // A length the list lets a user type in digits, and a size the list only offers.
+        {ducts::sButton17, ducts::sComboBox104, "-250",
+         "information: Число в поле «Длина, мм» не может быть отрицательным, а записано -250."},
+        {ducts::sButton17, ducts::sComboBox104, "-250",
+         "information: Число в поле «Длина, мм» не может быть отрицательным, а записано -250.", true},
+        {tees::Button29, tees::sComboBox152, "-1",
+         "information: Размер в поле «Выберите D2, мм» должен быть больше нуля, а записано -1.", true},
+        // The outer pipe, which the tab makes d + 2 x the insulation, around an inner pipe of 180 mm.
+        {chimneys::sButton67, chimneys::sEdit413, "0",
+         "information: Размер в поле «D - наруж, мм» должен быть больше 180, а записано 0."},
+        {chimneys::sButton67, chimneys::sEdit413, "180",
+         "information: Размер в поле «D - наруж, мм» должен быть больше 180, а записано 180.", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.control.str().toStdString() + '=' + c.saved);
+        SCOPED_TRACE(c.control.str().toStdString() + '=' + c.saved + (c.limitsOff ? " N12" : ""));
+        set::N12.in(w()).setChecked(false);
         set::N41.in(w()).setChecked(false);
         emptyEstimate();
         enterProductInputs(c.button.str());
@@ -310,6 +327,7 @@ TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
         grid().setCell(entry->column, visibleRow(1), QString::fromUtf8(c.saved));
         const QStringList before = estimateRows();
         set::N41.in(w()).setChecked(true);
+        set::N12.in(w()).setChecked(c.limitsOff);
         w().runCommand([&] { select(visibleRow(1)); });
         press(c.button);
         EXPECT_EQ(messages(), c.message);

@@ -96,3 +96,25 @@ TEST_F(RoofApron, LimitsAndOwnSizes)
     EXPECT_FALSE(hoods::sCheckBox19.in(w()).checked());
     EXPECT_FALSE(hoods::sEdit267.in(w()).enabled());
 }
+
+// With the limits off a d above 3000 mm is past the rule that gives D: whatever the material, the
+// apron is refused unless D is typed, rather than priced with a D of 0.
+TEST_F(RoofApron, APipeBeyondTheRuleOfDIsRefusedUnlessDIsTyped)
+{
+    menu(set::N12, true);
+    for (int material = 0; material < 4; ++material) {
+        ui.clearMessages();
+        const int rows = grid().rowCount();
+        price("3500", material);
+        EXPECT_EQ(messages(), "information: Нет диаметра D для диаметра d=3500 мм.") << material;
+        EXPECT_EQ(grid().rowCount(), rows) << material;
+    }
+    ui.clearMessages();
+    tick(hoods::sCheckBox19);
+    tick(hoods::sCheckBox20);
+    set({{hoods::sEdit266, "4000"}, {hoods::sEdit267, "350"}});
+    price("3500", 2);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::Size1, lastRow()), u"Ф4000"_s);
+    EXPECT_EQ(cell(col::Length, lastRow()), u"350"_s);
+}
