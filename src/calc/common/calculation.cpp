@@ -344,8 +344,7 @@ void Calculation::checkInputs(InputCheck check) const
         } else if (e.mark != Mark::None) {
             refuseDiscount(value);
         } else if (value < 0 || (value == 0 && sign == Calculators::Sign::Positive)) {
-            const forms::Edit& edit = (*this)[EditName{e.control}];
-            const QString field = edit.caption().isEmpty() ? name : edit.caption().simplified();
+            const QString field = m_calculators.fieldName((*this)[EditName{e.control}]);
             const QString what = sign == Calculators::Sign::Positive ? u"Размер в поле «%1» должен быть больше нуля"_s
                                                                      : u"Число в поле «%1» не может быть отрицательным"_s;
             refuse(what.arg(field) + u", а записано %1."_s.arg(util::TextExcerpt(typed.trimmed())));
