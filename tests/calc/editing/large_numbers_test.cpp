@@ -74,7 +74,7 @@ TEST_F(LargeNumbers, EveryInputOfEveryCalculatorGivesAMessageOrAPriceNamingNoCon
         for (const calc::SnapshotEntry& e : decl->snapshot->entries) {
             if (e.field == calc::Field::Text) addInput(e.control);
         }
-        std::vector<const forms::Control*> switches;
+        std::vector<forms::Control*> switches;
         for (const calc::RestoreDecl* r : calculators->restores()) {
             if (r->calculator != decl) continue;
             for (const calc::ControlDecl& c : r->tab->controls) {
@@ -96,13 +96,12 @@ TEST_F(LargeNumbers, EveryInputOfEveryCalculatorGivesAMessageOrAPriceNamingNoCon
                         emptyEstimate();
                         enterProductInputs(button);
                         menu(set::N12, limitsOff);
-                        for (const forms::Control* s : switches) {
+                        for (forms::Control* s : switches) {
                             if (edit.enabled()) break;
-                            if (auto* box = dynamic_cast<forms::CheckBox*>(const_cast<forms::Control*>(s)); box && !box->checked()) {
+                            if (auto* box = dynamic_cast<forms::CheckBox*>(s); box && !box->checked()) {
                                 box->setChecked(true);
                                 if (!edit.enabled()) box->setChecked(false);
-                            } else if (auto* radio = dynamic_cast<forms::RadioButton*>(const_cast<forms::Control*>(s));
-                                       radio && !radio->checked()) {
+                            } else if (auto* radio = dynamic_cast<forms::RadioButton*>(s)) {
                                 radio->setChecked(true);
                             }
                         }
