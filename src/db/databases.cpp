@@ -4,6 +4,7 @@
 #include "forms/data_grid.h"
 #include "util/error.h"
 #include "util/paths.h"
+#include "util/text_routines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,6 +100,17 @@ namespace {
 QString errorText(const QSqlError& e)
 {
     return ServerErrorText(e, {});
+}
+
+// The values as every statement binds them: a text without control characters but tab and line
+// breaks, since a server refuses a NUL that SQLite would keep, so that both store the same text.
+QVariantList storable(const QVariantList& values)
+{
+    QVariantList out = values;
+    for (QVariant& v : out) {
+        if (v.typeId() == QMetaType::QString) v = util::WithoutControlCharacters(v.toString());
+    }
+    return out;
 }
 
 bool isEmptyFile(const QString& path)
@@ -300,8 +312,9 @@ QSqlQuery Databases::exec(Base base, const QString& sql, const QVariantList& val
         if (!q.exec(sql)) fail(base, errorText(q.lastError()));
     } else {
         if (!q.prepare(sql)) fail(base, errorText(q.lastError()));
-        for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(static_cast<int>(i), values[i]);
-        if (!q.exec()) fail(base, ServerErrorText(q.lastError(), values));
+        const QVariantList bound = storable(values);
+        for (qsizetype i = 0; i < bound.size(); ++i) q.bindValue(static_cast<int>(i), bound[i]);
+        if (!q.exec()) fail(base, ServerErrorText(q.lastError(), bound));
     }
     if (!q.isSelect()) ++conn(base).writes;
     return q;
@@ -378,7 +391,7 @@ void Databases::checkTextLengths(Base base, const QString& table, const QStringL
     for (qsizetype i = 0; i < columns.size() && i < values.size(); ++i) {
         if (values[i].typeId() != QMetaType::QString) continue;
         const int limit = textLimit(base, table, columns[i]);
-        if (limit > 0 && values[i].toString().size() > limit) {
+        if (limit > 0 && util::WithoutControlCharacters(values[i].toString()).size() > limit) {
             const QString field = i < shown.size() && !shown[i].isEmpty() ? shown[i] : columns[i];
             throw util::Error(QStringLiteral("Текст в поле «%1» длиннее %2 знаков: сократите его.").arg(field).arg(limit));
         }

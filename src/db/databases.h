@@ -42,7 +42,9 @@ public:
     const ConnectionSettings& settings() const { return m_settings; }
 
     // Runs one statement with the values bound to its '?' placeholders in order and returns the
-    // query before its first row. The query must be gone before this object is.
+    // query before its first row. A text value is bound without its control characters but tab and
+    // line breaks (util::WithoutControlCharacters), so that every engine stores the same text. The
+    // query must be gone before this object is.
     QSqlQuery exec(Base base, const QString& sql, const QVariantList& values = {});
 
     // A statement prepared once and kept for the life of the connection (the lookups that every
@@ -55,9 +57,9 @@ public:
     // The number of characters a text column holds (its VARCHAR size), read from the database's own
     // schema the first time; 0 for a column without a limit.
     int textLimit(Base base, const QString& table, const QString& column);
-    // Refuses (util::Error naming the field and its size) a text longer than its column holds, before
-    // anything is written, so that SQLite, which would store it, and a server, which would refuse
-    // it, answer alike. The values are given by column name; the message names the field by its
+    // Refuses (util::Error naming the field and its size) a text longer than its column holds (as exec
+    // binds it, without control characters), before anything is written, so that SQLite, which would
+    // store it, and a server, which would refuse it, answer alike. The values are given by column name; the message names the field by its
     // name in `shown` where given (a grid's title), else by the column's.
     void checkTextLengths(Base base, const QString& table, const QStringList& columns, const QVariantList& values,
                           const QStringList& shown = {});

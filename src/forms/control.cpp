@@ -3,6 +3,7 @@
 #include "forms/form.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace forms {
 
@@ -484,6 +485,29 @@ void ListBox::setItemIndex(int index)
 {
     m_itemIndex = (index >= 0 && index < m_items.size()) ? index : -1;
     changed();
+}
+
+const Captioned* captionBeside(const Control& input)
+{
+    // A caption stands a few pixels off its input's top; the next line is more than a line away.
+    constexpr int kSameLine = 8, kLineAbove = 24;
+    const Geometry& at = input.geometry();
+    if (!input.parent() || !at.isSet()) return nullptr;
+    const Captioned* left = nullptr;
+    const Captioned* above = nullptr;
+    for (const Control* c : input.parent()->children()) {
+        const Kind k = c->kind();
+        if (c == &input || !c->visible() || (k != Kind::Label && k != Kind::CheckBox && k != Kind::RadioButton)) continue;
+        const auto* captioned = static_cast<const Captioned*>(c);
+        const Geometry& g = c->geometry();
+        if (!g.isSet() || captioned->caption().trimmed().isEmpty()) continue;
+        if (std::abs(g.top - at.top) <= kSameLine && g.left < at.left) {
+            if (!left || g.left > left->geometry().left) left = captioned;
+        } else if (g.top < at.top && at.top - g.top <= kLineAbove && std::abs(g.left - at.left) <= kSameLine) {
+            if (!above || g.top > above->geometry().top) above = captioned;
+        }
+    }
+    return left ? left : above;
 }
 
 }  // namespace forms

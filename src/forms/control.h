@@ -386,4 +386,9 @@ private:
     int m_itemIndex = -1;
 };
 
+// What names an input on the screen when it has no caption of its own: the nearest label, check box
+// or radio button of the same parent on its line to its left, else the one just above it; nullptr
+// when there is none (or the input has no position).
+const Captioned* captionBeside(const Control& input);
+
 }  // namespace forms

@@ -34,8 +34,14 @@ db::Databases& databasesOf(app::MainWindow& main)
     return *dbs;
 }
 
-// A typed number: the first "." a comma, an empty field 0; text that is no number is refused before
-// anything is written.
+util::Error tooLarge(const forms::Edit& edit, const QString& field)
+{
+    return util::Error(u"Поле «%1»: число «%2» слишком велико для расчета."_s.arg(field, util::TextExcerpt(edit.text())));
+}
+
+// A typed number: the first "." a comma, an empty field 0; text that is no number, and a negative
+// number (no price, cost, weight, volume, area or labour is below 0), are refused before anything
+// is written.
 double numberOf(const forms::Edit& edit, const QString& field)
 {
     double x = 0;
@@ -45,10 +51,22 @@ double numberOf(const forms::Edit& edit, const QString& field)
         throw util::Error(u"Поле «%1»: «%2» не является числом."_s.arg(field, edit.text()));
     }
     // What is stored must be shown and priced again later.
-    if (!util::isHoldable(x)) {
-        throw util::Error(u"Поле «%1»: число «%2» слишком велико для расчета."_s.arg(field, util::TextExcerpt(edit.text())));
+    if (!util::isHoldable(x)) throw tooLarge(edit, field);
+    if (x < 0) {
+        throw util::Error(u"Поле «%1»: число «%2» не может быть отрицательным."_s.arg(field, util::TextExcerpt(edit.text())));
     }
     return x;
+}
+
+// A whole number of roubles, within what the calculations multiply.
+int wholeNumberOf(const forms::Edit& edit, const QString& field)
+{
+    const double x = numberOf(edit, field);
+    try {
+        return util::roundedInt(x);
+    } catch (const util::NumberRangeError&) {
+        throw tooLarge(edit, field);
+    }
 }
 
 QString fixed(double x, int decimals) { return forms::formatNumber(x, decimals == 2 ? u"0.00"_s : u"0.###"_s); }
@@ -416,8 +434,7 @@ CatalogueItem panelItem(const forms::Form& f, int categoryId, int unitId)
     item.weight = numberOf(f.edit(u"sEdit5"_s), u"Вес"_s);
     item.volume = numberOf(f.edit(u"sEdit6"_s), u"Объем"_s);
     item.area = numberOf(f.edit(u"sEdit8"_s), u"Площадь"_s);
-    const double labour = numberOf(f.edit(u"sEdit7"_s), u"ФОТ"_s);
-    item.labour = util::roundedInt(labour);
+    item.labour = wholeNumberOf(f.edit(u"sEdit7"_s), u"ФОТ"_s);
     item.categoryId = categoryId;
     item.unitId = unitId;
     item.description = f.memo(u"sMemo1"_s).text();

@@ -2,6 +2,7 @@
 
 #include "util/cp1251.h"
 
+#include <algorithm>
 #include <array>
 
 namespace util {
@@ -125,6 +126,17 @@ QString TextExcerpt(const QString& text)
     // A character outside the basic plane is not split in two.
     const qsizetype cut = text[kLongest - 1].isHighSurrogate() ? kLongest - 1 : kLongest;
     return text.left(cut) + QStringLiteral("...");
+}
+
+QString WithoutControlCharacters(const QString& text)
+{
+    const auto dropped = [](QChar c) {
+        return c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r';
+    };
+    if (std::none_of(text.begin(), text.end(), dropped)) return text;
+    QString kept = text;
+    kept.removeIf(dropped);
+    return kept;
 }
 
 }  // namespace util

@@ -35,4 +35,8 @@ int LastPosition(const QString& sub, const QString& text);
 // "...", so that a pasted page of text never fills a message box.
 QString TextExcerpt(const QString& text);
 
+// The text without its control characters (C0, DEL and C1) but tab, line feed and carriage return:
+// what the databases keep of a text, alike on every engine.
+QString WithoutControlCharacters(const QString& text);
+
 }  // namespace util

@@ -57,6 +57,18 @@ TEST_F(ClientsTest, ClientsAreEditedInsertedAndDeletedInTheGrid)
     EXPECT_TRUE(ui.messageLines().isEmpty()) << messages();
 }
 
+// A control character typed or pasted into a client's name is dropped before it is written, alike on
+// SQLite and on a server (which refuses a NUL).
+TEST_F(ClientsTest, ControlCharactersAreDroppedFromANameWritten)
+{
+    choose("R1");
+    auto& clients = grid("GridComp");
+    act([&] { clients.editCell(rowOf(clients, "stName", u"Альфа"_s), clients.fieldIndex(u"stName"_s), u"До\0После\u0001"_s); });
+    click("DBNavigatorCompPost");
+    EXPECT_TRUE(ui.messageLines().isEmpty()) << messages();
+    EXPECT_EQ(sql("ViDuvo", u"SELECT stName, length(stName) FROM stClient WHERE id = ?"_s, {21}), QStringList{u"ДоПосле\t7"_s});
+}
+
 // A name longer than its column is refused alike on SQLite and on a server: one message, and the
 // grid shows the clients as they are stored.
 TEST_F(ClientsTest, ANameTooLongIsRefusedAndTheGridStaysAsStored)

@@ -67,6 +67,22 @@ TEST_F(CatalogueStore, NewItemsTakeTheirArticleAndCodeAtOnce)
     EXPECT_EQ(rows(Base::TovarBase, u"SELECT COUNT(*) FROM AllSpisMatJob"_s), QStringList{u"2"_s});
 }
 
+// The catalogue editor's texts reach both databases without control characters, on either engine;
+// tabs and line breaks of the description stay.
+TEST_F(CatalogueStore, ControlCharactersAreDroppedFromTheTexts)
+{
+    orders::RenameCategory(dbs, 1, u"Зонты\0 и\u0007 решетки"_s);
+    auto fan = item(u"До\0После"_s, 1);
+    fan.description = u"строка 1\r\nстрока\t2\u001B"_s;
+    orders::AddCatalogueItem(dbs, 3, fan);
+    orders::MirrorCatalogue(dbs, 3);
+    EXPECT_EQ(rows(Base::TovarBase, u"SELECT NaimKat, length(NaimKat) FROM SpisKateg WHERE idKat = 1"_s),
+              QStringList{u"Зонты и решетки|15"_s});
+    EXPECT_EQ(rows(Base::TovarBase, u"SELECT NaimSpis, length(NaimSpis), DopIdStr FROM AllSpisMatJob"_s),
+              QStringList{u"ДоПосле|7|строка 1\r\nстрока\t2"_s});
+    EXPECT_EQ(rows(Base::ViDuvo, u"SELECT stName, length(stName) FROM stProduct"_s), QStringList{u"ДоПосле|7"_s});
+}
+
 TEST_F(CatalogueStore, TheMirrorKeepsOneProductAndStockRowPerItem)
 {
     orders::AddCatalogueItem(dbs, 3, item(u"Вентилятор"_s, 1));

@@ -319,6 +319,20 @@ TEST_F(OrderStore, ADeletionWaitsWhileAnotherWorkstationWrites)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stClient WHERE stName = ?"_s, {u"Другой"_s}), 1);
 }
 
+// A control character in a text sent (a NUL a server refuses and SQLite would keep) is dropped
+// before anything is written, alike on either engine; tabs and line breaks stay.
+TEST_F(OrderStore, ControlCharactersAreDroppedFromTheTextsSent)
+{
+    twoLines();
+    const int line = grid.rowCount() - 3;  // the duct
+    grid.setCell(col::Name, line, u"До\0После\u0001"_s);
+    grid.setCell(col::Unit, line, u"шт.\u007F"_s);
+    orders::WriteOrder(dbs, grid, {7, u"05.03.2026"_s, u"09:04:05"_s, u"Срочно\u001B\tдо пятницы"_s}, data.data(u"zakaz"_s));
+    EXPECT_EQ(rows(u"SELECT stName, length(stName), idEdIzm FROM stProduct WHERE Articul = 'A1'"_s),
+              QStringList{u"ДоПосле 200 Оцинк. L=1250|25|шт."_s});
+    EXPECT_EQ(rows(u"SELECT Opisanie FROM stZakaz"_s), QStringList{u"Срочно\tдо пятницы\r\n"_s});
+}
+
 // A text longer than its column is refused before anything is written, naming the field and its
 // size, on either engine; a known product's name is not written and so not checked.
 TEST_F(OrderStore, ATextTooLongForItsColumnIsRefused)

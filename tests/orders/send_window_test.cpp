@@ -395,6 +395,57 @@ TEST_F(OrdersWindows, TheCatalogueEditorAddsAnItemWithItsPictureAndMirrorsIt)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stSklad"_s), 1);
 }
 
+// A negative number, and a labour too large for the whole roubles it is kept in, are refused by the
+// field that holds them, when an item is added and when it is changed; nothing is written.
+TEST_F(OrdersWindows, TheCatalogueEditorRefusesNegativeAndHugeNumbersByTheirField)
+{
+    const struct {
+        const char* edit;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"sEdit3", "-5", "Поле «Стоимость»: число «-5» не может быть отрицательным."},
+        {"sEdit4", "-5", "Поле «Себестоимость»: число «-5» не может быть отрицательным."},
+        {"sEdit5", "-5", "Поле «Вес»: число «-5» не может быть отрицательным."},
+        {"sEdit6", "-0,5", "Поле «Объем»: число «-0,5» не может быть отрицательным."},
+        {"sEdit7", "-5", "Поле «ФОТ»: число «-5» не может быть отрицательным."},
+        {"sEdit7", "99999999999", "Поле «ФОТ»: число «99999999999» слишком велико для расчета."},
+    };
+    auto& editor = dynamic_cast<orders::CatalogueEditor&>(w().window(u"TForm8"_s));
+    onModal = [&](forms::Form&) {
+        editor.edit(u"sEdit1"_s).setText(u"Вентиляторы"_s);
+        editor.button(u"KatAdd"_s).click();
+        const auto fill = [&] {
+            editor.edit(u"sEdit2"_s).setText(u"Вентилятор ВК-125"_s);
+            const std::pair<const char16_t*, const char16_t*> valid[] = {
+                {u"sEdit3", u"2500"}, {u"sEdit4", u"1800"}, {u"sEdit5", u"2"}, {u"sEdit6", u"0,01"}, {u"sEdit7", u"40"}};
+            for (const auto& [name, text] : valid) editor.edit(QString::fromUtf16(name)).setText(QString::fromUtf16(text));
+        };
+        for (const char* button : {"sSpeedButton1", "sSpeedButton2"}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(button) + " " + c.edit);
+                fill();
+                editor.edit(QString::fromUtf8(c.edit)).setText(QString::fromUtf8(c.value));
+                ui.clearMessages();
+                w().runCommand([&] { editor.button(QString::fromUtf8(button)).click(); });
+                ASSERT_EQ(ui.shown().size(), 1u) << messages();
+                EXPECT_EQ(ui.shown()[0].message.text, QString::fromUtf8(c.message));
+            }
+            // The item to change: added as typed.
+            fill();
+            editor.button(u"sSpeedButton1"_s).click();
+        }
+        ASSERT_EQ(editor.items().rowCount(), 2);
+        for (int r = 0; r < 2; ++r) {
+            EXPECT_DOUBLE_EQ(editor.items().value(r, u"StoimZaEdin"_s).toDouble(), 2500);
+            EXPECT_EQ(editor.items().value(r, u"DopIdInt"_s).toInt(), 40);
+        }
+        editor.closeBox();
+    };
+    editor.setVisible(true);
+    w().showModal(editor);
+}
+
 // A price too large to calculate with is refused, naming the field; a mirror that fails keeps the
 // window open with what was typed, and a second closing closes it.
 TEST_F(OrdersWindows, TheCatalogueEditorRefusesAHugePriceAndStaysOpenWhenTheMirrorFails)

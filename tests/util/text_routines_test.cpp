@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString u(const char* utf8)
@@ -122,6 +124,18 @@ TEST(TextRoutines, TextExcerptCutsLongTextsAndKeepsCharactersWhole)
     // A character outside the basic plane at the cut is left out whole, never halved.
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
     EXPECT_EQ(util::TextExcerpt(QString(39, u'a') + emoji + u'b'), QString(39, u'a') + QStringLiteral("..."));
+}
+
+TEST(TextRoutines, ControlCharactersButTabAndLineBreaksAreDropped)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"До\u0000После"_s, u"ДоПосле"_s},
+        {u"\u0001a\u001Fb\u007Fc\u0080d\u009F"_s, u"abcd"_s},
+        {u"строка 1\r\nстрока\t2"_s, u"строка 1\r\nстрока\t2"_s},
+        {u"Ёж № 5 \u00A0—"_s, u"Ёж № 5 \u00A0—"_s},
+        {QString(), QString()},
+    };
+    for (const auto& [text, kept] : cases) EXPECT_EQ(util::WithoutControlCharacters(text), kept) << text.toStdString();
 }
 
 TEST(TextRoutines, StripLeadingZeros)

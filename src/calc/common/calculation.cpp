@@ -349,7 +349,7 @@ void Calculation::checkInputs(InputCheck check) const
         } else if (e.mark != Mark::None) {
             refuseDiscount(value);
         } else if (value < 0 || (value == 0 && sign == Calculators::Sign::Positive)) {
-            const QString field = input.caption().isEmpty() ? name : input.caption().simplified();
+            const QString field = m_calculators.fieldName(input);
             const QString what = sign == Calculators::Sign::Positive ? u"Размер в поле «%1» должен быть больше нуля"_s
                                                                      : u"Число в поле «%1» не может быть отрицательным"_s;
             refuse(what.arg(field) + u", а записано %1."_s.arg(util::TextExcerpt(typed.trimmed())));

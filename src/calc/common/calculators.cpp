@@ -60,6 +60,7 @@ void Calculators::addRestore(const RestoreDecl& decl)
     m_restores.push_back(&decl);
     for (const ControlDecl& c : decl.tab->controls) {
         if (c.kind != forms::Kind::Edit && c.kind != forms::Kind::ComboBox) continue;
+        if (*c.messageName) m_messageNames.insert(QString::fromUtf16(c.name), QString::fromUtf16(c.messageName));
         switch (c.keyRule.keys) {
         case Keys::Size:
         case Keys::SizeAnyEnter: m_inputSigns.insert(QString::fromUtf16(c.name), Sign::Positive); break;
@@ -146,14 +147,13 @@ void Calculators::noteInput(const forms::Edit& edit)
     if (std::find(m_inputsRead.begin(), m_inputsRead.end(), &edit) == m_inputsRead.end()) m_inputsRead.push_back(&edit);
 }
 
-namespace {
-
-QString fieldName(const forms::Edit& edit)
+QString Calculators::fieldName(const forms::Captioned& edit) const
 {
-    return edit.caption().isEmpty() ? edit.name() : edit.caption().simplified();
+    if (!edit.caption().trimmed().isEmpty()) return edit.caption().simplified();
+    if (const QString declared = m_messageNames.value(edit.name()); !declared.isEmpty()) return declared;
+    if (const forms::Captioned* beside = forms::captionBeside(edit)) return beside->caption().simplified();
+    return edit.name();
 }
-
-}  // namespace
 
 util::ConversionError Calculators::withField(const util::ConversionError& e) const
 {

@@ -53,6 +53,9 @@ public:
     // holds one above 0 (a row put back may bring any text into either).
     enum class Sign { Any, NotNegative, Positive };
     Sign inputSign(const QString& editName) const { return m_inputSigns.value(editName, Sign::Any); }
+    // How a message names an input: by its caption on the screen (its own, else the one beside it), or
+    // by the name its tab declares where that caption does not tell it from another.
+    QString fieldName(const forms::Captioned& edit) const;
 
     ColumnWidths& columnWidths() { return m_widths; }
 
@@ -79,6 +82,7 @@ private:
     std::vector<const CalculatorDecl*> m_all;
     std::vector<const RestoreDecl*> m_restores;
     QHash<QString, Sign> m_inputSigns;
+    QHash<QString, QString> m_messageNames;
     ColumnWidths m_widths;
 };
 

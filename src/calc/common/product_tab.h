@@ -65,6 +65,8 @@ struct ControlDecl {
     Release release = Release::None;
     bool keepWhenEmpty = false;  // the focus cannot leave the edit while it is empty, nor the list
                                  // while no item is chosen
+    // The name messages give an edit whose caption on the screen does not tell it from another.
+    const char16_t* messageName = u"";
 };
 
 // Declaration helpers; geometry is left, top, width (height only where it is not the natural one).
@@ -119,6 +121,12 @@ constexpr ControlDecl onRelease(Release r, ControlDecl c, bool keepWhenEmpty = f
 constexpr ControlDecl keepWhenEmpty(ControlDecl c)
 {
     c.keepWhenEmpty = true;
+    return c;
+}
+// Two edits beside one caption ("H1, H2, мм"): the name messages give this one.
+constexpr ControlDecl namedInMessages(const char16_t* name, ControlDecl c)
+{
+    c.messageName = name;
     return c;
 }
 // An edit whose click does not select its text.

@@ -80,8 +80,8 @@ constexpr ControlDecl kControls[] = {
     radio(sRadioButton27, u"R, мм", true, {310, 10, 95, -1}),
     edit(sEdit527, u"", u"150", {Keys::DigitsOnly, {}}, {420, 10, 60, -1}),
     radio(sRadioButton28, u"H1, H2, мм", false, {310, 40, 95, -1}),
-    disabled(edit(sEdit530, u"", u"80", {Keys::DigitsOnly, {}}, {420, 40, 60, -1})),
-    disabled(edit(sEdit531, u"", u"80", {Keys::DigitsOnly, {}}, {485, 40, 60, -1})),
+    namedInMessages(u"H1, мм", disabled(edit(sEdit530, u"", u"80", {Keys::DigitsOnly, {}}, {420, 40, 60, -1}))),
+    namedInMessages(u"H2, мм", disabled(edit(sEdit531, u"", u"80", {Keys::DigitsOnly, {}}, {485, 40, 60, -1}))),
     image(Image2, u"Otvpr90Rad.jpg", {720, 10, 200, 200}),
 };
 

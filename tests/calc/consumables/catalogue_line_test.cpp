@@ -101,6 +101,23 @@ TEST_F(CatalogueLine, AFractionIsRefusedForPiecesOnly)
     EXPECT_EQ(at(col::MaterialClass), "5504");
 }
 
+// The price is named by the label beside it, which names the item's unit.
+TEST_F(CatalogueLine, APriceOutOfRangeIsNamedByItsLabel)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"-5", "information: Число в поле «Стоим. 1шт. /руб.» не может быть отрицательным, а записано -5."},
+        {"9999999999999999", "warning: Число в поле «Стоим. 1шт. /руб.» слишком велико для расчета: 9999999999999999."},
+    };
+    for (const auto& [price, message] : cases) {
+        choose(1, u"Вентилятор канальный"_s);
+        ui.clearMessages();
+        set(consumables::sEdit534, QString::fromUtf8(price));
+        press(consumables::sButton87);
+        EXPECT_EQ(messages(), message);
+        EXPECT_EQ(grid().rowCount(), 2);
+    }
+}
+
 TEST_F(CatalogueLine, AnItemWithoutCostOrVolume)
 {
     choose(1, u"Монтаж"_s);

@@ -93,13 +93,15 @@ public:
         return -1;
     }
 
-    // Sets an input as a user would leave it: an edit's text, a list's position ("#3"), a box ("+"/"-").
+    // Sets an input as a user would leave it: an edit's text, a list's position ("#3"), a box or a radio
+    // button ("+"/"-").
     void input(const QString& name, const QString& value) const
     {
         forms::Control& c = w().control(name);
         if (auto* e = dynamic_cast<forms::Edit*>(&c)) e->setText(value);
         if (auto* l = dynamic_cast<forms::ComboBox*>(&c)) l->userSelect(value.mid(1).toInt());
         if (auto* b = dynamic_cast<forms::CheckBox*>(&c)) b->setChecked(value == QStringLiteral("+"));
+        if (auto* r = dynamic_cast<forms::RadioButton*>(&c)) r->setChecked(value == QStringLiteral("+"));
     }
     void input(AnyControl name, const QString& value) const { input(name.str(), value); }
     void inputs(std::initializer_list<std::pair<AnyControl, const char*>> values) const

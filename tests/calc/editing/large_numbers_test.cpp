@@ -2,6 +2,7 @@
 // message or a price, never with integer arithmetic that overflows (the sanitizer build runs this).
 #include "calc/editing/editing_fixture.h"
 
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
@@ -48,22 +49,60 @@ TEST_F(LargeNumbers, QuantitiesSizesAndAnglesBeyondTheirRangeAreRefusedByName)
     }
 }
 
-TEST_F(LargeNumbers, EveryInputOfEveryCalculatorGivesAMessageOrAPrice)
+// Every input of every product tab, the snapshot's hidden ones too, with each large number and a
+// negative one: each run ends with a message or a price, and a message names a field as the tab
+// shows it, never by its control's name. An input its tab shows disabled is first switched on as a
+// user would, by the first check box or radio button of the tab that enables it.
+TEST_F(LargeNumbers, EveryInputOfEveryCalculatorGivesAMessageOrAPriceNamingNoControl)
 {
+    static const QRegularExpression word(u"[A-Za-z_][A-Za-z0-9_]*"_s);
+    const calc::Workbench& bench = calculators->workbench();
     int runs = 0;
     for (const calc::CalculatorDecl* decl : calculators->all()) {
         const QString button = QString::fromUtf16(decl->button);
+        QStringList inputs;
+        const auto addInput = [&](const char16_t* control) {
+            const QString name = QString::fromUtf16(control);
+            if (!inputs.contains(name) && dynamic_cast<forms::Edit*>(&w().control(name))) inputs << name;
+        };
         for (const calc::SnapshotEntry& e : decl->snapshot->entries) {
-            const QString name = QString::fromUtf16(e.control);
-            if (e.field != calc::Field::Text || !dynamic_cast<forms::Edit*>(&w().control(name))) continue;
-            for (const QString& value : kLargeNumbers) {
+            if (e.field == calc::Field::Text) addInput(e.control);
+        }
+        std::vector<forms::Control*> switches;
+        for (const calc::RestoreDecl* r : calculators->restores()) {
+            if (r->calculator != decl) continue;
+            for (const calc::ControlDecl& c : r->tab->controls) {
+                if (c.kind == forms::Kind::Edit) addInput(c.name);
+                if (c.kind == forms::Kind::CheckBox || c.kind == forms::Kind::RadioButton) {
+                    switches.push_back(&w().control(QString::fromUtf16(c.name)));
+                }
+            }
+        }
+        for (const QString& name : inputs) {
+            forms::Edit& edit = w().edit(name);
+            const QString original = edit.text();  // the next input's runs start without this one's number
+            QStringList values(std::begin(kLargeNumbers), std::end(kLargeNumbers));
+            values << u"-5"_s;
+            for (const QString& value : values) {
                 for (const bool limitsOff : {false, true}) {
                     SCOPED_TRACE((button + u' ' + name + u'=' + value + (limitsOff ? u" N12"_s : u""_s)).toStdString());
-                    emptyEstimate();
-                    enterProductInputs(button);
-                    menu(set::N12, limitsOff);
-                    w().edit(name).setText(value);
-                    ui.clearMessages();
+                    const auto prepare = [&] {
+                        emptyEstimate();
+                        enterProductInputs(button);
+                        menu(set::N12, limitsOff);
+                        for (forms::Control* s : switches) {
+                            if (edit.enabled()) break;
+                            if (auto* box = dynamic_cast<forms::CheckBox*>(s); box && !box->checked()) {
+                                box->setChecked(true);
+                                if (!edit.enabled()) box->setChecked(false);
+                            } else if (auto* radio = dynamic_cast<forms::RadioButton*>(s)) {
+                                radio->setChecked(true);
+                            }
+                        }
+                        edit.setText(value);
+                        ui.clearMessages();
+                    };
+                    prepare();
                     // A question (a length other than the standard one, a recommended length) is
                     // answered Yes, as often as it comes.
                     for (int answers = 1; answers <= 4; ++answers) {
@@ -71,20 +110,57 @@ TEST_F(LargeNumbers, EveryInputOfEveryCalculatorGivesAMessageOrAPrice)
                             press(calc::ButtonName{decl->button});
                             break;
                         } catch (const forms::ScriptFailure&) {
-                            emptyEstimate();
-                            ui.clearMessages();
+                            prepare();
                             for (int i = 0; i < answers; ++i) ui.queue(u"yes"_s);
                         }
                     }
                     ASSERT_FALSE(ui.answersLeft());
                     const bool priced = grid().rowCount() > 2;
                     EXPECT_TRUE(priced || !ui.messageLines().isEmpty());
+                    for (const QString& line : ui.messageLines()) {
+                        for (const QRegularExpressionMatch& m : word.globalMatch(line)) {
+                            EXPECT_FALSE(bench.has(m.captured())) << line.toStdString();
+                        }
+                    }
                     ++runs;
                 }
             }
+            edit.setText(original);
         }
     }
     EXPECT_GT(runs, 1000);
+}
+
+// An input without a caption of its own is named by the label, check box or radio button beside it
+// on its tab; two inputs beside one caption by their place in it.
+TEST_F(LargeNumbers, AnInputIsNamedByTheCaptionBesideIt)
+{
+    const struct {
+        calc::ButtonName button;
+        std::vector<std::pair<AnyControl, const char*>> inputs;  // the switches that open the input, then it
+        const char* message;
+    } cases[] = {
+        {supports::sButton29, {{supports::sCheckBox5, "+"}, {supports::sEdit203, "2147483647"}},
+         "warning: Число в поле «А, мм» слишком велико для расчета: 2147483647."},
+        {supports::sButton29, {{supports::sCheckBox6, "+"}, {supports::sEdit204, "-5"}},
+         "information: Размер в поле «В, мм» должен быть больше нуля, а записано -5."},
+        {transitions::Button32, {{transitions::sComboBox90, "#0"}, {transitions::sCheckBox57, "+"}, {transitions::sEdit605, "-5"}},
+         "information: Размер в поле «Введите F, мм» должен быть больше нуля, а записано -5."},
+        {elbows::Button2, {{elbows::sEdit527, "2147483648"}}, "warning: Число в поле «R, мм» слишком велико для расчета: 2147483648."},
+        {elbows::Button2, {{elbows::sRadioButton28, "+"}, {elbows::sEdit531, "-5"}},
+         "information: Число в поле «H2, мм» не может быть отрицательным, а записано -5."},
+    };
+    menu(set::N12, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        emptyEstimate();
+        enterProductInputs(c.button.str());
+        for (const auto& [input, text] : c.inputs) this->input(input, QString::fromUtf8(text));
+        ui.clearMessages();
+        press(c.button);
+        EXPECT_EQ(grid().rowCount(), 2);
+        EXPECT_EQ(messages(), c.message);
+    }
 }
 
 // With the limits off, a size inside the labour coefficients' ranges and a length no int of
