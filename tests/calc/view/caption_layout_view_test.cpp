@@ -1,12 +1,10 @@
 // Every page and every window of the program on the screen at its default size: each caption shows
 // whole and no control lies over another's caption.
-#include "admin/administration.h"
 #include "calc/view/view_fixture.h"
-#include "documents/documents.h"
 #include "gui/form_window.h"
 #include "gui/main_window_view.h"
-#include "orders/orders.h"
-#include "pricelists/generator.h"
+#include "forms/status_bar.h"
+#include "main/program.h"
 #include "test_support/caption_layout.h"
 
 #include <QApplication>
@@ -20,13 +18,11 @@ namespace {
 
 class CaptionLayoutView : public CalcViewTest {
 public:
-    void SetUp() override
+    // Every window and page the program has, installed as the program installs them.
+    void install() override
     {
-        CalcViewTest::SetUp();
-        administration = admin::installAdministration(w());
-        documents = documents::installDocuments(w());
-        orders::installOrders(w(), *calculators);
-        priceLists = pricelists::installPriceLists(w());
+        installed = program::installProgram(w());
+        calculators = std::move(installed.calculators);
     }
     // Opens a page, and the pages it sits on, outermost first.
     static void open(forms::TabSheet& page)
@@ -83,9 +79,7 @@ public:
         }
     }
 
-    std::unique_ptr<admin::Administration> administration;
-    std::unique_ptr<documents::Documents> documents;
-    std::unique_ptr<pricelists::Generator> priceLists;
+    program::Installed installed;
 };
 
 }  // namespace
