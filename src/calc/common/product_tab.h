@@ -65,6 +65,7 @@ struct ControlDecl {
     Release release = Release::None;
     bool keepWhenEmpty = false;  // the focus cannot leave the edit while it is empty, nor the list
                                  // while no item is chosen
+    bool stretch = false;        // a picture drawn to the size of its place
 };
 
 // Declaration helpers; geometry is left, top, width (height only where it is not the natural one).
@@ -98,6 +99,12 @@ constexpr ControlDecl label(LabelName name, const char16_t* caption, forms::Geom
 constexpr ControlDecl image(ImageName name, const char16_t* file, forms::Geometry g)
 {
     return {forms::Kind::Image, name, u"", file, {}, -1, true, true, {}, false, g};
+}
+// A picture shrunk to its place where the page has no room for its own size.
+constexpr ControlDecl scaled(ControlDecl c)
+{
+    c.stretch = true;
+    return c;
 }
 constexpr ControlDecl disabled(ControlDecl c)
 {

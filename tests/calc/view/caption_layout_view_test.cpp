@@ -5,10 +5,14 @@
 #include "gui/main_window_view.h"
 #include "forms/status_bar.h"
 #include "main/program.h"
+#include "orders/unprocessed_orders.h"
 #include "test_support/caption_layout.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QProgressBar>
+#include <QTableView>
 #include <QStyleOptionProgressBar>
 #include <QTest>
 
@@ -110,6 +114,30 @@ TEST_F(CaptionLayoutView, EveryCaptionOfEveryOtherWindowShowsWholeAndUncovered)
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << caption_layout::listed(faults);
 }
 
+// A user reaches every control with the mouse: no picture, panel or other control lies over it, on
+// any page, any panel a radio button switches to, and any window.
+TEST_F(CaptionLayoutView, EveryControlOfEveryPageAndWindowTakesAClickAtItsCentre)
+{
+    std::set<std::string> faults;
+    {
+        gui::FormWindow view(w(), ui);
+        gui::shapeMainWindow(view);
+        view.show();
+        settle();
+        checkPages(view, w().className(), faults, caption_layout::checkReachable);
+    }
+    std::vector<forms::Form*> windows = w().furtherWindows();
+    windows.push_back(&w().window(QStringLiteral("sCalculator1")));
+    for (forms::Form* form : windows) {
+        gui::FormWindow view(*form, ui);
+        view.show();
+        settle();
+        checkPages(view, form->className(), faults, caption_layout::checkReachable);
+    }
+    ui.clearMessages();
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << caption_layout::listed(faults);
+}
+
 // A product tab scrolls, but a user who does not know that the calculate button or a list lies
 // beyond its edge does not find them: at the window's size as it opens, every input shows.
 TEST_F(CaptionLayoutView, EveryInputOfEveryPageOfTheMainWindowShowsWithoutScrolling)
@@ -136,8 +164,74 @@ TEST_F(CaptionLayoutView, EveryInputOfEveryPageOfTheMainWindowShowsWithoutScroll
         return std::any_of(w().controls().begin(), w().controls().end(), calculate) ||
                std::any_of(calculators->all().begin(), calculators->all().end(), calculatorOn);
     };
-    checkPages(view, w().className(), faults, caption_layout::checkInSight, productPage);
+    const auto inputs = [](const gui::FormWindow& v, const QString& where, std::set<std::string>& f) {
+        caption_layout::checkInSight(v, where, f);
+    };
+    checkPages(view, w().className(), faults, inputs, productPage);
     ui.clearMessages();
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << caption_layout::listed(faults);
+}
+
+// The unprocessed orders window as it opens, with no order in the database and with one: its heading
+// shows its three lines and the lists below it start under them, its buttons take a click, and the
+// lists that are open show their column titles.
+TEST_F(CaptionLayoutView, TheUnprocessedOrdersWindowShowsItsHeadingButtonsAndColumnTitles)
+{
+    auto& form = dynamic_cast<orders::UnprocessedOrdersForm&>(w().window(QStringLiteral("TMonEditZakaz")));
+    const QString heading = form.get<forms::Panel>(QStringLiteral("sPanel3")).caption();
+    for (const bool withOrder : {false, true}) {
+        SCOPED_TRACE(withOrder ? "one order" : "no order");
+        if (withOrder) {
+            w().databases()->exec(db::Base::ViDuvo, QStringLiteral("INSERT INTO stClient (id, stName) VALUES (20, ?)"), {QStringLiteral("Вента")});
+            w().databases()->exec(db::Base::ViDuvo,
+                                  QStringLiteral("INSERT INTO stZakaz (id, idClient, KodOp, Opisanie, Number, Schet, DateZak, TimeZak)"
+                                                 " VALUES (1, 20, 1, ?, '15', '7', '01.12.2026', '10:00:00')"),
+                                  {QStringLiteral("Склад")});
+        }
+        gui::FormWindow view(form, ui);
+        form.FormShow();
+        view.show();
+        settle();
+        ASSERT_EQ(form.orders().rowCount(), withOrder ? 1 : 0);
+        std::set<std::string> faults;
+        caption_layout::checkWindow(view, form.className(), faults);
+        caption_layout::checkReachable(view, form.className(), faults);
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << caption_layout::listed(faults);
+        const auto shown = [&](QWidget* widget) { return widget->visibleRegion().boundingRect() == widget->rect(); };
+        const QList<QLabel*> labels = view.widgetFor(QStringLiteral("sPanel3"))->findChildren<QLabel*>();
+        const auto text = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == heading && l->isVisible(); });
+        ASSERT_NE(text, labels.end());
+        EXPECT_TRUE(shown(*text));
+        EXPECT_TRUE((*text)->font().bold());
+        for (const char* name : {"GridZakEdit", "GridAllIzdEdit"}) {
+            if (!withOrder && QLatin1String(name) == QLatin1String("GridAllIzdEdit")) continue;  // closed without an order
+            auto* grid = qobject_cast<QTableView*>(view.widgetFor(QLatin1String(name)));
+            ASSERT_NE(grid, nullptr) << name;
+            QHeaderView* titles = grid->horizontalHeader();
+            const int first = titles->logicalIndexAt(0);
+            ASSERT_GE(first, 0) << name;
+            EXPECT_FALSE(grid->model()->headerData(first, Qt::Horizontal).toString().isEmpty()) << name;
+            // The first title is on the screen where it is drawn.
+            const QPoint title(titles->sectionViewportPosition(first) + titles->sectionSize(first) / 2, titles->height() / 2);
+            QWidget* there = view.childAt(titles->viewport()->mapTo(&view, title));
+            EXPECT_TRUE(titles->isVisible() && there && (there == titles || titles->isAncestorOf(there))) << name;
+        }
+    }
+}
+
+// The sketches that lay beyond the right edge of their page show whole in a window of the least size.
+TEST_F(CaptionLayoutView, TheSketchesOfTheInsulatedTransitionThePassThroughAndTheConeShowWhole)
+{
+    gui::FormWindow view(w(), ui);
+    gui::shapeMainWindow(view);
+    set::CheckBox55.in(w()).setVisible(true);
+    view.show();
+    std::set<std::string> faults;
+    for (const char* page : {"sTabSheet14", "sTabSheet90", "sTabSheet50"}) {
+        open(w().tabSheet(QLatin1String(page)));
+        settle();
+        caption_layout::checkInSight(view, QLatin1String(page), faults, caption_layout::isPicture);
+    }
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << caption_layout::listed(faults);
 }
 
