@@ -50,8 +50,8 @@ public:
 
     using Check = std::function<void(const gui::FormWindow&, const QString&, std::set<std::string>&)>;
 
-    // Each page of the window as it opens, then with each of its radio buttons chosen in turn (they
-    // switch the panels of a tab).
+    // The window and each of its pages as they open, then with each of their radio buttons chosen in
+    // turn (they switch the panels of a tab).
     void checkPages(gui::FormWindow& view, const QString& windowName, std::set<std::string>& faults,
                     const Check& check = caption_layout::checkWindow,
                     const std::function<bool(const forms::TabSheet&)>& wanted = nullptr)
@@ -63,15 +63,10 @@ public:
                 if (!wanted || wanted(*sheet)) pages.push_back(sheet);
             }
         }
-        if (!wanted) check(view, windowName, faults);
-        for (forms::TabSheet* page : pages) {
-            open(*page);
-            settle();
-            const QString where = windowName + QLatin1Char(' ') + page->name();
-            check(view, where, faults);
+        const auto chooseEach = [&](const QString& where, const std::function<bool(const forms::Control&)>& on) {
             std::vector<forms::RadioButton*> radios;
             for (const auto& c : form.controls()) {
-                if (auto* radio = dynamic_cast<forms::RadioButton*>(c.get()); radio && within(*radio, *page)) radios.push_back(radio);
+                if (auto* radio = dynamic_cast<forms::RadioButton*>(c.get()); radio && on(*radio)) radios.push_back(radio);
             }
             for (forms::RadioButton* radio : radios) {
                 QWidget* widget = view.widgetFor(radio->name());
@@ -80,6 +75,19 @@ public:
                 settle();
                 check(view, where + QLatin1Char('/') + radio->name(), faults);
             }
+        };
+        if (!wanted) {
+            check(view, windowName, faults);
+            chooseEach(windowName, [&](const forms::Control& radio) {
+                return std::none_of(pages.begin(), pages.end(), [&](forms::TabSheet* page) { return within(radio, *page); });
+            });
+        }
+        for (forms::TabSheet* page : pages) {
+            open(*page);
+            settle();
+            const QString where = windowName + QLatin1Char(' ') + page->name();
+            check(view, where, faults);
+            chooseEach(where, [&](const forms::Control& radio) { return within(radio, *page); });
         }
     }
 
@@ -128,6 +136,7 @@ TEST_F(CaptionLayoutView, EveryControlOfEveryPageAndWindowTakesAClickAtItsCentre
     }
     std::vector<forms::Form*> windows = w().furtherWindows();
     windows.push_back(&w().window(QStringLiteral("sCalculator1")));
+    windows.push_back(&w().loginWindow());
     for (forms::Form* form : windows) {
         gui::FormWindow view(*form, ui);
         view.show();
