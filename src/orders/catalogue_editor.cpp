@@ -58,18 +58,23 @@ QString fixed(double x, int decimals) { return forms::formatNumber(x, decimals =
 CatalogueEditor::CatalogueEditor(app::MainWindow& main) : forms::Form(u"TForm8"_s, u"Добавить товары"_s), m_main(main)
 {
     setGeometry({-1, -1, 917, 746});
-    // The categories on the left, the items on the right, each list over its tools; the gauge along the
-    // bottom. Everything shows in the window as it opens.
-    auto& left = add<forms::Panel>(u"sGroupBox1"_s, nullptr);
-    left.setCaption(u"Категории"_s);
-    left.setAlign(forms::Align::Left);
-    left.setGeometry({-1, -1, 305, -1});
-    auto& kat = add<forms::DataGrid>(u"AddGridKat"_s, &left);
-    kat.setReadOnly(true);
-    kat.setAlign(forms::Align::Client);
-    auto& katTools = add<forms::Panel>(u"KatTools"_s, &left);
-    katTools.setAlign(forms::Align::Bottom);
-    katTools.setGeometry({-1, -1, -1, 112});
+    // The categories on the left, the items on the right, each a list in a group box over a panel of
+    // its tools; the gauge along the bottom. Everything shows in the window as it opens.
+    const auto listOverTools = [this](const QString& group, const QString& caption, forms::Align align, const QString& grid,
+                                      const QString& tools, int toolsHeight) -> forms::Panel& {
+        auto& box = add<forms::Panel>(group, nullptr);
+        box.setCaption(caption);
+        box.setAlign(align);
+        auto& list = add<forms::DataGrid>(grid, &box);
+        list.setReadOnly(true);
+        list.setAlign(forms::Align::Client);
+        auto& panel = add<forms::Panel>(tools, &box);
+        panel.setAlign(forms::Align::Bottom);
+        panel.setGeometry({-1, -1, -1, toolsHeight});
+        return panel;
+    };
+    auto& katTools = listOverTools(u"sGroupBox1"_s, u"Категории"_s, forms::Align::Left, u"AddGridKat"_s, u"KatTools"_s, 112);
+    panel(u"sGroupBox1"_s).setGeometry({-1, -1, 305, -1});
     const auto place = [](auto& c, int left, int top, int width = -1) -> auto& {
         c.setGeometry({left, top, width, -1});
         return c;
@@ -88,17 +93,9 @@ CatalogueEditor::CatalogueEditor(app::MainWindow& main) : forms::Form(u"TForm8"_
         place(b, at % 2 * 145, 54 + at / 2 * 28, 140);
         ++at;
     }
-    auto& right = add<forms::Panel>(u"sGroupBox2"_s, nullptr);
-    right.setCaption(u"Товары"_s);
-    right.setAlign(forms::Align::Client);
-    auto& tov = add<forms::DataGrid>(u"AddGridTov"_s, &right);
-    tov.setReadOnly(true);
-    tov.setAlign(forms::Align::Client);
     // The item panel: name, category, four columns of figures, description beside the picture, the
     // item's buttons.
-    auto& item = add<forms::Panel>(u"ItemPanel"_s, &right);
-    item.setAlign(forms::Align::Bottom);
-    item.setGeometry({-1, -1, -1, 446});
+    auto& item = listOverTools(u"sGroupBox2"_s, u"Товары"_s, forms::Align::Client, u"AddGridTov"_s, u"ItemPanel"_s, 446);
     constexpr int kColumn = 148, kWide = 440;
     place(add<forms::Label>(u"sLabel2"_s, &item), 0, 6).setCaption(u"Наименование товара"_s);
     place(add<forms::Edit>(u"sEdit2"_s, &item), 0, 24, kWide);
@@ -171,7 +168,7 @@ CatalogueEditor::CatalogueEditor(app::MainWindow& main) : forms::Form(u"TForm8"_
         g.setVisible(false);
     }
 
-    kat.onScroll = [this] { addKatQAfterScroll(); };
+    categories().onScroll = [this] { addKatQAfterScroll(); };
     items().onScroll = [this] { addTovQAfterScroll(); };
     button(u"KatAdd"_s).onClick = [this] { KatAddClick(); };
     button(u"KatEdit"_s).onClick = [this] { KatEditClick(); };
