@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -898,10 +899,76 @@ private:
     QProgressBar* m_widget;
 };
 
+// A panel with a caption: a group box. The style draws a group box's title on one line only, so a
+// caption of several lines is shown whole by a label at the top of the frame, and the panel's
+// contents start below it.
+class CaptionedPanel : public QGroupBox {
+public:
+    explicit CaptionedPanel(QWidget* parent) : QGroupBox(parent), m_heading(new QLabel(this))
+    {
+        m_heading->setTextFormat(Qt::PlainText);
+        m_heading->hide();
+    }
+
+    void setCaption(const QString& caption)
+    {
+        const bool severalLines = caption.contains(QLatin1Char('\n'));
+        setTitle(severalLines ? QString() : caption);
+        m_heading->setText(severalLines ? caption : QString());
+        m_heading->setVisible(severalLines);
+        placeHeading();
+    }
+
+    QSize minimumSizeHint() const override { return withHeading(QGroupBox::minimumSizeHint()); }
+    QSize sizeHint() const override { return withHeading(QGroupBox::sizeHint()); }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QGroupBox::changeEvent(event);
+        // The group box sets its margins again for a new font or style.
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) placeHeading();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QGroupBox::resizeEvent(event);
+        placeHeading();
+    }
+
+private:
+    // The margins the style gives the frame and its title, as the group box sets them itself.
+    QMargins frameMargins() const
+    {
+        QStyleOptionGroupBox box;
+        initStyleOption(&box);
+        const QRect inside = style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents, this);
+        return {inside.left() - box.rect.left(), inside.top() - box.rect.top(), box.rect.right() - inside.right(),
+                box.rect.bottom() - inside.bottom()};
+    }
+    void placeHeading()
+    {
+        const QMargins frame = frameMargins();
+        const QSize size = m_heading->isVisibleTo(this) ? m_heading->sizeHint() : QSize(0, 0);
+        if (!size.isEmpty()) {
+            m_heading->setGeometry(frame.left(), frame.top(), std::max(size.width(), width() - frame.left() - frame.right()), size.height());
+        }
+        const QMargins margins = frame + QMargins(0, size.height(), 0, 0);
+        if (contentsMargins() != margins) setContentsMargins(margins);
+    }
+    QSize withHeading(QSize size) const
+    {
+        if (!m_heading->isVisibleTo(this)) return size;
+        const QMargins m = contentsMargins();
+        return size.expandedTo(QSize(m.left() + m_heading->sizeHint().width() + m.right(), m.top() + m.bottom()));
+    }
+
+    QLabel* m_heading;
+};
+
 class ContainerBinding : public WidgetBinding {
 public:
     ContainerBinding(forms::Captioned& control, QWidget* widget, forms::Ui& ui)
-        : WidgetBinding(control, widget, ui), m_model(control), m_group(qobject_cast<QGroupBox*>(widget))
+        : WidgetBinding(control, widget, ui), m_model(control), m_panel(dynamic_cast<CaptionedPanel*>(widget))
     {
         sync();
     }
@@ -909,12 +976,12 @@ public:
 protected:
     void updateWidget() override
     {
-        if (m_group) m_group->setTitle(m_model.caption());
+        if (m_panel) m_panel->setCaption(m_model.caption());
     }
 
 private:
     forms::Captioned& m_model;
-    QGroupBox* m_group;
+    CaptionedPanel* m_panel;
 };
 
 QLabel* captionLabel(QWidget* parent, QWidget* buddy)
@@ -966,7 +1033,7 @@ WidgetBinding* bindControl(forms::Control& control, QWidget* parent, forms::Ui& 
 
 WidgetBinding* bindContainer(forms::Captioned& control, QWidget* parent, forms::Ui& ui)
 {
-    QWidget* widget = control.caption().isEmpty() ? new QWidget(parent) : new QGroupBox(parent);
+    QWidget* widget = control.caption().isEmpty() ? new QWidget(parent) : new CaptionedPanel(parent);
     return new ContainerBinding(control, widget, ui);
 }
 

@@ -76,70 +76,109 @@ QString fixed(double x, int decimals) { return forms::formatNumber(x, decimals =
 CatalogueEditor::CatalogueEditor(app::MainWindow& main) : forms::Form(u"TForm8"_s, u"Добавить товары"_s), m_main(main)
 {
     setGeometry({-1, -1, 917, 746});
-    auto& left = add<forms::Panel>(u"sGroupBox1"_s, nullptr);
-    left.setCaption(u"Категории"_s);
-    auto& kat = add<forms::DataGrid>(u"AddGridKat"_s, &left);
-    kat.setReadOnly(true);
-    add<forms::Label>(u"sLabel1"_s, &left).setCaption(u"Категория товара"_s);
-    add<forms::Edit>(u"sEdit1"_s, &left);
+    // The categories on the left, the items on the right, each a list in a group box over a panel of
+    // its tools; the gauge along the bottom. Everything shows in the window as it opens.
+    const auto listOverTools = [this](const QString& group, const QString& caption, forms::Align align, const QString& grid,
+                                      const QString& tools, int toolsHeight) -> forms::Panel& {
+        auto& box = add<forms::Panel>(group, nullptr);
+        box.setCaption(caption);
+        box.setAlign(align);
+        auto& list = add<forms::DataGrid>(grid, &box);
+        list.setReadOnly(true);
+        list.setAlign(forms::Align::Client);
+        auto& panel = add<forms::Panel>(tools, &box);
+        panel.setAlign(forms::Align::Bottom);
+        panel.setGeometry({-1, -1, -1, toolsHeight});
+        return panel;
+    };
+    auto& katTools = listOverTools(u"sGroupBox1"_s, u"Категории"_s, forms::Align::Left, u"AddGridKat"_s, u"KatTools"_s, 112);
+    panel(u"sGroupBox1"_s).setGeometry({-1, -1, 305, -1});
+    const auto place = [](auto& c, int left, int top, int width = -1) -> auto& {
+        c.setGeometry({left, top, width, -1});
+        return c;
+    };
+    place(add<forms::Label>(u"sLabel1"_s, &katTools), 0, 6).setCaption(u"Категория товара"_s);
+    place(add<forms::Edit>(u"sEdit1"_s, &katTools), 0, 24, 285);
     const std::pair<const char16_t*, const char16_t*> katButtons[] = {{u"KatFind", u"Найти категорию"},
                                                                        {u"KatDel", u"Удалить категорию"},
                                                                        {u"KatEdit", u"Редактировать категорию"},
                                                                        {u"KatAdd", u"Добавить категорию"}};
+    int at = 0;
     for (const auto& [name, hint] : katButtons) {
-        auto& b = add<forms::Button>(QString::fromUtf16(name), &left);
+        auto& b = add<forms::Button>(QString::fromUtf16(name), &katTools);
         b.setHint(QString::fromUtf16(hint));
         b.setCaption(QString::fromUtf16(hint).section(u' ', 0, 0));
+        place(b, at % 2 * 145, 54 + at / 2 * 28, 140);
+        ++at;
     }
-    auto& right = add<forms::Panel>(u"sGroupBox2"_s, nullptr);
-    right.setCaption(u"Товары"_s);
-    add<forms::DataGrid>(u"AddGridTov"_s, &right).setReadOnly(true);
-    add<forms::Label>(u"sLabel2"_s, &right).setCaption(u"Наименование товара"_s);
-    add<forms::Edit>(u"sEdit2"_s, &right);
-    auto& find = add<forms::Button>(u"sSpeedButton4"_s, &right);
+    // The item panel: name, category, four columns of figures, description beside the picture, the
+    // item's buttons.
+    auto& item = listOverTools(u"sGroupBox2"_s, u"Товары"_s, forms::Align::Client, u"AddGridTov"_s, u"ItemPanel"_s, 446);
+    constexpr int kColumn = 148, kWide = 440;
+    place(add<forms::Label>(u"sLabel2"_s, &item), 0, 6).setCaption(u"Наименование товара"_s);
+    place(add<forms::Edit>(u"sEdit2"_s, &item), 0, 24, kWide);
+    auto& find = add<forms::Button>(u"sSpeedButton4"_s, &item);
     find.setHint(u"Найти товар"_s);
     find.setCaption(u"Найти"_s);
-    add<forms::Label>(u"sLabel3"_s, &right).setCaption(u"Категория товара"_s);
-    add<forms::ComboBox>(u"sComboBox1"_s, &right).setDropDownList(true);
-    add<forms::Label>(u"sLabel4"_s, &right).setCaption(u"Стоим. 1ед/руб."_s);
-    add<forms::Edit>(u"sEdit3"_s, &right);
-    add<forms::Label>(u"sLabel5"_s, &right).setCaption(u"Себест. 1ед/руб."_s);
-    add<forms::Edit>(u"sEdit4"_s, &right);
-    add<forms::Label>(u"sLabel10"_s, &right).setCaption(u"ФОТ, 1ед/руб."_s);
-    add<forms::Edit>(u"sEdit7"_s, &right).setText(u"0"_s);
-    add<forms::Label>(u"sLabel8"_s, &right).setCaption(u"Един."_s);
-    add<forms::ComboBox>(u"sComboBox2"_s, &right).setDropDownList(true);
-    add<forms::Label>(u"sLabel11"_s, &right).setCaption(u"Sобщ, 1шт/м2"_s);
-    auto& area = add<forms::Edit>(u"sEdit8"_s, &right);
+    place(find, kWide + 8, 23, 120);
+    place(add<forms::Label>(u"sLabel3"_s, &item), 0, 52).setCaption(u"Категория товара"_s);
+    place(add<forms::ComboBox>(u"sComboBox1"_s, &item), 0, 70, kWide).setDropDownList(true);
+    const auto figure = [&](const char16_t* label, const QString& caption, forms::Control& input, int column, int top) {
+        place(add<forms::Label>(QString::fromUtf16(label), &item), column * kColumn, top).setCaption(caption);
+        place(input, column * kColumn, top + 18, kColumn - 8);
+    };
+    figure(u"sLabel4", u"Стоим. 1ед/руб."_s, add<forms::Edit>(u"sEdit3"_s, &item), 0, 98);
+    figure(u"sLabel5", u"Себест. 1ед/руб."_s, add<forms::Edit>(u"sEdit4"_s, &item), 1, 98);
+    auto& labour = add<forms::Edit>(u"sEdit7"_s, &item);
+    labour.setText(u"0"_s);
+    figure(u"sLabel10", u"ФОТ, 1ед/руб."_s, labour, 2, 98);
+    auto& unit = add<forms::ComboBox>(u"sComboBox2"_s, &item);
+    unit.setDropDownList(true);
+    figure(u"sLabel8", u"Един."_s, unit, 3, 98);
+    auto& area = add<forms::Edit>(u"sEdit8"_s, &item);
     area.setText(u"0"_s);
     area.setEnabled(false);
-    add<forms::Label>(u"sLabel6"_s, &right).setCaption(u"Вес, 1ед/кг"_s);
-    add<forms::Edit>(u"sEdit5"_s, &right).setText(u"0"_s);
-    add<forms::Label>(u"sLabel7"_s, &right).setCaption(u"Объем 1ед/м3(габарит)"_s);
-    add<forms::Edit>(u"sEdit6"_s, &right).setText(u"0"_s);
-    add<forms::Label>(u"sLabel9"_s, &right).setCaption(u"Описание"_s);
-    add<forms::Memo>(u"sMemo1"_s, &right);
-    auto& picture = add<forms::Image>(u"Image1"_s, &right);
-    picture.setGeometry({-1, -1, 200, 200});
-    add<forms::Label>(u"sLabel13"_s, &right).setCaption(u"Max 200*200 px"_s);
+    figure(u"sLabel11", u"Sобщ, 1шт/м2"_s, area, 0, 144);
+    auto& weight = add<forms::Edit>(u"sEdit5"_s, &item);
+    weight.setText(u"0"_s);
+    figure(u"sLabel6", u"Вес, 1ед/кг"_s, weight, 1, 144);
+    auto& volume = add<forms::Edit>(u"sEdit6"_s, &item);
+    volume.setText(u"0"_s);
+    figure(u"sLabel7", u"Объем 1ед/м3(габарит)"_s, volume, 2, 144);
+    place(add<forms::Label>(u"sLabel9"_s, &item), 0, 190).setCaption(u"Описание"_s);
+    auto& description = add<forms::Memo>(u"sMemo1"_s, &item);
+    description.setGeometry({0, 208, 2 * kColumn + kColumn / 2, 150});
+    auto& picture = add<forms::Image>(u"Image1"_s, &item);
+    picture.setGeometry({kWide - 56, 190, 200, 200});
+    place(add<forms::Label>(u"sLabel13"_s, &item), kWide - 56, 392).setCaption(u"Max 200*200 px"_s);
     const std::pair<const char16_t*, const char16_t*> panelButtons[] = {
         {u"sSpeedButton5", u"Выбрать изображение"}, {u"sSpeedButton7", u"Очистить картинку"},
         {u"sSpeedButton3", u"Удалить товар"},       {u"sSpeedButton2", u"Редактировать товар"},
         {u"sSpeedButton1", u"Добавить товар"}};
-    add<forms::CheckBox>(u"sCheckBox1"_s, &right).setCaption(u"PDF"_s);
-    auto& pdf = add<forms::Button>(u"sSpeedButton6"_s, &right);
+    auto& pdfBox = add<forms::CheckBox>(u"sCheckBox1"_s, &item);
+    pdfBox.setCaption(u"PDF"_s);
+    place(pdfBox, 3 * kColumn, 162, 60);
+    auto& pdf = add<forms::Button>(u"sSpeedButton6"_s, &item);
     pdf.setCaption(u"PDF"_s);
     pdf.setHint(u"Нет PDF файла"_s);
     pdf.setEnabled(false);
-    auto& pdfPath = add<forms::Label>(u"sLabel12"_s, &right);
+    place(pdf, 3 * kColumn + 64, 161, 76);
+    auto& pdfPath = add<forms::Label>(u"sLabel12"_s, &item);
     pdfPath.setCaption(QString());
     pdfPath.setVisible(false);
+    // The picture's two under the description, the item's three along the bottom.
+    const int buttonAt[][3] = {{0, 364, 180}, {188, 364, 180}, {0, 414, 190}, {196, 414, 190}, {392, 414, 190}};
+    at = 0;
     for (const auto& [name, hint] : panelButtons) {
-        auto& b = add<forms::Button>(QString::fromUtf16(name), &right);
+        auto& b = add<forms::Button>(QString::fromUtf16(name), &item);
         b.setHint(QString::fromUtf16(hint));
         b.setCaption(QString::fromUtf16(hint));
+        place(b, buttonAt[at][0], buttonAt[at][1], buttonAt[at][2]);
+        ++at;
     }
-    add<forms::Gauge>(u"sGauge1"_s, nullptr).setMaxValue(0);
+    auto& gauge = add<forms::Gauge>(u"sGauge1"_s, nullptr);
+    gauge.setMaxValue(0);
+    gauge.setAlign(forms::Align::Bottom);
     for (const char16_t* name : {u"SG1", u"SGedin"}) {
         auto& g = add<forms::StringGrid>(QString::fromUtf16(name), nullptr);
         g.setColCount(3);
@@ -147,7 +186,7 @@ CatalogueEditor::CatalogueEditor(app::MainWindow& main) : forms::Form(u"TForm8"_
         g.setVisible(false);
     }
 
-    kat.onScroll = [this] { addKatQAfterScroll(); };
+    categories().onScroll = [this] { addKatQAfterScroll(); };
     items().onScroll = [this] { addTovQAfterScroll(); };
     button(u"KatAdd"_s).onClick = [this] { KatAddClick(); };
     button(u"KatEdit"_s).onClick = [this] { KatEditClick(); };

@@ -58,11 +58,15 @@ public:
             focused = c.name();
             model(c);
         };
-        calculators = app::installCalculators(*window);
+        install();
         window->firstShow();
         ui.clearMessages();
         if (withTestPrices) setUpPrices();
     }
+
+    // What the test puts on the main window before its first show: the product tabs and their
+    // calculators, unless a test needs the whole program.
+    virtual void install() { calculators = app::installCalculators(*window); }
 
     QString data(const QString& relative) const { return dir.path() + QStringLiteral("/Data/") + relative; }
     app::MainWindow& w() const { return *window; }

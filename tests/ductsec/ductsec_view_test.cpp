@@ -92,12 +92,14 @@ TEST(DuctsecView, HoldingADisablesItsFieldAndShowsB)
     }
 }
 
-// Each caption of the window shows whole and no control lies over it.
-TEST(DuctsecView, EveryCaptionShowsWholeAndUncovered)
+// Each caption of the window shows whole, no control lies over it, and every control takes a click at
+// its centre.
+TEST(DuctsecView, EveryCaptionShowsWholeAndUncoveredAndEveryControlTakesAClick)
 {
     Screen s;
     QCoreApplication::processEvents();
     std::set<std::string> faults;
     caption_layout::checkWindow(s.view, u"Ductsec"_s, faults);
+    caption_layout::checkReachable(s.view, u"Ductsec"_s, faults);
     EXPECT_TRUE(faults.empty()) << caption_layout::listed(faults);
 }

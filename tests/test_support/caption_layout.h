@@ -120,10 +120,11 @@ inline std::optional<Caption> groupCaption(QGroupBox* group)
     if (group->title().isEmpty()) return std::nullopt;
     const QString text = shownText(group->title());
     const QRect title = groupTitleRect(group);
-    const int width = group->fontMetrics().horizontalAdvance(text);
+    // A title of several lines needs the height of them all.
+    const QSize size = textSize(group->fontMetrics(), text);
     const QRect room = group->rect().adjusted(8, 0, -8, 0);
-    const bool fits = title.left() + width <= room.right() + 1;
-    return Caption{text, title.translated(group->pos()), fits, QSize(width, title.height()), room.size()};
+    const bool fits = title.left() + size.width() <= room.right() + 1 && size.height() <= title.height();
+    return Caption{text, title.translated(group->pos()), fits, size, QSize(room.width(), title.height())};
 }
 
 inline std::optional<Caption> captionOf(QWidget* widget)
@@ -269,13 +270,19 @@ inline bool isInput(QWidget* widget)
            qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractItemView*>(widget);
 }
 
-// Every input, list, check box and button on the screen that lies, whole or in part, outside what a
-// page's scrolling area shows before it is scrolled.
-inline void checkInSight(const gui::FormWindow& view, const QString& where, std::set<std::string>& faults)
+inline bool isPicture(QWidget*, const forms::Control& c)
+{
+    return c.kind() == forms::Kind::Image;
+}
+
+// Every input, list, check box and button (or every picture) on the screen that lies, whole or in
+// part, outside what a page's scrolling area shows before it is scrolled.
+inline void checkInSight(const gui::FormWindow& view, const QString& where, std::set<std::string>& faults,
+                         bool (*which)(QWidget*, const forms::Control&) = [](QWidget* w, const forms::Control&) { return isInput(w); })
 {
     for (const auto& c : view.form().controls()) {
         QWidget* widget = view.widgetFor(c->name());
-        if (!widget || !widget->isVisible() || widget->geometry().isEmpty() || !isInput(widget)) continue;
+        if (!widget || !widget->isVisible() || widget->geometry().isEmpty() || !which(widget, *c)) continue;
         for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
             auto* area = qobject_cast<QScrollArea*>(w);
             if (!area || area == view.centralWidget() || !area->widget()) continue;
@@ -293,6 +300,36 @@ inline void checkInSight(const gui::FormWindow& view, const QString& where, std:
                                   .toStdString());
             }
         }
+    }
+}
+
+// Every input, list, check box, radio button and button on the screen that a click at its centre does
+// not reach: a picture, a panel or another control lies over it, its panel cuts it off, or the window
+// shows it only when scrolled. A product's or a settings' page brings a control into view as the
+// keyboard reaches it: for a control beyond a page's edge the click is tried on the page itself.
+inline void checkReachable(const gui::FormWindow& view, const QString& where, std::set<std::string>& faults)
+{
+    for (const auto& c : view.form().controls()) {
+        QWidget* widget = view.widgetFor(c->name());
+        if (!widget || !widget->isVisible() || widget->geometry().isEmpty() || !isInput(widget)) continue;
+        const QPoint centre = widget->rect().center();
+        const QWidget* from = &view;
+        for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+            auto* area = qobject_cast<QScrollArea*>(w);
+            if (!area || area == view.centralWidget() || !area->widget()) continue;
+            if (!area->viewport()->rect().contains(widget->mapTo(area->viewport(), centre))) {
+                from = area->widget();
+                break;
+            }
+        }
+        const QPoint at = widget->mapTo(from, centre);
+        QWidget* hit = from->childAt(at);
+        if (hit == widget || (hit && widget->isAncestorOf(hit))) continue;
+        QString what;
+        if (!from->rect().contains(at)) what = QStringLiteral("it lies beyond the window's edge");
+        else if (!hit || hit->isAncestorOf(widget)) what = QStringLiteral("its panel cuts it off");
+        else what = nameOf(view, hit) + QStringLiteral(" lies over it");
+        faults.insert(QStringLiteral("%1: a click at the centre of %2 misses it: %3").arg(where, c->name(), what).toStdString());
     }
 }
 

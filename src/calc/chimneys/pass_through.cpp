@@ -19,17 +19,20 @@ namespace {
 constexpr const char16_t* kMaterialItems[] = {u"Сталь 1 мм", u"Сталь 1,2 мм", u"Сталь 1,5 мм", u"Сталь 2,0 мм"};
 constexpr double kThickness[] = {1.0, 1.2, 1.5, 2.0};
 
+// Two columns of inputs beside their captions and the sketch right of them, all within the width the
+// page shows in a window of the least size.
+constexpr int kLeft = 115, kRight = 330;
 constexpr ControlDecl kControls[] = {
-    edit(sEdit585, u"D, мм", u"100", {Keys::Digits, {sEdit586, sEdit587}}, {190, 10, 100, -1}),
-    checkBox(sCheckBox53, u"", {300, 40, 20, -1}),
-    disabled(edit(sEdit586, u"D2, мм", u"540", {Keys::Digits, {sEdit587}}, {190, 38, 100, -1})),
-    edit(sEdit587, u"L, мм", u"1000", {Keys::Digits, {sEdit588}}, {190, 66, 100, -1}),
-    edit(sEdit588, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox315}}, {190, 94, 100, -1}),
-    list(sComboBox315, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit589}}, {190, 122, 120, -1}),
-    edit(sEdit589, u"Скидка, %", u"", {Keys::Discount, {sButton93}}, {560, 10, 100, -1}),
-    checkBox(sCheckBox54, u"Конденсатосборник", {560, 40, 170, -1}),
-    button(sButton93, u"Расчет", {560, 80, 100, -1}),
-    image(PassThroughImage, u"uzelprohkrug.jpg", {720, 10, 200, 180}),
+    edit(sEdit585, u"D, мм", u"100", {Keys::Digits, {sEdit586, sEdit587}}, {kLeft, 10, 100, -1}),
+    checkBox(sCheckBox53, u"", {kLeft + 110, 40, 20, -1}),
+    disabled(edit(sEdit586, u"D2, мм", u"540", {Keys::Digits, {sEdit587}}, {kLeft, 38, 100, -1})),
+    edit(sEdit587, u"L, мм", u"1000", {Keys::Digits, {sEdit588}}, {kLeft, 66, 100, -1}),
+    edit(sEdit588, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox315}}, {kLeft, 94, 100, -1}),
+    list(sComboBox315, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit589}}, {kLeft, 122, 120, -1}),
+    edit(sEdit589, u"Скидка, %", u"", {Keys::Discount, {sButton93}}, {kRight, 10, 100, -1}),
+    checkBox(sCheckBox54, u"Конденсатосборник", {kRight, 40, 170, -1}),
+    button(sButton93, u"Расчет", {kRight, 80, 100, -1}),
+    image(PassThroughImage, u"uzelprohkrug.jpg", {kRight + 180, 10, 200, 180}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

@@ -242,6 +242,7 @@ void buildProductTab(Workbench& w, const ProductTab& tab)
         case forms::Kind::Image: {
             auto& i = w.add<forms::Image>(name, &panel);
             if (*d.text) i.setPictureFile(w.dataPath(u"Data\\Pict\\"_s + QString::fromUtf16(d.text)));
+            i.setStretch(d.stretch);
             c = &i;
             break;
         }

@@ -67,6 +67,7 @@ struct ControlDecl {
                                  // while no item is chosen
     // The name messages give an edit whose caption on the screen does not tell it from another.
     const char16_t* messageName = u"";
+    bool stretch = false;  // a picture drawn to the size of its place
 };
 
 // Declaration helpers; geometry is left, top, width (height only where it is not the natural one).
@@ -100,6 +101,12 @@ constexpr ControlDecl label(LabelName name, const char16_t* caption, forms::Geom
 constexpr ControlDecl image(ImageName name, const char16_t* file, forms::Geometry g)
 {
     return {forms::Kind::Image, name, u"", file, {}, -1, true, true, {}, false, g};
+}
+// A picture shrunk to its place where the page has no room for its own size.
+constexpr ControlDecl scaled(ControlDecl c)
+{
+    c.stretch = true;
+    return c;
 }
 constexpr ControlDecl disabled(ControlDecl c)
 {

@@ -19,34 +19,37 @@ namespace col = estimate::col;
 
 namespace {
 
-constexpr int kLeft = 230, kRight = 560;
+// Two columns of inputs beside their captions fill the width the page shows in a window of the least
+// size but for a strip on the right: the sketch (250 x 170) is shrunk into it, the note goes below the
+// second column.
+constexpr int kLeft = 145, kRight = 420;
 constexpr ControlDecl kControls[] = {
     edit(sEdit55, u"Dв - внутр. диам, мм", u"125", {Keys::Size, {sEdit56}}, {kLeft, 4, 100, -1}),
     edit(sEdit56, u"dв - внутр. диам, мм", u"100", {Keys::Size, {sEdit57}}, {kLeft, 29, 100, -1}),
     edit(sEdit57, u"Dн - наруж. диам, мм", u"250", {Keys::Size, {sEdit58}}, {kLeft, 54, 100, -1}),
     edit(sEdit58, u"dн - наруж. диам, мм", u"200", {Keys::Size, {sEdit59, sComboBox62}}, {kLeft, 79, 100, -1}),
     checkBox(sCheckBox116, u"", {kLeft - 25, 104, 20, -1}),
-    disabled(label(sLabel485, u"Длина, мм", {kLeft - 160, 106, 130, -1})),
+    disabled(label(sLabel485, u"Длина, мм", {kLeft - 140, 106, 110, -1})),
     disabled(edit(sEdit59, u"", u"200", {Keys::Size, {sComboBox62}}, {kLeft, 104, 100, -1})),
     list(sComboBox62, u"Матер. внутр. перех.", kInnerMaterialItems, 1, {Keys::ListText, {sComboBox63}}, {kLeft, 129, 150, -1}),
     list(sComboBox63, u"Матер. наруж. перех.", kOuterMaterialItems, 0, {Keys::ListText, {sEdit60}}, {kLeft, 154, 150, -1}),
     checkBox(sCheckBox104, u"", {kLeft - 25, 179, 20, -1}),
-    disabled(label(sLabel483, u"Толщ. внутр.", {kLeft - 160, 181, 130, -1})),
+    disabled(label(sLabel483, u"Толщ. внутр.", {kLeft - 140, 181, 110, -1})),
     disabled(list(sComboBox64, u"", kWallItems, 1, {Keys::Locked, {}}, {kLeft, 179, 100, -1})),
     checkBox(sCheckBox105, u"", {kLeft - 25, 204, 20, -1}),
-    disabled(label(sLabel484, u"Толщ. наруж.", {kLeft - 160, 206, 130, -1})),
+    disabled(label(sLabel484, u"Толщ. наруж.", {kLeft - 140, 206, 110, -1})),
     disabled(list(sComboBox65, u"", kWallItems, 1, {Keys::Locked, {}}, {kLeft, 204, 100, -1})),
     onRelease(Release::Quantity, edit(sEdit60, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit61, sButton7}}, {kRight, 4, 100, -1})),
     edit(sEdit61, u"Скидка, %", u"", {Keys::Discount, {sComboBox174}}, {kRight, 29, 100, -1}),
-    list(sComboBox66, u"Вид соединения 1", kConnectionItems, kNoConnection, {Keys::Locked, {}}, {kRight, 54, 160, -1}),
-    list(sComboBox67, u"Вид соединения 2", kConnectionItems, kNoConnection, {Keys::Locked, {}}, {kRight, 79, 160, -1}),
-    list(sComboBox174, u"Утеплитель", kInsulationItems, 1, {Keys::List, {sButton7}}, {kRight, 104, 160, -1}),
+    list(sComboBox66, u"Вид соединения 1", kConnectionItems, kNoConnection, {Keys::Locked, {}}, {kRight, 54, 150, -1}),
+    list(sComboBox67, u"Вид соединения 2", kConnectionItems, kNoConnection, {Keys::Locked, {}}, {kRight, 79, 150, -1}),
+    list(sComboBox174, u"Утеплитель", kInsulationItems, 1, {Keys::List, {sButton7}}, {kRight, 104, 150, -1}),
     button(sButton7, u"Расчет", {kRight, 129, 100, 30}),
     label(sLabelTransitionNote,
           u"ПРИМЕЧАНИЕ:\r\n1) Если длина не задана, то она\r\nвыбирается автоматически.\r\n\r\n2) Если толщина не задана, то она "
           u"\r\nвыбирается автоматически.",
-          {kRight - 100, 165, 300, -1}),
-    image(InsulatedTransitionImage, u"perehutepl.jpg", {kRight + 220, 10, 250, 170}),
+          {kRight - 110, 165, 300, -1}),
+    scaled(image(InsulatedTransitionImage, u"perehutepl.jpg", {kRight + 156, 6, 140, 95})),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

@@ -18,7 +18,9 @@ namespace col = estimate::col;
 
 namespace {
 
-constexpr int kLeft = 400;
+// The inputs in one column beside their captions and the stands switch right of its input, all left
+// of the sketch, as on the other support tabs.
+constexpr int kLeft = 300;
 constexpr ControlDecl kControls[] = {
     edit(sEdit218, u"Диаметр, мм", u"100", {Keys::Size, {sEdit219}}, {kLeft, 14, 121, -1}),
     edit(sEdit219, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox180}}, {kLeft, 52, 121, -1}),

@@ -67,18 +67,22 @@ const auto kConnectionItems = itemTexts(kConnections);
 constexpr int kNoConnection = 0;
 constexpr int kLastWeldedFlange = 14;
 
+// One column of inputs beside their captions and the sketch (221 x 168) right of it: beside the
+// connection lists' captions no second column and the sketch fit into the width the page shows in a
+// window of the least size.
+constexpr int kLeft = 125;
 const ControlDecl kControls[] = {
-    edit(sEdit383, u"D1, мм", u"200", {Keys::Digits, {sEdit384}}, {150, 10, 90, -1}),
-    edit(sEdit384, u"d2, мм", u"100", {Keys::Digits, {sEdit385}}, {150, 40, 90, -1}),
-    edit(sEdit385, u"H, мм", u"100", {Keys::Digits, {sEdit386}}, {150, 70, 90, -1}),
-    edit(sEdit386, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox253}}, {150, 100, 90, -1}),
-    list(sComboBox253, u"Материал", kMaterialItems, 1, {Keys::List, {sEdit387}}, {150, 130, 150, -1}),
-    edit(sEdit387, u"Скидка, %", u"", {Keys::Discount, {sButton59}}, {150, 160, 90, -1}),
-    list(sComboBox254, u"Вид соединения 1", kConnectionItems, kNoConnection, {Keys::Locked, {}}, {450, 10, 170, -1}),
-    list(sComboBox255, u"Вид соединения 2", kConnectionItems, kNoConnection, {Keys::Locked, {}}, {450, 40, 170, -1}),
-    button(sButton59, u"Расчет", {450, 80, 100, -1}),
-    hidden(button(sButton60, u"обнов\r\nизобр", {560, 80, 40, -1})),
-    image(Image84, u"konus\\konnflnfl.gif", {640, 10, 240, 240}),
+    edit(sEdit383, u"D1, мм", u"200", {Keys::Digits, {sEdit384}}, {kLeft, 4, 90, -1}),
+    edit(sEdit384, u"d2, мм", u"100", {Keys::Digits, {sEdit385}}, {kLeft, 29, 90, -1}),
+    edit(sEdit385, u"H, мм", u"100", {Keys::Digits, {sEdit386}}, {kLeft, 54, 90, -1}),
+    edit(sEdit386, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox253}}, {kLeft, 79, 90, -1}),
+    list(sComboBox253, u"Материал", kMaterialItems, 1, {Keys::List, {sEdit387}}, {kLeft, 104, 150, -1}),
+    edit(sEdit387, u"Скидка, %", u"", {Keys::Discount, {sButton59}}, {kLeft, 129, 90, -1}),
+    list(sComboBox254, u"Вид соединения 1", kConnectionItems, kNoConnection, {Keys::Locked, {}}, {kLeft, 154, 170, -1}),
+    list(sComboBox255, u"Вид соединения 2", kConnectionItems, kNoConnection, {Keys::Locked, {}}, {kLeft, 179, 170, -1}),
+    button(sButton59, u"Расчет", {kLeft, 204, 100, -1}),
+    hidden(button(sButton60, u"обнов\r\nизобр", {kLeft + 110, 204, 40, -1})),
+    image(Image84, u"konus\\konnflnfl.gif", {kLeft + 185, 10, 221, 168}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {
