@@ -37,18 +37,32 @@ UnprocessedOrdersForm::UnprocessedOrdersForm(app::MainWindow& main)
                     "  Редактировать(добавлять, удалять позиции) можно только неоформленные заказы.\n"
                     "  У оформленных заказов редактировать можно только количество(администратор)."_s);
     info.setFontBold(true);
-    auto& list = add<forms::DataGrid>(u"GridZakEdit"_s, nullptr);
+    // The orders list with its two buttons on its right; the lines of the current order fill the rest.
+    auto& band = add<forms::Panel>(u"OrdersBand"_s, nullptr);
+    band.setAlign(forms::Align::Top);
+    band.setGeometry({-1, -1, -1, 170});
+    auto& tools = add<forms::Panel>(u"OrderTools"_s, &band);
+    tools.setAlign(forms::Align::Right);
+    tools.setGeometry({-1, -1, 100, -1});
+    auto& list = add<forms::DataGrid>(u"GridZakEdit"_s, &band);
     list.setReadOnly(true);
-    auto& open = add<forms::Button>(u"sSpeedButton1"_s, nullptr);
+    list.setAlign(forms::Align::Client);
+    auto& open = add<forms::Button>(u"sSpeedButton1"_s, &tools);
     open.setCaption(u"Открыть"_s);
     open.setHint(u"Открыть заказ для редактирования"_s);
-    auto& remove = add<forms::Button>(u"sSpeedButton2"_s, nullptr);
+    open.setGeometry({6, 6, 88, -1});
+    auto& remove = add<forms::Button>(u"sSpeedButton2"_s, &tools);
     remove.setCaption(u"Удалить"_s);
     remove.setHint(u"Удалить заказ"_s);
-    auto& refresh = add<forms::Button>(u"sButton1"_s, nullptr);
+    remove.setGeometry({6, 40, 88, -1});
+    auto& refresh = add<forms::Button>(u"sButton1"_s, &tools);
     refresh.setVisible(false);
-    add<forms::DataGrid>(u"GridAllIzdEdit"_s, nullptr).setReadOnly(true);
+    refresh.setGeometry({6, 74, 88, -1});
+    auto& lines = add<forms::DataGrid>(u"GridAllIzdEdit"_s, nullptr);
+    lines.setReadOnly(true);
+    lines.setAlign(forms::Align::Client);
     auto& gauge = add<forms::Gauge>(u"sGauge1"_s, nullptr);
+    gauge.setAlign(forms::Align::Bottom);
     gauge.setVisible(false);
 
     list.onScroll = [this] { QallZakEditAfterScroll(); };

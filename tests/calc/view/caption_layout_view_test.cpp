@@ -225,6 +225,15 @@ TEST_F(CaptionLayoutView, TheUnprocessedOrdersWindowShowsItsHeadingButtonsAndCol
             QWidget* there = view.childAt(titles->viewport()->mapTo(&view, title));
             EXPECT_TRUE(titles->isVisible() && there && (there == titles || titles->isAncestorOf(there))) << name;
         }
+        // "Открыть" and "Удалить" stand on the right of the orders list, beside it.
+        const QRect list = view.widgetFor(QStringLiteral("GridZakEdit"))->geometry().translated(
+            view.widgetFor(QStringLiteral("GridZakEdit"))->parentWidget()->mapTo(&view, QPoint(0, 0)));
+        for (const char* name : {"sSpeedButton1", "sSpeedButton2"}) {
+            QWidget* button = view.widgetFor(QLatin1String(name));
+            const QPoint at = button->mapTo(&view, QPoint(0, 0));
+            EXPECT_GT(at.x(), list.right()) << name;
+            EXPECT_TRUE(at.y() >= list.top() && at.y() < list.bottom()) << name;
+        }
     }
 }
 
