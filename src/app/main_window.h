@@ -77,7 +77,9 @@ public:
     void setSkin(const QString& skin);
     std::function<void(const QString& skin)> onSkinChanged;
 
-    // What the view provides. Shows a window modally and returns when it is hidden again.
+    // What the view provides. Shows a window modally and returns when it is hidden again. A window
+    // handed over hidden is made modal before it appears; only a window whose view is modal from the
+    // start (the login, the organisation choice) may be shown before.
     std::function<void(forms::Form&)> showModal;
     // Starts a program with no arguments and does not wait for it (default: a detached process).
     std::function<void(const QString& program)> startProgram;

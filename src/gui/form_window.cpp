@@ -144,13 +144,11 @@ void FormWindow::followModel()
 
 void FormWindow::execModal()
 {
-    // Modality takes effect when a window is shown: one already on the screen without it is shown
-    // again. A window that is modal from the start is shown once: hiding and at once showing a
-    // window that is just being mapped can leave it unmapped under a window manager.
-    if (windowModality() != Qt::ApplicationModal) {
-        hide();
-        setWindowModality(Qt::ApplicationModal);
-    }
+    // Modality takes effect when a window is shown, so the window is made modal before it appears
+    // and is shown once. A window already on the screen is left there as it is, modal from its next
+    // showing: hidden and at once shown again while a window manager is still mapping it, it can stay
+    // off the screen for good, with the program waiting for it.
+    setWindowModality(Qt::ApplicationModal);
     m_followsModel = true;
     if (!m_form.visible()) m_form.setVisible(true);
     formChanged();

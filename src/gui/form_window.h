@@ -57,7 +57,8 @@ public:
     // From now on the window shows and hides as the model's window does, and its close box asks
     // the model (Form::closeBox) instead of closing it.
     void followModel();
-    // Shows the window application-modal and returns when the model's window is hidden again.
+    // Shows the window application-modal and returns when the model's window is hidden again. The
+    // window must not be on the screen yet: one that is stays as it was shown.
     void execModal();
 
 protected:

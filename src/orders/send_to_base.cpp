@@ -153,8 +153,9 @@ void SendToBaseForm::N67Click()
     edit(u"sEdit2"_s).setText(twoDigits(d.day()) + u'.' + twoDigits(d.month()) + u'.' + QString::number(d.year()));
     edit(u"sEdit3"_s).setText(twoDigits(t.hour()) + u':' + twoDigits(t.minute()) + u':' + twoDigits(t.second()));
     FormShow();
-    setVisible(true);
+    // The modal loop shows the window, modal from its first appearance.
     if (m_main.showModal) m_main.showModal(*this);
+    else setVisible(true);
     setVisible(false);
     get<forms::Gauge>(u"sGauge1"_s).setProgress(0);
 }

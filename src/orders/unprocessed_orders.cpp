@@ -77,8 +77,9 @@ forms::DataGrid& UnprocessedOrdersForm::lines() const { return get<forms::DataGr
 void UnprocessedOrdersForm::N69Click()
 {
     FormShow();
-    setVisible(true);
+    // The modal loop shows the window, modal from its first appearance.
     if (m_main.showModal) m_main.showModal(*this);
+    else setVisible(true);
     setVisible(false);
 }
 

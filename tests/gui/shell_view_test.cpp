@@ -147,6 +147,16 @@ TEST_F(ShellViewTest, EdgesAlignedPanelsStatusBarAndPassword)
     EXPECT_EQ(gauge->text(), "25% Добавление файлов. Ждите...");
 }
 
+// Counts the times a widget is hidden.
+struct HideCounter : QObject {
+    int hides = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) ++hides;
+        return false;
+    }
+};
+
 TEST_F(ShellViewTest, WindowsFollowTheModelAndAModalOneWaitsUntilItHides)
 {
     Form dialog("TForm13", "Доступ в программу");
@@ -171,43 +181,45 @@ TEST_F(ShellViewTest, WindowsFollowTheModelAndAModalOneWaitsUntilItHides)
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(view.isVisible());
 
-    QTimer::singleShot(50, [&] { ok.click(); });
-    view.execModal();
-    EXPECT_FALSE(dialog.visible());
-    EXPECT_FALSE(view.isVisible());
-}
-
-// Counts the times a widget is hidden.
-struct HideCounter : QObject {
-    int hides = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide) ++hides;
-        return false;
-    }
-};
-
-TEST_F(ShellViewTest, AWindowModalFromTheStartIsNotShownTwiceByItsModalLoop)
-{
-    // The login shows its window, then runs it modally: a window manager may lose a window that
-    // is hidden and shown again at once.
-    Form dialog("TForm13", "Доступ в программу");
-    auto& ok = dialog.add<Button>("sButton1", nullptr);
-    ok.onClick = [&] { dialog.setVisible(false); };
-    FormWindow view(dialog, ui);
-    view.setWindowModality(Qt::ApplicationModal);
-    view.followModel();
+    // A window already on the screen stays there: hidden and at once shown again as modal, a window
+    // manager still mapping it could leave it unmapped.
     HideCounter counter;
     view.installEventFilter(&counter);
-    dialog.setVisible(true);
     QTimer::singleShot(50, [&] {
         EXPECT_TRUE(view.isVisible());
-        EXPECT_EQ(QApplication::activeModalWidget(), &view);
         ok.click();
     });
     view.execModal();
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_FALSE(view.isVisible());
     EXPECT_EQ(counter.hides, 1);  // once, when it closed
     view.removeEventFilter(&counter);
+}
+
+TEST_F(ShellViewTest, AModalWindowIsShownOnceAndModalFromItsFirstAppearance)
+{
+    // A window manager may lose a window that is hidden and shown again at once. The login shows its
+    // window, modal from the start, before its loop runs; the send window comes to its loop hidden.
+    for (const bool modalFromTheStart : {true, false}) {
+        SCOPED_TRACE(modalFromTheStart ? "modal from the start" : "made modal by its loop");
+        Form dialog("TForm13", "Доступ в программу");
+        auto& ok = dialog.add<Button>("sButton1", nullptr);
+        ok.onClick = [&] { dialog.setVisible(false); };
+        FormWindow view(dialog, ui);
+        if (modalFromTheStart) view.setWindowModality(Qt::ApplicationModal);
+        view.followModel();
+        HideCounter counter;
+        view.installEventFilter(&counter);
+        if (modalFromTheStart) dialog.setVisible(true);
+        QTimer::singleShot(50, [&] {
+            EXPECT_TRUE(view.isVisible());
+            EXPECT_EQ(QApplication::activeModalWidget(), &view);
+            ok.click();
+        });
+        view.execModal();
+        EXPECT_EQ(counter.hides, 1);  // once, when it closed
+        view.removeEventFilter(&counter);
+    }
 }
 
 TEST_F(ShellViewTest, TheBandGrowsWithTheWindowAndTheWheelScrollsAPageThatDoesNotFit)

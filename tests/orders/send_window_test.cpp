@@ -27,8 +27,12 @@ public:
         CalcTest::SetUp();
         if (HasFatalFailure()) return;
         orders::installOrders(w(), *calculators);
+        // As the view does: a window comes to its modal loop hidden and is shown there, so that it
+        // is modal from its first appearance.
         w().showModal = [this](forms::Form& f) {
             ++modals;
+            EXPECT_FALSE(f.visible()) << f.className().toStdString() << " was shown before its modal loop";
+            f.setVisible(true);
             if (onModal) onModal(f);
         };
         sql(u"INSERT INTO stRabotniki (id, Familia, Name, Parol, idOtdel, DelRab) VALUES (7, 'Петров', 'Иван', ?, 3, ?)"_s,
@@ -377,7 +381,6 @@ TEST_F(OrdersWindows, TheCatalogueEditorAddsAnItemWithItsPictureAndMirrorsIt)
         editor.closeBox();
     };
     // Shown as the view shows a modal window: the opening reads the group (goods and services).
-    editor.setVisible(true);
     w().showModal(editor);
     EXPECT_FALSE(editor.visible());
     EXPECT_EQ(messages(), "information: Вы ввели не все данные!\n"
@@ -442,7 +445,6 @@ TEST_F(OrdersWindows, TheCatalogueEditorRefusesNegativeAndHugeNumbersByTheirFiel
         }
         editor.closeBox();
     };
-    editor.setVisible(true);
     w().showModal(editor);
 }
 
@@ -472,7 +474,6 @@ TEST_F(OrdersWindows, TheCatalogueEditorRefusesAHugePriceAndStaysOpenWhenTheMirr
         editor.closeBox();
         EXPECT_FALSE(editor.visible());
     };
-    editor.setVisible(true);
     w().showModal(editor);
     ASSERT_EQ(ui.shown().size(), 3u) << messages();
     EXPECT_EQ(ui.shown()[0].message.text, u"Поле «Стоимость»: число «9999999999999999» слишком велико для расчета."_s);
