@@ -296,13 +296,15 @@ void MainWindow::glavtabMouseDown(int col, int row)
 
 void MainWindow::vremaTimer()
 {
+    // The clock goes on while a command waits for the user (a modal window, a question): a stopped
+    // clock makes the program look hung. The estimate is tidied only between commands.
+    label(u"sLabelFX2"_s).setCaption(ClockText(m_ui.now()));
     if (commandRunning()) return;
-    guarded([this] { tickClock(); });
+    guarded([this] { tidyEstimate(); });
 }
 
-void MainWindow::tickClock()
+void MainWindow::tidyEstimate()
 {
-    label(u"sLabelFX2"_s).setCaption(ClockText(m_ui.now()));
     estimate::RenumberTableRows(*m_glavtab);
     estimate::FitColumnWidth(*m_glavtab, 0, m_ui, &clockColumnWidths);
     estimate::FitTableRowHeights(*m_glavtab, m_ui, &clockRowHeights);

@@ -147,7 +147,7 @@ public:
     // the timers in, except a modal box or dialog that the command shows: the view's event loop then
     // runs, and a timer that fired there would see the command half done (a grid half built, a close
     // still asking). So a timer that finds a command running skips its tick; the autosave is instead
-    // run as soon as the command has ended.
+    // run as soon as the command has ended. Only the clock's time goes on: it touches nothing else.
     void guarded(const std::function<void()>& command);
     // A command from the view: guarded, and an error that escapes it is shown in an error box.
     void runCommand(const std::function<void()>& command);
@@ -183,7 +183,7 @@ private:
     void createTimers();
     void createFurtherWindows();
     void leaveCommand();
-    void tickClock();
+    void tidyEstimate();
 
     forms::Ui& m_ui;
     Session m_session;

@@ -318,22 +318,35 @@ TEST_F(TableFileCommands, NoAutosaveInTheLimitedModeNorWithoutTheFolder)
     EXPECT_TRUE(ui.messageLines().isEmpty());
 }
 
-TEST(TimersWaitForCommands, TheAutosaveNeverSeesAHalfBuiltGrid)
-{
+// A main window of the full mode on a folder of its own, whose user lets the timers tick while a
+// command shows a box.
+class TimersWaitForCommands : public ::testing::Test {
+protected:
     QTemporaryDir dir;
     TickingUi ui;
-    app::Session s;
-    s.programFolder = dir.path() + u'/';
-    s.accessMode = app::kFullMode;
-    app::MainWindow w(ui, s);
-    w.programFilesDir = dir.path();
-    const QString file = w.autosaveFolder() + u'/' + AutosaveName(ui.now()) + u".inf"_s;
+    std::unique_ptr<app::MainWindow> window;
 
-    auto& grid = w.glavtab();
-    const auto addRow = [&](const QString& name) {
+    void SetUp() override
+    {
+        app::Session s;
+        s.programFolder = dir.path() + u'/';
+        s.accessMode = app::kFullMode;
+        window = std::make_unique<app::MainWindow>(ui, s);
+        window->programFilesDir = dir.path();
+    }
+    void addRow(const QString& name)
+    {
+        auto& grid = window->glavtab();
         grid.setCell(1, grid.rowCount() - 1, name);
         grid.setRowCount(grid.rowCount() + 1);
-    };
+    }
+};
+
+TEST_F(TimersWaitForCommands, TheAutosaveNeverSeesAHalfBuiltGrid)
+{
+    app::MainWindow& w = *window;
+    auto& grid = w.glavtab();
+    const QString file = w.autosaveFolder() + u'/' + AutosaveName(ui.now()) + u".inf"_s;
     addRow(u"before"_s);
     bool savedWhileShown = false;
     ui.whileShown = [&] {
@@ -362,6 +375,29 @@ TEST(TimersWaitForCommands, TheAutosaveNeverSeesAHalfBuiltGrid)
     });
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(ui.messageLines().last(), u"error: отказ"_s);
+}
+
+TEST_F(TimersWaitForCommands, TheClockGoesOnWhileACommandWaitsForTheUser)
+{
+    app::MainWindow& w = *window;
+    auto& grid = w.glavtab();
+    addRow(u"Воздуховод"_s);
+    const auto clock = [&] { return w.label(u"sLabelFX2"_s).caption(); };
+
+    QStringList shownTimes;
+    ui.whileShown = [&] {
+        for (const QTime t : {QTime(10, 0, 7), QTime(10, 0, 8)}) {
+            ui.setNow(QDateTime(QDate(2026, 1, 15), t));
+            w.timer(u"Timer2"_s).tick();
+            shownTimes << clock().right(8);
+        }
+    };
+    w.runCommand([&] { ui.information(u"Окно команды открыто"_s); });
+    EXPECT_EQ(shownTimes, (QStringList{u"10:00:07"_s, u"10:00:08"_s}));
+    EXPECT_EQ(grid.cell(0, 1), QString());  // the estimate waits for the command to end
+
+    w.timer(u"Timer2"_s).tick();
+    EXPECT_EQ(grid.cell(0, 1), u"1"_s);
 }
 
 TEST_F(TableFileCommands, OpenedColumnsAreHiddenByModeAndRights)
