@@ -1,0 +1,90 @@
+# What the real-screen tests share, sourced by them: a copy of the program with user folders of its
+# own, and a screen of its own (Xvfb) under a window manager (openbox) started afresh.
+
+# Fails (exit 1) when openbox or another tool named is missing or PROGRAM is not a built program with
+# its Data folder beside it; skips (exit 77) when Xvfb is missing.
+require_screen() {  # PROGRAM TOOL...
+  local program=$1 tool
+  shift
+  for tool in openbox xprop "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "FAIL: $tool is missing: install the packages of scripts/packages-tests.txt (scripts/setup.sh tests)"
+      exit 1
+    fi
+  done
+  if ! command -v Xvfb >/dev/null; then
+    echo "SKIP: Xvfb is not installed, so there is no screen to start the program on"
+    exit 77
+  fi
+  if [[ ! -x "$program" || ! -d "$(dirname "$program")/Data" ]]; then
+    echo "FAIL: $program is not a built program with its Data folder beside it"
+    exit 1
+  fi
+  export LANG=C.UTF-8 LC_ALL=C.UTF-8
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+# The program in FOLDER/bin with a copy of its Data folder, and the user's folders in FOLDER/home.
+copy_program() {  # PROGRAM FOLDER
+  mkdir -p "$2/bin" "$2/home"
+  chmod 700 "$2/home"
+  ln "$1" "$2/bin/Stavlo" 2>/dev/null || cp "$1" "$2/bin/Stavlo"
+  cp -r "$(dirname "$1")/Data" "$2/bin/Data"
+  export HOME="$2/home" XDG_CONFIG_HOME="$2/home/.config" XDG_DATA_HOME="$2/home/.local/share"
+  export XDG_CACHE_HOME="$2/home/.cache" XDG_STATE_HOME="$2/home/.local/state" XDG_RUNTIME_DIR="$2/home"
+}
+
+# A screen of SIZE (Xvfb takes a free display and writes its number) under a window manager started
+# afresh: sets DISPLAY, xvfb_pid and wm_pid. Otherwise writes "no screen" or "no window manager" into
+# RESULT and returns 1. A display that the window manager cannot open (another server starting on the
+# machine at the same moment can take it) is left for a new one.
+start_screen() {  # RESULT SIZE
+  local result=$1 display=$1.display deadline try
+  for try in 1 2 3; do
+    rm -f "$display"
+    Xvfb -displayfd 3 -screen 0 "${2}x24" -nolisten tcp 3>"$display" >"$result.xvfb" 2>&1 &
+    xvfb_pid=$!
+    deadline=$((SECONDS + 10))
+    while ((SECONDS < deadline)); do
+      grep -q '[0-9]' "$display" 2>/dev/null && break
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if ! grep -q '[0-9]' "$display" 2>/dev/null; then
+      echo "no screen" >"$result"
+      kill "$xvfb_pid" 2>/dev/null
+      return 1
+    fi
+    export DISPLAY=":$(tr -dc 0-9 <"$display")"
+    openbox --sm-disable >"$result.wm" 2>&1 &
+    wm_pid=$!
+    deadline=$((SECONDS + 10))
+    while ((SECONDS < deadline)) && kill -0 "$wm_pid" 2>/dev/null; do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      sleep 0.1
+    done
+    stop_screen
+  done
+  echo "no window manager" >"$result"
+  return 1
+}
+
+stop_screen() {
+  kill "$wm_pid" "$xvfb_pid" 2>/dev/null
+  wait "$wm_pid" "$xvfb_pid" 2>/dev/null
+}
+
+# Ends the test when RESULT says the screen could not be had: a skip without Xvfb, a failure without
+# the window manager.
+exit_without_screen() {  # RESULT
+  case $(head -n 1 "$1" 2>/dev/null) in
+    "no screen")
+      echo "SKIP: Xvfb cannot start here:"
+      cat "$1.xvfb"
+      exit 77 ;;
+    "no window manager")
+      echo "FAIL: openbox did not start:"
+      cat "$1.wm"
+      exit 1 ;;
+  esac
+}

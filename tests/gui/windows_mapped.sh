@@ -1,0 +1,437 @@
+#!/usr/bin/env bash
+# Opens every window of the real program as a user does, by mouse clicks on its menu item or button,
+# again and again, under Xvfb and a freshly started openbox: each window must become viewable and take
+# the keyboard within a few seconds, and go away when closed. The pages of the main window that the
+# settings menu opens must open without a window of their own and leave the main window usable.
+# Skips (exit 77) only where Xvfb cannot start.
+# Usage: windows_mapped.sh PROGRAM [OPENINGS]   (PROGRAM: bin/Stavlo with its Data folder beside it)
+# With SHOTS=FOLDER set, the screen at each window's first opening is saved there (needs ImageMagick).
+set -u
+program=$1
+openings=${2:-10}
+# Seconds for a window to appear or to go: generous for the sanitizer build on a busy machine, short
+# beside the minutes a user waits before killing a program that looks hung.
+wait_seconds=10
+
+# shellcheck source=screen.sh
+. "$(dirname "$0")/screen.sh"
+require_screen "$program" xdotool xwininfo xev
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/stavlo-windows.XXXXXX")
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+[[ -n "${SHOTS:-}" ]] && mkdir -p "$SHOTS"
+
+# --- What the test knows of the program -----------------------------------------------------------
+
+# The shipped first user and the sample estimate (README.md).
+user_password=stavlo
+sample_estimate=PrimerSmety.inf
+main_title='^Stavlo__'
+
+# The titles of the menu bar: the middle of each, in pixels from the left of the main window.
+declare -A title_x=([Файл]=27 [Сервис]=80 [Настройки]=150 [Empty]=218 [Таблица]=278 [Справка]=346)
+# The items of each menu as the shipped first user sees them, in order. An item that a change of
+# the shipped rights may hide is marked with "?".
+declare -A menu_items=(
+  [Файл]='Новая таблица|Сохранить таблицу в файл|Сохранить и переименовать таблицу(файл)|Открыть таблицу из файла|Добавить в таблицу  из файла|Проверить обновления|Выход'
+  [Сервис]='Создать прайс|Эквивалентное сечение|Калькулятор|?Монитор заказов(F3)|Конвертер|Загрузить "Аварийное сохранение"'
+  [Настройки]='Изделия|Товары\услуги|Нестандартные изделия|Доступ|Клиенты|Отключить ограничения|Расчет по ценам "Розница"'
+  [Настройки/Изделия]='Настройка стоимости изделий|Настройка себестоимости изделий|Коэффициенты отходов и др.|Настройки стандартов'
+  ['Настройки/Товары\услуги']='Добавить, редактировать товары\услуги'
+  [Настройки/Нестандартные изделия]='Добавить/редактировать изделия'
+  [Настройки/Доступ]='Пользователи|Изделия'
+  [Таблица]='Посмотреть сумму|Пересчитать|Редактировать таблицу|Отчеты|Применить Скидку/Наценку|Экспорт для 1C|База'
+  [Таблица/Отчеты]='Заказ на производство|Компред Организация|Счет Организация|Компред ИП|Счет ИП|Учет материалов|Учет материалов(НЕИСП)|Учет материалов (Подробно)|Бланк(НЕИСП)|Отправить в Excel|Быстрая печать|Сохранить таблицу в файл'
+  [Таблица/База]='Отправить в базу|Запустить базу|Редактировать заказы'
+  [Справка]='О программе|Стандартные диаметры|Последние обновления|Условные обозначения'
+)
+
+# Each window: its title, how a user opens it and how he closes it (see open_window, close_window).
+# Places are in pixels from the top left corner of the main window's or the window's own inside.
+declare -A window_title=(
+  [file]='Открыть' [send]='Отправить таблицу в базу' [orders]='Неоформленные заказы'
+  [organisation]='Выберите организацию для отчета' [columns]='Выберите столбцы для печати'
+  [discount]='Применить Скидку/Наценку' [sums]='Stavlo' [about]='О программе' [calculator]='Calculator'
+  [prices]='Создание прайсов' [converter]='Конвертер' [legend]='Расшифровка условных обозначений'
+  [diameters]='Stavlo' [zinc]='Выбор толщины оцинковки' [goods]='Добавить товары' [nonstandard]='Добавить товары'
+  [goods_info]='Информация о товаре'
+)
+# The main window's pages opened from the settings menu.
+declare -A page_menu=(
+  [prices_page]='Настройки|Изделия|Настройка стоимости изделий'
+  [costs_page]='Настройки|Изделия|Настройка себестоимости изделий'
+  [waste_page]='Настройки|Изделия|Коэффициенты отходов и др.'
+  [standards_page]='Настройки|Изделия|Настройки стандартов'
+  [users_page]='Настройки|Доступ|Пользователи'
+  [access_page]='Настройки|Доступ|Изделия'
+  [clients_page]='Настройки|Клиенты'
+)
+
+open_window() {
+  case $1 in
+    file) menu 'Файл' 'Открыть таблицу из файла' ;;
+    send) menu 'Таблица' 'База' 'Отправить в базу' ;;
+    orders) menu 'Таблица' 'База' 'Редактировать заказы' ;;
+    organisation) menu 'Таблица' 'Отчеты' 'Компред Организация' ;;
+    columns) menu 'Таблица' 'Отчеты' 'Отправить в Excel' ;;
+    discount) menu 'Таблица' 'Применить Скидку/Наценку' ;;
+    sums) menu 'Таблица' 'Посмотреть сумму' ;;
+    about) menu 'Справка' 'О программе' ;;
+    diameters) menu 'Справка' 'Стандартные диаметры' ;;
+    legend) menu 'Справка' 'Условные обозначения' ;;
+    calculator) menu 'Сервис' 'Калькулятор' ;;
+    prices) menu 'Сервис' 'Создать прайс' ;;
+    converter) menu 'Сервис' 'Конвертер' ;;
+    goods) menu 'Настройки' 'Товары\услуги' 'Добавить, редактировать товары\услуги' ;;
+    nonstandard) menu 'Настройки' 'Нестандартные изделия' 'Добавить/редактировать изделия' ;;
+    zinc) click_main 207 298 ;;             # the check box under a galvanised product's page
+    goods_info) click_main 749 139 ;;       # "Спецификация" of the goods page
+  esac
+}
+
+# Closes the window $2 ($1 its kind) as a user does.
+close_window() {
+  case $1 in
+    file | send | sums | diameters) xdotool key Escape ;;
+    columns) click_in "$2" 51 489 ;;        # "Отменить"
+    discount) click_in "$2" 57 288 ;;       # "Отмена"
+    prices) click_in "$2" 638 269 ;;        # "Выход"
+    zinc) click_in "$2" 314 295 ;;          # "Отмена"
+    organisation)
+      # Its only way out is "ОК", and a report without a client is refused with a message.
+      click_in "$2" 48 334
+      expect_window 'Stavlo' || return 1
+      xdotool key Escape ;;
+    *) click_close_box "$2" ;;
+  esac
+}
+
+# What a window needs before it can open: an estimate, a product page or the goods page.
+prepare() {
+  case $1 in
+    send | organisation | columns | sums) load_estimate ;;
+    zinc) click_main 51 208 ;;              # "Ниппель" in the product tree
+    goods_info)
+      # The tree scrolled to its end, "Товары\услуги", then the category and the item of the sample.
+      local i
+      for ((i = 0; i < 20; i++)); do click_main 192 300; done
+      click_main 70 222
+      sleep 0.5
+      click_main 244 77
+      sleep 0.5
+      click_main 445 77 ;;
+  esac
+}
+
+# A category and an item of the goods catalogue, for the goods information window.
+sample_goods="
+INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (1, 'Вентиляторы', 3);
+INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat, ArtikMat, idK, idEdIz, DopIdStr)
+    VALUES (1, 'Вентилятор канальный', 1000, 800, 5, 0.01, 9001, 'V-1', 1, 1, 'Образец');"
+
+# The sessions, each on a screen of its own, and the windows each opens.
+sessions=(
+  'file send orders organisation'
+  'columns discount sums about'
+  'calculator prices converter legend diameters'
+  'zinc goods_info goods nonstandard'
+  'prices_page costs_page waste_page standards_page users_page access_page clients_page'
+)
+
+# --- Looking at the screen and clicking ------------------------------------------------------------
+
+# x y width height map-state of a window's inside, or nothing when it is gone.
+geometry() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} /Map State/ {s = $NF} END {if (s) print x, y, w, h, s}'
+}
+
+# The program's managed windows with this title (ids), shown or not.
+windows_titled() {
+  local pattern
+  pattern=$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1")
+  xdotool search --all --pid "$app_pid" --name "^${pattern}\$" 2>/dev/null
+}
+
+# The program's menus on the screen: shown windows that the window manager does not manage.
+menus_shown() {
+  local id
+  for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '' 2>/dev/null); do
+    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' || echo "$id"
+  done
+}
+
+focused() { xdotool getwindowfocus 2>/dev/null; }
+
+click_at() { xdotool mousemove "$1" "$2" click 1; }
+click_main() {
+  local mx my
+  read -r mx my _ < <(geometry "$main_id")
+  click_at $((mx + $1)) $((my + $2))
+}
+click_in() {
+  local wx wy
+  read -r wx wy _ < <(geometry "$1")
+  click_at $((wx + $2)) $((wy + $3))
+}
+# The close box sits at the right end of the title bar that openbox puts over the window.
+click_close_box() {
+  local wx wy ww
+  read -r wx wy ww _ < <(geometry "$1")
+  click_at $((wx + ww - 10)) $((wy - 10))
+}
+
+# Waits until a menu that was not among $1 is shown; prints its id.
+new_menu() {
+  local deadline=$((SECONDS + wait_seconds)) id
+  while ((SECONDS < deadline)); do
+    for id in $(menus_shown); do
+      [[ " $1 " == *" $id "* ]] || { echo "$id"; return 0; }
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
+# Clicks a menu bar title and the items down the path, each at the middle of its row.
+menu() {
+  local path=$1 shown id item index count rows i px py pw ph
+  local -a items
+  shown=$(menus_shown | tr '\n' ' ')
+  click_main "${title_x[$1]}" 8
+  shift
+  for item; do
+    if ! id=$(new_menu "$shown"); then
+      problem="the menu \"$path\" did not open"
+      return 1
+    fi
+    shown="$shown $id"
+    IFS='|' read -r -a items <<<"${menu_items[$path]}"
+    read -r px py pw ph _ < <(geometry "$id")
+    # Rows are of one height: the menu's height tells whether the optional items are there.
+    count=${#items[@]}
+    local required=0
+    for i in "${items[@]}"; do [[ $i == \?* ]] || required=$((required + 1)); done
+    local with_optional=1
+    if ((ph % count != 0)) && ((ph % required == 0)); then with_optional=0; count=$required; fi
+    rows=$((ph / count))
+    index=-1
+    local n=0
+    for i in "${items[@]}"; do
+      if [[ $i == \?* ]]; then
+        ((with_optional)) || continue
+        i=${i#\?}
+      fi
+      [[ $i == "$item" ]] && { index=$n; break; }
+      n=$((n + 1))
+    done
+    if ((index < 0 || ph % count != 0)); then
+      problem="the menu \"$path\" ($ph pixels high) does not have the items the test knows: update menu_items"
+      return 1
+    fi
+    click_at $((px + 30)) $((py + index * rows + rows / 2))
+    path="$path/$item"
+  done
+}
+
+# Waits ($2 seconds, or the usual) until a window titled $1 is viewable and has the keyboard; sets
+# window_id. Otherwise tells in $problem how it stands.
+expect_window() {
+  local deadline=$((SECONDS + ${2:-$wait_seconds})) id state
+  window_id=
+  while ((SECONDS < deadline)); do
+    for id in $(windows_titled "$1"); do
+      read -r _ _ _ _ state < <(geometry "$id")
+      [[ $state == IsViewable && $(focused) == "$id" ]] && { window_id=$id; return 0; }
+    done
+    sleep 0.1
+  done
+  problem="no window \"$1\" appeared"
+  for id in $(windows_titled "$1"); do
+    read -r _ _ _ _ state < <(geometry "$id")
+    if [[ $state == IsViewable ]]; then
+      problem="the window \"$1\" is shown but the keyboard is in \"$(xdotool getwindowname "$(focused)" 2>/dev/null)\""
+      break
+    fi
+    problem="the window \"$1\" stayed $state: the program waits for a window that is not on the screen"
+  done
+  return 1
+}
+
+# The window was not withdrawn (the synthetic UnmapNotify of a program hiding its window) since line
+# $2 of the screen's events: a window hidden and at once shown again while a window manager is still
+# mapping it can stay unmapped, so each opening shows its window once.
+shown_once() {
+  local hex
+  hex=$(printf '0x%x' "$1")
+  if tail -n +"$(($2 + 1))" "$xev_log" | grep -A1 '^UnmapNotify event.*synthetic YES' | grep -q "window $hex,"; then
+    problem="the window was taken off the screen and shown again while it opened: a window manager can lose it so"
+    return 1
+  fi
+}
+
+# Waits until the window is no longer viewable and the main window has the keyboard again.
+expect_closed() {
+  local deadline=$((SECONDS + wait_seconds)) state
+  while ((SECONDS < deadline)); do
+    read -r _ _ _ _ state < <(geometry "$1")
+    [[ $state != IsViewable && $(focused) == "$main_id" ]] && return 0
+    sleep 0.1
+  done
+  if [[ $state == IsViewable ]]; then problem="the window did not go when closed"
+  else problem="the main window did not get the keyboard back"; fi
+  return 1
+}
+
+# No window of the program but the main one is on the screen.
+only_main_window() {
+  local id state
+  for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '' 2>/dev/null); do
+    [[ $id == "$main_id" ]] && continue
+    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' || continue
+    problem="the window \"$(xdotool getwindowname "$id")\" is on the screen"
+    return 1
+  done
+}
+
+shoot() {
+  [[ -n "${SHOTS:-}" ]] && command -v import >/dev/null && import -window root "$SHOTS/$1.png" 2>/dev/null
+  return 0
+}
+
+load_estimate() {
+  [[ -n "${estimate_loaded:-}" ]] && return 0
+  menu 'Файл' 'Открыть таблицу из файла' || return 1
+  expect_window 'Открыть' || return 1
+  xdotool type --delay 10 "$session_dir/bin/Data/$sample_estimate"
+  xdotool key Return
+  local deadline=$((SECONDS + wait_seconds))
+  until xdotool getwindowname "$main_id" | grep -q "^$sample_estimate"; do
+    ((SECONDS < deadline)) || { problem="the sample estimate did not open"; return 1; }
+    sleep 0.1
+  done
+  estimate_loaded=1
+}
+
+# --- One session ------------------------------------------------------------------------------------
+
+# Starts the program on a screen of its own under a window manager started afresh, logs in and opens
+# the windows; writes into $1 "ok KIND" for each window that passed, or what went wrong, or "no screen"
+# or "no window manager".
+run_session() {
+  local result=$1 xvfb_pid= wm_pid=
+  app_pid= xev_pid=
+  shift
+  # Whatever happens, nothing of the session outlives it.
+  trap 'kill $app_pid $xev_pid $wm_pid $xvfb_pid 2>/dev/null' EXIT
+  session_dir=$result.dir
+  copy_program "$program" "$session_dir"
+  printf '%s\n' "$sample_goods" >>"$session_dir/bin/Data/sql/TovarBase.sql"
+  start_screen "$result" 1280x800 || return
+  # What happens to the windows of the screen, to see a window taken off it while it opens.
+  xev_log=$session_dir/xev.log
+  xev -root -event substructure >"$xev_log" 2>&1 &
+  xev_pid=$!
+  "$session_dir/bin/Stavlo" >"$result.log" 2>&1 &
+  app_pid=$!
+  problem=
+  # The first start of a build with the sanitizers on a busy machine can take a minute or more.
+  main_id=
+  if expect_window 'Доступ в программу' 120; then
+    xdotool type --delay 20 "$user_password"
+    xdotool key Return
+    expect_main 60
+  fi
+  if [[ -z "$main_id" ]]; then
+    echo "the program did not let the first user in: ${problem:-no main window}" >"$result"
+  else
+    session_loop "$@" >"$result" 2>&1
+  fi
+  kill "$app_pid" "$xev_pid" 2>/dev/null
+  wait "$app_pid" "$xev_pid" 2>/dev/null
+  stop_screen
+}
+
+# Waits $1 seconds at most for the main window to have the keyboard; sets main_id.
+expect_main() {
+  local deadline=$((SECONDS + $1)) id
+  while ((SECONDS < deadline)); do
+    for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "$main_title" 2>/dev/null); do
+      [[ $(focused) == "$id" ]] && { main_id=$id; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+session_loop() {
+  local kind n id events failed
+  for kind; do
+    problem= failed=
+    if ! prepare "$kind"; then
+      echo "$kind: could not be prepared: $problem"
+      return
+    fi
+    for ((n = 1; n <= openings; n++)); do
+      problem=
+      if ! only_main_window; then echo "$kind, opening $n: before it $problem"; return; fi
+      if [[ -n "${page_menu[$kind]:-}" ]]; then
+        local -a path
+        IFS='|' read -r -a path <<<"${page_menu[$kind]}"
+        if ! menu "${path[@]}"; then echo "$kind, opening $n: $problem"; return; fi
+        sleep 0.5
+        ((n == 1)) && shoot "$kind"
+        if ! only_main_window || [[ $(focused) != "$main_id" ]]; then
+          echo "$kind, opening $n: the page left the main window without the keyboard${problem:+: $problem}"
+          return
+        fi
+        continue
+      fi
+      events=$(wc -l <"$xev_log")
+      if ! open_window "$kind" || ! expect_window "${window_title[$kind]}"; then
+        # Not on the screen: the program may be waiting for it, so the session ends here.
+        echo "$kind, opening $n: $problem"
+        shoot "$kind-failed"
+        return
+      fi
+      ((n == 1)) && shoot "$kind"
+      id=$window_id
+      shown_once "$id" "$events" || failed="$kind, opening $n: $problem"
+      if ! close_window "$kind" "$id" || ! expect_closed "$id"; then
+        echo "$kind, opening $n: $problem"
+        shoot "$kind-failed"
+        return
+      fi
+      [[ -n "$failed" ]] && break
+    done
+    if [[ -n "$failed" ]]; then echo "$failed"; else echo "ok $kind"; fi
+  done
+}
+
+# --- All sessions at once -----------------------------------------------------------------------------
+
+for ((i = 0; i < ${#sessions[@]}; i++)); do
+  # shellcheck disable=SC2086  # the window kinds are words
+  run_session "$work/session$i" ${sessions[$i]} &
+done
+wait
+
+failed=0
+for ((i = 0; i < ${#sessions[@]}; i++)); do
+  result=$work/session$i
+  exit_without_screen "$result"
+  for kind in ${sessions[$i]}; do
+    if grep -qx "ok $kind" "$result"; then
+      echo "ok: $kind opened $openings times"
+    else
+      failed=$((failed + 1))
+    fi
+  done
+  if ! [[ -s "$result" ]] || grep -qv '^ok ' "$result"; then
+    echo "FAIL: the session of ${sessions[$i]}:"
+    grep -v '^ok ' "$result" 2>/dev/null || echo "it ended without a word"
+    echo "--- the program's output:"
+    cat "$result.log" 2>/dev/null
+  fi
+done
+((failed == 0))
