@@ -58,7 +58,8 @@ start_screen() {  # RESULT SIZE
     export DISPLAY=":$(tr -dc 0-9 <"$display")"
     openbox --sm-disable >"$result.wm" 2>&1 &
     wm_pid=$!
-    deadline=$((SECONDS + 10))
+    # A machine busy with the other tests can take many seconds to start a process.
+    deadline=$((SECONDS + 30))
     while ((SECONDS < deadline)) && kill -0 "$wm_pid" 2>/dev/null; do
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
       sleep 0.1
