@@ -178,19 +178,19 @@ void MainWindow::menuCommand(const QString& itemName, std::function<void()> hand
 
 void MainWindow::createTimers()
 {
-    struct Spec {
+    struct TimerDecl {
         const char16_t* name;
         int interval;
         bool enabled;
         void (*handler)(MainWindow&);
     };
-    const Spec timers[] = {
+    const TimerDecl timers[] = {
         {u"Timer2", 500, false, [](MainWindow& w) { w.vremaTimer(); }},
         {u"FileOff", 60000, false, FileOffTimer},
         {u"FormOff", 1000, false, FormOffTimer},
         {u"Timer1", 300000, true, Timer1Timer},
     };
-    for (const Spec& t : timers) {
+    for (const TimerDecl& t : timers) {
         auto& timer = add<forms::Timer>(QString::fromUtf16(t.name), nullptr);
         timer.setInterval(t.interval);
         timer.setEnabled(t.enabled);
