@@ -14,16 +14,16 @@ require_screen "$program" xdotool xwininfo
 work=$(mktemp -d "${TMPDIR:-/tmp}/stavlo-login.XXXXXX")
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 
-# The program on a copy of its Data folder, with user folders of its own.
-copy_program "$program" "$work"
-
 # One start on a screen of its own under a window manager started afresh: a window manager still
 # busy with its own start is where a window shown twice at once gets lost. Writes "mapped", "lost",
 # "no screen" or "no window manager" into $1.
 one_start() {
   local result=$1 app_pid shown= id deadline
+  # The program on a copy of its Data folder, with user folders of its own: the first start creates
+  # the databases, and starts that did so at once in one folder would get in each other's way.
+  copy_program "$program" "$result.dir"
   if start_screen "$result" 1600x1000; then
-    "$work/bin/Stavlo" >"$result.log" 2>&1 &
+    "$result.dir/bin/Stavlo" >"$result.log" 2>&1 &
     app_pid=$!
     # The program's login window, mapped; once mapped it must stay so a moment later.
     mapped() {
