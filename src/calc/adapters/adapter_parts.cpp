@@ -1,6 +1,5 @@
 #include "calc/adapters/adapter_parts.h"
 
-#include "calc/common/limits.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "util/numbers.h"
@@ -84,7 +83,6 @@ double standardSpigotHeight(double diameter)
 void refuseFlatSpigot(const Calculation& run, double angle)
 {
     if (std::tan(angle * 3.14 / 180) == 0) run.refuse(u"Угол врезки не может быть равен 0."_s);
-    refuseAngleWithoutSlant(run, angle, u"Угол должен быть в пределах 45-90 градусов."_s);
 }
 
 double plainPlateBase(double pricePerKg, double blankArea, double t, double k, double cutMetres, double cutRate,

@@ -93,8 +93,7 @@ void checkAdapterConnection(const Calculation& run, const RoundConnection& c, in
 // 0 outside.
 double standardSpigotHeight(double diameter);
 
-// A spigot cut at an angle of 0 would divide by zero, one above 90 degrees lean back and shrink its
-// sheet below nothing: refused (only reachable with the limits off).
+// A spigot cut at an angle of 0 would divide by zero: refused (only reachable with the limits off).
 void refuseFlatSpigot(const Calculation& run, double angle);
 
 // The unit price (before the retail coefficient) of a plain plate cut by plasma from a blank of that

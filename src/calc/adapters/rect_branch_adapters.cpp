@@ -6,7 +6,6 @@
 #include "calc/adapters/controls.h"
 #include "calc/common/calculators.h"
 #include "calc/common/fitting_lists.h"
-#include "calc/common/limits.h"
 #include "calc/common/rect_ends.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
@@ -56,7 +55,7 @@ constexpr const char16_t* kRectAdapterKinds[] = {u"Пластина", u"Адап
 constexpr int kPlateKind = 0;
 
 const ControlDecl kRectBranchControls[] = {
-    edit(sEdit354, u"k, град.", u"45", {Keys::Digits, {sEdit348}}, {190, 4, 100, -1}),
+    zeroHasMeaning(edit(sEdit354, u"k, град.", u"45", {Keys::Digits, {sEdit348}}, {190, 4, 100, -1})),
     edit(sEdit348, u"A, мм", u"400", {Keys::Digits, {sEdit349}}, {190, 28, 100, -1}),
     edit(sEdit349, u"B, мм", u"400", {Keys::Digits, {sEdit356}}, {190, 52, 100, -1}),
     edit(sEdit356, u"C, мм", u"200", {Keys::Digits, {sEdit350}}, {190, 76, 100, -1}),
@@ -122,7 +121,7 @@ std::optional<PlateMaximum> plateMaximum(const SheetMaterial& m)
 // --- The round adapter with a rectangular branch ---
 
 const ControlDecl kRoundBranchControls[] = {
-    edit(sEdit481, u"k, град.", u"45", {Keys::Digits, {sEdit482}}, {190, 6, 100, -1}),
+    zeroHasMeaning(edit(sEdit481, u"k, град.", u"45", {Keys::Digits, {sEdit482}}, {190, 6, 100, -1})),
     edit(sEdit482, u"D, мм", u"400", {Keys::Digits, {sEdit483}}, {190, 33, 100, -1}),
     edit(sEdit483, u"A, мм", u"200", {Keys::Digits, {sEdit484}}, {190, 60, 100, -1}),
     edit(sEdit484, u"B, мм", u"200", {Keys::Digits, {sEdit485}}, {190, 87, 100, -1}),
@@ -233,10 +232,8 @@ void sButton55Click(Calculation& run)
         }
         if (h != 0 && (a < 100 || b < 100)) run.refuse(u"Минимальный размер A,B 100 мм."_s);
     }
-    // An angle of 0 (the limits off) has no slant, one above 90 leans back: refused before anything
-    // is written.
+    // An angle of 0 (the limits off) has no slant: refused before anything is written.
     if (std::sin(k * 3.14 / 180) == 0) run.refuse(u"Угол не может быть равен 0."_s);
-    refuseAngleWithoutSlant(run, k, u"Угол должен быть в пределах 45-90 градусов."_s);
     requireThickness(run, sheet, size);
 
     run.takeTargetRow();
@@ -361,10 +358,8 @@ void sButton78Click(Calculation& run)
         if (diagonal + 30 > d) run.refuse(u"Слишком маленький диаметр D, при данных размерах A,B врезки."_s);
         refuseSpigotConnection(run, roundEnd, d);
     }
-    // An angle of 0 (the limits off) has no slant, one above 90 leans back: refused before anything
-    // is written.
+    // An angle of 0 (the limits off) has no slant: refused before anything is written.
     if (std::sin(k * 3.14 / 180) == 0) run.refuse(u"Угол врезки не может быть равен 0."_s);
-    refuseAngleWithoutSlant(run, k, u"Угол врезки должен быть в пределах 45-90 градусов."_s);
     requireThickness(run, sheet, d);
 
     run.takeTargetRow();

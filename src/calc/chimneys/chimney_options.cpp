@@ -109,20 +109,15 @@ QStringList insulatedLengths(int s)
             u"1250"_s};
 }
 
-double sizeAbove(const Calculation& run, const forms::Captioned& input, const QString& text, double least)
-{
-    const double size = util::toFloat(text);
-    if (!(size > least)) {
-        run.refuse(u"Размер в поле «%1» должен быть больше %2, а записано %3."_s.arg(
-            input.caption(), least == 0 ? u"нуля"_s : util::genText(least), util::TextExcerpt(text.trimmed())));
-    }
-    return size;
-}
-
 double pipeLength(const Calculation& run, ListName list, double shortest)
 {
     const forms::ComboBox& lengths = run[list];
-    return sizeAbove(run, lengths, lengths.text(), shortest);
+    const double length = util::toFloat(lengths.text());
+    if (!(length > shortest)) {
+        run.refuse(u"Размер в поле «%1» должен быть больше %2, а записано %3."_s.arg(
+            lengths.caption(), shortest == 0 ? u"нуля"_s : util::genText(shortest), util::TextExcerpt(lengths.text().trimmed())));
+    }
+    return length;
 }
 
 int insulationLayers(const forms::Form& w)

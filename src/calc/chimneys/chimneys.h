@@ -65,9 +65,6 @@ void runChimneyRoutinesAtFirstShow(Workbench& w);
 // older row put back may leave a text of its own there: a length not above `shortest` mm (the part
 // of it the pipe loses) is refused, with the limits on or off, as a typed size of 0 or below is.
 double pipeLength(const Calculation& run, ListName list, double shortest);
-// A size a control of the tab shows (`text`, as a list or edit holds it), refused by the control's
-// caption unless it is above `least` mm.
-double sizeAbove(const Calculation& run, const forms::Captioned& input, const QString& text, double least);
 
 // The insulation layer count the routines last set.
 int insulationLayers(const forms::Form& w);

@@ -293,9 +293,6 @@ void sButton67Click(Calculation& run)
     const QString& quantity = run.text(sEdit415);
     // The outer pipe is 50 mm shorter.
     const double L = pipeLength(run, sComboBox266, 50);
-    // The tab makes the outer pipe d + 2 x the insulation, but a row put back may bring any D: one
-    // not round the inner pipe would leave the studs between them shorter than nothing.
-    sizeAbove(run, run[sEdit413], run.text(sEdit413), d);
     const QString& minimumText = run[TDym].caption();
     const double minimum = util::toFloat(minimumText);
     const double t1 = stainlessThickness(run.itemIndex(sComboBox264));

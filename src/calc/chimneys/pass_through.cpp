@@ -116,9 +116,6 @@ void sButton93Click(Calculation& run)
         if (length < 200) run.refuse(u"Минимальная длина L = 200 мм."_s);
         if (length > 5000) run.refuse(u"Максимальная длина L = 5000 мм."_s);
     }
-    // With the limits off the plate, typed or by the table, may not reach round the sleeve (the
-    // table gives 1590 mm up to D = 6000): its ring would have less than no area.
-    sizeAbove(run, run[sEdit586], run.text(sEdit586), d);
     run.takeTargetRow();
 
     const double t = kThickness[run.itemIndex(sComboBox315)];

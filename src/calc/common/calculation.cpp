@@ -13,6 +13,7 @@
 #include "util/text_routines.h"
 
 #include <QHash>
+#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -201,13 +202,15 @@ void Calculation::notePurchaseMiss(GridName grid, const QString& thicknessText) 
     m_purchaseMiss = PurchaseMiss{grid, thicknessText};
 }
 
-bool Calculation::askYes(const QString& text) const
+bool Calculation::askYes(const QString& text)
 {
+    checkSizesLeft();
     return workbench().ui.question(text, forms::Yes | forms::Cancel) == forms::Yes;
 }
 
-bool Calculation::askYesNo(const QString& text) const
+bool Calculation::askYesNo(const QString& text)
 {
+    checkSizesLeft();
     return workbench().ui.question(text, forms::Yes | forms::No) == forms::Yes;
 }
 
@@ -253,6 +256,9 @@ LabourShare Calculation::labourShare(double labourPerPiece, int n) const
 
 void Calculation::takeTargetRow()
 {
+    // The calculator's own limits are behind it: what they let through of the sizes is judged before
+    // anything is priced.
+    checkSizesLeft();
     if (isSub()) return;
     const forms::StringGrid& grid = workbench().glavtab;
     const int last = grid.rowCount() - 1;
@@ -327,11 +333,9 @@ void Calculation::checkInputs(InputCheck check) const
         if (e.field != Field::Text) continue;
         if (check == InputCheck::SizesLeft && e.mark != Mark::None) continue;
         const QString name = nameText(e.control);
-        // With the limits on, each calculator's own least sizes answer first, in their own words.
+        // With the limits on, each calculator's own least and largest sizes answer first, in their own words.
         const bool sizes = check == InputCheck::SizesLeft || !limitsOn();
-        Calculators::Sign sign = sizes ? m_calculators.inputSign(name) : Calculators::Sign::Any;
-        // With the limits on, a size of 0 is the calculator's to judge (an elbow's radius of 0).
-        if (check == InputCheck::SizesLeft && sign == Calculators::Sign::Positive) sign = Calculators::Sign::NotNegative;
+        const Calculators::Sign sign = sizes ? m_calculators.inputSign(name) : Calculators::Sign::Any;
         if (e.mark == Mark::None && sign == Calculators::Sign::Any) continue;
         // A disabled edit is no input of this run (a radius while its switch is off).
         const forms::Captioned& input = (*this)[Ctl<forms::Captioned>{e.control}];
@@ -340,21 +344,32 @@ void Calculation::checkInputs(InputCheck check) const
         const auto* list = dynamic_cast<const forms::ComboBox*>(&input);
         const QString& typed = list ? list->text() : text(EditName{e.control});
         const std::optional<double> read = util::tryFloat(typed);
-        if (!read) continue;  // empty or no number: the calculator's own checks answer it
-        const double value = *read;
-        if (e.mark == Mark::Quantity) {
-            refuseQuantity(value);
-            // The quantity multiplies whole numbers (pieces, rivets, metres of rail).
-            util::roundedInt(value);
-        } else if (e.mark != Mark::None) {
-            refuseDiscount(value);
-        } else if (value < 0 || (value == 0 && sign == Calculators::Sign::Positive)) {
+        if (read && e.mark == Mark::Quantity) {
+            refuseQuantity(*read);
+        } else if (read && e.mark != Mark::None) {
+            refuseDiscount(*read);
+        } else if (read && (*read < 0 || (*read == 0 && sign == Calculators::Sign::Positive))) {
             const QString field = m_calculators.fieldName(input);
             const QString what = sign == Calculators::Sign::Positive ? u"Размер в поле «%1» должен быть больше нуля"_s
                                                                      : u"Число в поле «%1» не может быть отрицательным"_s;
             refuse(what.arg(field) + u", а записано %1."_s.arg(util::TextExcerpt(typed.trimmed())));
         }
+        // No size, count or price of a workshop comes near the largest whole number the formulas
+        // count with; one beyond it would come out in the row in exponent form or not at all. Empty or
+        // no number, the calculator's own checks answer it.
+        if ((read && std::fabs(*read) > util::kLargestWhole) || (!read && util::beyondDouble(typed))) {
+            refuse(u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(m_calculators.fieldName(input),
+                                                                               util::TextExcerpt(typed.trimmed())),
+                   forms::MessageKind::Warning);
+        }
     }
+}
+
+void Calculation::checkSizesLeft()
+{
+    if (m_sizesChecked || !limitsOn()) return;
+    m_sizesChecked = true;
+    checkInputs(InputCheck::SizesLeft);
 }
 
 Row& Calculation::run()
@@ -362,10 +377,10 @@ Row& Calculation::run()
     checkInputs(InputCheck::Before);
     m_decl.calculate(*this);
     if (!isSub() && !m_group.target()) throw util::Error(u"Расчет не выбрал строку для записи"_s);
+    // A size of 0 or below, or one too large, that the calculator's own limits let through is refused
+    // as it is with the limits off (at the latest here, for a calculator that took no target row).
+    checkSizesLeft();
     if (!m_decl.catalogueItem) refuseUnpricedSize(m_main);
-    // A size that no key lets a user type (a row put back from a file) and that the calculator's own
-    // limits let through is refused as it is with the limits off.
-    if (limitsOn()) checkInputs(InputCheck::SizesLeft);
     const QString article = m_main.text(estimate::col::Article);
     calc::writeSnapshot(workbench(), *m_decl.snapshot, m_computed, m_main);
     if (m_decl.catalogueItem) m_main.set(estimate::col::Article, article);

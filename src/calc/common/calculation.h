@@ -216,10 +216,11 @@ public:
     // Ends the run with an information box (or the given kind); nothing is written.
     [[noreturn]] void refuse(const QString& text, forms::MessageKind kind = forms::MessageKind::Information) const;
 
-    // A question with Yes and Cancel before anything is written; true for Yes.
-    bool askYes(const QString& text) const;
+    // A question with Yes and Cancel before anything is written; true for Yes. The sizes are judged
+    // before it (see checkInputs), so that no question is asked of a size that will be refused.
+    bool askYes(const QString& text);
     // The same with Yes and No.
-    bool askYesNo(const QString& text) const;
+    bool askYesNo(const QString& text);
 
     // Ban check: unless the limits are off or the run is a sub-calculation, a banned product (or one
     // the ban table does not know) is refused with "Доступ к данному изделию запрещен!".
@@ -282,13 +283,15 @@ public:
 
 private:
     friend class KeptTab;  // finds the callee's tab declaration among the calculators
-    // A quantity below 1 or too large to count with and a discount above 100 % in the tab are refused
-    // before anything is priced, however they got there (typed, pasted, put back from a row); so is a
-    // size of 0 or below while the limits are off. With them on, the calculator's least sizes answer
-    // first, and a size below 0 that they let through is refused after its run, before anything is
-    // written.
+    // A quantity below 1 and a discount above 100 % in the tab are refused before anything is priced,
+    // however they got there (typed, pasted, put back from a row); so is a size of 0 or below (but
+    // where the tab gives 0 a meaning) and any number too large to calculate with while the limits
+    // are off. With them on, the calculator's own least and largest sizes answer first, and the
+    // sizes they let through are judged after them (checkSizesLeft): at the first question, at the
+    // target row, at the latest when the run ends, before anything is written.
     enum class InputCheck { Before, SizesLeft };
     void checkInputs(InputCheck check) const;
+    void checkSizesLeft();
     Row& accessoryRow();
     // The workbench itself stays with the skeleton: calculators reach it through the names they declare.
     Workbench& workbench() const;
@@ -307,6 +310,7 @@ private:
         QString thickness;
     };
     mutable std::optional<PurchaseMiss> m_purchaseMiss;
+    bool m_sizesChecked = false;
 };
 
 }  // namespace calc

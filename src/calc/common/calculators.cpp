@@ -44,6 +44,65 @@ bool offersSizesOnly(const ControlDecl& list)
               });
 }
 
+// What a column of a row holds, in a message's words, for the columns of numbers a product writes.
+const char16_t* columnMeaning(int column)
+{
+    namespace col = estimate::col;
+    switch (column) {
+    case col::Thickness: return u"толщина";
+    case col::Length: return u"длина";
+    case col::RailMetres: return u"длина шинки";
+    case col::Corners: return u"число уголков";
+    case col::FlangeAngleMetres: return u"длина уголка фланцев";
+    case col::AreaOne:
+    case col::AreaTotal:
+    case col::AreaActual: return u"площадь";
+    case col::UnitPrice:
+    case col::TotalPrice:
+    case col::DiscountedUnit:
+    case col::DiscountedTotal:
+    case col::NetUnit:
+    case col::NetTotal: return u"цена";
+    case col::Cost: return u"себестоимость";
+    case col::Labour: return u"ФОТ";
+    case col::PerSquareMetre: return u"цена 1 м2";
+    case col::Coefficient: return u"коэффициент цены к себестоимости";
+    case col::Volume: return u"объем";
+    case col::NetWeight:
+    case col::ActualWeight:
+    case col::TotalWeight: return u"вес";
+    default: break;
+    }
+    if (column >= 33 && column <= 54 && column != col::PanelKind) return u"расход шинки или уголка";
+    return nullptr;
+}
+
+// A product's rows reach the estimate only when every number in them is one: no area, length, weight,
+// price, cost or labour below zero (a shape the formulas cannot measure, possible with the limits
+// off), and none too large to be written in plain digits. Otherwise the product is refused whole.
+void refuseUnwritableRows(const RowGroup& group)
+{
+    if (group.size() == 0) return;
+    const QString product = group.at(group.size() - 1).text(estimate::col::Name).simplified();
+    for (int i = 0; i < group.size(); ++i) {
+        const Row& row = group.at(i);
+        for (int c = 0; c < estimate::kColumnCount; ++c) {
+            const char16_t* meaning = columnMeaning(c);
+            if (!meaning) continue;
+            const QString& text = row.text(c);
+            const std::optional<double> value = util::tryFloat(text);
+            if (!value) continue;
+            QString wrong;
+            if (*value < 0) wrong = u"получается меньше нуля"_s;
+            else if (text.contains(u'E', Qt::CaseInsensitive) && std::fabs(*value) >= 1) wrong = u"получается слишком большим числом"_s;
+            if (wrong.isEmpty()) continue;
+            throw Refusal{u"Изделие «%1» не записано: %2 %3 (%4). Проверьте размеры."_s.arg(
+                              util::TextExcerpt(product), QString::fromUtf16(meaning), wrong, util::TextExcerpt(text)),
+                          forms::MessageKind::Warning};
+        }
+    }
+}
+
 }  // namespace
 
 void Calculators::add(const CalculatorDecl& decl)
@@ -61,17 +120,23 @@ void Calculators::addRestore(const RestoreDecl& decl)
     for (const ControlDecl& c : decl.tab->controls) {
         if (c.kind != forms::Kind::Edit && c.kind != forms::Kind::ComboBox) continue;
         if (*c.messageName) m_messageNames.insert(QString::fromUtf16(c.name), QString::fromUtf16(c.messageName));
+        const QString name = QString::fromUtf16(c.name);
         switch (c.keyRule.keys) {
         case Keys::Size:
-        case Keys::SizeAnyEnter: m_inputSigns.insert(QString::fromUtf16(c.name), Sign::Positive); break;
+        case Keys::SizeAnyEnter: m_inputSigns.insert(name, Sign::Positive); break;
+        // A field of digits holds a size (a length, a side, a diameter) unless its 0 means something.
         case Keys::Digits:
         case Keys::DigitsOnly:
+            if (c.kind == forms::Kind::ComboBox) m_inputSigns.insert(name, offersSizesOnly(c) ? Sign::Positive : Sign::NotNegative);
+            else m_inputSigns.insert(name, c.zeroHasMeaning ? Sign::NotNegative : Sign::Positive);
+            break;
+        // Amounts, prices and the goods quantity: 0 is a number like any other.
         case Keys::DigitsAnyEnter:
         case Keys::Price:
-        case Keys::Decimal: m_inputSigns.insert(QString::fromUtf16(c.name), Sign::NotNegative); break;
+        case Keys::Decimal: m_inputSigns.insert(name, Sign::NotNegative); break;
         case Keys::List:
         case Keys::ListText:
-            if (offersSizesOnly(c)) m_inputSigns.insert(QString::fromUtf16(c.name), Sign::Positive);
+            if (offersSizesOnly(c)) m_inputSigns.insert(name, Sign::Positive);
             break;
         default: break;
         }
@@ -102,6 +167,7 @@ std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
     try {
         refuseWithoutSettings(w);
         run.run();
+        refuseUnwritableRows(group);
     } catch (const Refusal& refusal) {
         return refusal;
     } catch (const util::NumberRangeError&) {

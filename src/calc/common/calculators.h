@@ -47,10 +47,10 @@ public:
     // for the reopening and the recalculation.
     void addRestore(const RestoreDecl& decl);
     std::span<const RestoreDecl* const> restores() const { return m_restores; }
-    // What an edit of a product tab can hold, by the keys its rule lets through: a size (no "0"
-    // first, no "-") is above 0, a number of digits only (or with a decimal comma) is not negative.
-    // The same for a list whose text a user types in digits, and a list that offers only sizes
-    // holds one above 0 (a row put back may bring any text into either).
+    // What an edit of a product tab can hold, by the keys its rule lets through: a size (typed in
+    // digits, with or without a "0" first) is above 0, unless its tab gives 0 a meaning of its own;
+    // an amount, a price or a number with a decimal comma is not negative. A list that offers only
+    // sizes holds one above 0 (a row put back may bring any text into it).
     enum class Sign { Any, NotNegative, Positive };
     Sign inputSign(const QString& editName) const { return m_inputSigns.value(editName, Sign::Any); }
     // How a message names an input: by its caption on the screen (its own, else the one beside it), or

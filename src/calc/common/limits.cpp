@@ -68,9 +68,9 @@ void checkRubberSealConnection(const Calculation& run, int connection, double di
     }
 }
 
-void refuseAngleWithoutSlant(const Calculation& run, double degrees, const QString& message)
+void refuseZeroAngle(const Calculation& run, double degrees, const QString& message)
 {
-    if (!(degrees > 0 && degrees <= 90)) run.refuse(message);
+    if (!(degrees > 0)) run.refuse(message);
 }
 
 }  // namespace calc

@@ -23,10 +23,9 @@ void checkSides(const Calculation& run, double a, double b, int minimum, int max
 
 void checkRubberSealConnection(const Calculation& run, int connection, double diameter);
 
-// The angle in degrees at which a branch or spigot is let in: its sheet is measured by the slant
-// of an angle above 0 up to 90. Any other (only the limits off let one through) would leave no
-// slant or lean the branch back and shrink its sheet below nothing: refused with the calculator's
-// own angle message, even with the limits off. Called after the limits, so that their order holds.
-void refuseAngleWithoutSlant(const Calculation& run, double degrees, const QString& message);
+// An angle of 0 or below leaves a fitting without geometry (its branch length divides by the angle's
+// sine): refused with the calculator's own angle message even with the limits off. Called after the
+// limits, so that with them on their order and texts hold.
+void refuseZeroAngle(const Calculation& run, double degrees, const QString& message);
 
 }  // namespace calc

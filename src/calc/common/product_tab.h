@@ -68,6 +68,7 @@ struct ControlDecl {
     // The name messages give an edit whose caption on the screen does not tell it from another.
     const char16_t* messageName = u"";
     bool stretch = false;  // a picture drawn to the size of its place
+    bool zeroHasMeaning = false;  // see zeroHasMeaning() below
 };
 
 // Declaration helpers; geometry is left, top, width (height only where it is not the natural one).
@@ -116,6 +117,14 @@ constexpr ControlDecl disabled(ControlDecl c)
 constexpr ControlDecl hidden(ControlDecl c)
 {
     c.visible = false;
+    return c;
+}
+// A field of digits whose 0 is no missing size: an offset or spigot length of 0 (none), an elbow's
+// radius of 0 (a sharp bend), an angle (its calculator judges 0 itself). Every other field of digits
+// on a product tab holds a size, which is refused at 0 or below.
+constexpr ControlDecl zeroHasMeaning(ControlDecl c)
+{
+    c.zeroHasMeaning = true;
     return c;
 }
 // The key-release normalisers and the non-empty exit of an edit.

@@ -72,8 +72,8 @@ constexpr auto kFirstEndItems = [] {
 }();
 
 constexpr ControlDecl kControls[] = {
-    edit(sEdit288, u"Введите u2, мм", u"45", {Keys::Digits, {sEdit289}}, {130, 2, 70, -1}),
-    edit(sEdit289, u"Введите u3, мм", u"45", {Keys::Digits, {sEdit155}}, {130, 27, 70, -1}),
+    zeroHasMeaning(edit(sEdit288, u"Введите u2, мм", u"45", {Keys::Digits, {sEdit289}}, {130, 2, 70, -1})),
+    zeroHasMeaning(edit(sEdit289, u"Введите u3, мм", u"45", {Keys::Digits, {sEdit155}}, {130, 27, 70, -1})),
     edit(sEdit155, u"Введите А, мм", u"500", {Keys::Size, {sEdit156}}, {130, 52, 70, -1}),
     edit(sEdit156, u"Введите В, мм", u"500", {Keys::Size, {sEdit157}}, {130, 77, 70, -1}),
     edit(sEdit157, u"Введите С, мм", u"300", {Keys::Size, {sEdit158}}, {130, 102, 70, -1}),
@@ -280,10 +280,9 @@ void sButton22Click(Calculation& run)
         if (h2 < 50 || h3 < 50) run.refuse(u"Минимальная длина H2 или H3 = 50 мм."_s);
         if (h2 > 1000 || h3 > 1000) run.refuse(u"Максимальная длина H2 или H3 = 1000 мм."_s);
     }
-    // With the limits off neither an angle of 0 (a division by zero) nor one above 90 (a branch leaning
-    // back) has a shape.
-    refuseAngleWithoutSlant(run, u2, u"Угол u2 должен быть в пределах 45-90 градусов."_s);
-    refuseAngleWithoutSlant(run, u3, u"Угол u3 должен быть в пределах 45-90 градусов."_s);
+    // With the limits off an angle of 0 would divide by zero further on.
+    refuseZeroAngle(run, u2, u"Угол u2 должен быть в пределах 45-90 градусов."_s);
+    refuseZeroAngle(run, u3, u"Угол u3 должен быть в пределах 45-90 градусов."_s);
     requireThickness(run, s.sheet, size);
     run.takeTargetRow();
     if (!lengthGiven) length = lengthFor(200);

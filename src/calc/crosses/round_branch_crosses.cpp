@@ -262,10 +262,9 @@ void sButton49Click(Calculation& run)
         const double minimum = std::max(branchLength(d2, u2 * kPi / 180, h2, 100), branchLength(d3, u3 * kPi / 180, h3, 100));
         checkLengths(run, h2, h3, lengthGiven, length, minimum);
     }
-    // With the limits off neither an angle of 0 (a division by zero) nor one above 90 (a branch leaning
-    // back) has a shape.
-    refuseAngleWithoutSlant(run, u2, u"Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."_s);
-    refuseAngleWithoutSlant(run, u3, u"Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."_s);
+    // With the limits off an angle of 0 would divide by zero further on.
+    refuseZeroAngle(run, u2, u"Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."_s);
+    refuseZeroAngle(run, u3, u"Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."_s);
     requireThickness(run, s.sheet, size);
     run.takeTargetRow();
 
@@ -346,10 +345,9 @@ void sButton50Click(Calculation& run)
         const double minimum = std::max(branchLength(sideC, u2 * kPi / 180, h2, 100), branchLength(d3, u3 * kPi / 180, h3, 100));
         checkLengths(run, h2, h3, lengthGiven, length, minimum);
     }
-    // With the limits off neither an angle of 0 (a division by zero) nor one above 90 (a branch leaning
-    // back) has a shape.
-    refuseAngleWithoutSlant(run, u2, u"Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."_s);
-    refuseAngleWithoutSlant(run, u3, u"Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."_s);
+    // With the limits off an angle of 0 would divide by zero further on.
+    refuseZeroAngle(run, u2, u"Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."_s);
+    refuseZeroAngle(run, u3, u"Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."_s);
     requireThickness(run, s.sheet, size);
     run.takeTargetRow();
 

@@ -78,7 +78,7 @@ constexpr ControlDecl kControls[] = {
     list(sComboBox98, u"Вид соединения 2", kConnectionItems, 0, {Keys::Locked, {}}, {420, 100, 160, -1}),
     button(Button2, u"Расчет", {420, 140, 100, -1}),
     radio(sRadioButton27, u"R, мм", true, {310, 10, 95, -1}),
-    edit(sEdit527, u"", u"150", {Keys::DigitsOnly, {}}, {420, 10, 60, -1}),
+    zeroHasMeaning(edit(sEdit527, u"", u"150", {Keys::DigitsOnly, {}}, {420, 10, 60, -1})),
     radio(sRadioButton28, u"H1, H2, мм", false, {310, 40, 95, -1}),
     namedInMessages(u"H1, мм", disabled(edit(sEdit530, u"", u"80", {Keys::DigitsOnly, {}}, {420, 40, 60, -1}))),
     namedInMessages(u"H2, мм", disabled(edit(sEdit531, u"", u"80", {Keys::DigitsOnly, {}}, {485, 40, 60, -1}))),

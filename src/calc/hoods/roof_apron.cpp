@@ -110,9 +110,10 @@ void sButton40Click(Calculation& run)
         if (ownD && bigD > 3000) run.refuse(u"Максимальный диаметр D="_s + u"3000"_s + u" мм."_s);
         if (ownH && h < 50) run.refuse(u"Минимальная H = 50 мм."_s);
     }
-    // No rule gives D for a d above 3000 mm (the limits off): such an apron is refused unless D is
-    // typed, rather than priced with a D of 0.
+    // No rule gives D or H for a d above 3000 mm (the limits off): such an apron is refused unless they
+    // are typed, rather than priced with a D or an H of 0 (a flat ring).
     if (!ownD && n > 3000) run.refuse(u"Нет диаметра D для диаметра d="_s + QString::number(n) + u" мм."_s);
+    if (!ownH && n > 3000) run.refuse(u"Нет высоты H для диаметра d="_s + QString::number(n) + u" мм."_s);
     const SheetMaterial& m = kMaterials[item];
     const bool stainless = m.metal == Metal::Stainless;
     if (stainless) run[set::manualZincThickness].setChecked(false);

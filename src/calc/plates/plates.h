@@ -42,8 +42,7 @@ void sButton77Click(Calculation& run);
 
 // The spigot's angle k (45 to 90 degrees) and height H (at least 50 mm), checked while the limits are on.
 void refuseAngleAndHeight(const Calculation& run, double k, double h);
-// An angle whose tangent is 0 (possible with the limits off) is refused: the spigot has no length;
-// so is one above 90 degrees, whatever the limits (the spigot would lean back).
+// An angle whose tangent is 0 (possible with the limits off) is refused: the spigot has no length.
 void refuseUndefined(const Calculation& run, double k);
 
 // Builds the tabs on their pages, binds their lists and adds their calculators.

@@ -3,7 +3,6 @@
 // one round connection.
 #include "calc/common/calculators.h"
 #include "calc/common/fitting_lists.h"
-#include "calc/common/limits.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
@@ -123,7 +122,7 @@ void priceRoundSpigotPlate(Calculation& run, const RoundSpigotPlate& p, const Pl
 // --- The rectangular plate with a round spigot ---
 
 const ControlDecl kRectRoundControls[] = {
-    edit(sEdit461, u"k, град.", u"45", {Keys::Digits, {sEdit462}}, {190, 6, 100, -1}),
+    zeroHasMeaning(edit(sEdit461, u"k, град.", u"45", {Keys::Digits, {sEdit462}}, {190, 6, 100, -1})),
     edit(sEdit462, u"A, мм", u"400", {Keys::Digits, {sEdit463}}, {190, 33, 100, -1}),
     edit(sEdit463, u"B, мм", u"400", {Keys::Digits, {sEdit464}}, {190, 60, 100, -1}),
     edit(sEdit464, u"D, мм", u"200", {Keys::Digits, {sEdit465}}, {190, 87, 100, -1}),
@@ -152,7 +151,7 @@ const Snapshot kRectRoundSnapshot{kRectRoundEntries, {ZincList::Fittings, 64, 66
 // --- The round plate with a round spigot ---
 
 const ControlDecl kRoundRoundControls[] = {
-    edit(sEdit468, u"k, град.", u"45", {Keys::Digits, {sEdit469}}, {190, 6, 100, -1}),
+    zeroHasMeaning(edit(sEdit468, u"k, град.", u"45", {Keys::Digits, {sEdit469}}, {190, 6, 100, -1})),
     edit(sEdit469, u"D, мм", u"400", {Keys::Digits, {sEdit470}}, {190, 33, 100, -1}),
     edit(sEdit470, u"d, мм", u"200", {Keys::Digits, {sEdit472}}, {190, 60, 100, -1}),
     edit(sEdit472, u"H, мм", u"100", {Keys::Digits, {sEdit473}}, {190, 87, 100, -1}),
@@ -219,12 +218,10 @@ void refuseAngleAndHeight(const Calculation& run, double k, double h)
     if (h < 50) run.refuse(u"Минимальная длина H = 50 мм."_s);
 }
 
-// A zero angle would divide by zero, one above 90 degrees shrink the spigot's sheet below nothing:
-// refused before anything is written.
+// A zero angle would divide by zero: refused before anything is written.
 void refuseUndefined(const Calculation& run, double k)
 {
     if (std::tan(k * 3.14 / 180) == 0) run.refuse(u"Угол врезки не может быть равен 0."_s);
-    refuseAngleWithoutSlant(run, k, u"Угол врезки должен быть в пределах 45-90 градусов."_s);
 }
 
 void sButton75Click(Calculation& run)

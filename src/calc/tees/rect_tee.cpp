@@ -104,10 +104,10 @@ void Button14Click(Calculation& run)
     const SheetMaterial& m = kMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"p"_s, u"s"_s, size);
     const double t = sheet.thickness;
-    if (run.limitsOn()) checkSizes(run, {sideA, sideB, sideH, sideC}, u"A,B,H,C"_s);
-    // A branch wider than the body has no shape (the sheet the body loses to it would outgrow the
-    // body): refused also with the limits off.
-    if (sideA < sideC) run.refuse(u"Сторона A, не должна быть меньше стороны C."_s);
+    if (run.limitsOn()) {
+        checkSizes(run, {sideA, sideB, sideH, sideC}, u"A,B,H,C"_s);
+        if (sideA < sideC) run.refuse(u"Сторона A, не должна быть меньше стороны C."_s);
+    }
     refuseWithoutThickness(run, t, size);
     run.takeTargetRow();
 

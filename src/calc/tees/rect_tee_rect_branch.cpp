@@ -2,7 +2,6 @@
 // non-standard panel: a straight duct A x B of length L with a branch C x D of height H set into its
 // side at the angle k (45 to 90 degrees).
 #include "calc/common/calculators.h"
-#include "calc/common/limits.h"
 #include "calc/common/metal.h"
 #include "calc/common/rect_fitting.h"
 #include "calc/common/settings_controls.h"
@@ -279,8 +278,6 @@ void Button16Click(Calculation& run)
             }
         }
     }
-    // With the limits off a branch above 90 degrees would lean back, its sheet shrinking below nothing.
-    refuseAngleWithoutSlant(run, angle, u"Угол должен быть в пределах 45-90 градусов."_s);
     refuseWithoutThickness(run, t, size);
     run.takeTargetRow();
 

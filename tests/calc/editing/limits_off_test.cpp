@@ -1,46 +1,247 @@
-// With the limits off ("Отключить ограничения") a calculator prices sizes its limits would refuse,
-// but never a shape its formulas cannot measure.
+// What every calculator accepts and writes, with the limits ("Отключить ограничения") on and off: with
+// them off a calculator prices every shape its formulas measure, a size of 0 is never priced, no
+// number is too large to calculate with, and no row is written with a figure below zero or in
+// exponent form.
 #include "calc/editing/editing_fixture.h"
+
+#include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
 
-using LimitsOff = EditingTest;
+namespace {
 
-// A branch or spigot let in at more than 90 degrees would lean back, and its sheet, measured by the
-// slant, would shrink below nothing; so would the body of a tee whose branch is wider, and the plate
-// of a pass-through round a wider sleeve. Typed or put back from a row, such a size is refused with
-// the calculator's own message, and nothing is written.
-TEST_F(LimitsOff, APartThatLeansBackOrOutgrowsWhatHoldsItIsRefused)
+// The area of one piece (column 12) of the last product row, or empty when nothing was written.
+std::string lastArea(const forms::StringGrid& grid)
+{
+    if (grid.rowCount() <= 2) return {};
+    return grid.cell(estimate::col::AreaOne, grid.rowCount() - 2).toStdString();
+}
+
+// Every number of every row written reads as plain digits (an exponent form would be "3,14E7").
+std::string exponentCells(const forms::StringGrid& grid)
+{
+    QStringList out;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        for (int c = 1; c < estimate::col::SnapshotFirst; ++c) {
+            if (grid.cell(c, r).contains(u'E') && util::tryFloat(grid.cell(c, r))) out << u"%1:%2=%3"_s.arg(r).arg(c).arg(grid.cell(c, r));
+        }
+    }
+    return out.join(u"; "_s).toStdString();
+}
+
+}  // namespace
+
+class LimitsOff : public EditingTest {
+public:
+    // The product's tab as it first shows: every edit, list, box and radio button as declared.
+    void tabAsDeclared(const QString& button) const
+    {
+        for (const calc::RestoreDecl* r : calculators->restores()) {
+            if (QString::fromUtf16(r->calculator->button) != button) continue;
+            for (const calc::ControlDecl& c : r->tab->controls) {
+                forms::Control& control = w().control(QString::fromUtf16(c.name));
+                control.setEnabled(c.enabled);
+                if (auto* e = dynamic_cast<forms::Edit*>(&control)) e->setText(QString::fromUtf16(c.text));
+                if (auto* l = dynamic_cast<forms::ComboBox*>(&control)) l->setItemIndex(c.itemIndex);
+                if (auto* b = dynamic_cast<forms::CheckBox*>(&control)) b->setChecked(false);
+                if (auto* b = dynamic_cast<forms::RadioButton*>(&control); b && c.itemIndex == 1) b->setChecked(true);
+            }
+        }
+    }
+};
+
+// The limits' own edge cases: each side of a limit is refused with the limits on and priced by the
+// formulas with them off, also where a term of the formula turns negative.
+TEST_F(LimitsOff, ShapesBeyondTheLimitsArePricedByTheFormulas)
 {
     const struct {
         calc::ButtonName button;
-        calc::EditName input;
-        const char* value;
-        const char* message;
+        std::vector<std::pair<AnyControl, const char*>> inputs;
+        const char* limitMessage;  // with the limits on; empty: priced then too
+        const char* area;          // column 12 with the limits off
     } cases[] = {
-        {plates::sButton74, plates::sEdit453, "179", "Угол врезки должен быть в пределах 45-90 градусов."},
-        {plates::sButton75, plates::sEdit461, "9007199254740992", "Угол врезки должен быть в пределах 45-90 градусов."},
-        {adapters::sButton37, adapters::sEdit248, "180", "Угол должен быть в пределах 45-90 градусов."},
-        {adapters::sButton41, adapters::sEdit276, "359", "Угол должен быть в пределах 45-90 градусов."},
-        {adapters::sButton55, adapters::sEdit354, "179", "Угол должен быть в пределах 45-90 градусов."},
-        {adapters::sButton78, adapters::sEdit481, "179", "Угол врезки должен быть в пределах 45-90 градусов."},
-        {crosses::sButton22, crosses::sEdit288, "179", "Угол u2 должен быть в пределах 45-90 градусов."},
-        {crosses::sButton49, crosses::sEdit322, "359", "Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."},
-        {tees::Button16, tees::sEdit285, "181", "Угол должен быть в пределах 45-90 градусов."},
-        {tees::Button18, tees::sEdit287, "359", "Угол должен быть в пределах 45-90 градусов."},
-        {tees::Button14, tees::sEdit140, "100000", "Сторона A, не должна быть меньше стороны C."},
-        // The pass-through's plate, by its table 1590 mm from D = 1201 mm.
-        {chimneys::sButton93, chimneys::sEdit585, "6000", "Размер в поле «D2, мм» должен быть больше 6000, а записано 1590."},
+        // A below C: both A - C terms of the tee's area turn negative; S 1,5616 m2.
+        {tees::Button14,
+         {{tees::LabeledEdit39, "600"}, {tees::LabeledEdit40, "500"}, {tees::LabeledEdit38, "399"}, {tees::sEdit140, "400"}},
+         "Сторона A, не должна быть меньше стороны C.", "1,562"},
+        {tees::Button14,
+         {{tees::LabeledEdit39, "600"}, {tees::LabeledEdit40, "500"}, {tees::LabeledEdit38, "400"}, {tees::sEdit140, "400"}}, "", nullptr},
+        {tees::Button16, {{tees::sEdit285, "91"}}, "Угол должен быть в пределах 45-90 градусов.", "0,730"},
+        {tees::Button16, {{tees::sEdit285, "100"}}, "Угол должен быть в пределах 45-90 градусов.", "0,686"},
+        {tees::Button16, {{tees::sEdit285, "44"}}, "Угол должен быть в пределах 45-90 градусов.", nullptr},
+        {tees::Button16, {{tees::sEdit285, "90"}}, "", nullptr},
+        {tees::Button18, {{tees::sEdit287, "91"}}, "Угол должен быть в пределах 45-90 градусов.", nullptr},
+        {tees::Button18, {{tees::sEdit287, "44"}}, "Угол должен быть в пределах 45-90 градусов.", nullptr},
+        {tees::Button18, {{tees::sEdit287, "45"}}, "", nullptr},
+        // The plate of the pass-through by its table (1590 mm) is narrower than the sleeve of D 2000:
+        // the plate's ring turns negative, the unit does not; S 5,59 m2.
+        {chimneys::sButton93, {{chimneys::sEdit585, "2000"}, {chimneys::sCheckBox54, "-"}, {chimneys::sEdit587, "1000"}},
+         "Минимальный диаметр D2 = 2050 мм.", "5,591"},
+        // The insulated chimney pipe put back with an outer pipe as wide as the inner one.
+        {chimneys::sButton67, {{chimneys::sEdit413, "200"}}, "", nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.input.str().toStdString() + '=' + c.value);
-        EXPECT_EQ(pressTypedOver(c.button, c.input, c.value, true), std::string("information: ") + c.message);
+        for (const bool limitsOff : {false, true}) {
+            SCOPED_TRACE(c.button.str().toStdString() + ' ' + c.inputs.back().first.str().toStdString() + '=' + c.inputs.back().second
+                         + (limitsOff ? " N12" : ""));
+            emptyEstimate();
+            tabAsDeclared(c.button.str());
+            menu(set::N12, limitsOff);
+            for (const auto& [input, text] : c.inputs) this->input(input, QString::fromUtf8(text));
+            ui.clearMessages();
+            press(c.button);
+            const bool refused = !limitsOff && *c.limitMessage;
+            EXPECT_EQ(messages(), refused ? std::string("information: ") + c.limitMessage : "");
+            EXPECT_EQ(grid().rowCount() > 2, !refused);
+            if (limitsOff && c.area) {
+                EXPECT_EQ(lastArea(grid()), c.area);
+            }
+            EXPECT_EQ(editing::negativePrices(grid()), "");
+        }
+    }
+}
+
+// With the limits off, a shape whose figures come out below zero or too large for plain digits is
+// refused as a whole by one check every product passes, naming the product and the figure: the
+// branches and spigots leant back by an angle past 90 degrees, and sizes the formulas swell.
+TEST_F(LimitsOff, AProductWhoseFiguresComeOutBelowZeroOrTooLargeIsRefusedWhole)
+{
+    const struct {
+        calc::ButtonName button;
+        std::vector<std::pair<AnyControl, const char*>> inputs;
+        const char* message;
+    } cases[] = {
+        {plates::sButton74, {{plates::sEdit453, "179"}},
+         "Изделие «Пластина с врезкой 179° отб.» не записано: площадь получается меньше нуля (-15,390). Проверьте размеры."},
+        {tees::Button14, {{tees::sEdit140, "100000"}},
+         "Изделие «Тройник ш20/у32/-» не записано: площадь получается меньше нуля (-11,030). Проверьте размеры."},
+        {ducts::BitBtn1, {{ducts::Edit1, "2000"}, {ducts::Edit5, "9999999"}},
+         "Изделие «Воздуховод прямошовный зв./ф(у32)» не записано: площадь получается слишком большим числом (6,28E4). "
+         "Проверьте размеры."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button.str().toStdString());
+        emptyEstimate();
+        enterProductInputs(c.button.str());
+        menu(set::N12, true);
+        for (const auto& [input, text] : c.inputs) this->input(input, QString::fromUtf8(text));
+        ui.clearMessages();
+        press(c.button);
+        EXPECT_EQ(messages(), std::string("warning: ") + c.message);
         EXPECT_EQ(grid().rowCount(), 2);
-        EXPECT_EQ(editing::negativePrices(grid()), "");
     }
-    // A right angle and one below the limits' least are still priced.
-    for (const char* angle : {"90", "30"}) {
-        EXPECT_EQ(pressTypedOver(plates::sButton75, plates::sEdit461, angle, true), "") << angle;
-        EXPECT_GT(grid().rowCount(), 2) << angle;
+}
+
+// A size of 0, typed or put back from a row, is never priced: with the limits off it is refused
+// naming the field by its caption; with them on the calculator's own least size answers, or, where it
+// has none, the same refusal. A field whose 0 has a meaning of its own is priced or refused by its
+// calculator, never written below zero. Every size input of every product tab, questions answered Yes.
+TEST_F(LimitsOff, ASizeOfZeroInAnyFieldIsNeverPriced)
+{
+    int sizes = 0;
+    for (const calc::CalculatorDecl* decl : calculators->all()) {
+        const QString button = QString::fromUtf16(decl->button);
+        QStringList inputs;
+        for (const calc::SnapshotEntry& e : decl->snapshot->entries) {
+            const QString name = QString::fromUtf16(e.control);
+            if (e.field == calc::Field::Text && e.mark == calc::Mark::None && calculators->inputSign(name) != calc::Calculators::Sign::Any
+                && !inputs.contains(name)) {
+                inputs << name;
+            }
+        }
+        std::vector<forms::Control*> switches;
+        for (const calc::RestoreDecl* r : calculators->restores()) {
+            if (r->calculator != decl) continue;
+            for (const calc::ControlDecl& c : r->tab->controls) {
+                if (c.kind == forms::Kind::CheckBox || c.kind == forms::Kind::RadioButton) {
+                    switches.push_back(&w().control(QString::fromUtf16(c.name)));
+                }
+            }
+        }
+        for (const QString& name : inputs) {
+            const bool size = calculators->inputSign(name) == calc::Calculators::Sign::Positive;
+            auto& input = dynamic_cast<forms::Captioned&>(w().control(name));
+            auto* edit = dynamic_cast<forms::Edit*>(&input);
+            auto* list = dynamic_cast<forms::ComboBox*>(&input);
+            // The next input's runs start without this one's 0.
+            const QString original = edit ? edit->text() : list->text();
+            for (const bool limitsOff : {false, true}) {
+                SCOPED_TRACE((button + u' ' + name + (limitsOff ? u" N12"_s : u""_s)).toStdString());
+                // An input its tab shows disabled is switched on as a user would, by the first check
+                // box or radio button that enables it; one no switch enables is no input of the run.
+                const auto prepare = [&] {
+                    emptyEstimate();
+                    enterProductInputs(button);
+                    menu(set::N12, limitsOff);
+                    for (forms::Control* s : switches) {
+                        if (input.enabled()) break;
+                        if (auto* box = dynamic_cast<forms::CheckBox*>(s); box && !box->checked()) {
+                            box->setChecked(true);
+                            if (!input.enabled()) box->setChecked(false);
+                        } else if (auto* radio = dynamic_cast<forms::RadioButton*>(s)) {
+                            radio->setChecked(true);
+                        }
+                    }
+                    if (edit) edit->setText(u"0"_s);
+                    if (list) list->setText(u"0"_s);
+                    ui.clearMessages();
+                };
+                prepare();
+                for (int answers = 1; answers <= 4; ++answers) {
+                    try {
+                        press(calc::ButtonName{decl->button});
+                        break;
+                    } catch (const forms::ScriptFailure&) {
+                        prepare();
+                        for (int i = 0; i < answers; ++i) ui.queue(u"yes"_s);
+                    }
+                }
+                EXPECT_EQ(editing::negativePrices(grid()), "");
+                if (!size || !input.enabled()) continue;
+                ++sizes;
+                EXPECT_EQ(grid().rowCount(), 2) << names();
+                ASSERT_FALSE(ui.messageLines().isEmpty());
+                if (limitsOff) {
+                    EXPECT_EQ(ui.messageLines().last().toStdString(),
+                              ("information: Размер в поле «" + calculators->fieldName(input) + u"» должен быть больше нуля, а записано 0."_s)
+                                  .toStdString());
+                }
+            }
+            if (edit) edit->setText(original);
+            if (list) list->setText(original);
+        }
     }
+    EXPECT_GT(sizes, 300);
+}
+
+// A number too large to calculate with is refused by its field in every tab, also where the limits
+// would not answer (the limits off, the goods line), and the goods line refuses a quantity of 0.
+TEST_F(LimitsOff, ANumberTooLargeOrAGoodsQuantityOfZeroIsRefusedByItsField)
+{
+    const struct {
+        calc::ButtonName button;
+        calc::EditName edit;
+        const char* value;
+        bool limitsOff;
+        const char* message;
+    } cases[] = {
+        {ducts::BitBtn1, ducts::Edit5, "99999999999", true, "warning: Число в поле «Длина, мм» слишком велико для расчета: 99999999999."},
+        {consumables::sButton87, consumables::sEdit533, "99999999999", false,
+         "warning: Число в поле «Количество, м» слишком велико для расчета: 99999999999."},
+        {consumables::sButton87, consumables::sEdit534, "99999999999", false,
+         "warning: Число в поле «Стоим. 1м /руб.» слишком велико для расчета: 99999999999."},
+        {consumables::sButton87, consumables::sEdit533, "0", false, "information: Количество должно быть больше нуля."},
+    };
+    // The goods line's captions name the item's unit, as choosing it in the list does.
+    consumables::sLabel1307.in(w()).setCaption(u"Количество, м"_s);
+    consumables::sLabel1308.in(w()).setCaption(u"Стоим. 1м /руб."_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit.str().toStdString() + '=' + c.value);
+        EXPECT_EQ(pressTypedOver(c.button, c.edit, c.value, c.limitsOff), c.message);
+        EXPECT_EQ(grid().rowCount(), 2);
+    }
+    // The largest the formulas count with still prices where the figures stay in plain digits.
+    EXPECT_EQ(pressTypedOver(consumables::sButton87, consumables::sEdit533, "0,5", false), "");
+    EXPECT_EQ(exponentCells(grid()), "");
+    EXPECT_EQ(grid().rowCount(), 3);
 }

@@ -97,9 +97,9 @@ TEST_F(RoofApron, LimitsAndOwnSizes)
     EXPECT_FALSE(hoods::sEdit267.in(w()).enabled());
 }
 
-// With the limits off a d above 3000 mm is past the rule that gives D: whatever the material, the
-// apron is refused unless D is typed, rather than priced with a D of 0.
-TEST_F(RoofApron, APipeBeyondTheRuleOfDIsRefusedUnlessDIsTyped)
+// With the limits off a d above 3000 mm is past the rules that give D and H: whatever the material,
+// the apron is refused unless both are typed, rather than priced with a D of 0 or as a flat ring.
+TEST_F(RoofApron, APipeBeyondTheRulesOfDAndHIsRefusedUnlessBothAreTyped)
 {
     menu(set::N12, true);
     for (int material = 0; material < 4; ++material) {
@@ -111,8 +111,14 @@ TEST_F(RoofApron, APipeBeyondTheRuleOfDIsRefusedUnlessDIsTyped)
     }
     ui.clearMessages();
     tick(hoods::sCheckBox19);
+    set({{hoods::sEdit266, "4000"}});
+    const int rows = grid().rowCount();
+    price("3500", 2);
+    EXPECT_EQ(messages(), "information: Нет высоты H для диаметра d=3500 мм.");
+    EXPECT_EQ(grid().rowCount(), rows);
+    ui.clearMessages();
     tick(hoods::sCheckBox20);
-    set({{hoods::sEdit266, "4000"}, {hoods::sEdit267, "350"}});
+    set({{hoods::sEdit267, "350"}});
     price("3500", 2);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Size1, lastRow()), u"Ф4000"_s);
