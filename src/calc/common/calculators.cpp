@@ -94,7 +94,10 @@ void refuseUnwritableRows(const RowGroup& group)
             if (!value) continue;
             QString wrong;
             if (*value < 0) wrong = u"получается меньше нуля"_s;
-            else if (text.contains(u'E', Qt::CaseInsensitive) && std::fabs(*value) >= 1) wrong = u"получается слишком большим числом"_s;
+            // The ratio of price to cost keeps its short form: above 999 (a cost near 0) it reads in
+            // exponent form, as it always has, and says nothing wrong of the product.
+            else if (c != estimate::col::Coefficient && text.contains(u'E', Qt::CaseInsensitive) && std::fabs(*value) >= 1)
+                wrong = u"получается слишком большим числом"_s;
             if (wrong.isEmpty()) continue;
             throw Refusal{u"Изделие «%1» не записано: %2 %3 (%4). Проверьте размеры."_s.arg(
                               util::TextExcerpt(product), QString::fromUtf16(meaning), wrong, util::TextExcerpt(text)),
@@ -122,9 +125,9 @@ void Calculators::addRestore(const RestoreDecl& decl)
         if (*c.messageName) m_messageNames.insert(QString::fromUtf16(c.name), QString::fromUtf16(c.messageName));
         const QString name = QString::fromUtf16(c.name);
         switch (c.keyRule.keys) {
-        case Keys::Size:
-        case Keys::SizeAnyEnter: m_inputSigns.insert(name, Sign::Positive); break;
         // A field of digits holds a size (a length, a side, a diameter) unless its 0 means something.
+        case Keys::Size:
+        case Keys::SizeAnyEnter:
         case Keys::Digits:
         case Keys::DigitsOnly:
             if (c.kind == forms::Kind::ComboBox) m_inputSigns.insert(name, offersSizesOnly(c) ? Sign::Positive : Sign::NotNegative);

@@ -119,9 +119,10 @@ constexpr ControlDecl hidden(ControlDecl c)
     c.visible = false;
     return c;
 }
-// A field of digits whose 0 is no missing size: an offset or spigot length of 0 (none), an elbow's
-// radius of 0 (a sharp bend), an angle (its calculator judges 0 itself). Every other field of digits
-// on a product tab holds a size, which is refused at 0 or below.
+// A field whose 0 is no missing size: an offset, a spigot or a hole of 0 (none: a plain plate), an
+// elbow's radius of 0 (a sharp bend), an offset's length of 0 (the standard length is offered), a
+// bus bar of 0 mm (priced at 0), an angle (its calculator judges 0 itself). Every other size field
+// of a product tab is refused at 0 or below.
 constexpr ControlDecl zeroHasMeaning(ControlDecl c)
 {
     c.zeroHasMeaning = true;

@@ -206,8 +206,8 @@ int snapshotColumn(const calc::Calculators& calculators, calc::ButtonName button
 }  // namespace
 
 // Bans and limits are off during the run, but no product has a size of zero or below: such a row is
-// kept as it was and listed with the rows not rebuilt, whatever state the limits were in. (The round
-// flange is rebuilt with its own limits in force, and refuses the size itself.)
+// kept as it was and listed with the rows not rebuilt, whatever state the limits were in (the round
+// flange, rebuilt with its own limits in force, too, once they have let the size through).
 TEST_F(Recalculation, ASnapshotWithASizeOfZeroOrBelowIsKeptAndListed)
 {
     const int flangeDiameter = snapshotColumn(*calculators, flanges::sButton2, flanges::sEdit13);
@@ -240,8 +240,8 @@ TEST_F(Recalculation, ASnapshotWithASizeOfZeroOrBelowIsKeptAndListed)
         // The rows kept stand as they were, and the third is rebuilt as it was priced.
         EXPECT_EQ(estimateRows(), before);
         EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n"
-                              "1. Ф-250 — Для таких размеров изделия нет материала или толщины металла. Проверьте размеры.\\n"
-                              "2. " + flange.toStdString() + " — Число в поле «В, мм» не может быть отрицательным, а записано -200.\\n"
+                              "1. Ф-250 — Размер в поле «Диаметр, мм» должен быть больше нуля, а записано -250.\\n"
+                              "2. " + flange.toStdString() + " — Размер в поле «В, мм» должен быть больше нуля, а записано -200.\\n"
                               "4. " + duct.toStdString() + " — Размер в поле «Введите А, мм» должен быть больше нуля, а записано -500.\\n"
                               "5. " + duct.toStdString() + " — Размер в поле «Введите В, мм» должен быть больше нуля, а записано 0.");
         EXPECT_EQ(set::N12.in(w()).checked(), limitsOff);

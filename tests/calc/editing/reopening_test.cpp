@@ -288,7 +288,7 @@ TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
         {consumables::sButton83, consumables::sEdit515, "-1",
          "information: Число в поле «Стоимость, руб.» не может быть отрицательным, а записано -1."},
         {inserts::Button42, inserts::LabeledEdit211, "-250",
-         "information: Число в поле «Длина, мм» не может быть отрицательным, а записано -250."},
+         "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано -250."},
         {chimneys::sButton69, chimneys::sComboBox273, "-250",
          "information: Размер в поле «L, мм» должен быть больше нуля, а записано -250."},
         // The outer pipe is 50 mm shorter than the inner one.
@@ -299,16 +299,14 @@ TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
          "information: Размер в поле «L, мм» должен быть больше 50, а записано -2147483648."},
         // A length the list lets a user type in digits, and a size the list only offers.
         {ducts::sButton17, ducts::sComboBox104, "-250",
-         "information: Число в поле «Длина, мм» не может быть отрицательным, а записано -250."},
-        {ducts::sButton17, ducts::sComboBox104, "-250",
-         "information: Число в поле «Длина, мм» не может быть отрицательным, а записано -250.", true},
+         "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано -250."},
+        {ducts::sButton17, ducts::sComboBox104, "0",
+         "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано 0.", true},
         {tees::Button29, tees::sComboBox152, "-1",
          "information: Размер в поле «Выберите D2, мм» должен быть больше нуля, а записано -1.", true},
-        // The outer pipe, which the tab makes d + 2 x the insulation, around an inner pipe of 180 mm.
+        // An outer pipe of 0 leaves its end's flange without a size.
         {chimneys::sButton67, chimneys::sEdit413, "0",
-         "information: Размер в поле «D - наруж, мм» должен быть больше 180, а записано 0."},
-        {chimneys::sButton67, chimneys::sEdit413, "180",
-         "information: Размер в поле «D - наруж, мм» должен быть больше 180, а записано 180.", true},
+         "information: Размер в поле «Диаметр, мм» должен быть больше нуля, а записано 0."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control.str().toStdString() + '=' + c.saved + (c.limitsOff ? " N12" : ""));

@@ -80,12 +80,15 @@ TEST_F(RoundFlange, DefaultMaterialByDiameter)
         }
     }
     // Beyond the rule (the limits do not cover the default material): no material, so the size is
-    // refused rather than priced at 0 into a row that could not be saved.
+    // refused rather than priced at 0 into a row that could not be saved; a size no formula counts
+    // with is refused by its field first.
     const int rows = grid().rowCount();
-    for (const char* diameter : {"7000", "999999999999"}) {
+    for (const auto& [diameter, message] :
+         {std::pair{"7000", "information: " + std::string(kUnpricedSize)},
+          std::pair{"999999999999", std::string("warning: Число в поле «Диаметр, мм» слишком велико для расчета: 999999999999.")}}) {
         ui.clearMessages();
         price(diameter);
-        EXPECT_EQ(messages(), "information: " + std::string(kUnpricedSize)) << diameter;
+        EXPECT_EQ(messages(), message) << diameter;
         EXPECT_EQ(grid().rowCount(), rows);
     }
 }
