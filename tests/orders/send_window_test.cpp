@@ -499,7 +499,7 @@ TEST_F(OrdersWindows, TheCatalogueEditorJudgesItsTextsAsTheyWillBeStored)
     EXPECT_EQ(messages(), "information: Вы ввели не все данные!\n"
                           "information: Вы ввели не все данные!\n"
                           "information: Вы ввели не все данные!\n"
-                          "question: Хотите изменить запись?\nВентилятор\n на \nВентилятор ВК. -> yes\n"
+                          "question: Хотите изменить запись?\\nВентилятор\\n на \\nВентилятор ВК. -> yes\n"
                           "question: Хотите изменить название Вентиляторы на Вентиляторы ВК? -> no");
 }
 
