@@ -2,6 +2,7 @@
 
 #include "util/error.h"
 #include "util/numbers.h"
+#include "util/text_routines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,9 +21,12 @@ QVariant nullOf(FieldKind kind)
     return {};
 }
 
-// The typed text as the field's value; an empty number is no value.
-QVariant fieldValue(FieldKind kind, const QString& text)
+// The typed text as the field's value, as it is stored: without control characters but tab and line
+// breaks, so that the grid shows what the table holds and a number of nothing else is no value, as an
+// empty one is.
+QVariant fieldValue(FieldKind kind, const QString& typed)
 {
+    const QString text = util::WithoutControlCharacters(typed);
     const QString trimmed = text.trimmed();
     switch (kind) {
     case FieldKind::Integer: return trimmed.isEmpty() ? nullOf(kind) : QVariant(qlonglong(util::toInt(trimmed)));

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -34,39 +35,30 @@ db::Databases& databasesOf(app::MainWindow& main)
     return *dbs;
 }
 
-util::Error tooLarge(const forms::Edit& edit, const QString& field)
-{
-    return util::Error(u"Поле «%1»: число «%2» слишком велико для расчета."_s.arg(field, util::TextExcerpt(edit.text())));
-}
+// A field's text as it is taken: without the control characters that no text keeps once stored, so
+// that a field of nothing else counts as empty.
+QString typed(const forms::Edit& edit) { return util::WithoutControlCharacters(edit.text()); }
 
-// A typed number: the first "." a comma, an empty field 0; text that is no number, and a negative
-// number (no price, cost, weight, volume, area or labour is below 0), are refused before anything
-// is written.
+// A typed number: the first "." a comma, an empty field 0. Text that is no number, a negative number
+// (no price, cost, weight, volume, area or labour is below 0) and one too large to calculate with are
+// refused before anything is written, naming the field by its caption on the screen. One bound for
+// every field: what is stored is shown and priced again, in plain digits and in whole roubles.
 double numberOf(const forms::Edit& edit, const QString& field)
 {
+    const QString text = typed(edit);
     double x = 0;
     try {
-        x = util::commaToFloat(edit.text());
+        x = util::commaToFloat(text);
     } catch (const util::ConversionError&) {
-        throw util::Error(u"Поле «%1»: «%2» не является числом."_s.arg(field, edit.text()));
+        throw util::Error(u"Поле «%1»: «%2» не является числом."_s.arg(field, util::TextExcerpt(text)));
     }
-    // What is stored must be shown and priced again later.
-    if (!util::isHoldable(x)) throw tooLarge(edit, field);
+    if (!util::isHoldable(x) || std::abs(x) > util::kLargestWhole) {
+        throw util::Error(u"Поле «%1»: число «%2» слишком велико для расчета."_s.arg(field, util::TextExcerpt(text)));
+    }
     if (x < 0) {
-        throw util::Error(u"Поле «%1»: число «%2» не может быть отрицательным."_s.arg(field, util::TextExcerpt(edit.text())));
+        throw util::Error(u"Поле «%1»: число «%2» не может быть отрицательным."_s.arg(field, util::TextExcerpt(text)));
     }
     return x;
-}
-
-// A whole number of roubles, within what the calculations multiply.
-int wholeNumberOf(const forms::Edit& edit, const QString& field)
-{
-    const double x = numberOf(edit, field);
-    try {
-        return util::roundedInt(x);
-    } catch (const util::NumberRangeError&) {
-        throw tooLarge(edit, field);
-    }
 }
 
 QString fixed(double x, int decimals) { return forms::formatNumber(x, decimals == 2 ? u"0.00"_s : u"0.###"_s); }
@@ -97,7 +89,7 @@ CatalogueEditor::CatalogueEditor(app::MainWindow& main) : forms::Form(u"TForm8"_
         c.setGeometry({left, top, width, -1});
         return c;
     };
-    place(add<forms::Label>(u"sLabel1"_s, &katTools), 0, 6).setCaption(u"Категория товара"_s);
+    place(add<forms::Label>(u"sLabel1"_s, &katTools), 0, 6).setCaption(QString::fromUtf16(kCategoryCaption));
     place(add<forms::Edit>(u"sEdit1"_s, &katTools), 0, 24, 285);
     const std::pair<const char16_t*, const char16_t*> katButtons[] = {{u"KatFind", u"Найти категорию"},
                                                                        {u"KatDel", u"Удалить категорию"},
@@ -115,13 +107,13 @@ CatalogueEditor::CatalogueEditor(app::MainWindow& main) : forms::Form(u"TForm8"_
     // item's buttons.
     auto& item = listOverTools(u"sGroupBox2"_s, u"Товары"_s, forms::Align::Client, u"AddGridTov"_s, u"ItemPanel"_s, 446);
     constexpr int kColumn = 148, kWide = 440;
-    place(add<forms::Label>(u"sLabel2"_s, &item), 0, 6).setCaption(u"Наименование товара"_s);
+    place(add<forms::Label>(u"sLabel2"_s, &item), 0, 6).setCaption(QString::fromUtf16(kItemNameCaption));
     place(add<forms::Edit>(u"sEdit2"_s, &item), 0, 24, kWide);
     auto& find = add<forms::Button>(u"sSpeedButton4"_s, &item);
     find.setHint(u"Найти товар"_s);
     find.setCaption(u"Найти"_s);
     place(find, kWide + 8, 23, 120);
-    place(add<forms::Label>(u"sLabel3"_s, &item), 0, 52).setCaption(u"Категория товара"_s);
+    place(add<forms::Label>(u"sLabel3"_s, &item), 0, 52).setCaption(QString::fromUtf16(kCategoryCaption));
     place(add<forms::ComboBox>(u"sComboBox1"_s, &item), 0, 70, kWide).setDropDownList(true);
     const auto figure = [&](const char16_t* label, const QString& caption, forms::Control& input, int column, int top) {
         place(add<forms::Label>(QString::fromUtf16(label), &item), column * kColumn, top).setCaption(caption);
@@ -145,7 +137,7 @@ CatalogueEditor::CatalogueEditor(app::MainWindow& main) : forms::Form(u"TForm8"_
     auto& volume = add<forms::Edit>(u"sEdit6"_s, &item);
     volume.setText(u"0"_s);
     figure(u"sLabel7", u"Объем 1ед/м3(габарит)"_s, volume, 2, 144);
-    place(add<forms::Label>(u"sLabel9"_s, &item), 0, 190).setCaption(u"Описание"_s);
+    place(add<forms::Label>(u"sLabel9"_s, &item), 0, 190).setCaption(QString::fromUtf16(kDescriptionCaption));
     auto& description = add<forms::Memo>(u"sMemo1"_s, &item);
     description.setGeometry({0, 208, 2 * kColumn + kColumn / 2, 150});
     auto& picture = add<forms::Image>(u"Image1"_s, &item);
@@ -156,7 +148,7 @@ CatalogueEditor::CatalogueEditor(app::MainWindow& main) : forms::Form(u"TForm8"_
         {u"sSpeedButton3", u"Удалить товар"},       {u"sSpeedButton2", u"Редактировать товар"},
         {u"sSpeedButton1", u"Добавить товар"}};
     auto& pdfBox = add<forms::CheckBox>(u"sCheckBox1"_s, &item);
-    pdfBox.setCaption(u"PDF"_s);
+    pdfBox.setCaption(QString::fromUtf16(kDocumentCaption));
     place(pdfBox, 3 * kColumn, 162, 60);
     auto& pdf = add<forms::Button>(u"sSpeedButton6"_s, &item);
     pdf.setCaption(u"PDF"_s);
@@ -412,8 +404,9 @@ void CatalogueEditor::KatEditClick()
         return;
     }
     const QString name = categories().currentValue(u"NaimKat"_s).toString();
-    if (ui.question(u"Хотите изменить название "_s + name + u" на "_s + edit(u"sEdit1"_s).text() + u"?"_s) != forms::Yes) return;
-    RenameCategory(databasesOf(m_main), categories().currentValue(u"idKat"_s).toInt(), edit(u"sEdit1"_s).text());
+    const QString renamed = util::WithoutControlCharacters(edit(u"sEdit1"_s).text());
+    if (ui.question(u"Хотите изменить название "_s + name + u" на "_s + renamed + u"?"_s) != forms::Yes) return;
+    RenameCategory(databasesOf(m_main), categories().currentValue(u"idKat"_s).toInt(), renamed);
     refreshCategories();
 }
 
@@ -438,10 +431,11 @@ void CatalogueEditor::KatFindClick()
 
 bool CatalogueEditor::panelComplete(bool areaRequired) const
 {
+    // Judged on the texts as they are stored: a name of control characters only is an empty name.
     for (const char16_t* name : {u"sEdit2", u"sEdit3", u"sEdit4", u"sEdit5", u"sEdit6"}) {
-        if (edit(QString::fromUtf16(name)).text().isEmpty()) return false;
+        if (typed(edit(QString::fromUtf16(name))).isEmpty()) return false;
     }
-    if (areaRequired && edit(u"sEdit8"_s).text().isEmpty()) return false;
+    if (areaRequired && typed(edit(u"sEdit8"_s)).isEmpty()) return false;
     return combo(u"sComboBox1"_s).itemIndex() >= 0;
 }
 
@@ -464,21 +458,28 @@ void CatalogueEditor::writePicture(const QString& article)
 
 namespace {
 
+// The panel's item with its texts as they will be stored, and its numbers each refused by the caption
+// of its field as the panel shows it now (with the unit of the item shown).
 CatalogueItem panelItem(const forms::Form& f, int categoryId, int unitId)
 {
+    const auto number = [&f](const char16_t* edit, const char16_t* label) {
+        return numberOf(f.edit(QString::fromUtf16(edit)), f.label(QString::fromUtf16(label)).caption());
+    };
     CatalogueItem item;
-    item.name = f.edit(u"sEdit2"_s).text();
-    item.price = numberOf(f.edit(u"sEdit3"_s), u"Стоимость"_s);
-    item.cost = numberOf(f.edit(u"sEdit4"_s), u"Себестоимость"_s);
-    item.weight = numberOf(f.edit(u"sEdit5"_s), u"Вес"_s);
-    item.volume = numberOf(f.edit(u"sEdit6"_s), u"Объем"_s);
-    item.area = numberOf(f.edit(u"sEdit8"_s), u"Площадь"_s);
-    item.labour = wholeNumberOf(f.edit(u"sEdit7"_s), u"ФОТ"_s);
+    item.name = util::WithoutControlCharacters(f.edit(u"sEdit2"_s).text());
+    item.price = number(u"sEdit3", u"sLabel4");
+    item.cost = number(u"sEdit4", u"sLabel5");
+    item.weight = number(u"sEdit5", u"sLabel6");
+    item.volume = number(u"sEdit6", u"sLabel7");
+    item.area = number(u"sEdit8", u"sLabel11");
+    item.labour = util::roundedInt(number(u"sEdit7", u"sLabel10"));
     item.categoryId = categoryId;
     item.unitId = unitId;
-    item.description = f.memo(u"sMemo1"_s).text();
+    item.description = util::WithoutControlCharacters(f.memo(u"sMemo1"_s).text());
     const QString pdf = f.label(u"sLabel12"_s).caption();
-    if (f.check(u"sCheckBox1"_s).checked() && !pdf.isEmpty()) item.pdfName = QFileInfo(pdf).fileName();
+    if (f.check(u"sCheckBox1"_s).checked() && !pdf.isEmpty()) {
+        item.pdfName = util::WithoutControlCharacters(QFileInfo(pdf).fileName());
+    }
     return item;
 }
 

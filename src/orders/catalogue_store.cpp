@@ -24,12 +24,24 @@ QVariantList itemValues(const CatalogueItem& item)
             item.categoryId, item.unitId, item.description, item.pdfName};
 }
 
+void checkItemTexts(db::Databases& dbs, const CatalogueItem& item)
+{
+    dbs.checkTextLengths(Base::TovarBase, u"AllSpisMatJob"_s, {u"NaimSpis"_s, u"DopIdStr"_s, u"PDFname"_s},
+                         {item.name, item.description, item.pdfName},
+                         {QString::fromUtf16(kItemNameCaption), QString::fromUtf16(kDescriptionCaption),
+                          QString::fromUtf16(kDocumentCaption)});
+}
+
+void checkCategoryName(db::Databases& dbs, const QString& name)
+{
+    dbs.checkTextLengths(Base::TovarBase, u"SpisKateg"_s, {u"NaimKat"_s}, {name}, {QString::fromUtf16(kCategoryCaption)});
+}
+
 }  // namespace
 
 QString AddCatalogueItem(db::Databases& dbs, int group, const CatalogueItem& item)
 {
-    dbs.checkTextLengths(Base::TovarBase, u"AllSpisMatJob"_s, {u"NaimSpis"_s, u"DopIdStr"_s, u"PDFname"_s},
-                         {item.name, item.description, item.pdfName});
+    checkItemTexts(dbs, item);
     db::Transaction transaction(dbs, Base::TovarBase);
     QSqlQuery q = dbs.exec(Base::TovarBase,
                            u"INSERT INTO AllSpisMatJob (NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, PlObshNizd,"
@@ -47,8 +59,7 @@ QString AddCatalogueItem(db::Databases& dbs, int group, const CatalogueItem& ite
 
 void UpdateCatalogueItem(db::Databases& dbs, int itemId, const CatalogueItem& item)
 {
-    dbs.checkTextLengths(Base::TovarBase, u"AllSpisMatJob"_s, {u"NaimSpis"_s, u"DopIdStr"_s, u"PDFname"_s},
-                         {item.name, item.description, item.pdfName});
+    checkItemTexts(dbs, item);
     QVariantList values = itemValues(item);
     values << itemId;
     dbs.exec(Base::TovarBase,
@@ -65,13 +76,13 @@ void DeleteCatalogueItem(db::Databases& dbs, int itemId)
 
 void AddCategory(db::Databases& dbs, int group, const QString& name)
 {
-    dbs.checkTextLengths(Base::TovarBase, u"SpisKateg"_s, {u"NaimKat"_s}, {name});
+    checkCategoryName(dbs, name);
     dbs.exec(Base::TovarBase, u"INSERT INTO SpisKateg (NaimKat, DopIdKat) VALUES (?, ?)"_s, {name, group});
 }
 
 void RenameCategory(db::Databases& dbs, int categoryId, const QString& name)
 {
-    dbs.checkTextLengths(Base::TovarBase, u"SpisKateg"_s, {u"NaimKat"_s}, {name});
+    checkCategoryName(dbs, name);
     dbs.exec(Base::TovarBase, u"UPDATE SpisKateg SET NaimKat = ? WHERE idKat = ?"_s, {name, categoryId});
 }
 

@@ -13,6 +13,13 @@ class DataGrid;
 // orders database. Values are bound; an item and its article are written in one transaction.
 namespace orders {
 
+// The captions under which the catalogue editor shows the texts it stores, so that a text refused here
+// is named as the user sees its field.
+inline constexpr char16_t kCategoryCaption[] = u"Категория товара";
+inline constexpr char16_t kItemNameCaption[] = u"Наименование товара";
+inline constexpr char16_t kDescriptionCaption[] = u"Описание";
+inline constexpr char16_t kDocumentCaption[] = u"PDF";
+
 // The catalogue groups: 3 goods and services ("T", 20100), 4 products ("N", 40400).
 QString CatalogueArticle(int group, int itemId);
 // The material code of an item: 600000100 + its id, in both groups.

@@ -178,8 +178,11 @@ int ProductKind(int code)
     }
 }
 
-QString ProductName(const QStringList& cells)
+QString ProductName(const QStringList& rowCells)
 {
+    // The cells as they are stored, so that a size of control characters only counts as no size.
+    QStringList cells = rowCells;
+    for (QString& c : cells) c = util::WithoutControlCharacters(c);
     QString a = cells.at(col::Size1);
     QString b = cells.at(col::Size2);
     if (a.size() >= 2 && a.startsWith(u'(')) {
@@ -221,9 +224,11 @@ int WriteOrder(db::Databases& dbs, const forms::StringGrid& grid, const OrderHea
 {
     CheckOrderRows(grid);
     db::Transaction transaction(dbs, Base::ViDuvo);
+    // The note as it is stored, without control characters: one of nothing else is no note.
+    const QString typedNote = util::WithoutControlCharacters(header.note);
     QString note;
-    for (const QString& line : header.note.split(u'\n')) {
-        if (!header.note.isEmpty()) note += QString(line).remove(u'\r') + u"\r\n"_s;
+    for (const QString& line : typedNote.split(u'\n')) {
+        if (!typedNote.isEmpty()) note += QString(line).remove(u'\r') + u"\r\n"_s;
     }
     QHash<QString, std::optional<int>> products = checkTextLengths(dbs, grid, header, note);
     const int orderId = insertReturningId(

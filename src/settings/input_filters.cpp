@@ -390,27 +390,6 @@ std::span<const RuleMembers> coefficientsRules()
     return kCoefficientRules;
 }
 
-QSet<QString> numberControls(std::span<const RuleMembers> rules)
-{
-    QSet<QString> set;
-    for (const RuleMembers& m : rules) {
-        switch (m.rule) {
-        case InputRule::Digits:
-        case InputRule::DecimalComma:
-        case InputRule::Comma:
-        case InputRule::Count:
-        case InputRule::Size:
-        case InputRule::DigitsEnter:
-        case InputRule::DecimalCommaEnter:
-        case InputRule::WorkCoefficient:
-            for (const char16_t* n : m.controls) set.insert(name(n));
-            break;
-        default: break;
-        }
-    }
-    return set;
-}
-
 bool selectsAllOnClick(const QString& controlName)
 {
     static const QSet<QString> names = [] {

@@ -2,7 +2,6 @@
 
 #include "forms/form.h"
 
-#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -81,9 +80,6 @@ struct RuleMembers {
 // Binds the rules to the controls of the window. Rules of the Column kind share one last
 // selected column per call.
 void bindInputRules(forms::Form& window, std::span<const RuleMembers> rules, const FocusMover& moveFocus);
-
-// The controls of the rules that hold numbers (digits, decimal comma, counts, sizes, coefficients).
-QSet<QString> numberControls(std::span<const RuleMembers> rules);
 
 // Whether a click on the edit selects its whole text (the view asks; the model has no selection).
 bool selectsAllOnClick(const QString& controlName);

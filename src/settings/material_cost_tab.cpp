@@ -48,7 +48,7 @@ constexpr GridDecl kGrids[] = {
     {u"TabMatSt", kPage4_2, 3, 14, {u"Толщ.,мм", u"1кг/руб.", u"код мат."}, kTabMatSt0, kTabMatSt2, false, kColumn1},
     {u"TabMatNer", kPage3_2, 3, 11, {u"Толщ.,мм", u"1кг/руб.", u"код мат."}, kTabMatNer0, kTabMatNer2, false, kColumn1},
     {u"TabMatOz", kPage3_3, 3, 17, {u"Толщ.,мм", u"1кг/руб.", u"код мат."}, kTabMatOz0, kTabMatOz2, false, kColumn1},
-    {u"TabMatTrub", kPage7_3, 3, 5, {u"размер(AB)", u"стоимость", u"Код"}, {}, {}, false, kColumn1},
+    {u"TabMatTrub", kPage7_3, 3, 5, {u"размер(AB)", u"стоимость", u"Код"}, {}, {}, false, kColumn1, RowKey::Section},
 };
 
 // The line order of Data\setzak.inf.

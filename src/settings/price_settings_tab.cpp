@@ -98,7 +98,7 @@ constexpr GridDecl kGrids[] = {
     {u"PlazmaRez", kPage17_1, 3, 12, {u"Толщ.", u"Сталь", u"Нерж."}, kPlazmaRez0, {}, false, kColumns12},
     {u"RoboSvar", kPage17_2, 3, 12, {u"Толщ.", u"Сталь", u"Нерж."}, kRoboSvar0, {}, false, kColumns12},
     {u"TabStOzVoz", kPage1_2, 3, 17, {u"Толщ.,мм", u"1кв.м/руб.", u"работа,руб."}, kTabStOzVoz0, {}, false, kColumns12},
-    {u"TabStTrub", kPage7_4, 2, 5, {u"размер(AB)", u"стоимость", u""}, {}, {}, false, kColumn1},
+    {u"TabStTrub", kPage7_4, 2, 5, {u"размер(AB)", u"стоимость", u""}, {}, {}, false, kColumn1, RowKey::Section, kColumn1},
     {u"DymNergTrub", kPage20_1, 3, 11, {u"Толщ,мм", u"руб./1кв.м", u"работа,руб."}, {}, {}, false, kColumns12},
     {u"SvobFormaOzin", kPage21_1, 3, 20, {u"Толщ,мм", u"руб./1кв.м", u"работа,руб."}, {}, {}, false, kColumns12},
     {u"SvobFormaNerg", kPage21_2, 3, 20, {u"Толщ,мм", u"руб./1кв.м", u"работа,руб."}, {}, {}, false, kColumns12},

@@ -5,6 +5,8 @@
 #include "util/text_routines.h"
 
 #include <QHash>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -228,10 +230,39 @@ struct LineFault {
     int row = 0;   // the grid cell of a grid block
     int column = 0;
     QString what;
+    int firstLine = -1;  // a key that stands twice: the line and row where it stands first
+    int firstRow = 0;
 };
 
-std::optional<LineFault> findLineFault(const forms::Form& window, const TabDecl& tab, const QStringList& lines,
-                                       const QSet<QString>& numberEdits)
+// The fault's words, ending with the line of the file (or the row of the table) that a key repeats.
+QString faultText(const LineFault& f, bool inFile)
+{
+    if (f.firstLine < 0) return f.what;
+    return f.what + u' ' + QString::number(inFile ? f.firstLine + 1 : f.firstRow);
+}
+
+// The three amounts joined by "+" of a masked edit ("07,20+02,50+01,20"), as the calculators add
+// them; empty when the text is not that.
+std::optional<QList<double>> threeAmounts(const QString& text)
+{
+    const QStringList pieces = text.split(u'+');
+    if (pieces.size() != 3) return std::nullopt;
+    QList<double> amounts;
+    for (const QString& piece : pieces) {
+        const std::optional<double> x = util::tryFloat(piece);
+        if (!x) return std::nullopt;
+        amounts << *x;
+    }
+    return amounts;
+}
+
+// A section as the calculators write it when they look its row up: digits only, no sign, no comma.
+bool sectionDigits(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+std::optional<LineFault> findLineFault(const forms::Form& window, const TabDecl& tab, const QStringList& lines)
 {
     // Where each grid column's block starts, so that a cell can find the text of its row's column 0.
     QHash<QString, int> blockStart;
@@ -254,6 +285,8 @@ std::optional<LineFault> findLineFault(const forms::Form& window, const TabDecl&
         const QString name = text(e.name);
         const GridDecl* grid = e.kind == Stored::GridColumn || e.kind == Stored::GridRows ? findGrid(tab, e.name) : nullptr;
         const int columns = e.kind == Stored::GridRows ? window.grid(name).colCount() : 1;
+        // The keys met so far in this block, by value, with their line and row.
+        QList<std::tuple<double, int, int>> keys;
         for (int i = 0; i < n; ++i) {
             const int line = start + i;
             const int row = grid ? i / columns + 1 : 0;
@@ -262,6 +295,7 @@ std::optional<LineFault> findLineFault(const forms::Form& window, const TabDecl&
             // A row's key that the file holds (a thickness, a section): the calculators look the row up
             // by it, so a key that reads as no number would leave the row's prices unread.
             const bool keyCell = grid && column == 0 && !numberCell;
+            const bool threeSums = e.kind == Stored::Edit && *e.editMask;
             bool used = true;
             if (numberCell) {
                 // Column 0 names the row: the program's fixed text or the file's own line.
@@ -276,17 +310,45 @@ std::optional<LineFault> findLineFault(const forms::Form& window, const TabDecl&
                 }
             }
             const QString& value = lines[line];
-            // Prices, coefficients, sizes and counts: their keys let no "-" be typed, and a negative
-            // one would price products below nothing. A cell of an unused row may stay empty.
-            const bool number = (e.kind == Stored::Edit && numberEdits.contains(name)) || numberCell || keyCell;
-            const bool notNegative = numberEdits.contains(name) || numberCell || keyCell;
+            // Every edit holds a price, coefficient, size or count, and a grid its number columns and keys;
+            // their keys let no "-" be typed, and a negative one would price products below nothing. A
+            // cell of an unused row may stay empty. What else a grid holds (a material code) is text.
+            const bool number = (e.kind == Stored::Edit && !threeSums) || numberCell || keyCell;
             const std::optional<double> x = util::tryFloat(value);
             const auto fault = [&](const QString& what) {
                 return LineFault{line, &e, row, column, what.arg(util::TextExcerpt(value))};
             };
             if (x ? !util::isHoldable(*x) : util::beyondDouble(value)) return fault(u"число слишком велико для расчета: «%1»"_s);
+            if (threeSums) {
+                const auto amounts = threeAmounts(value);
+                if (!amounts) return fault(u"должны быть три суммы через «+», а записано «%1»"_s);
+                for (double a : *amounts) {
+                    if (!util::isHoldable(a)) return fault(u"число слишком велико для расчета: «%1»"_s);
+                    if (a < 0) return fault(u"число не может быть отрицательным: «%1»"_s);
+                }
+                continue;
+            }
             if (!x && number && (used || !value.isEmpty())) return fault(u"должно быть число, а записано «%1»"_s);
-            if (x && notNegative && *x < 0) return fault(u"число не может быть отрицательным: «%1»"_s);
+            if (x && number && *x < 0) return fault(u"число не может быть отрицательным: «%1»"_s);
+            if (x && numberCell && (grid->wholeColumns >> column & 1u) && *x != std::trunc(*x)) {
+                return fault(u"должно быть целое число, а записано «%1»"_s);
+            }
+            if (!x || !keyCell) continue;
+            if (grid->rowKey == RowKey::Section) {
+                if (!sectionDigits(value) || *x == 0) return fault(u"размер должен быть целым числом больше нуля, а записано «%1»"_s);
+                if (*x > util::kLargestWhole) return fault(u"число слишком велико для расчета: «%1»"_s);
+            } else if (*x == 0) {
+                return fault(u"толщина должна быть больше нуля, а записано «%1»"_s);
+            }
+            for (const auto& [key, keyLine, keyRow] : keys) {
+                if (key == *x) {
+                    LineFault f = fault(u"«%1» повторяет строку"_s);
+                    f.firstLine = keyLine;
+                    f.firstRow = keyRow;
+                    return f;
+                }
+            }
+            keys.append({*x, line, row});
         }
         start += n;
     }
@@ -300,8 +362,7 @@ QString oneLine(const char16_t* s)
 
 }  // namespace
 
-void checkLines(const forms::Form& window, const TabDecl& tab, const QStringList& lines, const QString& path,
-                const QSet<QString>& numberEdits)
+void checkLines(const forms::Form& window, const TabDecl& tab, const QStringList& lines, const QString& path)
 {
     const auto refuse = [&path](const QString& what) {
         throw util::ConversionError(u"Файл настроек \"%1\" не загружен: %2."_s.arg(path, what));
@@ -310,12 +371,12 @@ void checkLines(const forms::Form& window, const TabDecl& tab, const QStringList
     if (lines.size() < count) {
         refuse(u"файл обрывается, строки %1 нет (строк должно быть %2)"_s.arg(lines.size() + 1).arg(count));
     }
-    if (const auto f = findLineFault(window, tab, lines, numberEdits)) refuse(u"в строке %1 %2"_s.arg(f->line + 1).arg(f->what));
+    if (const auto f = findLineFault(window, tab, lines)) refuse(u"в строке %1 %2"_s.arg(f->line + 1).arg(faultText(*f, true)));
 }
 
-void checkBeforeSaving(const forms::Form& window, const TabDecl& tab, const QSet<QString>& numberEdits)
+void checkBeforeSaving(const forms::Form& window, const TabDecl& tab)
 {
-    const auto f = findLineFault(window, tab, fileLines(window, tab.file), numberEdits);
+    const auto f = findLineFault(window, tab, fileLines(window, tab.file));
     if (!f) return;
     const Entry& e = *f->entry;
     QStringList where;
@@ -333,7 +394,7 @@ void checkBeforeSaving(const forms::Form& window, const TabDecl& tab, const QSet
         where << (rowName.isEmpty() ? u"строка %1"_s.arg(f->row) : u"строка «%1»"_s.arg(rowName));
         where << u"столбец «%1»"_s.arg(grid.cell(f->column, 0));
     }
-    throw util::ConversionError(u"Настройки не сохранены: %1: %2."_s.arg(where.join(u", "_s), f->what));
+    throw util::ConversionError(u"Настройки не сохранены: %1: %2."_s.arg(where.join(u", "_s), faultText(*f, false)));
 }
 
 int lineOf(const forms::Form& window, std::span<const Entry> file, const QString& name)

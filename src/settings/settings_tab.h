@@ -3,7 +3,6 @@
 #include "forms/form.h"
 #include "util/textfile.h"
 
-#include <QSet>
 #include <QStringList>
 #include <array>
 #include <span>
@@ -69,6 +68,8 @@ constexpr Entry checkBox(const char16_t* name, Place place, const char16_t* capt
     return {Stored::CheckBox, name, 0, place, caption, false, u"", u""};
 }
 
+enum class RowKey { Thickness, Section };
+
 // A settings grid: titles and fixed texts are the program's, never the file's.
 struct GridDecl {
     const char16_t* name;
@@ -82,6 +83,12 @@ struct GridDecl {
     // The columns that hold numbers (prices, sizes, coefficients), bit c for column c. A row whose
     // column 0 is empty is not used, and its cells may be empty as well.
     unsigned numberColumns = 0;
+    // What names a row when column 0 is the file's own and no number column: a thickness (a number
+    // above 0) or a section such as 4020 (a whole number above 0, written in digits only, as the
+    // calculators look it up by its text). Either stands once in its grid.
+    RowKey rowKey = RowKey::Thickness;
+    // The number columns that the calculators read as whole numbers.
+    unsigned wholeColumns = 0;
 };
 
 inline constexpr unsigned kColumns12 = 0b110;   // columns 1 and 2
@@ -124,19 +131,21 @@ QStringList fileLines(const forms::Form& window, std::span<const Entry> file);
 // the controls after its last line; further lines are not read.
 void applyLines(forms::Form& window, std::span<const Entry> file, util::LineReader& lines);
 
-// Checks a settings file's lines against its table before anything is applied: a file with fewer
-// lines than the table, an edit of `numberEdits`, a cell of a number column in a used grid row or the
-// key (column 0: a thickness, a section) of a row the file gives other cells, whose line is no number
-// (an empty line included), a negative number there, or any line whose number is too large to
-// calculate with, throws util::ConversionError naming the file and the line.
-// Check-box lines are checked by applyLines.
-void checkLines(const forms::Form& window, const TabDecl& tab, const QStringList& lines, const QString& path,
-                const QSet<QString>& numberEdits);
+// Checks a settings file's lines against its table before anything is applied, each line by its
+// kind, so that no file is loaded that a calculation would then fail on: a file with fewer lines than
+// the table; an edit that holds no number (an empty line included) or a negative one, or, for an edit
+// with the mask of three amounts, no three amounts joined by "+"; a cell of a number column in a used
+// grid row that holds no number, a negative one or, in a whole-number column, a fraction; a row's key
+// (column 0: a thickness, a section) that is not as its grid's rowKey says, or stands twice in its
+// grid; or any line whose number is too large to calculate with. Throws util::ConversionError naming
+// the file and the line. Other cells (a material code) are text. Check-box lines are checked by
+// applyLines.
+void checkLines(const forms::Form& window, const TabDecl& tab, const QStringList& lines, const QString& path);
 
 // The same checks on what the tab's controls hold now, before they are saved: a text the loading
 // would refuse throws util::ConversionError naming the sub-tab, the field (or the table, row and
 // column) and the text, so that nothing is written that the next start would not load.
-void checkBeforeSaving(const forms::Form& window, const TabDecl& tab, const QSet<QString>& numberEdits);
+void checkBeforeSaving(const forms::Form& window, const TabDecl& tab);
 
 // The line (1-based) at which the named edit or check box is stored; 0 when it is not stored.
 int lineOf(const forms::Form& window, std::span<const Entry> file, const QString& name);

@@ -18,24 +18,16 @@ namespace settings {
 namespace {
 
 // The file's lines, checked against the tab's table (nothing applied yet).
-QStringList checkedLines(const forms::Form& window, const QString& path, const TabDecl& tab,
-                         std::span<const RuleMembers> rules)
+QStringList checkedLines(const forms::Form& window, const QString& path, const TabDecl& tab)
 {
     QStringList lines = util::readTextLines(path);
-    checkLines(window, tab, lines, path, numberControls(rules));
+    checkLines(window, tab, lines, path);
     return lines;
 }
 
-// Saving refuses what loading would refuse, so a saved file always loads at the next start.
-void checkTab(const forms::Form& window, const TabDecl& tab, std::span<const RuleMembers> rules)
+void loadFile(forms::Form& window, const QString& programFolder, SettingsFile file, const TabDecl& tab)
 {
-    checkBeforeSaving(window, tab, numberControls(rules));
-}
-
-void loadFile(forms::Form& window, const QString& programFolder, SettingsFile file, const TabDecl& tab,
-              std::span<const RuleMembers> rules)
-{
-    util::LineReader lines(checkedLines(window, settingsFilePath(programFolder, file), tab, rules));
+    util::LineReader lines(checkedLines(window, settingsFilePath(programFolder, file), tab));
     applyLines(window, tab.file, lines);
 }
 
@@ -78,7 +70,7 @@ void buildPriceSettingsPage(forms::Form& window, forms::TabSheet& page, const Se
 
 void LoadPriceSettings(forms::Form& window, const QString& programFolder)
 {
-    loadFile(window, programFolder, SettingsFile::Prices, priceSettingsTab(), priceSettingsRules());
+    loadFile(window, programFolder, SettingsFile::Prices, priceSettingsTab());
 }
 
 void BitBtn2Click(forms::Form& window, const QString& programFolder, forms::Ui& ui)
@@ -91,7 +83,7 @@ void BitBtn2Click(forms::Form& window, const QString& programFolder, forms::Ui& 
         {u"LabeledEdit112", u"sEdit30"},        {u"LabeledEdit114", u"sEdit32"},
         {u"LabeledEdit116", u"sEdit34"},
     };
-    checkTab(window, priceSettingsTab(), priceSettingsRules());
+    checkBeforeSaving(window, priceSettingsTab());
     for (const auto& [from, to] : copies) copyText(window, QString::fromUtf16(from), QString::fromUtf16(to));
     saveFile(window, programFolder, SettingsFile::Prices, priceSettingsTab());
     ui.information(u"Связи и стоимость сохранены"_s);
@@ -108,7 +100,7 @@ void buildMaterialCostPage(forms::Form& window, forms::TabSheet& page, const Set
 
 void LoadMaterialCostSettings(forms::Form& window, const QString& programFolder)
 {
-    loadFile(window, programFolder, SettingsFile::MaterialCosts, materialCostTab(), materialCostRules());
+    loadFile(window, programFolder, SettingsFile::MaterialCosts, materialCostTab());
 }
 
 namespace {
@@ -139,8 +131,8 @@ QString stainlessSquareMetrePrice(const QString& pricePerKg, long double thickne
 void Button45Click(forms::Form& window, const QString& programFolder, forms::Ui& ui)
 {
     // Both files are checked before either is written: the save ends by saving the price settings.
-    checkTab(window, materialCostTab(), materialCostRules());
-    checkTab(window, priceSettingsTab(), priceSettingsRules());
+    checkBeforeSaving(window, materialCostTab());
+    checkBeforeSaving(window, priceSettingsTab());
     const auto copy = [](const QString& price) { return price; };
     deriveFromGrid(window, u"LabeledEdit135", u"TabMatNer", u"1,2",
                    [](const QString& p) { return stainlessSquareMetrePrice(p, 1.2L); });
@@ -176,7 +168,7 @@ void buildStandardsPage(forms::Form& window, forms::TabSheet& page, const Settin
 
 void LoadStandardSettings(forms::Form& window, const QString& programFolder)
 {
-    loadFile(window, programFolder, SettingsFile::Standards, standardsTab(), standardsRules());
+    loadFile(window, programFolder, SettingsFile::Standards, standardsTab());
     // The rectangular duct tab shows two of the standard lengths.
     for (const auto& [label, edit] : {std::pair{u"sLabel196"_s, u"sEdit131"_s}, std::pair{u"sLabel621"_s, u"sEdit129"_s}}) {
         if (window.has(label)) window.label(label).setCaption(window.edit(edit).text() + u" мм."_s);
@@ -185,7 +177,7 @@ void LoadStandardSettings(forms::Form& window, const QString& programFolder)
 
 void sButton18Click(forms::Form& window, const QString& programFolder, forms::Ui& ui)
 {
-    checkTab(window, standardsTab(), standardsRules());
+    checkBeforeSaving(window, standardsTab());
     saveFile(window, programFolder, SettingsFile::Standards, standardsTab());
     // The folder field is hidden, so its text is also its initial folder.
     if (!writeBrascoFolder(window.edit(u"sDirectoryEdit1"_s).text())) {
@@ -277,7 +269,7 @@ void LoadCoefficientSettings(forms::Form& window, const QString& programFolder, 
 {
     const TabDecl& tab = coefficientsTab();
     const QString path = settingsFilePath(programFolder, SettingsFile::Coefficients);
-    const QStringList lines = checkedLines(window, path, tab, coefficientsRules());
+    const QStringList lines = checkedLines(window, path, tab);
     auto lineText = [&](const QString& name) { return lines[lineOf(window, tab.file, name) - 1]; };
     auto refuse = [&](const QString& name, const QString& what) {
         return u"Файл настроек \"%1\" не загружен: в строке %2 %3, а записано «%4»."_s.arg(
@@ -308,7 +300,7 @@ void Button41Click(forms::Form& window, const QString& programFolder, forms::Ui&
     // Checked before writing: a file the program would refuse to load is never written.
     CoefficientVariables saved;
     SetCoefficientVariables(window, saved);
-    checkTab(window, coefficientsTab(), coefficientsRules());
+    checkBeforeSaving(window, coefficientsTab());
     saveFile(window, programFolder, SettingsFile::Coefficients, coefficientsTab());
     variables = saved;
     ui.information(u"Cохранено!!!"_s);

@@ -58,15 +58,20 @@ TEST_F(ClientsTest, ClientsAreEditedInsertedAndDeletedInTheGrid)
 }
 
 // A control character typed or pasted into a client's name is dropped before it is written, alike on
-// SQLite and on a server (which refuses a NUL).
+// SQLite and on a server (which refuses a NUL), and the grid shows the name as stored; a discount of
+// control characters only is no discount, as an empty one is.
 TEST_F(ClientsTest, ControlCharactersAreDroppedFromANameWritten)
 {
     choose("R1");
     auto& clients = grid("GridComp");
-    act([&] { clients.editCell(rowOf(clients, "stName", u"Альфа"_s), clients.fieldIndex(u"stName"_s), u"До\0После\u0001"_s); });
+    const int row = rowOf(clients, "stName", u"Альфа"_s);
+    act([&] { clients.editCell(row, clients.fieldIndex(u"stName"_s), u"До\0После\u0001"_s); });
+    act([&] { clients.editCell(row, clients.fieldIndex(u"SkidkaVozd"_s), u"\u0001"_s); });
     click("DBNavigatorCompPost");
     EXPECT_TRUE(ui.messageLines().isEmpty()) << messages();
-    EXPECT_EQ(sql("ViDuvo", u"SELECT stName, length(stName) FROM stClient WHERE id = ?"_s, {21}), QStringList{u"ДоПосле\t7"_s});
+    EXPECT_EQ(sql("ViDuvo", u"SELECT stName, length(stName), SkidkaVozd IS NULL FROM stClient WHERE id = ?"_s, {21}),
+              QStringList{u"ДоПосле\t7\t1"_s});
+    EXPECT_EQ(clients.value(row, clients.fieldIndex(u"stName"_s)).toString(), u"ДоПосле"_s);
 }
 
 // A name longer than its column is refused alike on SQLite and on a server: one message, and the

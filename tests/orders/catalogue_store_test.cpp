@@ -67,6 +67,27 @@ TEST_F(CatalogueStore, NewItemsTakeTheirArticleAndCodeAtOnce)
     EXPECT_EQ(rows(Base::TovarBase, u"SELECT COUNT(*) FROM AllSpisMatJob"_s), QStringList{u"2"_s});
 }
 
+// A text too long for its column is named by the caption of its field in the editor, never by its column.
+TEST_F(CatalogueStore, ATextTooLongNamesTheEditorsField)
+{
+    const QString tooLong(256, u'я');
+    auto document = item(u"Вентилятор"_s, 1);
+    document.pdfName = tooLong + u".pdf"_s;
+    try {
+        orders::AddCatalogueItem(dbs, 3, document);
+        ADD_FAILURE() << "a document name of 260 characters is stored";
+    } catch (const util::Error& e) {
+        EXPECT_EQ(e.text(), u"Текст в поле «PDF» длиннее 255 знаков: сократите его."_s);
+    }
+    try {
+        orders::RenameCategory(dbs, 1, tooLong);
+        ADD_FAILURE() << "a category name of 256 characters is stored";
+    } catch (const util::Error& e) {
+        EXPECT_EQ(e.text(), u"Текст в поле «Категория товара» длиннее 255 знаков: сократите его."_s);
+    }
+    EXPECT_EQ(rows(Base::TovarBase, u"SELECT COUNT(*) FROM AllSpisMatJob"_s), QStringList{u"0"_s});
+}
+
 // The catalogue editor's texts reach both databases without control characters, on either engine;
 // tabs and line breaks of the description stay.
 TEST_F(CatalogueStore, ControlCharactersAreDroppedFromTheTexts)

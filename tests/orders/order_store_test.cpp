@@ -327,10 +327,15 @@ TEST_F(OrderStore, ControlCharactersAreDroppedFromTheTextsSent)
     const int line = grid.rowCount() - 3;  // the duct
     grid.setCell(col::Name, line, u"До\0После\u0001"_s);
     grid.setCell(col::Unit, line, u"шт.\u007F"_s);
+    // A second size of control characters only is no second size in the product's name.
+    grid.setCell(col::Size2, line, u"\u0001"_s);
     orders::WriteOrder(dbs, grid, {7, u"05.03.2026"_s, u"09:04:05"_s, u"Срочно\u001B\tдо пятницы"_s}, data.data(u"zakaz"_s));
     EXPECT_EQ(rows(u"SELECT stName, length(stName), idEdIzm FROM stProduct WHERE Articul = 'A1'"_s),
               QStringList{u"ДоПосле 200 Оцинк. L=1250|25|шт."_s});
     EXPECT_EQ(rows(u"SELECT Opisanie FROM stZakaz"_s), QStringList{u"Срочно\tдо пятницы\r\n"_s});
+    // A note of control characters only is stored as no note, as an empty one is.
+    orders::WriteOrder(dbs, grid, {7, u"05.03.2026"_s, u"09:04:06"_s, u"\u0001\u001B"_s}, data.data(u"zakaz"_s));
+    EXPECT_EQ(rows(u"SELECT Opisanie FROM stZakaz WHERE TimeTrasf = '09:04:06'"_s), QStringList{QString()});
 }
 
 // A text longer than its column is refused before anything is written, naming the field and its

@@ -398,21 +398,30 @@ TEST_F(OrdersWindows, TheCatalogueEditorAddsAnItemWithItsPictureAndMirrorsIt)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stSklad"_s), 1);
 }
 
-// A negative number, and a labour too large for the whole roubles it is kept in, are refused by the
-// field that holds them, when an item is added and when it is changed; nothing is written.
+// A negative number, and a number too large to calculate with in any field, are refused by the caption
+// of the field that holds it (with the unit of the item shown, once there is one), when an item is added
+// and when it is changed; nothing is written. The largest number taken is 10 000 000.
 TEST_F(OrdersWindows, TheCatalogueEditorRefusesNegativeAndHugeNumbersByTheirField)
 {
     const struct {
         const char* edit;
         const char* value;
+        const char* field;  // when adding, and when changing an item shown in "шт."
+        const char* shownField;
         const char* message;
     } cases[] = {
-        {"sEdit3", "-5", "Поле «Стоимость»: число «-5» не может быть отрицательным."},
-        {"sEdit4", "-5", "Поле «Себестоимость»: число «-5» не может быть отрицательным."},
-        {"sEdit5", "-5", "Поле «Вес»: число «-5» не может быть отрицательным."},
-        {"sEdit6", "-0,5", "Поле «Объем»: число «-0,5» не может быть отрицательным."},
-        {"sEdit7", "-5", "Поле «ФОТ»: число «-5» не может быть отрицательным."},
-        {"sEdit7", "99999999999", "Поле «ФОТ»: число «99999999999» слишком велико для расчета."},
+        {"sEdit3", "-5", "Стоим. 1ед/руб.", "Стоим. 1шт./руб.", "число «-5» не может быть отрицательным."},
+        {"sEdit4", "-5", "Себест. 1ед/руб.", "Себест. 1шт./руб.", "число «-5» не может быть отрицательным."},
+        {"sEdit5", "-5", "Вес, 1ед/кг", "Вес, 1шт./кг.", "число «-5» не может быть отрицательным."},
+        {"sEdit6", "-0,5", "Объем 1ед/м3(габарит)", "Объем 1шт./м3(габарит)", "число «-0,5» не может быть отрицательным."},
+        {"sEdit7", "-5", "ФОТ, 1ед/руб.", "ФОТ, 1шт./руб.", "число «-5» не может быть отрицательным."},
+        {"sEdit3", "99999999999", "Стоим. 1ед/руб.", "Стоим. 1шт./руб.", "число «99999999999» слишком велико для расчета."},
+        {"sEdit3", "10000000,01", "Стоим. 1ед/руб.", "Стоим. 1шт./руб.", "число «10000000,01» слишком велико для расчета."},
+        {"sEdit4", "99999999999", "Себест. 1ед/руб.", "Себест. 1шт./руб.", "число «99999999999» слишком велико для расчета."},
+        {"sEdit5", "99999999999", "Вес, 1ед/кг", "Вес, 1шт./кг.", "число «99999999999» слишком велико для расчета."},
+        {"sEdit6", "99999999999", "Объем 1ед/м3(габарит)", "Объем 1шт./м3(габарит)", "число «99999999999» слишком велико для расчета."},
+        {"sEdit7", "99999999999", "ФОТ, 1ед/руб.", "ФОТ, 1шт./руб.", "число «99999999999» слишком велико для расчета."},
+        {"sEdit3", "1,2,3", "Стоим. 1ед/руб.", "Стоим. 1шт./руб.", "«1,2,3» не является числом."},
     };
     auto& editor = dynamic_cast<orders::CatalogueEditor&>(w().window(u"TForm8"_s));
     onModal = [&](forms::Form&) {
@@ -421,18 +430,20 @@ TEST_F(OrdersWindows, TheCatalogueEditorRefusesNegativeAndHugeNumbersByTheirFiel
         const auto fill = [&] {
             editor.edit(u"sEdit2"_s).setText(u"Вентилятор ВК-125"_s);
             const std::pair<const char16_t*, const char16_t*> valid[] = {
-                {u"sEdit3", u"2500"}, {u"sEdit4", u"1800"}, {u"sEdit5", u"2"}, {u"sEdit6", u"0,01"}, {u"sEdit7", u"40"}};
+                {u"sEdit3", u"10000000"}, {u"sEdit4", u"1800"}, {u"sEdit5", u"2"}, {u"sEdit6", u"0,01"}, {u"sEdit7", u"40"}};
             for (const auto& [name, text] : valid) editor.edit(QString::fromUtf16(name)).setText(QString::fromUtf16(text));
         };
         for (const char* button : {"sSpeedButton1", "sSpeedButton2"}) {
+            const bool adding = std::string(button) == "sSpeedButton1";
             for (const auto& c : cases) {
-                SCOPED_TRACE(std::string(button) + " " + c.edit);
+                SCOPED_TRACE(std::string(button) + " " + c.edit + " " + c.value);
                 fill();
                 editor.edit(QString::fromUtf8(c.edit)).setText(QString::fromUtf8(c.value));
                 ui.clearMessages();
                 w().runCommand([&] { editor.button(QString::fromUtf8(button)).click(); });
                 ASSERT_EQ(ui.shown().size(), 1u) << messages();
-                EXPECT_EQ(ui.shown()[0].message.text, QString::fromUtf8(c.message));
+                EXPECT_EQ(ui.shown()[0].message.text,
+                          u"Поле «%1»: %2"_s.arg(QString::fromUtf8(adding ? c.field : c.shownField), QString::fromUtf8(c.message)));
             }
             // The item to change: added as typed.
             fill();
@@ -440,12 +451,85 @@ TEST_F(OrdersWindows, TheCatalogueEditorRefusesNegativeAndHugeNumbersByTheirFiel
         }
         ASSERT_EQ(editor.items().rowCount(), 2);
         for (int r = 0; r < 2; ++r) {
-            EXPECT_DOUBLE_EQ(editor.items().value(r, u"StoimZaEdin"_s).toDouble(), 2500);
+            EXPECT_DOUBLE_EQ(editor.items().value(r, u"StoimZaEdin"_s).toDouble(), 10000000);
             EXPECT_EQ(editor.items().value(r, u"DopIdInt"_s).toInt(), 40);
         }
         editor.closeBox();
     };
     w().showModal(editor);
+}
+
+// Emptiness is judged, and a question shown, on the texts as they will be stored (without their control
+// characters): a name of control characters only is an empty name, and a price of them an empty price.
+TEST_F(OrdersWindows, TheCatalogueEditorJudgesItsTextsAsTheyWillBeStored)
+{
+    auto& editor = dynamic_cast<orders::CatalogueEditor&>(w().window(u"TForm8"_s));
+    onModal = [&](forms::Form&) {
+        editor.edit(u"sEdit1"_s).setText(u"Вентиляторы"_s);
+        editor.button(u"KatAdd"_s).click();
+        const auto fill = [&](const QString& name) {
+            editor.edit(u"sEdit2"_s).setText(name);
+            const std::pair<const char16_t*, const char16_t*> valid[] = {
+                {u"sEdit3", u"2500"}, {u"sEdit4", u"1800"}, {u"sEdit5", u"2"}, {u"sEdit6", u"0,01"}, {u"sEdit7", u"40"}};
+            for (const auto& [edit, text] : valid) editor.edit(QString::fromUtf16(edit)).setText(QString::fromUtf16(text));
+        };
+        fill(u"\0\u0001"_s);
+        editor.button(u"sSpeedButton1"_s).click();
+        fill(u"Вентилятор"_s);
+        editor.edit(u"sEdit3"_s).setText(u"\u0001"_s);
+        editor.button(u"sSpeedButton1"_s).click();
+        EXPECT_EQ(editor.items().rowCount(), 0);
+        fill(u"Вентилятор"_s);
+        editor.button(u"sSpeedButton1"_s).click();
+        ASSERT_EQ(editor.items().rowCount(), 1);
+        // Renamed to nothing but a control character: refused as empty; with one inside it, the question
+        // shows the name as it will be stored.
+        fill(u"\u001B"_s);
+        editor.button(u"sSpeedButton2"_s).click();
+        ui.queue(u"yes"_s);
+        fill(u"Вентилятор\u001B ВК"_s);
+        editor.button(u"sSpeedButton2"_s).click();
+        EXPECT_EQ(editor.items().currentValue(u"NaimSpis"_s).toString(), u"Вентилятор ВК"_s);
+        ui.queue(u"no"_s);
+        editor.edit(u"sEdit1"_s).setText(u"Вент\u0001иляторы ВК"_s);
+        editor.button(u"KatEdit"_s).click();
+        editor.closeBox();
+    };
+    w().showModal(editor);
+    EXPECT_EQ(messages(), "information: Вы ввели не все данные!\n"
+                          "information: Вы ввели не все данные!\n"
+                          "information: Вы ввели не все данные!\n"
+                          "question: Хотите изменить запись?\\nВентилятор\\n на \\nВентилятор ВК. -> yes\n"
+                          "question: Хотите изменить название Вентиляторы на Вентиляторы ВК? -> no");
+}
+
+// A text too long for its column is refused naming its field by the caption on the screen.
+TEST_F(OrdersWindows, TheCatalogueEditorNamesATextTooLongByItsCaption)
+{
+    auto& editor = dynamic_cast<orders::CatalogueEditor&>(w().window(u"TForm8"_s));
+    const QString tooLong(256, u'я');
+    onModal = [&](forms::Form&) {
+        editor.edit(u"sEdit1"_s).setText(tooLong);
+        w().runCommand([&] { editor.button(u"KatAdd"_s).click(); });
+        editor.edit(u"sEdit1"_s).setText(u"Вентиляторы"_s);
+        editor.button(u"KatAdd"_s).click();
+        for (const char* field : {"sEdit2", "sMemo1"}) {
+            editor.edit(u"sEdit2"_s).setText(u"Вентилятор"_s);
+            editor.memo(u"sMemo1"_s).setLines({u"Описание"_s});
+            const std::pair<const char16_t*, const char16_t*> valid[] = {
+                {u"sEdit3", u"2500"}, {u"sEdit4", u"1800"}, {u"sEdit5", u"2"}, {u"sEdit6", u"0,01"}, {u"sEdit7", u"40"}};
+            for (const auto& [edit, text] : valid) editor.edit(QString::fromUtf16(edit)).setText(QString::fromUtf16(text));
+            if (std::string(field) == "sEdit2") editor.edit(u"sEdit2"_s).setText(tooLong);
+            else editor.memo(u"sMemo1"_s).setLines({tooLong});
+            w().runCommand([&] { editor.button(u"sSpeedButton1"_s).click(); });
+        }
+        EXPECT_EQ(editor.items().rowCount(), 0);
+        editor.closeBox();
+    };
+    w().showModal(editor);
+    EXPECT_EQ(messages(), "error: Текст в поле «Категория товара» длиннее 255 знаков: сократите его.\n"
+                          "error: Текст в поле «Наименование товара» длиннее 255 знаков: сократите его.\n"
+                          "error: Текст в поле «Описание» длиннее 255 знаков: сократите его.");
 }
 
 // A price too large to calculate with is refused, naming the field; a mirror that fails keeps the
@@ -476,7 +560,7 @@ TEST_F(OrdersWindows, TheCatalogueEditorRefusesAHugePriceAndStaysOpenWhenTheMirr
     };
     w().showModal(editor);
     ASSERT_EQ(ui.shown().size(), 3u) << messages();
-    EXPECT_EQ(ui.shown()[0].message.text, u"Поле «Стоимость»: число «9999999999999999» слишком велико для расчета."_s);
+    EXPECT_EQ(ui.shown()[0].message.text, u"Поле «Стоим. 1ед/руб.»: число «9999999999999999» слишком велико для расчета."_s);
     EXPECT_TRUE(ui.shown()[1].message.text.startsWith(u"Не удалось передать каталог в базу заказов:"_s));
     EXPECT_TRUE(ui.shown()[1].message.text.endsWith(u"Окно не закрыто. Закройте его еще раз, чтобы повторить передачу."_s));
     EXPECT_TRUE(ui.shown()[2].message.text.contains(u"Окно закрыто без передачи"_s));

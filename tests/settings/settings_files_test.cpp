@@ -46,26 +46,28 @@ const FileCase kFiles[] = {
     {"setkof.inf", 61, "Button41"},
 };
 
-// Every stored control gets a text of its own (Cyrillic and empty texts included), so a control
-// read from or written to another line shows up; what holds numbers gets a number of its own,
-// every grid cell among them. Grid columns holding the program's fixed texts are left alone: they
-// are not the file's.
+// Every stored control gets a text of its own, so a control read from or written to another line
+// shows up: every edit a number of its own (the edits with the mask of three amounts three amounts
+// of their own), every grid cell a number of its own (a row's section a whole number) and the one
+// text column (the stands' material codes) Cyrillic text, as a file must give them. Grid columns
+// holding the program's fixed texts are left alone: they are not the file's.
 void markEveryControl(forms::Form& window)
 {
-    // Edits that hold numbers get numbers of their own, as a file must give them.
-    const QSet<QString> numbers = numberControls(priceSettingsRules()) + numberControls(materialCostRules())
-                                  + numberControls(standardsRules()) + numberControls(coefficientsRules());
     int n = 0;
     for (const auto& c : window.controls()) {
         ++n;
-        if (auto* e = dynamic_cast<forms::Edit*>(c.get()); e && numbers.contains(e->name())) {
-            e->setText(u"%1,5"_s.arg(n));
+        if (auto* e = dynamic_cast<forms::Edit*>(c.get()); e && !e->editMask().isEmpty()) {
+            e->setText(u"%1,10+%1,20+%1,30"_s.arg(n % 100, 2, 10, QChar(u'0')));
         } else if (auto* e = dynamic_cast<forms::Edit*>(c.get())) {
-            e->setText(n % 7 == 0 ? QString() : u"%1 ж%2"_s.arg(e->name()).arg(n));
+            e->setText(u"%1,5"_s.arg(n));
         } else if (auto* g = dynamic_cast<forms::StringGrid*>(c.get()); g && g->name() != u"TabIzm"_s) {
+            const bool sections = g->cell(0, 0) == u"размер(AB)"_s;
             for (int col = 0; col < g->colCount(); ++col) {
                 if (!g->cell(col, 1).isEmpty()) continue;
-                for (int r = 1; r < g->rowCount(); ++r) g->setCell(col, r, u"%1%2%3,5"_s.arg(n).arg(r, 2, 10, QChar(u'0')).arg(col));
+                for (int r = 1; r < g->rowCount(); ++r) {
+                    const QString number = u"%1%2%3"_s.arg(n).arg(r, 2, 10, QChar(u'0')).arg(col);
+                    g->setCell(col, r, g->cell(col, 0) == u"Код"_s ? u"код ж"_s + number : sections ? number : number + u",5"_s);
+                }
             }
         } else if (auto* b = dynamic_cast<forms::CheckBox*>(c.get())) {
             b->setChecked(n % 2 == 0);
@@ -230,6 +232,26 @@ TEST(SettingsFiles, ShortBadAndHugeFilesAreRefusedAndLongFilesReadToTheirTable)
         {"setkos.inf", withLine(full, 285, u"50x25"_s), "setkos.inf\" не загружен: в строке 285 должно быть число, а записано «50x25»."},
         {"setkos.inf", withLine(full, 365, u"-0,5"_s), "setkos.inf\" не загружен: в строке 365 число не может быть отрицательным: «-0,5»."},
         {"setset.inf", withLine(set, 96, u"0.7"_s), "setset.inf\" не загружен: в строке 96 должно быть число, а записано «0.7»."},
+        // A section (the stands' sizes) is a whole number above 0 in digits, as the calculators look it
+        // up, and a thickness a number above 0; either stands once in its grid, or a row would be
+        // priced without its prices.
+        {"setzak.inf", withLine(zak, 82, u"0"_s), "setzak.inf\" не загружен: в строке 82 размер должен быть целым числом больше нуля, а записано «0»."},
+        {"setzak.inf", withLine(zak, 82, u"4020"_s), "setzak.inf\" не загружен: в строке 82 «4020» повторяет строку 81."},
+        {"setzak.inf", withLine(zak, 82, u"5025,5"_s), "setzak.inf\" не загружен: в строке 82 размер должен быть целым числом больше нуля, а записано «5025,5»."},
+        {"setzak.inf", withLine(zak, 82, u"5025,0"_s), "setzak.inf\" не загружен: в строке 82 размер должен быть целым числом больше нуля, а записано «5025,0»."},
+        {"setzak.inf", withLine(zak, 82, u"99999999999"_s), "setzak.inf\" не загружен: в строке 82 число слишком велико для расчета: «99999999999»."},
+        {"setkos.inf", withLine(full, 287, u"4020"_s), "setkos.inf\" не загружен: в строке 287 «4020» повторяет строку 284."},
+        {"setkos.inf", withLine(full, 324, u"0"_s), "setkos.inf\" не загружен: в строке 324 толщина должна быть больше нуля, а записано «0»."},
+        {"setset.inf", withLine(set, 96, u"0,50"_s), "setset.inf\" не загружен: в строке 96 «0,50» повторяет строку 95."},
+        // Every line by its kind: the fastener sets are three amounts joined by "+", every edit a number
+        // (the hidden ones too), the stands' price per metre a whole number.
+        {"setzak.inf", withLine(zak, 37, u"abc"_s), "setzak.inf\" не загружен: в строке 37 должны быть три суммы через «+», а записано «abc»."},
+        {"setkos.inf", withLine(full, 102, u"12,50+04,30"_s), "setkos.inf\" не загружен: в строке 102 должны быть три суммы через «+», а записано «12,50+04,30»."},
+        {"setkos.inf", withLine(full, 102, u"  ,  +  ,  +  ,  "_s), "setkos.inf\" не загружен: в строке 102 должны быть три суммы через «+», а записано «  ,  +  ,  +  ,  »."},
+        {"setzak.inf", withLine(zak, 37, u"07,20+-2,50+01,20"_s), "setzak.inf\" не загружен: в строке 37 число не может быть отрицательным: «07,20+-2,50+01,20»."},
+        {"setkos.inf", withLine(full, 27, u"abc"_s), "setkos.inf\" не загружен: в строке 27 должно быть число, а записано «abc»."},
+        {"setkos.inf", withLine(full, 100, QString()), "setkos.inf\" не загружен: в строке 100 должно быть число, а записано «»."},
+        {"setkos.inf", withLine(full, 288, u"160,5"_s), "setkos.inf\" не загружен: в строке 288 должно быть целое число, а записано «160,5»."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -252,6 +274,11 @@ TEST(SettingsFiles, ShortBadAndHugeFilesAreRefusedAndLongFilesReadToTheirTable)
         w.writeLines(u"setset.inf"_s, set);
     }
     EXPECT_TRUE(w.loaded.missingForPricing().isEmpty());
+
+    // The stands' material codes are text; the sets' amounts may go without their leading zeros.
+    w.writeLines(u"setzak.inf"_s, withLine(withLine(zak, 89, u"код 4020"_s), 37, u"7,2+2,5+1,2"_s));
+    LoadMaterialCostSettings(w.window, w.folder);
+    EXPECT_EQ(w.grid("TabMatTrub").cell(2, 1), u"код 4020"_s);
 
     w.writeLines(u"setkos.inf"_s, full + QStringList{u"extra"_s, u"lines"_s});
     LoadPriceSettings(w.window, w.folder);
@@ -285,6 +312,13 @@ TEST(SettingsFiles, SaveRefusesWhatLoadingWouldRefuseAndWritesNothing)
          "воздуховодов(спиральных), руб. 1 кв.м.», поле «ОЦИН. 0,5 мм»: число слишком велико для расчета: «"_s + hugeExcerpt + u"»."_s},
         {"sButton18", "sEdit141", 0, 0, QString(),
          u"Настройки не сохранены: на вкладке «Тройник прям.», поле «Радиус тройника, мм»: должно быть число, а записано «»."_s},
+        // A section that stands twice, and a set that is no three amounts.
+        {"BitBtn2", "TabStTrub", 0, 2, u"4020"_s,
+         u"Настройки не сохранены: на вкладке «Кронштейн», таблица «Стойки на промежут. кронштейн руб./1м», строка 2, "
+         "столбец «размер(AB)»: «4020» повторяет строку 1."_s},
+        {"Button45", "sMaskEdit2", 0, 0, u"abc"_s,
+         u"Настройки не сохранены: на вкладке «Утепленные и крепежи», раздел «Закупочная стоимость», поле «Стоимость 1 "
+         "комплекта крепежей, руб. М6 нержав. кроншт»: должны быть три суммы через «+», а записано «abc»."_s},
         {"Button41", "sEdit554", 0, 0, u"1E20"_s,
          u"Настройки не сохранены: на вкладке «Коэф. ФОТ», поле «Коэф. ФОТ на НЕРЖ.»: число слишком велико для расчета: «1E20»."_s},
     };
