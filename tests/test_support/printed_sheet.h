@@ -43,6 +43,7 @@ struct Sheet {
     std::map<int, double> heights;        // rows of their own height, points
     std::map<int, double> widths;         // columns of their own width, characters
     int lastRow = 0, lastColumn = 0;      // of the cells holding a value or a look
+    std::set<int> used;                   // rows with a cell holding a value or a look
 
     double columnCm(int column) const
     {
@@ -76,6 +77,24 @@ struct Sheet {
         for (int r = 1; r <= lastRow; ++r) {
             if (pageStarts.count(r)) out.emplace_back();
             if (!hidden.count(r)) out.back().push_back(r);
+        }
+        return out;
+    }
+    // The rows of each printed page as the spreadsheet programs lay them out: a page ends at a
+    // manual break or where the next row would run past its foot.
+    std::vector<std::vector<int>> printedPages() const
+    {
+        std::vector<std::vector<int>> out(1);
+        double filled = 0;
+        for (int r = 1; r <= lastRow; ++r) {
+            if (hidden.count(r)) continue;
+            const double h = rowPoints(r) * kCmPerPoint * scaleToWidth();
+            if (pageStarts.count(r) || (filled > 0 && filled + h > printableHeight())) {
+                out.emplace_back();
+                filled = 0;
+            }
+            out.back().push_back(r);
+            filled += h;
         }
         return out;
     }
@@ -119,6 +138,7 @@ inline Sheet readSheet(const QString& path)
             const QString ref = QString::fromUtf8(c.attribute("r").value());
             s.lastColumn = std::max(s.lastColumn, office::Workbook::columnNumber(ref.left(ref.indexOf(QRegularExpression(QStringLiteral("\\d"))))));
             s.lastRow = std::max(s.lastRow, row);
+            s.used.insert(row);
         }
     }
     return s;
