@@ -568,7 +568,7 @@ STEEL_WIDTHS = [5] + [NARROW] * 43 + [5, 5]
 # The chimney blocks put a size, a thickness and a length side by side, each a box of its own; the
 # insulated pipes' sizes and walls are several numbers ("100/200", the wall, insulation and casing).
 # O and Y keep the single-wall blocks a clear gap apart.
-CHIMNEY_WIDTHS = {'A': 9, 'B': 9.5, 'M': 9, 'N': 9.5, 'O': 5, 'P': 6, 'Q': 4, 'Y': 5, 'Z': 9.5, 'AA': 9.5}
+CHIMNEY_WIDTHS = {'A': 9, 'B': 9.5, 'M': 9, 'N': 9.5, 'O': 4.6, 'P': 6, 'Q': 4, 'Y': 4.6, 'Z': 9.5, 'AA': 9.5}
 
 
 class Kind:

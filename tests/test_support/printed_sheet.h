@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
@@ -64,11 +65,12 @@ struct Sheet {
         for (int c = 1; c <= lastColumn; ++c) cm += columnCm(c);
         return cm;
     }
-    // What the page's width makes of the sheet: 1 when it fits at full size.
+    // What the page's width makes of the sheet: 1 when it fits at full size; LibreOffice scales by
+    // whole percents, down.
     double scaleToWidth() const
     {
         if (!fitted) return scale / 100.0;
-        return std::min(1.0, printableWidth() * std::max(1, pagesWide) / printedWidth());
+        return std::min(1.0, std::floor(100 * printableWidth() * std::max(1, pagesWide) / printedWidth()) / 100);
     }
     // The rows printed on each page, from a page start (or row 1) to the next.
     std::vector<std::vector<int>> pages() const
