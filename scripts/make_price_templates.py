@@ -51,11 +51,13 @@ class Sheet:
             self.rows.setdefault(row, {}).setdefault(c, ('', LINE))
 
     def table(self, row, widest=3, spans=None, only=None, rows=None, depth=1):
-        """Marks a row of captions: each caption, and the framed cells in its column below it, become
-        boxes of the same columns, from the caption's own up to the next caption's, `widest` at most;
-        `spans` gives the last column of a caption that needs other room ({"AC": "AK"}). The framed
-        cells are found downwards from the captions (after a gap of a row at most), or are those of
-        `rows`, each box `depth` rows high; `only` names the captions when not all of the row's are."""
+        """Marks a row of captions as one table: each caption, and the framed cells in its column
+        below it, become boxes of the same columns, from the caption's own up to the next caption's of
+        the table, so that the table prints as one box with no empty column inside; the last caption's
+        box takes `widest` columns, or those of `spans` ({"AC": "AK"}), and ends before the next
+        caption of the row. The framed cells are found downwards from the captions (after a gap of a
+        row at most), or are those of `rows`, each box `depth` rows high; `only` names the table's
+        captions when the row holds other tables too."""
         self.tables[(row, tuple(only or ()))] = (widest, spans or {}, only, rows, depth)
 
     def line_up(self):
@@ -66,10 +68,13 @@ class Sheet:
                 if only is not None and c not in only:
                     continue
                 first = col_number(c)
-                after = col_number(captions[i + 1]) if i + 1 < len(captions) else None
-                last = col_number(spans[c]) if c in spans else first + widest - 1
-                if after is not None:
-                    last = min(last, after - 1)
+                following = captions[i + 1] if i + 1 < len(captions) else None
+                if following is not None and (only is None or following in only):
+                    last = col_number(following) - 1
+                else:
+                    last = col_number(spans[c]) if c in spans else first + widest - 1
+                    if following is not None:
+                        last = min(last, col_number(following) - 1)
                 self.box(row, first, last)
                 for r in rows if rows is not None else self.framed_below(row, c):
                     self.box(r, first, last, depth)
@@ -143,7 +148,7 @@ def rect_size_table(s, caption_row, first, groups, sizes, spans=None, height=TWO
             for (column, _), value in zip(size_cols, next(it)):
                 s.put(r, column, value)
             s.frame(r, [c for c, _ in value_cols])
-    s.table(caption_row, 3, spans)
+        s.table(caption_row, 3, spans, only=[c for c, _ in size_cols + value_cols])
     s.heights[caption_row] = height
 
 
@@ -192,7 +197,7 @@ def galvanised_rectangular(s):
                                                 [(area, 'S, м²'), (rail, 'Цена (шинка), руб.'),
                                                  (bare, 'Цена (без соед.), руб.')], 38)
     rect_size_table(s, 397, 398, [branch('B', 'E', 'H', 'K', 'N', 'R'), branch('X', 'AA', 'AD', 'AG', 'AJ', 'AN')],
-                    branch_ins, {'N': 'Q', 'R': 'V', 'AJ': 'AM', 'AN': 'AR'}, THREE_LINES)
+                    branch_ins, {'N': 'Q', 'R': 'U', 'AJ': 'AM', 'AN': 'AQ'}, THREE_LINES)
 
     # Page 8: rectangular caps, with the rail and with a flanged edge.
     rect_page_heading(s, 441, 'Заглушки прямоугольные из оцинкованной стали')
@@ -215,10 +220,10 @@ def rnd_page_title(s, row, title):
 
 
 def rnd_headings(s, row, texts, widest=4, spans=None):
-    """Captions over value columns: {column: text}; they and the boxes under them line up."""
+    """The captions of one table: {column: text}; they and the boxes under them line up."""
     for c, t in texts.items():
         s.put(row, c, t, CAPTION)
-    s.table(row, widest, spans)
+    s.table(row, widest, spans, only=list(texts))
     s.heights[row] = TWO_LINES
 
 
@@ -251,8 +256,8 @@ def galvanised_round_ducts(s):
     rnd_page_title(s, 496, 'Воздуховоды круглые')
     s.put(511, 'A', 'Воздуховод круглый спирально-навивной, цена за 1 м', TEXT)
     s.put(511, 'AB', 'Воздуховод полужесткий круглый, L=1000 мм', TEXT)
-    rnd_headings(s, 512, {'A': 'δ, мм', 'B': 'D, мм', 'G': 'S, м2/м', 'K': 'руб./м',
-                      'AB': 'δ, мм', 'AD': 'D, мм', 'AI': 'S, м2', 'AM': 'Цена, р.'})
+    rnd_headings(s, 512, {'A': 'δ, мм', 'B': 'D, мм', 'G': 'S, м2/м', 'K': 'руб./м'})
+    rnd_headings(s, 512, {'AB': 'δ, мм', 'AD': 'D, мм', 'AI': 'S, м2', 'AM': 'Цена, р.'})
     s.sizes('B', 513, [100, 125, 140, 160, 200, 250, 280, 315, 355, 400, 450, 500, 560, 630])
     rnd_framed_rows(s, range(513, 527), ['A', 'G', 'K'])
     s.sizes('AD', 513, [60, 80, 100, 125, 132, 160, 200, 250, 315, 355])
@@ -268,24 +273,27 @@ def galvanised_round_ducts(s):
 
 def galvanised_round_fittings(s):
     rnd_page_title(s, 550, 'Фасонные части к круглым воздуховодам')
-    # Each product's name stands over its two boxes: the area's and the price's.
-    products = [('E', 'H', 'K', 'Врезка прямая', 580), ('M', 'O', 'R', 'Зонт (от D 355 с фланцем, от D 630 сталь 1,5 мм)', 578),
-                ('U', 'X', 'AA', 'Дефлектор (от D 315 с фланцем)', 578), ('AB', 'AE', 'AH', 'Шибер', 575),
+    # One table: the diameters, then each product's name over its two boxes, the area's and the
+    # price's, up to the next product's.
+    products = [('E', 'H', 'L', 'Врезка прямая', 580), ('M', 'O', 'T', 'Зонт (от D 355 с фланцем, от D 630 сталь 1,5 мм)', 578),
+                ('U', 'X', 'AA', 'Дефлектор (от D 315 с фланцем)', 578), ('AB', 'AE', 'AK', 'Шибер', 575),
                 ('AL', 'AN', 'AQ', 'Дроссель-клапан', 571)]
-    rnd_headings(s, 561, {'A': 'D, мм'})
+    captions = {'A': 'D, мм'}
     for area, price, end, name, last in products:
         s.band(560, area, end, name)
-        rnd_headings(s, 561, {area: 'S, м2', price: 'Цена, р.'})
+        captions.update({area: 'S, м2', price: 'Цена, р.'})
         rnd_framed_rows(s, range(562, last + 1), [area, price])
+    rnd_headings(s, 561, captions)
     s.heights[560] = FOUR_LINES
     s.sizes('A', 562, RND_DIAMETERS)
-    products = [('D', 'G', 'J', 'Отвод 90°'), ('L', 'O', 'R', 'Отвод 45°'), ('T', 'X', 'AA', 'Ниппель'),
-                ('AB', 'AE', 'AH', 'Заглушка'), ('AJ', 'AM', 'AQ', 'Заглушка с конденсатоотводом')]
-    rnd_headings(s, 585, {'A': 'D, мм'})
+    products = [('D', 'G', 'K', 'Отвод 90°'), ('L', 'O', 'S', 'Отвод 45°'), ('T', 'X', 'AA', 'Ниппель'),
+                ('AB', 'AE', 'AI', 'Заглушка'), ('AJ', 'AM', 'AQ', 'Заглушка с конденсатоотводом')]
+    captions = {'A': 'D, мм'}
     for area, price, end, name in products:
         s.band(584, area, end, name)
-        rnd_headings(s, 585, {area: 'S, м2', price: 'Цена, р.'}, 4, {'AM': 'AQ'})
+        captions.update({area: 'S, м2', price: 'Цена, р.'})
         rnd_framed_rows(s, range(586, 605), [area, price])
+    rnd_headings(s, 585, captions, 4, {'AM': 'AQ'})
     s.heights[584] = THREE_LINES
     s.sizes('A', 586, RND_DIAMETERS)
 
@@ -297,7 +305,7 @@ def galvanised_tees_branches_transitions(s):
     groups = [(617, 655, 'B', 'E', 'H', 'K'), (617, 654, 'P', 'S', 'V', 'Y'), (617, 655, 'AD', 'AG', 'AJ', 'AM')]
     rnd_page_title(s, 605, 'Тройники круглые')
     for first, last, d1, d2, area, price in groups:
-        rnd_headings(s, 616, {d1: 'D1, мм', d2: 'D2, мм', area: 'S, м2', price: 'Цена, р.'})
+        rnd_headings(s, 616, {d1: 'D1, мм', d2: 'D2, мм', area: 'S, м2', price: 'Цена, р.'}, 3)
         rnd_framed_rows(s, range(first, last + 1), [area, price])
     rnd_pairs_down(s, [g[:4] for g in groups], rnd_pairs(series, 116))
 
@@ -305,7 +313,7 @@ def galvanised_tees_branches_transitions(s):
     groups = [(672, 699, 'B', 'E', 'H', 'K'), (672, 698, 'P', 'S', 'V', 'Y'), (672, 699, 'AD', 'AG', 'AJ', 'AM')]
     rnd_page_title(s, 660, 'Врезка круглая в воздуховод (с накладкой)')
     for first, last, duct, branch, area, price in groups:
-        rnd_headings(s, 671, {duct: 'D возд.', branch: 'D врезки', area: 'S, м2', price: 'Цена, р.'})
+        rnd_headings(s, 671, {duct: 'D возд.', branch: 'D врезки', area: 'S, м2', price: 'Цена, р.'}, 3)
         rnd_framed_rows(s, range(first, last + 1), [area, price])
     rnd_pairs_down(s, [g[:4] for g in groups], rnd_pairs(series, 83))
 
@@ -355,7 +363,8 @@ def galvanised_inserts_supports(s):
     rnd_page_title(s, 824, 'Кронштейны, фланцы, хомуты, шинка, уголок')
     s.put(837, 'A', 'Кронштейн', TEXT)
     s.put(837, 'AA', 'Шинка, уголок (оцинк.)', TEXT)
-    rnd_headings(s, 838, {'A': 'D, мм', 'D': 'Цена, р.', 'AA': 'Наименование', 'AL': 'Цена, р.'}, 4, {'AA': 'AK'})
+    rnd_headings(s, 838, {'A': 'D, мм', 'D': 'Цена, р.'})
+    rnd_headings(s, 838, {'AA': 'Наименование', 'AL': 'Цена, р.'})
     s.sizes('A', 839, [100, 125, 160, 200, 250, 315, 355])
     rnd_framed_rows(s, range(839, 846), ['D'])
     for r, name in zip(range(839, 844), ['Шинка 20, за 1 м', 'Шинка 30, за 1 м', 'Уголок 65, за 1 шт.',
@@ -384,15 +393,17 @@ def galvanised_inserts_supports(s):
         s.put(r, 'A', name, LINE_LEFT)
         s.frame(r, ['O'])
     s.table(911, 4, {'A': 'N'}, rows=CONSUMABLE_ROWS)
-    # The consumables' date: the rows between are hidden, so it closes their list on the seal's page.
+    # The list writes the date of the consumables here too; the row stays hidden, as the page shows
+    # its date under the title already.
     s.put(933, 'AC', 'Цены на:', TEXT)
     s.put(933, 'AG', '', TEXT)
 
     rnd_page_title(s, 988, 'Шумоглушитель круглый')
     s.band(1004, 'A', 'S', 'Изоляция 50 мм')
     s.band(1004, 'AE', 'AR', 'Изоляция 100 мм')
-    rnd_headings(s, 1005, {'A': 'D, мм', 'L': 'L, мм', 'P': 'Цена, р.', 'AE': 'L, мм', 'AI': 'Цена, р.',
-                       'AO': 'D, мм', 'AS': 'D1 (50), мм', 'AT': 'D1 (100), мм'}, 4, {'AT': 'AT'})
+    rnd_headings(s, 1005, {'A': 'D, мм', 'L': 'L, мм', 'P': 'Цена, р.'})
+    rnd_headings(s, 1005, {'AE': 'L, мм', 'AI': 'Цена, р.', 'AO': 'D, мм', 'AS': 'D1 (50), мм', 'AT': 'D1 (100), мм'},
+                 4, {'AT': 'AT'})
     s.heights[1005] = THREE_LINES
     r = 1006
     for d in [100, 125, 160, 200, 250, 315, 355, 400]:
@@ -423,10 +434,11 @@ def st_page_heading(s, row, title):
     s.put(row, 'AG', '', TEXT)
 
 
-def st_columns(s, row, captions, widest=4):
+def st_columns(s, row, captions, widest=4, spans=None):
+    """The captions of one table: [(column, caption)...]."""
     for column, caption in captions:
         s.put(row, column, caption, CAPTION)
-    s.table(row, widest)
+    s.table(row, widest, spans, only=[c for c, _ in captions])
     s.heights[row] = TWO_LINES
 
 
@@ -460,8 +472,8 @@ def stainless(s):
     # Round fittings: one size column for every product of the row.
     st_page_heading(s, 107, 'Фасонные части к круглым воздуховодам из нержавеющей стали')
     # Each product's name over its boxes.
-    for first, last, name in [('E', 'K', 'Врезка прямая'), ('L', 'R', 'Зонт'), ('T', 'AA', 'Дефлектор'),
-                              ('AB', 'AH', 'Шибер'), ('AJ', 'AQ', 'Дроссель-клапан')]:
+    for first, last, name in [('E', 'K', 'Врезка прямая'), ('L', 'S', 'Зонт'), ('T', 'AA', 'Дефлектор'),
+                              ('AB', 'AI', 'Шибер'), ('AJ', 'AQ', 'Дроссель-клапан')]:
         s.band(116, first, last, name)
     st_columns(s, 117, [('A', 'D, мм'), ('E', 'S, м2'), ('H', 'Руб.'), ('L', 'S, м2'), ('O', 'Руб.'),
                         ('T', 'S, м2'), ('X', 'Руб.'), ('AB', 'S, м2'), ('AE', 'Руб.'),
@@ -472,14 +484,13 @@ def stainless(s):
     st_values(s, 119, 127, ['T', 'X'])
     st_values(s, 119, 132, ['AB', 'AE'])
     st_values(s, 119, 128, ['AJ', 'AL', 'AN'])
-    for first, last, name in [('D', 'J', 'Отвод 90°'), ('L', 'R', 'Отвод 45°'), ('T', 'AA', 'Ниппель'),
-                              ('AB', 'AH', 'Заглушка'), ('AJ', 'AQ', 'Заглушка с конденсатоотводом')]:
+    for first, last, name in [('D', 'K', 'Отвод 90°'), ('L', 'S', 'Отвод 45°'), ('T', 'AA', 'Ниппель'),
+                              ('AB', 'AI', 'Заглушка'), ('AJ', 'AQ', 'Заглушка с конденсатоотводом')]:
         s.band(140, first, last, name)
     s.heights[140] = THREE_LINES
     st_columns(s, 141, [('A', 'D, мм'), ('D', 'S, м2'), ('G', 'Руб.'), ('L', 'S, м2'), ('O', 'Руб.'),
                         ('T', 'S, м2'), ('X', 'Руб.'), ('AB', 'S, м2'), ('AE', 'Руб.'),
-                        ('AJ', 'S, м2'), ('AM', 'Руб.')])
-    s.table(141, 4, {'AM': 'AQ'})
+                        ('AJ', 'S, м2'), ('AM', 'Руб.')], 4, {'AM': 'AQ'})
     s.sizes('A', 143, STAINLESS_FITTINGS)
     st_values(s, 143, 161, ['D', 'G', 'L', 'O', 'AB', 'AE', 'AJ', 'AM'])
     st_values(s, 143, 152, ['T', 'X'])
@@ -490,7 +501,7 @@ def stainless(s):
     for (d1, d2, area, price), (first, last) in zip(
             [('B', 'E', 'H', 'K'), ('P', 'S', 'V', 'Y'), ('AD', 'AG', 'AJ', 'AM')],
             [(174, 212), (174, 211), (174, 204)]):
-        st_columns(s, 172, [(d1, 'D1, мм'), (d2, 'D2, мм'), (area, 'S, м2'), (price, 'Руб.')])
+        st_columns(s, 172, [(d1, 'D1, мм'), (d2, 'D2, мм'), (area, 'S, м2'), (price, 'Руб.')], 3)
         part, tees = tees[:last - first + 1], tees[last - first + 1:]
         for i, (big, small) in enumerate(part):
             s.put(first + i, d1, big)
@@ -531,10 +542,9 @@ def chimneys(s):
     for size, thick, length, h, price, first, last in [('A', 'B', 'C', 'J', 'L', 60, 94),
                                                         ('P', 'Q', 'R', 'T', 'V', 60, 99),
                                                         ('Z', 'AA', 'AB', 'AD', 'AF', 60, 79)]:
-        st_columns(s, 59, [(size, 'D, мм'), (thick, 'S, мм'), (length, 'L, мм'), (h, 'H, мм'), (price, 'Руб.')], 3)
-        st_values(s, first, last, [size, thick, length, h, price])
-    st_columns(s, 59, [('E', 'H, мм'), ('G', 'Руб.')], 3)
-    st_values(s, 60, 94, ['E', 'G'])
+        socket = [('E', 'H, мм'), ('G', 'Руб.')] if size == 'A' else []
+        st_columns(s, 59, [(size, 'D, мм'), (thick, 'S, мм'), (length, 'L, мм')] + socket + [(h, 'H, мм'), (price, 'Руб.')], 3)
+        st_values(s, first, last, [size, thick, length, h, price] + [c for c, _ in socket])
 
     # Insulated pipes, flanged at both ends.
     s.put(103, 'A', 'Труба утепленная с фланцами', TEXT)
@@ -557,13 +567,14 @@ NARROW = 2.6
 STEEL_WIDTHS = [5] + [NARROW] * 43 + [5, 5]
 # The chimney blocks put a size, a thickness and a length side by side, each a box of its own; the
 # insulated pipes' sizes and walls are several numbers ("100/200", the wall, insulation and casing).
-CHIMNEY_WIDTHS = {'A': 9, 'B': 9.5, 'M': 9, 'N': 9.5, 'P': 6, 'Q': 4, 'Z': 9.5, 'AA': 9.5}
+# O and Y keep the single-wall blocks a clear gap apart.
+CHIMNEY_WIDTHS = {'A': 9, 'B': 9.5, 'M': 9, 'N': 9.5, 'O': 4.6, 'P': 6, 'Q': 4, 'Y': 4.6, 'Z': 9.5, 'AA': 9.5}
 
 
 class Kind:
     """How a kind's sheet prints: its pages (the first row of each; every page after the first
-    begins a printed page) and the rows that neither show nor print (those above the first page, the
-    title row excepted, and empty stretches inside a page)."""
+    begins a printed page) and the rows that neither show nor print besides those above the first
+    page (the title row excepted) and the empty bands (see empty_bands)."""
 
     def __init__(self, regions, widths, pages, hidden=()):
         self.regions, self.widths, self.pages, self.hidden = regions, widths, pages, hidden
@@ -572,9 +583,32 @@ class Kind:
 GALVANISED = Kind([galvanised_rectangular, galvanised_round_ducts, galvanised_round_fittings,
                    galvanised_tees_branches_transitions, galvanised_inserts_supports], STEEL_WIDTHS,
                   [56, 111, 166, 221, 276, 331, 386, 441, 496, 550, 605, 660, 714, 769, 824, 878, 988],
-                  list(range(919, 933)) + list(range(934, 988)))
+                  # The rows between the consumables, so that their table prints as one box.
+                  [913, 915, 917] + list(range(919, 988)))
 STAINLESS = Kind([stainless], STEEL_WIDTHS, [56, 107, 162, 217, 272])
 CHIMNEYS = Kind([chimneys], [CHIMNEY_WIDTHS.get(col_letters(i), NARROW) for i in range(1, 35)], [50, 103])
+
+
+def empty_bands(s, kind):
+    """The empty rows of the pages that would print as bands: a run of empty rows between two
+    printed rows keeps one as a space (none under a table's captions, whose boxes follow them), and
+    the empty rows at a page's end go."""
+    captions = {row for row, _ in s.tables}
+    last = max(s.rows)
+    starts = kind.pages + [last + 1]
+    out = []
+    for first, end in zip(starts, starts[1:]):
+        run, above = [], None
+        for r in range(first, end):
+            if r in kind.hidden:
+                continue
+            if not s.rows.get(r):
+                run.append(r)
+                continue
+            out += run if above in captions else run[1:]
+            run, above = [], r
+        out += run
+    return out
 
 
 def write(name, title, kind):
@@ -589,7 +623,7 @@ def write(name, title, kind):
     s.merge('A', col_letters(last), 1)
     heights = dict(s.heights)
     heights[1] = 24
-    hidden = set(range(2, kind.pages[0])) | set(kind.hidden)
+    hidden = set(range(2, kind.pages[0])) | set(kind.hidden) | set(empty_bands(s, kind))
     xlsx(os.path.join(OUT, name), 'Прайс', kind.widths, s.rows, s.merges, heights, hidden=hidden,
          pages=kind.pages[1:])
 

@@ -426,6 +426,7 @@ void Documents::MakeOrderBlank()
         merge("AI", "AK", r);
         book.setNumber(r, u"A"_s, k);
         book.setText(r, u"C"_s, DocumentLineText(grid, src, true));
+        book.fitRowToText(r, u"C"_s, u"Z"_s);
         book.setText(r, u"AA"_s, grid.cell(col::Unit, src));
         book.setText(r, u"AC"_s, grid.cell(col::Quantity, src));
         book.setText(r, u"AF"_s, grid.cell(col::DiscountedUnit, src));
@@ -459,6 +460,7 @@ void Documents::MakeOrderBlank()
         merge("AJ", "AK", r);
         book.setNumber(r, u"A"_s, k);
         book.setText(r, u"B"_s, DocumentLineText(grid, src, true));
+        book.fitRowToText(r, u"B"_s, u"S"_s);
         book.setText(r, u"T"_s, grid.cell(col::Unit, src));
         book.setText(r, u"V"_s, grid.cell(col::Quantity, src));
         book.setText(r, u"X"_s, dotted(grid.cell(col::AreaOne, src)));
@@ -468,6 +470,19 @@ void Documents::MakeOrderBlank()
     book.setText(g + n, u"V"_s, util::genText(sumQuantity));
     book.setText(g + n, u"Z"_s, dotted(util::genText(sumArea)));
     if (n > 0) book.changeFormat(rowRef("A", g), rowRef("AK", g + n - 1), [](office::CellFormat& c) { c.bold = false; });
+    // A section's total, and the signatures under the production lines, print on the page of the
+    // table's last lines: a page that would begin among them begins at the third line above the total
+    // instead, or at the section's heading when the table is shorter.
+    auto keepTogether = [&](int from, int to) {
+        for (int start : book.pageStarts()) {
+            if (start > from && start <= to) {
+                book.addRowBreak(from);
+                return;
+            }
+        }
+    };
+    keepTogether(n > 3 ? f + n - 3 : m + 1, f + n);
+    keepTogether(n > 3 ? g + n - 3 : p + 1, g + n + 2);
     saveWorkbook(book, output);
     if (appendix) {
         const QString file = MakeGraphicAppendix(grid, m_w.session().programFolder, output, m_progress, ui);

@@ -148,6 +148,7 @@ void MaterialReports::N16Click()
         auto amount = [&](int column) { return l.amounts[static_cast<size_t>(column)]; };
         book.setNumber(r, u"A"_s, i);
         book.setText(r, u"B"_s, l.description);
+        book.fitRowToText(r, u"B"_s, u"O"_s);
         book.setText(r, u"P"_s, l.quantity);
         typed(book, r + 1, u"Q"_s, l.totalArea);
         typed(book, r + 1, u"S"_s, l.cost);

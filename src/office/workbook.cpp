@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <pugixml.hpp>
 #include <sstream>
 #include <vector>
@@ -58,6 +59,52 @@ int columnOf(pugi::xml_node cell)
         else if (c != '$') break;
     }
     return n;
+}
+
+// The sheet's default font (Arial 10 in the spreadsheet programs): a column of width 1 holds one
+// digit of it, and a row of one line of it is 12.75 points high.
+constexpr double kDigitPoints = 5.56, kLinePoints = 12.75, kDefaultFontPoints = 10, kDefaultColumnWidth = 8.43;
+// The room a cell keeps free beside its text, points.
+constexpr double kCellPaddingPoints = 3;
+
+// The advance of a character of Arial (and of the fonts made to its measure), in ems: close enough
+// to tell where a wrapped text breaks, and rather wide than narrow.
+double advance(QChar c)
+{
+    static const QString narrow = u" .,:;!|'ijlI"_s, thin = u"frt()[]/-\"*"_s, wide = u"mwMWЖШЩЫЮМФжшщыюмф@%"_s;
+    if (narrow.contains(c)) return 0.28;
+    if (thin.contains(c)) return 0.36;
+    if (wide.contains(c)) return 0.95;
+    return c.isUpper() ? 0.75 : 0.58;
+}
+
+// How many lines a text takes when it wraps at word ends in the width, both in ems.
+int wrappedLines(const QString& text, double width)
+{
+    int lines = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        double line = 0;
+        ++lines;
+        for (const QString& word : paragraph.split(u' ')) {
+            double w = 0;
+            for (QChar c : word) {
+                w += advance(c);
+                // A word wider than the box breaks where it reaches the edge.
+                if (w > width && w > advance(c)) {
+                    ++lines;
+                    w = advance(c);
+                }
+            }
+            const double needed = line > 0 ? line + advance(u' ') + w : w;
+            if (line > 0 && needed > width) {
+                ++lines;
+                line = w;
+            } else {
+                line = needed;
+            }
+        }
+    }
+    return lines;
 }
 
 std::string key(pugi::xml_node n)
@@ -270,6 +317,22 @@ double Workbook::rowHeight(int row) const
 {
     auto r = rowNode(row, false);
     return r ? r.attribute("ht").as_double() : 0.0;
+}
+
+void Workbook::fitRowToText(int row, const QString& first, const QString& last)
+{
+    const QString shown = text(row, first);
+    if (shown.isEmpty()) return;
+    const CellFormat f = format(row, first);
+    const double size = f.fontSize > 0 ? f.fontSize : kDefaultFontPoints;
+    double room = 0;
+    for (int c = columnNumber(first); c <= columnNumber(last); ++c) {
+        const double w = columnWidth(columnLetters(c));
+        room += (w > 0 ? w : kDefaultColumnWidth) * kDigitPoints;
+    }
+    const double ems = std::max(1.0, room - kCellPaddingPoints) / (size * (f.bold ? 1.1 : 1.0));
+    const double needed = wrappedLines(shown, ems) * kLinePoints * size / kDefaultFontPoints;
+    if (needed > std::max(rowHeight(row), kLinePoints)) setRowHeight(row, needed);
 }
 
 void Workbook::insertRows(int at, int count)
@@ -743,6 +806,82 @@ void Workbook::setPaperSize(int size)
 int Workbook::paperSize() const
 {
     return m_sheet->child("worksheet").child("pageSetup").attribute("paperSize").as_int();
+}
+
+void Workbook::addRowBreak(int row)
+{
+    auto ws = m_sheet->child("worksheet");
+    auto breaks = ws.child("rowBreaks");
+    if (!breaks) {
+        // rowBreaks follows the page set-up and the header, and comes before the later parts.
+        pugi::xml_node after;
+        for (const char* name : {"headerFooter", "pageSetup", "pageMargins", "printOptions", "mergeCells", "sheetData"}) {
+            if ((after = ws.child(name))) break;
+        }
+        breaks = ws.insert_child_after("rowBreaks", after);
+    }
+    // A break's id is the last row of the page above it.
+    for (auto b : breaks.children("brk")) {
+        if (b.attribute("id").as_int() == row - 1) return;
+    }
+    auto b = breaks.append_child("brk");
+    b.append_attribute("id") = row - 1;
+    b.append_attribute("max") = 16383;
+    b.append_attribute("man") = 1;
+    const auto count = static_cast<int>(std::distance(breaks.children("brk").begin(), breaks.children("brk").end()));
+    breaks.remove_attribute("count");
+    breaks.remove_attribute("manualBreakCount");
+    breaks.prepend_attribute("manualBreakCount") = count;
+    breaks.prepend_attribute("count") = count;
+}
+
+std::vector<int> Workbook::pageStarts() const
+{
+    constexpr double kCmPerPoint = 2.54 / 72, kCmPerInch = 2.54, kCmPerWidth = kDigitPoints * kCmPerPoint;
+    const auto ws = m_sheet->child("worksheet");
+    const auto setup = ws.child("pageSetup");
+    const bool landscape = std::string_view(setup.attribute("orientation").value()) == "landscape";
+    const auto margins = ws.child("pageMargins");
+    const double width = (landscape ? 29.7 : 21.0)
+                         - (margins.attribute("left").as_double(0.7) + margins.attribute("right").as_double(0.7)) * kCmPerInch;
+    const double height = (landscape ? 21.0 : 29.7)
+                          - (margins.attribute("top").as_double(0.75) + margins.attribute("bottom").as_double(0.75)) * kCmPerInch;
+    std::set<int> manual;
+    for (auto b : ws.child("rowBreaks").children("brk")) manual.insert(b.attribute("id").as_int() + 1);
+    const double defaultHeight = ws.child("sheetFormatPr").attribute("defaultRowHeight").as_double(kLinePoints);
+    int lastRow = 0, lastColumn = 0;
+    for (const auto& [number, row] : m_rows) {
+        for (auto c : row.children("c")) {
+            if (!c.first_child() && c.attribute("s").as_int() == 0) continue;
+            lastRow = std::max(lastRow, number);
+            lastColumn = std::max(lastColumn, columnOf(c));
+        }
+    }
+    double scale = setup.attribute("scale").as_double(100) / 100;
+    if (ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").as_bool()) {
+        double sheetWidth = 0;
+        for (int c = 1; c <= lastColumn; ++c) {
+            const double w = columnWidth(columnLetters(c));
+            sheetWidth += (w > 0 ? w : kDefaultColumnWidth) * kCmPerWidth;
+        }
+        // The programs scale by whole percents.
+        const int pagesWide = std::max(1, setup.attribute("fitToWidth").as_int(1));
+        scale = sheetWidth > 0 ? std::min(1.0, std::floor(100 * width * pagesWide / sheetWidth) / 100) : 1.0;
+    }
+    std::vector<int> starts;
+    double filled = 0;
+    for (int r = 1; r <= lastRow; ++r) {
+        const auto row = rowNode(r, false);
+        if (row && row.attribute("hidden").as_bool()) continue;
+        const double h = (row && row.attribute("customHeight").as_bool() ? row.attribute("ht").as_double() : defaultHeight)
+                         * kCmPerPoint * scale;
+        if (manual.count(r) || (filled > 0 && filled + h > height)) {
+            if (r > 1) starts.push_back(r);
+            filled = 0;
+        }
+        filled += h;
+    }
+    return starts;
 }
 
 void Workbook::setPrintTitleRows(int first, int last)

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QDateTime;
 
@@ -63,6 +64,10 @@ public:
     QStringList merges() const;
     void setRowHeight(int row, double points);
     double rowHeight(int row) const;  // 0 when the row keeps the sheet's default
+    // Makes the row as high as the text of the cell in `first` takes when it wraps in the box of the
+    // columns first..last (a merged cell does not grow by itself in the spreadsheet programs); a row
+    // as high already stays as it is.
+    void fitRowToText(int row, const QString& first, const QString& last);
     // Inserts count empty rows before the row; the rows from there on move down with their values,
     // merges and heights. The new rows take the look (cell formats and height) of the row that
     // stood at that place, so lines inserted into a template's line row look like it.
@@ -77,6 +82,13 @@ public:
     // The paper the sheet is printed on, by the spreadsheet programs' number (9 is A4).
     void setPaperSize(int size);
     int paperSize() const;  // 0 when the sheet names none
+    // A printed page begins at the row (a manual page break above it).
+    void addRowBreak(int row);
+    // The rows that begin the printed pages after the first, as the spreadsheet programs lay out the
+    // sheet on A4 by its orientation, margins and scale (fitted one page wide, or its own), its row
+    // heights, hidden rows and manual breaks. Rows repeated on every page and the header are not
+    // counted.
+    std::vector<int> pageStarts() const;
     // The rows repeated at the top of every printed page ("$1:$2").
     void setPrintTitleRows(int first, int last);
     QString printTitleRows() const;

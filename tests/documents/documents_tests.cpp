@@ -1,6 +1,7 @@
 #include "documents/amount_in_words.h"
 #include "documents/documents_fixture.h"
 #include "documents/graphic_appendix.h"
+#include "test_support/printed_sheet.h"
 #include "test_support/test_mounts.h"
 #include "util/numbers.h"
 
@@ -380,6 +381,43 @@ TEST_F(DocumentsTest, TheOrderBlankInsertsItsLinesIntoBothSections)
     EXPECT_EQ(book.text(21, u"T"_s), u"Итого:"_s);
     EXPECT_GE(room(book, 21, u"V"_s), QStringLiteral("1234567").size());
     EXPECT_GE(room(book, 21, u"Z"_s), QStringLiteral("12345,678").size() + 1);
+}
+
+// However many lines the blank holds, each section's total prints on the page of its last lines, and
+// the signatures print with the production total: a total alone on a page tells the reader nothing.
+TEST_F(DocumentsTest, TheOrderBlanksTotalsAndSignaturesPrintWithTheTablesLastLines)
+{
+    w().menuItem(u"N30"_s).setVisible(true);
+    onDialog = [](OrganisationDialog& d) {
+        d.clients().setCurrentRow(1);
+        d.check(u"sCheckBox1"_s).setChecked(false);
+    };
+    // Up to lines enough for the goods section to fill its page and the production section its second.
+    for (int n = 1; n <= 36; ++n) {
+        SCOPED_TRACE(n);
+        priceFlange(QByteArray::number(200 + 10 * n).constData(), "200", "1");
+        const QString path = dir.filePath(u"blank%1.xlsx"_s.arg(n));
+        ui.queue(path);
+        click("N31");
+        ASSERT_EQ(messages(), "");
+        const std::vector<std::vector<int>> pages = printed::readSheet(path).printedPages();
+        const auto pageOf = [&](int row) {
+            for (size_t i = 0; i < pages.size(); ++i) {
+                if (std::find(pages[i].begin(), pages[i].end(), row) != pages[i].end()) return static_cast<int>(i);
+            }
+            return -1;
+        };
+        // The goods lines from row 7 and their total; the production lines from row 15 + n, their
+        // total and the signatures two rows lower.
+        const int goodsTotal = 7 + n, productionTotal = 15 + 2 * n;
+        const auto book = office::Workbook::open(path);
+        ASSERT_EQ(book.text(goodsTotal, u"AF"_s), u"Итого:"_s);
+        ASSERT_EQ(book.text(productionTotal, u"T"_s), u"Итого:"_s);
+        ASSERT_TRUE(book.text(productionTotal + 2, u"A"_s).startsWith(u"Заказ принял"_s));
+        EXPECT_EQ(pageOf(goodsTotal), pageOf(goodsTotal - 1));
+        EXPECT_EQ(pageOf(productionTotal), pageOf(productionTotal - 1));
+        EXPECT_EQ(pageOf(productionTotal + 2), pageOf(productionTotal));
+    }
 }
 
 TEST_F(DocumentsTest, AnOrderBlankTemplateWithoutItsMarkerIsRefused)

@@ -279,7 +279,9 @@ TEST_F(ExportsTest, AnEstimateOfHiddenRowsOnlyPrintsTheHeaderAndZeroTotals)
     EXPECT_TRUE(r.lines.empty());
     EXPECT_EQ(r.areaTotal, u"0"_s);
     EXPECT_EQ(r.weightTotal, u"0"_s);
-    EXPECT_EQ(r.site, u"www.ventmaster.ru"_s);  // the default footer file, read as Windows-1251
+    // The shipped footer file, read as Windows-1251: placeholders, no real firm's address.
+    EXPECT_EQ(r.site, u"www.example.com"_s);
+    EXPECT_EQ(r.email, u"info@example.com"_s);
     EXPECT_EQ(r.phone2, u"тел./факс (4822) 00-00-01"_s);
     EXPECT_EQ(docs->copyTab().rowCount(), 2);
 }

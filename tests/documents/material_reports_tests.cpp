@@ -207,6 +207,37 @@ TEST_F(MaterialReportsTest, EveryBoxOfALineStandsUnderACaptionBoxOfTheSameColumn
     EXPECT_EQ(b.text(20, u"A"_s), u"Шина монтажная 20 ОЦИН - 3 м."_s);
 }
 
+// A long name wraps in its box of the line's first row, and the row grows to the lines it takes, so
+// that the box's lines never strike through it; a short name keeps the row one line high.
+TEST_F(MaterialReportsTest, EachLinesRowIsAsHighAsItsWrappedName)
+{
+    const struct {
+        const char16_t* name;
+        int lines;  // at least, in a box of 45 characters
+    } cases[] = {
+        {u"Заглушка", 1},
+        {u"Промежут. кроншт. со стойками Ф200 Оцинк. 2,0 мм Lст=1200 Нст=600", 2},
+        {u"Промежут. кроншт. со стойками Ф200 Оцинк. 2,0 мм Lст=1200 Нст=600, шаг 1000 мм, "
+         u"с анкерами и шпильками М8, окрашенный", 3},
+    };
+    for (const auto& c : cases) row({{col::Name, c.name}, {col::MaterialCode, u"12345678"}, {col::Cost, u"10"}});
+    ui.queue(dir.filePath(u"учет.xlsx"_s));
+    click("N16");
+    ASSERT_EQ(messages(), "");
+    const auto b = book("учет.xlsx");
+    constexpr double kLine = 12.75;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const int r = 7 + 4 * static_cast<int>(i);
+        ASSERT_EQ(b.text(r, u"B"_s).trimmed(), QString::fromUtf16(cases[i].name));
+        const double height = b.rowHeight(r) > 0 ? b.rowHeight(r) : kLine;
+        if (cases[i].lines == 1) {
+            EXPECT_LT(height, 2 * kLine) << r;
+        } else {
+            EXPECT_GE(height, cases[i].lines * kLine) << r;
+        }
+    }
+}
+
 TEST_F(MaterialReportsTest, TheDetailedReportListsEveryRowAndSumsWithFormulas)
 {
     estimate();

@@ -1,6 +1,7 @@
 // The price lists as they print: every kind's workbook prints upright and one page wide at a
-// readable scale, each page of the list on a sheet of its own, and every box of its tables under a
-// caption box of the same columns.
+// readable scale, each page of the list on a sheet of its own with one date line, its tables under
+// the heading, each drawn as one box, and every box of its tables under a caption box of the same
+// columns.
 #include "calc/calc_fixture.h"
 
 #include "office/workbook.h"
@@ -47,6 +48,79 @@ QStringList boxesWithoutTheirCaption(const office::Workbook& book, const printed
     return faults;
 }
 
+// Tables drawn apart: in a row of captions, boxes with an empty gap between them narrower than
+// this read as one table broken by an empty column.
+constexpr double kTablesApartCm = 0.9;
+
+// Each table prints as one box: the caption boxes of a row stand side by side, or a clear gap apart,
+// and a table's captions are more than one (a size and its value), so that a lone caption box is
+// a table split apart by empty columns.
+QStringList tablesInPieces(const office::Workbook& book, const printed::Sheet& sheet)
+{
+    QStringList faults;
+    const printed::Merges merges = printed::mergedRanges(book);
+    std::vector<int> printedRows;
+    for (const std::vector<int>& page : sheet.pages()) printedRows.insert(printedRows.end(), page.begin(), page.end());
+    for (size_t i = 0; i < printedRows.size(); ++i) {
+        const int row = printedRows[i];
+        std::vector<printed::Box> captions;
+        for (const printed::Box& b : printed::rowBoxes(book, row, sheet.lastColumn, merges)) {
+            if (b.caption) captions.push_back(b);
+        }
+        if (captions.empty()) continue;
+        // The captions of columns: the row under them holds their boxes, not more captions.
+        bool columns = false;
+        if (i + 1 < printedRows.size()) {
+            for (const printed::Box& b : printed::rowBoxes(book, printedRows[i + 1], sheet.lastColumn, merges)) columns = columns || !b.caption;
+        }
+        int run = 1;
+        for (size_t k = 0; k < captions.size(); ++k) {
+            const bool last = k + 1 == captions.size();
+            const bool joined = !last && captions[k + 1].first == captions[k].last + 1;
+            if (!last && !joined) {
+                double gap = 0;
+                for (int c = captions[k].last + 1; c < captions[k + 1].first; ++c) gap += sheet.columnCm(c);
+                if (gap < kTablesApartCm) {
+                    faults << u"row %1: %2 and %3 %4 cm apart"_s.arg(row).arg(printed::boxText(captions[k]),
+                                                                         printed::boxText(captions[k + 1])).arg(gap, 0, 'f', 2);
+                }
+            }
+            if (joined) {
+                ++run;
+                continue;
+            }
+            if (columns && run == 1) faults << u"row %1: %2 alone"_s.arg(row).arg(printed::boxText(captions[k]));
+            run = 1;
+        }
+    }
+    return faults;
+}
+
+// The pages as a reader meets them: on each, at most one empty row between two printed rows (so the
+// tables start under the heading and follow one another without a band of blank paper), and one
+// line with the prices' date.
+QStringList pagesWithBandsOrDates(const office::Workbook& book, const printed::Sheet& sheet)
+{
+    QStringList faults;
+    for (const std::vector<int>& page : sheet.pages()) {
+        int empty = 0, dates = 0;
+        for (int row : page) {
+            if (!sheet.used.count(row)) {
+                ++empty;
+                continue;
+            }
+            if (empty > 1) faults << u"%1 empty rows above row %2"_s.arg(empty).arg(row);
+            empty = 0;
+            for (int c = 1; c <= sheet.lastColumn; ++c) {
+                const QString text = book.text(row, office::Workbook::columnLetters(c));
+                if (text == u"Дата:"_s || text == u"Цены на:"_s) ++dates;
+            }
+        }
+        if (dates != 1) faults << u"%1 date lines on the page of row %2"_s.arg(dates).arg(page.front());
+    }
+    return faults;
+}
+
 }  // namespace
 
 class PriceListPrintout : public CalcTest {
@@ -76,7 +150,7 @@ public:
 TEST_F(PriceListPrintout, EachKindPrintsItsPagesOnePageWideWithEveryBoxUnderItsCaption)
 {
     // The pages are those of the date cells; the galvanised list's second date of the seal page
-    // (AG933, the consumables') closes that page.
+    // (AG933, the consumables') lies in the hidden rows that close that page.
     const std::set<int> galvanised{56, 111, 166, 221, 276, 331, 386, 441, 496, 550, 605, 660, 714, 769, 824, 878, 988};
     const std::set<int> stainless{56, 107, 162, 217, 272};
     const std::set<int> chimneys{50, 103};
@@ -117,5 +191,7 @@ TEST_F(PriceListPrintout, EachKindPrintsItsPagesOnePageWideWithEveryBoxUnderItsC
         }
 
         EXPECT_EQ(boxesWithoutTheirCaption(book, sheet), QStringList());
+        EXPECT_EQ(tablesInPieces(book, sheet), QStringList());
+        EXPECT_EQ(pagesWithBandsOrDates(book, sheet), QStringList());
     }
 }

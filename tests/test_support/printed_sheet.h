@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
@@ -43,6 +44,7 @@ struct Sheet {
     std::map<int, double> heights;        // rows of their own height, points
     std::map<int, double> widths;         // columns of their own width, characters
     int lastRow = 0, lastColumn = 0;      // of the cells holding a value or a look
+    std::set<int> used;                   // rows with a cell holding a value or a look
 
     double columnCm(int column) const
     {
@@ -63,11 +65,12 @@ struct Sheet {
         for (int c = 1; c <= lastColumn; ++c) cm += columnCm(c);
         return cm;
     }
-    // What the page's width makes of the sheet: 1 when it fits at full size.
+    // What the page's width makes of the sheet: 1 when it fits at full size; LibreOffice scales by
+    // whole percents, down.
     double scaleToWidth() const
     {
         if (!fitted) return scale / 100.0;
-        return std::min(1.0, printableWidth() * std::max(1, pagesWide) / printedWidth());
+        return std::min(1.0, std::floor(100 * printableWidth() * std::max(1, pagesWide) / printedWidth()) / 100);
     }
     // The rows printed on each page, from a page start (or row 1) to the next.
     std::vector<std::vector<int>> pages() const
@@ -76,6 +79,24 @@ struct Sheet {
         for (int r = 1; r <= lastRow; ++r) {
             if (pageStarts.count(r)) out.emplace_back();
             if (!hidden.count(r)) out.back().push_back(r);
+        }
+        return out;
+    }
+    // The rows of each printed page as the spreadsheet programs lay them out: a page ends at a
+    // manual break or where the next row would run past its foot.
+    std::vector<std::vector<int>> printedPages() const
+    {
+        std::vector<std::vector<int>> out(1);
+        double filled = 0;
+        for (int r = 1; r <= lastRow; ++r) {
+            if (hidden.count(r)) continue;
+            const double h = rowPoints(r) * kCmPerPoint * scaleToWidth();
+            if (pageStarts.count(r) || (filled > 0 && filled + h > printableHeight())) {
+                out.emplace_back();
+                filled = 0;
+            }
+            out.back().push_back(r);
+            filled += h;
         }
         return out;
     }
@@ -119,6 +140,7 @@ inline Sheet readSheet(const QString& path)
             const QString ref = QString::fromUtf8(c.attribute("r").value());
             s.lastColumn = std::max(s.lastColumn, office::Workbook::columnNumber(ref.left(ref.indexOf(QRegularExpression(QStringLiteral("\\d"))))));
             s.lastRow = std::max(s.lastRow, row);
+            s.used.insert(row);
         }
     }
     return s;
