@@ -75,6 +75,7 @@ DiscountDialog::DiscountDialog(app::MainWindow& window, const Services& services
     apply.onClick = [this] { sButton1Click(); };
     auto& cancel = add<forms::Button>(u"sButton2"_s, &panel);
     cancel.setCaption(u"Отмена"_s);
+    cancel.setCancel(true);
     cancel.onClick = [this] { sButton2Click(); };
     auto& air = add<forms::Edit>(u"EditSkVoz"_s, &panel);
     air.setCaption(u"Скид на возд"_s);

@@ -29,7 +29,9 @@ LoginWindow::LoginWindow(MainWindow& main) : forms::Form(u"TForm13"_s, u"Дос�
     enter.setCaption(u"Войти\nв программу"_s);
     // Enter in the password field logs in.
     enter.setDefault(true);
-    add<forms::Button>(u"sButton2"_s, nullptr).setCaption(u"Отмена"_s);
+    auto& cancel = add<forms::Button>(u"sButton2"_s, nullptr);
+    cancel.setCaption(u"Отмена"_s);
+    cancel.setCancel(true);
 
     // The users table and the fields of its current row, never shown.
     auto& table = add<forms::DataGrid>(u"ADOTable1"_s, nullptr);

@@ -36,8 +36,9 @@ MainWindow::MainWindow(forms::Ui& ui, Session session)
     selectAll = [](forms::Control& c) {
         if (auto* edit = dynamic_cast<forms::Edit*>(&c)) edit->selectAll();
     };
-    // The close box runs the closing rules, as "Выход" does.
+    // The close box runs the closing rules, as "Выход" does; Escape does not close the program.
     onClose = [this] { close(); };
+    setDialog(false);
     m_skin = kLightSkin;
 
     app::createMenus(*this);

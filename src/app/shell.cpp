@@ -303,6 +303,7 @@ void addPriceListControls(forms::Form& form7)
     button(u"Button46"_s, u"Создать прайс"_s, {427, 254, 140, 30});
     button(u"Button1"_s, u"Выход"_s, {577, 254, 124, 30});
     form7.button(u"Button1"_s).onClick = [&form7] { form7.setVisible(false); };
+    form7.button(u"Button1"_s).setCancel(true);
 }
 
 void PriceListFormCreate(forms::Form& form7, const QString& accessMode)

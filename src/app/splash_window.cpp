@@ -28,6 +28,7 @@ QString ReadAccessMode(const QString& programFolder)
 SplashWindow::SplashWindow(const QString& programFolder) : forms::Form(u"TForm5"_s), m_programFolder(programFolder)
 {
     setGeometry({-1, -1, 750, 433});
+    setDialog(false);  // it goes by itself when the program has started
     auto& picture = add<forms::Image>(u"Image1"_s, nullptr);
     picture.setGeometry({0, 0, 750, 433});
     picture.setStretch(true);

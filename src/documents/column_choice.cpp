@@ -142,6 +142,7 @@ ColumnChoiceWindow::ColumnChoiceWindow(app::MainWindow& main)
     appendix.setFontBold(true);
     auto& cancel = add<forms::Button>(u"sButton2"_s, nullptr);
     cancel.setCaption(u"Отменить"_s);
+    cancel.setCancel(true);
     cancel.setGeometry({6, 452, 90, 75});
     cancel.setFontBold(true);
     auto& make = add<forms::Button>(u"sButton1"_s, nullptr);

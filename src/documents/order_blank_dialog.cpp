@@ -18,7 +18,9 @@ OrderBlankDialog::OrderBlankDialog(app::MainWindow& main, std::function<void()> 
     date.setDate(main.ui().now().date());
     auto& make = add<forms::Button>(u"sButton1"_s, nullptr);
     make.setCaption(u"Создать бланк"_s);
-    add<forms::Button>(u"sButton2"_s, nullptr).setCaption(u"Отменить"_s);
+    auto& cancel = add<forms::Button>(u"sButton2"_s, nullptr);
+    cancel.setCaption(u"Отменить"_s);
+    cancel.setCancel(true);
 
     make.onClick = [&main, makeBlank = std::move(makeBlank)] { main.guarded(makeBlank); };
     button(u"sButton2"_s).onClick = [this] { sButton2Click(); };

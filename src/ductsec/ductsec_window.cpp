@@ -32,6 +32,7 @@ T& place(T& control, int left, int top, int width = -1, int height = -1)
 DuctsecWindow::DuctsecWindow(forms::Ui& ui) : forms::Form(u"TForm1"_s, u"Эквивалентное сечение"_s), m_ui(ui)
 {
     setGeometry({0, 0, 384, 332});
+    setDialog(false);  // the program's only window: Escape does not end it
     auto& pages = place(add<forms::PageControl>(u"sPageControl1"_s, nullptr), 0, 0, 384, 332);
 
     // Rectangle to circle.

@@ -37,6 +37,10 @@ public:
     Handler onClose;
     // The close box: runs onClose, or hides the window; nothing where the window has no close box.
     void closeBox();
+    // A dialog closes on Escape: its cancel button is pressed, or, where it has none, its close box.
+    // The program's main windows are not dialogs.
+    bool isDialog() const { return m_dialog; }
+    void setDialog(bool v) { m_dialog = v; }
     // Width and height of the window, where its declaration gives them.
     Geometry geometry() const { return m_geometry; }
     void setGeometry(const Geometry& g) { m_geometry = g; }
@@ -107,6 +111,7 @@ private:
     bool m_visible = false;
     bool m_enabled = true;
     bool m_staysOnTop = false;
+    bool m_dialog = true;
     int m_borderIcons = SystemMenu | Minimize | Maximize;
     Geometry m_geometry;
     std::vector<std::unique_ptr<Control>> m_controls;

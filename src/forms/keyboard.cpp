@@ -93,9 +93,12 @@ std::optional<Key> keyNamed(const QString& name, const QString& clipboard)
 bool pressCancel(Form& form)
 {
     if (!form.enabled()) return false;
-    Button* cancel = buttonOf(form, &Button::isCancel);
-    if (!cancel) return false;
-    cancel->click();
+    if (Button* cancel = buttonOf(form, &Button::isCancel)) {
+        cancel->click();
+        return true;
+    }
+    if (!form.isDialog() || !(form.borderIcons() & Form::SystemMenu)) return false;
+    form.closeBox();
     return true;
 }
 

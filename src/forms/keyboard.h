@@ -32,14 +32,16 @@ std::optional<Key> keyNamed(const QString& name, const QString& clipboard);
 // - Enter presses a button once and starts a new line in a memo; elsewhere it presses the window's
 //   default button when there is one, and otherwise goes to the key filter, whose focus moves then
 //   happen;
-// - Escape presses the window's cancel button, or goes to the key filter;
+// - Escape presses the window's cancel button (closes a dialog, see pressCancel), or goes to the key
+//   filter;
 // - Backspace, a character and each character of pasted text (its first line) go through the key
 //   filter and edit the text as the filter allows; a memo takes every pasted line at the end of its
 //   text, as much as it holds; a disabled control or window takes nothing.
 void deliverKey(Control& target, const Key& key, Selection selection = {});
 
-// Escape that no control of the window took: presses the window's cancel button. False when the
-// window has none (or takes no input).
+// Escape that no control of the window took: presses the window's cancel button; a dialog without
+// one is closed as by its close box. False when nothing of that happens (a main window without a
+// cancel button, a window without a close box, or one that takes no input).
 bool pressCancel(Form& form);
 
 }  // namespace forms

@@ -176,7 +176,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Escape that no control took presses the window's cancel button, where it has one.
+    // Escape that no control took presses the window's cancel button, or closes a dialog that has none.
     const auto key = detail::modelKey(event);
     bool pressed = false;
     if (key && key->kind == forms::Key::Escape) forms::runCommand(m_ui, [&] { pressed = forms::pressCancel(m_form); });

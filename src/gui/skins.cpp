@@ -1,6 +1,9 @@
 #include "gui/skins.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
@@ -19,6 +22,10 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        if (element == PE_IndicatorCheckBox || element == PE_IndicatorItemViewItemCheck) {
+            drawCheckBox(option, painter);
+            return;
+        }
         withFocusShown(option, [&](const QStyleOption* o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
     }
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -35,6 +42,42 @@ public:
     }
 
 private:
+    // A check box drawn from the text and base colours alone: Fusion outlines it in a shade of the
+    // window colour, which on a dark window is as dark as the box, and a grid's current row draws it
+    // in the selection's colours. Here the frame is half way between text and base, so that a box
+    // shows ticked and unticked on any palette, in a row chosen or not.
+    static void drawCheckBox(const QStyleOption* option, QPainter* painter)
+    {
+        const QPalette& palette = option->palette;
+        const bool enabled = option->state & State_Enabled;
+        const QColor text = palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+        const QColor base = enabled ? palette.color(QPalette::Base) : palette.color(QPalette::Window);
+        const auto mix = [](const QColor& a, const QColor& b) {
+            return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+        };
+        const int side = std::min(option->rect.width(), option->rect.height());
+        const QRectF box(QRectF(option->rect).center() - QPointF(side / 2.0, side / 2.0), QSizeF(side, side));
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        const bool focus = option->state & State_HasFocus;
+        const qreal frame = focus ? 2 : 1;
+        painter->setPen(QPen(focus ? palette.color(QPalette::Highlight) : mix(text, base), frame));
+        painter->setBrush((option->state & State_Sunken) ? mix(base, mix(text, base)) : base);
+        painter->drawRect(box.adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2));
+        const QRectF inner = box.adjusted(side * 0.22, side * 0.22, -side * 0.22, -side * 0.22);
+        if (option->state & State_NoChange) {
+            painter->fillRect(inner.adjusted(0, inner.height() * 0.3, 0, -inner.height() * 0.3), text);
+        } else if (option->state & State_On) {
+            painter->setPen(QPen(text, std::max(1.5, side * 0.14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter->setBrush(Qt::NoBrush);
+            const QPointF tick[] = {{inner.left(), inner.center().y()},
+                                    {inner.left() + inner.width() * 0.38, inner.bottom()},
+                                    {inner.right(), inner.top()}};
+            painter->drawPolyline(tick, 3);
+        }
+        painter->restore();
+    }
+
     // Draws with the option as if the focus had come by the keyboard, when the control has it.
     template <class Draw>
     static void withFocusShown(const QStyleOption* option, Draw draw)

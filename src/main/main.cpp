@@ -163,7 +163,10 @@ int main(int argc, char** argv)
         auto view = std::make_unique<gui::FormWindow>(*form, ui);
         view->setWindowFlags(flagsOf(*form));
         if (onlyModal(*form)) view->setWindowModality(Qt::ApplicationModal);
-        if (form->className() == QLatin1String("TForm7")) view->setFixedSize(view->size());
+        // Fixed dialog borders: the window keeps the size its controls are laid out for.
+        if (form->className() == QLatin1String("TForm7") || form->className() == QLatin1String("TSendToBaseForm")) {
+            view->setFixedSize(view->size());
+        }
         view->followModel();
         views.push_back(std::move(view));
     }

@@ -60,24 +60,35 @@ QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char
 SendToBaseForm::SendToBaseForm(app::MainWindow& main, calc::Calculators& calculators)
     : forms::Form(u"TSendToBaseForm"_s, u"Отправить таблицу в базу"_s), m_main(main), m_calculators(calculators)
 {
-    // Tall enough for every control, the two buttons included.
-    setGeometry({-1, -1, 402, 330});
+    // A fixed dialog of 402 x 230: the operator's list across the top, the password and the note side
+    // by side under their captions, the gauge across, the two buttons at the bottom right.
+    setGeometry({-1, -1, 402, 230});
     add<forms::Label>(u"sLabel1"_s, nullptr).setCaption(u"Фамилия, Имя - Оператора"_s);
+    label(u"sLabel1"_s).setGeometry({8, 6, -1, -1});
     auto& operators = add<forms::ComboBox>(u"sComboBox1"_s, nullptr);
     operators.setDropDownList(true);
+    operators.setGeometry({8, 24, 386, -1});
     add<forms::Label>(u"sLabel2"_s, nullptr).setCaption(u"Пароль оператора"_s);
+    label(u"sLabel2"_s).setGeometry({8, 56, -1, -1});
     auto& password = add<forms::Edit>(u"PasEd"_s, nullptr);
     password.setPasswordChar(u'*');
+    password.setGeometry({8, 74, 170, -1});
     add<forms::Label>(u"sLabel3"_s, nullptr).setCaption(u"Примечание"_s);
+    label(u"sLabel3"_s).setGeometry({190, 56, -1, -1});
     auto& note = add<forms::Memo>(u"sMemo1"_s, nullptr);
     note.setMaxLength(kNoteLength);
-    add<forms::Gauge>(u"sGauge1"_s, nullptr).setMaxValue(0);
+    note.setGeometry({190, 74, 204, 66});
+    auto& gauge = add<forms::Gauge>(u"sGauge1"_s, nullptr);
+    gauge.setMaxValue(0);
+    gauge.setGeometry({8, 150, 386, -1});
     auto& ok = add<forms::Button>(u"OKButton"_s, nullptr);
     ok.setCaption(u"Отправить"_s);
     ok.setFontBold(true);
+    ok.setGeometry({204, 188, 92, 30});
     auto& cancel = add<forms::Button>(u"sButton1"_s, nullptr);
     cancel.setCaption(u"Отмена"_s);
     cancel.setCancel(true);
+    cancel.setGeometry({302, 188, 92, 30});
     // State that the user never sees.
     auto& sgop = add<forms::StringGrid>(u"SGOp"_s, nullptr);
     sgop.setColCount(2);

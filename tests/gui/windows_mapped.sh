@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opens every window of the real program as a user does, by mouse clicks on its menu item or button,
 # again and again, under Xvfb and a freshly started openbox: each window must become viewable and take
-# the keyboard within a few seconds, and go away when closed. The pages of the main window that the
+# the keyboard within a few seconds, and go away when closed, by Escape and by its own button or box. The pages of the main window that the
 # settings menu opens must open without a window of their own and leave the main window usable.
 # Skips (exit 77) only where Xvfb cannot start.
 # Usage: windows_mapped.sh PROGRAM [OPENINGS]   (PROGRAM: bin/Stavlo with its Data folder beside it)
@@ -89,10 +89,16 @@ open_window() {
   esac
 }
 
-# Closes the window $2 ($1 its kind) as a user does.
+# Closes the window $2 ($1 its kind) as a user does: at the opening $3, when it is odd, by Escape,
+# which leaves every dialog as its cancel button does; otherwise by its own button or its close box.
 close_window() {
+  if (($3 % 2)) && [[ $1 != organisation ]]; then
+    xdotool key Escape
+    return
+  fi
   case $1 in
-    file | send | sums | diameters) xdotool key Escape ;;
+    file | sums | diameters) xdotool key Escape ;;
+    send) click_in "$2" 348 203 ;;         # "Отмена"
     columns) click_in "$2" 51 489 ;;        # "Отменить"
     discount) click_in "$2" 57 288 ;;       # "Отмена"
     prices) click_in "$2" 638 269 ;;        # "Выход"
@@ -397,7 +403,7 @@ session_loop() {
       ((n == 1)) && shoot "$kind"
       id=$window_id
       shown_once "$id" "$events" || failed="$kind, opening $n: $problem"
-      if ! close_window "$kind" "$id" || ! expect_closed "$id"; then
+      if ! close_window "$kind" "$id" "$n" || ! expect_closed "$id"; then
         echo "$kind, opening $n: $problem"
         shoot "$kind-failed"
         return

@@ -275,6 +275,59 @@ inline bool isPicture(QWidget*, const forms::Control& c)
     return c.kind() == forms::Kind::Image;
 }
 
+// A widget that lies, whole or in part, outside what a page's scrolling area shows before it is
+// scrolled (hidden or not: a hidden one is measured where it will show).
+inline void checkWhole(const gui::FormWindow& view, QWidget* widget, const QString& what, std::set<std::string>& faults)
+{
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(w);
+        if (!area || area == view.centralWidget() || !area->widget()) continue;
+        const QRect at(widget->mapTo(area->widget(), QPoint(0, 0)), widget->size());
+        const QRect shown(QPoint(0, 0), area->viewport()->size());
+        if (!shown.contains(at)) {
+            faults.insert(QStringLiteral("%1 at %2,%3 %4x%5 lies outside the %6x%7 the page shows")
+                              .arg(what)
+                              .arg(at.x())
+                              .arg(at.y())
+                              .arg(at.width())
+                              .arg(at.height())
+                              .arg(shown.width())
+                              .arg(shown.height())
+                              .toStdString());
+        }
+    }
+}
+
+// A widget of a long page that is read by scrolling down, which the page does not show whole when
+// scrolled to it: it runs past the page's right edge (a page that scrolls sideways is not noticed), or
+// lies, whole or in part, outside what scrolling reaches or outside its own panel.
+inline void checkScrolledTo(const gui::FormWindow& view, QWidget* widget, const QString& what, std::set<std::string>& faults)
+{
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(w);
+        if (!area || area == view.centralWidget() || !area->widget()) continue;
+        const QRect at(widget->mapTo(area->widget(), QPoint(0, 0)), widget->size());
+        QString fault;
+        if (at.left() < 0 || at.right() >= area->viewport()->width()) fault = QStringLiteral("runs past the page's edge");
+        else if (!area->widget()->rect().contains(at)) fault = QStringLiteral("lies beyond what scrolling shows");
+        for (QWidget* panel = widget->parentWidget(); fault.isEmpty() && panel && panel != area->widget(); panel = panel->parentWidget()) {
+            if (!panel->rect().contains(QRect(widget->mapTo(panel, QPoint(0, 0)), widget->size()))) fault = QStringLiteral("is cut by its panel");
+        }
+        if (!fault.isEmpty()) {
+            faults.insert(QStringLiteral("%1 at %2,%3 %4x%5 %6 (%7 wide)")
+                              .arg(what)
+                              .arg(at.x())
+                              .arg(at.y())
+                              .arg(at.width())
+                              .arg(at.height())
+                              .arg(fault)
+                              .arg(area->viewport()->width())
+                              .toStdString());
+        }
+        return;
+    }
+}
+
 // Every input, list, check box and button (or every picture) on the screen that lies, whole or in
 // part, outside what a page's scrolling area shows before it is scrolled.
 inline void checkInSight(const gui::FormWindow& view, const QString& where, std::set<std::string>& faults,
@@ -283,23 +336,7 @@ inline void checkInSight(const gui::FormWindow& view, const QString& where, std:
     for (const auto& c : view.form().controls()) {
         QWidget* widget = view.widgetFor(c->name());
         if (!widget || !widget->isVisible() || widget->geometry().isEmpty() || !which(widget, *c)) continue;
-        for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
-            auto* area = qobject_cast<QScrollArea*>(w);
-            if (!area || area == view.centralWidget() || !area->widget()) continue;
-            const QRect at(widget->mapTo(area->widget(), QPoint(0, 0)), widget->size());
-            const QRect shown(QPoint(0, 0), area->viewport()->size());
-            if (!shown.contains(at)) {
-                faults.insert(QStringLiteral("%1: %2 at %3,%4 %5x%6 lies outside the %7x%8 the page shows")
-                                  .arg(where, c->name())
-                                  .arg(at.x())
-                                  .arg(at.y())
-                                  .arg(at.width())
-                                  .arg(at.height())
-                                  .arg(shown.width())
-                                  .arg(shown.height())
-                                  .toStdString());
-            }
-        }
+        checkWhole(view, widget, where + QStringLiteral(": ") + c->name(), faults);
     }
 }
 

@@ -85,7 +85,7 @@ const ControlDecl kNControls[] = {
     button(sButton37, u"Расчет", {420, 118, 100, -1}),
     hidden(list(sComboBox197, u"Вид изделия", kKindItems, 1, keys::listOnly(), {420, 150, 110, -1})),
     hidden(checkBox(sCheckBox15, u"", {540, 150, 20, -1})),
-    image(Image69, u"adpr45.gif", {590, 4, 220, 190}),
+    scaled(image(Image69, u"adpr45.gif", {580, 4, 150, 130})),
 };
 
 constexpr SnapshotEntry kNEntries[] = {
@@ -121,7 +121,7 @@ const ControlDecl kControls[] = {
     button(sButton35, u"Расчет", {420, 90, 100, -1}),
     hidden(list(sComboBox196, u"Вид изделия", kKindItems, 1, keys::listOnly(), {420, 150, 110, -1})),
     hidden(button(Image53Refresh, u"", {540, 150, 20, -1})),
-    image(Image53, u"adapt.gif", {590, 4, 220, 190}),
+    scaled(image(Image53, u"adapt.gif", {580, 4, 150, 130})),
 };
 
 constexpr SnapshotEntry kEntries[] = {

@@ -97,7 +97,7 @@ const ControlDecl kNControls[] = {
     button(sButton41, u"Расчет", {420, 118, 100, -1}),
     hidden(list(sComboBox214, u"Вид изделия", kKindItems, 1, keys::listOnly(), {420, 150, 110, -1})),
     hidden(checkBox(sCheckBox21, u"", {540, 150, 20, -1})),
-    image(Image73, u"adkrvr45.gif", {590, 4, 220, 190}),
+    scaled(image(Image73, u"adkrvr45.gif", {580, 4, 150, 130})),
 };
 
 constexpr SnapshotEntry kNEntries[] = {
@@ -130,7 +130,7 @@ const ControlDecl kControls[] = {
          keys::listOnly(), {420, 58, 150, -1}),
     button(sButton36, u"Расчет", {420, 90, 100, -1}),
     hidden(button(Image68Refresh, u"", {540, 150, 20, -1})),
-    image(Image68, u"adaptkr.gif", {590, 4, 220, 190}),
+    scaled(image(Image68, u"adaptkr.gif", {580, 4, 150, 130})),
 };
 
 constexpr SnapshotEntry kEntries[] = {

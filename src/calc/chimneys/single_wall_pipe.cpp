@@ -26,11 +26,13 @@ constexpr ControlDecl kControls[] = {
     list(sComboBox272, u"Матер. внут,мм", kStainlessItems, 0, {Keys::List, {sComboBox273}}, {190, 70, 120, -1}),
     list(sComboBox273, u"L, мм", kLengthItems, 3, {Keys::List, {sEdit433}}, {190, 100, 100, -1}),
     disabled(edit(sEdit432, u"H, мм", u"950", {}, {190, 130, 100, -1})),
-    edit(sEdit433, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit434}}, {560, 10, 100, -1}),
-    edit(sEdit434, u"Скидка, %", u"", {Keys::Discount, {sButton69}}, {560, 40, 100, -1}),
-    list(sComboBox274, u"Вид соединения", kConnectionItems, 0, {Keys::Locked, {}}, {560, 70, 120, -1}),
-    button(sButton69, u"Расчет", {560, 110, 100, -1}),
-    image(Image92, u"odnosl\\odrastrno.gif", {720, 10, 200, 200}),
+    // The second column under the fuel list's row and the sketch, shrunk, right of it: all within the
+    // page of a window of the least size.
+    edit(sEdit433, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit434}}, {420, 40, 100, -1}),
+    edit(sEdit434, u"Скидка, %", u"", {Keys::Discount, {sButton69}}, {420, 70, 100, -1}),
+    list(sComboBox274, u"Вид соединения", kConnectionItems, 0, {Keys::Locked, {}}, {420, 100, 120, -1}),
+    button(sButton69, u"Расчет", {420, 140, 100, -1}),
+    scaled(image(Image92, u"odnosl\\odrastrno.gif", {560, 10, 170, 170})),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <functional>
+#include <span>
 
 namespace {
 
@@ -89,6 +90,16 @@ public:
             check(view, where, faults);
             chooseEach(where, [&](const forms::Control& radio) { return within(radio, *page); });
         }
+    }
+
+    // The pages of the settings menu: prices, coefficients, material costs and standards; users,
+    // product access and clients.
+    static constexpr const char* kSettingsPages[] = {"TabSheet33", "TabSheet44", "TabSheet48", "sTabSheet21"};
+    static constexpr const char* kAdministrationPages[] = {"sTabSheet75", "sTabSheet86", "sTabSheet84"};
+    // The page is one of those or lies on one of them.
+    bool pageOf(const forms::TabSheet& page, std::span<const char* const> names) const
+    {
+        return std::any_of(names.begin(), names.end(), [&](const char* name) { return within(page, w().tabSheet(QLatin1String(name))); });
     }
 
     program::Installed installed;
@@ -237,19 +248,72 @@ TEST_F(CaptionLayoutView, TheUnprocessedOrdersWindowShowsItsHeadingButtonsAndCol
     }
 }
 
-// The sketches that lay beyond the right edge of their page show whole in a window of the least size.
-TEST_F(CaptionLayoutView, TheSketchesOfTheInsulatedTransitionThePassThroughAndTheConeShowWhole)
+// At the window's least size every picture of every page shows whole where the page shows it, on the
+// page as it opens and on every panel its switches and lists bring up (a picture of a panel that is
+// hidden now is measured where it will show); and every control of the settings and administration
+// pages shows whole too.
+TEST_F(CaptionLayoutView, EveryPictureAndEverySettingsControlShowsWholeAtTheLeastSize)
 {
     gui::FormWindow view(w(), ui);
     gui::shapeMainWindow(view);
     set::CheckBox55.in(w()).setVisible(true);
+    view.resize(view.minimumSize());
     view.show();
+    settle();
+    ASSERT_EQ(view.size(), QSize(940, 700));
     std::set<std::string> faults;
-    for (const char* page : {"sTabSheet14", "sTabSheet90", "sTabSheet50"}) {
-        open(w().tabSheet(QLatin1String(page)));
+    const auto pictures = [](const gui::FormWindow& v, const QString& where, std::set<std::string>& f) {
+        caption_layout::checkInSight(v, where, f, caption_layout::isPicture);
+    };
+    checkPages(view, w().className(), faults, pictures);
+    // The pictures of panels that a list, not a switch, brings up, where the open page shows them.
+    for (const auto& c : w().controls()) {
+        auto* page = dynamic_cast<forms::TabSheet*>(c.get());
+        if (!page || !dynamic_cast<forms::PageControl*>(page->parent())) continue;
+        open(*page);
         settle();
-        caption_layout::checkInSight(view, QLatin1String(page), faults, caption_layout::isPicture);
+        for (const auto& p : w().controls()) {
+            if (p->kind() != forms::Kind::Image || !within(*p, *page)) continue;
+            QWidget* picture = view.widgetFor(p->name());
+            if (!picture || picture->geometry().isEmpty()) continue;
+            caption_layout::checkWhole(view, picture, page->name() + QLatin1Char('/') + p->name(), faults);
+        }
     }
+    // The administration pages show every control as they open; the settings pages are long lists,
+    // read by scrolling down, that show each control whole where they scroll to it.
+    const auto inSight = [](const gui::FormWindow& v, const QString& where, std::set<std::string>& f) {
+        caption_layout::checkInSight(v, where, f);
+    };
+    checkPages(view, w().className(), faults, inSight, [this](const forms::TabSheet& page) { return pageOf(page, kAdministrationPages); });
+    const auto scrolledTo = [](const gui::FormWindow& v, const QString& where, std::set<std::string>& f) {
+        for (const auto& c : v.form().controls()) {
+            QWidget* widget = v.widgetFor(c->name());
+            if (!widget || !widget->isVisible() || widget->geometry().isEmpty() || !caption_layout::isInput(widget)) continue;
+            caption_layout::checkScrolledTo(v, widget, where + QStringLiteral(": ") + c->name(), f);
+        }
+    };
+    checkPages(view, w().className(), faults, scrolledTo, [this](const forms::TabSheet& page) { return pageOf(page, kSettingsPages); });
+    ui.clearMessages();
+    // The sketches that still lie beyond their page's edge, each to be taken off this list when its tab
+    // is laid out anew (the list must not keep one that shows whole).
+    static constexpr const char* kNotYetMended[] = {
+        "Image2",  "Image9",  "Image13", "Image14Tee", "Image15", "Image15Tee", "Image16", "Image17Tee", "Image17TeeN",
+        "Image18", "Image22", "Image39", "Image40",    "Image54", "Image65",    "Image71", "Image76",    "Image77",
+        "Image78", "Image79", "Image80", "Image81",    "Image82"};
+    std::set<std::string> stillOut;
+    for (auto it = faults.begin(); it != faults.end();) {
+        const auto listed = std::find_if(std::begin(kNotYetMended), std::end(kNotYetMended), [&](const char* name) {
+            const std::string n(name);
+            return it->find(": " + n + " at") != std::string::npos || it->find("/" + n + " at") != std::string::npos;
+        });
+        if (listed == std::end(kNotYetMended)) {
+            ++it;
+            continue;
+        }
+        stillOut.insert(*listed);
+        it = faults.erase(it);
+    }
+    for (const char* name : kNotYetMended) EXPECT_TRUE(stillOut.count(name)) << name << " shows whole now: take it off the list";
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << caption_layout::listed(faults);
 }
 

@@ -1,0 +1,115 @@
+// The program's dialogs on the screen: Escape leaves each as its cancel button does, and the send
+// window is of its own size with every control in it.
+#include "calc/view/view_fixture.h"
+#include "gui/form_window.h"
+#include "main/program.h"
+#include "test_support/caption_layout.h"
+
+#include <QScrollArea>
+#include <QTest>
+#include <iostream>
+
+namespace {
+
+class DialogsView : public CalcViewTest {
+public:
+    void install() override
+    {
+        installed = program::installProgram(w());
+        calculators = std::move(installed.calculators);
+    }
+    program::Installed installed;
+};
+
+// Escape pressed where the keyboard is in a dialog closes it: its cancel button where it has one,
+// otherwise as its close box does. The login window's cancel ends the program; the organisation
+// dialog is left only by "ОК" (it has no close box and its "Отмена" is hidden).
+TEST_F(DialogsView, EveryDialogClosesOnEscape)
+{
+    {
+        // Not the main window: Escape there closes nothing.
+        gui::FormWindow main(w(), ui);
+        main.followModel();
+        forms::runCommand(ui, [&] { w().setVisible(true); });
+        settle();
+        ASSERT_TRUE(w().visible());
+        ASSERT_TRUE(main.isVisible());
+        std::cerr << "DIALOG " << w().isDialog() << " enabled " << w().enabled() << std::endl;
+        for (const auto& c : w().controls()) if (auto* b = dynamic_cast<forms::Button*>(c.get()); b && b->isCancel()) std::cerr << "CANCEL " << b->name().toStdString() << std::endl;
+        QTest::keyClick(&main, Qt::Key_Escape);
+        EXPECT_TRUE(w().visible());
+        EXPECT_TRUE(main.isVisible());
+    }
+    std::vector<forms::Form*> dialogs = w().furtherWindows();
+    dialogs.push_back(&w().window(QStringLiteral("sCalculator1")));
+    for (forms::Form* form : dialogs) {
+        const QString name = form->className();
+        if (name == QLatin1String("TForm14")) continue;
+        SCOPED_TRACE(name.toStdString());
+        gui::FormWindow view(*form, ui);
+        view.followModel();
+        forms::runCommand(ui, [&] { form->setVisible(true); });
+        settle();
+        ASSERT_TRUE(view.isVisible());
+        QWidget* target = view.focusWidget() ? view.focusWidget() : &view;
+        QTest::keyClick(target, Qt::Key_Escape);
+        settle();
+        if (name == QLatin1String("TForm13")) {
+            EXPECT_TRUE(w().loginWindow().cancelled());
+        } else {
+            EXPECT_FALSE(form->visible());
+            EXPECT_FALSE(view.isVisible());
+        }
+        ui.clearMessages();
+    }
+}
+
+// The unprocessed orders window with an order in its list: Escape in the list closes it.
+TEST_F(DialogsView, EscapeInTheUnprocessedOrdersListClosesTheWindow)
+{
+    forms::Form& form = w().window(QStringLiteral("TMonEditZakaz"));
+    w().databases()->exec(db::Base::ViDuvo,
+                          QStringLiteral("INSERT INTO stZakaz (id, idClient, KodOp, Opisanie, Number, Schet, DateZak, TimeZak)"
+                                         " VALUES (1, 1, 1, 'Склад', '15', '7', '01.12.2026', '10:00:00')"));
+    gui::FormWindow view(form, ui);
+    view.followModel();
+    forms::runCommand(ui, [&] {
+        form.button(QStringLiteral("sButton1")).click();
+        form.setVisible(true);
+    });
+    settle();
+    QWidget* list = view.widgetFor(QStringLiteral("GridZakEdit"));
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(form.visible());
+}
+
+// The send window has the client area of its fixed dialog border, 402 x 230, and shows every control
+// whole in it without scrolling: the captions, the gauge and both buttons.
+TEST_F(DialogsView, TheSendWindowShowsEveryControlInItsOwnSize)
+{
+    forms::Form& form = w().window(QStringLiteral("TSendToBaseForm"));
+    EXPECT_EQ(form.geometry().width, 402);
+    EXPECT_EQ(form.geometry().height, 230);
+    gui::FormWindow view(form, ui);
+    view.show();
+    settle();
+    EXPECT_EQ(view.size(), QSize(402, 230));
+    auto* scroll = qobject_cast<QScrollArea*>(view.centralWidget());
+    ASSERT_NE(scroll, nullptr);
+    const QRect area(QPoint(0, 0), scroll->viewport()->size());
+    for (const auto& c : form.controls()) {
+        QWidget* widget = view.widgetFor(c->name());
+        if (!widget || !widget->isVisible()) continue;
+        const QRect at(widget->mapTo(scroll->widget(), QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(area.contains(at)) << c->name().toStdString() << " lies at " << at.x() << "," << at.y() << " "
+                                       << at.width() << "x" << at.height();
+    }
+    std::set<std::string> faults;
+    caption_layout::checkWindow(view, form.className(), faults);
+    caption_layout::checkReachable(view, form.className(), faults);
+    EXPECT_TRUE(faults.empty()) << caption_layout::listed(faults);
+}
+
+}  // namespace
