@@ -3,7 +3,8 @@
 # again and again, under Xvfb and a freshly started openbox: each window must become viewable and take
 # the keyboard within a few seconds, and go away when closed. The pages of the main window that the
 # settings menu opens must open without a window of their own and leave the main window usable.
-# Skips (exit 77) only where Xvfb cannot start.
+# Fails when any session failed, also one that had no screen; skips (exit 77) only where Xvfb could not
+# start for any session.
 # Usage: windows_mapped.sh PROGRAM [OPENINGS]   (PROGRAM: bin/Stavlo with its Data folder beside it)
 # With SHOTS=FOLDER set, the screen at each window's first opening is saved there (needs ImageMagick).
 set -u
@@ -240,6 +241,7 @@ expect_window() {
   local deadline=$((SECONDS + ${2:-$wait_seconds})) id state
   window_id=
   while ((SECONDS < deadline)); do
+    kill -0 "$app_pid" 2>/dev/null || { problem="the program ended"; return 1; }
     for id in $(windows_titled "$1"); do
       read -r _ _ _ _ state < <(geometry "$id")
       [[ $state == IsViewable && $(focused) == "$id" ]] && { window_id=$id; return 0; }
@@ -416,10 +418,13 @@ for ((i = 0; i < ${#sessions[@]}; i++)); do
 done
 wait
 
+results=()
+for ((i = 0; i < ${#sessions[@]}; i++)); do results+=("$work/session$i"); done
+skip_without_any_screen "${results[@]}"
+
 failed=0
 for ((i = 0; i < ${#sessions[@]}; i++)); do
   result=$work/session$i
-  exit_without_screen "$result"
   for kind in ${sessions[$i]}; do
     if grep -qx "ok $kind" "$result"; then
       echo "ok: $kind opened $openings times"
@@ -427,6 +432,7 @@ for ((i = 0; i < ${#sessions[@]}; i++)); do
       failed=$((failed + 1))
     fi
   done
+  report_no_screen "$result" "the session of ${sessions[$i]}" && continue
   if ! [[ -s "$result" ]] || grep -qv '^ok ' "$result"; then
     echo "FAIL: the session of ${sessions[$i]}:"
     grep -v '^ok ' "$result" 2>/dev/null || echo "it ended without a word"
