@@ -16,6 +16,20 @@ QString activePage(const app::MainWindow& w)
     return page ? page->name() : QString();
 }
 
+// The refusals of saved_size_refusals.expected, by "button input".
+QMap<QString, QString> expectedRefusals()
+{
+    QMap<QString, QString> refusals;
+    QFile file(QStringLiteral(STAVLO_EDITING_TESTS "/saved_size_refusals.expected"));
+    if (!file.open(QIODevice::ReadOnly)) return refusals;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'#')) continue;
+        const qsizetype tab = line.indexOf(u'\t');
+        refusals.insert(line.left(tab), line.mid(tab + 1));
+    }
+    return refusals;
+}
+
 }  // namespace
 
 TEST_F(Reopening, OnlyAVisibleProductRowInEditModeChangesATab)
@@ -199,10 +213,13 @@ TEST_F(Reopening, ARectangularFlangeLeavesTheZincThicknessAlone)
 }
 
 // A saved size below zero cannot be typed; reopened and pressed with the limits on, it is refused with a
-// message, as a typed press or the recalculation refuses it, and the row stands as it was. A question
-// (a standard length, a recommended height) is answered by keeping the saved size.
+// message, as a typed press or the recalculation refuses it, and the row stands as it was. Each case's
+// message is in saved_size_refusals.expected. A question (a standard length, a recommended height) is
+// answered by keeping the saved size.
 TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
 {
+    QMap<QString, QString> refusals = expectedRefusals();
+    ASSERT_GT(refusals.size(), 100);
     int runs = 0;
     QStringList notPutBack;
     for (const calc::CalculatorDecl* decl : calculators->all()) {
@@ -261,14 +278,14 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
                 ADD_FAILURE() << "no refusal: " << messages();
                 continue;
             }
-            const forms::Message& refusal = ui.shown().back().message;
-            EXPECT_TRUE(refusal.kind == forms::MessageKind::Information || refusal.kind == forms::MessageKind::Error)
-                << messages();
-            EXPECT_FALSE(refusal.text.trimmed().isEmpty());
+            const QString key = button + u' ' + name;
+            EXPECT_TRUE(refusals.contains(key)) << "a case saved_size_refusals.expected lacks: " << messages();
+            EXPECT_EQ(lines.first(), refusals.take(key));
             EXPECT_EQ(estimateRows(), before) << messages();
         }
     }
     EXPECT_GT(runs, 100) << runs;
+    EXPECT_EQ(refusals.keys(), QStringList()) << "cases of saved_size_refusals.expected that did not run";
     // The goods line shows the catalogue's price, not the price the row was written with.
     EXPECT_EQ(notPutBack, QStringList{u"sButton87 sEdit534"_s});
 }
