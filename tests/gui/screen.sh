@@ -35,14 +35,16 @@ copy_program() {  # PROGRAM FOLDER
 }
 
 # A screen of SIZE (Xvfb takes a free display and writes its number) under a window manager started
-# afresh: sets DISPLAY, xvfb_pid and wm_pid. Otherwise writes "no screen" or "no window manager" into
+# afresh: sets DISPLAY, xvfb_pid and wm_pid; what the screen shows is in RESULT.fb/Xvfb_screen0 (an XWD
+# file that Xvfb keeps as its frame buffer). Otherwise writes "no screen" or "no window manager" into
 # RESULT and returns 1. A server that does not start, or a display that the window manager cannot open
 # (another server starting on the machine at the same moment can take it), is left for a new one.
 start_screen() {  # RESULT SIZE
   local result=$1 display=$1.display deadline try
   for try in 1 2 3; do
     rm -f "$display"
-    Xvfb -displayfd 3 -screen 0 "${2}x24" -nolisten tcp 3>"$display" >"$result.xvfb" 2>&1 &
+    mkdir -p "$result.fb"
+    Xvfb -displayfd 3 -screen 0 "${2}x24" -fbdir "$result.fb" -nolisten tcp 3>"$display" >"$result.xvfb" 2>&1 &
     xvfb_pid=$!
     deadline=$((SECONDS + 10))
     while ((SECONDS < deadline)); do

@@ -55,8 +55,11 @@ declare -A window_title=(
   [discount]='Применить Скидку/Наценку' [sums]='Stavlo' [about]='О программе' [calculator]='Calculator'
   [prices]='Создание прайсов' [converter]='Конвертер' [legend]='Расшифровка условных обозначений'
   [diameters]='Stavlo' [zinc]='Выбор толщины оцинковки' [goods]='Добавить товары' [nonstandard]='Добавить товары'
-  [goods_info]='Информация о товаре'
+  [goods_info]='Информация о товаре' [quick_print]='Быстрая печать'
 )
+# The part of the main window where the settings pages draw their headings (x y width height): each
+# page draws it in its own way, and no page draws the clock or a text cursor there.
+page_area='210 46 700 36'
 # The main window's pages opened from the settings menu.
 declare -A page_menu=(
   [prices_page]='Настройки|Изделия|Настройка стоимости изделий'
@@ -76,6 +79,9 @@ open_window() {
     organisation) menu 'Таблица' 'Отчеты' 'Компред Организация' ;;
     columns) menu 'Таблица' 'Отчеты' 'Отправить в Excel' ;;
     discount) menu 'Таблица' 'Применить Скидку/Наценку' ;;
+    quick_print)
+      # It asks first whether to make the graphic appendix: "Нет" (Escape) shows the preview alone.
+      menu 'Таблица' 'Отчеты' 'Быстрая печать' && expect_window 'Stavlo' && xdotool key Escape ;;
     sums) menu 'Таблица' 'Посмотреть сумму' ;;
     about) menu 'Справка' 'О программе' ;;
     diameters) menu 'Справка' 'Стандартные диаметры' ;;
@@ -93,7 +99,7 @@ open_window() {
 # Closes the window $2 ($1 its kind) as a user does.
 close_window() {
   case $1 in
-    file | send | sums | diameters) xdotool key Escape ;;
+    file | send | sums | diameters | quick_print) xdotool key Escape ;;
     columns) click_in "$2" 51 489 ;;        # "Отменить"
     discount) click_in "$2" 57 288 ;;       # "Отмена"
     prices) click_in "$2" 638 269 ;;        # "Выход"
@@ -110,7 +116,7 @@ close_window() {
 # What a window needs before it can open: an estimate, a product page or the goods page.
 prepare() {
   case $1 in
-    send | organisation | columns | sums) load_estimate ;;
+    send | organisation | columns | sums | quick_print) load_estimate ;;
     zinc) click_main 51 208 ;;              # "Ниппель" in the product tree
     goods_info)
       # The tree scrolled to its end, "Товары\услуги", then the category and the item of the sample.
@@ -133,7 +139,7 @@ INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, 
 # The sessions, each on a screen of its own, and the windows each opens.
 sessions=(
   'file send orders organisation'
-  'columns discount sums about'
+  'columns discount sums quick_print about'
   'calculator prices converter legend diameters'
   'zinc goods_info goods nonstandard'
   'prices_page costs_page waste_page standards_page users_page access_page clients_page'
@@ -296,6 +302,53 @@ only_main_window() {
   done
 }
 
+# What the screen shows in the rectangle X Y WIDTH HEIGHT (screen pixels), as a short checksum: the same
+# drawing gives the same checksum. Read from the frame buffer that Xvfb keeps in a file (an XWD file).
+screen_drawing() {  # X Y WIDTH HEIGHT
+  local header stride colours
+  read -r header _ _ _ _ _ _ _ _ _ _ _ stride _ _ _ _ _ _ colours _ < <(
+    od -An -v -tu4 --endian=big -N 100 "$screen_file" | tr -s ' \n' '  ')
+  dd if="$screen_file" iflag=skip_bytes,count_bytes skip=$((header + colours * 12 + $2 * stride)) \
+     count=$(($4 * stride)) bs=1M status=none |
+    od -An -v -tx4 -w"$stride" |
+    awk -v x="$1" -v w="$3" '{for (i = x + 1; i <= x + w; i++) printf "%s", $i; print ""}' | md5sum | cut -c1-16
+}
+
+# The drawing of the page area of the main window where each settings page shows its own headings,
+# with the mouse out of the way.
+page_drawing() {
+  local mx my
+  read -r mx my _ < <(geometry "$main_id")
+  xdotool mousemove $((mx + 5)) $((my - 40))
+  sleep 0.2
+  # shellcheck disable=SC2086  # the rectangle is four numbers
+  set -- $page_area
+  screen_drawing $((mx + $1)) $((my + $2)) "$3" "$4"
+}
+
+# The page KIND chose is on the screen: at its first opening a drawing of the page area that neither
+# the page shown before (BEFORE) nor another page had, and at every opening after it the same.
+declare -A page_seen=()
+page_shown() {  # KIND BEFORE
+  local now other
+  now=$(page_drawing)
+  if [[ -z "${page_seen[$1]:-}" ]]; then
+    if [[ $now == "$2" ]]; then
+      problem="the page area stayed as it was: the menu item did not show its page"
+      return 1
+    fi
+    for other in "${!page_seen[@]}"; do
+      [[ ${page_seen[$other]} == "$now" ]] || continue
+      problem="the page area shows what $other showed: the menu item did not show its own page"
+      return 1
+    done
+    page_seen[$1]=$now
+  elif [[ $now != "${page_seen[$1]}" ]]; then
+    problem="the page area is not drawn as at the page's first opening"
+    return 1
+  fi
+}
+
 shoot() {
   [[ -n "${SHOTS:-}" ]] && command -v import >/dev/null && import -window root "$SHOTS/$1.png" 2>/dev/null
   return 0
@@ -330,6 +383,7 @@ run_session() {
   copy_program "$program" "$session_dir"
   printf '%s\n' "$sample_goods" >>"$session_dir/bin/Data/sql/TovarBase.sql"
   start_screen "$result" 1280x800 || return
+  screen_file=$result.fb/Xvfb_screen0
   # What happens to the windows of the screen, to see a window taken off it while it opens.
   xev_log=$session_dir/xev.log
   xev -root -event substructure >"$xev_log" 2>&1 &
@@ -367,7 +421,7 @@ expect_main() {
 }
 
 session_loop() {
-  local kind n id events failed
+  local kind n id events failed before
   for kind; do
     problem= failed=
     if ! prepare "$kind"; then
@@ -380,6 +434,7 @@ session_loop() {
       if [[ -n "${page_menu[$kind]:-}" ]]; then
         local -a path
         IFS='|' read -r -a path <<<"${page_menu[$kind]}"
+        before=$(page_drawing)
         if ! menu "${path[@]}"; then echo "$kind, opening $n: $problem"; return; fi
         sleep 0.5
         ((n == 1)) && shoot "$kind"
@@ -387,6 +442,7 @@ session_loop() {
           echo "$kind, opening $n: the page left the main window without the keyboard${problem:+: $problem}"
           return
         fi
+        if ! page_shown "$kind" "$before"; then echo "$kind, opening $n: $problem"; shoot "$kind-failed"; return; fi
         continue
       fi
       events=$(wc -l <"$xev_log")
