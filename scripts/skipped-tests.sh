@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Lists what a test run skipped, each with its reason, from the JUnit files that ctest wrote
-# (--output-junit): the tests that CTest counts as skipped, with the "SKIP:" lines their output gave (or
-# all of it), and the GoogleTest tests skipped inside a test program that passed, with the place and the
-# reason of each. CTest itself names a skipped test but prints nothing of why.
+# (--output-junit): the tests that CTest counts as skipped, with their output from its first "SKIP:"
+# line on (or all of it), and the GoogleTest tests skipped inside a test program that passed, with the
+# place and the reason of each. CTest itself names a skipped test but prints nothing of why.
 # Usage: skipped-tests.sh TITLE JUNIT_FILE   (writes nothing when nothing was skipped)
 set -u
 title=$1
@@ -20,14 +20,15 @@ awk -v title="$title" -v source_dir="$source_dir" '
     rest = substr(line, index(line, key "=\"") + length(key) + 2)
     return unescape(substr(rest, 1, index(rest, "\"") - 1))
   }
-  function finish(   i, reasons) {
+  function finish(   i, first) {
     if (name == "") return
     if (skipped) {
       heading()
-      reasons = 0
-      for (i = 1; i <= n; i++) if (lines[i] ~ /^SKIP/) reasons++
+      # The reason starts at the first "SKIP" line, or the whole output is the reason; 12 lines at most.
+      first = 1
+      for (i = n; i >= 1; i--) if (lines[i] ~ /^SKIP/) first = i
       print "  " name ":" (n == 0 ? " " why : "")
-      for (i = 1; i <= n; i++) if (!reasons || lines[i] ~ /^SKIP/) print "    " lines[i]
+      for (i = first; i <= n && i < first + 12; i++) print "    " lines[i]
     } else {
       # GoogleTest, told to be brief, writes "FILE:LINE: Skipped" and the reason on the lines after.
       for (i = 1; i <= n; i++) {
