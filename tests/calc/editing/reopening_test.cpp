@@ -2,6 +2,8 @@
 #include "app/shell.h"
 #include "calc/editing/editing_fixture.h"
 
+#include <iostream>
+
 using namespace Qt::StringLiterals;
 
 namespace col = estimate::col;
@@ -220,6 +222,7 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
 {
     QMap<QString, QString> refusals = expectedRefusals();
     ASSERT_GT(refusals.size(), 100);
+    QStringList given;
     int runs = 0;
     QStringList notPutBack;
     for (const calc::CalculatorDecl* decl : calculators->all()) {
@@ -279,6 +282,7 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
                 continue;
             }
             const QString key = button + u' ' + name;
+            given << key + u'\t' + lines.first();
             EXPECT_TRUE(refusals.contains(key)) << "a case saved_size_refusals.expected lacks: " << messages();
             EXPECT_EQ(lines.first(), refusals.take(key));
             EXPECT_EQ(estimateRows(), before) << messages();
@@ -286,6 +290,8 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
     }
     EXPECT_GT(runs, 100) << runs;
     EXPECT_EQ(refusals.keys(), QStringList()) << "cases of saved_size_refusals.expected that did not run";
+    // Where the messages changed on purpose, the list as the program gives them now replaces the file's.
+    if (HasFailure()) std::cout << "The refusals as given now:\n" << given.join(u'\n').toStdString() << '\n';
     // The goods line shows the catalogue's price, not the price the row was written with.
     EXPECT_EQ(notPutBack, QStringList{u"sButton87 sEdit534"_s});
 }
