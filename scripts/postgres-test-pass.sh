@@ -48,4 +48,5 @@ fi
 export PGHOST=127.0.0.1 PGPORT=$port PGUSER=stavlo PGPASSWORD=$password STAVLO_TEST_POSTGRES=1
 # The workshop's set-up as the README gives it; every test works on copies of these databases.
 "$(dirname "$0")/create-postgres-databases.sh"
-ctest --test-dir "$build" --output-on-failure -L database -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -L database -j "$(nproc)" \
+  --output-junit Testing/junit-postgres.xml --test-output-size-passed 1000000

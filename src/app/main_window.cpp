@@ -307,8 +307,8 @@ void MainWindow::vremaTimer()
 void MainWindow::tidyEstimate()
 {
     estimate::RenumberTableRows(*m_glavtab);
-    estimate::FitColumnWidth(*m_glavtab, 0, m_ui, &clockColumnWidths);
-    estimate::FitTableRowHeights(*m_glavtab, m_ui, &clockRowHeights);
+    estimate::FitColumnWidth(*m_glavtab, 0, m_ui, &tidiedColumnWidths);
+    estimate::FitTableRowHeights(*m_glavtab, m_ui, &tidiedRowHeights);
     // Columns fitted since the last tick are hidden again before they are seen.
     estimate::hideColumns(*m_glavtab, viewer());
 }

@@ -38,9 +38,10 @@ public:
     int selectedRow = 1;
     // Material codes found by the material reports while they search the grid.
     int foundCodeCount = 0;
-    // What the clock has measured of the estimate, so that a tick measures only what changed.
-    estimate::ColumnWidths clockColumnWidths;
-    estimate::RowHeightCache clockRowHeights;
+    // What `tidyEstimate` has measured of the estimate, so that each tidying measures only what
+    // changed since the last.
+    estimate::ColumnWidths tidiedColumnWidths;
+    estimate::RowHeightCache tidiedRowHeights;
 
     // The first show of the window (`FormShow`): opens the databases, logs the user in through the
     // login window `TForm13` (full mode) or applies the limited mode, hides the page tabs, prepares

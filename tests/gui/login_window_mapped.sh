@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program again and again under Xvfb and the openbox window manager and checks that
-# its login window is mapped every time and stays mapped. Skips (exit 77) only where Xvfb cannot start.
+# its login window is mapped every time and stays mapped. Fails when any start failed, also one that
+# had no screen; skips (exit 77) only where Xvfb could not start for any of them.
 # Usage: login_window_mapped.sh PROGRAM [STARTS]   (PROGRAM: bin/Stavlo with its Data folder beside it)
 set -u
 program=$1
@@ -54,16 +55,18 @@ for ((i = 1; i <= starts; i++)); do
 done
 wait
 
+results=()
+for ((i = 1; i <= starts; i++)); do results+=("$work/start$i"); done
+skip_without_any_screen "${results[@]}"
+
 failed=0
 for ((i = 1; i <= starts; i++)); do
-  exit_without_screen "$work/start$i"
-  case $(cat "$work/start$i" 2>/dev/null) in
-    mapped) ;;
-    *)
-      failed=$((failed + 1))
-      echo "start $i: the login window was not mapped"
-      cat "$work/start$i.log" 2>/dev/null ;;
-  esac
+  result=$work/start$i
+  [[ $(cat "$result" 2>/dev/null) == mapped ]] && continue
+  failed=$((failed + 1))
+  report_no_screen "$result" "start $i" && continue
+  echo "FAIL: start $i: the login window was not mapped"
+  cat "$result.log" 2>/dev/null
 done
 
 echo "the login window was mapped in $((starts - failed)) of $starts starts under openbox"

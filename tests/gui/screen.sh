@@ -35,14 +35,16 @@ copy_program() {  # PROGRAM FOLDER
 }
 
 # A screen of SIZE (Xvfb takes a free display and writes its number) under a window manager started
-# afresh: sets DISPLAY, xvfb_pid and wm_pid. Otherwise writes "no screen" or "no window manager" into
-# RESULT and returns 1. A display that the window manager cannot open (another server starting on the
-# machine at the same moment can take it) is left for a new one.
+# afresh: sets DISPLAY, xvfb_pid and wm_pid; what the screen shows is in RESULT.fb/Xvfb_screen0 (an XWD
+# file that Xvfb keeps as its frame buffer). Otherwise writes "no screen" or "no window manager" into
+# RESULT and returns 1. A server that does not start, or a display that the window manager cannot open
+# (another server starting on the machine at the same moment can take it), is left for a new one.
 start_screen() {  # RESULT SIZE
   local result=$1 display=$1.display deadline try
   for try in 1 2 3; do
     rm -f "$display"
-    Xvfb -displayfd 3 -screen 0 "${2}x24" -nolisten tcp 3>"$display" >"$result.xvfb" 2>&1 &
+    mkdir -p "$result.fb"
+    Xvfb -displayfd 3 -screen 0 "${2}x24" -fbdir "$result.fb" -nolisten tcp 3>"$display" >"$result.xvfb" 2>&1 &
     xvfb_pid=$!
     deadline=$((SECONDS + 10))
     while ((SECONDS < deadline)); do
@@ -53,7 +55,8 @@ start_screen() {  # RESULT SIZE
     if ! grep -q '[0-9]' "$display" 2>/dev/null; then
       echo "no screen" >"$result"
       kill "$xvfb_pid" 2>/dev/null
-      return 1
+      wait "$xvfb_pid" 2>/dev/null
+      continue
     fi
     export DISPLAY=":$(tr -dc 0-9 <"$display")"
     openbox --sm-disable >"$result.wm" 2>&1 &
@@ -61,12 +64,12 @@ start_screen() {  # RESULT SIZE
     # A machine busy with the other tests can take many seconds to start a process.
     deadline=$((SECONDS + 30))
     while ((SECONDS < deadline)) && kill -0 "$wm_pid" 2>/dev/null; do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { rm -f "$result"; return 0; }
       sleep 0.1
     done
+    echo "no window manager" >"$result"
     stop_screen
   done
-  echo "no window manager" >"$result"
   return 1
 }
 
@@ -75,17 +78,27 @@ stop_screen() {
   wait "$wm_pid" "$xvfb_pid" 2>/dev/null
 }
 
-# Ends the test when RESULT says the screen could not be had: a skip without Xvfb, a failure without
-# the window manager.
-exit_without_screen() {  # RESULT
+# When the run of RESULT had no screen, says so as a failure of WHAT, with the reason, and returns 0.
+report_no_screen() {  # RESULT WHAT
   case $(head -n 1 "$1" 2>/dev/null) in
     "no screen")
-      echo "SKIP: Xvfb cannot start here:"
-      cat "$1.xvfb"
-      exit 77 ;;
+      echo "FAIL: $2 had no screen: Xvfb did not start in 3 tries:"
+      cat "$1.xvfb" ;;
     "no window manager")
-      echo "FAIL: openbox did not start:"
-      cat "$1.wm"
-      exit 1 ;;
+      echo "FAIL: $2 had no screen: openbox did not start in 3 tries:"
+      cat "$1.wm" ;;
+    *) return 1 ;;
   esac
+}
+
+# Skips the test (exit 77) when Xvfb started for none of its runs (RESULT files): there is no screen
+# here. A run without a screen where others had one is a failure of that run, for the test to count.
+skip_without_any_screen() {  # RESULT...
+  local result
+  for result; do
+    [[ $(head -n 1 "$result" 2>/dev/null) == "no screen" ]] || return 0
+  done
+  echo "SKIP: Xvfb cannot start here:"
+  cat "$1.xvfb"
+  exit 77
 }

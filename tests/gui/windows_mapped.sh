@@ -3,7 +3,8 @@
 # again and again, under Xvfb and a freshly started openbox: each window must become viewable and take
 # the keyboard within a few seconds, and go away when closed, by Escape and by its own button or box. The pages of the main window that the
 # settings menu opens must open without a window of their own and leave the main window usable.
-# Skips (exit 77) only where Xvfb cannot start.
+# Fails when any session failed, also one that had no screen; skips (exit 77) only where Xvfb could not
+# start for any session.
 # Usage: windows_mapped.sh PROGRAM [OPENINGS]   (PROGRAM: bin/Stavlo with its Data folder beside it)
 # With SHOTS=FOLDER set, the screen at each window's first opening is saved there (needs ImageMagick).
 set -u
@@ -54,8 +55,11 @@ declare -A window_title=(
   [discount]='Применить Скидку/Наценку' [sums]='Stavlo' [about]='О программе' [calculator]='Calculator'
   [prices]='Создание прайсов' [converter]='Конвертер' [legend]='Расшифровка условных обозначений'
   [diameters]='Stavlo' [zinc]='Выбор толщины оцинковки' [goods]='Добавить товары' [nonstandard]='Добавить товары'
-  [goods_info]='Информация о товаре'
+  [goods_info]='Информация о товаре' [quick_print]='Быстрая печать'
 )
+# The part of the main window where the settings pages draw their headings (x y width height): each
+# page draws it in its own way, and no page draws the clock or a text cursor there.
+page_area='210 46 700 36'
 # The main window's pages opened from the settings menu.
 declare -A page_menu=(
   [prices_page]='Настройки|Изделия|Настройка стоимости изделий'
@@ -75,6 +79,9 @@ open_window() {
     organisation) menu 'Таблица' 'Отчеты' 'Компред Организация' ;;
     columns) menu 'Таблица' 'Отчеты' 'Отправить в Excel' ;;
     discount) menu 'Таблица' 'Применить Скидку/Наценку' ;;
+    quick_print)
+      # It asks first whether to make the graphic appendix: "Нет" (Escape) shows the preview alone.
+      menu 'Таблица' 'Отчеты' 'Быстрая печать' && expect_window 'Stavlo' && xdotool key Escape ;;
     sums) menu 'Таблица' 'Посмотреть сумму' ;;
     about) menu 'Справка' 'О программе' ;;
     diameters) menu 'Справка' 'Стандартные диаметры' ;;
@@ -97,7 +104,7 @@ close_window() {
     return
   fi
   case $1 in
-    file | sums | diameters) xdotool key Escape ;;
+    file | sums | diameters | quick_print) xdotool key Escape ;;
     send) click_in "$2" 348 203 ;;         # "Отмена"
     columns) click_in "$2" 51 489 ;;        # "Отменить"
     discount) click_in "$2" 57 288 ;;       # "Отмена"
@@ -115,7 +122,7 @@ close_window() {
 # What a window needs before it can open: an estimate, a product page or the goods page.
 prepare() {
   case $1 in
-    send | organisation | columns | sums) load_estimate ;;
+    send | organisation | columns | sums | quick_print) load_estimate ;;
     zinc) click_main 51 208 ;;              # "Ниппель" in the product tree
     goods_info)
       # The tree scrolled to its end, "Товары\услуги", then the category and the item of the sample.
@@ -138,7 +145,7 @@ INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, 
 # The sessions, each on a screen of its own, and the windows each opens.
 sessions=(
   'file send orders organisation'
-  'columns discount sums about'
+  'columns discount sums quick_print about'
   'calculator prices converter legend diameters'
   'zinc goods_info goods nonstandard'
   'prices_page costs_page waste_page standards_page users_page access_page clients_page'
@@ -246,6 +253,7 @@ expect_window() {
   local deadline=$((SECONDS + ${2:-$wait_seconds})) id state
   window_id=
   while ((SECONDS < deadline)); do
+    kill -0 "$app_pid" 2>/dev/null || { problem="the program ended"; return 1; }
     for id in $(windows_titled "$1"); do
       read -r _ _ _ _ state < <(geometry "$id")
       [[ $state == IsViewable && $(focused) == "$id" ]] && { window_id=$id; return 0; }
@@ -300,6 +308,53 @@ only_main_window() {
   done
 }
 
+# What the screen shows in the rectangle X Y WIDTH HEIGHT (screen pixels), as a short checksum: the same
+# drawing gives the same checksum. Read from the frame buffer that Xvfb keeps in a file (an XWD file).
+screen_drawing() {  # X Y WIDTH HEIGHT
+  local header stride colours
+  read -r header _ _ _ _ _ _ _ _ _ _ _ stride _ _ _ _ _ _ colours _ < <(
+    od -An -v -tu4 --endian=big -N 100 "$screen_file" | tr -s ' \n' '  ')
+  dd if="$screen_file" iflag=skip_bytes,count_bytes skip=$((header + colours * 12 + $2 * stride)) \
+     count=$(($4 * stride)) bs=1M status=none |
+    od -An -v -tx4 -w"$stride" |
+    awk -v x="$1" -v w="$3" '{for (i = x + 1; i <= x + w; i++) printf "%s", $i; print ""}' | md5sum | cut -c1-16
+}
+
+# The drawing of the page area of the main window where each settings page shows its own headings,
+# with the mouse out of the way.
+page_drawing() {
+  local mx my
+  read -r mx my _ < <(geometry "$main_id")
+  xdotool mousemove $((mx + 5)) $((my - 40))
+  sleep 0.2
+  # shellcheck disable=SC2086  # the rectangle is four numbers
+  set -- $page_area
+  screen_drawing $((mx + $1)) $((my + $2)) "$3" "$4"
+}
+
+# The page KIND chose is on the screen: at its first opening a drawing of the page area that neither
+# the page shown before (BEFORE) nor another page had, and at every opening after it the same.
+declare -A page_seen=()
+page_shown() {  # KIND BEFORE
+  local now other
+  now=$(page_drawing)
+  if [[ -z "${page_seen[$1]:-}" ]]; then
+    if [[ $now == "$2" ]]; then
+      problem="the page area stayed as it was: the menu item did not show its page"
+      return 1
+    fi
+    for other in "${!page_seen[@]}"; do
+      [[ ${page_seen[$other]} == "$now" ]] || continue
+      problem="the page area shows what $other showed: the menu item did not show its own page"
+      return 1
+    done
+    page_seen[$1]=$now
+  elif [[ $now != "${page_seen[$1]}" ]]; then
+    problem="the page area is not drawn as at the page's first opening"
+    return 1
+  fi
+}
+
 shoot() {
   [[ -n "${SHOTS:-}" ]] && command -v import >/dev/null && import -window root "$SHOTS/$1.png" 2>/dev/null
   return 0
@@ -334,6 +389,7 @@ run_session() {
   copy_program "$program" "$session_dir"
   printf '%s\n' "$sample_goods" >>"$session_dir/bin/Data/sql/TovarBase.sql"
   start_screen "$result" 1280x800 || return
+  screen_file=$result.fb/Xvfb_screen0
   # What happens to the windows of the screen, to see a window taken off it while it opens.
   xev_log=$session_dir/xev.log
   xev -root -event substructure >"$xev_log" 2>&1 &
@@ -371,7 +427,7 @@ expect_main() {
 }
 
 session_loop() {
-  local kind n id events failed
+  local kind n id events failed before
   for kind; do
     problem= failed=
     if ! prepare "$kind"; then
@@ -384,6 +440,7 @@ session_loop() {
       if [[ -n "${page_menu[$kind]:-}" ]]; then
         local -a path
         IFS='|' read -r -a path <<<"${page_menu[$kind]}"
+        before=$(page_drawing)
         if ! menu "${path[@]}"; then echo "$kind, opening $n: $problem"; return; fi
         sleep 0.5
         ((n == 1)) && shoot "$kind"
@@ -391,6 +448,7 @@ session_loop() {
           echo "$kind, opening $n: the page left the main window without the keyboard${problem:+: $problem}"
           return
         fi
+        if ! page_shown "$kind" "$before"; then echo "$kind, opening $n: $problem"; shoot "$kind-failed"; return; fi
         continue
       fi
       events=$(wc -l <"$xev_log")
@@ -422,10 +480,13 @@ for ((i = 0; i < ${#sessions[@]}; i++)); do
 done
 wait
 
+results=()
+for ((i = 0; i < ${#sessions[@]}; i++)); do results+=("$work/session$i"); done
+skip_without_any_screen "${results[@]}"
+
 failed=0
 for ((i = 0; i < ${#sessions[@]}; i++)); do
   result=$work/session$i
-  exit_without_screen "$result"
   for kind in ${sessions[$i]}; do
     if grep -qx "ok $kind" "$result"; then
       echo "ok: $kind opened $openings times"
@@ -433,6 +494,7 @@ for ((i = 0; i < ${#sessions[@]}; i++)); do
       failed=$((failed + 1))
     fi
   done
+  report_no_screen "$result" "the session of ${sessions[$i]}" && continue
   if ! [[ -s "$result" ]] || grep -qv '^ok ' "$result"; then
     echo "FAIL: the session of ${sessions[$i]}:"
     grep -v '^ok ' "$result" 2>/dev/null || echo "it ended without a word"

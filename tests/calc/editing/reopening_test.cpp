@@ -2,6 +2,8 @@
 #include "app/shell.h"
 #include "calc/editing/editing_fixture.h"
 
+#include <iostream>
+
 using namespace Qt::StringLiterals;
 
 namespace col = estimate::col;
@@ -14,6 +16,20 @@ QString activePage(const app::MainWindow& w)
 {
     const forms::TabSheet* page = w.pageControl(u"PageControl1"_s).activePage();
     return page ? page->name() : QString();
+}
+
+// The refusals of saved_size_refusals.expected, by "button input".
+QMap<QString, QString> expectedRefusals()
+{
+    QMap<QString, QString> refusals;
+    QFile file(QStringLiteral(STAVLO_EDITING_TESTS "/saved_size_refusals.expected"));
+    if (!file.open(QIODevice::ReadOnly)) return refusals;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'#')) continue;
+        const qsizetype tab = line.indexOf(u'\t');
+        refusals.insert(line.left(tab), line.mid(tab + 1));
+    }
+    return refusals;
 }
 
 }  // namespace
@@ -199,10 +215,14 @@ TEST_F(Reopening, ARectangularFlangeLeavesTheZincThicknessAlone)
 }
 
 // A saved size below zero cannot be typed; reopened and pressed with the limits on, it is refused with a
-// message, as a typed press or the recalculation refuses it, and the row stands as it was. A question
-// (a standard length, a recommended height) is answered by keeping the saved size.
+// message, as a typed press or the recalculation refuses it, and the row stands as it was. Each case's
+// message is in saved_size_refusals.expected. A question (a standard length, a recommended height) is
+// answered by keeping the saved size.
 TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
 {
+    QMap<QString, QString> refusals = expectedRefusals();
+    ASSERT_GT(refusals.size(), 100);
+    QStringList given;
     int runs = 0;
     QStringList notPutBack;
     for (const calc::CalculatorDecl* decl : calculators->all()) {
@@ -261,14 +281,17 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
                 ADD_FAILURE() << "no refusal: " << messages();
                 continue;
             }
-            const forms::Message& refusal = ui.shown().back().message;
-            EXPECT_TRUE(refusal.kind == forms::MessageKind::Information || refusal.kind == forms::MessageKind::Error)
-                << messages();
-            EXPECT_FALSE(refusal.text.trimmed().isEmpty());
+            const QString key = button + u' ' + name;
+            given << key + u'\t' + lines.first();
+            EXPECT_TRUE(refusals.contains(key)) << "a case saved_size_refusals.expected lacks: " << messages();
+            EXPECT_EQ(lines.first(), refusals.take(key));
             EXPECT_EQ(estimateRows(), before) << messages();
         }
     }
     EXPECT_GT(runs, 100) << runs;
+    EXPECT_EQ(refusals.keys(), QStringList()) << "cases of saved_size_refusals.expected that did not run";
+    // Where the messages changed on purpose, the list as the program gives them now replaces the file's.
+    if (HasFailure()) std::cout << "The refusals as given now:\n" << given.join(u'\n').toStdString() << '\n';
     // The goods line shows the catalogue's price, not the price the row was written with.
     EXPECT_EQ(notPutBack, QStringList{u"sButton87 sEdit534"_s});
 }

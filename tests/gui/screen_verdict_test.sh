@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The verdict of the real-screen tests, tried with stand-ins for Xvfb, openbox, the X utilities and the
+# program: a screen that fails to start is tried again, a run that failed or had no screen fails the
+# test, and only a machine where no screen starts at all skips it (exit 77).
+# Usage: screen_verdict_test.sh
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/stavlo-verdict.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# --- The stand-ins ---------------------------------------------------------------------------------
+# FAKE_XVFB: "never" starts; "fails-first:N" fails its first N starts; "only-first:N" starts N times
+# and then fails. FAKE_PROGRAM: "stays" shows its login window until killed; "ends" at once.
+# FAKE_MAP_STATE: how the window utility sees every window (IsViewable or IsUnMapped).
+tools=$work/tools
+mkdir -p "$tools" "$work/program/Data/sql"
+stand_in() {  # NAME BODY
+  printf '#!/usr/bin/env bash\n%s\n' "$2" >"$tools/$1"
+  chmod +x "$tools/$1"
+}
+stand_in Xvfb '
+n=1
+until mkdir "$FAKE_STATE/xvfb.$n" 2>/dev/null; do n=$((n + 1)); done
+case $FAKE_XVFB in
+  never) fails=1 ;;
+  fails-first:*) ((n <= ${FAKE_XVFB#*:})) && fails=1 ;;
+  only-first:*) ((n > ${FAKE_XVFB#*:})) && fails=1 ;;
+esac
+if [[ -n "${fails:-}" ]]; then
+  echo "_XSERVTransMakeAllCOTSServerListeners: server already running (start $n)" >&2
+  exit 1
+fi
+while (($#)); do [[ $1 == -displayfd ]] && echo "$((n + 10))" >&"$2"; shift; done
+exec sleep 600'
+stand_in openbox 'exec sleep 600'
+stand_in xev 'exec sleep 600'
+stand_in xprop '[[ $1 == -root ]] && echo "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x400001"; exit 0'
+stand_in xdotool 'case $1 in search | getwindowfocus) echo 100 ;; esac'
+stand_in xwininfo 'echo "  Map State: $FAKE_MAP_STATE"'
+stand_in Stavlo '[[ $FAKE_PROGRAM == ends ]] && exit 1; exec sleep 600'
+mv "$tools/Stavlo" "$work/program/Stavlo"
+export PATH="$tools:$PATH"
+
+# --- The cases ---------------------------------------------------------------------------------------
+# Runs SCRIPT with the stand-ins set by KEY=VALUE and checks its exit code and that its output has a line
+# matching each PATTERN; writes "ok" or what was wrong into $work/case.WHAT.
+expect() {  # WHAT SCRIPT EXIT KEY=VALUE... -- PATTERN...
+  local what=$1 script=$2 code=$3 output got pattern wrong=
+  local -a settings=("FAKE_STATE=$(mktemp -d "$work/state.XXXXXX")")
+  shift 3
+  while (($#)) && [[ $1 != -- ]]; do settings+=("$1"); shift; done
+  shift
+  output=$(env "${settings[@]}" "$here/$script" "$work/program/Stavlo" 4 2>&1)
+  got=$?
+  [[ $got == "$code" ]] || wrong="exit $got, not $code"
+  for pattern; do
+    grep -q -- "$pattern" <<<"$output" || wrong="${wrong:+$wrong; }no line \"$pattern\""
+  done
+  if [[ -n "$wrong" ]]; then
+    printf 'FAIL: %s (%s): %s\n%s\n' "$what" "$script" "$wrong" "$output"
+  else
+    echo "ok: $what ($script)"
+  fi >"$work/case.$script.$what"
+}
+
+# The cases at once: each start of a stand-in is slow on a machine busy with the other tests.
+expect "a screen that failed to start is tried again" login_window_mapped.sh 0 \
+  FAKE_XVFB=fails-first:2 FAKE_PROGRAM=stays FAKE_MAP_STATE=IsViewable -- \
+  'mapped in 4 of 4 starts' &
+for script in login_window_mapped.sh windows_mapped.sh; do
+  expect "no screen anywhere skips" "$script" 77 \
+    FAKE_XVFB=never FAKE_PROGRAM=stays FAKE_MAP_STATE=IsViewable -- \
+    '^SKIP: Xvfb cannot start here' 'server already running' &
+done
+# Runs that failed on the screens Xvfb gave, and runs that had none: a failure, never a skip.
+expect "failed runs and runs without a screen fail" login_window_mapped.sh 1 \
+  FAKE_XVFB=only-first:2 FAKE_PROGRAM=ends FAKE_MAP_STATE=IsUnMapped -- \
+  '^FAIL: start [0-9]: the login window was not mapped' \
+  '^FAIL: start [0-9] had no screen: Xvfb did not start in 3 tries' \
+  'mapped in 0 of 4 starts' &
+expect "failed runs and runs without a screen fail" windows_mapped.sh 1 \
+  FAKE_XVFB=only-first:2 FAKE_PROGRAM=ends FAKE_MAP_STATE=IsUnMapped -- \
+  '^FAIL: the session of .*:' 'did not let the first user in: the program ended' \
+  '^FAIL: the session of .* had no screen: Xvfb did not start in 3 tries' &
+wait
+
+cat "$work"/case.*
+! grep -q '^FAIL' "$work"/case.*
