@@ -11,6 +11,7 @@
 #include "util/numbers.h"
 
 #include <QHash>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -137,6 +138,49 @@ public:
             const QString button = QString::fromUtf16(decl->button);
             enterProductInputs(button);
             w().button(button).click();
+        }
+    }
+    // The check boxes and radio buttons of the calculator's tab.
+    std::vector<forms::Control*> tabSwitches(const calc::CalculatorDecl& decl) const
+    {
+        std::vector<forms::Control*> switches;
+        for (const calc::RestoreDecl* r : calculators->restores()) {
+            if (r->calculator != &decl) continue;
+            for (const calc::ControlDecl& c : r->tab->controls) {
+                if (c.kind == forms::Kind::CheckBox || c.kind == forms::Kind::RadioButton) {
+                    switches.push_back(&w().control(QString::fromUtf16(c.name)));
+                }
+            }
+        }
+        return switches;
+    }
+    // An input its tab shows disabled switched on as a user would, by the first check box or radio
+    // button of the tab that enables it.
+    static void switchOn(const forms::Control& input, const std::vector<forms::Control*>& switches)
+    {
+        for (forms::Control* s : switches) {
+            if (input.enabled()) break;
+            if (auto* box = dynamic_cast<forms::CheckBox*>(s); box && !box->checked()) {
+                box->setChecked(true);
+                if (!input.enabled()) box->setChecked(false);
+            } else if (auto* radio = dynamic_cast<forms::RadioButton*>(s)) {
+                radio->setChecked(true);
+            }
+        }
+    }
+    // Presses the button after `prepare`, answering Yes to a question (a length other than the standard
+    // one, a recommended length) as often as it comes.
+    void pressAnsweringYes(calc::ButtonName button, const std::function<void()>& prepare)
+    {
+        prepare();
+        for (int answers = 1; answers <= 4; ++answers) {
+            try {
+                press(button);
+                return;
+            } catch (const forms::ScriptFailure&) {
+                prepare();
+                for (int i = 0; i < answers; ++i) ui.queue(QStringLiteral("yes"));
+            }
         }
     }
     void emptyEstimate() const

@@ -68,16 +68,13 @@ TEST_F(LargeNumbers, EveryInputOfEveryCalculatorGivesAMessageOrAPriceNamingNoCon
         for (const calc::SnapshotEntry& e : decl->snapshot->entries) {
             if (e.field == calc::Field::Text) addInput(e.control);
         }
-        std::vector<forms::Control*> switches;
         for (const calc::RestoreDecl* r : calculators->restores()) {
             if (r->calculator != decl) continue;
             for (const calc::ControlDecl& c : r->tab->controls) {
                 if (c.kind == forms::Kind::Edit) addInput(c.name);
-                if (c.kind == forms::Kind::CheckBox || c.kind == forms::Kind::RadioButton) {
-                    switches.push_back(&w().control(QString::fromUtf16(c.name)));
-                }
             }
         }
+        const std::vector<forms::Control*> switches = tabSwitches(*decl);
         for (const QString& name : inputs) {
             forms::Edit& edit = w().edit(name);
             const QString original = edit.text();  // the next input's runs start without this one's number
@@ -86,34 +83,14 @@ TEST_F(LargeNumbers, EveryInputOfEveryCalculatorGivesAMessageOrAPriceNamingNoCon
             for (const QString& value : values) {
                 for (const bool limitsOff : {false, true}) {
                     SCOPED_TRACE((button + u' ' + name + u'=' + value + (limitsOff ? u" N12"_s : u""_s)).toStdString());
-                    const auto prepare = [&] {
+                    pressAnsweringYes(calc::ButtonName{decl->button}, [&] {
                         emptyEstimate();
                         enterProductInputs(button);
                         menu(set::N12, limitsOff);
-                        for (forms::Control* s : switches) {
-                            if (edit.enabled()) break;
-                            if (auto* box = dynamic_cast<forms::CheckBox*>(s); box && !box->checked()) {
-                                box->setChecked(true);
-                                if (!edit.enabled()) box->setChecked(false);
-                            } else if (auto* radio = dynamic_cast<forms::RadioButton*>(s)) {
-                                radio->setChecked(true);
-                            }
-                        }
+                        switchOn(edit, switches);
                         edit.setText(value);
                         ui.clearMessages();
-                    };
-                    prepare();
-                    // A question (a length other than the standard one, a recommended length) is
-                    // answered Yes, as often as it comes.
-                    for (int answers = 1; answers <= 4; ++answers) {
-                        try {
-                            press(calc::ButtonName{decl->button});
-                            break;
-                        } catch (const forms::ScriptFailure&) {
-                            prepare();
-                            for (int i = 0; i < answers; ++i) ui.queue(u"yes"_s);
-                        }
-                    }
+                    });
                     ASSERT_FALSE(ui.answersLeft());
                     const bool priced = grid().rowCount() > 2;
                     EXPECT_TRUE(priced || !ui.messageLines().isEmpty());

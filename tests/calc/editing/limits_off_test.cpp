@@ -149,15 +149,7 @@ TEST_F(LimitsOff, ASizeOfZeroInAnyFieldIsNeverPriced)
                 inputs << name;
             }
         }
-        std::vector<forms::Control*> switches;
-        for (const calc::RestoreDecl* r : calculators->restores()) {
-            if (r->calculator != decl) continue;
-            for (const calc::ControlDecl& c : r->tab->controls) {
-                if (c.kind == forms::Kind::CheckBox || c.kind == forms::Kind::RadioButton) {
-                    switches.push_back(&w().control(QString::fromUtf16(c.name)));
-                }
-            }
-        }
+        const std::vector<forms::Control*> switches = tabSwitches(*decl);
         for (const QString& name : inputs) {
             const bool size = calculators->inputSign(name) == calc::Calculators::Sign::Positive;
             auto& input = dynamic_cast<forms::Captioned&>(w().control(name));
@@ -167,35 +159,17 @@ TEST_F(LimitsOff, ASizeOfZeroInAnyFieldIsNeverPriced)
             const QString original = edit ? edit->text() : list->text();
             for (const bool limitsOff : {false, true}) {
                 SCOPED_TRACE((button + u' ' + name + (limitsOff ? u" N12"_s : u""_s)).toStdString());
-                // An input its tab shows disabled is switched on as a user would, by the first check
-                // box or radio button that enables it; one no switch enables is no input of the run.
-                const auto prepare = [&] {
+                // An input its tab shows disabled is switched on as a user would; one no switch
+                // enables is no input of the run.
+                pressAnsweringYes(calc::ButtonName{decl->button}, [&] {
                     emptyEstimate();
                     enterProductInputs(button);
                     menu(set::N12, limitsOff);
-                    for (forms::Control* s : switches) {
-                        if (input.enabled()) break;
-                        if (auto* box = dynamic_cast<forms::CheckBox*>(s); box && !box->checked()) {
-                            box->setChecked(true);
-                            if (!input.enabled()) box->setChecked(false);
-                        } else if (auto* radio = dynamic_cast<forms::RadioButton*>(s)) {
-                            radio->setChecked(true);
-                        }
-                    }
+                    switchOn(input, switches);
                     if (edit) edit->setText(u"0"_s);
                     if (list) list->setText(u"0"_s);
                     ui.clearMessages();
-                };
-                prepare();
-                for (int answers = 1; answers <= 4; ++answers) {
-                    try {
-                        press(calc::ButtonName{decl->button});
-                        break;
-                    } catch (const forms::ScriptFailure&) {
-                        prepare();
-                        for (int i = 0; i < answers; ++i) ui.queue(u"yes"_s);
-                    }
-                }
+                });
                 EXPECT_EQ(editing::negativePrices(grid()), "");
                 if (!size || !input.enabled()) continue;
                 ++sizes;
