@@ -69,7 +69,7 @@ TEST_F(ClientsTest, ControlCharactersAreDroppedFromANameWritten)
     act([&] { clients.editCell(row, clients.fieldIndex(u"SkidkaVozd"_s), u"\u0001"_s); });
     click("DBNavigatorCompPost");
     EXPECT_TRUE(ui.messageLines().isEmpty()) << messages();
-    EXPECT_EQ(sql("ViDuvo", u"SELECT stName, length(stName), SkidkaVozd IS NULL FROM stClient WHERE id = ?"_s, {21}),
+    EXPECT_EQ(sql("ViDuvo", u"SELECT stName, length(stName), CASE WHEN SkidkaVozd IS NULL THEN 1 ELSE 0 END FROM stClient WHERE id = ?"_s, {21}),
               QStringList{u"ДоПосле\t7\t1"_s});
     EXPECT_EQ(clients.value(row, clients.fieldIndex(u"stName"_s)).toString(), u"ДоПосле"_s);
 }
