@@ -404,7 +404,7 @@ void CatalogueEditor::KatEditClick()
         return;
     }
     const QString name = categories().currentValue(u"NaimKat"_s).toString();
-    const QString renamed = util::WithoutControlCharacters(edit(u"sEdit1"_s).text());
+    const QString renamed = typed(edit(u"sEdit1"_s));
     if (ui.question(u"Хотите изменить название "_s + name + u" на "_s + renamed + u"?"_s) != forms::Yes) return;
     RenameCategory(databasesOf(m_main), categories().currentValue(u"idKat"_s).toInt(), renamed);
     refreshCategories();
@@ -466,7 +466,7 @@ CatalogueItem panelItem(const forms::Form& f, int categoryId, int unitId)
         return numberOf(f.edit(QString::fromUtf16(edit)), f.label(QString::fromUtf16(label)).caption());
     };
     CatalogueItem item;
-    item.name = util::WithoutControlCharacters(f.edit(u"sEdit2"_s).text());
+    item.name = typed(f.edit(u"sEdit2"_s));
     item.price = number(u"sEdit3", u"sLabel4");
     item.cost = number(u"sEdit4", u"sLabel5");
     item.weight = number(u"sEdit5", u"sLabel6");

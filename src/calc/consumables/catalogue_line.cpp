@@ -193,7 +193,8 @@ void sButton87Click(Calculation& run)
     const double v = run.number(sEdit534);
     const double q = run.number(sEdit533);
     // No line of nothing: a quantity of 0 would stand in the estimate at no price.
-    if (q <= 0) run.refuse(item->unitCode == kPieces ? u"Количество должно быть не меньше 1."_s : u"Количество должно быть больше нуля."_s);
+    if (item->unitCode == kPieces) refuseQuantity(q);
+    if (q <= 0) run.refuse(u"Количество должно быть больше нуля."_s);
     const int labour = item->labour;
     const double labourInPrice = run.checked(set::payrollInPrice) ? labour : 0;
     const auto labourAll = static_cast<double>(util::roundHalfEven(labour * q));
