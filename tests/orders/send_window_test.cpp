@@ -400,7 +400,8 @@ TEST_F(OrdersWindows, TheCatalogueEditorAddsAnItemWithItsPictureAndMirrorsIt)
 
 // A negative number, and a number too large to calculate with in any field, are refused by the caption
 // of the field that holds it (with the unit of the item shown, once there is one), when an item is added
-// and when it is changed; nothing is written. The largest number taken is 10 000 000.
+// and when it is changed; nothing is written. The largest number taken is 10 000 000, and for a price or
+// cost 1 000 000 000 roubles (a large unit costs more than ten million).
 TEST_F(OrdersWindows, TheCatalogueEditorRefusesNegativeAndHugeNumbersByTheirField)
 {
     const struct {
@@ -416,7 +417,8 @@ TEST_F(OrdersWindows, TheCatalogueEditorRefusesNegativeAndHugeNumbersByTheirFiel
         {"sEdit6", "-0,5", "Объем 1ед/м3(габарит)", "Объем 1шт./м3(габарит)", "число «-0,5» не может быть отрицательным."},
         {"sEdit7", "-5", "ФОТ, 1ед/руб.", "ФОТ, 1шт./руб.", "число «-5» не может быть отрицательным."},
         {"sEdit3", "99999999999", "Стоим. 1ед/руб.", "Стоим. 1шт./руб.", "число «99999999999» слишком велико для расчета."},
-        {"sEdit3", "10000000,01", "Стоим. 1ед/руб.", "Стоим. 1шт./руб.", "число «10000000,01» слишком велико для расчета."},
+        {"sEdit3", "1000000000,01", "Стоим. 1ед/руб.", "Стоим. 1шт./руб.", "число «1000000000,01» слишком велико для расчета."},
+        {"sEdit5", "10000000,01", "Вес, 1ед/кг", "Вес, 1шт./кг.", "число «10000000,01» слишком велико для расчета."},
         {"sEdit4", "99999999999", "Себест. 1ед/руб.", "Себест. 1шт./руб.", "число «99999999999» слишком велико для расчета."},
         {"sEdit5", "99999999999", "Вес, 1ед/кг", "Вес, 1шт./кг.", "число «99999999999» слишком велико для расчета."},
         {"sEdit6", "99999999999", "Объем 1ед/м3(габарит)", "Объем 1шт./м3(габарит)", "число «99999999999» слишком велико для расчета."},
@@ -430,7 +432,7 @@ TEST_F(OrdersWindows, TheCatalogueEditorRefusesNegativeAndHugeNumbersByTheirFiel
         const auto fill = [&] {
             editor.edit(u"sEdit2"_s).setText(u"Вентилятор ВК-125"_s);
             const std::pair<const char16_t*, const char16_t*> valid[] = {
-                {u"sEdit3", u"10000000"}, {u"sEdit4", u"1800"}, {u"sEdit5", u"2"}, {u"sEdit6", u"0,01"}, {u"sEdit7", u"40"}};
+                {u"sEdit3", u"12000000"}, {u"sEdit4", u"1800"}, {u"sEdit5", u"2"}, {u"sEdit6", u"0,01"}, {u"sEdit7", u"40"}};
             for (const auto& [name, text] : valid) editor.edit(QString::fromUtf16(name)).setText(QString::fromUtf16(text));
         };
         for (const char* button : {"sSpeedButton1", "sSpeedButton2"}) {
@@ -451,7 +453,7 @@ TEST_F(OrdersWindows, TheCatalogueEditorRefusesNegativeAndHugeNumbersByTheirFiel
         }
         ASSERT_EQ(editor.items().rowCount(), 2);
         for (int r = 0; r < 2; ++r) {
-            EXPECT_DOUBLE_EQ(editor.items().value(r, u"StoimZaEdin"_s).toDouble(), 10000000);
+            EXPECT_DOUBLE_EQ(editor.items().value(r, u"StoimZaEdin"_s).toDouble(), 12000000);
             EXPECT_EQ(editor.items().value(r, u"DopIdInt"_s).toInt(), 40);
         }
         editor.closeBox();

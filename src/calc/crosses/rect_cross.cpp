@@ -72,8 +72,8 @@ constexpr auto kFirstEndItems = [] {
 }();
 
 constexpr ControlDecl kControls[] = {
-    zeroHasMeaning(edit(sEdit288, u"Введите u2, мм", u"45", {Keys::Digits, {sEdit289}}, {130, 2, 70, -1})),
-    zeroHasMeaning(edit(sEdit289, u"Введите u3, мм", u"45", {Keys::Digits, {sEdit155}}, {130, 27, 70, -1})),
+    edit(sEdit288, u"Введите u2, мм", u"45", {Keys::Digits, {sEdit289}}, {130, 2, 70, -1}),
+    edit(sEdit289, u"Введите u3, мм", u"45", {Keys::Digits, {sEdit155}}, {130, 27, 70, -1}),
     edit(sEdit155, u"Введите А, мм", u"500", {Keys::Size, {sEdit156}}, {130, 52, 70, -1}),
     edit(sEdit156, u"Введите В, мм", u"500", {Keys::Size, {sEdit157}}, {130, 77, 70, -1}),
     edit(sEdit157, u"Введите С, мм", u"300", {Keys::Size, {sEdit158}}, {130, 102, 70, -1}),
