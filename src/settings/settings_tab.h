@@ -147,6 +147,11 @@ void checkLines(const forms::Form& window, const TabDecl& tab, const QStringList
 // column) and the text, so that nothing is written that the next start would not load.
 void checkBeforeSaving(const forms::Form& window, const TabDecl& tab);
 
+// Refuses a save for what the cell of the tab's grid leads to, naming the cell as checkBeforeSaving
+// names it: throws util::ConversionError.
+[[noreturn]] void refuseSavingCell(const forms::Form& window, const TabDecl& tab, const char16_t* grid, int column,
+                                   int row, const QString& what);
+
 // The line (1-based) at which the named edit or check box is stored; 0 when it is not stored.
 int lineOf(const forms::Form& window, std::span<const Entry> file, const QString& name);
 
