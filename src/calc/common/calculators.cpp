@@ -219,6 +219,12 @@ QString Calculators::tooLargeMessage() const
         }
     }
     if (!largest) return u"Результат расчета слишком велик. Проверьте введенные числа."_s;
+    // A number past its ceiling that the calculator read before the ceiling was judged (with the
+    // limits on its own limits come first) is named as the ceiling names it.
+    const InputRule rule = inputRule(largest->name());
+    if (largestValue > (rule.money ? util::kLargestMoney : util::kLargestWhole)) {
+        return u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(fieldName(*largest), util::TextExcerpt(largest->text()));
+    }
     // What was typed passed its ceiling: the product's own figures (the labour of a piece kilometres
     // long) outgrew what the program counts with.
     return u"Изделие таких размеров не рассчитать: результат слишком велик (поле «%1»: %2). Проверьте размеры."_s.arg(

@@ -63,6 +63,12 @@ TEST_F(InputRules, LargeOrdersArePricedInTheFormTheirColumnsGive)
         EXPECT_EQ(lastCell(c.column), c.text);
         EXPECT_DOUBLE_EQ(util::toFloat(QString::fromUtf8(c.text)), c.value);
         EXPECT_EQ(editing::negativePrices(grid()), "");
+        // "Пересчитать" prices it again as it stands.
+        const QStringList before = estimateRows();
+        ui.clearMessages();
+        recalculate();
+        EXPECT_EQ(messages(), "");
+        EXPECT_EQ(estimateRows(), before);
     }
 }
 
