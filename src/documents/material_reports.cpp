@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -211,6 +213,12 @@ void MaterialReports::N16Click()
     typed(book, row, u"X"_s, util::genText(survey.actualArea));
     numberOrText(book, row, u"Z"_s, util::genText(survey.netWeight));
     numberOrText(book, row, u"AC"_s, util::genText(survey.actualWeight));
+
+    // The column captions head every page the lines go on to, and a line's four rows print on one page.
+    book.setPrintTitleRows(s + 2, s + 3);
+    std::vector<std::pair<int, int>> blocks;
+    for (int i = 1; i <= n; ++i) blocks.emplace_back(s + 4 * i, s + 4 * i + 3);
+    book.keepTogether(blocks);
 
     m_docs.saveWorkbook(book, output);
     if (appendix) {

@@ -381,6 +381,9 @@ TEST_F(DocumentsTest, TheOrderBlankInsertsItsLinesIntoBothSections)
     EXPECT_EQ(book.text(21, u"T"_s), u"Итого:"_s);
     EXPECT_GE(room(book, 21, u"V"_s), QStringLiteral("1234567").size());
     EXPECT_GE(room(book, 21, u"Z"_s), QStringLiteral("12345,678").size() + 1);
+    // The production lines' column headings head every page the lines go on to.
+    EXPECT_EQ(book.printTitleRows(), u"$17:$17"_s);
+    EXPECT_EQ(book.text(17, u"B"_s), u"Наименование"_s);
 }
 
 // However many lines the blank holds, each section's total prints on the page of its last lines, and
