@@ -256,7 +256,7 @@ std::optional<std::uint32_t> Databases::fileChangeCounter(Base base) const
 
 void Databases::fail(Base base, const QString& detail) const
 {
-    throw util::Error(QStringLiteral("Ошибка базы данных %1: %2").arg(baseName(base), detail));
+    throw DatabaseError(QStringLiteral("Ошибка базы данных %1: %2").arg(baseName(base), detail));
 }
 
 void Databases::requireOpen(Base base) const
