@@ -8,8 +8,11 @@
 #include "orders/send_to_base.h"
 #include "orders/unprocessed_orders.h"
 #include "forms/keyboard.h"
+#include "test_support/another_workstation.h"
+#include "test_support/server_databases.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 
 using namespace Qt::StringLiterals;
@@ -192,6 +195,45 @@ TEST_F(OrdersWindows, ARecalculationThatStopsSendsNothing)
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
     EXPECT_TRUE(QDir(data(u"zakaz"_s)).entryList(QDir::Files).isEmpty());
+}
+
+// Another workstation's write holds the orders file longer than a send waits for it: the send fails
+// only once its wait of 10 seconds has run out, with the database's message; nothing is written, the
+// estimate is as it was, and the window stays open with what was typed, so that a second press,
+// once the other write has ended, sends.
+TEST_F(OrdersWindows, ASendThatOutwaitsAnotherWorkstationsWriteKeepsTheWindowOpen)
+{
+    if (onServer()) GTEST_SKIP() << "a shared database file";
+    priceFlange("500", "400", "1");
+    const auto before = snapshot();
+    ui.clearMessages();
+    onModal = [&](forms::Form& f) {
+        AnotherWorkstationWriting other(dir.path() + u'/');
+        f.combo(u"sComboBox1"_s).setItemIndex(1);
+        f.edit(u"PasEd"_s).setText(u"Пароль1"_s);
+        f.memo(u"sMemo1"_s).setLines({u"Срочно"_s});
+        QElapsedTimer waited;
+        waited.start();
+        w().runCommand([&] { f.button(u"OKButton"_s).click(); });
+        EXPECT_GE(waited.elapsed(), 9000);
+        EXPECT_TRUE(f.visible());
+        EXPECT_EQ(f.combo(u"sComboBox1"_s).itemIndex(), 1);
+        EXPECT_EQ(f.edit(u"PasEd"_s).text(), u"Пароль1"_s);
+        EXPECT_EQ(f.memo(u"sMemo1"_s).lines(), QStringList{u"Срочно"_s});
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_TRUE(QDir(data(u"zakaz"_s)).entryList(QDir::Files).isEmpty());
+        other.release();
+        w().runCommand([&] { f.button(u"OKButton"_s).click(); });
+        EXPECT_FALSE(f.visible());
+    };
+    click("N67");
+    ASSERT_EQ(ui.shown().size(), 2u) << messages();
+    EXPECT_TRUE(ui.shown()[0].message.text.startsWith(u"Ошибка базы данных ViDuvo: database is locked"_s)) << messages();
+    EXPECT_EQ(ui.shown()[1].message.text, u"Таблица отправлена в базу."_s);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stClient WHERE stName = 'Другой'"_s), 1);
+    EXPECT_EQ(QDir(data(u"zakaz"_s)).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(OrdersWindows, AnUnprocessedOrderIsReopenedAndDeleted)
