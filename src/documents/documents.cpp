@@ -24,7 +24,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -366,8 +365,7 @@ void Documents::MakeOrderBlank()
     const QString number = m_dialog->typedNumber();
     const QString dateText = m_dialog->dateText();
     const bool appendix = m_dialog->appendix();
-    const auto chosen = ui.saveFileName(
-        {{}, u"Excel|*.xlsx"_s, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), {}, {}});
+    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
     if (!chosen) return;
     leaveEditMode();
     m_progress.show(grid, kPreparing);

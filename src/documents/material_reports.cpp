@@ -14,7 +14,6 @@
 #include "util/paths.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -70,11 +69,6 @@ void boldArial(office::CellFormat& f)
     f.fontSize = 10;
 }
 
-QString desktop()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-}
-
 }  // namespace
 
 MaterialReports::MaterialReports(app::MainWindow& w, Documents& documents) : m_w(w), m_docs(documents)
@@ -105,7 +99,7 @@ void MaterialReports::N16Click()
     if (!CheckTableForDocument(grid, ui)) return;
     OrganisationDialog& dialog = m_docs.dialog();
     dialog.showFor(3);
-    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, desktop(), {}, {}});
+    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
     if (!chosen) return;
     m_docs.leaveEditMode();
     MaterialSurvey survey = SurveyMaterials(grid, m_w.get<forms::ListBox>(u"SpisKodM"_s), m_found, false);
@@ -232,7 +226,7 @@ void MaterialReports::G1Click()
     auto& ui = m_w.ui();
     auto& grid = m_w.glavtab();
     if (!CheckTableForDocument(grid, ui)) return;
-    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, desktop(), {}, {}});
+    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
     if (!chosen) return;
     m_docs.leaveEditMode();
     const MaterialSurvey survey = SurveyMaterials(grid, m_w.get<forms::ListBox>(u"SpisKodM"_s), m_found, true);
@@ -290,7 +284,7 @@ void MaterialReports::N25Click()
     auto& grid = m_w.glavtab();
     if (!CheckTableForDocument(grid, ui)) return;
     m_docs.leaveEditMode();
-    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, desktop(), {}, {}});
+    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
     if (!chosen) return;
 
     ProgressPanel& progress = m_docs.progress();
