@@ -329,17 +329,11 @@ void Calculation::writeMainRow(const Figures& f)
 
 void Calculation::checkInputs(InputCheck check, const char16_t* offered) const
 {
-    if (!m_decl.snapshot) return;
-    for (const SnapshotEntry& e : m_decl.snapshot->entries) {
-        if (e.field != Field::Text) continue;
-        if (check == InputCheck::SizesLeft && (e.mark != Mark::None || e.control == offered)) continue;
-        const QString name = nameText(e.control);
-        const Calculators::InputRule rule = m_calculators.inputRule(name);
-        if (e.mark == Mark::None && rule.sign == Calculators::Sign::Any) continue;
-        const forms::Captioned& input = (*this)[Ctl<forms::Captioned>{e.control}];
-        // An edit, or a list of sizes whose text a row put back.
-        const auto* list = dynamic_cast<const forms::ComboBox*>(&input);
-        const QString& typed = list ? list->text() : text(EditName{e.control});
+    for (const Calculators::JudgedInput& j : m_calculators.judgedInputs(m_decl)) {
+        if (check == InputCheck::SizesLeft && (j.mark != Mark::None || j.control == offered)) continue;
+        const forms::Captioned& input = *j.input;
+        if (j.edit) m_calculators.noteInput(*j.edit);
+        const QString& typed = j.edit ? j.edit->text() : j.list->text();
         const auto refuseAs = [&](const QString& what, forms::MessageKind kind = forms::MessageKind::Information) {
             refuse(what.arg(m_calculators.fieldName(input)) + u", а записано %1."_s.arg(util::TextExcerpt(typed.trimmed())), kind);
         };
@@ -354,14 +348,14 @@ void Calculation::checkInputs(InputCheck check, const char16_t* offered) const
         }
         // With the limits on, each calculator's own least and largest sizes answer first, in their own words.
         const bool sizes = check == InputCheck::SizesLeft || !limitsOn();
-        const Calculators::Sign sign = sizes ? rule.sign : Calculators::Sign::Any;
-        if (e.mark == Mark::None && sign == Calculators::Sign::Any) continue;
+        const Calculators::Sign sign = sizes ? j.rule.sign : Calculators::Sign::Any;
+        if (j.mark == Mark::None && sign == Calculators::Sign::Any) continue;
         // A disabled edit is no input of this run (a radius while its switch is off).
-        if (e.mark == Mark::None && !input.enabled()) continue;
+        if (j.mark == Mark::None && !input.enabled()) continue;
         const std::optional<double> read = util::tryFloat(typed);
-        if (read && e.mark == Mark::Quantity) {
+        if (read && j.mark == Mark::Quantity) {
             refuseQuantity(*read);
-        } else if (read && e.mark != Mark::None) {
+        } else if (read && j.mark != Mark::None) {
             refuseDiscount(*read);
         } else if (read && (*read < 0 || (*read == 0 && sign == Calculators::Sign::Positive))) {
             refuseAs(sign == Calculators::Sign::Positive ? u"Размер в поле «%1» должен быть больше нуля"_s
@@ -369,7 +363,7 @@ void Calculation::checkInputs(InputCheck check, const char16_t* offered) const
         }
         // No size, count or price of a workshop comes near these; a number beyond one is a slip of the
         // keyboard, not an order. Empty or no number, the calculator's own checks answer it.
-        const double ceiling = rule.money ? kLargestMoney : kLargestInput;
+        const double ceiling = j.rule.money ? kLargestMoney : kLargestInput;
         if (!isSub() && ((read && std::fabs(*read) > ceiling) || (!read && util::beyondDouble(typed)))) {
             refuse(u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(m_calculators.fieldName(input),
                                                                                util::TextExcerpt(typed.trimmed())),

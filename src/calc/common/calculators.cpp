@@ -181,6 +181,26 @@ forms::Control& Calculators::declared(const char16_t* name)
     return c;
 }
 
+const std::vector<Calculators::JudgedInput>& Calculators::judgedInputs(const CalculatorDecl& decl)
+{
+    if (const auto found = m_judged.constFind(&decl); found != m_judged.cend()) return *found;
+    std::vector<JudgedInput> judged;
+    if (decl.snapshot) {
+        for (const SnapshotEntry& e : decl.snapshot->entries) {
+            if (e.field != Field::Text) continue;
+            const InputRule rule = inputRule(nameText(e.control));
+            if (e.mark == Mark::None && rule.sign == Sign::Any) continue;
+            forms::Control& c = declared(e.control);
+            auto* list = dynamic_cast<forms::ComboBox*>(&c);
+            // Any kind but a list is read as an edit, and the lookup names the fault of another.
+            forms::Edit* edit = list ? nullptr : &EditName{e.control}.in(m_workbench);
+            forms::Captioned* input = list ? static_cast<forms::Captioned*>(list) : edit;
+            judged.push_back({e.control, input, edit, list, rule, e.mark});
+        }
+    }
+    return *m_judged.insert(&decl, std::move(judged));
+}
+
 void Calculators::noteInput(const forms::Edit& edit)
 {
     if (std::find(m_inputsRead.begin(), m_inputsRead.end(), &edit) == m_inputsRead.end()) m_inputsRead.push_back(&edit);

@@ -53,6 +53,17 @@ public:
     using InputRule = calc::InputRule;
     InputRule inputRule(const QString& editName) const { return m_inputRules.value(editName); }
     Sign inputSign(const QString& editName) const { return inputRule(editName).sign; }
+    // An input of a calculator that each press judges before pricing (the quantity, the discount and
+    // every field with a rule), found once, so that a press reads its text and nothing more.
+    struct JudgedInput {
+        const char16_t* control;
+        forms::Captioned* input;
+        forms::Edit* edit;      // an edit,
+        forms::ComboBox* list;  // or a list of sizes, whose text a row put back
+        InputRule rule;
+        Mark mark;
+    };
+    const std::vector<JudgedInput>& judgedInputs(const CalculatorDecl& decl);
     // How a message names an input: by its caption on the screen (its own, else the one beside it), or
     // by the name its tab declares where that caption does not tell it from another.
     QString fieldName(const forms::Captioned& edit) const;
@@ -82,6 +93,7 @@ private:
     std::vector<const CalculatorDecl*> m_all;
     std::vector<const RestoreDecl*> m_restores;
     QHash<QString, InputRule> m_inputRules;
+    QHash<const CalculatorDecl*, std::vector<JudgedInput>> m_judged;
     QHash<QString, QString> m_messageNames;
     ColumnWidths m_widths;
 };
