@@ -297,9 +297,8 @@ TEST_F(CaptionLayoutView, EveryPictureAndEverySettingsControlShowsWholeAtTheLeas
     // The sketches that still lie beyond their page's edge, each to be taken off this list when its tab
     // is laid out anew (the list must not keep one that shows whole).
     static constexpr const char* kNotYetMended[] = {
-        "Image2",  "Image9",  "Image13", "Image14Tee", "Image15", "Image15Tee", "Image16", "Image17Tee", "Image17TeeN",
-        "Image18", "Image22", "Image39", "Image40",    "Image54", "Image65",    "Image71", "Image76",    "Image77",
-        "Image78", "Image79", "Image80", "Image81",    "Image82"};
+        "Image2",  "Image9",  "Image13", "Image15", "Image15Tee", "Image16", "Image17Tee", "Image17TeeN", "Image18",
+        "Image22", "Image39", "Image40", "Image71", "Image76",    "Image77", "Image78",    "Image79",     "Image80"};
     std::set<std::string> stillOut;
     for (auto it = faults.begin(); it != faults.end();) {
         const auto listed = std::find_if(std::begin(kNotYetMended), std::end(kNotYetMended), [&](const char* name) {
