@@ -26,17 +26,17 @@ const QString kTableFilter = u"Файлы Marvek *.inf|*.inf"_s;
 
 forms::FileDialog saveDialog2()
 {
-    return {QString(), u"Marvek|*.inf"_s, SpecialFolderPath(kDesktopFolder), {}, {}};
+    return {QString(), u"Marvek|*.inf"_s, {}, {}, {}};
 }
 
 forms::FileDialog openDialog1()
 {
-    return {QString(), kTableFilter, SpecialFolderPath(kDesktopFolder), {}, {}};
+    return {QString(), kTableFilter, {}, {}, {}};
 }
 
 forms::FileDialog openDialog2()
 {
-    return {u"Добавить файл в таблицу"_s, kTableFilter, SpecialFolderPath(kDesktopFolder), {}, {}};
+    return {u"Добавить файл в таблицу"_s, kTableFilter, {}, {}, {}};
 }
 
 forms::FileDialog avarSave(const QString& folder)
@@ -342,10 +342,7 @@ QString ReadProgramFilesDir()
 
 QString SpecialFolderPath(int folderId)
 {
-    if (folderId != kDesktopFolder) return {};
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (desktop.isEmpty() || !QDir().mkpath(desktop)) return {};
-    return desktop;
+    return folderId == kDesktopFolder ? forms::desktopFolder() : QString();
 }
 
 void wireTableFileCommands(MainWindow& w)

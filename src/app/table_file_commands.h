@@ -52,7 +52,7 @@ QString AutosaveName(const QDateTime& t);
 QString ReadProgramFilesDir();
 constexpr int kDesktopFolder = 0;
 // The user's desktop (folder id 0), created when missing; empty when it cannot be had. The open
-// and save dialogs start there.
+// and save dialogs start there the first time (forms::FileDialog::folder).
 QString SpecialFolderPath(int folderId);
 
 // Attaches the file commands to the menu items of those names that the window has.

@@ -6,7 +6,6 @@
 #include "util/paths.h"
 #include "util/text_routines.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -129,42 +128,29 @@ QString readScript(const QString& path, QString* error)
     return QString::fromUtf8(f.readAll());
 }
 
-// Builds the database file from its script under a temporary name and renames it into place, so
-// that a failure or a crash never leaves a half-made database that would then count as present.
-QString createFromScript(const QString& path, const QString& scriptPath, const QString& connectionName)
+// Fills a database file that was missing or empty from its script, as one transaction under the
+// file's exclusive lock: workstations that start at once on a missing file make it once (the others
+// wait for the lock and then find the tables), and a failure or a crash on the way leaves the file
+// empty again, which counts as missing, never half made. Nothing else ever replaces or removes the
+// file, which another workstation may already hold open.
+QString fillFromScript(const QSqlDatabase& db, const QString& script, const QString& scriptPath)
 {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) return errorText(q.lastError());
     QString error;
-    const QString script = readScript(scriptPath, &error);
-    if (!error.isEmpty()) return error;
-    const QString tmp = path + QStringLiteral(".%1-%2.tmp").arg(connectionName).arg(QCoreApplication::applicationPid());
-    QFile::remove(tmp);
-    const QString creator = connectionName + QStringLiteral("-create");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), creator);
-        db.setDatabaseName(tmp);
-        if (!db.open()) {
-            error = errorText(db.lastError());
-        } else {
-            db.transaction();
-            for (const QString& statement : splitSqlScript(script)) {
-                QSqlQuery q(db);
-                if (!q.exec(statement)) {
-                    error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(scriptPath), errorText(q.lastError()));
-                    break;
-                }
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !q.next()) {
+        error = errorText(q.lastError());
+    } else if (q.value(0).toInt() == 0) {
+        for (const QString& statement : splitSqlScript(script)) {
+            if (!q.exec(statement)) {
+                error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(scriptPath), errorText(q.lastError()));
+                break;
             }
-            if (error.isEmpty() && !db.commit()) error = errorText(db.lastError());
-            db.close();
         }
     }
-    QSqlDatabase::removeDatabase(creator);
-    // An empty file in the way (a copy that failed, a disk that was full) is no database.
-    if (error.isEmpty() && isEmptyFile(path)) QFile::remove(path);
-    if (error.isEmpty() && !QFile::rename(tmp, path) && !QFileInfo::exists(path)) {
-        error = QStringLiteral("не удалось создать файл %1").arg(QDir::toNativeSeparators(path));
-    }
-    // Another instance may have created the file meanwhile: its file stays, ours goes.
-    QFile::remove(tmp);
+    q.finish();
+    if (error.isEmpty() && !q.exec(QStringLiteral("COMMIT"))) error = errorText(q.lastError());
+    if (!error.isEmpty()) q.exec(QStringLiteral("ROLLBACK"));
     return error;
 }
 
@@ -210,15 +196,18 @@ void Databases::openBase(Base base, const QString& settingsError)
         return;
     }
     const QString& name = m_settings.name(base);
+    const QString scriptPath = util::resolvePath(m_dataFolder, QStringLiteral("sql\\") + baseName(base) + QStringLiteral(".sql"));
+    QString script;
     if (m_settings.embedded()) {
         const QString path = QDir::isAbsolutePath(name) ? name : util::resolvePath(m_dataFolder, name);
+        // Read before opening, which makes the file: without its script no file is made.
         if (!QFileInfo::exists(path) || isEmptyFile(path)) {
-            const QString script = util::resolvePath(m_dataFolder, QStringLiteral("sql\\") + baseName(base) + QStringLiteral(".sql"));
-            c.error = createFromScript(path, script, c.name);
+            script = readScript(scriptPath, &c.error);
             if (!c.error.isEmpty()) return;
         }
         db.setDatabaseName(path);
-        // Another workstation's write holds the file for a moment: wait for it, a bounded time.
+        // Another workstation's write holds the file for a moment: every statement, from the first
+        // on, waits for it the same bounded time.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     } else {
         db.setHostName(m_settings.host);
@@ -232,11 +221,20 @@ void Databases::openBase(Base base, const QString& settingsError)
         return;
     }
     if (m_settings.embedded()) {
-        // SQLite opens any file lazily; reading its schema finds a file that is no database.
+        // SQLite opens any file lazily; reading its schema finds a file that is no database, and
+        // its size one that is empty: missing, or left so by a creation cut short (SQLite takes
+        // back what such a creation wrote when the file is first read again).
         QSqlQuery probe(db);
-        if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+        if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) ||
+            !probe.exec(QStringLiteral("PRAGMA page_count")) || !probe.next()) {
             c.error = errorText(probe.lastError());
-            probe = QSqlQuery();
+        } else if (probe.value(0).toLongLong() == 0) {
+            probe.finish();
+            if (script.isEmpty()) script = readScript(scriptPath, &c.error);
+            if (c.error.isEmpty()) c.error = fillFromScript(db, script, scriptPath);
+        }
+        probe = QSqlQuery();
+        if (!c.error.isEmpty()) {
             db.close();
             return;
         }
@@ -258,7 +256,7 @@ std::optional<std::uint32_t> Databases::fileChangeCounter(Base base) const
 
 void Databases::fail(Base base, const QString& detail) const
 {
-    throw util::Error(QStringLiteral("Ошибка базы данных %1: %2").arg(baseName(base), detail));
+    throw DatabaseError(QStringLiteral("Ошибка базы данных %1: %2").arg(baseName(base), detail));
 }
 
 void Databases::requireOpen(Base base) const

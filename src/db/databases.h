@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/connection_settings.h"
+#include "util/error.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,6 +23,14 @@ class DataGrid;
 namespace db {
 
 class PriceBook;
+
+// What the databases throw when a database refuses or fails a statement (a lock that another
+// workstation held past the wait among them), or is not open; the message names the database. A
+// transaction that it ends has written nothing.
+class DatabaseError : public util::Error {
+public:
+    using util::Error::Error;
+};
 
 // The connections to ViDuvo, TovarBase and KofBase, opened once when the main window is first shown
 // and kept for the life of the program. Opening never throws: a database that cannot be opened is
@@ -85,7 +94,7 @@ public:
     // How many statements this object has run, for the benchmarks that count a command's statements.
     std::uint64_t statementsRun() const { return m_statementsRun; }
 
-    // Throws util::Error "Ошибка базы данных <name>: <detail>".
+    // Throws DatabaseError "Ошибка базы данных <name>: <detail>".
     [[noreturn]] void fail(Base base, const QString& detail) const;
 
 private:

@@ -24,7 +24,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -366,8 +365,7 @@ void Documents::MakeOrderBlank()
     const QString number = m_dialog->typedNumber();
     const QString dateText = m_dialog->dateText();
     const bool appendix = m_dialog->appendix();
-    const auto chosen = ui.saveFileName(
-        {{}, u"Excel|*.xlsx"_s, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), {}, {}});
+    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
     if (!chosen) return;
     leaveEditMode();
     m_progress.show(grid, kPreparing);
@@ -470,19 +468,12 @@ void Documents::MakeOrderBlank()
     book.setText(g + n, u"V"_s, util::genText(sumQuantity));
     book.setText(g + n, u"Z"_s, dotted(util::genText(sumArea)));
     if (n > 0) book.changeFormat(rowRef("A", g), rowRef("AK", g + n - 1), [](office::CellFormat& c) { c.bold = false; });
+    // The production lines' column headings head every page the lines go on to.
+    book.setPrintTitleRows(g - 1, g - 1);
     // A section's total, and the signatures under the production lines, print on the page of the
     // table's last lines: a page that would begin among them begins at the third line above the total
     // instead, or at the section's heading when the table is shorter.
-    auto keepTogether = [&](int from, int to) {
-        for (int start : book.pageStarts()) {
-            if (start > from && start <= to) {
-                book.addRowBreak(from);
-                return;
-            }
-        }
-    };
-    keepTogether(n > 3 ? f + n - 3 : m + 1, f + n);
-    keepTogether(n > 3 ? g + n - 3 : p + 1, g + n + 2);
+    book.keepTogether({{n > 3 ? f + n - 3 : m + 1, f + n}, {n > 3 ? g + n - 3 : p + 1, g + n + 2}});
     saveWorkbook(book, output);
     if (appendix) {
         const QString file = MakeGraphicAppendix(grid, m_w.session().programFolder, output, m_progress, ui);

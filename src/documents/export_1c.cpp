@@ -8,8 +8,6 @@
 #include "util/numbers.h"
 #include "util/paths.h"
 
-#include <QStandardPaths>
-
 using namespace Qt::StringLiterals;
 
 namespace documents {
@@ -53,8 +51,7 @@ void Export1C::N110Click()
     auto& ui = m_w.ui();
     const auto& grid = m_w.glavtab();
     if (grid.rowCount() == 2) return;
-    const auto chosen =
-        ui.saveFileName({{}, u"Excel|*.xlsx"_s, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), {}, {}});
+    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
     if (!chosen) return;
     ProgressPanel& progress = m_docs.progress();
     progress.setMaxValue(0);

@@ -14,8 +14,9 @@
 #include "util/paths.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -68,11 +69,6 @@ void boldArial(office::CellFormat& f)
     f.fontSize = 10;
 }
 
-QString desktop()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-}
-
 }  // namespace
 
 MaterialReports::MaterialReports(app::MainWindow& w, Documents& documents) : m_w(w), m_docs(documents)
@@ -103,7 +99,7 @@ void MaterialReports::N16Click()
     if (!CheckTableForDocument(grid, ui)) return;
     OrganisationDialog& dialog = m_docs.dialog();
     dialog.showFor(3);
-    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, desktop(), {}, {}});
+    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
     if (!chosen) return;
     m_docs.leaveEditMode();
     MaterialSurvey survey = SurveyMaterials(grid, m_w.get<forms::ListBox>(u"SpisKodM"_s), m_found, false);
@@ -212,6 +208,12 @@ void MaterialReports::N16Click()
     numberOrText(book, row, u"Z"_s, util::genText(survey.netWeight));
     numberOrText(book, row, u"AC"_s, util::genText(survey.actualWeight));
 
+    // The column captions head every page the lines go on to, and a line's four rows print on one page.
+    book.setPrintTitleRows(s + 2, s + 3);
+    std::vector<std::pair<int, int>> blocks;
+    for (int i = 1; i <= n; ++i) blocks.emplace_back(s + 4 * i, s + 4 * i + 3);
+    book.keepTogether(blocks);
+
     m_docs.saveWorkbook(book, output);
     if (appendix) {
         const QString file = MakeGraphicAppendix(grid, m_w.session().programFolder, output, progress, ui);
@@ -224,7 +226,7 @@ void MaterialReports::G1Click()
     auto& ui = m_w.ui();
     auto& grid = m_w.glavtab();
     if (!CheckTableForDocument(grid, ui)) return;
-    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, desktop(), {}, {}});
+    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
     if (!chosen) return;
     m_docs.leaveEditMode();
     const MaterialSurvey survey = SurveyMaterials(grid, m_w.get<forms::ListBox>(u"SpisKodM"_s), m_found, true);
@@ -282,7 +284,7 @@ void MaterialReports::N25Click()
     auto& grid = m_w.glavtab();
     if (!CheckTableForDocument(grid, ui)) return;
     m_docs.leaveEditMode();
-    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, desktop(), {}, {}});
+    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
     if (!chosen) return;
 
     ProgressPanel& progress = m_docs.progress();

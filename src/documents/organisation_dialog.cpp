@@ -51,8 +51,8 @@ OrganisationDialog::OrganisationDialog(app::MainWindow& main)
     automatic.onClick = [this] { sCheckBox1Click(); };
     radio(u"sRadioButton1"_s).onClick = [this] { sRadioButton1Click(); };
     button(u"sButton1"_s).onClick = [this] { sButton1Click(); };
-    // No close box: the dialog closes through its OK.
-    onClose = [] {};
+    // Neither system menu nor close box: the dialog closes through its OK.
+    setBorderIcons(0);
 }
 
 forms::DataGrid& OrganisationDialog::clients() const

@@ -10,8 +10,6 @@
 #include "util/error.h"
 #include "util/numbers.h"
 
-#include <QStandardPaths>
-
 using namespace Qt::StringLiterals;
 
 namespace documents {
@@ -44,8 +42,7 @@ void PriceAnalysis(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
 {
     auto& ui = w.ui();
     auto& glavtab = w.glavtab();
-    const auto chosen = ui.saveFileName(
-        {{}, u"Excel|*.xlsx"_s, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), {}, {}});
+    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
     if (!chosen) return;
     const Product products[] = {
         {col::AreaTotal, col::AreaOne, choice.all({6, 12, 13})},

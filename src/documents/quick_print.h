@@ -64,24 +64,36 @@ struct QuickPrintPage {
     bool summary = false;
     bool operator==(const QuickPrintPage&) const = default;
 };
-// The pages of a report of so many lines: as many lines as fit between header and footer, and the
-// summary after the last line, on a page of its own when it no longer fits. An empty report is one
-// page with the header, the summary and the footer.
-inline std::vector<QuickPrintPage> QuickPrintPages(int lineCount)
+// The pages of a report whose detail bands are so high (band pixels; a band grows with a name that
+// wraps): as many lines as fit between header and footer, and the summary after the last line, on a
+// page of its own when it no longer fits. A line higher than a whole page still gets a page. An empty
+// report is one page with the header, the summary and the footer.
+inline std::vector<QuickPrintPage> QuickPrintPages(const std::vector<int>& lineHeights)
 {
     using namespace quickprint;
     const int room = kPageHeight - kHeaderHeight - kFooterHeight;
-    const int perPage = room / kDetailHeight;
+    const int count = static_cast<int>(lineHeights.size());
     std::vector<QuickPrintPage> pages;
     int line = 0;
     do {
-        QuickPrintPage page{line, std::min(perPage, lineCount - line), false};
-        line += page.lineCount;
-        page.summary = line == lineCount && room - page.lineCount * kDetailHeight >= kSummaryHeight;
+        QuickPrintPage page{line, 0, false};
+        int used = 0;
+        while (line < count && (page.lineCount == 0 || used + lineHeights[static_cast<size_t>(line)] <= room)) {
+            used += lineHeights[static_cast<size_t>(line)];
+            ++line;
+            ++page.lineCount;
+        }
+        page.summary = line == count && room - used >= kSummaryHeight;
         pages.push_back(page);
-    } while (line < lineCount);
-    if (!pages.back().summary) pages.push_back({lineCount, 0, true});
+    } while (line < count);
+    if (!pages.back().summary) pages.push_back({count, 0, true});
     return pages;
+}
+
+// The pages of so many lines of one text line each.
+inline std::vector<QuickPrintPage> QuickPrintPages(int lineCount)
+{
+    return QuickPrintPages(std::vector<int>(static_cast<size_t>(lineCount), quickprint::kDetailHeight));
 }
 
 // The footer's four lines from the file `Data\FastPrint.inf`, missing lines empty. Throws

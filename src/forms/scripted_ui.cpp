@@ -94,17 +94,18 @@ MsgButton ScriptedUi::message(const Message& m)
 std::optional<QString> ScriptedUi::fileAnswer(const FileDialog& d)
 {
     m_dialogs << d.title;
+    m_dialogFolders << d.folder;
     const QString a = takeAnswer(QStringLiteral("file dialog ") + d.title);
     if (a.compare(QLatin1String("cancel"), Qt::CaseInsensitive) == 0) return std::nullopt;
     return a;
 }
 
-std::optional<QString> ScriptedUi::openFileName(const FileDialog& d)
+std::optional<QString> ScriptedUi::showOpenDialog(const FileDialog& d)
 {
     return fileAnswer(d);
 }
 
-std::optional<SaveChoice> ScriptedUi::saveFileAndType(const FileDialog& d)
+std::optional<SaveChoice> ScriptedUi::showSaveDialog(const FileDialog& d)
 {
     std::optional<QString> answer = fileAnswer(d);
     if (!answer) return std::nullopt;

@@ -40,16 +40,19 @@ public:
     static constexpr int kLineHeight = 14;
 
     MsgButton message(const Message& m) override;
-    std::optional<QString> openFileName(const FileDialog& d) override;
-    // A save answer "NAME|N" picks the dialog's file type N; without it the type whose pattern the
-    // name ends in is picked, as a user typing "Смета.ods" picks the .ods type, else the first.
-    std::optional<SaveChoice> saveFileAndType(const FileDialog& d) override;
     QDateTime now() const override { return m_now; }
     int textWidth(const QString& text, const Font& font) const override;
     int textHeight(const QString& text, const Font& font) const override;
 
-    // The dialogs asked for, in order (their titles).
+    // The dialogs asked for, in order (their titles), and the folders they started in.
     const QStringList& dialogs() const { return m_dialogs; }
+    const QStringList& dialogFolders() const { return m_dialogFolders; }
+
+protected:
+    std::optional<QString> showOpenDialog(const FileDialog& d) override;
+    // A save answer "NAME|N" picks the dialog's file type N; without it the type whose pattern the
+    // name ends in is picked, as a user typing "Смета.ods" picks the .ods type, else the first.
+    std::optional<SaveChoice> showSaveDialog(const FileDialog& d) override;
 
 private:
     std::optional<QString> fileAnswer(const FileDialog& d);
@@ -58,6 +61,7 @@ private:
     std::deque<QString> m_answers;
     std::vector<Shown> m_shown;
     QStringList m_dialogs;
+    QStringList m_dialogFolders;
     QDateTime m_now = QDateTime(QDate(2026, 1, 15), QTime(10, 0));
 };
 

@@ -28,7 +28,11 @@ struct Message {
 struct FileDialog {
     QString title;
     QString filter;      // "Таблицы (*.inf)|*.inf|Все файлы (*.*)|*.*"
-    QString folder;      // initial folder
+    // The folder the dialog starts in. Left empty, the dialog starts where the user last chose a
+    // file in such a dialog, open or save, during this run; on the desktop the first time. A dialog
+    // whose files live in a folder of their own (the autosaves, the catalogue's PDF documents) names
+    // it: it starts there every time, and what is chosen there is not remembered for the others.
+    QString folder;
     QString fileName;    // proposed name
     QString defaultExt;  // added when the typed name has none
 };
@@ -47,9 +51,10 @@ public:
 
     // Shows a message box and returns the button pressed (one of Button).
     virtual MsgButton message(const Message& m) = 0;
-    // The chosen file, or nothing when the dialog was cancelled.
-    virtual std::optional<QString> openFileName(const FileDialog& d) = 0;
-    virtual std::optional<SaveChoice> saveFileAndType(const FileDialog& d) = 0;
+    // The chosen file, or nothing when the dialog was cancelled. The dialog starts in the folder
+    // its FileDialog::folder tells.
+    std::optional<QString> openFileName(const FileDialog& d);
+    std::optional<SaveChoice> saveFileAndType(const FileDialog& d);
     std::optional<QString> saveFileName(const FileDialog& d)
     {
         auto chosen = saveFileAndType(d);
@@ -73,7 +78,22 @@ public:
     {
         return message({MessageKind::Confirmation, text, caption, buttons});
     }
+
+protected:
+    // The dialogs themselves, given the folder they start in.
+    virtual std::optional<QString> showOpenDialog(const FileDialog& d) = 0;
+    virtual std::optional<SaveChoice> showSaveDialog(const FileDialog& d) = 0;
+
+private:
+    FileDialog startingFolder(const FileDialog& d) const;
+    void remember(const FileDialog& d, const std::optional<QString>& chosen);
+
+    // The folder of the file last chosen in a dialog without a folder of its own.
+    QString m_lastFolder;
 };
+
+// The user's desktop, created when missing; empty when the system names none or it cannot be made.
+QString desktopFolder();
 
 // Runs a user command: an error that escapes it is shown in an error box, as the program's
 // default error report does, and the command ends there.

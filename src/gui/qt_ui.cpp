@@ -140,13 +140,13 @@ forms::MsgButton QtUi::message(const forms::Message& m)
     return closedAnswer(buttons);
 }
 
-std::optional<QString> QtUi::openFileName(const forms::FileDialog& d)
+std::optional<QString> QtUi::showOpenDialog(const forms::FileDialog& d)
 {
     const auto chosen = runFileDialog(d, false);
     return chosen ? std::optional<QString>(chosen->fileName) : std::nullopt;
 }
 
-std::optional<forms::SaveChoice> QtUi::saveFileAndType(const forms::FileDialog& d)
+std::optional<forms::SaveChoice> QtUi::showSaveDialog(const forms::FileDialog& d)
 {
     return runFileDialog(d, true);
 }

@@ -23,11 +23,13 @@ QString withDefaultExt(const QString& fileName, const QString& defaultExt);
 class QtUi : public forms::Ui {
 public:
     forms::MsgButton message(const forms::Message& m) override;
-    std::optional<QString> openFileName(const forms::FileDialog& d) override;
-    std::optional<forms::SaveChoice> saveFileAndType(const forms::FileDialog& d) override;
     QDateTime now() const override;
     int textWidth(const QString& text, const forms::Font& font) const override;
     int textHeight(const QString& text, const forms::Font& font) const override;
+
+protected:
+    std::optional<QString> showOpenDialog(const forms::FileDialog& d) override;
+    std::optional<forms::SaveChoice> showSaveDialog(const forms::FileDialog& d) override;
 
 private:
     const QFontMetrics& metrics(const forms::Font& font) const;

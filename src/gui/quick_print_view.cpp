@@ -37,19 +37,40 @@ int fieldWidth(int index)
     return (index + 1 < count ? kDetailLefts[index + 1] : kBandWidth) - kDetailLefts[index];
 }
 
+// A detail band grows by the lines its name wraps to beyond the first, as the painter lays them out
+// in the name field.
+std::vector<int> lineHeights(const documents::QuickPrintReport& report, QPainter& p)
+{
+    p.setFont(reportFont(kFieldFontSize));
+    const QRect box(kDetailLefts[kNameField] + 2, 0, fieldWidth(kNameField) - 4, 100000);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const int oneLine = p.boundingRect(box, flags, u"Ж"_s).height();
+    std::vector<int> heights;
+    heights.reserve(report.lines.size());
+    for (const auto& line : report.lines) {
+        const int wrapped = p.boundingRect(box, flags, line[kNameField]).height();
+        heights.push_back(std::max(kDetailHeight, kDetailHeight + wrapped - oneLine));
+    }
+    return heights;
+}
+
 }  // namespace
 
-void drawQuickPrint(const documents::QuickPrintReport& report, const QString& picture, QPrinter& printer)
+std::vector<int> drawQuickPrint(const documents::QuickPrintReport& report, const QString& picture, QPrinter& printer)
 {
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
     QPainter p;
-    if (!p.begin(&printer)) return;
+    if (!p.begin(&printer)) return {};
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double scale = page.width() / kBandWidth;
     const int pageHeight = static_cast<int>(page.height() / scale);
     const QImage logo(picture);
-    const auto pages = documents::QuickPrintPages(static_cast<int>(report.lines.size()));
+    p.save();
+    p.scale(scale, scale);
+    const std::vector<int> heights = lineHeights(report, p);
+    p.restore();
+    const auto pages = documents::QuickPrintPages(heights);
     for (std::size_t k = 0; k < pages.size(); ++k) {
         if (k > 0) printer.newPage();
         p.save();
@@ -68,13 +89,14 @@ void drawQuickPrint(const documents::QuickPrintReport& report, const QString& pi
         const documents::QuickPrintPage& pg = pages[k];
         for (int i = pg.firstLine; i < pg.firstLine + pg.lineCount; ++i) {
             const auto& line = report.lines[static_cast<std::size_t>(i)];
-            p.drawRect(QRect(0, y, kBandWidth - 1, kDetailHeight));
+            const int height = heights[static_cast<std::size_t>(i)];
+            p.drawRect(QRect(0, y, kBandWidth - 1, height));
             for (int f = 0; f < static_cast<int>(line.size()); ++f) {
                 p.setFont(reportFont(f == kLengthField ? kLengthFontSize : kFieldFontSize));
-                field(p, kDetailLefts[f], y, fieldWidth(f), kDetailHeight, line[static_cast<std::size_t>(f)],
+                field(p, kDetailLefts[f], y, fieldWidth(f), height, line[static_cast<std::size_t>(f)],
                       f == kNameField ? int(Qt::TextWordWrap) : 0);
             }
-            y += kDetailHeight;
+            y += height;
         }
         if (pg.summary) {
             p.drawRect(QRect(0, y, kBandWidth - 1, kSummaryHeight));
@@ -102,6 +124,7 @@ void drawQuickPrint(const documents::QuickPrintReport& report, const QString& pi
         p.restore();
     }
     p.end();
+    return heights;
 }
 
 void previewQuickPrint(const documents::QuickPrintReport& report, const QString& picture, QWidget* parent)

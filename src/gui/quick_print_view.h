@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -14,7 +15,9 @@ namespace gui {
 
 // Draws the quick printout on the printer's pages: A4 landscape, 10 mm margins, the bands scaled
 // from their 1047-pixel width to the printable width. `picture` is the footer picture's file.
-void drawQuickPrint(const documents::QuickPrintReport& report, const QString& picture, QPrinter& printer);
+// Returns the height of every line's detail band as drawn, in band pixels: a long name wraps and its
+// band grows to hold it.
+std::vector<int> drawQuickPrint(const documents::QuickPrintReport& report, const QString& picture, QPrinter& printer);
 
 // The print preview, maximised and fitted to the page; the user prints from it (to a printer or,
 // through the print dialog, to a PDF file).

@@ -13,6 +13,7 @@
 #include "gui/translation.h"
 #include "gui/skins.h"
 #include "gui/wheel_keys.h"
+#include "gui/window_flags.h"
 #include "util/paths.h"
 
 #include <QApplication>
@@ -47,29 +48,6 @@ void placeWindow(gui::FormWindow& view, const gui::FormWindow& main)
     } else {
         centreOnScreen(view);
     }
-}
-
-Qt::WindowFlags flagsOf(const forms::Form& form)
-{
-    const QString& className = form.className();
-    const Qt::WindowFlags onTop = form.staysOnTop() ? Qt::WindowStaysOnTopHint : Qt::WindowFlags();
-    if (className == QLatin1String("TForm13") || className == QLatin1String("TOKBottomDlg1")) {
-        // A dialog frame without title-bar buttons: the window is left by its own buttons.
-        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | onTop;
-    }
-    if (!(form.borderIcons() & forms::Form::SystemMenu)) {
-        // No system menu, so no close box: the window is left by its own buttons, and minimised where
-        // it has the box.
-        const Qt::WindowFlags minimise =
-            form.borderIcons() & forms::Form::Minimize ? Qt::WindowMinimizeButtonHint : Qt::WindowFlags();
-        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | minimise | onTop;
-    }
-    if (className == QLatin1String("TForm11")) return Qt::Window | onTop;
-    if (className == QLatin1String("TAboutBox1")) {
-        // Closed only with its close box: the box must be there.
-        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | onTop;
-    }
-    return Qt::Dialog | onTop;
 }
 
 // The windows the program only ever shows modally: the login, the organisation of the documents,
@@ -161,7 +139,7 @@ int main(int argc, char** argv)
     for (forms::Form* form : further) {
         // Not children of the main window: disabling it (the about window) must leave them usable.
         auto view = std::make_unique<gui::FormWindow>(*form, ui);
-        view->setWindowFlags(flagsOf(*form));
+        view->setWindowFlags(gui::windowFlagsOf(*form));
         if (onlyModal(*form)) view->setWindowModality(Qt::ApplicationModal);
         // Fixed dialog borders: the window keeps the size its controls are laid out for.
         if (form->className() == QLatin1String("TForm7") || form->className() == QLatin1String("TSendToBaseForm")) {

@@ -868,20 +868,54 @@ std::vector<int> Workbook::pageStarts() const
         const int pagesWide = std::max(1, setup.attribute("fitToWidth").as_int(1));
         scale = sheetWidth > 0 ? std::min(1.0, std::floor(100 * width * pagesWide / sheetWidth) / 100) : 1.0;
     }
+    auto rowCm = [&](int r) {
+        const auto row = rowNode(r, false);
+        if (row && row.attribute("hidden").as_bool()) return 0.0;
+        return (row && row.attribute("customHeight").as_bool() ? row.attribute("ht").as_double() : defaultHeight)
+               * kCmPerPoint * scale;
+    };
+    // The repeated rows head every page that begins below them.
+    int titlesLast = 0;
+    double titles = 0;
+    static const QRegularExpression titleRows(u"^\\$?(\\d+):\\$?(\\d+)$"_s);
+    if (const auto m = titleRows.match(printTitleRows()); m.hasMatch()) {
+        titlesLast = m.captured(2).toInt();
+        for (int r = m.captured(1).toInt(); r <= titlesLast; ++r) titles += rowCm(r);
+    }
     std::vector<int> starts;
     double filled = 0;
     for (int r = 1; r <= lastRow; ++r) {
         const auto row = rowNode(r, false);
         if (row && row.attribute("hidden").as_bool()) continue;
-        const double h = (row && row.attribute("customHeight").as_bool() ? row.attribute("ht").as_double() : defaultHeight)
-                         * kCmPerPoint * scale;
+        const double h = rowCm(r);
         if (manual.count(r) || (filled > 0 && filled + h > height)) {
             if (r > 1) starts.push_back(r);
-            filled = 0;
+            filled = r > titlesLast ? titles : 0;
         }
         filled += h;
     }
     return starts;
+}
+
+void Workbook::keepTogether(const std::vector<std::pair<int, int>>& groups)
+{
+    std::set<int> moved;
+    for (;;) {
+        // The first page that begins inside a group not yet moved; its group moves whole to that page.
+        int breakAt = 0;
+        const std::vector<int> starts = pageStarts();
+        auto start = starts.begin();
+        for (const auto& [first, last] : groups) {
+            while (start != starts.end() && *start <= first) ++start;
+            if (start != starts.end() && *start <= last && first > 1 && !moved.count(first)) {
+                breakAt = first;
+                break;
+            }
+        }
+        if (breakAt == 0) return;
+        moved.insert(breakAt);
+        addRowBreak(breakAt);
+    }
 }
 
 void Workbook::setPrintTitleRows(int first, int last)

@@ -86,9 +86,14 @@ public:
     void addRowBreak(int row);
     // The rows that begin the printed pages after the first, as the spreadsheet programs lay out the
     // sheet on A4 by its orientation, margins and scale (fitted one page wide, or its own), its row
-    // heights, hidden rows and manual breaks. Rows repeated on every page and the header are not
-    // counted.
+    // heights, hidden rows, manual breaks and the rows repeated at the top of the pages after them.
+    // The page header is not counted.
     std::vector<int> pageStarts() const;
+    // Keeps each group of rows (first, last) on one printed page: a page that would begin inside a
+    // group begins at the group's first row instead (a manual break). The groups are taken from the
+    // top, each with the pages as the breaks above it left them; a group higher than a page breaks
+    // where it must.
+    void keepTogether(const std::vector<std::pair<int, int>>& groups);
     // The rows repeated at the top of every printed page ("$1:$2").
     void setPrintTitleRows(int first, int last);
     QString printTitleRows() const;

@@ -41,9 +41,10 @@ QString typed(const forms::Edit& edit) { return util::WithoutControlCharacters(e
 
 // A typed number: the first "." a comma, an empty field 0. Text that is no number, a negative number
 // (no price, cost, weight, volume, area or labour is below 0) and one too large to calculate with are
-// refused before anything is written, naming the field by its caption on the screen. One bound for
-// every field: what is stored is shown and priced again, in plain digits and in whole roubles.
-double numberOf(const forms::Edit& edit, const QString& field)
+// refused before anything is written, naming the field by its caption on the screen. A price or cost
+// has the ceiling of money (a large unit costs more than ten million); every other field that of sizes
+// and counts.
+double numberOf(const forms::Edit& edit, const QString& field, double ceiling = util::kLargestWhole)
 {
     const QString text = typed(edit);
     double x = 0;
@@ -52,7 +53,7 @@ double numberOf(const forms::Edit& edit, const QString& field)
     } catch (const util::ConversionError&) {
         throw util::Error(u"Поле «%1»: «%2» не является числом."_s.arg(field, util::TextExcerpt(text)));
     }
-    if (!util::isHoldable(x) || std::abs(x) > util::kLargestWhole) {
+    if (!util::isHoldable(x) || std::abs(x) > ceiling) {
         throw util::Error(u"Поле «%1»: число «%2» слишком велико для расчета."_s.arg(field, util::TextExcerpt(text)));
     }
     if (x < 0) {
@@ -462,13 +463,13 @@ namespace {
 // of its field as the panel shows it now (with the unit of the item shown).
 CatalogueItem panelItem(const forms::Form& f, int categoryId, int unitId)
 {
-    const auto number = [&f](const char16_t* edit, const char16_t* label) {
-        return numberOf(f.edit(QString::fromUtf16(edit)), f.label(QString::fromUtf16(label)).caption());
+    const auto number = [&f](const char16_t* edit, const char16_t* label, double ceiling = util::kLargestWhole) {
+        return numberOf(f.edit(QString::fromUtf16(edit)), f.label(QString::fromUtf16(label)).caption(), ceiling);
     };
     CatalogueItem item;
     item.name = typed(f.edit(u"sEdit2"_s));
-    item.price = number(u"sEdit3", u"sLabel4");
-    item.cost = number(u"sEdit4", u"sLabel5");
+    item.price = number(u"sEdit3", u"sLabel4", util::kLargestMoney);
+    item.cost = number(u"sEdit4", u"sLabel5", util::kLargestMoney);
     item.weight = number(u"sEdit5", u"sLabel6");
     item.volume = number(u"sEdit6", u"sLabel7");
     item.area = number(u"sEdit8", u"sLabel11");

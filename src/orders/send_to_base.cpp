@@ -3,6 +3,7 @@
 #include "app/edit_mode.h"
 #include "app/main_window.h"
 #include "calc/common/recalculation.h"
+#include "db/databases.h"
 #include "documents/preparation.h"
 #include "estimate/estimate_grid.h"
 #include "forms/keyboard.h"
@@ -200,13 +201,25 @@ void SendToBaseForm::OKButtonClick()
         setFocus(edit(u"PasEd"_s));
         return;
     }
-    edit(u"PasEd"_s).setText(QString());
-    // Whatever happens from here, the user gets the estimate back as it was and the window closes.
+    // Whatever happens from here, the user gets the estimate back as it was and the window closes;
+    // but a database that failed (another workstation's write outlasted the wait) wrote nothing, so
+    // the window stays open with what was typed, to be sent again.
     struct Closing {
         SendToBaseForm& form;
-        ~Closing() { form.close(); }
+        bool stay = false;
+        ~Closing()
+        {
+            if (stay) return;
+            form.edit(u"PasEd"_s).setText(QString());
+            form.close();
+        }
     } closing{*this};
-    send();
+    try {
+        send();
+    } catch (const db::DatabaseError&) {
+        closing.stay = true;
+        throw;
+    }
 }
 
 void SendToBaseForm::send()

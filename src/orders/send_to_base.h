@@ -21,7 +21,8 @@ public:
     void N67Click();
     void FormShow();
     // "Отправить": checks the operator, then merges, recalculates and writes the order. The window
-    // stays open after a missing operator or password or a wrong password, with the note kept.
+    // stays open after a missing operator or password or a wrong password, with the note kept, and
+    // after a failure of a database, which leaves nothing written, with all that was typed.
     void OKButtonClick();
     // "Отмена": closes; nothing is written.
     void sButton1Click();

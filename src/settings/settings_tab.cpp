@@ -262,6 +262,13 @@ bool sectionDigits(const QString& text)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// Every number a settings file holds is a price, size, coefficient or count of a workshop; beyond this
+// the calculations would refuse every product, blaming its sizes.
+bool beyondCeiling(double x)
+{
+    return !util::isHoldable(x) || std::fabs(x) > util::kLargestWhole;
+}
+
 std::optional<LineFault> findLineFault(const forms::Form& window, const TabDecl& tab, const QStringList& lines)
 {
     // Where each grid column's block starts, so that a cell can find the text of its row's column 0.
@@ -318,12 +325,15 @@ std::optional<LineFault> findLineFault(const forms::Form& window, const TabDecl&
             const auto fault = [&](const QString& what) {
                 return LineFault{line, &e, row, column, what.arg(util::TextExcerpt(value))};
             };
-            if (x ? !util::isHoldable(*x) : util::beyondDouble(value)) return fault(u"число слишком велико для расчета: «%1»"_s);
+            // A text cell (a material code such as 40201111) has no ceiling, only what a double holds.
+            if (x ? (number ? beyondCeiling(*x) : !util::isHoldable(*x)) : util::beyondDouble(value)) {
+                return fault(u"число слишком велико для расчета: «%1»"_s);
+            }
             if (threeSums) {
                 const auto amounts = threeAmounts(value);
                 if (!amounts) return fault(u"должны быть три суммы через «+», а записано «%1»"_s);
                 for (double a : *amounts) {
-                    if (!util::isHoldable(a)) return fault(u"число слишком велико для расчета: «%1»"_s);
+                    if (beyondCeiling(a)) return fault(u"число слишком велико для расчета: «%1»"_s);
                     if (a < 0) return fault(u"число не может быть отрицательным: «%1»"_s);
                 }
                 continue;
@@ -334,11 +344,15 @@ std::optional<LineFault> findLineFault(const forms::Form& window, const TabDecl&
                 return fault(u"должно быть целое число, а записано «%1»"_s);
             }
             if (!x || !keyCell) continue;
+            // The calculators find a row by comparing its key with the text they write the number in
+            // ("5025", "0,5"), so "05025", "0,50" or " 0,5" would never be found.
+            const QString written = util::genText(*x);
             if (grid->rowKey == RowKey::Section) {
                 if (!sectionDigits(value) || *x == 0) return fault(u"размер должен быть целым числом больше нуля, а записано «%1»"_s);
-                if (*x > util::kLargestWhole) return fault(u"число слишком велико для расчета: «%1»"_s);
-            } else if (*x == 0) {
-                return fault(u"толщина должна быть больше нуля, а записано «%1»"_s);
+                if (value != written) return fault(u"размер должен быть записан как «"_s + written + u"», а записано «%1»"_s);
+            } else {
+                if (*x == 0) return fault(u"толщина должна быть больше нуля, а записано «%1»"_s);
+                if (value != written) return fault(u"толщина должна быть записана как «"_s + written + u"», а записано «%1»"_s);
             }
             for (const auto& [key, keyLine, keyRow] : keys) {
                 if (key == *x) {
@@ -374,27 +388,55 @@ void checkLines(const forms::Form& window, const TabDecl& tab, const QStringList
     if (const auto f = findLineFault(window, tab, lines)) refuse(u"в строке %1 %2"_s.arg(f->line + 1).arg(faultText(*f, true)));
 }
 
+namespace {
+
+// Where a refused save points the user: the sub-tab, the field or the table, row and column.
+QString placeOfEdit(const TabDecl& tab, const Entry& e)
+{
+    QStringList where;
+    if (e.place.page >= 0) where << u"на вкладке «%1»"_s.arg(oneLine(tab.subTabs[e.place.page].caption));
+    const QString section = oneLine(*e.place.group ? e.place.group : e.place.heading);
+    if (!section.isEmpty()) where << u"раздел «%1»"_s.arg(section);
+    where << u"поле «%1»"_s.arg(*e.caption ? oneLine(e.caption) : text(e.name));
+    return where.join(u", "_s);
+}
+
+QString placeOfCell(const forms::Form& window, const TabDecl& tab, const GridDecl& g, int column, int row)
+{
+    QStringList where;
+    const auto& grid = window.grid(text(g.name));
+    if (g.place.page >= 0) where << u"на вкладке «%1»"_s.arg(oneLine(tab.subTabs[g.place.page].caption));
+    where << u"таблица «%1»"_s.arg(oneLine(*g.place.heading ? g.place.heading : g.name));
+    const QString rowName = column == 0 ? QString() : grid.cell(0, row);
+    where << (rowName.isEmpty() ? u"строка %1"_s.arg(row) : u"строка «%1»"_s.arg(rowName));
+    where << u"столбец «%1»"_s.arg(grid.cell(column, 0));
+    return where.join(u", "_s);
+}
+
+[[noreturn]] void refuseSaving(const QString& place, const QString& what)
+{
+    throw util::ConversionError(u"Настройки не сохранены: %1: %2."_s.arg(place, what));
+}
+
+}  // namespace
+
 void checkBeforeSaving(const forms::Form& window, const TabDecl& tab)
 {
     const auto f = findLineFault(window, tab, fileLines(window, tab.file));
     if (!f) return;
     const Entry& e = *f->entry;
-    QStringList where;
-    if (e.kind == Stored::Edit || e.kind == Stored::CheckBox) {
-        if (e.place.page >= 0) where << u"на вкладке «%1»"_s.arg(oneLine(tab.subTabs[e.place.page].caption));
-        const QString section = oneLine(*e.place.group ? e.place.group : e.place.heading);
-        if (!section.isEmpty()) where << u"раздел «%1»"_s.arg(section);
-        where << u"поле «%1»"_s.arg(*e.caption ? oneLine(e.caption) : text(e.name));
-    } else {
-        const GridDecl& g = *findGrid(tab, e.name);
-        const auto& grid = window.grid(text(e.name));
-        if (g.place.page >= 0) where << u"на вкладке «%1»"_s.arg(oneLine(tab.subTabs[g.place.page].caption));
-        where << u"таблица «%1»"_s.arg(oneLine(*g.place.heading ? g.place.heading : g.name));
-        const QString rowName = f->column == 0 ? QString() : grid.cell(0, f->row);
-        where << (rowName.isEmpty() ? u"строка %1"_s.arg(f->row) : u"строка «%1»"_s.arg(rowName));
-        where << u"столбец «%1»"_s.arg(grid.cell(f->column, 0));
-    }
-    throw util::ConversionError(u"Настройки не сохранены: %1: %2."_s.arg(where.join(u", "_s), faultText(*f, false)));
+    const QString place = e.kind == Stored::Edit || e.kind == Stored::CheckBox
+                              ? placeOfEdit(tab, e)
+                              : placeOfCell(window, tab, *findGrid(tab, e.name), f->column, f->row);
+    refuseSaving(place, faultText(*f, false));
+}
+
+void refuseSavingCell(const forms::Form& window, const TabDecl& tab, const char16_t* grid, int column, int row,
+                      const QString& what)
+{
+    const GridDecl* g = findGrid(tab, grid);
+    if (!g) throw util::Error(u"Таблица настроек не объявлена: "_s + text(grid));
+    refuseSaving(placeOfCell(window, tab, *g, column, row), what);
 }
 
 int lineOf(const forms::Form& window, std::span<const Entry> file, const QString& name)

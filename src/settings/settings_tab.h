@@ -84,8 +84,9 @@ struct GridDecl {
     // column 0 is empty is not used, and its cells may be empty as well.
     unsigned numberColumns = 0;
     // What names a row when column 0 is the file's own and no number column: a thickness (a number
-    // above 0) or a section such as 4020 (a whole number above 0, written in digits only, as the
-    // calculators look it up by its text). Either stands once in its grid.
+    // above 0) or a section such as 4020 (a whole number above 0 in digits). The calculators look a row
+    // up by its text, so either is written as util::genText writes its number ("0,5", not "0,50"), and
+    // stands once in its grid.
     RowKey rowKey = RowKey::Thickness;
     // The number columns that the calculators read as whole numbers.
     unsigned wholeColumns = 0;
@@ -137,8 +138,8 @@ void applyLines(forms::Form& window, std::span<const Entry> file, util::LineRead
 // with the mask of three amounts, no three amounts joined by "+"; a cell of a number column in a used
 // grid row that holds no number, a negative one or, in a whole-number column, a fraction; a row's key
 // (column 0: a thickness, a section) that is not as its grid's rowKey says, or stands twice in its
-// grid; or any line whose number is too large to calculate with. Throws util::ConversionError naming
-// the file and the line. Other cells (a material code) are text. Check-box lines are checked by
+// grid; or a number beyond util::kLargestWhole on any of these lines (each of the three amounts too).
+// Throws util::ConversionError naming the file and the line. Other cells (a material code) are text. Check-box lines are checked by
 // applyLines.
 void checkLines(const forms::Form& window, const TabDecl& tab, const QStringList& lines, const QString& path);
 
@@ -146,6 +147,11 @@ void checkLines(const forms::Form& window, const TabDecl& tab, const QStringList
 // would refuse throws util::ConversionError naming the sub-tab, the field (or the table, row and
 // column) and the text, so that nothing is written that the next start would not load.
 void checkBeforeSaving(const forms::Form& window, const TabDecl& tab);
+
+// Refuses a save for what the cell of the tab's grid leads to, naming the cell as checkBeforeSaving
+// names it: throws util::ConversionError.
+[[noreturn]] void refuseSavingCell(const forms::Form& window, const TabDecl& tab, const char16_t* grid, int column,
+                                   int row, const QString& what);
 
 // The line (1-based) at which the named edit or check box is stored; 0 when it is not stored.
 int lineOf(const forms::Form& window, std::span<const Entry> file, const QString& name);

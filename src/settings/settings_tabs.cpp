@@ -126,6 +126,34 @@ QString stainlessSquareMetrePrice(const QString& pricePerKg, long double thickne
     return util::intText(static_cast<double>(product));
 }
 
+// The stainless square-metre prices of the price settings that the save derives from the purchase prices.
+struct SquareMetrePrice {
+    const char16_t* edit;
+    const char16_t* thicknessText;
+    long double thickness;
+};
+constexpr SquareMetrePrice kStainlessSquareMetrePrices[] = {
+    {u"LabeledEdit135", u"1,2", 1.2L},
+    {u"LabeledEdit136", u"1", 1.0L},
+    {u"LabeledEdit165", u"2", 2.0L},
+};
+
+// A derived price that the next start would refuse is refused before anything is written, at the
+// purchase price it comes from: the derived field itself is hidden.
+void checkDerivedPrices(const forms::Form& window)
+{
+    const auto& grid = window.grid(u"TabMatNer"_s);
+    for (const SquareMetrePrice& p : kStainlessSquareMetrePrices) {
+        for (int r = 1; r < grid.rowCount(); ++r) {
+            if (grid.cell(0, r) != QString::fromUtf16(p.thicknessText)) continue;
+            const QString price = stainlessSquareMetrePrice(grid.cell(1, r), p.thickness);
+            if (util::toFloat(price) <= util::kLargestWhole) continue;
+            refuseSavingCell(window, materialCostTab(), u"TabMatNer", 1, r,
+                             u"из этой цены получается цена 1 кв.м. %1 руб., а это число слишком велико для расчета"_s.arg(price));
+        }
+    }
+}
+
 }  // namespace
 
 void Button45Click(forms::Form& window, const QString& programFolder, forms::Ui& ui)
@@ -133,13 +161,12 @@ void Button45Click(forms::Form& window, const QString& programFolder, forms::Ui&
     // Both files are checked before either is written: the save ends by saving the price settings.
     checkBeforeSaving(window, materialCostTab());
     checkBeforeSaving(window, priceSettingsTab());
+    checkDerivedPrices(window);
     const auto copy = [](const QString& price) { return price; };
-    deriveFromGrid(window, u"LabeledEdit135", u"TabMatNer", u"1,2",
-                   [](const QString& p) { return stainlessSquareMetrePrice(p, 1.2L); });
-    deriveFromGrid(window, u"LabeledEdit136", u"TabMatNer", u"1",
-                   [](const QString& p) { return stainlessSquareMetrePrice(p, 1.0L); });
-    deriveFromGrid(window, u"LabeledEdit165", u"TabMatNer", u"2",
-                   [](const QString& p) { return stainlessSquareMetrePrice(p, 2.0L); });
+    for (const SquareMetrePrice& p : kStainlessSquareMetrePrices) {
+        deriveFromGrid(window, p.edit, u"TabMatNer", p.thicknessText,
+                       [&p](const QString& price) { return stainlessSquareMetrePrice(price, p.thickness); });
+    }
     deriveFromGrid(window, u"Mnerg", u"TabMatNer", u"2", copy);
     deriveFromGrid(window, u"l06", u"TabMatNer", u"0,7", copy);
     deriveFromGrid(window, u"ll08", u"TabMatNer", u"1,5", copy);

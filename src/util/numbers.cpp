@@ -122,7 +122,7 @@ namespace {
 
 int wholeWithinRange(double x)
 {
-    if (!(std::fabs(x) <= kLargestWhole)) throw NumberRangeError(QStringLiteral("Число слишком велико для расчета."));
+    if (!(std::fabs(x) <= kLargestCounted)) throw NumberRangeError(QStringLiteral("Число слишком велико для расчета."));
     return static_cast<int>(x);
 }
 
@@ -237,6 +237,38 @@ double toFloat(const QString& text)
     const std::optional<double> value = tryFloat(text);
     if (!value) conversionFailed(text, "не является правильным числом");
     return *value;
+}
+
+bool isPlainNumber(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && text[i] == u'-') ++i;
+    bool digits = false, comma = false, nonZero = false;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            digits = true;
+            nonZero = nonZero || c != u'0';
+        } else if (c == u',' && !comma) {
+            comma = true;
+        } else {
+            return false;
+        }
+    }
+    return digits && (nonZero || text[0] != u'-');
+}
+
+QString plainText(double x)
+{
+    holdable(x);
+    if (x == 0) return QStringLiteral("0");
+    char buf[400];
+    // The shortest digits that read back as x, laid out without an exponent.
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed);
+    QString s = QString::fromLatin1(buf, res.ptr - buf);
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
 }
 
 int toInt(const QString& text)

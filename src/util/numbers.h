@@ -21,11 +21,18 @@ double holdable(double x);
 // for a value that is not holdable.
 std::int64_t roundHalfEven(double x);
 
-// Whole numbers that the calculations do integer arithmetic with (sizes, angles, quantities, counts)
-// stay within this magnitude, so that sums and products of a few of them still fit an int.
+// The largest size, angle, quantity or count a user types or a settings file holds: no workshop comes
+// near it, and a number beyond it is refused where it is typed.
 inline constexpr int kLargestWhole = 10'000'000;
+// The largest price or cost of one line a user types: a large unit or the works of a building, still
+// counted exactly in whole kopecks when multiplied out.
+inline constexpr double kLargestMoney = 1'000'000'000;
+// Whole numbers that the calculations do integer arithmetic with (what is typed, and what the formulas
+// derive from it: a flange a few mm wider, twice the pieces) stay within this magnitude, so that sums
+// of a few of them still fit an int.
+inline constexpr int kLargestCounted = 1 << 28;
 
-// x truncated toward zero, as a cast would; throws NumberRangeError for a value beyond kLargestWhole.
+// x truncated toward zero, as a cast would; throws NumberRangeError for a value beyond kLargestCounted.
 int truncatedInt(double x);
 // roundHalfEven(x) as an int, with the same check.
 int roundedInt(double x);
@@ -51,6 +58,12 @@ std::optional<double> tryFloat(const QString& text);
 // A number written out in digits that no double holds (a price of 10,000 digits): tryFloat refuses
 // it, but it is a number too large (or too close to 0) to calculate with, not a text.
 bool beyondDouble(const QString& text);
+
+// A number as the program writes what is typed: digits with at most one decimal comma, a leading
+// minus, no blanks and no exponent; "-0" is none (the program writes 0 as "0").
+bool isPlainNumber(QStringView text);
+// x in that form, however small or large: all its digits, never an exponent ("100000", "0,0000001").
+QString plainText(double x);
 
 // A whole number (32-bit); throws ConversionError naming the text otherwise.
 int toInt(const QString& text);

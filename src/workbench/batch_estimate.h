@@ -50,13 +50,15 @@ private:
     public:
         explicit QuietUi(forms::Ui& screen) : m_screen(screen) {}
         forms::MsgButton message(const forms::Message& m) override;
-        std::optional<QString> openFileName(const forms::FileDialog&) override { return std::nullopt; }
-        std::optional<forms::SaveChoice> saveFileAndType(const forms::FileDialog&) override { return std::nullopt; }
         QDateTime now() const override { return m_screen.now(); }
         // Widths only serve the fitting of a grid nobody sees.
         int textWidth(const QString& text, const forms::Font&) const override { return 7 * static_cast<int>(text.size()); }
         int textHeight(const QString&, const forms::Font& font) const override { return font.pixelHeight + 2; }
         QStringList told;
+
+    protected:
+        std::optional<QString> showOpenDialog(const forms::FileDialog&) override { return std::nullopt; }
+        std::optional<forms::SaveChoice> showSaveDialog(const forms::FileDialog&) override { return std::nullopt; }
 
     private:
         forms::Ui& m_screen;

@@ -8,6 +8,8 @@
 #include "util/error.h"
 
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -132,16 +134,81 @@ TEST(Databases, AnEmptyFileIsCreatedFromItsScript)
     EXPECT_GT(QFileInfo(data.data(u"KofBase.sqlite"_s)).size(), 0);
 }
 
-TEST(Databases, AScriptThatFailsLeavesNoFileBehind)
+// A script that fails half way leaves no half-made database: the file stays empty, which counts as
+// missing, and the next start makes it from a sound script.
+TEST(Databases, AScriptThatFailsLeavesNoDatabaseBehind)
 {
     if (onServer()) GTEST_SKIP() << "database files";
     TempDataFolder data;
+    QFile::copy(data.data(u"sql/ViDuvo.sql"_s), data.data(u"sound.sql"_s));
     data.write(u"sql/ViDuvo.sql"_s, "CREATE TABLE stClient (id INTEGER PRIMARY KEY);\nINSERT INTO nowhere VALUES (1);\n");
+    {
+        db::Databases dbs(data.programFolder());
+        EXPECT_FALSE(dbs.isOpen(Base::ViDuvo));
+        EXPECT_TRUE(dbs.openError(Base::ViDuvo).contains(u"nowhere"_s)) << dbs.openError(Base::ViDuvo).toStdString();
+        EXPECT_TRUE(dbs.isOpen(Base::KofBase));
+    }
+    for (const QFileInfo& f : QDir(data.data(QString())).entryInfoList({u"ViDuvo*"_s})) {
+        EXPECT_EQ(f.size(), 0) << f.fileName().toStdString();
+    }
+    QFile::remove(data.data(u"sql/ViDuvo.sql"_s));
+    QFile::copy(data.data(u"sound.sql"_s), data.data(u"sql/ViDuvo.sql"_s));
+    db::Databases again(data.programFolder());
+    ASSERT_TRUE(again.isOpen(Base::ViDuvo)) << again.openError(Base::ViDuvo).toStdString();
+    EXPECT_EQ(count(again, Base::ViDuvo, u"SELECT COUNT(*) FROM stClient"_s), 4);
+}
+
+// Another program opened the missing file first (SQLite leaves it empty) and keeps its connection:
+// the database is made in that very file, whose tables the other program then reads, not in a new
+// file put in its place.
+TEST(Databases, AnEmptyFileHeldOpenByAnotherProgramIsMadeInPlace)
+{
+    if (onServer()) GTEST_SKIP() << "database files";
+    TempDataFolder data;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"another-program"_s);
+        other.setDatabaseName(data.data(u"ViDuvo.sqlite"_s));
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(u"SELECT COUNT(*) FROM sqlite_master"_s, other).isActive());
+        ASSERT_EQ(QFileInfo(data.data(u"ViDuvo.sqlite"_s)).size(), 0);
+        db::Databases dbs(data.programFolder());
+        ASSERT_TRUE(dbs.isOpen(Base::ViDuvo)) << dbs.openError(Base::ViDuvo).toStdString();
+        dbs.exec(Base::ViDuvo, u"INSERT INTO stClient (stName) VALUES (?)"_s, {u"Новый"_s});
+        QSqlQuery seen(u"SELECT COUNT(*) FROM stClient WHERE stName = 'Новый'"_s, other);
+        ASSERT_TRUE(seen.next()) << seen.lastError().text().toStdString();
+        EXPECT_EQ(seen.value(0).toInt(), 1);
+    }
+    QSqlDatabase::removeDatabase(u"another-program"_s);
+}
+
+// A creation cut short (the workstation went off half way, leaving SQLite's journal beside a file
+// already partly written): SQLite takes the writing back, and the file, empty again, is made anew.
+TEST(Databases, ACreationCutShortIsMadeAgain)
+{
+    if (onServer()) GTEST_SKIP() << "database files";
+    TempDataFolder data;
+    QTemporaryDir half;
+    const QString file = half.filePath(u"ViDuvo.sqlite"_s);
+    {
+        QSqlDatabase creating = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"cut-short"_s);
+        creating.setDatabaseName(file);
+        ASSERT_TRUE(creating.open());
+        QSqlQuery q(creating);
+        ASSERT_TRUE(q.exec(u"PRAGMA cache_size = 10"_s));
+        ASSERT_TRUE(q.exec(u"BEGIN EXCLUSIVE"_s));
+        ASSERT_TRUE(q.exec(u"CREATE TABLE stClient (id INTEGER PRIMARY KEY, stName TEXT)"_s));
+        for (int i = 0; i < 200; ++i) ASSERT_TRUE(q.exec(u"INSERT INTO stClient (stName) VALUES ('%1')"_s.arg(QString(2000, u'x'))));
+        // The files as a crash at this moment leaves them.
+        ASSERT_TRUE(QFile::copy(file, data.data(u"ViDuvo.sqlite"_s)));
+        ASSERT_TRUE(QFile::copy(file + u"-journal"_s, data.data(u"ViDuvo.sqlite-journal"_s)));
+        q.exec(u"ROLLBACK"_s);
+    }
+    QSqlDatabase::removeDatabase(u"cut-short"_s);
+    ASSERT_GT(QFileInfo(data.data(u"ViDuvo.sqlite"_s)).size(), 0);
     db::Databases dbs(data.programFolder());
-    EXPECT_FALSE(dbs.isOpen(Base::ViDuvo));
-    EXPECT_TRUE(dbs.openError(Base::ViDuvo).contains(u"nowhere"_s)) << dbs.openError(Base::ViDuvo).toStdString();
-    EXPECT_EQ(QDir(data.data(QString())).entryList({u"ViDuvo*"_s}), QStringList());
-    EXPECT_TRUE(dbs.isOpen(Base::KofBase));
+    ASSERT_TRUE(dbs.isOpen(Base::ViDuvo)) << dbs.openError(Base::ViDuvo).toStdString();
+    EXPECT_EQ(count(dbs, Base::ViDuvo, u"SELECT COUNT(*) FROM stClient"_s), 4);
+    EXPECT_EQ(count(dbs, Base::ViDuvo, u"SELECT COUNT(*) FROM stRabotniki"_s), 1);
 }
 
 TEST(Databases, ConnectionFileChoosesDriverAndFiles)

@@ -5,6 +5,8 @@
 #include "test_support/test_mounts.h"
 #include "util/numbers.h"
 
+#include <QStandardPaths>
+
 using namespace Qt::StringLiterals;
 using documents::OrganisationDialog;
 namespace col = estimate::col;
@@ -335,6 +337,30 @@ TEST_F(DocumentsTest, TheProductionOrderListsLinesAndTheBusBarFlanges)
     EXPECT_EQ(office::Workbook::open(dir.filePath(u"order2.xlsx"_s)).text(10, u"I"_s), u"5 шт."_s);
 }
 
+// Each document's save dialog starts on the desktop the first time, then where the document before
+// was saved, whichever it was.
+TEST_F(DocumentsTest, TheSaveDialogsStartOnTheDesktopThenWhereTheLastDocumentWent)
+{
+    priceFlange("500", "400", "2");
+    onDialog = [](OrganisationDialog& d) { d.clients().setCurrentRow(1); };
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString orders = dir.filePath(u"заказы"_s), offers = dir.filePath(u"предложения"_s);
+    ASSERT_TRUE(QDir().mkpath(orders) && QDir().mkpath(offers));
+    const std::pair<const char*, QString> runs[] = {
+        {"N74", orders + u"/заказ.xlsx"_s},       // the production order
+        {"N59", offers + u"/предложение.docx"_s},  // the offer, a Word document
+        {"N57", u"cancel"_s},                      // the invoice
+        {"N74", u"cancel"_s},
+    };
+    for (const auto& [item, answer] : runs) {
+        ui.queue(answer);
+        click(item);
+    }
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(ui.dialogFolders(), (QStringList{desktop, orders, offers, offers}));
+    EXPECT_TRUE(desktop.startsWith(dir.path())) << desktop.toStdString();
+}
+
 TEST_F(DocumentsTest, TheOrderBlankInsertsItsLinesIntoBothSections)
 {
     priceFlange("500", "400", "2");
@@ -381,6 +407,9 @@ TEST_F(DocumentsTest, TheOrderBlankInsertsItsLinesIntoBothSections)
     EXPECT_EQ(book.text(21, u"T"_s), u"Итого:"_s);
     EXPECT_GE(room(book, 21, u"V"_s), QStringLiteral("1234567").size());
     EXPECT_GE(room(book, 21, u"Z"_s), QStringLiteral("12345,678").size() + 1);
+    // The production lines' column headings head every page the lines go on to.
+    EXPECT_EQ(book.printTitleRows(), u"$17:$17"_s);
+    EXPECT_EQ(book.text(17, u"B"_s), u"Наименование"_s);
 }
 
 // However many lines the blank holds, each section's total prints on the page of its last lines, and

@@ -238,6 +238,46 @@ TEST_F(MaterialReportsTest, EachLinesRowIsAsHighAsItsWrappedName)
     }
 }
 
+// However the rows' heights make the pages fall, each line's four rows print on one page (its name
+// never ends a page whose next begins with its figures), and every page the lines go on to has the
+// two rows of column captions at its top.
+TEST_F(MaterialReportsTest, EachLinePrintsWholeOnOnePageUnderTheRepeatedCaptions)
+{
+    constexpr int kLines = 30;
+    for (int i = 1; i <= kLines; ++i)
+        row({{col::Name, u"Ниппель"}, {col::MaterialCode, u"12345678"}, {col::Cost, u"10"}, {col::Quantity, u"1"}});
+    // The first line's name takes one to four lines, so the blocks below lie at every offset from a
+    // page's foot.
+    const QString words = u"Воздуховод прямоугольный с ребрами жесткости "_s;
+    for (int extra = 0; extra < 4; ++extra) {
+        SCOPED_TRACE(extra);
+        grid().setCell(col::Name, 1, u"Заглушка "_s + words.repeated(extra * 2));
+        const QString path = dir.filePath(u"учет%1.xlsx"_s.arg(extra));
+        ui.queue(path);
+        click("N16");
+        ASSERT_EQ(messages(), "");
+        const auto b = office::Workbook::open(path);
+        ASSERT_EQ(b.text(7 + 4 * (kLines - 1), u"A"_s), QString::number(kLines));
+        const printed::Sheet sheet = printed::readSheet(path);
+        EXPECT_EQ(sheet.titlesFirst, 5);
+        EXPECT_EQ(sheet.titlesLast, 6);
+        EXPECT_EQ(b.text(5, u"B"_s), u"Наименование, размеры, материал"_s);
+        EXPECT_EQ(b.text(6, u"Q"_s), u"общ. / факт."_s);
+        const std::vector<std::vector<int>> pages = sheet.printedPages();
+        ASSERT_GE(pages.size(), 3u);
+        const auto pageOf = [&](int r) {
+            for (size_t i = 0; i < pages.size(); ++i) {
+                if (std::find(pages[i].begin(), pages[i].end(), r) != pages[i].end()) return static_cast<int>(i);
+            }
+            return -1;
+        };
+        for (int i = 1; i <= kLines; ++i) {
+            const int r = 3 + 4 * i;
+            EXPECT_EQ(pageOf(r + 3), pageOf(r)) << "line " << i << " from row " << r;
+        }
+    }
+}
+
 TEST_F(MaterialReportsTest, TheDetailedReportListsEveryRowAndSumsWithFormulas)
 {
     estimate();

@@ -38,15 +38,19 @@ copy_program() {  # PROGRAM FOLDER
 # afresh: sets DISPLAY, xvfb_pid and wm_pid; what the screen shows is in RESULT.fb/Xvfb_screen0 (an XWD
 # file that Xvfb keeps as its frame buffer). Otherwise writes "no screen" or "no window manager" into
 # RESULT and returns 1. A server that does not start, or a display that the window manager cannot open
-# (another server starting on the machine at the same moment can take it), is left for a new one.
+# (another server starting on the machine at the same moment can take it), is left for a new one,
+# after a pause that grows with each try and varies a little, so that servers that got in each
+# other's way do not start at the same moment again. A machine busy with the other tests can take
+# many seconds to start a process: the server and the window manager are each given 30 seconds.
 start_screen() {  # RESULT SIZE
-  local result=$1 display=$1.display deadline try
+  local result=$1 display=$1.display deadline try patience=30
   for try in 1 2 3; do
+    ((try > 1)) && sleep "$((1 << (try - 1))).$((RANDOM % 10))"
     rm -f "$display"
     mkdir -p "$result.fb"
     Xvfb -displayfd 3 -screen 0 "${2}x24" -fbdir "$result.fb" -nolisten tcp 3>"$display" >"$result.xvfb" 2>&1 &
     xvfb_pid=$!
-    deadline=$((SECONDS + 10))
+    deadline=$((SECONDS + patience))
     while ((SECONDS < deadline)); do
       grep -q '[0-9]' "$display" 2>/dev/null && break
       kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -61,8 +65,7 @@ start_screen() {  # RESULT SIZE
     export DISPLAY=":$(tr -dc 0-9 <"$display")"
     openbox --sm-disable >"$result.wm" 2>&1 &
     wm_pid=$!
-    # A machine busy with the other tests can take many seconds to start a process.
-    deadline=$((SECONDS + 30))
+    deadline=$((SECONDS + patience))
     while ((SECONDS < deadline)) && kill -0 "$wm_pid" 2>/dev/null; do
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { rm -f "$result"; return 0; }
       sleep 0.1

@@ -10,7 +10,8 @@ trap 'rm -rf "$work"' EXIT
 
 # --- The stand-ins ---------------------------------------------------------------------------------
 # FAKE_XVFB: "never" starts; "fails-first:N" fails its first N starts; "only-first:N" starts N times
-# and then fails. FAKE_PROGRAM: "stays" shows its login window until killed; "ends" at once.
+# and then fails; "slow:S" takes S seconds to start. FAKE_PROGRAM: "stays" shows its login window
+# until killed; "ends" at once.
 # FAKE_MAP_STATE: how the window utility sees every window (IsViewable or IsUnMapped).
 tools=$work/tools
 mkdir -p "$tools" "$work/program/Data/sql"
@@ -25,6 +26,7 @@ case $FAKE_XVFB in
   never) fails=1 ;;
   fails-first:*) ((n <= ${FAKE_XVFB#*:})) && fails=1 ;;
   only-first:*) ((n > ${FAKE_XVFB#*:})) && fails=1 ;;
+  slow:*) sleep "${FAKE_XVFB#*:}" ;;
 esac
 if [[ -n "${fails:-}" ]]; then
   echo "_XSERVTransMakeAllCOTSServerListeners: server already running (start $n)" >&2
@@ -66,6 +68,10 @@ expect() {  # WHAT SCRIPT EXIT KEY=VALUE... -- PATTERN...
 # The cases at once: each start of a stand-in is slow on a machine busy with the other tests.
 expect "a screen that failed to start is tried again" login_window_mapped.sh 0 \
   FAKE_XVFB=fails-first:2 FAKE_PROGRAM=stays FAKE_MAP_STATE=IsViewable -- \
+  'mapped in 4 of 4 starts' &
+# A busy machine can take many seconds to start a server: a slow start is no failed start.
+expect "a screen that is slow to start is waited for" login_window_mapped.sh 0 \
+  FAKE_XVFB=slow:15 FAKE_PROGRAM=stays FAKE_MAP_STATE=IsViewable -- \
   'mapped in 4 of 4 starts' &
 for script in login_window_mapped.sh windows_mapped.sh; do
   expect "no screen anywhere skips" "$script" 77 \

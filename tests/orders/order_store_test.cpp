@@ -142,6 +142,19 @@ TEST_F(OrderStore, SendingTwoLinesWritesEveryTable)
     EXPECT_EQ(orderFiles().size(), 2);
 }
 
+// A large order's figures in exponent form, as their columns' four significant digits write them
+// from 10 000 on, are sent as the numbers they are: per piece 10 m of rail and 10,5 m2 of sheet.
+TEST_F(OrderStore, FiguresInExponentFormAreSentAsTheirNumbers)
+{
+    addRow({{col::Name, u"Воздуховод"_s}, {col::Size1, u"1000x1000"_s}, {col::Quantity, u"1000"_s}, {col::Unit, u"шт."_s},
+            {col::Length, u"2500"_s}, {9, u"1E4"_s}, {col::AreaActual, u"1,05E4"_s}, {col::UnitPrice, u"10100"_s},
+            {col::DiscountedUnit, u"10100"_s}, {col::Cost, u"6757867,50"_s}, {col::TotalWeight, u"60310,000"_s},
+            {col::ProductType, u"10023"_s}, {col::MaterialCode, u"00010993"_s}, {33, u"555"_s}, {col::Article, u"B1"_s}});
+    send();
+    EXPECT_EQ(rows(u"SELECT PloshadFakt, VesObh FROM stProduct"_s), QStringList{u"10.5|60.31"_s});
+    EXPECT_EQ(rows(u"SELECT idMatRas, Norma FROM lkProdMatRas ORDER BY idMatRas"_s), (QStringList{u"1|10.5"_s, u"3|10"_s}));
+}
+
 TEST_F(OrderStore, AFailingSendLeavesNothingBehind)
 {
     // A quantity of 0 is refused before anything is written; a material code that is no number stops

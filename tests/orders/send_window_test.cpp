@@ -8,8 +8,11 @@
 #include "orders/send_to_base.h"
 #include "orders/unprocessed_orders.h"
 #include "forms/keyboard.h"
+#include "test_support/another_workstation.h"
+#include "test_support/server_databases.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 
 using namespace Qt::StringLiterals;
@@ -192,6 +195,45 @@ TEST_F(OrdersWindows, ARecalculationThatStopsSendsNothing)
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
     EXPECT_TRUE(QDir(data(u"zakaz"_s)).entryList(QDir::Files).isEmpty());
+}
+
+// Another workstation's write holds the orders file longer than a send waits for it: the send fails
+// only once its wait of 10 seconds has run out, with the database's message; nothing is written, the
+// estimate is as it was, and the window stays open with what was typed, so that a second press,
+// once the other write has ended, sends.
+TEST_F(OrdersWindows, ASendThatOutwaitsAnotherWorkstationsWriteKeepsTheWindowOpen)
+{
+    if (onServer()) GTEST_SKIP() << "a shared database file";
+    priceFlange("500", "400", "1");
+    const auto before = snapshot();
+    ui.clearMessages();
+    onModal = [&](forms::Form& f) {
+        AnotherWorkstationWriting other(dir.path() + u'/');
+        f.combo(u"sComboBox1"_s).setItemIndex(1);
+        f.edit(u"PasEd"_s).setText(u"Пароль1"_s);
+        f.memo(u"sMemo1"_s).setLines({u"Срочно"_s});
+        QElapsedTimer waited;
+        waited.start();
+        w().runCommand([&] { f.button(u"OKButton"_s).click(); });
+        EXPECT_GE(waited.elapsed(), 9000);
+        EXPECT_TRUE(f.visible());
+        EXPECT_EQ(f.combo(u"sComboBox1"_s).itemIndex(), 1);
+        EXPECT_EQ(f.edit(u"PasEd"_s).text(), u"Пароль1"_s);
+        EXPECT_EQ(f.memo(u"sMemo1"_s).lines(), QStringList{u"Срочно"_s});
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_TRUE(QDir(data(u"zakaz"_s)).entryList(QDir::Files).isEmpty());
+        other.release();
+        w().runCommand([&] { f.button(u"OKButton"_s).click(); });
+        EXPECT_FALSE(f.visible());
+    };
+    click("N67");
+    ASSERT_EQ(ui.shown().size(), 2u) << messages();
+    EXPECT_TRUE(ui.shown()[0].message.text.startsWith(u"Ошибка базы данных ViDuvo: database is locked"_s)) << messages();
+    EXPECT_EQ(ui.shown()[1].message.text, u"Таблица отправлена в базу."_s);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stClient WHERE stName = 'Другой'"_s), 1);
+    EXPECT_EQ(QDir(data(u"zakaz"_s)).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(OrdersWindows, AnUnprocessedOrderIsReopenedAndDeleted)
@@ -400,7 +442,8 @@ TEST_F(OrdersWindows, TheCatalogueEditorAddsAnItemWithItsPictureAndMirrorsIt)
 
 // A negative number, and a number too large to calculate with in any field, are refused by the caption
 // of the field that holds it (with the unit of the item shown, once there is one), when an item is added
-// and when it is changed; nothing is written. The largest number taken is 10 000 000.
+// and when it is changed; nothing is written. The largest number taken is 10 000 000, and for a price or
+// cost 1 000 000 000 roubles (a large unit costs more than ten million).
 TEST_F(OrdersWindows, TheCatalogueEditorRefusesNegativeAndHugeNumbersByTheirField)
 {
     const struct {
@@ -416,7 +459,8 @@ TEST_F(OrdersWindows, TheCatalogueEditorRefusesNegativeAndHugeNumbersByTheirFiel
         {"sEdit6", "-0,5", "Объем 1ед/м3(габарит)", "Объем 1шт./м3(габарит)", "число «-0,5» не может быть отрицательным."},
         {"sEdit7", "-5", "ФОТ, 1ед/руб.", "ФОТ, 1шт./руб.", "число «-5» не может быть отрицательным."},
         {"sEdit3", "99999999999", "Стоим. 1ед/руб.", "Стоим. 1шт./руб.", "число «99999999999» слишком велико для расчета."},
-        {"sEdit3", "10000000,01", "Стоим. 1ед/руб.", "Стоим. 1шт./руб.", "число «10000000,01» слишком велико для расчета."},
+        {"sEdit3", "1000000000,01", "Стоим. 1ед/руб.", "Стоим. 1шт./руб.", "число «1000000000,01» слишком велико для расчета."},
+        {"sEdit5", "10000000,01", "Вес, 1ед/кг", "Вес, 1шт./кг.", "число «10000000,01» слишком велико для расчета."},
         {"sEdit4", "99999999999", "Себест. 1ед/руб.", "Себест. 1шт./руб.", "число «99999999999» слишком велико для расчета."},
         {"sEdit5", "99999999999", "Вес, 1ед/кг", "Вес, 1шт./кг.", "число «99999999999» слишком велико для расчета."},
         {"sEdit6", "99999999999", "Объем 1ед/м3(габарит)", "Объем 1шт./м3(габарит)", "число «99999999999» слишком велико для расчета."},
@@ -430,7 +474,7 @@ TEST_F(OrdersWindows, TheCatalogueEditorRefusesNegativeAndHugeNumbersByTheirFiel
         const auto fill = [&] {
             editor.edit(u"sEdit2"_s).setText(u"Вентилятор ВК-125"_s);
             const std::pair<const char16_t*, const char16_t*> valid[] = {
-                {u"sEdit3", u"10000000"}, {u"sEdit4", u"1800"}, {u"sEdit5", u"2"}, {u"sEdit6", u"0,01"}, {u"sEdit7", u"40"}};
+                {u"sEdit3", u"12000000"}, {u"sEdit4", u"1800"}, {u"sEdit5", u"2"}, {u"sEdit6", u"0,01"}, {u"sEdit7", u"40"}};
             for (const auto& [name, text] : valid) editor.edit(QString::fromUtf16(name)).setText(QString::fromUtf16(text));
         };
         for (const char* button : {"sSpeedButton1", "sSpeedButton2"}) {
@@ -451,7 +495,7 @@ TEST_F(OrdersWindows, TheCatalogueEditorRefusesNegativeAndHugeNumbersByTheirFiel
         }
         ASSERT_EQ(editor.items().rowCount(), 2);
         for (int r = 0; r < 2; ++r) {
-            EXPECT_DOUBLE_EQ(editor.items().value(r, u"StoimZaEdin"_s).toDouble(), 10000000);
+            EXPECT_DOUBLE_EQ(editor.items().value(r, u"StoimZaEdin"_s).toDouble(), 12000000);
             EXPECT_EQ(editor.items().value(r, u"DopIdInt"_s).toInt(), 40);
         }
         editor.closeBox();

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <memory>
 #include <tuple>
 
@@ -98,6 +99,21 @@ TEST_F(PriceListGenerator, CancelChangesNothing)
     EXPECT_EQ(statusText(), status);
     EXPECT_EQ(messages(), "");
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// The save dialog starts on the desktop, then in the folder of the list saved before; a cancelled
+// dialog changes neither.
+TEST_F(PriceListGenerator, TheSaveDialogStartsOnTheDesktopThenWhereTheLastListWent)
+{
+    form7().radio(u"RadioButton4"_s).setChecked(true);  // its template is missing: the run ends at once
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString lists = dir.filePath(u"прайсы"_s);
+    for (const QString& answer : {u"cancel"_s, lists + u"/прайс.xlsx"_s, u"cancel"_s, u"cancel"_s}) {
+        ui.queue(answer);
+        form7().button(u"Button46"_s).click();
+    }
+    EXPECT_EQ(ui.dialogFolders(), (QStringList{desktop, desktop, lists, lists}));
+    EXPECT_TRUE(desktop.startsWith(dir.path())) << desktop.toStdString();
 }
 
 TEST_F(PriceListGenerator, CoefficientsWrittenWithCommasThenAMissingTemplateIsNamed)

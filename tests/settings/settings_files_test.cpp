@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSettings>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -242,7 +243,7 @@ TEST(SettingsFiles, ShortBadAndHugeFilesAreRefusedAndLongFilesReadToTheirTable)
         {"setzak.inf", withLine(zak, 82, u"99999999999"_s), "setzak.inf\" не загружен: в строке 82 число слишком велико для расчета: «99999999999»."},
         {"setkos.inf", withLine(full, 287, u"4020"_s), "setkos.inf\" не загружен: в строке 287 «4020» повторяет строку 284."},
         {"setkos.inf", withLine(full, 324, u"0"_s), "setkos.inf\" не загружен: в строке 324 толщина должна быть больше нуля, а записано «0»."},
-        {"setset.inf", withLine(set, 96, u"0,50"_s), "setset.inf\" не загружен: в строке 96 «0,50» повторяет строку 95."},
+        {"setset.inf", withLine(set, 96, u"0,5"_s), "setset.inf\" не загружен: в строке 96 «0,5» повторяет строку 95."},
         // Every line by its kind: the fastener sets are three amounts joined by "+", every edit a number
         // (the hidden ones too), the stands' price per metre a whole number.
         {"setzak.inf", withLine(zak, 37, u"abc"_s), "setzak.inf\" не загружен: в строке 37 должны быть три суммы через «+», а записано «abc»."},
@@ -285,6 +286,120 @@ TEST(SettingsFiles, ShortBadAndHugeFilesAreRefusedAndLongFilesReadToTheirTable)
     EXPECT_EQ(w.edit("sEdit602").text(), full[565]);
 }
 
+// Every number line of the four files (an edit, a grid's number cell or key, each amount of a fastener
+// set) is held to one ceiling: 10 000 000 loads, a number beyond it is refused naming the file and line,
+// so that no product is later refused for a size it never had.
+TEST(SettingsFiles, NumberLinesBeyondTheCeilingAreRefused)
+{
+    const struct {
+        const char* file;
+        int line;
+        const char* taken;
+        const char* refused;
+        const char* control;  // where the taken text shows: an edit, or a grid with the cell below
+        int column, row;
+    } cases[] = {
+        {"setkos.inf", 1, "10000000", "10000001", "LabeledEdit89", 0, 0},
+        {"setkos.inf", 39, "10000000", "10000001", "LabeledEdit138", 0, 0},  // a hidden edit
+        {"setkos.inf", 102, "10000000+02,50+01,20", "00,00+10000001+00,00", "sMaskEdit1", 0, 0},
+        {"setkos.inf", 118, "10000000", "10000000,5", "TabStStFas", 1, 1},
+        {"setkos.inf", 285, "10000000", "10000001", "TabStTrub", 0, 2},  // a section
+        {"setkos.inf", 288, "10000000", "10000001", "TabStTrub", 1, 1},  // a whole price
+        {"setkos.inf", 324, "10000000", "10000001", "DymNergTrub", 0, 2},  // a thickness
+        {"setzak.inf", 22, "10000000", "10000001", "ug201", 0, 0},
+        {"setzak.inf", 37, "01,00+01,00+10000000", "01,00+01,00+10000001", "sMaskEdit2", 0, 0},
+        {"setzak.inf", 66, "10000000", "10000001", "TabMatOz", 1, 2},
+        {"setzak.inf", 82, "10000000", "10000001", "TabMatTrub", 0, 2},
+        {"setset.inf", 6, "10000000", "10000001", "sEdit133", 0, 0},
+        {"setset.inf", 34, "10000000", "10000001", "SetNergKrug", 0, 1},
+        {"setset.inf", 96, "10000000", "10000001", "LstNerg", 0, 2},
+        {"setset.inf", 105, "10000000", "10000001", "LstNerg", 1, 1},
+        {"setkof.inf", 1, "10000000", "10000001", "LabeledEdit203", 0, 0},
+        {"setkof.inf", 20, "10000000", "10000001", "KKrugFas", 0, 1},
+        {"setkof.inf", 61, "10000000", "10000001", "sEdit590", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line));
+        SettingsWindow w;
+        QStringList lines = w.lines(QLatin1String(c.file));
+        lines[c.line - 1] = QString::fromUtf8(c.taken);
+        w.writeLines(QLatin1String(c.file), lines);
+        w.loadAll();
+        EXPECT_TRUE(w.ui.messageTexts().isEmpty()) << w.ui.messageTexts().join(u'\n').toStdString();
+        const QString shown = c.column == 0 && c.row == 0 ? w.edit(c.control).text() : w.grid(c.control).cell(c.column, c.row);
+        EXPECT_EQ(shown, QString::fromUtf8(c.taken));
+        const auto save = std::find_if(std::begin(kFiles), std::end(kFiles), [&](const FileCase& f) { return std::string(f.file) == c.file; });
+        w.click(save->save);
+        EXPECT_EQ(w.ui.messageLines().filter(u"error"_s), QStringList());
+
+        lines[c.line - 1] = QString::fromUtf8(c.refused);
+        SettingsWindow fresh;
+        fresh.writeLines(QLatin1String(c.file), lines);
+        fresh.loadAll();
+        const QString expected = u"%1\" не загружен: в строке %2 число слишком велико для расчета: «%3»."_s.arg(
+            QLatin1String(c.file)).arg(c.line).arg(QString::fromUtf8(c.refused));
+        EXPECT_TRUE(fresh.ui.messageTexts().join(u'\n').contains(expected)) << fresh.ui.messageTexts().join(u'\n').toStdString();
+        EXPECT_FALSE(fresh.loaded.missingForPricing().isEmpty());
+    }
+}
+
+// A key that names a grid row is found by the calculators only as the program writes its number, so a
+// key written otherwise ("05025", "0,50", " 0,5") is refused with the form it should have.
+TEST(SettingsFiles, KeysNotWrittenAsTheProgramWritesThemAreRefused)
+{
+    const struct {
+        const char* file;
+        int line;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"setzak.inf", 82, "05025", "в строке 82 размер должен быть записан как «5025», а записано «05025»."},
+        {"setkos.inf", 285, "05025", "в строке 285 размер должен быть записан как «5025», а записано «05025»."},
+        {"setset.inf", 95, "0,50", "в строке 95 толщина должна быть записана как «0,5», а записано «0,50»."},
+        {"setkos.inf", 323, " 0,5", "в строке 323 толщина должна быть записана как «0,5», а записано « 0,5»."},
+        {"setkos.inf", 364, "0,45 ", "в строке 364 толщина должна быть записана как «0,45», а записано «0,45 »."},
+        {"setset.inf", 145, "6,0", "в строке 145 толщина должна быть записана как «6», а записано «6,0»."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        SettingsWindow w;
+        QStringList lines = w.lines(QLatin1String(c.file));
+        lines[c.line - 1] = QString::fromUtf8(c.text);
+        w.writeLines(QLatin1String(c.file), lines);
+        w.loadAll();
+        EXPECT_TRUE(w.ui.messageTexts().join(u'\n').contains(QString::fromUtf8(c.file) + u"\" не загружен: "_s + QString::fromUtf8(c.message)))
+            << w.ui.messageTexts().join(u'\n').toStdString();
+        EXPECT_FALSE(w.loaded.missingForPricing().isEmpty());
+    }
+}
+
+// The save of the purchase costs derives the stainless price per square metre (price per kg x 2,72 x
+// thickness x 8) into the price settings: one beyond the ceiling is refused at the price it comes from,
+// before either file is written.
+TEST(SettingsFiles, DerivedStainlessPricesBeyondTheCeilingAreRefusedAtTheirPurchasePrice)
+{
+    SettingsWindow w;
+    w.loadAll();
+    auto& stainless = w.grid("TabMatNer");
+    ASSERT_EQ(stainless.cell(0, 6), u"2"_s);
+    stainless.setCell(1, 6, u"229779"_s);
+    w.click("Button45");
+    EXPECT_EQ(w.ui.messageLines().filter(u"error"_s), QStringList());
+    EXPECT_EQ(w.lines(u"setkos.inf"_s)[55], u"9999982"_s);
+
+    const QByteArray zak = util::readFileBytes(w.data(u"setzak.inf"_s));
+    const QByteArray kos = util::readFileBytes(w.data(u"setkos.inf"_s));
+    stainless.setCell(1, 6, u"229780"_s);
+    w.ui.clearMessages();
+    w.click("Button45");
+    EXPECT_EQ(w.ui.messageLines(),
+              QStringList{u"error: Настройки не сохранены: на вкладке «Лист оцин./нерж.», таблица «Нержавейка», строка «2», "
+                          "столбец «1кг/руб.»: из этой цены получается цена 1 кв.м. 10000026 руб., а это число слишком "
+                          "велико для расчета."_s});
+    EXPECT_EQ(util::readFileBytes(w.data(u"setzak.inf"_s)), zak);
+    EXPECT_EQ(util::readFileBytes(w.data(u"setkos.inf"_s)), kos);
+}
+
 // A save refuses what the next start would refuse, names the field and writes no file.
 TEST(SettingsFiles, SaveRefusesWhatLoadingWouldRefuseAndWritesNothing)
 {
@@ -321,6 +436,22 @@ TEST(SettingsFiles, SaveRefusesWhatLoadingWouldRefuseAndWritesNothing)
          "комплекта крепежей, руб. М6 нержав. кроншт»: должны быть три суммы через «+», а записано «abc»."_s},
         {"Button41", "sEdit554", 0, 0, u"1E20"_s,
          u"Настройки не сохранены: на вкладке «Коэф. ФОТ», поле «Коэф. ФОТ на НЕРЖ.»: число слишком велико для расчета: «1E20»."_s},
+        // The ceiling of every number line, and a key as the program writes it.
+        {"BitBtn2", "LabeledEdit112", 0, 0, u"10000001"_s,
+         u"Настройки не сохранены: на вкладке «Стоимость фасонины прям/круг 1», раздел «Стоимость ОЦИНКОВКИ ПРЯМОУГОЛЬНОЙ "
+         "фасонины, руб. 1 кв.м.», поле «ОЦИН. 0,5 мм»: число слишком велико для расчета: «10000001»."_s},
+        {"Button41", "KPramFas", 1, 1, u"10000001"_s,
+         u"Настройки не сохранены: на вкладке «Коэф. отход.», таблица «Коэф. Стоимости (от/до Размера) Для Прямоугольной "
+         "фасонины», строка «100», столбец «До»: число слишком велико для расчета: «10000001»."_s},
+        {"Button45", "sMaskEdit2", 0, 0, u"07,20+10000001+01,20"_s,
+         u"Настройки не сохранены: на вкладке «Утепленные и крепежи», раздел «Закупочная стоимость», поле «Стоимость 1 "
+         "комплекта крепежей, руб. М6 нержав. кроншт»: число слишком велико для расчета: «07,20+10000001+01,20»."_s},
+        {"Button45", "TabMatTrub", 0, 2, u"05025"_s,
+         u"Настройки не сохранены: на вкладке «Утепленные и крепежи», таблица «Стойки на промежут. кроншт. руб./1м», "
+         "строка 2, столбец «размер(AB)»: размер должен быть записан как «5025», а записано «05025»."_s},
+        {"sButton18", "LstNerg", 0, 1, u"0,50"_s,
+         u"Настройки не сохранены: на вкладке «Воздуховоды пр./кр.», таблица «L-стан. НЕРЖ, мм», строка 1, "
+         "столбец «Толщ,мм»: толщина должна быть записана как «0,5», а записано «0,50»."_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.toStdString());

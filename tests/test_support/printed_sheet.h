@@ -45,6 +45,7 @@ struct Sheet {
     std::map<int, double> widths;         // columns of their own width, characters
     int lastRow = 0, lastColumn = 0;      // of the cells holding a value or a look
     std::set<int> used;                   // rows with a cell holding a value or a look
+    int titlesFirst = 0, titlesLast = 0;  // the rows repeated at the top of every page below them
 
     double columnCm(int column) const
     {
@@ -83,9 +84,14 @@ struct Sheet {
         return out;
     }
     // The rows of each printed page as the spreadsheet programs lay them out: a page ends at a
-    // manual break or where the next row would run past its foot.
+    // manual break or where the next row would run past its foot; a page that begins below the
+    // repeated rows has them at its top (they are not listed among its rows).
     std::vector<std::vector<int>> printedPages() const
     {
+        std::vector<int> titles;
+        for (int r = titlesFirst; titlesFirst > 0 && r <= titlesLast; ++r) {
+            if (!hidden.count(r)) titles.push_back(r);
+        }
         std::vector<std::vector<int>> out(1);
         double filled = 0;
         for (int r = 1; r <= lastRow; ++r) {
@@ -93,7 +99,7 @@ struct Sheet {
             const double h = rowPoints(r) * kCmPerPoint * scaleToWidth();
             if (pageStarts.count(r) || (filled > 0 && filled + h > printableHeight())) {
                 out.emplace_back();
-                filled = 0;
+                filled = titlesFirst > 0 && r > titlesLast ? printedHeight(titles) : 0;
             }
             out.back().push_back(r);
             filled += h;
@@ -126,6 +132,17 @@ inline Sheet readSheet(const QString& path)
     s.right = margins.attribute("right").as_double(0.7) * kCmPerInch;
     s.top = margins.attribute("top").as_double(0.75) * kCmPerInch;
     s.bottom = margins.attribute("bottom").as_double(0.75) * kCmPerInch;
+    // The print titles: a name of the workbook, "'Sheet'!$5:$6".
+    const pugi::xml_document book = parse(package.part("xl/workbook.xml"));
+    for (pugi::xml_node n : book.child("workbook").child("definedNames").children("definedName")) {
+        if (std::string(n.attribute("name").value()) != "_xlnm.Print_Titles") continue;
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("!\\$(\\d+):\\$(\\d+)$")).match(QString::fromUtf8(n.text().get()));
+        if (m.hasMatch()) {
+            s.titlesFirst = m.captured(1).toInt();
+            s.titlesLast = m.captured(2).toInt();
+        }
+    }
     // A break's id is the last row of the page before it.
     for (pugi::xml_node b : ws.child("rowBreaks").children("brk")) s.pageStarts.insert(b.attribute("id").as_int() + 1);
     for (pugi::xml_node c : ws.child("cols").children("col")) {

@@ -61,13 +61,13 @@ QString desktopFolder()
 }
 
 // A name typed into a file dialog without a folder is taken in the folder the dialog shows: its own,
-// or the desktop, where the dialogs start.
+// or where the last file was chosen, the desktop at first.
 class RunUi : public forms::ScriptedUi {
-public:
-    std::optional<QString> openFileName(const forms::FileDialog& d) override { return inFolder(ScriptedUi::openFileName(d), d); }
-    std::optional<forms::SaveChoice> saveFileAndType(const forms::FileDialog& d) override
+protected:
+    std::optional<QString> showOpenDialog(const forms::FileDialog& d) override { return inFolder(ScriptedUi::showOpenDialog(d), d); }
+    std::optional<forms::SaveChoice> showSaveDialog(const forms::FileDialog& d) override
     {
-        auto chosen = ScriptedUi::saveFileAndType(d);
+        auto chosen = ScriptedUi::showSaveDialog(d);
         if (chosen) chosen->fileName = *inFolder(chosen->fileName, d);
         return chosen;
     }

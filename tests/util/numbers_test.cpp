@@ -49,8 +49,8 @@ TEST(NumberTexts, WholeNumbersWithinTheirRange)
     EXPECT_EQ(util::roundedInt(-3.5), -4);
     EXPECT_EQ(util::truncatedInt(89.9), 89);
     EXPECT_EQ(util::truncatedInt(-89.9), -89);
-    EXPECT_EQ(util::roundedInt(util::kLargestWhole), util::kLargestWhole);
-    for (double x : {1e7 + 1, -1e7 - 1, 2147483648.0, 9999999999.0, 9007199254740992.0, 1e14, 1e300,
+    EXPECT_EQ(util::roundedInt(util::kLargestCounted), util::kLargestCounted);
+    for (double x : {util::kLargestCounted + 1.0, -util::kLargestCounted - 1.0, 2147483648.0, 9999999999.0, 9007199254740992.0, 1e14, 1e300,
                      std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_THROW(util::roundedInt(x), util::NumberRangeError) << x;
         EXPECT_THROW(util::truncatedInt(x), util::NumberRangeError) << x;
@@ -100,6 +100,21 @@ TEST(NumberTexts, RefusesWhatIsNoNumberAndNamesIt)
         EXPECT_EQ(e.text(), u'"' + QString(40, u'9') + QStringLiteral("...\" не является правильным числом"));
         EXPECT_EQ(e.subject(), page);
     }
+}
+
+// What a number field takes as typed, and the form a number read in another one is put back in.
+TEST(NumberTexts, PlainNumbersAsTheProgramWritesThem)
+{
+    for (const char* plain : {"0", "7", "007", "1,5", "-2", "-0,5", "12,", ",5", "10000000"}) {
+        EXPECT_TRUE(isPlainNumber(QString::fromUtf8(plain))) << plain;
+    }
+    for (const char* other : {"", "-", ",", "1E5", "1e-7", "-0", "-0,00", "+3", " 7", "7 ", "1,5,3", "1.5", "abc", "1е5"}) {
+        EXPECT_FALSE(isPlainNumber(QString::fromUtf8(other))) << other;
+    }
+    const struct { double x; const char* text; } cases[] = {
+        {1e5, "100000"}, {1e-7, "0,0000001"}, {-0.0, "0"}, {-2.5, "-2,5"}, {123456789012, "123456789012"}, {0.1, "0,1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plainText(c.x), QString::fromUtf8(c.text)) << c.x;
 }
 
 TEST(NumberTexts, CommaToFloatTakesThePointAndEmpty)

@@ -32,7 +32,7 @@ const ControlDecl kRectHoleControls[] = {
     edit(sEdit489, u"A, мм", u"400", {Keys::Digits, {sEdit490}}, {190, 33, 100, -1}),
     edit(sEdit490, u"B, мм", u"400", {Keys::Digits, {sEdit491, sEdit494}}, {190, 60, 100, -1}),
     edit(sEdit491, u"C, мм", u"200", {Keys::Digits, {sEdit494}}, {190, 87, 100, -1}),
-    zeroHasMeaning(edit(sEdit494, u"D, мм", u"200", {Keys::Digits, {sEdit495}}, {190, 114, 100, -1})),
+    edit(sEdit494, u"D, мм", u"200", {Keys::Digits, {sEdit495}}, {190, 114, 100, -1}),
     edit(sEdit495, u"L, мм", u"100", {Keys::Digits, {sEdit492}}, {190, 141, 100, -1}),
     edit(sEdit492, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox293}}, {190, 168, 100, -1}),
     list(sComboBox293, u"Материал", kFittingMaterialItems, 0, {Keys::List, {sEdit493}}, {190, 195, 170, -1}),

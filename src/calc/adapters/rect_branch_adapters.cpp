@@ -55,12 +55,12 @@ constexpr const char16_t* kRectAdapterKinds[] = {u"Пластина", u"Адап
 constexpr int kPlateKind = 0;
 
 const ControlDecl kRectBranchControls[] = {
-    zeroHasMeaning(edit(sEdit354, u"k, град.", u"45", {Keys::Digits, {sEdit348}}, {190, 4, 100, -1})),
+    edit(sEdit354, u"k, град.", u"45", {Keys::Digits, {sEdit348}}, {190, 4, 100, -1}),
     edit(sEdit348, u"A, мм", u"400", {Keys::Digits, {sEdit349}}, {190, 28, 100, -1}),
     edit(sEdit349, u"B, мм", u"400", {Keys::Digits, {sEdit356}}, {190, 52, 100, -1}),
-    zeroHasMeaning(edit(sEdit356, u"C, мм", u"200", {Keys::Digits, {sEdit350}}, {190, 76, 100, -1})),
-    zeroHasMeaning(edit(sEdit350, u"D, мм", u"200", {Keys::Digits, {sEdit353}}, {190, 100, 100, -1})),
-    zeroHasMeaning(edit(sEdit353, u"H, мм", u"100", {Keys::Digits, {sEdit355, sEdit351}}, {190, 124, 100, -1})),
+    edit(sEdit356, u"C, мм", u"200", {Keys::Digits, {sEdit350}}, {190, 76, 100, -1}),
+    edit(sEdit350, u"D, мм", u"200", {Keys::Digits, {sEdit353}}, {190, 100, 100, -1}),
+    edit(sEdit353, u"H, мм", u"100", {Keys::Digits, {sEdit355, sEdit351}}, {190, 124, 100, -1}),
     edit(sEdit355, u"L, мм", u"100", {Keys::Digits, {sEdit351}}, {190, 148, 100, -1}),
     edit(sEdit351, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox248}}, {190, 172, 100, -1}),
     list(sComboBox248, u"Материал", kRectAdapterMaterialItems, 0, {Keys::List, {sEdit352}}, {190, 196, 170, -1}),
@@ -121,11 +121,11 @@ std::optional<PlateMaximum> plateMaximum(const SheetMaterial& m)
 // --- The round adapter with a rectangular branch ---
 
 const ControlDecl kRoundBranchControls[] = {
-    zeroHasMeaning(edit(sEdit481, u"k, град.", u"45", {Keys::Digits, {sEdit482}}, {190, 6, 100, -1})),
+    edit(sEdit481, u"k, град.", u"45", {Keys::Digits, {sEdit482}}, {190, 6, 100, -1}),
     edit(sEdit482, u"D, мм", u"400", {Keys::Digits, {sEdit483}}, {190, 33, 100, -1}),
-    zeroHasMeaning(edit(sEdit483, u"A, мм", u"200", {Keys::Digits, {sEdit484}}, {190, 60, 100, -1})),
-    zeroHasMeaning(edit(sEdit484, u"B, мм", u"200", {Keys::Digits, {sEdit485}}, {190, 87, 100, -1})),
-    zeroHasMeaning(edit(sEdit485, u"H, мм", u"100", {Keys::Digits, {sEdit488}}, {190, 114, 100, -1})),
+    edit(sEdit483, u"A, мм", u"200", {Keys::Digits, {sEdit484}}, {190, 60, 100, -1}),
+    edit(sEdit484, u"B, мм", u"200", {Keys::Digits, {sEdit485}}, {190, 87, 100, -1}),
+    edit(sEdit485, u"H, мм", u"100", {Keys::Digits, {sEdit488}}, {190, 114, 100, -1}),
     edit(sEdit488, u"L, мм", u"100", {Keys::Digits, {sEdit486}}, {190, 141, 100, -1}),
     edit(sEdit486, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox290}}, {190, 168, 100, -1}),
     list(sComboBox290, u"Материал", kShortMaterialItems, 0, {Keys::List, {sEdit487}}, {190, 195, 170, -1}),

@@ -84,8 +84,8 @@ double standardCollar(double diameter)
 const ControlDecl kNControls[] = {
     edit(sEdit276, u"a, (угол врезки)", u"45", keys::size(sEdit271), {150, 4, 80, -1}),
     edit(sEdit271, u"D, мм", u"400", keys::size(sEdit272), {150, 31, 80, -1}),
-    zeroHasMeaning(edit(sEdit272, u"d, мм", u"200", keys::zeroAllowed(sEdit275), {150, 58, 80, -1})),
-    zeroHasMeaning(edit(sEdit275, u"H, мм", u"100", keys::zeroAllowed(sEdit277, sEdit273), {150, 85, 80, -1})),
+    edit(sEdit272, u"d, мм", u"200", keys::zeroAllowed(sEdit275), {150, 58, 80, -1}),
+    edit(sEdit275, u"H, мм", u"100", keys::zeroAllowed(sEdit277, sEdit273), {150, 85, 80, -1}),
     edit(sEdit277, u"L, мм", u"100", keys::size(sEdit273), {150, 112, 80, -1}),
     edit(sEdit273, u"Количество, шт.", u"1", keys::quantity(sComboBox213), {150, 139, 80, -1}),
     list(sComboBox213, u"Материал", kAdapterMaterialItems, 0, keys::material(sEdit274), {420, 4, 150, -1}),

@@ -1,6 +1,7 @@
 #include "calc/common/calculation.h"
 
 #include "calc/common/calculators.h"
+#include "calc/common/input_rules.h"
 #include "calc/common/main_row.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/snapshot.h"
@@ -202,15 +203,15 @@ void Calculation::notePurchaseMiss(GridName grid, const QString& thicknessText) 
     m_purchaseMiss = PurchaseMiss{grid, thicknessText};
 }
 
-bool Calculation::askYes(const QString& text)
+bool Calculation::askYes(const QString& text, EditName offered)
 {
-    checkSizesLeft();
+    checkSizesLeft(offered.name);
     return workbench().ui.question(text, forms::Yes | forms::Cancel) == forms::Yes;
 }
 
-bool Calculation::askYesNo(const QString& text)
+bool Calculation::askYesNo(const QString& text, EditName offered)
 {
-    checkSizesLeft();
+    checkSizesLeft(offered.name);
     return workbench().ui.question(text, forms::Yes | forms::No) == forms::Yes;
 }
 
@@ -326,38 +327,50 @@ void Calculation::writeMainRow(const Figures& f)
                  discountText(workbench(), *m_decl.snapshot), workbench().coefficients.VatPercent);
 }
 
-void Calculation::checkInputs(InputCheck check) const
+void Calculation::checkInputs(InputCheck check, const char16_t* offered) const
 {
     if (!m_decl.snapshot) return;
     for (const SnapshotEntry& e : m_decl.snapshot->entries) {
         if (e.field != Field::Text) continue;
-        if (check == InputCheck::SizesLeft && e.mark != Mark::None) continue;
+        if (check == InputCheck::SizesLeft && (e.mark != Mark::None || e.control == offered)) continue;
         const QString name = nameText(e.control);
-        // With the limits on, each calculator's own least and largest sizes answer first, in their own words.
-        const bool sizes = check == InputCheck::SizesLeft || !limitsOn();
-        const Calculators::Sign sign = sizes ? m_calculators.inputSign(name) : Calculators::Sign::Any;
-        if (e.mark == Mark::None && sign == Calculators::Sign::Any) continue;
-        // A disabled edit is no input of this run (a radius while its switch is off).
+        const Calculators::InputRule rule = m_calculators.inputRule(name);
+        if (e.mark == Mark::None && rule.sign == Calculators::Sign::Any) continue;
         const forms::Captioned& input = (*this)[Ctl<forms::Captioned>{e.control}];
-        if (e.mark == Mark::None && !input.enabled()) continue;
         // An edit, or a list of sizes whose text a row put back.
         const auto* list = dynamic_cast<const forms::ComboBox*>(&input);
         const QString& typed = list ? list->text() : text(EditName{e.control});
+        const auto refuseAs = [&](const QString& what, forms::MessageKind kind = forms::MessageKind::Information) {
+            refuse(what.arg(m_calculators.fieldName(input)) + u", а записано %1."_s.arg(util::TextExcerpt(typed.trimmed())), kind);
+        };
+        // What the user typed or a row put back, once: a sub-calculator's inputs are its caller's figures.
+        const bool ownInput = check == InputCheck::Before && !isSub();
+        // A number is written into the row as it stands, so it is taken only as the program writes
+        // numbers. A text that is no number at all is named by the conversion where the formula reads
+        // it, unless the input is disabled and would be copied into the row unread.
+        if (ownInput && !typed.isEmpty() && !util::isPlainNumber(typed)
+            && (util::tryFloat(typed) || util::beyondDouble(typed) || !input.enabled())) {
+            refuseAs(u"В поле «%1» должно быть число из цифр с одной десятичной запятой"_s);
+        }
+        // With the limits on, each calculator's own least and largest sizes answer first, in their own words.
+        const bool sizes = check == InputCheck::SizesLeft || !limitsOn();
+        const Calculators::Sign sign = sizes ? rule.sign : Calculators::Sign::Any;
+        if (e.mark == Mark::None && sign == Calculators::Sign::Any) continue;
+        // A disabled edit is no input of this run (a radius while its switch is off).
+        if (e.mark == Mark::None && !input.enabled()) continue;
         const std::optional<double> read = util::tryFloat(typed);
         if (read && e.mark == Mark::Quantity) {
             refuseQuantity(*read);
         } else if (read && e.mark != Mark::None) {
             refuseDiscount(*read);
         } else if (read && (*read < 0 || (*read == 0 && sign == Calculators::Sign::Positive))) {
-            const QString field = m_calculators.fieldName(input);
-            const QString what = sign == Calculators::Sign::Positive ? u"Размер в поле «%1» должен быть больше нуля"_s
-                                                                     : u"Число в поле «%1» не может быть отрицательным"_s;
-            refuse(what.arg(field) + u", а записано %1."_s.arg(util::TextExcerpt(typed.trimmed())));
+            refuseAs(sign == Calculators::Sign::Positive ? u"Размер в поле «%1» должен быть больше нуля"_s
+                                                         : u"Число в поле «%1» не может быть отрицательным"_s);
         }
-        // No size, count or price of a workshop comes near the largest whole number the formulas
-        // count with; one beyond it would come out in the row in exponent form or not at all. Empty or
-        // no number, the calculator's own checks answer it.
-        if ((read && std::fabs(*read) > util::kLargestWhole) || (!read && util::beyondDouble(typed))) {
+        // No size, count or price of a workshop comes near these; a number beyond one is a slip of the
+        // keyboard, not an order. Empty or no number, the calculator's own checks answer it.
+        const double ceiling = rule.money ? kLargestMoney : kLargestInput;
+        if (!isSub() && ((read && std::fabs(*read) > ceiling) || (!read && util::beyondDouble(typed)))) {
             refuse(u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(m_calculators.fieldName(input),
                                                                                util::TextExcerpt(typed.trimmed())),
                    forms::MessageKind::Warning);
@@ -365,9 +378,12 @@ void Calculation::checkInputs(InputCheck check) const
     }
 }
 
-void Calculation::checkSizesLeft()
+void Calculation::checkSizesLeft(const char16_t* offered)
 {
     if (m_sizesChecked || !limitsOn()) return;
+    // A question that offers a value for a field leaves that field to its answer: it is judged at
+    // the next check, once the answer stands.
+    if (offered) return checkInputs(InputCheck::SizesLeft, offered);
     m_sizesChecked = true;
     checkInputs(InputCheck::SizesLeft);
 }

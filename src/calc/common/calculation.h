@@ -217,10 +217,11 @@ public:
     [[noreturn]] void refuse(const QString& text, forms::MessageKind kind = forms::MessageKind::Information) const;
 
     // A question with Yes and Cancel before anything is written; true for Yes. The sizes are judged
-    // before it (see checkInputs), so that no question is asked of a size that will be refused.
-    bool askYes(const QString& text);
+    // before it (see checkInputs), so that no question is asked of a size that will be refused, but
+    // for the field whose value the question offers (`offered`): its answer comes first.
+    bool askYes(const QString& text, EditName offered = {});
     // The same with Yes and No.
-    bool askYesNo(const QString& text);
+    bool askYesNo(const QString& text, EditName offered = {});
 
     // Ban check: unless the limits are off or the run is a sub-calculation, a banned product (or one
     // the ban table does not know) is refused with "Доступ к данному изделию запрещен!".
@@ -284,14 +285,14 @@ public:
 private:
     friend class KeptTab;  // finds the callee's tab declaration among the calculators
     // A quantity below 1 and a discount above 100 % in the tab are refused before anything is priced,
-    // however they got there (typed, pasted, put back from a row); so is a size of 0 or below (but
-    // where the tab gives 0 a meaning) and any number too large to calculate with while the limits
-    // are off. With them on, the calculator's own least and largest sizes answer first, and the
+    // however they got there (typed, pasted, put back from a row); so is a number not written as the
+    // program writes numbers, a size of 0 or below (but where the list of zero meanings gives 0 a
+    // meaning) and, while the limits are off, a number beyond its ceiling. With them on, the calculator's own least and largest sizes answer first, and the
     // sizes they let through are judged after them (checkSizesLeft): at the first question, at the
     // target row, at the latest when the run ends, before anything is written.
     enum class InputCheck { Before, SizesLeft };
-    void checkInputs(InputCheck check) const;
-    void checkSizesLeft();
+    void checkInputs(InputCheck check, const char16_t* offered = nullptr) const;
+    void checkSizesLeft(const char16_t* offered = nullptr);
     Row& accessoryRow();
     // The workbench itself stays with the skeleton: calculators reach it through the names they declare.
     Workbench& workbench() const;

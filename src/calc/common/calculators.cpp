@@ -1,5 +1,6 @@
 #include "calc/common/calculators.h"
 
+#include "calc/common/input_rules.h"
 #include "calc/common/product_tab.h"
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
@@ -32,16 +33,6 @@ void checkDeclaration(const Workbench& w, const CalculatorDecl& decl)
     if (!missing.isEmpty()) {
         throw util::Error(u"Расчету %1 не хватает элементов: %2"_s.arg(QString::fromUtf16(decl.button), missing.join(u", "_s)));
     }
-}
-
-// A list of diameters or lengths: every item it offers is a number above 0.
-bool offersSizesOnly(const ControlDecl& list)
-{
-    return list.kind == forms::Kind::ComboBox && !list.items.empty()
-           && std::all_of(list.items.begin(), list.items.end(), [](const char16_t* item) {
-                  const std::optional<double> size = util::tryFloat(QString::fromUtf16(item));
-                  return size && *size > 0;
-              });
 }
 
 // What a column of a row holds, in a message's words, for the columns of numbers a product writes.
@@ -77,30 +68,27 @@ const char16_t* columnMeaning(int column)
     return nullptr;
 }
 
-// A product's rows reach the estimate only when every number in them is one: no area, length, weight,
-// price, cost or labour below zero (a shape the formulas cannot measure, possible with the limits
-// off), and none too large to be written in plain digits. Otherwise the product is refused whole.
+// A product's rows reach the estimate only when no area, length, weight, price, cost or labour in
+// them is below zero (a shape the formulas cannot measure, possible with the limits off): otherwise
+// the product is refused whole. A figure in exponent form is the form its column gives a large order
+// ("1E4" metres of rail) and says nothing wrong; one that is not finite never reaches a cell, as the
+// number texts refuse it where it is computed. Only a text that starts with a minus can be below
+// zero, so the others are not read again.
 void refuseUnwritableRows(const RowGroup& group)
 {
     if (group.size() == 0) return;
-    const QString product = group.at(group.size() - 1).text(estimate::col::Name).simplified();
     for (int i = 0; i < group.size(); ++i) {
         const Row& row = group.at(i);
         for (int c = 0; c < estimate::kColumnCount; ++c) {
+            const QString& text = row.text(c);
+            if (text.isEmpty() || text.front() != u'-') continue;
             const char16_t* meaning = columnMeaning(c);
             if (!meaning) continue;
-            const QString& text = row.text(c);
             const std::optional<double> value = util::tryFloat(text);
-            if (!value) continue;
-            QString wrong;
-            if (*value < 0) wrong = u"получается меньше нуля"_s;
-            // The ratio of price to cost keeps its short form: above 999 (a cost near 0) it reads in
-            // exponent form, as it always has, and says nothing wrong of the product.
-            else if (c != estimate::col::Coefficient && text.contains(u'E', Qt::CaseInsensitive) && std::fabs(*value) >= 1)
-                wrong = u"получается слишком большим числом"_s;
-            if (wrong.isEmpty()) continue;
-            throw Refusal{u"Изделие «%1» не записано: %2 %3 (%4). Проверьте размеры."_s.arg(
-                              util::TextExcerpt(product), QString::fromUtf16(meaning), wrong, util::TextExcerpt(text)),
+            if (!value || *value >= 0) continue;
+            const QString product = group.at(group.size() - 1).text(estimate::col::Name).simplified();
+            throw Refusal{u"Изделие «%1» не записано: %2 получается меньше нуля (%3). Проверьте размеры."_s.arg(
+                              util::TextExcerpt(product), QString::fromUtf16(meaning), util::TextExcerpt(text)),
                           forms::MessageKind::Warning};
         }
     }
@@ -123,26 +111,8 @@ void Calculators::addRestore(const RestoreDecl& decl)
     for (const ControlDecl& c : decl.tab->controls) {
         if (c.kind != forms::Kind::Edit && c.kind != forms::Kind::ComboBox) continue;
         if (*c.messageName) m_messageNames.insert(QString::fromUtf16(c.name), QString::fromUtf16(c.messageName));
-        const QString name = QString::fromUtf16(c.name);
-        switch (c.keyRule.keys) {
-        // A field of digits holds a size (a length, a side, a diameter) unless its 0 means something.
-        case Keys::Size:
-        case Keys::SizeAnyEnter:
-        case Keys::Digits:
-        case Keys::DigitsOnly:
-            if (c.kind == forms::Kind::ComboBox) m_inputSigns.insert(name, offersSizesOnly(c) ? Sign::Positive : Sign::NotNegative);
-            else m_inputSigns.insert(name, c.zeroHasMeaning ? Sign::NotNegative : Sign::Positive);
-            break;
-        // Amounts, prices and the goods quantity: 0 is a number like any other.
-        case Keys::DigitsAnyEnter:
-        case Keys::Price:
-        case Keys::Decimal: m_inputSigns.insert(name, Sign::NotNegative); break;
-        case Keys::List:
-        case Keys::ListText:
-            if (offersSizesOnly(c)) m_inputSigns.insert(name, Sign::Positive);
-            break;
-        default: break;
-        }
+        const InputRule rule = inputRuleOf(c);
+        if (rule.sign != Sign::Any || rule.money) m_inputRules.insert(QString::fromUtf16(c.name), rule);
     }
 }
 
@@ -249,7 +219,16 @@ QString Calculators::tooLargeMessage() const
         }
     }
     if (!largest) return u"Результат расчета слишком велик. Проверьте введенные числа."_s;
-    return u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(fieldName(*largest), util::TextExcerpt(largest->text()));
+    // A number past its ceiling that the calculator read before the ceiling was judged (with the
+    // limits on its own limits come first) is named as the ceiling names it.
+    const InputRule rule = inputRule(largest->name());
+    if (largestValue > (rule.money ? util::kLargestMoney : util::kLargestWhole)) {
+        return u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(fieldName(*largest), util::TextExcerpt(largest->text()));
+    }
+    // What was typed passed its ceiling: the product's own figures (the labour of a piece kilometres
+    // long) outgrew what the program counts with.
+    return u"Изделие таких размеров не рассчитать: результат слишком велик (поле «%1»: %2). Проверьте размеры."_s.arg(
+        fieldName(*largest), util::TextExcerpt(largest->text()));
 }
 
 }  // namespace calc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/common/calculation.h"
+#include "calc/common/input_rules.h"
 #include "calc/common/row_group.h"
 #include "calc/common/workbench.h"
 #include "util/error.h"
@@ -47,12 +48,11 @@ public:
     // for the reopening and the recalculation.
     void addRestore(const RestoreDecl& decl);
     std::span<const RestoreDecl* const> restores() const { return m_restores; }
-    // What an edit of a product tab can hold, by the keys its rule lets through: a size (typed in
-    // digits, with or without a "0" first) is above 0, unless its tab gives 0 a meaning of its own;
-    // an amount, a price or a number with a decimal comma is not negative. A list that offers only
-    // sizes holds one above 0 (a row put back may bring any text into it).
-    enum class Sign { Any, NotNegative, Positive };
-    Sign inputSign(const QString& editName) const { return m_inputSigns.value(editName, Sign::Any); }
+    // What a number field of a product tab can hold (input_rules.h); Any for what is no number field.
+    using Sign = calc::Sign;
+    using InputRule = calc::InputRule;
+    InputRule inputRule(const QString& editName) const { return m_inputRules.value(editName); }
+    Sign inputSign(const QString& editName) const { return inputRule(editName).sign; }
     // How a message names an input: by its caption on the screen (its own, else the one beside it), or
     // by the name its tab declares where that caption does not tell it from another.
     QString fieldName(const forms::Captioned& edit) const;
@@ -70,7 +70,7 @@ public:
 private:
     // No calculator prices with settings that did not load.
     static void refuseWithoutSettings(const Workbench& w);
-    // The message for a result that cannot be written: it names the input of the largest number read.
+    // The message for a result too large to count with: it names the input of the largest number read.
     QString tooLargeMessage() const;
     // A text that is no number, named by the field the run read it from when it came from one.
     util::ConversionError withField(const util::ConversionError& e) const;
@@ -81,7 +81,7 @@ private:
     QHash<QString, const CalculatorDecl*> m_byButton;
     std::vector<const CalculatorDecl*> m_all;
     std::vector<const RestoreDecl*> m_restores;
-    QHash<QString, Sign> m_inputSigns;
+    QHash<QString, InputRule> m_inputRules;
     QHash<QString, QString> m_messageNames;
     ColumnWidths m_widths;
 };

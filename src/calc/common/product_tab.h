@@ -68,7 +68,7 @@ struct ControlDecl {
     // The name messages give an edit whose caption on the screen does not tell it from another.
     const char16_t* messageName = u"";
     bool stretch = false;  // a picture drawn to the size of its place
-    bool zeroHasMeaning = false;  // see zeroHasMeaning() below
+    bool money = false;  // see money() below
 };
 
 // Declaration helpers; geometry is left, top, width (height only where it is not the natural one).
@@ -119,13 +119,10 @@ constexpr ControlDecl hidden(ControlDecl c)
     c.visible = false;
     return c;
 }
-// A field whose 0 is no missing size: an offset, a spigot or a hole of 0 (none: a plain plate), an
-// elbow's radius of 0 (a sharp bend), an offset's length of 0 (the standard length is offered), a
-// bus bar of 0 mm (priced at 0), an angle (its calculator judges 0 itself). Every other size field
-// of a product tab is refused at 0 or below.
-constexpr ControlDecl zeroHasMeaning(ControlDecl c)
+// A price or cost in roubles: held to the ceiling of money, not to that of sizes and counts.
+constexpr ControlDecl money(ControlDecl c)
 {
-    c.zeroHasMeaning = true;
+    c.money = true;
     return c;
 }
 // The key-release normalisers and the non-empty exit of an edit.

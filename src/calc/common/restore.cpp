@@ -1,6 +1,7 @@
 #include "calc/common/restore.h"
 
 #include "calc/common/calculators.h"
+#include "calc/common/input_rules.h"
 #include "calc/common/product_tab.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/snapshot.h"
@@ -229,6 +230,7 @@ private:
             substituted = true;
         }
         if (!substituted && m_purpose == RestorePurpose::Recalculate) text = recalculationText(e, text);
+        if (e.field == Field::Text) text = plainIfNumber(e, text);
 
         forms::Control& c = control(m_w, str(e.control));
         switch (e.field) {
@@ -237,6 +239,27 @@ private:
         case Field::Enabled: m_actions.push_back({Action::Enabled, &c, {}, boolean(e.column, &text)}); break;
         case Field::ItemIndex: m_actions.push_back({Action::ItemIndex, &c, {}, whole(e.column, &text)}); break;
         }
+    }
+
+    // A number field takes a number as the program writes one ("1E5" goes back as "100000", "-0" as
+    // "0"), so that no other form is copied into the row. A text that is no number stays, for the
+    // calculator to name its field.
+    QString plainIfNumber(const SnapshotEntry& e, const QString& text) const
+    {
+        if (text.isEmpty() || util::isPlainNumber(text)) return text;
+        if (e.mark == Mark::None && !isNumberField(e.control)) return text;
+        const std::optional<double> value = util::tryFloat(text);
+        return value && util::isHoldable(*value) ? util::plainText(*value) : text;
+    }
+    bool isNumberField(const char16_t* name) const
+    {
+        if (!m_decl.tab) return false;
+        for (const ControlDecl& c : m_decl.tab->controls) {
+            if (QStringView(c.name) == QStringView(name)) {
+                return inputRuleOf(c).sign != Sign::Any;
+            }
+        }
+        return false;
     }
 
     // The quantity of an order being sent, a client's discount being applied.

@@ -28,7 +28,7 @@ constexpr int kPieces = 5503;  // the unit id of pieces: a quantity of whole pie
 // size; the price and the quantity are captioned by the labels that name the item's unit.
 constexpr int kInputs = 620, kCaptions = 488;
 constexpr ControlDecl kControls[] = {
-    edit(sEdit534, u"", u"", {Keys::Price, {sEdit533}}, {kInputs, 4, 90, -1}),
+    money(edit(sEdit534, u"", u"", {Keys::Price, {sEdit533}}, {kInputs, 4, 90, -1})),
     edit(sEdit533, u"", u"1", {Keys::Decimal, {sEdit535}}, {kInputs, 30, 90, -1}),
     edit(sEdit535, u"Скидка, %", u"", {Keys::DigitsAnyEnter, {sButton87}}, {kInputs, 56, 90, -1}),
     button(sButton87, u"Расчет", {kInputs, 84, 90, 30}),

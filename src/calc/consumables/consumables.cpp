@@ -171,7 +171,7 @@ constexpr ControlDecl kBusBarControls[] = {
     image(Image86, u"rashod\\s20.gif", {14, 14, 200, 150}),
     label(LabelName{u"Image86Note"}, u"Профиль шинки для сборки фланцев, продается по длине.", {14, 170, 320, 36}),
     list(sComboBox257, u"Наименование", kBusBarItems, 0, kListKeys(sEdit396), {360, 14, 230, -1}),
-    zeroHasMeaning(edit(sEdit396, u"Длина, мм", u"3000", {Keys::Digits, {sEdit394}}, {360, 40, 115, -1})),
+    edit(sEdit396, u"Длина, мм", u"3000", {Keys::Digits, {sEdit394}}, {360, 40, 115, -1}),
     edit(sEdit394, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit395}}, {360, 66, 115, -1}),
     edit(sEdit395, u"Скидка, %", u"", {Keys::Discount, {sButton63}}, {360, 92, 115, -1}),
     button(sButton63, u"Расчет", {360, 126, 115, 30}),

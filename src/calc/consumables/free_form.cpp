@@ -43,7 +43,7 @@ constexpr ControlDecl kControls[] = {
     list(sComboBox299, u"Толщина, мм", kGalvanised, 0, {Keys::List, {sEdit511}}, {kLeft, 114, 150, -1}),
     edit(sEdit511, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit512}}, {kLeft, 140, 150, -1}),
     edit(sEdit512, u"Длина, L,H, мм", u"", {Keys::Text, {sEdit515}}, {kLeft, 166, 150, -1}),
-    edit(sEdit515, u"Стоимость, руб.", u"1000", {Keys::DigitsAnyEnter, {sEdit516}}, {kLeft, 192, 150, -1}),
+    money(edit(sEdit515, u"Стоимость, руб.", u"1000", {Keys::DigitsAnyEnter, {sEdit516}}, {kLeft, 192, 150, -1})),
     edit(sEdit516, u"Скидка, %", u"", {Keys::Discount, {sButton83}}, {kLeft, 218, 150, -1}),
     button(sButton83, u"Расчет", {kLeft + 170, 214, 150, 30}),
     // Kept in the row and in its article code, with no other effect on the row.
@@ -51,7 +51,7 @@ constexpr ControlDecl kControls[] = {
     hidden(edit(sEdit513, u"Колич. шинки, мм", u"0", {Keys::DigitsAnyEnter, {sEdit514}}, {})),
     hidden(list(sComboBox301, u"Вид уголка", kCornerKinds, 0, {Keys::List, {sComboBox299}}, {})),
     hidden(edit(sEdit514, u"Колич. уголка, шт.", u"0", {Keys::DigitsAnyEnter, {sEdit511}}, {})),
-    hidden(edit(sEdit543, u"ФОТ, руб. 1 шт.", u"0", {Keys::DigitsAnyEnter, {sEdit516}}, {})),
+    hidden(money(edit(sEdit543, u"ФОТ, руб. 1 шт.", u"0", {Keys::DigitsAnyEnter, {sEdit516}}, {}))),
 };
 
 constexpr SnapshotEntry kEntries[] = {

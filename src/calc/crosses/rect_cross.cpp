@@ -72,8 +72,8 @@ constexpr auto kFirstEndItems = [] {
 }();
 
 constexpr ControlDecl kControls[] = {
-    zeroHasMeaning(edit(sEdit288, u"Введите u2, мм", u"45", {Keys::Digits, {sEdit289}}, {124, 2, 70, -1})),
-    zeroHasMeaning(edit(sEdit289, u"Введите u3, мм", u"45", {Keys::Digits, {sEdit155}}, {124, 26, 70, -1})),
+    edit(sEdit288, u"Введите u2, мм", u"45", {Keys::Digits, {sEdit289}}, {124, 2, 70, -1}),
+    edit(sEdit289, u"Введите u3, мм", u"45", {Keys::Digits, {sEdit155}}, {124, 26, 70, -1}),
     edit(sEdit155, u"Введите А, мм", u"500", {Keys::Size, {sEdit156}}, {124, 50, 70, -1}),
     edit(sEdit156, u"Введите В, мм", u"500", {Keys::Size, {sEdit157}}, {124, 74, 70, -1}),
     edit(sEdit157, u"Введите С, мм", u"300", {Keys::Size, {sEdit158}}, {124, 98, 70, -1}),

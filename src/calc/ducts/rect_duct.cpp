@@ -212,7 +212,8 @@ void Button1Click(Calculation& run)
         // Without a standard length for the thickness there is nothing to propose.
         if (standard != 0 && run.number(LabeledEdit3) != standard) {
             const bool yes = run.askYes(u"Стандартная длина воздуховода из данного материала = "_s + util::genText(standard)
-                                        + u" мм.\nYes - (Принять стандартную), Cancel - (Оставить свою)."_s);
+                                        + u" мм.\nYes - (Принять стандартную), Cancel - (Оставить свою)."_s,
+                                        LabeledEdit3);
             if (yes) run[LabeledEdit3].setText(util::genText(standard));
         }
         const double length = run.number(LabeledEdit3);

@@ -78,7 +78,7 @@ constexpr ControlDecl kControls[] = {
     list(sComboBox98, u"Вид соединения 2", kConnectionItems, 0, {Keys::Locked, {}}, {420, 100, 160, -1}),
     button(Button2, u"Расчет", {420, 140, 100, -1}),
     radio(sRadioButton27, u"R, мм", true, {310, 10, 95, -1}),
-    zeroHasMeaning(edit(sEdit527, u"", u"150", {Keys::DigitsOnly, {}}, {420, 10, 60, -1})),
+    edit(sEdit527, u"", u"150", {Keys::DigitsOnly, {}}, {420, 10, 60, -1}),
     radio(sRadioButton28, u"H1, H2, мм", false, {310, 40, 95, -1}),
     namedInMessages(u"H1, мм", disabled(edit(sEdit530, u"", u"80", {Keys::DigitsOnly, {}}, {420, 40, 60, -1}))),
     namedInMessages(u"H2, мм", disabled(edit(sEdit531, u"", u"80", {Keys::DigitsOnly, {}}, {485, 40, 60, -1}))),
@@ -94,7 +94,7 @@ constexpr ControlDecl kNsControls[] = {
     onRelease(Release::StripZeros, edit(LabeledEdit152, u"Введите L2, мм", u"130", {Keys::Size, {LabeledEdit151}}, {190, 160, 100, -1}), true),
     onRelease(Release::Quantity, edit(LabeledEdit151, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox41}}, {190, 190, 100, -1}), true),
     checkBox(sCheckBox41, u"", {296, 10, 20, -1}),
-    disabled(zeroHasMeaning(edit(sEdit532, u"Введите R, мм", u"100", {Keys::Size, {LabeledEdit153}}, {450, 10, 60, -1}))),
+    disabled(edit(sEdit532, u"Введите R, мм", u"100", {Keys::Size, {LabeledEdit153}}, {450, 10, 60, -1})),
     keepWhenEmpty(list(ComboBox41, u"Материал", kFittingMaterialItems, 0, {Keys::List, {Edit35, Button33}}, {420, 40, 160, -1})),
     onRelease(Release::StripZeros, edit(Edit35, u"Скидка, %", u"", {Keys::DecimalDiscount, {Button33}}, {420, 70, 60, -1})),
     list(sComboBox3, u"Вид соединения 1", kNsConnectionItems, 0, {Keys::Locked, {}}, {420, 100, 160, -1}),
@@ -324,8 +324,8 @@ void Button33Click(Calculation& run)
         if (degrees > 90) run.refuse(u"Максимальный угол 90°"_s);
         if (degrees < 15) run.refuse(u"Минимальный угол 15°"_s);
     }
-    // No price or area rule covers an angle outside 1 to 90 degrees (0 has no bend at all).
-    refuseAngleOutside(run, degrees);
+    // An angle of 0 has no bend at all; past 90 degrees, with the limits off, the formulas hold.
+    if (degrees < 1) refuseAngleOutside(run, degrees);
     const auto k = run.priceCoefficients(size, nsCoefficientId(degrees));
 
     const FittingMaterial& m = kFittingMaterials[item];

@@ -35,7 +35,7 @@ constexpr ControlDecl kControls[] = {
     edit(sEdit606, u"Введите C, мм", u"400", {Keys::Size, {sEdit607}}, {110, 70, 100, -1}),
     edit(sEdit607, u"Введите D, мм", u"400", {Keys::Size, {LabeledEdit66}}, {110, 100, 100, -1}),
     edit(LabeledEdit66, u"Введите Н, мм", u"200", {Keys::Size, {LabeledEdit67}}, {110, 130, 100, -1}),
-    zeroHasMeaning(edit(LabeledEdit67, u"Введите L, мм", u"600", {Keys::Size, {LabeledEdit68}}, {110, 160, 100, -1})),
+    edit(LabeledEdit67, u"Введите L, мм", u"600", {Keys::Size, {LabeledEdit68}}, {110, 160, 100, -1}),
     edit(LabeledEdit68, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox25}}, {110, 190, 100, -1}),
     list(ComboBox25, u"Материал", kFittingMaterialItems, 0, {Keys::List, {Edit22, Button19}}, {340, 10, 170, -1}),
     edit(Edit22, u"Скидка, %", u"", {Keys::Discount, {Button19}}, {340, 40, 100, -1}),

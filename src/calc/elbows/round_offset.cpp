@@ -33,7 +33,7 @@ constexpr int kNoConnection = 8;
 const ControlDecl kControls[] = {
     edit(LabeledEdit102, u"Введите D, мм", u"400", {Keys::Size, {LabeledEdit103}}, {190, 10, 100, -1}),
     edit(LabeledEdit103, u"Введите Н, мм", u"200", {Keys::Size, {LabeledEdit104}}, {190, 40, 100, -1}),
-    zeroHasMeaning(edit(LabeledEdit104, u"Введите L, мм", u"360", {Keys::Size, {LabeledEdit105}}, {190, 70, 100, -1})),
+    edit(LabeledEdit104, u"Введите L, мм", u"360", {Keys::Size, {LabeledEdit105}}, {190, 70, 100, -1}),
     edit(LabeledEdit105, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox38}}, {190, 100, 100, -1}),
     list(ComboBox38, u"Материал", kMaterialItems, 0, {Keys::List, {Edit33, Button31}}, {190, 130, 170, -1}),
     edit(Edit33, u"Скидка, %", u"", {Keys::Discount, {Button31}}, {190, 160, 100, -1}),

@@ -34,7 +34,7 @@ constexpr Ctl<forms::TabSheet> sTabSheet43{u"sTabSheet43"};
 constexpr ControlDecl kControls[] = {
     edit(sEdit281, u"Введите А, мм", u"100", {Keys::Size, {sEdit282}}, {190, 6, 100, -1}),
     edit(sEdit282, u"Введите В, мм", u"100", {Keys::Size, {sEdit286}}, {190, 34, 100, -1}),
-    zeroHasMeaning(edit(sEdit286, u"Введите L, мм", u"0", {Keys::Digits, {sEdit283}}, {190, 62, 100, -1})),
+    edit(sEdit286, u"Введите L, мм", u"0", {Keys::Digits, {sEdit283}}, {190, 62, 100, -1}),
     edit(sEdit283, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox216}}, {190, 90, 100, -1}),
     list(sComboBox216, u"Материал", kGrilleMaterialItems, 0, {Keys::List, {sEdit284}}, {190, 118, 170, -1}),
     edit(sEdit284, u"Скидка, %", u"", {Keys::Discount, {sButton43}}, {190, 146, 100, -1}),

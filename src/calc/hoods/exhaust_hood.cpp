@@ -116,9 +116,9 @@ constexpr ControlDecl kNsControls[] = {
     edit(sEdit166, u"Введите С, мм", u"200", {Keys::Size, {sEdit167}}, {110, 48, 60, -1}),
     edit(sEdit167, u"Введите D, мм", u"200", {Keys::Size, {sEdit168, sEdit170}}, {110, 70, 60, -1}),
     disabled(label(sLabel720, u"Введите E, мм", {200, 4, 90, -1})),
-    disabled(zeroHasMeaning(edit(sEdit168, u"", u"50", {Keys::Digits, {sEdit169}}, {300, 4, 60, -1}))),
+    disabled(edit(sEdit168, u"", u"50", {Keys::Digits, {sEdit169}}, {300, 4, 60, -1})),
     disabled(label(sLabel721, u"Введите F, мм", {200, 26, 90, -1})),
-    disabled(zeroHasMeaning(edit(sEdit169, u"", u"50", {Keys::Digits, {sEdit170}}, {300, 26, 60, -1}))),
+    disabled(edit(sEdit169, u"", u"50", {Keys::Digits, {sEdit170}}, {300, 26, 60, -1})),
     edit(sEdit170, u"Введите K, мм", u"125", {Keys::Size, {sEdit171}}, {110, 92, 60, -1}),
     edit(sEdit171, u"Введите Н, мм", u"300", {Keys::Size, {sEdit172}}, {110, 114, 60, -1}),
     edit(sEdit172, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox148}}, {300, 48, 60, -1}),
@@ -198,7 +198,8 @@ void askRecommendedHeight(Calculation& run, EditName heightEdit, double a, doubl
     const double h = run.number(heightEdit);
     if (h == static_cast<double>(recommended)) return;
     if (run.askYesNo(u"Рекомендуемая высота зонта H = "_s + QString::number(recommended)
-                     + u" мм.\r\nYes - Принять рекомендуемую, No - Оставить свою."_s)) {
+                     + u" мм.\r\nYes - Принять рекомендуемую, No - Оставить свою."_s,
+                     heightEdit)) {
         run[heightEdit].setText(QString::number(recommended));
     } else if (h < 100) {
         run.refuse(u"Минимальный размер H = "_s + u"100"_s + u" мм."_s);

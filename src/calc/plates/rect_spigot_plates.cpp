@@ -152,7 +152,7 @@ constexpr ButtonName kRefreshPictures[] = {ButtonName{u"sButton54"}};
 // --- The rectangular plate with a rectangular spigot ---
 
 const ControlDecl kRectRectControls[] = {
-    zeroHasMeaning(edit(sEdit453, u"k, град.", u"45", {Keys::Digits, {sEdit454}}, {190, 6, 100, -1})),
+    edit(sEdit453, u"k, град.", u"45", {Keys::Digits, {sEdit454}}, {190, 6, 100, -1}),
     edit(sEdit454, u"A, мм", u"400", {Keys::Digits, {sEdit455}}, {190, 33, 100, -1}),
     edit(sEdit455, u"B, мм", u"400", {Keys::Digits, {sEdit456}}, {190, 60, 100, -1}),
     edit(sEdit456, u"C, мм", u"200", {Keys::Digits, {sEdit457}}, {190, 87, 100, -1}),
@@ -182,7 +182,7 @@ const Snapshot kRectRectSnapshot{kRectRectEntries, {ZincList::Fittings, 65, 67}}
 // --- The round plate with a rectangular spigot ---
 
 const ControlDecl kRoundRectControls[] = {
-    zeroHasMeaning(edit(sEdit471, u"k, град.", u"45", {Keys::Digits, {sEdit475}}, {190, 6, 100, -1})),
+    edit(sEdit471, u"k, град.", u"45", {Keys::Digits, {sEdit475}}, {190, 6, 100, -1}),
     edit(sEdit475, u"D, мм", u"400", {Keys::Digits, {sEdit476}}, {190, 33, 100, -1}),
     edit(sEdit476, u"A, мм", u"200", {Keys::Digits, {sEdit477}}, {190, 60, 100, -1}),
     edit(sEdit477, u"B, мм", u"200", {Keys::Digits, {sEdit478}}, {190, 87, 100, -1}),

@@ -122,7 +122,7 @@ void priceRoundSpigotPlate(Calculation& run, const RoundSpigotPlate& p, const Pl
 // --- The rectangular plate with a round spigot ---
 
 const ControlDecl kRectRoundControls[] = {
-    zeroHasMeaning(edit(sEdit461, u"k, град.", u"45", {Keys::Digits, {sEdit462}}, {190, 6, 100, -1})),
+    edit(sEdit461, u"k, град.", u"45", {Keys::Digits, {sEdit462}}, {190, 6, 100, -1}),
     edit(sEdit462, u"A, мм", u"400", {Keys::Digits, {sEdit463}}, {190, 33, 100, -1}),
     edit(sEdit463, u"B, мм", u"400", {Keys::Digits, {sEdit464}}, {190, 60, 100, -1}),
     edit(sEdit464, u"D, мм", u"200", {Keys::Digits, {sEdit465}}, {190, 87, 100, -1}),
@@ -151,7 +151,7 @@ const Snapshot kRectRoundSnapshot{kRectRoundEntries, {ZincList::Fittings, 64, 66
 // --- The round plate with a round spigot ---
 
 const ControlDecl kRoundRoundControls[] = {
-    zeroHasMeaning(edit(sEdit468, u"k, град.", u"45", {Keys::Digits, {sEdit469}}, {190, 6, 100, -1})),
+    edit(sEdit468, u"k, град.", u"45", {Keys::Digits, {sEdit469}}, {190, 6, 100, -1}),
     edit(sEdit469, u"D, мм", u"400", {Keys::Digits, {sEdit470}}, {190, 33, 100, -1}),
     edit(sEdit470, u"d, мм", u"200", {Keys::Digits, {sEdit472}}, {190, 60, 100, -1}),
     edit(sEdit472, u"H, мм", u"100", {Keys::Digits, {sEdit473}}, {190, 87, 100, -1}),

@@ -2,6 +2,7 @@
 // non-standard panel: a straight duct A x B of length L with a branch C x D of height H set into its
 // side at the angle k (45 to 90 degrees).
 #include "calc/common/calculators.h"
+#include "calc/common/limits.h"
 #include "calc/common/metal.h"
 #include "calc/common/rect_fitting.h"
 #include "calc/common/settings_controls.h"
@@ -278,6 +279,7 @@ void Button16Click(Calculation& run)
             }
         }
     }
+    refuseZeroAngle(run, angle, u"Угол должен быть в пределах 45-90 градусов."_s);
     refuseWithoutThickness(run, t, size);
     run.takeTargetRow();
 

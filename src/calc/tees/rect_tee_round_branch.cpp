@@ -56,7 +56,7 @@ constexpr SnapshotEntry kStandardSnapshotEntries[] = {
 };
 
 constexpr ControlDecl kControls[] = {
-    zeroHasMeaning(edit(sEdit287, u"Угол врезки k", u"45", {Keys::Digits, {LabeledEdit58}}, {150, 10, 80, -1})),
+    edit(sEdit287, u"Угол врезки k", u"45", {Keys::Digits, {LabeledEdit58}}, {150, 10, 80, -1}),
     edit(LabeledEdit58, u"Введите А, мм", u"400", {Keys::Size, {LabeledEdit59}}, {150, 40, 80, -1}),
     edit(LabeledEdit59, u"Введите В, мм", u"400", {Keys::Size, {LabeledEdit60}}, {150, 70, 80, -1}),
     edit(LabeledEdit60, u"Введите D, мм", u"200", {Keys::SizeAnyEnter, {LabeledEdit61, LabeledEdit62, LabeledEdit63}},
@@ -265,6 +265,7 @@ void Button18Click(Calculation& run)
             }
         }
     }
+    refuseZeroAngle(run, angle, u"Угол должен быть в пределах 45-90 градусов."_s);
     refuseWithoutThickness(run, t, size);
     run.takeTargetRow();
 

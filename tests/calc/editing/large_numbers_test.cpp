@@ -122,7 +122,7 @@ TEST_F(LargeNumbers, AnInputIsNamedByTheCaptionBesideIt)
         {supports::sButton29, {{supports::sCheckBox5, "-"}, {supports::sCheckBox6, "+"}, {supports::sEdit204, "-5"}},
          "information: Размер в поле «В, мм» должен быть больше нуля, а записано -5."},
         {transitions::Button32, {{transitions::sComboBox90, "#0"}, {transitions::sCheckBox57, "+"}, {transitions::sEdit605, "-5"}},
-         "information: Размер в поле «Введите F, мм» должен быть больше нуля, а записано -5."},
+         "information: Число в поле «Введите F, мм» не может быть отрицательным, а записано -5."},
         {elbows::Button2, {{elbows::sEdit527, "2147483648"}}, "warning: Число в поле «R, мм» слишком велико для расчета: 2147483648."},
         {elbows::Button2, {{elbows::sRadioButton28, "+"}, {elbows::sEdit531, "-5"}},
          "information: Размер в поле «H2, мм» должен быть больше нуля, а записано -5."},

@@ -1,8 +1,10 @@
 // What every calculator accepts and writes, with the limits ("Отключить ограничения") on and off: with
-// them off a calculator prices every shape its formulas measure, a size of 0 is never priced, no
-// number is too large to calculate with, and no row is written with a figure below zero or in
-// exponent form.
+// them off a calculator prices every shape its formulas measure, a size of 0 is priced only where the
+// list of zero meanings gives it one, no number is too large to calculate with, and no row is written
+// with a figure below zero.
 #include "calc/editing/editing_fixture.h"
+
+#include "calc/common/input_rules.h"
 
 #include <gmock/gmock.h>
 
@@ -15,18 +17,6 @@ std::string lastArea(const forms::StringGrid& grid)
 {
     if (grid.rowCount() <= 2) return {};
     return grid.cell(estimate::col::AreaOne, grid.rowCount() - 2).toStdString();
-}
-
-// Every number of every row written reads as plain digits (an exponent form would be "3,14E7").
-std::string exponentCells(const forms::StringGrid& grid)
-{
-    QStringList out;
-    for (int r = 1; r < grid.rowCount(); ++r) {
-        for (int c = 1; c < estimate::col::SnapshotFirst; ++c) {
-            if (grid.cell(c, r).contains(u'E') && util::tryFloat(grid.cell(c, r))) out << u"%1:%2=%3"_s.arg(r).arg(c).arg(grid.cell(c, r));
-        }
-    }
-    return out.join(u"; "_s).toStdString();
 }
 
 }  // namespace
@@ -77,8 +67,15 @@ TEST_F(LimitsOff, ShapesBeyondTheLimitsArePricedByTheFormulas)
         // the plate's ring turns negative, the unit does not; S 5,59 m2.
         {chimneys::sButton93, {{chimneys::sEdit585, "2000"}, {chimneys::sCheckBox54, "-"}, {chimneys::sEdit587, "1000"}},
          "Минимальный диаметр D2 = 2050 мм.", "5,591"},
-        // The insulated chimney pipe put back with an outer pipe as wide as the inner one.
-        {chimneys::sButton67, {{chimneys::sEdit413, "200"}}, "", nullptr},
+        // The insulated chimney pipe put back with an outer pipe as wide as the inner one (d 200).
+        {chimneys::sButton67, {{chimneys::sComboBox262, "#7"}, {chimneys::sEdit413, "200"}}, "", nullptr},
+        // The non-standard rectangular elbow bent past 90 degrees.
+        {elbows::Button33, {{elbows::sEdit115, "100"}}, "Максимальный угол 90°", nullptr},
+        // Holes of no lower limit: the rectangular adapter's C 0 x D 0, the round adapter's A 0 x B 0
+        // and a round hole of A 0.
+        {adapters::sButton79, {{adapters::sComboBox292, "#0"}, {adapters::sEdit491, "0"}, {adapters::sEdit494, "0"}}, "", nullptr},
+        {adapters::sButton80, {{adapters::sComboBox295, "#0"}, {adapters::sEdit497, "0"}, {adapters::sEdit498, "0"}}, "", nullptr},
+        {adapters::sButton80, {{adapters::sComboBox295, "#1"}, {adapters::sEdit497, "0"}}, "", nullptr},
     };
     for (const auto& c : cases) {
         for (const bool limitsOff : {false, true}) {
@@ -101,10 +98,10 @@ TEST_F(LimitsOff, ShapesBeyondTheLimitsArePricedByTheFormulas)
     }
 }
 
-// With the limits off, a shape whose figures come out below zero or too large for plain digits is
-// refused as a whole by one check every product passes, naming the product and the figure: the
-// branches and spigots leant back by an angle past 90 degrees, and sizes the formulas swell.
-TEST_F(LimitsOff, AProductWhoseFiguresComeOutBelowZeroOrTooLargeIsRefusedWhole)
+// With the limits off, a shape whose figures come out below zero is refused as a whole by one check
+// every product passes, naming the product and the figure: the branches and spigots leant back by an
+// angle past 90 degrees.
+TEST_F(LimitsOff, AProductWhoseFiguresComeOutBelowZeroIsRefusedWhole)
 {
     const struct {
         calc::ButtonName button;
@@ -115,9 +112,6 @@ TEST_F(LimitsOff, AProductWhoseFiguresComeOutBelowZeroOrTooLargeIsRefusedWhole)
          "Изделие «Пластина с врезкой 179° отб.» не записано: площадь получается меньше нуля (-15,390). Проверьте размеры."},
         {tees::Button14, {{tees::sEdit140, "100000"}},
          "Изделие «Тройник ш20/у32/-» не записано: площадь получается меньше нуля (-11,030). Проверьте размеры."},
-        {ducts::BitBtn1, {{ducts::Edit1, "2000"}, {ducts::Edit5, "9999999"}},
-         "Изделие «Воздуховод прямошовный зв./ф(у32)» не записано: площадь получается слишком большим числом (6,28E4). "
-         "Проверьте размеры."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button.str().toStdString());
@@ -132,26 +126,32 @@ TEST_F(LimitsOff, AProductWhoseFiguresComeOutBelowZeroOrTooLargeIsRefusedWhole)
     }
 }
 
-// A size of 0, typed or put back from a row, is never priced: with the limits off it is refused
-// naming the field by its caption; with them on the calculator's own least size answers, or, where it
-// has none, the same refusal. A field whose 0 has a meaning of its own is priced or refused by its
-// calculator, never written below zero. Every size input of every product tab, questions answered Yes.
-TEST_F(LimitsOff, ASizeOfZeroInAnyFieldIsNeverPriced)
+// A size of 0, typed or put back from a row, is priced only in the fields the list of zero meanings
+// names, and there in both modes. Elsewhere it is refused: with the limits off naming the field by its
+// caption; with them on the calculator's own least size answers, or, where it has none, the same
+// refusal. An angle of the list is refused by its calculator's own angle message. Every number input
+// of every product tab, questions answered Yes.
+TEST_F(LimitsOff, AZeroIsPricedOnlyWhereTheListGivesItAMeaning)
 {
-    int sizes = 0;
+    // The list names number fields of the tabs, no others.
+    for (const calc::ZeroMeaning& z : calc::zeroMeanings()) {
+        EXPECT_EQ(calculators->inputSign(QString::fromUtf16(z.field)), calc::Sign::NotNegative) << QString::fromUtf16(z.field).toStdString();
+    }
+    int sizes = 0, meanings = 0;
     for (const calc::CalculatorDecl* decl : calculators->all()) {
         const QString button = QString::fromUtf16(decl->button);
         QStringList inputs;
         for (const calc::SnapshotEntry& e : decl->snapshot->entries) {
             const QString name = QString::fromUtf16(e.control);
-            if (e.field == calc::Field::Text && e.mark == calc::Mark::None && calculators->inputSign(name) != calc::Calculators::Sign::Any
+            if (e.field == calc::Field::Text && e.mark == calc::Mark::None && calculators->inputSign(name) != calc::Sign::Any
                 && !inputs.contains(name)) {
                 inputs << name;
             }
         }
         const std::vector<forms::Control*> switches = tabSwitches(*decl);
         for (const QString& name : inputs) {
-            const bool size = calculators->inputSign(name) == calc::Calculators::Sign::Positive;
+            const bool size = calculators->inputSign(name) == calc::Sign::Positive;
+            const calc::ZeroMeaning* meaning = calc::zeroMeaningOf(name);
             auto& input = dynamic_cast<forms::Captioned&>(w().control(name));
             auto* edit = dynamic_cast<forms::Edit*>(&input);
             auto* list = dynamic_cast<forms::ComboBox*>(&input);
@@ -168,17 +168,39 @@ TEST_F(LimitsOff, ASizeOfZeroInAnyFieldIsNeverPriced)
                     switchOn(input, switches);
                     if (edit) edit->setText(u"0"_s);
                     if (list) list->setText(u"0"_s);
+                    for (const char16_t* other : meaning ? meaning->together : std::array<const char16_t*, 2>{}) {
+                        if (other) w().edit(QString::fromUtf16(other)).setText(u"0"_s);
+                    }
                     ui.clearMessages();
                 });
                 EXPECT_EQ(editing::negativePrices(grid()), "");
-                if (!size || !input.enabled()) continue;
-                ++sizes;
-                EXPECT_EQ(grid().rowCount(), 2) << names();
-                ASSERT_FALSE(ui.messageLines().isEmpty());
-                if (limitsOff) {
-                    EXPECT_EQ(ui.messageLines().last().toStdString(),
-                              ("information: Размер в поле «" + calculators->fieldName(input) + u"» должен быть больше нуля, а записано 0."_s)
-                                  .toStdString());
+                if (!input.enabled()) continue;
+                const QString sizeRefusal = u"information: Размер в поле «"_s + calculators->fieldName(input)
+                                            + u"» должен быть больше нуля, а записано 0."_s;
+                // A question that offered another value, answered Yes, took the 0 away.
+                if (edit ? edit->text() != u"0"_s : list->text() != u"0"_s) continue;
+                if (meaning && meaning->is == calc::ZeroIs::Priced) {
+                    ++meanings;
+                    // With the limits on the calculator's own limits may still answer in their words.
+                    if (limitsOff) {
+                        EXPECT_GT(grid().rowCount(), 2) << messages();
+                    } else if (grid().rowCount() == 2) {
+                        ASSERT_FALSE(ui.messageLines().isEmpty());
+                        EXPECT_NE(ui.messageLines().last(), sizeRefusal);
+                    }
+                } else if (meaning) {
+                    ++meanings;
+                    EXPECT_EQ(grid().rowCount(), 2) << names();
+                    ASSERT_FALSE(ui.messageLines().isEmpty());
+                    EXPECT_THAT(ui.messageLines().last().toStdString(), testing::HasSubstr("гол"));
+                    EXPECT_THAT(ui.messageLines().last().toStdString(), testing::Not(testing::HasSubstr("Размер в поле")));
+                } else if (size) {
+                    ++sizes;
+                    EXPECT_EQ(grid().rowCount(), 2) << names();
+                    ASSERT_FALSE(ui.messageLines().isEmpty());
+                    if (limitsOff) {
+                        EXPECT_EQ(ui.messageLines().last(), sizeRefusal);
+                    }
                 }
             }
             if (edit) edit->setText(original);
@@ -186,6 +208,7 @@ TEST_F(LimitsOff, ASizeOfZeroInAnyFieldIsNeverPriced)
         }
     }
     EXPECT_GT(sizes, 300);
+    EXPECT_GT(meanings, 60);
 }
 
 // A number too large to calculate with is refused by its field in every tab, also where the limits
@@ -214,8 +237,6 @@ TEST_F(LimitsOff, ANumberTooLargeOrAGoodsQuantityOfZeroIsRefusedByItsField)
         EXPECT_EQ(pressTypedOver(c.button, c.edit, c.value, c.limitsOff), c.message);
         EXPECT_EQ(grid().rowCount(), 2);
     }
-    // The largest the formulas count with still prices where the figures stay in plain digits.
     EXPECT_EQ(pressTypedOver(consumables::sButton87, consumables::sEdit533, "0,5", false), "");
-    EXPECT_EQ(exponentCells(grid()), "");
     EXPECT_EQ(grid().rowCount(), 3);
 }

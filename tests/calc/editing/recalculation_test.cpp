@@ -252,7 +252,7 @@ TEST_F(Recalculation, ASnapshotWithASizeOfZeroOrBelowIsKeptAndListed)
 TEST_F(Recalculation, ASizeOfZeroOrBelowIsRefusedWithTheLimitsOff)
 {
     menu(set::N12, true);
-    for (const char* d : {"0", "-250", " -1,5"}) {
+    for (const char* d : {"0", "-250", "-1,5"}) {
         SCOPED_TRACE(d);
         ui.clearMessages();
         price(flanges::sButton2, {{flanges::sEdit13, d}});

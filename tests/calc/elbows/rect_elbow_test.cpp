@@ -191,7 +191,6 @@ TEST_F(RectElbow, FreeAngleCoefficientIdsAndAngleRefusals)
         {"14", false, "information: Минимальный угол 15°"},
         {"91", false, "information: Максимальный угол 90°"},
         {"0", true, "information: Угол отвода должен быть от 1° до 90°."},
-        {"100", true, "information: Угол отвода должен быть от 1° до 90°."},
         {"0", false, "information: Минимальный угол 15°"},
     };
     for (const Refusal& r : refusals) {
@@ -203,6 +202,14 @@ TEST_F(RectElbow, FreeAngleCoefficientIdsAndAngleRefusals)
         EXPECT_EQ(messages(), r.message) << r.angle;
         EXPECT_EQ(grid().rowCount(), rows) << r.angle;
     }
+    // With the limits off an angle past 90 degrees is priced by the formulas.
+    ui.clearMessages();
+    menu(set::N12, true);
+    set(elbows::sEdit115, u"100"_s);
+    const int rows = grid().rowCount();
+    press(elbows::Button33);
+    EXPECT_EQ(messages(), "");
+    EXPECT_GT(grid().rowCount(), rows);
 }
 
 TEST_F(RectElbow, NonStandardLegsAgainstTheRadius)

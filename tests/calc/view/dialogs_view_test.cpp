@@ -2,11 +2,13 @@
 // window is of its own size with every control in it.
 #include "calc/view/view_fixture.h"
 #include "gui/form_window.h"
+#include "gui/window_flags.h"
 #include "main/program.h"
 #include "test_support/caption_layout.h"
 
 #include <QScrollArea>
 #include <QTest>
+#include <QWindow>
 #include <iostream>
 
 namespace {
@@ -23,7 +25,7 @@ public:
 
 // Escape pressed where the keyboard is in a dialog closes it: its cancel button where it has one,
 // otherwise as its close box does. The login window's cancel ends the program; the organisation
-// dialog is left only by "ОК" (it has no close box and its "Отмена" is hidden).
+// dialog stays, as it is left only by "ОК" (it has no close box and its "Отмена" is hidden).
 TEST_F(DialogsView, EveryDialogClosesOnEscape)
 {
     {
@@ -44,7 +46,6 @@ TEST_F(DialogsView, EveryDialogClosesOnEscape)
     dialogs.push_back(&w().window(QStringLiteral("sCalculator1")));
     for (forms::Form* form : dialogs) {
         const QString name = form->className();
-        if (name == QLatin1String("TForm14")) continue;
         SCOPED_TRACE(name.toStdString());
         gui::FormWindow view(*form, ui);
         view.followModel();
@@ -56,11 +57,43 @@ TEST_F(DialogsView, EveryDialogClosesOnEscape)
         settle();
         if (name == QLatin1String("TForm13")) {
             EXPECT_TRUE(w().loginWindow().cancelled());
+        } else if (name == QLatin1String("TForm14")) {
+            EXPECT_TRUE(form->visible());
+            EXPECT_TRUE(view.isVisible());
+            forms::runCommand(ui, [&] { form->setVisible(false); });
         } else {
             EXPECT_FALSE(form->visible());
             EXPECT_FALSE(view.isVisible());
         }
         ui.clearMessages();
+    }
+}
+
+// The title bar asked of the window manager: the organisation dialog has neither system menu nor
+// close box; the about box keeps its close box; the price-list window has only its minimise box.
+TEST_F(DialogsView, OnlyTheWindowsWithASystemMenuHaveACloseBox)
+{
+    struct Case {
+        const char* name;
+        Qt::WindowType type;
+        bool closeBox;
+        bool minimiseBox;
+    };
+    for (const Case& c : {Case{"TForm14", Qt::Dialog, false, false}, Case{"TAboutBox1", Qt::Dialog, true, false},
+                          Case{"TForm7", Qt::Window, false, true}}) {
+        SCOPED_TRACE(c.name);
+        forms::Form& form = w().window(QLatin1String(c.name));
+        gui::FormWindow view(form, ui);
+        view.setWindowFlags(gui::windowFlagsOf(form));
+        view.show();
+        settle();
+        ASSERT_NE(view.windowHandle(), nullptr);
+        const Qt::WindowFlags flags = view.windowHandle()->flags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, c.type);
+        EXPECT_TRUE(flags & Qt::WindowTitleHint);
+        EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), c.closeBox);
+        EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), c.minimiseBox);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     }
 }
 
