@@ -207,8 +207,8 @@ TEST_F(CaptionLayoutView, EveryControlOfEveryPageAndWindowTakesAClickAtItsCentre
 
 // A product tab scrolls, but a user who does not know that the calculate button, a list or the
 // sketch lies beyond its edge does not find them: at the window's least size, in both looks, every
-// input, text and picture of a product's page and of each of its panels shows, and the page does not
-// scroll either way.
+// input, text and picture of a product's page and of each of its panels shows, each list shows its
+// chosen item whole, and the page does not scroll either way.
 TEST_F(CaptionLayoutView, EveryInputTextAndPictureOfAProductPageShowsWithoutScrollingAtTheLeastSize)
 {
     // A product's page holds the button of one of the calculators or a "Расчет" button; the settings'
@@ -230,6 +230,8 @@ TEST_F(CaptionLayoutView, EveryInputTextAndPictureOfAProductPageShowsWithoutScro
             const auto* label = dynamic_cast<const forms::Label*>(&c);
             return caption_layout::isInput(widget) || caption_layout::isPicture(widget, c) || (label && !label->caption().isEmpty());
         });
+        // A list that cuts its chosen item ("Без соединен") is read as wrongly as one beyond the edge.
+        caption_layout::checkListTexts(v, where, f);
         auto* area = qobject_cast<QScrollArea*>(qobject_cast<QTabWidget*>(v.widgetFor(QStringLiteral("PageControl1")))->currentWidget());
         if (area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0) {
             f.insert(QStringLiteral("%1: the page scrolls %2 sideways and %3 down")
