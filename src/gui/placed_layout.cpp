@@ -90,7 +90,12 @@ QRect PlacedLayout::fitted(const Picture& picture) const
 {
     const QRect& place = picture.declared;
     const QRect inside = geometry();
-    if (place.isEmpty() || inside.contains(place)) return place;
+    // A picture never lies under a control that shows: a sketch declared at its own size beside a
+    // column of inputs gives way to their captions as it does to the panel's edge.
+    const bool clear = std::none_of(m_controls.begin(), m_controls.end(), [&place](const QPointer<QWidget>& control) {
+        return control && !control->isHidden() && control->geometry().intersects(place);
+    });
+    if (place.isEmpty() || (inside.contains(place) && clear)) return place;
     const auto [left, right] = room(picture, inside.right() - kMargin);
     const int bottom = inside.bottom() - kMargin;
     const double scale = std::clamp(std::min({double(right - left + 1) / place.width(), double(bottom - place.top() + 1) / place.height()}),

@@ -22,10 +22,11 @@ protected:
 
 // The controls of a panel that sit at their declared positions. They stay where their bindings put
 // them; the layout looks after the pictures among them and the room the panel needs. A picture sits
-// at its declared place while the panel holds that place whole; otherwise it takes the room that the
-// controls beside it on its rows leave it, up to the panel's edges, shrunk keeping its proportions but
-// not below kLeastScale of its size, where a sketch's letters still read. The panel needs room for its
-// controls and for each picture at that least size: a page that cannot give it scrolls.
+// at its declared place while the panel holds that place whole and no control that shows lies in it;
+// otherwise it takes the room that the controls beside it on its rows leave it, up to the panel's
+// edges, shrunk keeping its proportions but not below kLeastScale of its size, where a sketch's letters
+// still read. The panel needs room for its controls and for each picture at that least size: a page
+// that cannot give it scrolls.
 class PlacedLayout : public QLayout {
 public:
     static constexpr double kLeastScale = 0.6;

@@ -26,7 +26,7 @@ void settle()
 // on the right, at {400, 10, 200, 200}.
 struct SketchForm {
     Form form{"TSketch", "Эскиз"};
-    SketchForm(const QString& pictureFile)
+    SketchForm(const QString& pictureFile, const forms::Geometry& place = {400, 10, 200, 200})
     {
         auto& panel = form.add<Panel>("Panel1", nullptr);
         panel.setAlign(Align::Client);
@@ -35,7 +35,7 @@ struct SketchForm {
         size.setGeometry({100, 10, 110, -1});
         auto& sketch = form.add<Image>("Image1", &panel);
         sketch.setPictureFile(pictureFile);
-        sketch.setGeometry({400, 10, 200, 200});
+        sketch.setGeometry(place);
     }
 };
 
@@ -82,6 +82,23 @@ TEST_F(PictureRoomTest, ASketchTakesTheRoomBesideTheInputsAndShrinksKeepingItsPr
     view.resize(700, 300);
     settle();
     EXPECT_EQ(sketch->geometry(), QRect(400, 10, 200, 200));
+}
+
+// A sketch declared over the input beside it gives way to it, however wide the window: it never hides
+// an input or its caption.
+TEST_F(PictureRoomTest, ASketchDeclaredOverAnInputGivesWayToIt)
+{
+    SketchForm s(QString(), {150, 10, 200, 200});
+    gui::FormWindow view(s.form, ui);
+    view.show();
+    QWidget* input = view.widgetFor("Edit1");
+    QWidget* sketch = view.widgetFor("Image1");
+    for (const int width : {700, 1200}) {
+        SCOPED_TRACE(width);
+        view.resize(width, 300);
+        settle();
+        EXPECT_EQ(sketch->geometry(), QRect(input->geometry().right() + 9, 10, 200, 200));
+    }
 }
 
 // A picture larger than its place is drawn whole, shrunk into it, not cut at the place's edge.

@@ -25,7 +25,7 @@ constexpr double kDegree = 0.017453292519943295;
 constexpr double kPi = 3.14;
 
 constexpr ControlDecl kRoundControls[] = {
-    image(Image81, u"11101101.gif", {8, 10, 172, 153}),
+    image(Image81, u"11101101.gif", {10, 10, 240, 240}),
     edit(sEdit322, u"Введите u2, град", u"45", {Keys::Size, {sEdit323}}, {296, 6, 70, -1}),
     edit(sEdit323, u"Введите u3, град", u"45", {Keys::Size, {sEdit324}}, {296, 32, 70, -1}),
     edit(sEdit324, u"Введите A, мм", u"200", {Keys::Size, {sEdit325}}, {296, 58, 70, -1}),
@@ -72,7 +72,7 @@ constexpr SnapshotEntry kRoundSnapshotEntries[] = {
 };
 
 constexpr ControlDecl kMixedControls[] = {
-    image(Image82, u"11111101.gif", {8, 10, 172, 153}),
+    image(Image82, u"11111101.gif", {10, 10, 240, 240}),
     edit(sEdit336, u"Введите u2, град", u"45", {Keys::Size, {sEdit337}}, {296, 6, 70, -1}),
     edit(sEdit337, u"Введите u3, град", u"45", {Keys::Size, {sEdit338}}, {296, 32, 70, -1}),
     edit(sEdit338, u"Введите A, мм", u"200", {Keys::Size, {sEdit339}}, {296, 58, 70, -1}),

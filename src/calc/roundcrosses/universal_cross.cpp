@@ -83,7 +83,7 @@ const ControlDecl kControls[] = {
     list(sComboBox222, u"Вид соединения 3", kRectEnds, 0, kNoKeys, {421, 184, 170, -1}),
     list(sComboBox221, u"Вид соединения 4", kRoundEnds, 0, kNoKeys, {421, 209, 170, -1}),
     button(sButton44, u"Расчет", {306, 154, 90, -1}),
-    image(Image78, u"101111.gif", {600, 108, 132, 126}),
+    image(Image78, u"101111.gif", {600, 108, 172, 160}),
     label(LabelName{u"sGroupBox19"}, u"Выберите вид крестовины", {560, 4, 170, -1}),
     list(sComboBox223, u"Основание крестовины", kBases, 0, kNoKeys, {554, 29, 178, -1}),
     list(sComboBox224, u"Врезка 3 крестовины", kRoundBaseBranches3, 2, kNoKeys, {554, 54, 178, -1}),
