@@ -1,4 +1,5 @@
 #include "gui/bindings.h"
+#include "gui/placed_layout.h"
 #include "gui/wheel_keys.h"
 
 #include <QScrollArea>
@@ -289,6 +290,11 @@ void placeWidget(QWidget* widget, QLabel* label, const forms::Geometry& g)
     // A button grows to its caption ("Редактировать" in bold is wider than "Расчет").
     if (qobject_cast<QPushButton*>(widget)) w = std::max(w, hint.width());
     const int h = g.height > 0 ? g.height : hint.height();
+    // A picture among placed controls goes where its panel has room for it.
+    auto* placed = widget->parentWidget() ? dynamic_cast<PlacedLayout*>(widget->parentWidget()->layout()) : nullptr;
+    if (placed && placed->placePicture(widget, QRect(g.left, g.top, w, h))) return;
+    const QRect before = widget->geometry();
+    const QRect labelBefore = label ? label->geometry() : QRect();
     widget->setGeometry(g.left, g.top, w, h);
     if (label) {
         label->adjustSize();
@@ -299,6 +305,8 @@ void placeWidget(QWidget* widget, QLabel* label, const forms::Geometry& g)
             label->move(g.left, std::max(0, g.top - label->height() - 2));
         }
     }
+    // The pictures beside a control that moved take the room it leaves or takes.
+    if (placed && (widget->geometry() != before || (label && label->geometry() != labelBefore))) placed->invalidate();
 }
 
 // ---- simple controls ---------------------------------------------------------------------
@@ -1022,7 +1030,7 @@ WidgetBinding* bindControl(forms::Control& control, QWidget* parent, forms::Ui& 
     case Kind::ListBox:
         return new ListBoxBinding(static_cast<forms::ListBox&>(control), new QListWidget(parent), ui);
     case Kind::Image:
-        return new ImageBinding(static_cast<forms::Image&>(control), new QLabel(parent), ui);
+        return new ImageBinding(static_cast<forms::Image&>(control), new PictureLabel(parent), ui);
     case Kind::TreeView:
         return new TreeViewBinding(static_cast<forms::TreeView&>(control), new QTreeWidget(parent), ui);
     case Kind::Gauge:

@@ -8,6 +8,7 @@
 #include "gui/bindings.h"
 #include "gui/data_grid_view.h"
 #include "gui/grid_view.h"
+#include "gui/placed_layout.h"
 #include "forms/keyboard.h"
 #include "forms/status_bar.h"
 
@@ -376,7 +377,8 @@ void FormWindow::addMenuItems(QWidget* menu, forms::Control& parent)
     }
 }
 
-// Controls with a declared position sit there; the others are laid out in declaration order,
+// Controls with a declared position sit there (a picture where its panel has room for it, see
+// PlacedLayout); the others are laid out in declaration order,
 // captions beside their inputs, in a layout of their own when no sibling has a position, and
 // stacked below the positioned ones otherwise.
 void FormWindow::layOut(QWidget* container, const std::vector<Item>& items)
@@ -429,6 +431,16 @@ void FormWindow::layOut(QWidget* container, const std::vector<Item>& items)
         return;
     }
 
+    // The layout keeps the panel's least size and places its pictures in the room the panel has.
+    auto* layout = new PlacedLayout(container);
+    for (const Item& item : items) {
+        if (item.control->kind() == forms::Kind::Image && placed(item)) {
+            layout->addPicture(item.widget);
+            continue;
+        }
+        layout->addControl(item.widget);
+        if (QLabel* label = labelOf(item)) layout->addControl(label);
+    }
     QRect bounds(0, 0, 1, 1);
     std::vector<const Item*> rest;
     for (const Item& item : items) {
@@ -465,7 +477,6 @@ void FormWindow::layOut(QWidget* container, const std::vector<Item>& items)
         bounds |= item->widget->geometry();
         y += size.height() + spacing;
     }
-    container->setMinimumSize(bounds.right() + 1, bounds.bottom() + 1);
 }
 
 }  // namespace gui

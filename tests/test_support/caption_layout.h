@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
@@ -325,6 +326,41 @@ inline void checkScrolledTo(const gui::FormWindow& view, QWidget* widget, const 
                               .toStdString());
         }
         return;
+    }
+}
+
+// The room a list gives the text it shows: a drop-down list draws its chosen item clipped to its edit
+// field (a pixel in from either side), an editable one shows it in its line edit.
+inline int listTextRoom(QComboBox* list)
+{
+    if (QLineEdit* line = list->lineEdit()) {
+        const QMargins m = line->textMargins();
+        return line->contentsRect().width() - m.left() - m.right() - 4;  // the line edit's own side margins
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    option.currentText = list->currentText();
+    option.subControls = QStyle::SC_All;
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width() - 2;
+}
+
+// Every list on the screen whose chosen item (or the text it shows in its place) is cut at its edge.
+inline void checkListTexts(const gui::FormWindow& view, const QString& where, std::set<std::string>& faults)
+{
+    for (const auto& c : view.form().controls()) {
+        auto* list = qobject_cast<QComboBox*>(view.widgetFor(c->name()));
+        if (!list || !list->isVisible() || list->geometry().isEmpty()) continue;
+        const QString text = list->currentIndex() < 0 && !list->lineEdit() ? list->placeholderText() : list->currentText();
+        const int need = list->fontMetrics().horizontalAdvance(text);
+        const int room = listTextRoom(list);
+        if (need > room) {
+            faults.insert(QStringLiteral("%1: %2 shows \"%3\" cut: it takes %4, the list gives it %5")
+                              .arg(where, c->name(), text)
+                              .arg(need)
+                              .arg(room)
+                              .toStdString());
+        }
     }
 }
 

@@ -37,7 +37,7 @@ const ControlDecl kRectHoleControls[] = {
     edit(sEdit492, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox293}}, {190, 168, 100, -1}),
     list(sComboBox293, u"Материал", kFittingMaterialItems, 0, {Keys::List, {sEdit493}}, {190, 195, 170, -1}),
     edit(sEdit493, u"Скидка, %", u"", {Keys::Discount, {sButton79}}, {190, 222, 100, -1}),
-    list(sComboBox294, u"Вид соединения 1", kRectSpigotConnectionItems, 0, {Keys::Locked, {}}, {540, 192, 130, -1}),
+    list(sComboBox294, u"Вид соединения 1", kRectSpigotConnectionItems, 0, {Keys::Locked, {}}, {540, 192, 140, -1}),
     button(sButton79, u"Расчет", {540, 220, 100, -1}),
     image(Image102, u"adprprotv.gif", {380, 10, 240, 180}),
 };

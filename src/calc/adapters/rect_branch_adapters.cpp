@@ -65,13 +65,13 @@ const ControlDecl kRectBranchControls[] = {
     edit(sEdit351, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox248}}, {190, 172, 100, -1}),
     list(sComboBox248, u"Материал", kRectAdapterMaterialItems, 0, {Keys::List, {sEdit352}}, {190, 196, 170, -1}),
     edit(sEdit352, u"Скидка, %", u"", {Keys::Discount, {sButton55}}, {190, 220, 100, -1}),
-    list(sComboBox247, u"Вид соединения 1", kRectSpigotConnectionItems, 0, {Keys::Locked, {}}, {560, 192, 130, -1}),
+    list(sComboBox247, u"Вид соединения 1", kRectSpigotConnectionItems, 0, {Keys::Locked, {}}, {560, 192, 140, -1}),
     list(sComboBox246, u"Вид соединения врезки 2", kRectSpigotConnectionItems, 0, {Keys::Locked, {}},
-         {560, 218, 130, -1}),
+         {560, 218, 140, -1}),
     button(sButton55, u"Расчет", {296, 220, 80, -1}),
     hidden(list(sComboBox249, u"Вид изделия", kRectAdapterKinds, 1, {Keys::List, {sEdit354}}, {380, 230, 120, -1})),
     hidden(checkBox(sCheckBox45, u"", {380, 260, 20, -1})),
-    label(sLabelInWork, u"В стадии разработки", {380, 244, 150, -1}),
+    label(sLabelInWork, u"В стадии разработки", {630, 10, 100, 32}),
     image(Image83, u"adprpr45.gif", {380, 10, 240, 180}),
 };
 constexpr SnapshotEntry kRectBranchEntries[] = {
@@ -131,9 +131,9 @@ const ControlDecl kRoundBranchControls[] = {
     list(sComboBox290, u"Материал", kShortMaterialItems, 0, {Keys::List, {sEdit487}}, {190, 195, 170, -1}),
     edit(sEdit487, u"Скидка, %", u"", {Keys::Discount, {sButton78}}, {190, 222, 100, -1}),
     list(sComboBox291, u"Вид соединения 1", kSpigotConnectionItems, kNoSpigotConnection, {Keys::Locked, {}},
-         {560, 192, 130, -1}),
+         {560, 192, 140, -1}),
     list(sComboBox289, u"Вид соединения врезки 2", kRectSpigotConnectionItems, 0, {Keys::Locked, {}},
-         {560, 218, 130, -1}),
+         {560, 218, 140, -1}),
     button(sButton78, u"Расчет", {296, 222, 80, -1}),
     image(Image101, u"plastin\\adkrpr45.gif", {380, 10, 240, 180}),
 };

@@ -202,7 +202,10 @@ void buildProductTab(Workbench& w, const ProductTab& tab)
     if (!w.has(pageName)) throw util::Error(u"Нет страницы %1 для вкладки изделия"_s.arg(pageName));
     auto& panel = w.add<forms::Panel>(QString::fromUtf16(tab.panel), &w.tabSheet(pageName));
     panel.setAlign(tab.align);
-    if (tab.width >= 0) panel.setGeometry({0, 0, tab.width, -1});
+    if (tab.across >= 0) {
+        const bool band = tab.align == forms::Align::Top || tab.align == forms::Align::Bottom;
+        panel.setGeometry(band ? forms::Geometry{0, 0, -1, tab.across} : forms::Geometry{0, 0, tab.across, -1});
+    }
 
     for (const ControlDecl& d : tab.controls) {
         const QString name = QString::fromUtf16(d.name);

@@ -163,10 +163,10 @@ struct ProductTab {
     const char16_t* page;   // the page of `PageControl1`
     const char16_t* panel;  // the panel that holds the inputs
     std::span<const ControlDecl> controls;
-    // Where the panel sits on its page: it fills it, or (a band of switches beside the product
-    // panels of a two-panel tab) one edge with this width.
+    // Where the panel sits on its page: it fills it, or (a band of switches above or beside the
+    // product panels of a two-panel tab) one edge, this wide across it (its height on the top edge).
     forms::Align align = forms::Align::Client;
-    int width = -1;
+    int across = -1;
 };
 
 // Puts the panel and its controls onto the tab's page of the workbench's form (which must exist), with

@@ -69,9 +69,10 @@ constexpr ControlDecl kControls[] = {
     checkBox(sCheckBox12, u"Доп. жесткость", {190, 198, 170, -1}),
     button(Button1, u"Расчет", {190, 222, 100, -1}),
     hidden(label(Label1, u"Воздуховод", {})),
-    label(sLabel2001, u"Доп. жесткость рекомендуется при размере стороны от 1200 мм.", {380, 196, 320, 34}),
-    label(sLabel2002, u"Виды \"СФ\" выбираются в обоих списках соединений.", {380, 234, 320, 34}),
-    image(Image14, u"vozpr.jpg", {380, 10, 240, 180}),
+    // The notes take the width beside the inputs under the sketch.
+    label(sLabel2001, u"Доп. жесткость рекомендуется при размере стороны от 1200 мм.", {368, 188, 364, 32}),
+    label(sLabel2002, u"Виды \"СФ\" выбираются в обоих списках соединений.", {368, 222, 364, 18}),
+    image(Image14, u"vozpr.jpg", {380, 4, 240, 180}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

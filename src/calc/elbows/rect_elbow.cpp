@@ -62,9 +62,9 @@ constexpr RectConnection kNsConnections[] = STAVLO_FITTING_CONNECTIONS(u"-------
 constexpr auto kNsConnectionItems = itemTexts(kNsConnections);
 
 constexpr ControlDecl kSwitchControls[] = {
-    radio(RadioButton11, u"Стандартный", true, {8, 10, 140, -1}),
-    radio(RadioButton12, u"Нестандартный", false, {8, 35, 140, -1}),
-    hidden(button(sButton52, u"", {8, 60, 20, -1})),
+    radio(RadioButton11, u"Стандартный", true, {10, 4, 110, -1}),
+    radio(RadioButton12, u"Нестандартный", false, {130, 4, 130, -1}),
+    hidden(button(sButton52, u"", {270, 4, 20, -1})),
 };
 
 constexpr ControlDecl kControls[] = {
@@ -180,7 +180,7 @@ QString nsCoefficientId(int degrees)
 
 }  // namespace
 
-const ProductTab kRectElbowSwitch{u"TabSheet2", u"sPanelElbowSwitch", kSwitchControls, forms::Align::Left, 155};
+const ProductTab kRectElbowSwitch{u"TabSheet2", u"sPanelElbowSwitch", kSwitchControls, forms::Align::Top, 28};
 const ProductTab kRectElbowTab{u"TabSheet2", u"Panel13", kControls};
 const ProductTab kRectElbowNsTab{u"TabSheet2", u"Panel14", kNsControls};
 const Snapshot kRectElbowSnapshot{kSnapshotEntries, {ZincList::Fittings, 65, 67}};

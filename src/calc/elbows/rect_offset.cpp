@@ -30,20 +30,20 @@ constexpr RectConnection kConnections2[] = STAVLO_FITTING_CONNECTIONS(u"--------
 constexpr auto kConnectionItems2 = itemTexts(kConnections2);
 
 constexpr ControlDecl kControls[] = {
-    edit(LabeledEdit64, u"Введите А, мм", u"400", {Keys::Size, {LabeledEdit65}}, {190, 10, 100, -1}),
-    edit(LabeledEdit65, u"Введите В, мм", u"400", {Keys::Size, {sEdit606}}, {190, 40, 100, -1}),
-    edit(sEdit606, u"Введите C, мм", u"400", {Keys::Size, {sEdit607}}, {190, 70, 100, -1}),
-    edit(sEdit607, u"Введите D, мм", u"400", {Keys::Size, {LabeledEdit66}}, {190, 100, 100, -1}),
-    edit(LabeledEdit66, u"Введите Н, мм", u"200", {Keys::Size, {LabeledEdit67}}, {190, 130, 100, -1}),
-    edit(LabeledEdit67, u"Введите L, мм", u"600", {Keys::Size, {LabeledEdit68}}, {190, 160, 100, -1}),
-    edit(LabeledEdit68, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox25}}, {190, 190, 100, -1}),
-    list(ComboBox25, u"Материал", kFittingMaterialItems, 0, {Keys::List, {Edit22, Button19}}, {500, 10, 170, -1}),
-    edit(Edit22, u"Скидка, %", u"", {Keys::Discount, {Button19}}, {500, 40, 100, -1}),
-    list(sComboBox42, u"Вид соединения 1", kConnectionItems1, 0, {Keys::Locked, {}}, {500, 70, 170, -1}),
-    list(sComboBox43, u"Вид соединения 2", kConnectionItems2, 0, {Keys::Locked, {}}, {500, 100, 170, -1}),
-    button(Button19, u"Расчет", {500, 140, 100, -1}),
+    edit(LabeledEdit64, u"Введите А, мм", u"400", {Keys::Size, {LabeledEdit65}}, {110, 10, 100, -1}),
+    edit(LabeledEdit65, u"Введите В, мм", u"400", {Keys::Size, {sEdit606}}, {110, 40, 100, -1}),
+    edit(sEdit606, u"Введите C, мм", u"400", {Keys::Size, {sEdit607}}, {110, 70, 100, -1}),
+    edit(sEdit607, u"Введите D, мм", u"400", {Keys::Size, {LabeledEdit66}}, {110, 100, 100, -1}),
+    edit(LabeledEdit66, u"Введите Н, мм", u"200", {Keys::Size, {LabeledEdit67}}, {110, 130, 100, -1}),
+    edit(LabeledEdit67, u"Введите L, мм", u"600", {Keys::Size, {LabeledEdit68}}, {110, 160, 100, -1}),
+    edit(LabeledEdit68, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox25}}, {110, 190, 100, -1}),
+    list(ComboBox25, u"Материал", kFittingMaterialItems, 0, {Keys::List, {Edit22, Button19}}, {340, 10, 170, -1}),
+    edit(Edit22, u"Скидка, %", u"", {Keys::Discount, {Button19}}, {340, 40, 100, -1}),
+    list(sComboBox42, u"Вид соединения 1", kConnectionItems1, 0, {Keys::Locked, {}}, {340, 70, 170, -1}),
+    list(sComboBox43, u"Вид соединения 2", kConnectionItems2, 0, {Keys::Locked, {}}, {340, 100, 170, -1}),
+    button(Button19, u"Расчет", {340, 140, 100, -1}),
     hidden(label(Label45, u"Утка", {})),
-    image(Image22, u"utkapr.jpg", {700, 10, 200, 200}),
+    image(Image22, u"utkapr.jpg", {528, 10, 200, 200}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

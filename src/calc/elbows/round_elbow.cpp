@@ -96,9 +96,9 @@ const ControlDecl kControls[] = {
 };
 
 constexpr ControlDecl kSwitchControls[] = {
-    radio(sRadioButton1, u"Стандартный", true, {8, 10, 140, -1}),
-    radio(sRadioButton2, u"Нестандартный", false, {8, 35, 140, -1}),
-    hidden(button(sButton51, u"", {8, 60, 20, -1})),
+    radio(sRadioButton1, u"Стандартный", true, {10, 4, 110, -1}),
+    radio(sRadioButton2, u"Нестандартный", false, {130, 4, 130, -1}),
+    hidden(button(sButton51, u"", {270, 4, 20, -1})),
 };
 
 // The non-standard elbow's sheets: the round offset's list with "Нерж. 3 мм" after "Нерж. 2 мм".
@@ -186,7 +186,7 @@ void showPicture(Workbench& w, forms::Image& image, const QString& name)
 
 }  // namespace
 
-const ProductTab kRoundElbowSwitch{u"TabSheet10", u"sPanelRoundElbowSwitch", kSwitchControls, forms::Align::Left, 155};
+const ProductTab kRoundElbowSwitch{u"TabSheet10", u"sPanelRoundElbowSwitch", kSwitchControls, forms::Align::Top, 28};
 const ProductTab kRoundElbowTab{u"TabSheet10", u"sPanel12", kControls};
 const ProductTab kRoundElbowNsTab{u"TabSheet10", u"sPanel37", kNsControls};
 const Snapshot kRoundElbowNsSnapshot{kNsSnapshotEntries, {ZincList::Fittings, 66, 68}};

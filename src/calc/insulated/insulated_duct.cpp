@@ -41,7 +41,7 @@ constexpr ControlDecl kControls[] = {
     label(sLabel488,
           u"Если толщина не задана, она выбирается автоматически.\r\nРекомендуются длины 1000, 2000, 3000 мм и "
           u"стандартные диаметры:\r\nдругие размеры делают изделие дороже.",
-          {kRight - 110, 160, 300, 96}),
+          {kRight - 110, 160, 300, 80}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

@@ -41,7 +41,7 @@ constexpr ControlDecl kControls[] = {
     label(sLabelElbowNote,
           u"Если толщина и вид фланца не заданы, они выбираются автоматически.\r\nНестандартные диаметры делают "
           u"изделие дороже.",
-          {kRight - 110, 160, 300, 96}),
+          {kRight - 110, 160, 300, 80}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

@@ -20,8 +20,8 @@ namespace col = estimate::col;
 namespace {
 
 // Two columns of inputs beside their captions fill the width the page shows in a window of the least
-// size but for a strip on the right: the sketch (250 x 170) is shrunk into it, the note goes below the
-// second column.
+// size but for a strip on the right, which the sketch (250 x 170) takes, shrunk to it; the note goes
+// below the second column.
 constexpr int kLeft = 145, kRight = 420;
 constexpr ControlDecl kControls[] = {
     edit(sEdit55, u"Dв - внутр. диам, мм", u"125", {Keys::Size, {sEdit56}}, {kLeft, 4, 100, -1}),
@@ -48,8 +48,8 @@ constexpr ControlDecl kControls[] = {
     label(sLabelTransitionNote,
           u"ПРИМЕЧАНИЕ:\r\n1) Если длина не задана, то она\r\nвыбирается автоматически.\r\n\r\n2) Если толщина не задана, то она "
           u"\r\nвыбирается автоматически.",
-          {kRight - 110, 165, 300, -1}),
-    scaled(image(InsulatedTransitionImage, u"perehutepl.jpg", {kRight + 156, 6, 140, 95})),
+          {kRight - 110, 161, 260, -1}),
+    image(InsulatedTransitionImage, u"perehutepl.jpg", {kRight + 158, 6, 250, 170}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

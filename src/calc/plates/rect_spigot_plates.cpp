@@ -161,7 +161,7 @@ const ControlDecl kRectRectControls[] = {
     edit(sEdit459, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox281}}, {190, 168, 100, -1}),
     list(sComboBox281, u"Материал", kFittingMaterialItems, 0, {Keys::List, {sEdit460}}, {190, 195, 170, -1}),
     edit(sEdit460, u"Скидка, %", u"", {Keys::Discount, {sButton74}}, {190, 222, 100, -1}),
-    list(sComboBox282, u"Вид соединения врезки 1", kSpigotConnectionItems, 0, {Keys::Locked, {}}, {540, 192, 130, -1}),
+    list(sComboBox282, u"Вид соединения врезки 1", kSpigotConnectionItems, 0, {Keys::Locked, {}}, {540, 192, 140, -1}),
     button(sButton74, u"Расчет", {540, 220, 100, -1}),
     image(Image97, u"plastin\\plprpr45soed.gif", {380, 10, 240, 180}),
 };

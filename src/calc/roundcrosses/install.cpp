@@ -10,8 +10,8 @@ namespace calc::roundcrosses {
 namespace {
 
 const ControlDecl kSwitchControls[] = {
-    radio(sRadioButton24, u"Стандартный", true, {8, 20, 130, -1}),
-    radio(sRadioButton23, u"Нестандартный", false, {8, 50, 130, -1}),
+    radio(sRadioButton24, u"Стандартный", true, {10, 4, 120, -1}),
+    radio(sRadioButton23, u"Нестандартный", false, {140, 4, 140, -1}),
 };
 
 // Shows one panel of the tab; the chosen "Нестандартный" stands on red. The inputs stay as typed.
@@ -24,7 +24,7 @@ void showPanel(forms::Form& w, bool nonStandard)
 
 }  // namespace
 
-const ProductTab kRoundCrossSwitch{u"TabSheet52", u"sPanelKrKrSwitch", kSwitchControls, forms::Align::Left, 150};
+const ProductTab kRoundCrossSwitch{u"TabSheet52", u"sPanelKrKrSwitch", kSwitchControls, forms::Align::Top, 28};
 
 void sRadioButton24Click(forms::Form& w)
 {

@@ -50,22 +50,22 @@ constexpr auto kMaterialItems = itemTexts(kMaterials);
 constexpr int kMaterialSeparator = 2;
 
 const ControlDecl kControls[] = {
-    list(sComboBox164, u"Выберите D1, мм", kDiameters, 2, {Keys::ListText, {sComboBox165}}, {170, 2, 90, -1}),
-    list(sComboBox165, u"Выберите d2, мм", kDiameters, 0, {Keys::ListText, {sComboBox166}}, {170, 25, 90, -1}),
-    list(sComboBox166, u"Выберите d3, мм", kDiameters, 0, {Keys::ListText, {sEdit73}}, {170, 48, 90, -1}),
-    edit(sEdit73, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox74}}, {170, 71, 90, -1}),
-    list(sComboBox74, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit74, sButton9}}, {170, 94, 150, -1}),
-    edit(sEdit74, u"Скидка, %", u"", {Keys::Discount, {sButton9}}, {170, 117, 90, -1}),
+    list(sComboBox164, u"Выберите D1, мм", kDiameters, 2, {Keys::ListText, {sComboBox165}}, {124, 4, 90, -1}),
+    list(sComboBox165, u"Выберите d2, мм", kDiameters, 0, {Keys::ListText, {sComboBox166}}, {124, 30, 90, -1}),
+    list(sComboBox166, u"Выберите d3, мм", kDiameters, 0, {Keys::ListText, {sEdit73}}, {124, 56, 90, -1}),
+    edit(sEdit73, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox74}}, {124, 82, 90, -1}),
+    list(sComboBox74, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit74, sButton9}}, {124, 108, 150, -1}),
+    edit(sEdit74, u"Скидка, %", u"", {Keys::Discount, {sButton9}}, {124, 134, 90, -1}),
     list(sComboBox160, u"Вид соединения 1", kCrossConnectionItems20, kNoConnection, {Keys::Locked, {}},
-         {170, 140, 130, -1}),
+         {340, 4, 130, -1}),
     list(sComboBox161, u"Вид соединения 2", kCrossConnectionItems21, kNoConnection, {Keys::Locked, {}},
-         {170, 163, 130, -1}),
+         {340, 30, 130, -1}),
     list(sComboBox162, u"Вид соединения 3", kCrossConnectionItems21, kNoConnection, {Keys::Locked, {}},
-         {170, 186, 130, -1}),
+         {340, 56, 130, -1}),
     list(sComboBox163, u"Вид соединения 4", kCrossConnectionItems21, kNoConnection, {Keys::Locked, {}},
-         {170, 209, 130, -1}),
-    button(sButton9, u"Расчет", {310, 209, 90, -1}),
-    image(Image65, u"krestkrst90.jpg", {350, 10, 260, 200}),
+         {340, 82, 130, -1}),
+    button(sButton9, u"Расчет", {340, 116, 90, -1}),
+    image(Image65, u"krestkrst90.jpg", {486, 10, 240, 185}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

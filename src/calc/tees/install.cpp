@@ -10,20 +10,20 @@ namespace calc::tees {
 
 namespace {
 
-// The two radio buttons left of a tab's two panels, which lie on the same place: "Стандартный"
-// shows the standard panel, "Нестандартный" (red while chosen) the non-standard one. Each panel keeps
-// its inputs while hidden.
+// The two radio buttons in a band above a tab's two panels, which lie on the same place (as the
+// branch-ins have them): "Стандартный" shows the standard panel, "Нестандартный" (red while chosen) the
+// non-standard one. Each panel keeps its inputs while hidden.
 void panelChoice(Workbench& w, const QString& page, const QString& standardRadio, const QString& otherRadio)
 {
     auto& choice = w.add<forms::Panel>(page + u"Choice"_s, &w.tabSheet(page));
-    choice.setAlign(forms::Align::Left);
-    choice.setGeometry({0, 0, 150, -1});
+    choice.setAlign(forms::Align::Top);
+    choice.setGeometry({0, 0, -1, 28});
     auto& standard = w.add<forms::RadioButton>(standardRadio, &choice);
     standard.setCaption(u"Стандартный"_s);
-    standard.setGeometry({8, 20, 140, -1});
+    standard.setGeometry({10, 4, 110, -1});
     auto& other = w.add<forms::RadioButton>(otherRadio, &choice);
     other.setCaption(u"Нестандартный"_s);
-    other.setGeometry({8, 50, 140, -1});
+    other.setGeometry({130, 4, 130, -1});
     standard.setChecked(true);
 }
 

@@ -1,8 +1,10 @@
 // Every page and every window of the program on the screen at its default size: each caption shows
 // whole and no control lies over another's caption.
+#include "app/main_menus.h"
 #include "calc/view/view_fixture.h"
 #include "gui/form_window.h"
 #include "gui/main_window_view.h"
+#include "gui/skins.h"
 #include "forms/status_bar.h"
 #include "main/program.h"
 #include "orders/unprocessed_orders.h"
@@ -12,6 +14,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QStyleOptionProgressBar>
 #include <QTest>
@@ -92,6 +97,48 @@ public:
         }
     }
 
+    // The main window at its least size as a real screen shows it: the program's style and the
+    // palette of a look, and the zinc thickness strip shown below the pages (it shows after nearly
+    // every product picked from the tree and takes its height from them).
+    std::unique_ptr<gui::FormWindow> leastMainWindow(const QString& look)
+    {
+        gui::applySkin(look);
+        auto view = std::make_unique<gui::FormWindow>(w(), ui);
+        gui::shapeMainWindow(*view);
+        set::CheckBox55.in(w()).setVisible(true);
+        view->resize(view->minimumSize());
+        view->show();
+        settle();
+        return view;
+    }
+
+    // Each hidden panel of the page shown in turn as its list or switch brings it up, in the place of
+    // the panels that fill the same part of the page, and the page put back as it was.
+    void eachHiddenPanel(forms::TabSheet& page, const std::function<void(const QString& panel)>& check)
+    {
+        for (const auto& c : w().controls()) {
+            if (c->kind() != forms::Kind::Panel || c->visible() || !within(*c, page)) continue;
+            forms::Control& panel = *c;
+            std::vector<forms::Control*> inItsPlace;
+            for (const auto& other : w().controls()) {
+                if (other->kind() == forms::Kind::Panel && other->visible() && other->parent() == panel.parent() &&
+                    panel.align() != forms::Align::None && other->align() == panel.align()) {
+                    inItsPlace.push_back(other.get());
+                }
+            }
+            const auto show = [&](bool it) {
+                forms::runCommand(ui, [&] {
+                    for (forms::Control* other : inItsPlace) other->setVisible(!it);
+                    panel.setVisible(it);
+                });
+                settle();
+            };
+            show(true);
+            check(panel.name());
+            show(false);
+        }
+    }
+
     // The pages of the settings menu: prices, coefficients, material costs and standards; users,
     // product access and clients.
     static constexpr const char* kSettingsPages[] = {"TabSheet33", "TabSheet44", "TabSheet48", "sTabSheet21"};
@@ -158,18 +205,12 @@ TEST_F(CaptionLayoutView, EveryControlOfEveryPageAndWindowTakesAClickAtItsCentre
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << caption_layout::listed(faults);
 }
 
-// A product tab scrolls, but a user who does not know that the calculate button or a list lies
-// beyond its edge does not find them: at the window's size as it opens, every input shows.
-TEST_F(CaptionLayoutView, EveryInputOfEveryPageOfTheMainWindowShowsWithoutScrolling)
+// A product tab scrolls, but a user who does not know that the calculate button, a list or the
+// sketch lies beyond its edge does not find them: at the window's least size, in both looks, every
+// input, text and picture of a product's page and of each of its panels shows, each list shows its
+// chosen item whole, and the page does not scroll either way.
+TEST_F(CaptionLayoutView, EveryInputTextAndPictureOfAProductPageShowsWithoutScrollingAtTheLeastSize)
 {
-    gui::FormWindow view(w(), ui);
-    gui::shapeMainWindow(view);
-    // The zinc thickness strip below the tabs shows after nearly every product picked from the tree
-    // and takes its height from the pages.
-    set::CheckBox55.in(w()).setVisible(true);
-    view.show();
-    settle();
-    std::set<std::string> faults;
     // A product's page holds the button of one of the calculators or a "Расчет" button; the settings'
     // pages are long lists that are read by scrolling.
     const auto productPage = [this](const forms::TabSheet& page) {
@@ -184,12 +225,38 @@ TEST_F(CaptionLayoutView, EveryInputOfEveryPageOfTheMainWindowShowsWithoutScroll
         return std::any_of(w().controls().begin(), w().controls().end(), calculate) ||
                std::any_of(calculators->all().begin(), calculators->all().end(), calculatorOn);
     };
-    const auto inputs = [](const gui::FormWindow& v, const QString& where, std::set<std::string>& f) {
-        caption_layout::checkInSight(v, where, f);
+    const auto inSight = [](const gui::FormWindow& v, const QString& where, std::set<std::string>& f) {
+        caption_layout::checkInSight(v, where, f, [](QWidget* widget, const forms::Control& c) {
+            const auto* label = dynamic_cast<const forms::Label*>(&c);
+            return caption_layout::isInput(widget) || caption_layout::isPicture(widget, c) || (label && !label->caption().isEmpty());
+        });
+        // A list that cuts its chosen item ("Без соединен") is read as wrongly as one beyond the edge.
+        caption_layout::checkListTexts(v, where, f);
+        auto* area = qobject_cast<QScrollArea*>(qobject_cast<QTabWidget*>(v.widgetFor(QStringLiteral("PageControl1")))->currentWidget());
+        if (area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0) {
+            f.insert(QStringLiteral("%1: the page scrolls %2 sideways and %3 down")
+                         .arg(where)
+                         .arg(area->horizontalScrollBar()->maximum())
+                         .arg(area->verticalScrollBar()->maximum())
+                         .toStdString());
+        }
     };
-    checkPages(view, w().className(), faults, inputs, productPage);
-    ui.clearMessages();
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << caption_layout::listed(faults);
+    for (const QString& look : {app::kLightSkin, app::kDarkSkin}) {
+        SCOPED_TRACE(look.toStdString());
+        const auto view = leastMainWindow(look);
+        ASSERT_EQ(view->size(), QSize(940, 700));
+        std::set<std::string> faults;
+        checkPages(*view, w().className(), faults, inSight, productPage);
+        for (const auto& c : w().controls()) {
+            auto* page = dynamic_cast<forms::TabSheet*>(c.get());
+            if (!page || !dynamic_cast<forms::PageControl*>(page->parent()) || !productPage(*page)) continue;
+            open(*page);
+            settle();
+            eachHiddenPanel(*page, [&](const QString& panel) { inSight(*view, page->name() + QLatin1Char('/') + panel, faults); });
+        }
+        ui.clearMessages();
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << caption_layout::listed(faults);
+    }
 }
 
 // The unprocessed orders window as it opens, with no order in the database and with one: its heading
@@ -249,42 +316,30 @@ TEST_F(CaptionLayoutView, TheUnprocessedOrdersWindowShowsItsHeadingButtonsAndCol
 }
 
 // At the window's least size every picture of every page shows whole where the page shows it, on the
-// page as it opens and on every panel its switches and lists bring up (a picture of a panel that is
-// hidden now is measured where it will show); and every control of the settings and administration
-// pages shows whole too.
+// page as it opens and on every panel its switches and lists bring up; and every control of the
+// settings and administration pages shows whole too.
 TEST_F(CaptionLayoutView, EveryPictureAndEverySettingsControlShowsWholeAtTheLeastSize)
 {
-    gui::FormWindow view(w(), ui);
-    gui::shapeMainWindow(view);
-    set::CheckBox55.in(w()).setVisible(true);
-    view.resize(view.minimumSize());
-    view.show();
-    settle();
-    ASSERT_EQ(view.size(), QSize(940, 700));
+    const auto view = leastMainWindow(app::kLightSkin);
+    ASSERT_EQ(view->size(), QSize(940, 700));
     std::set<std::string> faults;
     const auto pictures = [](const gui::FormWindow& v, const QString& where, std::set<std::string>& f) {
         caption_layout::checkInSight(v, where, f, caption_layout::isPicture);
     };
-    checkPages(view, w().className(), faults, pictures);
-    // The pictures of panels that a list, not a switch, brings up, where the open page shows them.
+    checkPages(*view, w().className(), faults, pictures);
     for (const auto& c : w().controls()) {
         auto* page = dynamic_cast<forms::TabSheet*>(c.get());
         if (!page || !dynamic_cast<forms::PageControl*>(page->parent())) continue;
         open(*page);
         settle();
-        for (const auto& p : w().controls()) {
-            if (p->kind() != forms::Kind::Image || !within(*p, *page)) continue;
-            QWidget* picture = view.widgetFor(p->name());
-            if (!picture || picture->geometry().isEmpty()) continue;
-            caption_layout::checkWhole(view, picture, page->name() + QLatin1Char('/') + p->name(), faults);
-        }
+        eachHiddenPanel(*page, [&](const QString& panel) { pictures(*view, page->name() + QLatin1Char('/') + panel, faults); });
     }
     // The administration pages show every control as they open; the settings pages are long lists,
     // read by scrolling down, that show each control whole where they scroll to it.
     const auto inSight = [](const gui::FormWindow& v, const QString& where, std::set<std::string>& f) {
         caption_layout::checkInSight(v, where, f);
     };
-    checkPages(view, w().className(), faults, inSight, [this](const forms::TabSheet& page) { return pageOf(page, kAdministrationPages); });
+    checkPages(*view, w().className(), faults, inSight, [this](const forms::TabSheet& page) { return pageOf(page, kAdministrationPages); });
     const auto scrolledTo = [](const gui::FormWindow& v, const QString& where, std::set<std::string>& f) {
         for (const auto& c : v.form().controls()) {
             QWidget* widget = v.widgetFor(c->name());
@@ -292,28 +347,8 @@ TEST_F(CaptionLayoutView, EveryPictureAndEverySettingsControlShowsWholeAtTheLeas
             caption_layout::checkScrolledTo(v, widget, where + QStringLiteral(": ") + c->name(), f);
         }
     };
-    checkPages(view, w().className(), faults, scrolledTo, [this](const forms::TabSheet& page) { return pageOf(page, kSettingsPages); });
+    checkPages(*view, w().className(), faults, scrolledTo, [this](const forms::TabSheet& page) { return pageOf(page, kSettingsPages); });
     ui.clearMessages();
-    // The sketches that still lie beyond their page's edge, each to be taken off this list when its tab
-    // is laid out anew (the list must not keep one that shows whole).
-    static constexpr const char* kNotYetMended[] = {
-        "Image2",  "Image9",  "Image13", "Image14Tee", "Image15", "Image15Tee", "Image16", "Image17Tee", "Image17TeeN",
-        "Image18", "Image22", "Image39", "Image40",    "Image54", "Image65",    "Image71", "Image76",    "Image77",
-        "Image78", "Image79", "Image80", "Image81",    "Image82"};
-    std::set<std::string> stillOut;
-    for (auto it = faults.begin(); it != faults.end();) {
-        const auto listed = std::find_if(std::begin(kNotYetMended), std::end(kNotYetMended), [&](const char* name) {
-            const std::string n(name);
-            return it->find(": " + n + " at") != std::string::npos || it->find("/" + n + " at") != std::string::npos;
-        });
-        if (listed == std::end(kNotYetMended)) {
-            ++it;
-            continue;
-        }
-        stillOut.insert(*listed);
-        it = faults.erase(it);
-    }
-    for (const char* name : kNotYetMended) EXPECT_TRUE(stillOut.count(name)) << name << " shows whole now: take it off the list";
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << caption_layout::listed(faults);
 }
 
