@@ -5,6 +5,7 @@
 #include "app/main_menus.h"
 #include "app/main_window.h"
 #include "main/program.h"
+#include "main/screen_report.h"
 #include "app/splash_window.h"
 #include "gui/form_window.h"
 #include "gui/main_window_view.h"
@@ -184,6 +185,10 @@ int main(int argc, char** argv)
         });
     }
     mainView.followModel();
+    // The real-screen tests learn from this file what the main window shows where.
+    if (const QString report = qEnvironmentVariable("STAVLO_SCREEN_REPORT"); !report.isEmpty()) {
+        program::keepScreenReport(report, mainView);
+    }
     // The price lists run without the event loop: at each new title of a run the windows take what
     // the window system asks them to draw (a closed dialog's place), with no input and no timers.
     window.window(QStringLiteral("TForm7")).label(QStringLiteral("Label1")).subscribe([] {

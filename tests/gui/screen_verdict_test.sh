@@ -73,7 +73,7 @@ expect "a screen that failed to start is tried again" login_window_mapped.sh 0 \
 expect "a screen that is slow to start is waited for" login_window_mapped.sh 0 \
   FAKE_XVFB=slow:15 FAKE_PROGRAM=stays FAKE_MAP_STATE=IsViewable -- \
   'mapped in 4 of 4 starts' &
-for script in login_window_mapped.sh windows_mapped.sh; do
+for script in login_window_mapped.sh windows_mapped.sh pictures_in_view.sh; do
   expect "no screen anywhere skips" "$script" 77 \
     FAKE_XVFB=never FAKE_PROGRAM=stays FAKE_MAP_STATE=IsViewable -- \
     '^SKIP: Xvfb cannot start here' 'server already running' &
@@ -88,6 +88,11 @@ expect "failed runs and runs without a screen fail" windows_mapped.sh 1 \
   FAKE_XVFB=only-first:2 FAKE_PROGRAM=ends FAKE_MAP_STATE=IsUnMapped -- \
   '^FAIL: the session of .*:' 'did not let the first user in: the program ended' \
   '^FAIL: the session of .* had no screen: Xvfb did not start in 3 tries' &
+# Its two looks start at once: the first takes the only screen.
+expect "failed runs and runs without a screen fail" pictures_in_view.sh 1 \
+  FAKE_XVFB=only-first:1 FAKE_PROGRAM=ends FAKE_MAP_STATE=IsUnMapped -- \
+  '^FAIL: the [a-z]* look:' 'did not let the first user in: the program ended' \
+  '^FAIL: the [a-z]* look had no screen: Xvfb did not start in 3 tries' &
 wait
 
 cat "$work"/case.*

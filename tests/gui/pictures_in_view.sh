@@ -1,0 +1,245 @@
+#!/usr/bin/env bash
+# Goes through every node of the product tree of the real program by keyboard, as a user does, with
+# the main window at the size it opens at, its least (940 x 700), under Xvfb (1280 x 800) and a freshly
+# started openbox, once in the light look and once in the dark one, each on a screen of its own. On
+# every product page each picture must show whole: its whole rectangle inside the part of the page
+# that is in view, with no scrolling. The program tells where its pictures and pages are on the screen
+# (the file of STAVLO_SCREEN_REPORT); the screen at each page is saved, and kept when the test fails.
+# Fails when any look failed, also one that had no screen; skips (exit 77) only where Xvfb could not
+# start for any look.
+# Usage: pictures_in_view.sh PROGRAM   (PROGRAM: bin/Stavlo with its Data folder beside it)
+# With SHOTS=FOLDER set, the screens are saved there and kept (PNG with ImageMagick, else XWD).
+set -u
+program=$1
+screen_size=1280x800
+least_size='940 700'
+# Seconds for the program to answer a key: generous for the sanitizer build on a busy machine.
+wait_seconds=20
+
+# shellcheck source=screen.sh
+. "$(dirname "$0")/screen.sh"
+require_screen "$program" xdotool xwininfo
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/stavlo-pictures.XXXXXX")
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+shots=${SHOTS:-$work/shots}
+mkdir -p "$shots"
+
+user_password=stavlo
+main_title='^Stavlo__'
+looks=(light dark)
+
+# --- What the program says it shows ------------------------------------------------------------------
+
+# The program's report, and the value of its line KEY ("node", "page", ...).
+report() { cat "$report_file" 2>/dev/null; }
+line() { sed -n "s/^$1 //p" <<<"$2" | head -n 1; }
+
+# Waits until the report has been the same for a moment and matches the extended regular expression
+# $1; prints it. A page is laid out in a few passes of the program's event loop.
+settled_report() {
+  local deadline=$((SECONDS + wait_seconds)) now before=
+  while ((SECONDS < deadline)); do
+    kill -0 "$app_pid" 2>/dev/null || { problem="the program ended"; return 1; }
+    now=$(report)
+    if [[ -n "$now" && "$now" == "$before" ]] && grep -Eq "$1" <<<"$now"; then
+      printf '%s\n' "$now"
+      return 0
+    fi
+    before=$now
+    sleep 0.3
+  done
+  problem="the program did not show \"$1\" in time; it shows:
+$now"
+  return 1
+}
+
+# --- Looking at the screen -------------------------------------------------------------------------
+
+# x y width height map-state of a window's inside.
+geometry() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} /Map State/ {s = $NF} END {if (s) print x, y, w, h, s}'
+}
+focused() { xdotool getwindowfocus 2>/dev/null; }
+
+# Waits $2 seconds at most for a window titled like $1 to be shown with the keyboard; sets window_id.
+expect_window() {
+  local deadline=$((SECONDS + $2)) id
+  window_id=''
+  while ((SECONDS < deadline)); do
+    kill -0 "$app_pid" 2>/dev/null || { problem="the program ended"; return 1; }
+    for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null); do
+      [[ $(focused) == "$id" ]] && { window_id=$id; return 0; }
+    done
+    sleep 0.1
+  done
+  problem="no window \"$1\" took the keyboard"
+  return 1
+}
+
+# Saves the screen as NAME once it has stopped changing (the page drawn), or after a few seconds.
+shoot() {  # NAME
+  local deadline=$((SECONDS + 5)) now before=
+  while ((SECONDS < deadline)); do
+    now=$(md5sum <"$screen_file")
+    [[ "$now" == "$before" ]] && break
+    before=$now
+    sleep 0.2
+  done
+  if command -v import >/dev/null; then
+    import -window root "$shots/$1.png" 2>/dev/null
+  else
+    cp "$screen_file" "$shots/$1.xwd"
+  fi
+}
+
+# Each picture of the report that does not lie whole inside the part of its page in view (and on the
+# screen): "NAME at X,Y WxH, the page shows X,Y WxH: how far it runs out".
+pictures_out() {
+  local sw=${screen_size%x*} sh=${screen_size#*x}
+  grep '^picture ' <<<"$1" | awk -v sw="$sw" -v sh="$sh" '{
+    name = $2; x = $3; y = $4; w = $5; h = $6; ax = $8; ay = $9; aw = $10; ah = $11
+    # The part of the page in view, on the screen.
+    r = ax + aw; b = ay + ah
+    if (ax < 0) ax = 0; if (ay < 0) ay = 0; if (r > sw) r = sw; if (b > sh) b = sh
+    out = ""
+    if (x + w > r) out = out sprintf(", %d px past the right edge", x + w - r)
+    if (y + h > b) out = out sprintf(", %d px past the bottom edge", y + h - b)
+    if (x < ax) out = out sprintf(", %d px past the left edge", ax - x)
+    if (y < ay) out = out sprintf(", %d px past the top edge", ay - y)
+    if (out != "") printf "%s at %d,%d %dx%d, the page shows %d,%d %dx%d%s\n", name, x, y, w, h, ax, ay, r - ax, b - ay, out
+  }'
+}
+
+# --- One look ----------------------------------------------------------------------------------------
+
+# Switches to the dark look as a user does: "Расчет по ценам "Розница"", the last item of the settings
+# menu, answering its question with OK.
+dark_look() {
+  local mx my deadline
+  read -r mx my _ < <(geometry "$main_id")
+  xdotool mousemove $((mx + 150)) $((my + 8)) click 1
+  sleep 0.5
+  xdotool key Up Return
+  deadline=$((SECONDS + wait_seconds))
+  while ((SECONDS < deadline)); do
+    [[ $(line look "$(report)") == dark ]] && return 0
+    # The question, in a window of its own.
+    [[ -n "$(focused)" && $(focused) != "$main_id" ]] && xdotool key Return
+    sleep 0.3
+  done
+  problem="the dark look did not come from the settings menu"
+  return 1
+}
+
+# Walks the tree from its first node to its last by the Down key, unfolding each group node with "*";
+# on each leaf checks the pictures of its page. Writes "leaf PATH" for each leaf, "out|PATH|CAPTION|
+# WHAT|SCREEN" for each picture out of view, and "done" at the end.
+walk_tree() {  # LOOK
+  local look=$1 now node index=-1 count path kind page x y w h shot
+  now=$(settled_report '^tree ') || { echo "no product tree: $problem"; return; }
+  read -r x y w h _ <<<"$(line tree "$now")"
+  # The first node is at the top of the tree; Home makes sure of it.
+  xdotool mousemove $((x + 30)) $((y + 10)) click 1
+  sleep 0.3
+  xdotool key Home
+  while :; do
+    now=$(settled_report "^node $((index + 1)) ") || { echo "after node $index ($path): $problem"; return; }
+    node=$(line node "$now")
+    read -r index count kind path <<<"$node"
+    if [[ $(line tree "$now") != *focus ]]; then
+      echo "the keyboard left the product tree at \"$path\""
+      return
+    fi
+    if [[ $kind == group ]]; then
+      xdotool key asterisk
+    else
+      page=$(line page "$now")
+      echo "leaf $path"
+      shot=$(printf '%s-%03d-%s' "$look" "$index" "${page%% *}")
+      shoot "$shot"
+      pictures_out "$now" | while read -r what; do
+        echo "out|$path|${page#* }|$what|$shot"
+      done
+    fi
+    ((index + 1 < count)) || break
+    xdotool key Down
+  done
+  echo "done"
+}
+
+# Starts the program on a screen of its own, logs in, takes the look and walks the tree; writes what
+# walk_tree writes into $1, or what went wrong, or "no screen" or "no window manager".
+run_look() {  # RESULT LOOK
+  local result=$1 look=$2 xvfb_pid='' wm_pid='' size w h
+  app_pid=
+  trap 'kill $app_pid $wm_pid $xvfb_pid 2>/dev/null' EXIT
+  copy_program "$program" "$result.dir"
+  start_screen "$result" "$screen_size" || return
+  screen_file=$result.fb/Xvfb_screen0
+  report_file=$result.report
+  STAVLO_SCREEN_REPORT=$report_file "$result.dir/bin/Stavlo" >"$result.log" 2>&1 &
+  app_pid=$!
+  problem='' main_id=''
+  # The first start of a build with the sanitizers on a busy machine can take a minute or more.
+  if expect_window '^Доступ в программу$' 120; then
+    xdotool type --delay 20 "$user_password"
+    xdotool key Return
+    expect_window "$main_title" 60 && main_id=$window_id
+  fi
+  if [[ -z "$main_id" ]]; then
+    echo "the program did not let the first user in: ${problem:-no main window}" >"$result"
+  else
+    read -r _ _ w h _ < <(geometry "$main_id")
+    size="$w $h"
+    if [[ $size != "$least_size" ]]; then
+      echo "the main window opened at ${size/ /x}, not at its least size ${least_size/ /x}" >"$result"
+    elif [[ $look == dark ]] && ! dark_look; then
+      echo "$problem" >"$result"
+    else
+      walk_tree "$look" >"$result" 2>&1
+    fi
+  fi
+  kill "$app_pid" 2>/dev/null
+  wait "$app_pid" 2>/dev/null
+  stop_screen
+}
+
+# --- Both looks at once ------------------------------------------------------------------------------
+
+results=()
+for look in "${looks[@]}"; do
+  run_look "$work/$look" "$look" &
+  results+=("$work/$look")
+done
+wait
+skip_without_any_screen "${results[@]}"
+
+failed=0
+for look in "${looks[@]}"; do
+  result=$work/$look
+  if report_no_screen "$result" "the $look look"; then
+    failed=1
+  elif ! grep -qx "done" "$result"; then
+    echo "FAIL: the $look look:"
+    grep -v '^leaf \|^out|' "$result" 2>/dev/null || echo "it ended without a word"
+    echo "--- the program's output:"
+    cat "$result.log" 2>/dev/null
+    failed=1
+  fi
+  if grep -q '^out|' "$result" 2>/dev/null; then
+    echo "FAIL: in the $look look, on $(grep '^out|' "$result" | cut -d'|' -f2 | sort -u | wc -l) of" \
+         "$(grep -c '^leaf ' "$result") product pages pictures lie out of view:"
+    awk -F'|' '/^out\|/ {print "  " $2 " (\"" $3 "\"): " $4 "   [" $5 "]"}' "$result"
+    failed=1
+  elif grep -qx "done" "$result"; then
+    echo "ok: in the $look look every picture of the $(grep -c '^leaf ' "$result") product pages shows whole"
+  fi
+done
+if ((failed)) && [[ -z "${SHOTS:-}" && -n "$(ls -A "$shots")" ]]; then
+  kept=$(mktemp -d "${TMPDIR:-/tmp}/stavlo-pictures-shots.XXXXXX")
+  cp -r "$shots/." "$kept/"
+  echo "the screens are kept in $kept"
+fi
+((failed == 0))
