@@ -12,7 +12,12 @@ program=$1
 openings=${2:-10}
 # Seconds for a window to appear or to go: generous for the sanitizer build on a busy machine, short
 # beside the minutes a user waits before killing a program that looks hung.
-wait_seconds=10
+usual_wait_seconds=10
+# The first opening of a menu or window builds what it shows (the popup, its fonts, the dialog), which
+# the sanitizer build on a machine loaded with other builds can take far longer over: it is given the
+# patience of the program's start, and every later opening the usual wait.
+first_wait_seconds=60
+wait_seconds=$first_wait_seconds
 
 # shellcheck source=screen.sh
 . "$(dirname "$0")/screen.sh"
@@ -430,12 +435,14 @@ session_loop() {
   local kind n id events failed before
   for kind; do
     problem= failed=
+    wait_seconds=$first_wait_seconds
     if ! prepare "$kind"; then
       echo "$kind: could not be prepared: $problem"
       return
     fi
     for ((n = 1; n <= openings; n++)); do
       problem=
+      wait_seconds=$((n == 1 ? first_wait_seconds : usual_wait_seconds))
       if ! only_main_window; then echo "$kind, opening $n: before it $problem"; return; fi
       if [[ -n "${page_menu[$kind]:-}" ]]; then
         local -a path
