@@ -369,11 +369,22 @@ load_estimate() {
   [[ -n "${estimate_loaded:-}" ]] && return 0
   menu 'Файл' 'Открыть таблицу из файла' || return 1
   expect_window 'Открыть' || return 1
+  local dialog=$window_id
   xdotool type --delay 10 "$session_dir/bin/Data/$sample_estimate"
   xdotool key Return
-  local deadline=$((SECONDS + wait_seconds))
+  local deadline=$((SECONDS + wait_seconds)) again=$((SECONDS + 5))
   until xdotool getwindowname "$main_id" | grep -q "^$sample_estimate"; do
-    ((SECONDS < deadline)) || { problem="the sample estimate did not open"; return 1; }
+    if ((SECONDS >= deadline)); then
+      problem="the sample estimate did not open; the keyboard is in \"$(xdotool getwindowname "$(focused)" 2>/dev/null)\""
+      shoot estimate-failed
+      return 1
+    fi
+    # The list of names the dialog offers while a name is typed can take the first Return for itself;
+    # a user whose dialog stays presses it again.
+    if ((again && SECONDS >= again)) && [[ $(focused) == "$dialog" ]]; then
+      xdotool key Return
+      again=0
+    fi
     sleep 0.1
   done
   estimate_loaded=1
