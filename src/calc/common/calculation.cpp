@@ -331,9 +331,9 @@ void Calculation::checkInputs(InputCheck check, const char16_t* offered) const
 {
     for (const Calculators::JudgedInput& j : m_calculators.judgedInputs(m_decl)) {
         if (check == InputCheck::SizesLeft && (j.mark != Mark::None || j.control == offered)) continue;
-        const forms::Captioned& input = *j.input;
+        const forms::Captioned& input = j.input();
         if (j.edit) m_calculators.noteInput(*j.edit);
-        const QString& typed = j.edit ? j.edit->text() : j.list->text();
+        const QString& typed = j.text();
         const auto refuseAs = [&](const QString& what, forms::MessageKind kind = forms::MessageKind::Information) {
             refuse(what.arg(m_calculators.fieldName(input)) + u", а записано %1."_s.arg(util::TextExcerpt(typed.trimmed())), kind);
         };
@@ -363,7 +363,7 @@ void Calculation::checkInputs(InputCheck check, const char16_t* offered) const
         }
         // No size, count or price of a workshop comes near these; a number beyond one is a slip of the
         // keyboard, not an order. Empty or no number, the calculator's own checks answer it.
-        const double ceiling = j.rule.money ? kLargestMoney : kLargestInput;
+        const double ceiling = j.rule.money ? util::kLargestMoney : util::kLargestWhole;
         if (!isSub() && ((read && std::fabs(*read) > ceiling) || (!read && util::beyondDouble(typed)))) {
             refuse(u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(m_calculators.fieldName(input),
                                                                                util::TextExcerpt(typed.trimmed())),

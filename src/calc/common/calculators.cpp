@@ -194,8 +194,7 @@ const std::vector<Calculators::JudgedInput>& Calculators::judgedInputs(const Cal
             auto* list = dynamic_cast<forms::ComboBox*>(&c);
             // Any kind but a list is read as an edit, and the lookup names the fault of another.
             forms::Edit* edit = list ? nullptr : &EditName{e.control}.in(m_workbench);
-            forms::Captioned* input = list ? static_cast<forms::Captioned*>(list) : edit;
-            judged.push_back({e.control, input, edit, list, rule, e.mark});
+            judged.push_back({e.control, edit, list, rule, e.mark});
         }
     }
     return *m_judged.insert(&decl, std::move(judged));

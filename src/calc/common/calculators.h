@@ -57,11 +57,12 @@ public:
     // every field with a rule), found once, so that a press reads its text and nothing more.
     struct JudgedInput {
         const char16_t* control;
-        forms::Captioned* input;
         forms::Edit* edit;      // an edit,
         forms::ComboBox* list;  // or a list of sizes, whose text a row put back
         InputRule rule;
         Mark mark;
+        const forms::Captioned& input() const { return edit ? static_cast<const forms::Captioned&>(*edit) : *list; }
+        const QString& text() const { return edit ? edit->text() : list->text(); }
     };
     const std::vector<JudgedInput>& judgedInputs(const CalculatorDecl& decl);
     // How a message names an input: by its caption on the screen (its own, else the one beside it), or

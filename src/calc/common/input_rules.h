@@ -5,16 +5,11 @@
 #include <span>
 
 #include "calc/common/product_tab.h"
-#include "util/numbers.h"
 
-// What a product tab's number fields may hold, judged alike for every calculator: the ceilings, and
-// the one list of the fields whose 0 is no missing size.
+// What a product tab's number fields may hold, judged alike for every calculator: their sign, which
+// ceiling holds them (util::kLargestWhole, or util::kLargestMoney for money), and the one list of the
+// fields whose 0 is no missing size.
 namespace calc {
-
-// The largest size, count, angle or amount a workshop types (a number beyond it is refused), and the
-// largest price or cost.
-inline constexpr double kLargestInput = util::kLargestWhole;
-inline constexpr double kLargestMoney = util::kLargestMoney;
 
 // What a number field of a product tab can hold, by the keys its rule lets through: a size (typed in
 // digits, with or without a "0" first) is above 0, unless the list of zero meanings below gives its 0

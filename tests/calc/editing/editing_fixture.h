@@ -140,6 +140,19 @@ public:
             w().button(button).click();
         }
     }
+    // The number fields the calculator reads from its tab (not the quantity or the discount), once each.
+    QStringList numberInputs(const calc::CalculatorDecl& decl) const
+    {
+        QStringList inputs;
+        for (const calc::SnapshotEntry& e : decl.snapshot->entries) {
+            const QString name = QString::fromUtf16(e.control);
+            if (e.field == calc::Field::Text && e.mark == calc::Mark::None && calculators->inputSign(name) != calc::Sign::Any
+                && !inputs.contains(name)) {
+                inputs << name;
+            }
+        }
+        return inputs;
+    }
     // The check boxes and radio buttons of the calculator's tab.
     std::vector<forms::Control*> tabSwitches(const calc::CalculatorDecl& decl) const
     {

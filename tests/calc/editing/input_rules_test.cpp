@@ -79,15 +79,10 @@ TEST_F(InputRules, TheCeilingJudgesOnlyWhatWasTypedAndTakesItsOwnValue)
     int fields = 0;
     for (const calc::CalculatorDecl* decl : calculators->all()) {
         const QString button = QString::fromUtf16(decl->button);
-        QStringList inputs;
-        for (const calc::SnapshotEntry& e : decl->snapshot->entries) {
-            const QString name = QString::fromUtf16(e.control);
-            if (e.field == calc::Field::Text && e.mark == calc::Mark::None && calculators->inputSign(name) != calc::Sign::Any
-                && !calculators->inputRule(name).money
-                && dynamic_cast<forms::Edit*>(&w().control(name)) && !inputs.contains(name)) {
-                inputs << name;
-            }
-        }
+        QStringList inputs = numberInputs(*decl);
+        inputs.removeIf([this](const QString& name) {
+            return calculators->inputRule(name).money || !dynamic_cast<forms::Edit*>(&w().control(name));
+        });
         const std::vector<forms::Control*> switches = tabSwitches(*decl);
         for (const QString& name : inputs) {
             auto& edit = dynamic_cast<forms::Edit&>(w().control(name));

@@ -140,14 +140,7 @@ TEST_F(LimitsOff, AZeroIsPricedOnlyWhereTheListGivesItAMeaning)
     int sizes = 0, meanings = 0;
     for (const calc::CalculatorDecl* decl : calculators->all()) {
         const QString button = QString::fromUtf16(decl->button);
-        QStringList inputs;
-        for (const calc::SnapshotEntry& e : decl->snapshot->entries) {
-            const QString name = QString::fromUtf16(e.control);
-            if (e.field == calc::Field::Text && e.mark == calc::Mark::None && calculators->inputSign(name) != calc::Sign::Any
-                && !inputs.contains(name)) {
-                inputs << name;
-            }
-        }
+        const QStringList inputs = numberInputs(*decl);
         const std::vector<forms::Control*> switches = tabSwitches(*decl);
         for (const QString& name : inputs) {
             const bool size = calculators->inputSign(name) == calc::Sign::Positive;
