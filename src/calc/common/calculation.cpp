@@ -205,14 +205,22 @@ void Calculation::notePurchaseMiss(GridName grid, const QString& thicknessText) 
 
 bool Calculation::askYes(const QString& text, EditName offered)
 {
-    checkSizesLeft(offered.name);
-    return workbench().ui.question(text, forms::Yes | forms::Cancel) == forms::Yes;
+    return ask(text, forms::Yes | forms::Cancel, offered);
 }
 
 bool Calculation::askYesNo(const QString& text, EditName offered)
 {
+    return ask(text, forms::Yes | forms::No, offered);
+}
+
+bool Calculation::ask(const QString& text, int buttons, EditName offered)
+{
     checkSizesLeft(offered.name);
-    return workbench().ui.question(text, forms::Yes | forms::No) == forms::Yes;
+    const bool yes = workbench().ui.question(text, buttons) == forms::Yes;
+    // A Yes writes the value offered into its field: it is judged as a typed one at the next check, so
+    // that no row is written that its own edit or a recalculation would refuse.
+    m_sizesChecked = false;
+    return yes;
 }
 
 void Calculation::checkBan() const
@@ -358,6 +366,15 @@ void Calculation::checkInputs(InputCheck check, const char16_t* offered) const
         } else if (read && j.mark != Mark::None) {
             refuseDiscount(*read);
         } else if (read && (*read < 0 || (*read == 0 && sign == Calculators::Sign::Positive))) {
+            // A part's size is the product's figure, derived from what was typed: the message names
+            // what the user typed into the product's own tab, not the part's field.
+            if (isSub()) {
+                const Calculation* pressed = this;
+                while (pressed->m_caller) pressed = pressed->m_caller;
+                refuse(u"Изделие таких размеров не рассчитать: размер его части получается %1%2. Проверьте размеры."_s.arg(
+                           *read < 0 ? u"меньше нуля"_s : u"равным нулю"_s, m_calculators.likelyCause(pressed->m_decl)),
+                       forms::MessageKind::Warning);
+            }
             refuseAs(sign == Calculators::Sign::Positive ? u"Размер в поле «%1» должен быть больше нуля"_s
                                                          : u"Число в поле «%1» не может быть отрицательным"_s);
         }

@@ -218,7 +218,8 @@ public:
 
     // A question with Yes and Cancel before anything is written; true for Yes. The sizes are judged
     // before it (see checkInputs), so that no question is asked of a size that will be refused, but
-    // for the field whose value the question offers (`offered`): its answer comes first.
+    // for the field whose value the question offers (`offered`): its answer comes first. What a Yes
+    // writes is judged as typed, by the same rules and ceiling, before anything is written.
     bool askYes(const QString& text, EditName offered = {});
     // The same with Yes and No.
     bool askYesNo(const QString& text, EditName offered = {});
@@ -293,6 +294,7 @@ private:
     enum class InputCheck { Before, SizesLeft };
     void checkInputs(InputCheck check, const char16_t* offered = nullptr) const;
     void checkSizesLeft(const char16_t* offered = nullptr);
+    bool ask(const QString& text, int buttons, EditName offered);
     Row& accessoryRow();
     // The workbench itself stays with the skeleton: calculators reach it through the names they declare.
     Workbench& workbench() const;

@@ -144,7 +144,7 @@ std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
     } catch (const Refusal& refusal) {
         return refusal;
     } catch (const util::NumberRangeError&) {
-        return Refusal{tooLargeMessage(), forms::MessageKind::Warning};
+        return Refusal{tooLargeMessage(decl), forms::MessageKind::Warning};
     } catch (const util::ConversionError& e) {
         throw withField(e);
     }
@@ -224,30 +224,37 @@ util::ConversionError Calculators::withField(const util::ConversionError& e) con
     return e;
 }
 
-QString Calculators::tooLargeMessage() const
+QString Calculators::tooLargeMessage(const CalculatorDecl& pressed)
 {
-    const forms::Edit* largest = nullptr;
-    double largestValue = -1;
-    for (const forms::Edit* input : m_inputsRead) {
-        const forms::Edit& edit = *input;
-        try {
-            const double value = std::fabs(util::toFloat(edit.text()));
-            if (value > largestValue) largest = &edit, largestValue = value;
-        } catch (const util::ConversionError&) {
-            // Not a number: not the one that grew too large.
-        }
-    }
-    if (!largest) return u"Результат расчета слишком велик. Проверьте введенные числа."_s;
     // A number past its ceiling that the calculator read before the ceiling was judged (with the
-    // limits on its own limits come first) is named as the ceiling names it.
-    const InputRule rule = inputRule(largest->name());
-    if (largestValue > (rule.money ? util::kLargestMoney : util::kLargestWhole)) {
-        return u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(fieldName(*largest), util::TextExcerpt(largest->text()));
+    // limits on its own limits come first) is named as the ceiling names it. Only what was typed
+    // into the pressed tab is named: a part's sizes are the product's figures, not the user's.
+    for (const JudgedInput& j : judgedInputs(pressed)) {
+        const std::optional<double> value = util::tryFloat(j.text());
+        const bool past = value ? std::fabs(*value) > (j.rule.money ? util::kLargestMoney : util::kLargestWhole)
+                                : util::beyondDouble(j.text());
+        if (past) return u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(fieldName(j.input()), util::TextExcerpt(j.text().trimmed()));
     }
     // What was typed passed its ceiling: the product's own figures (the labour of a piece kilometres
-    // long) outgrew what the program counts with.
-    return u"Изделие таких размеров не рассчитать: результат слишком велик (поле «%1»: %2). Проверьте размеры."_s.arg(
-        fieldName(*largest), util::TextExcerpt(largest->text()));
+    // long, an area divided by a fraction of a millimetre) outgrew what the program counts with.
+    return u"Изделие таких размеров не рассчитать: результат слишком велик%1. Проверьте размеры."_s.arg(likelyCause(pressed));
+}
+
+QString Calculators::likelyCause(const CalculatorDecl& pressed)
+{
+    const JudgedInput* cause = nullptr;
+    double causeValue = 0, farthest = 0;
+    for (const JudgedInput& j : judgedInputs(pressed)) {
+        if (j.mark == Mark::Discount || j.mark == Mark::DuctDiscount || !j.input().enabled()) continue;
+        const std::optional<double> value = util::tryFloat(j.text());
+        if (!value || *value <= 0) continue;
+        // Orders of magnitude from a millimetre (or one piece).
+        const double distance = std::fabs(std::log10(*value));
+        if (distance > farthest) cause = &j, causeValue = *value, farthest = distance;
+    }
+    // Sizes from 1 mm to 10 m and counts below ten thousand are what a workshop types every day.
+    if (!cause || (causeValue >= 1 && farthest < 4)) return {};
+    return u" (поле «%1»: %2)"_s.arg(fieldName(cause->input()), util::TextExcerpt(cause->text().trimmed()));
 }
 
 }  // namespace calc

@@ -74,6 +74,10 @@ public:
     // The inputs a run reads (the tab's edits and the settings), so that a result too large to be
     // written can be blamed on the field that caused it.
     void noteInput(const forms::Edit& edit);
+    // What a message about a product that cannot be made of its sizes says of their cause: " (поле
+    // «<caption>»: <text>)" for the field of the pressed tab whose number lies farthest from what a
+    // workshop types (a fraction of a millimetre, or tens of thousands), or nothing where none does.
+    QString likelyCause(const CalculatorDecl& pressed);
 
     // A control of the workbench by a declared name: found by its text the first time, then by the
     // name's address (declared names last as long as the program, and no control is ever removed).
@@ -83,7 +87,7 @@ private:
     // No calculator prices with settings that did not load.
     static void refuseWithoutSettings(const Workbench& w);
     // The message for a result too large to count with: it names the input of the largest number read.
-    QString tooLargeMessage() const;
+    QString tooLargeMessage(const CalculatorDecl& pressed);
     // A text that is no number, named by the field the run read it from when it came from one.
     util::ConversionError withField(const util::ConversionError& e) const;
 

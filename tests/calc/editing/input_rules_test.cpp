@@ -232,3 +232,74 @@ TEST_F(InputRules, AQuestionOfferingAValueComesBeforeItsFieldIsJudged)
         }
     }
 }
+
+// A value the program offers is held to the ceiling of a typed one: the standard length of an offset
+// (three times its shift) of 30 000 000 mm is refused after Yes by the field it would go into, and
+// Cancel keeps the length typed. A press never writes a row its own edit or a recalculation refuses.
+TEST_F(InputRules, AValueTheProgramOffersIsHeldToTheCeiling)
+{
+    const struct {
+        calc::ButtonName button;
+        calc::EditName shift;
+        calc::EditName length;
+        const char* answer;
+        const char* message;  // after the question
+    } cases[] = {
+        {elbows::Button19, elbows::LabeledEdit66, elbows::LabeledEdit67, "yes", "warning: Число в поле «Введите L, мм» слишком велико для расчета: 30000000."},
+        {elbows::Button19, elbows::LabeledEdit66, elbows::LabeledEdit67, "cancel", ""},
+        {elbows::Button31, elbows::LabeledEdit103, elbows::LabeledEdit104, "yes", "warning: Число в поле «Введите L, мм» слишком велико для расчета: 30000000."},
+        {elbows::Button31, elbows::LabeledEdit103, elbows::LabeledEdit104, "cancel", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button.str().toStdString() + ' ' + c.answer);
+        emptyEstimate();
+        enterProductInputs(c.button.str());
+        menu(set::N12, false);
+        set(c.shift, u"10000000"_s);
+        set(c.length, u"600"_s);
+        ui.clearMessages();
+        ui.queue(QString::fromUtf8(c.answer));
+        press(c.button);
+        ASSERT_FALSE(ui.messageLines().isEmpty());
+        EXPECT_THAT(ui.messageLines().first().toStdString(), testing::StartsWith("question: Стандартная длина утки = 30000000 мм."));
+        EXPECT_EQ(ui.messageLines().mid(1).join(u'\n').toStdString(), c.message);
+        EXPECT_EQ(grid().rowCount() > 2, !*c.message);
+        if (*c.message) continue;
+        // What was written is priced again as it stands.
+        const QStringList before = estimateRows();
+        ui.clearMessages();
+        recalculate();
+        EXPECT_EQ(messages(), "");
+        EXPECT_EQ(estimateRows(), before);
+    }
+}
+
+// A product that cannot be made of its sizes (with the limits off a fraction of a millimetre divides an
+// area into more than the program counts with; a body too wide leaves a part of no size) is refused
+// naming the field the user typed that lies farthest from a workshop's sizes, never a setting, the
+// quantity, or a size the calculator derived for one of its parts.
+TEST_F(InputRules, AProductThatCannotBeMadeNamesTheFieldTypedThatCausedIt)
+{
+    const struct {
+        calc::ButtonName button;
+        calc::EditName edit;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {plates::sButton70, plates::sEdit435, "0,00001",
+         "warning: Изделие таких размеров не рассчитать: результат слишком велик (поле «D, мм»: 0,00001). Проверьте размеры."},
+        {crosses::sButton49, crosses::sEdit322, "0,00001",
+         "warning: Изделие таких размеров не рассчитать: результат слишком велик (поле «Введите u2, град»: 0,00001). Проверьте размеры."},
+        {insulated::sButton10, insulated::sEdit75, "10000000",
+         "warning: Изделие таких размеров не рассчитать: размер его части получается меньше нуля (поле «D1в - внутр. диам., мм»: "
+         "10000000). Проверьте размеры."},
+        {silencers::sButton34, silencers::sEdit583, "0,00001",
+         "warning: Изделие таких размеров не рассчитать: размер его части получается равным нулю (поле «D1, мм»: 0,00001). Проверьте "
+         "размеры."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit.str().toStdString() + '=' + c.value);
+        EXPECT_EQ(pressTypedOver(c.button, c.edit, c.value, true), c.message);
+        EXPECT_EQ(grid().rowCount(), 2);
+    }
+}
