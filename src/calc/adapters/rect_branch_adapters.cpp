@@ -6,6 +6,7 @@
 #include "calc/adapters/controls.h"
 #include "calc/common/calculators.h"
 #include "calc/common/fitting_lists.h"
+#include "calc/common/limits.h"
 #include "calc/common/rect_ends.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
@@ -232,8 +233,7 @@ void sButton55Click(Calculation& run)
         }
         if (h != 0 && (a < 100 || b < 100)) run.refuse(u"Минимальный размер A,B 100 мм."_s);
     }
-    // An angle of 0 (the limits off) has no slant: refused before anything is written.
-    if (std::sin(k * 3.14 / 180) == 0) run.refuse(u"Угол не может быть равен 0."_s);
+    refuseZeroAngle(run, k, u"Угол должен быть в пределах 45-90 градусов."_s);
     requireThickness(run, sheet, size);
 
     run.takeTargetRow();
@@ -358,8 +358,7 @@ void sButton78Click(Calculation& run)
         if (diagonal + 30 > d) run.refuse(u"Слишком маленький диаметр D, при данных размерах A,B врезки."_s);
         refuseSpigotConnection(run, roundEnd, d);
     }
-    // An angle of 0 (the limits off) has no slant: refused before anything is written.
-    if (std::sin(k * 3.14 / 180) == 0) run.refuse(u"Угол врезки не может быть равен 0."_s);
+    refuseZeroAngle(run, k, u"Угол врезки должен быть в пределах 45-90 градусов."_s);
     requireThickness(run, sheet, d);
 
     run.takeTargetRow();

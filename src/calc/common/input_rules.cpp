@@ -11,12 +11,18 @@ namespace {
 
 constexpr ZeroMeaning kZeroMeanings[] = {
     // Grilles.
-    {u"sEdit286", ZeroIs::Priced, u"the spigot length L of the adjustable grille: no spigot"},
+    {u"sEdit286", ZeroIs::Priced, u"the spigot length L of the adjustable grille: no spigot and no connection"},
     // Elbows and offsets.
-    {u"sEdit527", ZeroIs::Priced, u"the radius R of the standard rectangular elbow: a sharp bend"},
+    {u"sEdit527", ZeroIs::Priced,
+     u"the radius R of the standard rectangular elbow: with the limits off a sharp bend with legs of 30 mm; with them on "
+     u"its calculator points to H1, H2"},
     {u"sEdit532", ZeroIs::Priced, u"the typed radius R of the non-standard rectangular elbow: a sharp bend"},
-    {u"LabeledEdit104", ZeroIs::Priced, u"the length L of the round offset: the standard length is offered"},
-    {u"LabeledEdit67", ZeroIs::Priced, u"the length L of the rectangular offset: the standard length is offered"},
+    {u"LabeledEdit104", ZeroIs::Priced,
+     u"the length L of the round offset: with the limits on the standard length 3H is offered; with them off a length "
+     u"of 0 is priced"},
+    {u"LabeledEdit67", ZeroIs::Priced,
+     u"the length L of the rectangular offset: with the limits on the standard length 3H is offered; with them off a length "
+     u"of 0 is priced"},
     // Transitions: the offsets E and F never enter the area.
     {u"sEdit605", ZeroIs::Priced, u"F of the standard square-to-round transition: written in column 8 only"},
     {u"sEdit102", ZeroIs::Priced, u"the offset E of the non-standard square-to-round transition"},
@@ -33,21 +39,21 @@ constexpr ZeroMeaning kZeroMeanings[] = {
     {u"sEdit336", ZeroIs::Angle, u"the angle u2 of the cross with a round and a rectangular branch"},
     {u"sEdit337", ZeroIs::Angle, u"the angle u3 of the cross with a round and a rectangular branch"},
     // Adapters: a plain plate, or a hole of no lower limit.
-    {u"sEdit244", ZeroIs::Priced, u"the spigot D of the rectangular adapter: a plain plate"},
-    {u"sEdit247", ZeroIs::Priced, u"the spigot height H of the rectangular adapter: a plain plate"},
-    {u"sEdit272", ZeroIs::Priced, u"the spigot d of the round adapter: a plain plate"},
-    {u"sEdit275", ZeroIs::Priced, u"the spigot height H of the round adapter: a plain plate"},
+    {u"sEdit244", ZeroIs::Priced, u"the branch D of the rectangular adapter: no branch, a plain face"},
+    {u"sEdit247", ZeroIs::Priced, u"the spigot height H of the rectangular adapter: no spigot, a plain hole of diameter D"},
+    {u"sEdit272", ZeroIs::Priced, u"the branch d of the round adapter: no branch, a plain face"},
+    {u"sEdit275", ZeroIs::Priced, u"the spigot height H of the round adapter: no spigot, a plain hole of diameter d"},
     {u"sEdit354", ZeroIs::Angle, u"the angle k of the rectangular adapter with a rectangular branch"},
-    {u"sEdit356", ZeroIs::Priced, u"the branch C of the rectangular adapter with a rectangular branch, with D and H: a plain plate",
+    {u"sEdit356", ZeroIs::Priced, u"the branch C of the rectangular adapter with a rectangular branch, with D and H: no opening, a plain face",
      {u"sEdit350", u"sEdit353"}},
-    {u"sEdit350", ZeroIs::Priced, u"the branch D of the rectangular adapter with a rectangular branch, with C and H: a plain plate",
+    {u"sEdit350", ZeroIs::Priced, u"the branch D of the rectangular adapter with a rectangular branch, with C and H: no opening, a plain face",
      {u"sEdit356", u"sEdit353"}},
-    {u"sEdit353", ZeroIs::Priced, u"the branch height H of the rectangular adapter with a rectangular branch: a plain plate"},
+    {u"sEdit353", ZeroIs::Priced, u"the branch height H of the rectangular adapter with a rectangular branch: no spigot, a hole C x D"},
     {u"sEdit481", ZeroIs::Angle, u"the angle k of the round adapter with a rectangular branch"},
-    {u"sEdit491", ZeroIs::Priced, u"the hole C of the rectangular adapter with a hole: no lower limit"},
-    {u"sEdit494", ZeroIs::Priced, u"the hole D of the rectangular adapter with a hole: no lower limit"},
-    {u"sEdit497", ZeroIs::Priced, u"the hole A of the round adapter with a hole: no lower limit"},
-    {u"sEdit498", ZeroIs::Priced, u"the hole B of the round adapter with a hole: no lower limit"},
+    {u"sEdit491", ZeroIs::Priced, u"the hole C of the rectangular adapter with a hole: no lower limit (the hole enters neither area nor price)"},
+    {u"sEdit494", ZeroIs::Priced, u"the hole D of the rectangular adapter with a hole: no lower limit (the hole enters neither area nor price)"},
+    {u"sEdit497", ZeroIs::Priced, u"the hole A of the round adapter with a hole: no lower limit (the hole enters neither area nor price)"},
+    {u"sEdit498", ZeroIs::Priced, u"the hole B of the round adapter with a hole: no lower limit (the hole enters neither area nor price)"},
     // Plates with a spigot.
     {u"sEdit453", ZeroIs::Angle, u"the angle k of the rectangular plate with a rectangular spigot"},
     {u"sEdit471", ZeroIs::Angle, u"the angle k of the round plate with a rectangular spigot"},

@@ -42,7 +42,8 @@ void sButton77Click(Calculation& run);
 
 // The spigot's angle k (45 to 90 degrees) and height H (at least 50 mm), checked while the limits are on.
 void refuseAngleAndHeight(const Calculation& run, double k, double h);
-// An angle whose tangent is 0 (possible with the limits off) is refused: the spigot has no length.
+// An angle of 0 (possible with the limits off) leaves the spigot without length: refused with the
+// angle's own message, as the limits would.
 void refuseUndefined(const Calculation& run, double k);
 
 // Builds the tabs on their pages, binds their lists and adds their calculators.

@@ -3,6 +3,7 @@
 // one round connection.
 #include "calc/common/calculators.h"
 #include "calc/common/fitting_lists.h"
+#include "calc/common/limits.h"
 #include "calc/common/round_ends.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
@@ -218,10 +219,9 @@ void refuseAngleAndHeight(const Calculation& run, double k, double h)
     if (h < 50) run.refuse(u"Минимальная длина H = 50 мм."_s);
 }
 
-// A zero angle would divide by zero: refused before anything is written.
 void refuseUndefined(const Calculation& run, double k)
 {
-    if (std::tan(k * 3.14 / 180) == 0) run.refuse(u"Угол врезки не может быть равен 0."_s);
+    refuseZeroAngle(run, k, u"Угол врезки должен быть в пределах 45-90 градусов."_s);
 }
 
 void sButton75Click(Calculation& run)
