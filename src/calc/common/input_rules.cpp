@@ -38,7 +38,7 @@ constexpr ZeroMeaning kZeroMeanings[] = {
     {u"sEdit323", ZeroIs::Angle, u"the angle u3 of the cross with round branches"},
     {u"sEdit336", ZeroIs::Angle, u"the angle u2 of the cross with a round and a rectangular branch"},
     {u"sEdit337", ZeroIs::Angle, u"the angle u3 of the cross with a round and a rectangular branch"},
-    // Adapters: a plain plate, or a hole of no lower limit.
+    // Adapters: no branch or spigot (a plain face or hole), or a hole of no lower limit.
     {u"sEdit244", ZeroIs::Priced, u"the branch D of the rectangular adapter: no branch, a plain face"},
     {u"sEdit247", ZeroIs::Priced, u"the spigot height H of the rectangular adapter: no spigot, a plain hole of diameter D"},
     {u"sEdit272", ZeroIs::Priced, u"the branch d of the round adapter: no branch, a plain face"},
