@@ -308,6 +308,8 @@ void Documents::N75Click()
         book.setText(r, u"B"_s, DocumentLineText(grid, row, true));
         book.changeFormat(rowRef("B", r), rowRef("B", r), [](office::CellFormat& f) { f.wrap = true; });
         book.setRowHeight(r, 22);
+        // A description longer than the row's two lines grows it, so that the shop reads it whole.
+        book.fitRowToText(r, u"B"_s, u"E"_s);
         book.setText(r, u"F"_s, grid.cell(col::Quantity, row) + u' ' + grid.cell(col::Unit, row));
         m_progress.advance();
         ++r;

@@ -38,10 +38,15 @@ inline constexpr Title kTitles[] = {
     {666, u"Толщ."},    {714, u"Кол."},        {760, u"Длина, мм"}, {908, u"Sфакт,м2"},  {980, u"Вес, кг."},
 };
 
-// The ten detail fields by their left edge; the length is printed a point smaller and the name wraps.
+// The ten detail fields by their usual left edge (a column whose widest text needs more room widens,
+// and the name gives it up); the length is printed a point smaller and the name wraps.
 inline constexpr int kDetailLefts[] = {0, 30, 322, 398, 554, 668, 716, 760, 910, 980};
-constexpr int kNameField = 1, kLengthField = 7;
+constexpr int kFieldCount = 10;
+constexpr int kNameField = 1, kLengthField = 7, kAreaField = 8, kWeightField = 9;
 constexpr int kFieldFontSize = 10, kLengthFontSize = 9;
+// The room kept on both sides of a field's text, so that it meets neither its neighbour's text nor the
+// border around the line.
+constexpr int kFieldPadding = 4;
 constexpr int kSummaryLabelLeft = 0, kAreaTotalLeft = 910, kWeightTotalLeft = 974;
 constexpr int kFooterTextLeft = 0, kFooterValueLeft = 48, kFooterPhoneLeft = 300, kFooterPictureLeft = 942;
 constexpr int kPictureWidth = 104, kPictureHeight = 40;
@@ -50,7 +55,7 @@ constexpr int kPictureWidth = 104, kPictureHeight = 40;
 
 struct QuickPrintReport {
     QString fileName;  // after "Файл: " in the page header; empty for an estimate never saved
-    std::vector<std::array<QString, 10>> lines;
+    std::vector<std::array<QString, quickprint::kFieldCount>> lines;
     QString areaTotal, weightTotal;
     // The footer: "Сайт: " site, "E-mail: " email, and the two phone lines in the middle.
     QString site, email, phone1, phone2;

@@ -337,6 +337,41 @@ TEST_F(DocumentsTest, TheProductionOrderListsLinesAndTheBusBarFlanges)
     EXPECT_EQ(office::Workbook::open(dir.filePath(u"order2.xlsx"_s)).text(10, u"I"_s), u"5 шт."_s);
 }
 
+// A line's row in the production order grows to every line its wrapped description takes, so that
+// the shop floor reads a long free-form name whole; a description of one line keeps the row's height
+// of 22 points.
+TEST_F(DocumentsTest, AProductionOrderRowGrowsToHoldItsWrappedDescription)
+{
+    const struct {
+        const char* name;
+        int lines;  // at least, in the merged box B to E
+    } cases[] = {
+        {"Короб", 1},
+        {"Короб монтажный для прохода воздуховода через перекрытие, с ребрами жесткости", 2},
+        {"Короб монтажный для прохода воздуховода через перекрытие, с ребрами жесткости, фланцами по "
+         "обоим торцам, уплотнителем и крышкой для обслуживания, окрашенный в цвет RAL 9016", 3},
+    };
+    for (const auto& c : cases) {
+        set({{consumables::sEdit509, c.name}, {consumables::sEdit511, "1250"}});
+        press(consumables::sButton83);
+    }
+    ASSERT_EQ(messages(), "");
+    ui.queue(dir.filePath(u"order.xlsx"_s));
+    click("N74");
+    ASSERT_EQ(messages(), "");
+    const auto book = office::Workbook::open(dir.filePath(u"order.xlsx"_s));
+    constexpr double kLine = 12.75;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const int r = 5 + static_cast<int>(i);
+        ASSERT_TRUE(book.text(r, u"B"_s).startsWith(QString::fromUtf8(cases[i].name))) << r;
+        if (cases[i].lines == 1) {
+            EXPECT_DOUBLE_EQ(book.rowHeight(r), 22.0) << r;
+        } else {
+            EXPECT_GE(book.rowHeight(r), cases[i].lines * kLine) << r;
+        }
+    }
+}
+
 // Each document's save dialog starts on the desktop the first time, then where the document before
 // was saved, whichever it was.
 TEST_F(DocumentsTest, TheSaveDialogsStartOnTheDesktopThenWhereTheLastDocumentWent)
