@@ -54,34 +54,34 @@ UsersPage::UsersPage(app::MainWindow& window, forms::TabSheet& page, const Servi
     // of a window of the least size.
     m_grid.setReadOnly(true);
     m_grid.onScroll = [this] { TableUserAfterScroll(); };
-    m_grid.setGeometry({8, 26, 300, 215});
+    m_grid.setGeometry({8, 26, 250, 215});
     detail::label(window, u"HeadingUsers"_s, &page, u"Таблица доступа пользователей."_s).setGeometry({8, 6, -1, -1});
 
     auto& name = window.add<forms::Edit>(u"sEdit544"_s, &page);
     name.setCaption(u"Фамилия, Имя"_s);
     name.setMaxLength(255);  // the size of Quemlin.FamName
-    name.setGeometry({430, 26, 260, -1});
+    name.setGeometry({380, 26, 260, -1});
     services.selectAllOnClick(name);
     auto& password = window.add<forms::Edit>(u"sEdit545"_s, &page);
     services.selectAllOnClick(password);
     password.setCaption(u"Пароль"_s);
     password.setPasswordChar(u'*');
-    password.setGeometry({430, 56, 260, -1});
+    password.setGeometry({380, 56, 260, -1});
     auto& level = window.add<forms::ComboBox>(u"sComboBox181"_s, &page);
     level.setCaption(u"Уровень доступа"_s);
     level.setItems({kLimited, kFull});
     level.setItemIndex(0);
-    level.setGeometry({430, 86, 260, -1});
+    level.setGeometry({380, 86, 260, -1});
 
     auto& add = detail::glyphButton(window, u"sSpeedButton1"_s, &page, u"Добавить пользователя"_s);
     add.onClick = window.command([this] { sSpeedButton1Click(); });
-    add.setGeometry({430, 130, 260, 30});
+    add.setGeometry({380, 130, 260, 30});
     auto& edit = detail::glyphButton(window, u"sSpeedButton2"_s, &page, u"Редактировать пользователя"_s);
     edit.onClick = window.command([this] { sSpeedButton2Click(); });
-    edit.setGeometry({430, 166, 260, 30});
+    edit.setGeometry({380, 166, 260, 30});
     auto& remove = detail::glyphButton(window, u"sSpeedButton3"_s, &page, u"Удалить пользователя"_s);
     remove.onClick = window.command([this] { sSpeedButton3Click(); });
-    remove.setGeometry({430, 202, 260, 30});
+    remove.setGeometry({380, 202, 260, 30});
     auto& loader = window.add<forms::Button>(u"sButton13"_s, &page);
     loader.setVisible(false);
     loader.onClick = [this] { sButton13Click(); };

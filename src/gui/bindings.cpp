@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -282,6 +283,28 @@ void WidgetBinding::applyFontLook(const forms::Control& c)
     }
 }
 
+namespace {
+
+// The width at which a list shows every item it may be given, and the text it shows in place of one,
+// whole at the font in use: a declared width is measured for another font.
+int listWidthForItems(QComboBox* list, int height)
+{
+    const QFontMetrics fm = list->fontMetrics();
+    int widest = fm.horizontalAdvance(list->placeholderText());
+    for (int i = 0; i < list->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(list->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    option.rect = QRect(0, 0, 200, height);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    // The frame and the arrow, and the margin the text keeps from either side of its field (two
+    // pixels in a list's line edit).
+    return option.rect.width() - field.width() + widest + 4;
+}
+
+}  // namespace
+
 void placeWidget(QWidget* widget, QLabel* label, const forms::Geometry& g)
 {
     if (!g.isSet()) return;
@@ -290,6 +313,9 @@ void placeWidget(QWidget* widget, QLabel* label, const forms::Geometry& g)
     // A button grows to its caption ("Редактировать" in bold is wider than "Расчет").
     if (qobject_cast<QPushButton*>(widget)) w = std::max(w, hint.width());
     const int h = g.height > 0 ? g.height : hint.height();
+    // A list grows to its widest item, so that a choice never shows cut ("Флан.(Нерж. 1,2 мм" for
+    // "Флан.(Нерж. 1,2 мм)").
+    if (auto* list = qobject_cast<QComboBox*>(widget)) w = std::max(w, listWidthForItems(list, h));
     // A picture among placed controls goes where its panel has room for it.
     auto* placed = widget->parentWidget() ? dynamic_cast<PlacedLayout*>(widget->parentWidget()->layout()) : nullptr;
     if (placed && placed->placePicture(widget, QRect(g.left, g.top, w, h))) return;

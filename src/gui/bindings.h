@@ -117,8 +117,9 @@ private:
     std::optional<quint32> m_shownFontColor;
 };
 
-// Puts a widget at a declared position; width or height -1 take the widget's size hint. A
-// caption label goes beside it when there is room on the left, above it otherwise.
+// Puts a widget at a declared position; width or height -1 take the widget's size hint. A button is
+// at least as wide as its caption, a list as its widest item. A caption label goes beside it when
+// there is room on the left, above it otherwise.
 void placeWidget(QWidget* widget, QLabel* label, const forms::Geometry& g);
 
 // Creates the widget of a simple control (not a container, grid, menu or timer) under parent,

@@ -25,6 +25,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace caption_layout {
@@ -345,21 +346,49 @@ inline int listTextRoom(QComboBox* list)
     return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width() - 2;
 }
 
-// Every list on the screen whose chosen item (or the text it shows in its place) is cut at its edge.
+// Every list on the screen that cuts an item at its edge once that item is chosen, or the text it
+// shows in place of one, or whose text another control lies over. Each item is chosen in turn on the
+// list itself (its model and the page do not change), and the list is put back as it was.
 inline void checkListTexts(const gui::FormWindow& view, const QString& where, std::set<std::string>& faults)
 {
     for (const auto& c : view.form().controls()) {
         auto* list = qobject_cast<QComboBox*>(view.widgetFor(c->name()));
         if (!list || !list->isVisible() || list->geometry().isEmpty()) continue;
-        const QString text = list->currentIndex() < 0 && !list->lineEdit() ? list->placeholderText() : list->currentText();
-        const int need = list->fontMetrics().horizontalAdvance(text);
-        const int room = listTextRoom(list);
-        if (need > room) {
-            faults.insert(QStringLiteral("%1: %2 shows \"%3\" cut: it takes %4, the list gives it %5")
-                              .arg(where, c->name(), text)
+        const int chosen = list->currentIndex();
+        const QString typed = list->lineEdit() ? list->lineEdit()->text() : QString();
+        QString widest;  // the widest of the texts it cuts
+        int cut = 0, need = 0, room = 0;
+        const auto measure = [&](const QString& text) {
+            const int takes = list->fontMetrics().horizontalAdvance(text);
+            const int gives = listTextRoom(list);
+            if (takes <= gives) return;
+            ++cut;
+            if (takes > need) std::tie(widest, need, room) = std::tuple(text, takes, gives);
+        };
+        measure(chosen < 0 && !list->lineEdit() ? list->placeholderText() : list->currentText());
+        for (int i = 0; i < list->count(); ++i) {
+            list->setCurrentIndex(i);
+            measure(list->currentText());
+        }
+        list->setCurrentIndex(chosen);
+        if (list->lineEdit()) list->lineEdit()->setText(typed);
+        if (cut > 0) {
+            faults.insert(QStringLiteral("%1: %2 shows \"%3\" cut: it takes %4, the list gives it %5%6")
+                              .arg(where, c->name(), widest)
                               .arg(need)
                               .arg(room)
+                              .arg(cut > 1 ? QStringLiteral(" (%1 texts cut)").arg(cut) : QString())
                               .toStdString());
+        }
+        // A list widened past its neighbour shows its text under it, or hides the neighbour.
+        std::vector<std::pair<QWidget*, QRect>> painted;
+        for (QWidget* other : list->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != list) paintedRects(other, list->parentWidget(), painted);
+        }
+        for (const auto& [other, rect] : painted) {
+            if (rect.intersects(list->geometry())) {
+                faults.insert(QStringLiteral("%1: %2 and %3 lie over each other").arg(where, c->name(), nameOf(view, other)).toStdString());
+            }
         }
     }
 }

@@ -24,6 +24,9 @@ namespace {
 constexpr double kDegree = 0.017453292519943295;
 constexpr double kPi = 3.14;
 
+// The sizes, quantity and discount in the left column beside the sketch; the lengths, material, the
+// four connection lists (as wide as their longest flange) and "Расчет" in the right one, at the page's
+// edge.
 constexpr ControlDecl kRoundControls[] = {
     image(Image81, u"11101101.gif", {10, 10, 240, 240}),
     edit(sEdit322, u"Введите u2, град", u"45", {Keys::Size, {sEdit323}}, {296, 6, 70, -1}),
@@ -33,20 +36,20 @@ constexpr ControlDecl kRoundControls[] = {
     edit(sEdit326, u"Введите D2, мм", u"200", {Keys::Size, {sEdit332}}, {296, 110, 70, -1}),
     edit(sEdit332, u"Введите D3, мм", u"200", {Keys::SizeAnyEnter, {sEdit327, sEdit328, sEdit329, sEdit330}},
          {296, 136, 70, -1}),
-    checkBox(sCheckBox38, u"", {645, 6, 20, -1}),
-    disabled(edit(sEdit327, u"L, мм", u"500", {Keys::SizeAnyEnter, {sEdit328, sEdit329, sEdit330}}, {570, 6, 70, -1})),
-    checkBox(sCheckBox39, u"", {645, 32, 20, -1}),
-    disabled(edit(sEdit328, u"H2, мм", u"100", {Keys::SizeAnyEnter, {sEdit329, sEdit330}}, {570, 32, 70, -1})),
-    checkBox(sCheckBox40, u"", {645, 58, 20, -1}),
-    disabled(edit(sEdit329, u"H3, мм", u"100", {Keys::Size, {sEdit330}}, {570, 58, 70, -1})),
-    edit(sEdit330, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox236}}, {570, 84, 70, -1}),
-    list(sComboBox236, u"Материал", kRoundCrossMaterialItems, 0, {Keys::List, {sEdit331}}, {570, 110, 110, -1}),
-    edit(sEdit331, u"Скидка, %", u"", {Keys::Discount, {sButton49}}, {570, 136, 70, -1}),
-    list(sComboBox237, u"Вид соединения 1", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {570, 162, 145, -1}),
-    list(sComboBox239, u"Вид соединения 2", kCrossRoundConnectionItems, 10, {Keys::Locked, {}}, {296, 188, 145, -1}),
-    list(sComboBox238, u"Вид соединения 3", kCrossRoundConnectionItems, 10, {Keys::Locked, {}}, {570, 188, 145, -1}),
-    list(sComboBox240, u"Вид соединения 4", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {296, 214, 145, -1}),
-    button(sButton49, u"Расчет", {570, 214, 100, -1}),
+    checkBox(sCheckBox38, u"", {623, 6, 20, -1}),
+    disabled(edit(sEdit327, u"L, мм", u"500", {Keys::SizeAnyEnter, {sEdit328, sEdit329, sEdit330}}, {548, 6, 70, -1})),
+    checkBox(sCheckBox39, u"", {623, 32, 20, -1}),
+    disabled(edit(sEdit328, u"H2, мм", u"100", {Keys::SizeAnyEnter, {sEdit329, sEdit330}}, {548, 32, 70, -1})),
+    checkBox(sCheckBox40, u"", {623, 58, 20, -1}),
+    disabled(edit(sEdit329, u"H3, мм", u"100", {Keys::Size, {sEdit330}}, {548, 58, 70, -1})),
+    edit(sEdit330, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox236}}, {296, 162, 70, -1}),
+    list(sComboBox236, u"Материал", kRoundCrossMaterialItems, 0, {Keys::List, {sEdit331}}, {548, 84, 110, -1}),
+    edit(sEdit331, u"Скидка, %", u"", {Keys::Discount, {sButton49}}, {296, 188, 70, -1}),
+    list(sComboBox237, u"Вид соединения 1", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {548, 110, 145, -1}),
+    list(sComboBox239, u"Вид соединения 2", kCrossRoundConnectionItems, 10, {Keys::Locked, {}}, {548, 136, 145, -1}),
+    list(sComboBox238, u"Вид соединения 3", kCrossRoundConnectionItems, 10, {Keys::Locked, {}}, {548, 162, 145, -1}),
+    list(sComboBox240, u"Вид соединения 4", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {548, 188, 145, -1}),
+    button(sButton49, u"Расчет", {548, 214, 100, -1}),
 };
 
 constexpr SnapshotEntry kRoundSnapshotEntries[] = {
@@ -81,20 +84,20 @@ constexpr ControlDecl kMixedControls[] = {
     edit(sEdit346, u"Введите D, мм", u"200", {Keys::Size, {sEdit347}}, {296, 136, 70, -1}),
     edit(sEdit347, u"Введите D3, мм", u"200", {Keys::SizeAnyEnter, {sEdit341, sEdit342, sEdit343, sEdit344}},
          {296, 162, 70, -1}),
-    checkBox(sCheckBox42, u"", {645, 6, 20, -1}),
-    disabled(edit(sEdit341, u"L, мм", u"500", {Keys::SizeAnyEnter, {sEdit342, sEdit343, sEdit344}}, {570, 6, 70, -1})),
-    checkBox(sCheckBox43, u"", {645, 32, 20, -1}),
-    disabled(edit(sEdit342, u"H2, мм", u"100", {Keys::SizeAnyEnter, {sEdit343, sEdit344}}, {570, 32, 70, -1})),
-    checkBox(sCheckBox44, u"", {645, 58, 20, -1}),
-    disabled(edit(sEdit343, u"H3, мм", u"100", {Keys::Size, {sEdit344}}, {570, 58, 70, -1})),
-    edit(sEdit344, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox241}}, {570, 84, 70, -1}),
-    list(sComboBox241, u"Материал", kRoundCrossMaterialItems, 0, {Keys::List, {sEdit345}}, {570, 110, 110, -1}),
-    edit(sEdit345, u"Скидка, %", u"", {Keys::Discount, {sButton50}}, {570, 136, 70, -1}),
-    list(sComboBox242, u"Вид соединения 1", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {570, 162, 145, -1}),
-    list(sComboBox244, u"Вид соединения 2", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {296, 188, 145, -1}),
-    list(sComboBox243, u"Вид соединения 3", kCrossRoundConnectionItems, 10, {Keys::Locked, {}}, {570, 188, 145, -1}),
-    list(sComboBox245, u"Вид соединения 4", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {296, 214, 145, -1}),
-    button(sButton50, u"Расчет", {570, 214, 100, -1}),
+    checkBox(sCheckBox42, u"", {623, 6, 20, -1}),
+    disabled(edit(sEdit341, u"L, мм", u"500", {Keys::SizeAnyEnter, {sEdit342, sEdit343, sEdit344}}, {548, 6, 70, -1})),
+    checkBox(sCheckBox43, u"", {623, 32, 20, -1}),
+    disabled(edit(sEdit342, u"H2, мм", u"100", {Keys::SizeAnyEnter, {sEdit343, sEdit344}}, {548, 32, 70, -1})),
+    checkBox(sCheckBox44, u"", {623, 58, 20, -1}),
+    disabled(edit(sEdit343, u"H3, мм", u"100", {Keys::Size, {sEdit344}}, {548, 58, 70, -1})),
+    edit(sEdit344, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox241}}, {296, 188, 70, -1}),
+    list(sComboBox241, u"Материал", kRoundCrossMaterialItems, 0, {Keys::List, {sEdit345}}, {548, 84, 110, -1}),
+    edit(sEdit345, u"Скидка, %", u"", {Keys::Discount, {sButton50}}, {296, 214, 70, -1}),
+    list(sComboBox242, u"Вид соединения 1", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {548, 110, 145, -1}),
+    list(sComboBox244, u"Вид соединения 2", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {548, 136, 145, -1}),
+    list(sComboBox243, u"Вид соединения 3", kCrossRoundConnectionItems, 10, {Keys::Locked, {}}, {548, 162, 145, -1}),
+    list(sComboBox245, u"Вид соединения 4", kRectFittingConnectionItems, 0, {Keys::Locked, {}}, {548, 188, 145, -1}),
+    button(sButton50, u"Расчет", {548, 214, 100, -1}),
 };
 
 constexpr SnapshotEntry kMixedSnapshotEntries[] = {

@@ -65,8 +65,8 @@ constexpr ControlDecl kControls[] = {
     list(ComboBox2, u"Материал", kMaterialItems, 0, {Keys::List, {Edit2, BitBtn1}}, {145, 100, 140, -1}),
     edit(Edit2, u"Скидка, %", u"", {Keys::Discount, {BitBtn1}}, {145, 130, 90, -1}),
     button(BitBtn1, u"Расчет", {145, 165, 100, -1}),
-    list(sComboBox13, u"Тип соединения 1", kRoundDuctConnectionItems, 0, {Keys::List, {}}, {400, 10, 150, -1}),
-    list(sComboBox14, u"Тип соединения 2", kRoundDuctConnectionItems, 0, {Keys::List, {}}, {400, 40, 150, -1}),
+    list(sComboBox13, u"Тип соединения 1", kRoundDuctConnectionItems, 0, {Keys::List, {}}, {380, 10, 150, -1}),
+    list(sComboBox14, u"Тип соединения 2", kRoundDuctConnectionItems, 0, {Keys::List, {}}, {380, 40, 150, -1}),
     hidden(label(Label7, u"Воздуховод прямошовный", {})),
     image(Image34, u"vozkrprshow.jpg", {300, 75, 250, 150}),
 };

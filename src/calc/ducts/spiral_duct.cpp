@@ -77,8 +77,8 @@ constexpr ControlDecl kControls[] = {
     list(sComboBox101, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit125, sButton17}}, {145, 100, 140, -1}),
     edit(sEdit125, u"Скидка, %", u"", {Keys::Discount, {sButton17}}, {145, 130, 90, -1}),
     button(sButton17, u"Расчет", {145, 165, 100, -1}),
-    list(sComboBox102, u"Тип соединения 1", kSpiralDuctConnectionItems, 0, {Keys::List, {}}, {400, 10, 150, -1}),
-    list(sComboBox103, u"Тип соединения 2", kSpiralDuctConnectionItems, 0, {Keys::List, {}}, {400, 40, 150, -1}),
+    list(sComboBox102, u"Тип соединения 1", kSpiralDuctConnectionItems, 0, {Keys::List, {}}, {380, 10, 150, -1}),
+    list(sComboBox103, u"Тип соединения 2", kSpiralDuctConnectionItems, 0, {Keys::List, {}}, {380, 40, 150, -1}),
     hidden(label(Label5, u"Воздуховод спирал.", {})),
     image(Image33, u"vozkrspir.jpg", {300, 75, 250, 150}),
 };

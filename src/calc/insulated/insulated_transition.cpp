@@ -22,7 +22,7 @@ namespace {
 // Two columns of inputs beside their captions fill the width the page shows in a window of the least
 // size but for a strip on the right, which the sketch (250 x 170) takes, shrunk to it; the note goes
 // below the second column.
-constexpr int kLeft = 145, kRight = 420;
+constexpr int kLeft = 145, kRight = 375;
 constexpr ControlDecl kControls[] = {
     edit(sEdit55, u"Dв - внутр. диам, мм", u"125", {Keys::Size, {sEdit56}}, {kLeft, 4, 100, -1}),
     edit(sEdit56, u"dв - внутр. диам, мм", u"100", {Keys::Size, {sEdit57}}, {kLeft, 29, 100, -1}),
@@ -48,7 +48,7 @@ constexpr ControlDecl kControls[] = {
     label(sLabelTransitionNote,
           u"ПРИМЕЧАНИЕ:\r\n1) Если длина не задана, то она\r\nвыбирается автоматически.\r\n\r\n2) Если толщина не задана, то она "
           u"\r\nвыбирается автоматически.",
-          {kRight - 110, 161, 260, -1}),
+          {kRight - 65, 161, 260, -1}),
     image(InsulatedTransitionImage, u"perehutepl.jpg", {kRight + 158, 6, 250, 170}),
 };
 

@@ -46,6 +46,8 @@ constexpr CrossMaterial kMaterials[] = {
 constexpr auto kMaterialItems = itemTexts(kMaterials);
 constexpr int kAutoStainless = 1;
 
+// The second column stands clear of the first one's connection lists at their widest item; the sketch
+// takes the room above the connection lists, beside the second column.
 const ControlDecl kControls[] = {
     edit(sEdit254, u"Угол   A2, град.", u"45", {Keys::Size, {sEdit262}}, {124, 4, 90, -1}),
     edit(sEdit262, u"Угол   A3, град.", u"45", {Keys::Size, {sEdit255}}, {124, 30, 90, -1}),
@@ -53,25 +55,25 @@ const ControlDecl kControls[] = {
     edit(sEdit256, u"D2, мм", u"500", {Keys::Size, {sEdit257}}, {124, 82, 90, -1}),
     edit(sEdit257, u"D3, мм", u"500", {Keys::Size, {sEdit263}}, {124, 108, 90, -1}),
     edit(sEdit263, u"D4, мм", u"560", {Keys::Size, {sEdit258, sEdit259, sEdit264, sEdit260}}, {124, 134, 90, -1}),
-    checkBox(sCheckBox16, u"", {300, 4, 20, -1}),
-    disabled(edit(sEdit258, u"L, мм", u"800", {Keys::Size, {sEdit259, sEdit264, sEdit260}}, {382, 4, 90, -1})),
-    checkBox(sCheckBox17, u"", {300, 30, 20, -1}),
-    disabled(edit(sEdit259, u"H2, мм", u"540", {Keys::Size, {sEdit264, sEdit260}}, {382, 30, 90, -1})),
-    checkBox(sCheckBox18, u"", {300, 56, 20, -1}),
-    disabled(edit(sEdit264, u"H3, мм", u"540", {Keys::Size, {sEdit260}}, {382, 56, 90, -1})),
-    edit(sEdit260, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox204}}, {382, 82, 90, -1}),
-    list(sComboBox204, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit261}}, {382, 108, 150, -1}),
-    edit(sEdit261, u"Скидка, %", u"", {Keys::Discount, {sButton39}}, {382, 134, 90, -1}),
+    checkBox(sCheckBox16, u"", {338, 4, 20, -1}),
+    disabled(edit(sEdit258, u"L, мм", u"800", {Keys::Size, {sEdit259, sEdit264, sEdit260}}, {420, 4, 90, -1})),
+    checkBox(sCheckBox17, u"", {338, 30, 20, -1}),
+    disabled(edit(sEdit259, u"H2, мм", u"540", {Keys::Size, {sEdit264, sEdit260}}, {420, 30, 90, -1})),
+    checkBox(sCheckBox18, u"", {338, 56, 20, -1}),
+    disabled(edit(sEdit264, u"H3, мм", u"540", {Keys::Size, {sEdit260}}, {420, 56, 90, -1})),
+    edit(sEdit260, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox204}}, {420, 82, 90, -1}),
+    list(sComboBox204, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit261}}, {420, 108, 150, -1}),
+    edit(sEdit261, u"Скидка, %", u"", {Keys::Discount, {sButton39}}, {420, 134, 90, -1}),
     list(sComboBox205, u"Вид соединения 1", kCrossConnectionItems, kNoConnection, {Keys::Locked, {}},
          {124, 160, 130, -1}),
     list(sComboBox206, u"Вид соединения 2", kCrossConnectionItems, kNoConnection, {Keys::Locked, {}},
          {124, 186, 130, -1}),
     list(sComboBox207, u"Вид соединения 3", kCrossConnectionItems, kNoConnection, {Keys::Locked, {}},
-         {382, 160, 130, -1}),
+         {420, 160, 130, -1}),
     list(sComboBox208, u"Вид соединения 4", kCrossConnectionItems, kNoConnection, {Keys::Locked, {}},
-         {382, 186, 130, -1}),
-    button(sButton39, u"Расчет", {520, 186, 90, -1}),
-    image(Image71, u"kr45kr45.gif", {540, 10, 200, 170}),
+         {420, 186, 130, -1}),
+    button(sButton39, u"Расчет", {600, 186, 90, -1}),
+    image(Image71, u"kr45kr45.gif", {580, 10, 150, 128}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

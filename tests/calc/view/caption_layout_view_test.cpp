@@ -259,6 +259,51 @@ TEST_F(CaptionLayoutView, EveryInputTextAndPictureOfAProductPageShowsWithoutScro
     }
 }
 
+// The long items a user chooses show whole at the window's least size, in both looks: the star
+// connection of the round elbows, dampers, gate, deflector and hoods, the flanges of the connection
+// lists, the silencers' and the gate's stainless and the chimneys' fuel.
+TEST_F(CaptionLayoutView, TheLongItemsOfTheListsShowWholeWhenChosen)
+{
+    struct Case {
+        const char* page;
+        const char* list;
+        const char* item;
+    };
+    const Case cases[] = {
+        {"TabSheet10", "sComboBox95", "Стандартный(Звезд.)"},   // round elbow
+        {"TabSheet24", "sComboBox126", "Стандартный(Звезд.)"},  // round damper
+        {"TabSheet22", "sComboBox124", "Стандартный(Звезд.)"},  // round slide gate
+        {"TabSheet25", "sComboBox130", "Стандартный(Звезд.)"},  // deflector
+        {"TabSheet20", "sComboBox123", "Стандартный(Звезд.)"},  // round hood
+        {"TabSheet42", "sComboBox147", "Стандартный(Звезд.)"},  // exhaust hood
+        {"TabSheet52", "sComboBox160", "Флан.(Нерж. 1,2 мм)"},  // round cross
+        {"TabSheet52", "sComboBox161", "Флан.(Сталь 2,5 мм)"},
+        {"TabSheet17", "sComboBox23", "Флан.(Нерж. 1,2 мм)"},   // rectangular tee
+        {"sTabSheet35", "sComboBox184", "Нержавейка"},          // round silencer
+        {"sTabSheet81", "sComboBox303", "Нержавейка"},          // plate silencer
+        {"TabSheet27", "ComboBox30", "Нерж.(Авто.)"},           // rectangular slide gate
+        {"sTabSheet60", "sComboBox261", "Комби (газ, уголь/дрова, дизель)."},  // insulated chimney
+    };
+    for (const QString& look : {app::kLightSkin, app::kDarkSkin}) {
+        const auto view = leastMainWindow(look);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(look.toStdString() + ' ' + c.page + ' ' + c.list + ' ' + c.item);
+            open(w().tabSheet(QLatin1String(c.page)));
+            forms::ComboBox& combo = w().combo(QLatin1String(c.list));
+            const int index = combo.items().indexOf(QString::fromUtf8(c.item));
+            ASSERT_GE(index, 0);
+            const int before = combo.itemIndex();
+            combo.setItemIndex(index);
+            settle();
+            auto* list = qobject_cast<QComboBox*>(view->widgetFor(combo.name()));
+            ASSERT_TRUE(list && list->isVisible());
+            ASSERT_EQ(list->currentText(), QString::fromUtf8(c.item));
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->currentText()), caption_layout::listTextRoom(list));
+            combo.setItemIndex(before);
+        }
+    }
+}
+
 // The unprocessed orders window as it opens, with no order in the database and with one: its heading
 // shows its three lines and the lists below it start under them, its buttons take a click, and the
 // lists that are open show their column titles.
