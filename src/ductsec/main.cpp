@@ -1,6 +1,7 @@
 // Ductsec: the duct cross-section tool. One window; closing it ends the program.
 #include "ductsec/ductsec_view.h"
 #include "ductsec/ductsec_window.h"
+#include "gui/modal_windows.h"
 #include "gui/qt_ui.h"
 #include "gui/translation.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     gui::loadQtTranslation(app);
+    app.installEventFilter(new gui::ModalWindowsStayInView(&app));
     // The window's positions were made for the classic 8-point text; larger text would run past the
     // window ("Заморозить") and make its page scroll sideways.
     QFont small = QApplication::font();

@@ -9,6 +9,7 @@
 #include "app/splash_window.h"
 #include "gui/form_window.h"
 #include "gui/main_window_view.h"
+#include "gui/modal_windows.h"
 #include "gui/quick_print_view.h"
 #include "gui/qt_ui.h"
 #include "gui/translation.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Stavlo"));
     gui::applySkin(app::kLightSkin);
     application.installEventFilter(new gui::WheelToArrowKeys(&application));
+    application.installEventFilter(new gui::ModalWindowsStayInView(&application));
     gui::QtUi ui;
 
     // The splash: three seconds while the program starts, then the windows are made.

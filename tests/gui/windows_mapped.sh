@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens every window of the real program as a user does, by mouse clicks on its menu item or button,
 # again and again, under Xvfb and a freshly started openbox: each window must become viewable and take
-# the keyboard within a few seconds, and go away when closed, by Escape and by its own button or box. The pages of the main window that the
+# the keyboard within a few seconds, come back at once when it is modal and minimised, and go away when
+# closed, by Escape and by its own button or box. The pages of the main window that the
 # settings menu opens must open without a window of their own and leave the main window usable.
 # Fails when any session failed, also one that had no screen; skips (exit 77) only where Xvfb could not
 # start for any session.
@@ -289,6 +290,33 @@ shown_once() {
   fi
 }
 
+# The window tells the window manager that it is modal: the rest of the program takes no clicks while
+# it is open.
+modal() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_MODAL'; }
+
+# Minimises the window $1 (titled $2) as its box does, and waits until the window manager has taken it
+# off the screen and the program has brought it back with the keyboard.
+minimise_and_expect_back() {  # ID TITLE
+  local states=$session_dir/states.$1 deadline=$((SECONDS + wait_seconds)) spy
+  # Every state the window manager gives the window, from its present one on.
+  : >"$states"
+  xprop -spy -id "$1" WM_STATE >"$states" 2>/dev/null &
+  spy=$!
+  while ! grep -q 'window state' "$states" && ((SECONDS < deadline)); do sleep 0.05; done
+  xdotool windowminimize "$1"
+  while ! grep -q 'window state: Iconic' "$states"; do
+    if ((SECONDS >= deadline)); then
+      kill "$spy"
+      problem="the window manager did not minimise the window"
+      return 1
+    fi
+    sleep 0.05
+  done
+  kill "$spy"
+  wait "$spy" 2>/dev/null
+  expect_window "$2" || { problem="minimised, $problem"; return 1; }
+}
+
 # Waits until the window is no longer viewable and the main window has the keyboard again.
 expect_closed() {
   local deadline=$((SECONDS + wait_seconds)) state
@@ -479,6 +507,16 @@ session_loop() {
       ((n == 1)) && shoot "$kind"
       id=$window_id
       shown_once "$id" "$events" || failed="$kind, opening $n: $problem"
+      # openbox gives every window a minimise box, whatever the window asks: a modal one minimised at its
+      # second opening must come back at once with the keyboard.
+      if ((n == (openings > 1 ? 2 : 1))) && modal "$id"; then
+        if ! minimise_and_expect_back "$id" "${window_title[$kind]}"; then
+          echo "$kind, opening $n: $problem"
+          shoot "$kind-failed"
+          return
+        fi
+        shoot "$kind-minimised"
+      fi
       if ! close_window "$kind" "$id" "$n" || ! expect_closed "$id"; then
         echo "$kind, opening $n: $problem"
         shoot "$kind-failed"
