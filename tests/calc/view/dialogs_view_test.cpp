@@ -36,8 +36,6 @@ TEST_F(DialogsView, EveryDialogClosesOnEscape)
         settle();
         ASSERT_TRUE(w().visible());
         ASSERT_TRUE(main.isVisible());
-        std::cerr << "DIALOG " << w().isDialog() << " enabled " << w().enabled() << std::endl;
-        for (const auto& c : w().controls()) if (auto* b = dynamic_cast<forms::Button*>(c.get()); b && b->isCancel()) std::cerr << "CANCEL " << b->name().toStdString() << std::endl;
         QTest::keyClick(&main, Qt::Key_Escape);
         EXPECT_TRUE(w().visible());
         EXPECT_TRUE(main.isVisible());
