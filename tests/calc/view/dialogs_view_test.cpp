@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QWindow>
-#include <iostream>
 
 namespace {
 
