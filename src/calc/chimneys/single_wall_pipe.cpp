@@ -25,7 +25,7 @@ constexpr ControlDecl kControls[] = {
     list(sComboBox271, u"D - диам., мм", kDiameterItems, 0, {Keys::List, {sComboBox272}}, {190, 40, 100, -1}),
     list(sComboBox272, u"Матер. внут,мм", kStainlessItems, 0, {Keys::List, {sComboBox273}}, {190, 70, 120, -1}),
     list(sComboBox273, u"L, мм", kLengthItems, 3, {Keys::List, {sEdit433}}, {190, 100, 100, -1}),
-    disabled(edit(sEdit432, u"H, мм", u"950", {}, {190, 130, 100, -1})),
+    workedOut(edit(sEdit432, u"H, мм", u"950", {}, {190, 130, 100, -1})),
     // The second column under the fuel list's row and the sketch, shrunk, right of it: all within the
     // page of a window of the least size.
     edit(sEdit433, u"Количество, шт.", u"1", {Keys::Quantity, {sEdit434}}, {420, 40, 100, -1}),

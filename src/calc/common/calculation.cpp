@@ -349,17 +349,23 @@ void Calculation::checkInputs(InputCheck check, const char16_t* offered) const
         const bool ownInput = check == InputCheck::Before && !isSub();
         // A number is written into the row as it stands, so it is taken only as the program writes
         // numbers. A text that is no number at all is named by the conversion where the formula reads
-        // it, unless the input is disabled and would be copied into the row unread.
+        // it, unless the input is disabled or hidden (only a row puts a text there) and would be copied
+        // into the row unread.
         if (ownInput && !typed.isEmpty() && !util::isPlainNumber(typed)
-            && (util::tryFloat(typed) || util::beyondDouble(typed) || !input.enabled())) {
+            && (util::tryFloat(typed) || util::beyondDouble(typed) || !input.enabled() || !input.visible())) {
             refuseAs(u"В поле «%1» должно быть число из цифр с одной десятичной запятой"_s);
+        }
+        // A size its tab works out cannot be typed: left empty by a row, it is named, not converted.
+        if (ownInput && typed.isEmpty() && j.rule.workedOut) {
+            refuse(u"Поле «%1» не заполнено."_s.arg(m_calculators.fieldName(input)));
         }
         // With the limits on, each calculator's own least and largest sizes answer first, in their own words.
         const bool sizes = check == InputCheck::SizesLeft || !limitsOn();
         const Calculators::Sign sign = sizes ? j.rule.sign : Calculators::Sign::Any;
         if (j.mark == Mark::None && sign == Calculators::Sign::Any) continue;
-        // A disabled edit is no input of this run (a radius while its switch is off).
-        if (j.mark == Mark::None && !input.enabled()) continue;
+        // A disabled edit is no input of this run (a radius while its switch is off), unless its tab
+        // works it out.
+        if (j.mark == Mark::None && !input.enabled() && !j.rule.workedOut) continue;
         const std::optional<double> read = util::tryFloat(typed);
         if (read && j.mark == Mark::Quantity) {
             refuseQuantity(*read);

@@ -17,6 +17,8 @@ constexpr ZeroMeaning kZeroMeanings[] = {
      u"the radius R of the standard rectangular elbow: with the limits off a sharp bend with legs of 30 mm; with them on "
      u"its calculator points to H1, H2"},
     {u"sEdit532", ZeroIs::Priced, u"the typed radius R of the non-standard rectangular elbow: a sharp bend"},
+    {u"sEdit115", ZeroIs::Angle, u"the angle C of the non-standard rectangular elbow"},
+    {u"sEdit119", ZeroIs::Angle, u"the angle a of the non-standard round elbow"},
     {u"LabeledEdit104", ZeroIs::Priced,
      u"the length L of the round offset: with the limits on the standard length 3H is offered; with them off a length "
      u"of 0 is priced"},
@@ -30,6 +32,7 @@ constexpr ZeroMeaning kZeroMeanings[] = {
     {u"sEdit104", ZeroIs::Priced, u"the offset E of the rectangular transition"},
     {u"sEdit105", ZeroIs::Priced, u"the offset F of the rectangular transition"},
     // Tees and crosses.
+    {u"sEdit176", ZeroIs::Angle, u"the angle A of the non-standard round tee"},
     {u"sEdit285", ZeroIs::Angle, u"the angle k of the rectangular tee with a rectangular branch"},
     {u"sEdit287", ZeroIs::Angle, u"the angle k of the rectangular tee with a round branch"},
     {u"sEdit288", ZeroIs::Angle, u"the angle u2 of the rectangular cross"},
@@ -81,15 +84,20 @@ bool offersSizesOnly(const ControlDecl& list)
 InputRule inputRuleOf(const ControlDecl& c)
 {
     if (c.kind != forms::Kind::Edit && c.kind != forms::Kind::ComboBox) return {};
+    const bool zeroMeans = zeroMeaningOf(QString::fromUtf16(c.name)) != nullptr;
+    // No key reaches a size its tab works out, but it is a size all the same.
+    if (c.workedOut) return {zeroMeans ? Sign::NotNegative : Sign::Positive, c.money, true};
     Sign sign = Sign::Any;
     switch (c.keyRule.keys) {
     // A field of digits holds a size (a length, a side, a diameter) unless its 0 means something.
+    // The keys of a quantity hold the quantity, judged by its mark, or a whole angle above 0.
     case Keys::Size:
     case Keys::SizeAnyEnter:
     case Keys::Digits:
     case Keys::DigitsOnly:
+    case Keys::Quantity:
         if (c.kind == forms::Kind::ComboBox) sign = offersSizesOnly(c) ? Sign::Positive : Sign::NotNegative;
-        else sign = zeroMeaningOf(QString::fromUtf16(c.name)) ? Sign::NotNegative : Sign::Positive;
+        else sign = zeroMeans ? Sign::NotNegative : Sign::Positive;
         break;
     // Amounts, prices and the goods quantity: 0 is a number like any other.
     case Keys::DigitsAnyEnter:

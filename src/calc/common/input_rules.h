@@ -19,6 +19,9 @@ enum class Sign { Any, NotNegative, Positive };
 struct InputRule {
     Sign sign = Sign::Any;
     bool money = false;  // a price or cost: held to the ceiling of money
+    // A size its tab works out and shows disabled (a chimney pipe's H): an input of every run, judged
+    // while disabled, where a disabled input is otherwise one whose switch is off.
+    bool workedOut = false;
 };
 InputRule inputRuleOf(const ControlDecl& control);
 

@@ -69,6 +69,7 @@ struct ControlDecl {
     const char16_t* messageName = u"";
     bool stretch = false;  // a picture drawn to the size of its place
     bool money = false;  // see money() below
+    bool workedOut = false;  // see workedOut() below
 };
 
 // Declaration helpers; geometry is left, top, width (height only where it is not the natural one).
@@ -123,6 +124,15 @@ constexpr ControlDecl hidden(ControlDecl c)
 constexpr ControlDecl money(ControlDecl c)
 {
     c.money = true;
+    return c;
+}
+// A size the tab works out from its lists and shows disabled (a chimney pipe's H, the insulated pipe's
+// outer D): no key reaches it, but its calculator reads it and a row puts it back, so it is judged as a
+// typed size.
+constexpr ControlDecl workedOut(ControlDecl c)
+{
+    c.enabled = false;
+    c.workedOut = true;
     return c;
 }
 // The key-release normalisers and the non-empty exit of an edit.

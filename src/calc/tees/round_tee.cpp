@@ -329,9 +329,10 @@ void sButton24Click(Calculation& run)
             run.refuse(u"Минимальная длина врезки H = "_s + QString::number(30 + e2) + u" мм."_s);
         }
     }
-    // Without the limits a branch wider than the body, or an angle of 0 or 180, has no shape.
+    // Without the limits a branch wider than the body, or an angle of 0 or 180, has no shape; the keys
+    // give whole degrees from 1, and a row's fraction of a degree below that makes a tee kilometres long.
     refuseWideBranch(run, d1 < d2, u"Диаметр D1 не должен быть меньше D2 или D3."_s);
-    if (std::sin(rad) <= 0) run.refuse(u"Угол A должен быть в диапазоне значений от 15 до 90 градусов."_s);
+    if (angle < 1 || std::sin(rad) <= 0) run.refuse(u"Угол A должен быть в диапазоне значений от 15 до 90 градусов."_s);
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, d1);
     requireThickness(run, sheet, d1);
     const RoundTeeGauge gauge = nonStandardGauge(run, m, sheet.thickness);

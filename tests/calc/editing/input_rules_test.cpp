@@ -4,6 +4,8 @@
 // field comes before that field is judged.
 #include "calc/editing/editing_fixture.h"
 
+#include <QScopeGuard>
+#include <QSet>
 #include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +28,34 @@ public:
             for (const auto& [input, text] : typed) this->input(input, QString::fromUtf8(text));
             ui.clearMessages();
         });
+        return messages();
+    }
+    // Prices the product with its table inputs, writes `saved` into a column of its row, reopens the
+    // row in edit mode and presses again with the limits on or off; returns the messages of that press.
+    std::string pressPutBack(calc::ButtonName button, int column, const char* saved, bool limitsOff)
+    {
+        // What the row put back stays in the tab, the hidden inputs too: the next case starts without it.
+        const calc::Snapshot& snapshot = *calculators->byButton(button.str()).snapshot;
+        QHash<forms::Control*, QString> texts;
+        for (const calc::SnapshotEntry& e : snapshot.entries) {
+            forms::Control& c = w().control(QString::fromUtf16(e.control));
+            if (auto* edit = dynamic_cast<forms::Edit*>(&c); edit && e.field == calc::Field::Text) texts.insert(&c, edit->text());
+        }
+        const auto putBack = qScopeGuard([&] {
+            for (auto it = texts.cbegin(); it != texts.cend(); ++it) static_cast<forms::Edit*>(it.key())->setText(it.value());
+        });
+        set::N41.in(w()).setChecked(false);
+        menu(set::N12, false);
+        emptyEstimate();
+        enterProductInputs(button.str());
+        press(button);
+        const int row = grid().rowCount() - 2;
+        grid().setCell(column, row, QString::fromUtf8(saved));
+        editModeOn();
+        menu(set::N12, limitsOff);
+        select(row);
+        ui.clearMessages();
+        press(button);
         return messages();
     }
 };
@@ -301,5 +331,208 @@ TEST_F(InputRules, AProductThatCannotBeMadeNamesTheFieldTypedThatCausedIt)
         SCOPED_TRACE(c.edit.str().toStdString() + '=' + c.value);
         EXPECT_EQ(pressTypedOver(c.button, c.edit, c.value, true), c.message);
         EXPECT_EQ(grid().rowCount(), 2);
+// Every number input of every calculator is judged, found by what the calculator does with it and
+// not by its rule: an input whose keys let only a number be typed, or one whose text, when it is no
+// number, stops the press (the calculator reads it as a number), with the limits off and the input
+// switched on as a user would; the row puts back hidden and disabled ones too. A disabled input that
+// its calculator reads all the same (a size its tab works out) is judged while disabled. The free
+// texts (a name, the free-form line's sizes and length) are no number inputs.
+TEST_F(InputRules, EveryNumberInputOfEveryCalculatorIsJudged)
+{
+    using calc::Keys;
+    QStringList unjudged, unjudgedWhileDisabled;
+    int found = 0;
+    for (const calc::CalculatorDecl* decl : calculators->all()) {
+        const QString button = QString::fromUtf16(decl->button);
+        const calc::ButtonName calculate{decl->button};
+        QSet<QString> judged;
+        for (const auto& j : calculators->judgedInputs(*decl)) judged.insert(QString::fromUtf16(j.control));
+        QHash<QString, const calc::ControlDecl*> declared;
+        QStringList names;
+        for (const calc::RestoreDecl* r : calculators->restores()) {
+            if (r->calculator != decl) continue;
+            for (const calc::ControlDecl& c : r->tab->controls) {
+                declared.insert(QString::fromUtf16(c.name), &c);
+                if (c.kind == forms::Kind::Edit) names << QString::fromUtf16(c.name);
+            }
+        }
+        for (const calc::SnapshotEntry& e : decl->snapshot->entries) {
+            const QString name = QString::fromUtf16(e.control);
+            if (e.field == calc::Field::Text && !names.contains(name)) names << name;
+        }
+        pressWith(calculate, {}, true);
+        ASSERT_GT(grid().rowCount(), 2) << button.toStdString() << messages();
+        const QStringList priced = grid().rowCells(grid().rowCount() - 2);
+        // Presses with the input's text replaced, the input switched on as a user would or left as the
+        // tab shows it; whether it was enabled, and whether a row was written.
+        const std::vector<forms::Control*> switches = tabSwitches(*decl);
+        const auto pressWithText = [&](const QString& name, const QString& text, bool switchedOn) {
+            auto& input = w().control(name);
+            bool enabled = false;
+            pressAnsweringYes(calculate, [&] {
+                emptyEstimate();
+                enterProductInputs(button);
+                menu(set::N12, true);
+                if (switchedOn) switchOn(input, switches);
+                enabled = input.enabled();
+                if (auto* edit = dynamic_cast<forms::Edit*>(&input)) edit->setText(text);
+                if (auto* list = dynamic_cast<forms::ComboBox*>(&input)) list->setText(text);
+                ui.clearMessages();
+            });
+            return std::pair{enabled, grid().rowCount() > 2};
+        };
+        const auto textOf = [this](const QString& name) {
+            auto* edit = dynamic_cast<forms::Edit*>(&w().control(name));
+            return edit ? edit->text() : w().combo(name).text();
+        };
+        const auto putText = [this](const QString& name, const QString& text) {
+            if (auto* edit = dynamic_cast<forms::Edit*>(&w().control(name))) edit->setText(text);
+            else w().combo(name).setText(text);
+        };
+        // As the tab shows them, before any switch is ticked: a disabled input its calculator reads
+        // changes the row or stops the press, and then it is judged by its caption.
+        for (const QString& name : names) {
+            if (!judged.contains(name)) continue;
+            const QString original = textOf(name);
+            const auto [enabled, written] = pressWithText(name, u"-7"_s, false);
+            bool changed = !written;
+            for (int c = 1; written && c < priced.size(); ++c) {
+                if ((c < 55 || c > 84) && grid().cell(c, grid().rowCount() - 2) != priced[c]) changed = true;
+            }
+            const QString named = u"«"_s + calculators->fieldName(dynamic_cast<forms::Captioned&>(w().control(name))) + u"»"_s;
+            if (!enabled && changed && !QString::fromStdString(messages()).contains(named)) {
+                unjudgedWhileDisabled << button + u' ' + name;
+            }
+            putText(name, original);
+        }
+        for (const QString& name : names) {
+            const calc::ControlDecl* d = declared.value(name);
+            if (d && d->keyRule.keys == Keys::Text) continue;
+            const QString original = textOf(name);
+            const bool typed = d && d->keyRule.keys != Keys::None && d->keyRule.keys != Keys::List
+                               && d->keyRule.keys != Keys::ListText && d->keyRule.keys != Keys::Locked;
+            const bool read = !pressWithText(name, u"x"_s, true).second
+                              && (messages().find("\"x\"") != std::string::npos || messages().find("записано x.") != std::string::npos);
+            if (typed || read) {
+                ++found;
+                if (!judged.contains(name)) unjudged << button + u' ' + name;
+            }
+            putText(name, original);
+        }
+    }
+    EXPECT_EQ(unjudged, QStringList());
+    EXPECT_EQ(unjudgedWhileDisabled, QStringList());
+    EXPECT_GT(found, 500);
+}
+
+// The angles of the non-standard elbows and of the non-standard round tee take the keys of a quantity
+// and are judged as every angle: typed beyond the ceiling or in another form than the program writes
+// they are refused by their caption; a row's other form goes back plain; 0 or a fraction of a degree
+// is refused by the calculator's own angle message, also with the limits off.
+TEST_F(InputRules, TheAnglesOfTheNonStandardElbowsAndRoundTeeAreJudgedAsEveryAngle)
+{
+    const std::string ceiling = "warning: Число в поле «%1» слишком велико для расчета: 10000001.";
+    const std::string form = "information: В поле «%1» должно быть число из цифр с одной десятичной запятой, а записано %2.";
+    const struct {
+        calc::ButtonName button;
+        calc::EditName edit;
+        const char* caption;
+    } angles[] = {
+        {elbows::Button33, elbows::sEdit115, "Угол отвода C (град.)"},
+        {elbows::sButton16, elbows::sEdit119, "Угол отвода (a), град."},
+        {tees::sButton24, tees::sEdit176, "Угол A, град."},
+    };
+    for (const auto& a : angles) {
+        SCOPED_TRACE(a.edit.str().toStdString());
+        const QString caption = QString::fromUtf8(a.caption);
+        EXPECT_EQ(pressTypedOver(a.button, a.edit, "10000001", true), QString::fromStdString(ceiling).arg(caption).toStdString());
+        for (const bool limitsOff : {false, true}) {
+            EXPECT_EQ(pressTypedOver(a.button, a.edit, "1E5", limitsOff),
+                      QString::fromStdString(form).arg(caption, u"1E5"_s).toStdString());
+            EXPECT_EQ(grid().rowCount(), 2);
+        }
+    }
+
+    // Put back from a row (column 55), with the limits on and off.
+    const std::string elbowAngle = "information: Угол отвода должен быть от 1° до 90°.";
+    const std::string teeAngle = "information: Угол A должен быть в диапазоне значений от 15 до 90 градусов.";
+    const struct {
+        calc::ButtonName button;
+        const char* saved;
+        std::string limitsOn, limitsOff;  // the refusals; empty: priced
+        const char* kept = nullptr;       // column 55 of the row priced
+    } rows[] = {
+        {tees::sButton24, "1e2", teeAngle, "", "100"},
+        {tees::sButton24, "0,0001", teeAngle, teeAngle},
+        {tees::sButton24, "0", teeAngle, teeAngle},
+        {elbows::sButton16, "0", elbowAngle, elbowAngle},
+        {elbows::sButton16, "1E5", "information: Максимальный угол 90°.", elbowAngle},
+        {elbows::Button33, "0", "information: Минимальный угол 15°", elbowAngle},
+        {elbows::Button33, "1e2", "information: Максимальный угол 90°", "", "100"},
+    };
+    for (const auto& r : rows) {
+        for (const bool limitsOff : {false, true}) {
+            SCOPED_TRACE(r.button.str().toStdString() + " 55=" + r.saved + (limitsOff ? " N12" : ""));
+            const std::string& refusal = limitsOff ? r.limitsOff : r.limitsOn;
+            EXPECT_EQ(pressPutBack(r.button, 55, r.saved, limitsOff), refusal);
+            if (refusal.empty()) {
+                EXPECT_EQ(lastCell(55), r.kept);
+            } else {
+                EXPECT_EQ(lastCell(55), r.saved);
+            }
+        }
+    }
+
+    // "Пересчитать" leaves the row of such an angle as it was and names it.
+    set::N41.in(w()).setChecked(false);
+    menu(set::N12, false);
+    emptyEstimate();
+    enterProductInputs(elbows::sButton16.str());
+    press(elbows::sButton16);
+    const int row = visibleRow(1);
+    grid().setCell(55, row, u"1E5"_s);
+    const QStringList before = estimateRows();
+    ui.clearMessages();
+    recalculate();
+    EXPECT_EQ(estimateRows(), before);
+    EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n1. " + grid().cell(1, row).toStdString()
+                              + " — Угол отвода должен быть от 1° до 90°.");
+}
+
+// A disabled or hidden input that a row puts back is judged as a typed one: a chimney pipe's H and the
+// insulated pipe's outer D, which the tab works out and the calculator reads, and the free-form line's
+// hidden amounts, which it only keeps. Each is refused by its caption or goes back in plain form.
+TEST_F(InputRules, DisabledAndHiddenInputsPutBackFromARowAreJudgedAsTypedOnes)
+{
+    const struct {
+        calc::ButtonName button;
+        int column;
+        const char* saved;
+        const char* message;      // empty: priced
+        const char* kept = "";    // the column of the row priced
+    } cases[] = {
+        {chimneys::sButton69, 63, "1e-7", "", "0,0000001"},
+        {chimneys::sButton69, 63, "-1", "information: Размер в поле «H, мм» должен быть больше нуля, а записано -1."},
+        {chimneys::sButton69, 63, "99999999999", "warning: Число в поле «H, мм» слишком велико для расчета: 99999999999."},
+        {chimneys::sButton69, 63, "", "information: Поле «H, мм» не заполнено."},
+        {chimneys::sButton67, 63, "1e-7", "", "0,0000001"},
+        {chimneys::sButton67, 63, "-1", "information: Размер в поле «H, мм» должен быть больше нуля, а записано -1."},
+        {chimneys::sButton67, 63, "", "information: Поле «H, мм» не заполнено."},
+        {chimneys::sButton67, 62, "10000001", "warning: Число в поле «D - наруж, мм» слишком велико для расчета: 10000001."},
+        {chimneys::sButton67, 62, "", "information: Поле «D - наруж, мм» не заполнено."},
+        {consumables::sButton83, 60, "abc",
+         "information: В поле «Колич. шинки, мм» должно быть число из цифр с одной десятичной запятой, а записано abc."},
+        {consumables::sButton83, 62, "1,2,3",
+         "information: В поле «Колич. уголка, шт.» должно быть число из цифр с одной десятичной запятой, а записано 1,2,3."},
+        {consumables::sButton83, 67, "abc",
+         "information: В поле «ФОТ, руб. 1 шт.» должно быть число из цифр с одной десятичной запятой, а записано abc."},
+        {consumables::sButton83, 60, "1E3", "", "1000"},
+    };
+    for (const auto& c : cases) {
+        for (const bool limitsOff : {false, true}) {
+            SCOPED_TRACE(c.button.str().toStdString() + ' ' + std::to_string(c.column) + '=' + c.saved + (limitsOff ? " N12" : ""));
+            EXPECT_EQ(pressPutBack(c.button, c.column, c.saved, limitsOff), c.message);
+            EXPECT_EQ(lastCell(c.column), *c.message ? c.saved : c.kept);
+        }
     }
 }

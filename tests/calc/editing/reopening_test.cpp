@@ -327,9 +327,10 @@ TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
          "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано 0.", true},
         {tees::Button29, tees::sComboBox152, "-1",
          "information: Размер в поле «Выберите D2, мм» должен быть больше нуля, а записано -1.", true},
-        // An outer pipe of 0 leaves its end's flange without a size: the flange's field is no field of the tab.
+        // The outer pipe's D, which the tab works out, is judged by its own caption before its end's
+        // flange is sized from it.
         {chimneys::sButton67, chimneys::sEdit413, "0",
-         "warning: Изделие таких размеров не рассчитать: размер его части получается равным нулю. Проверьте размеры."},
+         "information: Размер в поле «D - наруж, мм» должен быть больше нуля, а записано 0."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control.str().toStdString() + '=' + c.saved + (c.limitsOff ? " N12" : ""));

@@ -88,6 +88,8 @@ TEST_F(ZeroMeanings, EachFieldOfTheListHasACaseOfItsOwnProductAndNoOtherFieldHas
         // A priced 0: what the limits on show instead of the row (a question with the answer given),
         // empty when they price it alike; an angle: its refusal in both modes.
         const char* message;
+        // An angle whose least with the limits on is above 0: its refusal then.
+        const char* messageLimitsOn = nullptr;
     } cases[] = {
         // No spigot: S = 2 x 0,18 x 0,18 = 0,0648; round(0,0648 x 900 + 300 of grille work) = 358, and no
         // connection, so the name ends in a blank.
@@ -100,6 +102,9 @@ TEST_F(ZeroMeanings, EachFieldOfTheListHasACaseOfItsOwnProductAndNoOtherFieldHas
         // round(0,1466 x 900 x 1,3 + 350 x 1,5 + 84) = 781.
         {elbows::sEdit532, elbows::Button33, {{elbows::sCheckBox41, "+"}},
          "Отвод 90° ш20/ш20|100x100|100x100|L1=130 L2=130 R=0|0,147|781", ""},
+        // The non-standard elbows' angles: 1 to 90 degrees, and with the limits on the rectangular one from 15.
+        {elbows::sEdit115, elbows::Button33, {}, nullptr, "Угол отвода должен быть от 1° до 90°.", "Минимальный угол 15°"},
+        {elbows::sEdit119, elbows::sButton16, {}, nullptr, "Угол отвода должен быть от 1° до 90°."},
         // The limits on offer 3H = 600; off, L = 0 is priced: S = 1,1 x (3,14 x 0,4 x sqrt(0,06^2 + 0,2^2)
         // + 6,28 x 0,4 x 0,08) = 0,5095; round(0,5095 x 950 + 400) = 884.
         {elbows::LabeledEdit104, elbows::Button31, {}, "Утка -/-|Ф400||H=200 L=0|0,510|884",
@@ -123,6 +128,8 @@ TEST_F(ZeroMeanings, EachFieldOfTheListHasACaseOfItsOwnProductAndNoOtherFieldHas
          "Переход Тип 6 ш20/ш20|400x400|200x200|L=500 E=0 F=50|0,705|1343", ""},
         {transitions::sEdit105, transitions::Button13, {{transitions::sComboBox87, "#5"}},
          "Переход Тип 6 ш20/ш20|400x400|200x200|L=500 E=50 F=0|0,705|1343", ""},
+        {tees::sEdit176, tees::sButton24, {}, nullptr,
+         "Угол A должен быть в диапазоне значений от 15 до 90 градусов."},
         {tees::sEdit285, tees::Button16, {}, nullptr, "Угол должен быть в пределах 45-90 градусов."},
         {tees::sEdit287, tees::Button18, {}, nullptr, "Угол должен быть в пределах 45-90 градусов."},
         {crosses::sEdit288, crosses::sButton22, {}, nullptr, "Угол u2 должен быть в пределах 45-90 градусов."},
@@ -191,7 +198,8 @@ TEST_F(ZeroMeanings, EachFieldOfTheListHasACaseOfItsOwnProductAndNoOtherFieldHas
             press(c.button);
             ui.clearAnswers();
             if (!c.row) {
-                EXPECT_EQ(messages(), "information: " + expected.toStdString());
+                const char* refusal = !limitsOff && c.messageLimitsOn ? c.messageLimitsOn : c.message;
+                EXPECT_EQ(messages(), std::string("information: ") + refusal);
                 EXPECT_EQ(grid().rowCount(), 2);
             } else if (limitsOff || expected.isEmpty()) {
                 EXPECT_EQ(messages(), "");
