@@ -331,6 +331,9 @@ TEST_F(InputRules, AProductThatCannotBeMadeNamesTheFieldTypedThatCausedIt)
         SCOPED_TRACE(c.edit.str().toStdString() + '=' + c.value);
         EXPECT_EQ(pressTypedOver(c.button, c.edit, c.value, true), c.message);
         EXPECT_EQ(grid().rowCount(), 2);
+    }
+}
+
 // Every number input of every calculator is judged, found by what the calculator does with it and
 // not by its rule: an input whose keys let only a number be typed, or one whose text, when it is no
 // number, stops the press (the calculator reads it as a number), with the limits off and the input
