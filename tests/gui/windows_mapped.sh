@@ -303,13 +303,17 @@ minimise_and_expect_back() {  # ID TITLE
   xprop -spy -id "$1" WM_STATE >"$states" 2>/dev/null &
   spy=$!
   while ! grep -q 'window state' "$states" && ((SECONDS < deadline)); do sleep 0.05; done
-  xdotool windowminimize "$1"
+  # A busy window manager can let a request for a window it is still taking on go unanswered: the
+  # request is sent again each second until the window has been minimised.
+  local asked=0
   while ! grep -q 'window state: Iconic' "$states"; do
     if ((SECONDS >= deadline)); then
       kill "$spy"
       problem="the window manager did not minimise the window"
       return 1
     fi
+    if ((asked % 20 == 0)); then xdotool windowminimize "$1"; fi
+    ((++asked))
     sleep 0.05
   done
   kill "$spy"

@@ -47,7 +47,7 @@ constexpr auto kMaterialItems = itemTexts(kMaterials);
 constexpr int kAutoStainless = 1;
 
 // The second column stands clear of the first one's connection lists at their widest item; the sketch
-// takes the room above the connection lists, beside the second column.
+// takes the room above the connection lists, beside the second column, where the view shrinks it.
 const ControlDecl kControls[] = {
     edit(sEdit254, u"Угол   A2, град.", u"45", {Keys::Size, {sEdit262}}, {124, 4, 90, -1}),
     edit(sEdit262, u"Угол   A3, град.", u"45", {Keys::Size, {sEdit255}}, {124, 30, 90, -1}),
@@ -73,7 +73,7 @@ const ControlDecl kControls[] = {
     list(sComboBox208, u"Вид соединения 4", kCrossConnectionItems, kNoConnection, {Keys::Locked, {}},
          {420, 186, 130, -1}),
     button(sButton39, u"Расчет", {600, 186, 90, -1}),
-    image(Image71, u"kr45kr45.gif", {580, 10, 150, 128}),
+    image(Image71, u"kr45kr45.gif", {580, 10, 200, 170}),
 };
 
 constexpr SnapshotEntry kSnapshotEntries[] = {

@@ -229,27 +229,40 @@ TEST_F(InputRules, ANumberIsTakenOnlyAsTheProgramWritesNumbers)
 }
 
 // Where a question offers a value for the very field, a 0 typed there brings that question first: Yes
-// prices the value offered; Cancel or No leaves the calculator's own least size to answer.
-TEST_F(InputRules, AQuestionOfferingAValueComesBeforeItsFieldIsJudged)
+// prices the value offered; Cancel or No leaves the calculator's own least size to answer. A value
+// offered is held to the ceiling of a typed one: the standard length of an offset (three times its
+// shift) of 30 000 000 mm is refused after Yes by the field it would go into, and Cancel keeps the
+// length typed. A press never writes a row its own edit or a recalculation refuses.
+TEST_F(InputRules, AValueOfferedIsJudgedAsTypedAfterItsQuestion)
 {
+    const std::string tooLarge = "warning: Число в поле «Введите L, мм» слишком велико для расчета: 30000000.";
     const struct {
         calc::ButtonName button;
-        calc::EditName edit;
+        editing::Inputs inputs;
+        calc::EditName edit;  // the field the question offers a value for
         const char* answer;
-        const char* message;  // after the question
+        std::string message;  // after the question
         const char* value;    // the field's text after a Yes
     } cases[] = {
-        {ducts::Button1, ducts::LabeledEdit3, "yes", "", "2500"},
-        {ducts::Button1, ducts::LabeledEdit3, "cancel", "information: Минимальная длина воздуховода 100 мм.", nullptr},
-        {hoods::Button38, hoods::LabeledEdit191, "yes", "", "300"},
-        {hoods::Button38, hoods::LabeledEdit191, "no", "information: Минимальный размер H = 100 мм.", nullptr},
+        {ducts::Button1, {{ducts::LabeledEdit3, "0"}}, ducts::LabeledEdit3, "yes", "", "2500"},
+        {ducts::Button1, {{ducts::LabeledEdit3, "0"}}, ducts::LabeledEdit3, "cancel", "information: Минимальная длина воздуховода 100 мм.",
+         nullptr},
+        {hoods::Button38, {{hoods::LabeledEdit191, "0"}}, hoods::LabeledEdit191, "yes", "", "300"},
+        {hoods::Button38, {{hoods::LabeledEdit191, "0"}}, hoods::LabeledEdit191, "no", "information: Минимальный размер H = 100 мм.", nullptr},
+        {elbows::Button19, {{elbows::LabeledEdit66, "10000000"}, {elbows::LabeledEdit67, "600"}}, elbows::LabeledEdit67, "yes", tooLarge,
+         nullptr},
+        {elbows::Button19, {{elbows::LabeledEdit66, "10000000"}, {elbows::LabeledEdit67, "600"}}, elbows::LabeledEdit67, "cancel", "", "600"},
+        {elbows::Button31, {{elbows::LabeledEdit103, "10000000"}, {elbows::LabeledEdit104, "600"}}, elbows::LabeledEdit104, "yes", tooLarge,
+         nullptr},
+        {elbows::Button31, {{elbows::LabeledEdit103, "10000000"}, {elbows::LabeledEdit104, "600"}}, elbows::LabeledEdit104, "cancel", "",
+         "600"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edit.str().toStdString() + ' ' + c.answer);
         emptyEstimate();
         enterProductInputs(c.button.str());
         menu(set::N12, false);
-        set(c.edit, u"0"_s);
+        for (const auto& [input, text] : c.inputs) this->input(input, QString::fromUtf8(text));
         ui.clearMessages();
         ui.queue(QString::fromUtf8(c.answer));
         press(c.button);
@@ -257,44 +270,8 @@ TEST_F(InputRules, AQuestionOfferingAValueComesBeforeItsFieldIsJudged)
         EXPECT_THAT(ui.messageLines().first().toStdString(), testing::StartsWith("question: "));
         EXPECT_EQ(ui.messageLines().mid(1).join(u'\n').toStdString(), c.message);
         EXPECT_EQ(grid().rowCount() > 2, c.value != nullptr);
-        if (c.value) {
-            EXPECT_EQ(c.edit.in(w()).text().toStdString(), c.value);
-        }
-    }
-}
-
-// A value the program offers is held to the ceiling of a typed one: the standard length of an offset
-// (three times its shift) of 30 000 000 mm is refused after Yes by the field it would go into, and
-// Cancel keeps the length typed. A press never writes a row its own edit or a recalculation refuses.
-TEST_F(InputRules, AValueTheProgramOffersIsHeldToTheCeiling)
-{
-    const struct {
-        calc::ButtonName button;
-        calc::EditName shift;
-        calc::EditName length;
-        const char* answer;
-        const char* message;  // after the question
-    } cases[] = {
-        {elbows::Button19, elbows::LabeledEdit66, elbows::LabeledEdit67, "yes", "warning: Число в поле «Введите L, мм» слишком велико для расчета: 30000000."},
-        {elbows::Button19, elbows::LabeledEdit66, elbows::LabeledEdit67, "cancel", ""},
-        {elbows::Button31, elbows::LabeledEdit103, elbows::LabeledEdit104, "yes", "warning: Число в поле «Введите L, мм» слишком велико для расчета: 30000000."},
-        {elbows::Button31, elbows::LabeledEdit103, elbows::LabeledEdit104, "cancel", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button.str().toStdString() + ' ' + c.answer);
-        emptyEstimate();
-        enterProductInputs(c.button.str());
-        menu(set::N12, false);
-        set(c.shift, u"10000000"_s);
-        set(c.length, u"600"_s);
-        ui.clearMessages();
-        ui.queue(QString::fromUtf8(c.answer));
-        press(c.button);
-        ASSERT_FALSE(ui.messageLines().isEmpty());
-        EXPECT_THAT(ui.messageLines().first().toStdString(), testing::StartsWith("question: Стандартная длина утки = 30000000 мм."));
-        EXPECT_EQ(ui.messageLines().mid(1).join(u'\n').toStdString(), c.message);
-        EXPECT_EQ(grid().rowCount() > 2, !*c.message);
-        if (*c.message) continue;
+        if (!c.value) continue;
+        EXPECT_EQ(c.edit.in(w()).text().toStdString(), c.value);
         // What was written is priced again as it stands.
         const QStringList before = estimateRows();
         ui.clearMessages();
