@@ -58,6 +58,15 @@ public:
         press(button);
         return messages();
     }
+    // "Пересчитать" prices what was written again as it stands.
+    void expectRecalculatedAsItStands()
+    {
+        const QStringList before = estimateRows();
+        ui.clearMessages();
+        recalculate();
+        EXPECT_EQ(messages(), "");
+        EXPECT_EQ(estimateRows(), before);
+    }
 };
 
 // Ordinary orders of a large building: from 10 000 a figure of a four-digit column (rail and angle
@@ -93,12 +102,7 @@ TEST_F(InputRules, LargeOrdersArePricedInTheFormTheirColumnsGive)
         EXPECT_EQ(lastCell(c.column), c.text);
         EXPECT_DOUBLE_EQ(util::toFloat(QString::fromUtf8(c.text)), c.value);
         EXPECT_EQ(editing::negativePrices(grid()), "");
-        // "Пересчитать" prices it again as it stands.
-        const QStringList before = estimateRows();
-        ui.clearMessages();
-        recalculate();
-        EXPECT_EQ(messages(), "");
-        EXPECT_EQ(estimateRows(), before);
+        expectRecalculatedAsItStands();
     }
 }
 
@@ -272,12 +276,7 @@ TEST_F(InputRules, AValueOfferedIsJudgedAsTypedAfterItsQuestion)
         EXPECT_EQ(grid().rowCount() > 2, c.value != nullptr);
         if (!c.value) continue;
         EXPECT_EQ(c.edit.in(w()).text().toStdString(), c.value);
-        // What was written is priced again as it stands.
-        const QStringList before = estimateRows();
-        ui.clearMessages();
-        recalculate();
-        EXPECT_EQ(messages(), "");
-        EXPECT_EQ(estimateRows(), before);
+        expectRecalculatedAsItStands();
     }
 }
 
