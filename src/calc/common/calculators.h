@@ -71,8 +71,8 @@ public:
 
     ColumnWidths& columnWidths() { return m_widths; }
 
-    // The inputs a run reads (the tab's edits and the settings), so that a result too large to be
-    // written can be blamed on the field that caused it.
+    // The inputs a run reads (the tab's edits and the settings), so that a text that is no number can
+    // be named by the field it was read from.
     void noteInput(const forms::Edit& edit);
     // What a message about a product that cannot be made of its sizes says of their cause: " (поле
     // «<caption>»: <text>)" for the field of the pressed tab whose number lies farthest from what a
@@ -86,7 +86,8 @@ public:
 private:
     // No calculator prices with settings that did not load.
     static void refuseWithoutSettings(const Workbench& w);
-    // The message for a result too large to count with: it names the input of the largest number read.
+    // The message for a result too large to count with: a typed number past its ceiling by its field,
+    // else the product's sizes with their likely cause.
     QString tooLargeMessage(const CalculatorDecl& pressed);
     // A text that is no number, named by the field the run read it from when it came from one.
     util::ConversionError withField(const util::ConversionError& e) const;
