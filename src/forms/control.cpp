@@ -124,6 +124,13 @@ void Button::setCancel(bool v)
     m_cancel = v;
 }
 
+thread_local TextReads* textReads = nullptr;
+
+void TextReads::add(const Control* c)
+{
+    if (std::find(controls.begin(), controls.end(), c) == controls.end()) controls.push_back(c);
+}
+
 void Edit::setText(const QString& text)
 {
     if (m_text == text) return;

@@ -139,11 +139,23 @@ private:
     bool m_cancel = false;
 };
 
+// Where set (by a test), every edit and list whose text is read is added, so that a test can find
+// every text a command reads by what the command does.
+struct TextReads {
+    std::vector<const Control*> controls;
+    void add(const Control* c);
+};
+extern thread_local TextReads* textReads;
+
 class Edit : public Captioned {
 public:
     explicit Edit(QString name) : Captioned(Kind::Edit, std::move(name)) {}
     Edit(Kind kind, QString name) : Captioned(kind, std::move(name)) {}
-    const QString& text() const { return m_text; }
+    const QString& text() const
+    {
+        if (textReads) textReads->add(this);
+        return m_text;
+    }
     // Fires onChange when the text differs.
     void setText(const QString& text);
     bool readOnly() const { return m_readOnly; }
@@ -239,7 +251,11 @@ public:
     // Fires nothing, as a program's own change of the position does not.
     void setItemIndex(int index);
     // The edit text: the chosen item's text, or what was typed into an editable combo box.
-    const QString& text() const { return m_text; }
+    const QString& text() const
+    {
+        if (textReads) textReads->add(this);
+        return m_text;
+    }
     void setText(const QString& text);
     // A list the user can only choose from; otherwise the text may be typed.
     bool dropDownList() const { return m_dropDownList; }

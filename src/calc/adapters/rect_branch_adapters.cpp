@@ -233,7 +233,7 @@ void sButton55Click(Calculation& run)
         }
         if (h != 0 && (a < 100 || b < 100)) run.refuse(u"Минимальный размер A,B 100 мм."_s);
     }
-    refuseZeroAngle(run, k, u"Угол должен быть в пределах 45-90 градусов."_s);
+    refuseZeroAngle(run, k, u"Угол должен быть больше 0 градусов."_s);
     requireThickness(run, sheet, size);
 
     run.takeTargetRow();
@@ -358,7 +358,7 @@ void sButton78Click(Calculation& run)
         if (diagonal + 30 > d) run.refuse(u"Слишком маленький диаметр D, при данных размерах A,B врезки."_s);
         refuseSpigotConnection(run, roundEnd, d);
     }
-    refuseZeroAngle(run, k, u"Угол врезки должен быть в пределах 45-90 градусов."_s);
+    refuseZeroAngle(run, k, u"Угол врезки должен быть больше 0 градусов."_s);
     requireThickness(run, sheet, d);
 
     run.takeTargetRow();

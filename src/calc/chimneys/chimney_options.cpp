@@ -29,8 +29,10 @@ constexpr int kLongestItem = 3;  // "1250", chosen whenever a length list is mad
 // whole number too large to calculate with throws util::NumberRangeError.
 std::optional<int> listNumber(const forms::ComboBox& list)
 {
-    if (list.text().isEmpty()) return std::nullopt;
-    return util::roundedInt(util::toInt(list.text()));
+    // What else a row left there is judged by the press, which reads it as the size it stands for.
+    const std::optional<double> n = util::tryFloat(list.text());
+    if (!n || *n != std::trunc(*n) || std::fabs(*n) > util::kLargestWhole) return std::nullopt;
+    return util::roundedInt(*n);
 }
 
 bool inDiameterRange(int d)
@@ -112,7 +114,7 @@ QStringList insulatedLengths(int s)
 double pipeLength(const Calculation& run, ListName list, double shortest)
 {
     const forms::ComboBox& lengths = run[list];
-    const double length = util::toFloat(lengths.text());
+    const double length = run.number(list);
     if (!(length > shortest)) {
         run.refuse(u"Размер в поле «%1» должен быть больше %2, а записано %3."_s.arg(
             lengths.caption(), shortest == 0 ? u"нуля"_s : util::genText(shortest), util::TextExcerpt(lengths.text().trimmed())));
@@ -171,8 +173,9 @@ void RefreshInsulatedPipeThickness(Workbench& w)
     RefreshInsulatedPipeOuter(w);
     // The outer sheet by the outer diameter.
     const QString& outer = sEdit413.in(w).text();
-    if (outer.isEmpty()) return;
-    const int D = util::roundedInt(util::toFloat(outer));
+    const std::optional<double> outerNumber = util::tryFloat(outer);
+    if (!outerNumber || std::fabs(*outerNumber) > util::kLargestWhole) return;
+    const int D = util::roundedInt(*outerNumber);
     if (D >= 1 && D <= 600) sComboBox265.in(w).setItemIndex(0);
     else if (D >= 601 && D <= 3000) sComboBox265.in(w).setItemIndex(1);
 }

@@ -289,8 +289,8 @@ void sButton67Click(Calculation& run)
         || run.text(sEdit415).isEmpty()) {
         run.refuse(u"Введены не все данные!"_s);
     }
-    const int d = util::toInt(run[sComboBox262].text());
-    const int D = util::toInt(run.text(sEdit413));
+    const int d = run.whole(sComboBox262);
+    const int D = run.whole(sEdit413);
     const int n = run.quantity();
     const QString& quantity = run.text(sEdit415);
     // The outer pipe is 50 mm shorter.

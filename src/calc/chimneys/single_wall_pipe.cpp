@@ -86,7 +86,7 @@ void sButton69Click(Calculation& run)
         || run.itemIndex(sComboBox272) < 0 || lengthList.text().isEmpty() || run.itemIndex(sComboBox274) < 0) {
         run.refuse(u"Введены не все данные!"_s);
     }
-    const int d = util::toInt(run[sComboBox271].text());
+    const int d = run.whole(sComboBox271);
     const int n = run.quantity();
     const double length = pipeLength(run, sComboBox273, 0);
     const QString& minimumText = run[TDymOdn].caption();

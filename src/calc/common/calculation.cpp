@@ -141,7 +141,53 @@ double Calculation::number(EditName edit) const
 {
     const forms::Edit& e = (*this)[edit];
     m_calculators.noteInput(e);
-    return numberOf(e);
+    if (isSettingsControl(e.name())) return numberOf(e);
+    return judged(e, e.text(), false);
+}
+
+double Calculation::number(ListName list) const
+{
+    const forms::ComboBox& l = (*this)[list];
+    m_calculators.noteInput(l);
+    return judged(l, l.text(), false);
+}
+
+int Calculation::whole(EditName edit) const
+{
+    const forms::Edit& e = (*this)[edit];
+    m_calculators.noteInput(e);
+    return static_cast<int>(judged(e, e.text(), true));
+}
+
+int Calculation::whole(ListName list) const
+{
+    const forms::ComboBox& l = (*this)[list];
+    m_calculators.noteInput(l);
+    return static_cast<int>(judged(l, l.text(), true));
+}
+
+double Calculation::judged(const forms::Captioned& input, const QString& text, bool whole) const
+{
+    // Typed, pasted or put back from a row, the text is the user's: what is wrong with it is said in
+    // the words of the rule, by the field it is in, never by the conversion.
+    const QString field = m_calculators.fieldName(input);
+    const QString shown = util::TextExcerpt(text.trimmed());
+    const std::optional<double> value = util::tryFloat(text);
+    if (!value && util::beyondDouble(text)) {
+        if (isSub()) throw util::NumberRangeError(text);
+        refuse(u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(field, shown), forms::MessageKind::Warning);
+    }
+    if (text.trimmed().isEmpty()) refuse(u"Поле «%1» не заполнено."_s.arg(field));
+    if (!value) refuse(u"В поле «%1» должно быть число из цифр с одной десятичной запятой, а записано %2."_s.arg(field, shown));
+    if (!whole) return *value;
+    // A whole number beyond what is counted with is past the ceiling whatever the calculator's own
+    // largest size, which it could not be compared with.
+    if (std::fabs(*value) > util::kLargestCounted) {
+        if (isSub()) throw util::NumberRangeError(text);
+        refuse(u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(field, shown), forms::MessageKind::Warning);
+    }
+    if (*value != std::trunc(*value)) refuse(u"В поле «%1» должно быть целое число, а записано %2."_s.arg(field, shown));
+    return *value;
 }
 
 const QString& Calculation::text(EditName edit) const
@@ -163,6 +209,10 @@ int Calculation::itemIndex(ListName list) const
 
 int Calculation::quantity() const
 {
+    const int column = m_decl.snapshot->quantityColumn();
+    for (const SnapshotEntry& e : m_decl.snapshot->entries) {
+        if (e.column == column) return whole(EditName{e.control});
+    }
     return util::toInt(quantityText(workbench(), *m_decl.snapshot));
 }
 
@@ -369,6 +419,10 @@ void Calculation::checkInputs(InputCheck check, const char16_t* offered) const
         const std::optional<double> read = util::tryFloat(typed);
         if (read && j.mark == Mark::Quantity) {
             refuseQuantity(*read);
+            // Pieces are whole: a row may bring any number back into the quantity.
+            if (*read != std::trunc(*read) && std::fabs(*read) <= util::kLargestWhole) {
+                refuseAs(u"В поле «%1» должно быть целое число"_s);
+            }
         } else if (read && j.mark != Mark::None) {
             refuseDiscount(*read);
         } else if (read && (*read < 0 || (*read == 0 && sign == Calculators::Sign::Positive))) {

@@ -193,8 +193,15 @@ public:
     // The work coefficient of round products below 98 mm (`sEdit98`), else 1.
     double smallDiameterWork(double diameter) const;
 
-    // A settings or input edit's text as a number (util::ConversionError naming the text otherwise).
+    // A settings or input edit's text as a number. An input's text is judged before it becomes one:
+    // empty, no number, or too large to count with, the press is refused by the input's caption.
     double number(EditName edit) const;
+    // A list's text as the size it stands for (a row may have put any text there), judged alike.
+    double number(ListName list) const;
+    // The same for an input or list read as a whole number (an angle in whole degrees, a list of
+    // diameters): a fraction is refused too.
+    int whole(EditName edit) const;
+    int whole(ListName list) const;
     const QString& text(EditName edit) const;
     bool checked(BoxName box) const;
     int itemIndex(ListName list) const;
@@ -295,6 +302,7 @@ private:
     void checkInputs(InputCheck check, const char16_t* offered = nullptr) const;
     void checkSizesLeft(const char16_t* offered = nullptr);
     bool ask(const QString& text, int buttons, EditName offered);
+    double judged(const forms::Captioned& input, const QString& text, bool whole) const;
     Row& accessoryRow();
     // The workbench itself stays with the skeleton: calculators reach it through the names they declare.
     Workbench& workbench() const;

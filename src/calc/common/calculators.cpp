@@ -146,7 +146,7 @@ std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
     } catch (const util::NumberRangeError&) {
         return Refusal{tooLargeMessage(decl), forms::MessageKind::Warning};
     } catch (const util::ConversionError& e) {
-        throw withField(e);
+        return unreadable(e);
     }
 
     forms::StringGrid& grid = w.glavtab;
@@ -200,9 +200,9 @@ const std::vector<Calculators::JudgedInput>& Calculators::judgedInputs(const Cal
     return *m_judged.insert(&decl, std::move(judged));
 }
 
-void Calculators::noteInput(const forms::Edit& edit)
+void Calculators::noteInput(const forms::Captioned& input)
 {
-    if (std::find(m_inputsRead.begin(), m_inputsRead.end(), &edit) == m_inputsRead.end()) m_inputsRead.push_back(&edit);
+    if (std::find(m_inputsRead.begin(), m_inputsRead.end(), &input) == m_inputsRead.end()) m_inputsRead.push_back(&input);
 }
 
 QString Calculators::fieldName(const forms::Captioned& edit) const
@@ -213,15 +213,23 @@ QString Calculators::fieldName(const forms::Captioned& edit) const
     return edit.name();
 }
 
-util::ConversionError Calculators::withField(const util::ConversionError& e) const
+Refusal Calculators::unreadable(const util::ConversionError& e) const
 {
-    if (e.subject().isEmpty()) return e;
     // The latest field read that holds the text is the one being converted.
+    const auto textOf = [](const forms::Captioned& input) -> const QString& {
+        if (const auto* list = dynamic_cast<const forms::ComboBox*>(&input)) return list->text();
+        return static_cast<const forms::Edit&>(input).text();
+    };
+    const QString shown = util::TextExcerpt(e.subject().trimmed());
     for (auto it = m_inputsRead.crbegin(); it != m_inputsRead.crend(); ++it) {
-        const forms::Edit& edit = **it;
-        if (edit.text() == e.subject()) return util::ConversionError(u"Поле «%1»: "_s.arg(fieldName(edit)) + e.text(), e.subject());
+        const forms::Captioned& input = **it;
+        if (textOf(input) != e.subject()) continue;
+        if (e.subject().trimmed().isEmpty()) return Refusal{u"Поле «%1» не заполнено."_s.arg(fieldName(input))};
+        return Refusal{u"В поле «%1» должно быть число из цифр с одной десятичной запятой, а записано %2."_s.arg(
+            fieldName(input), shown)};
     }
-    return e;
+    return Refusal{u"Изделие не рассчитано: вместо числа записано «%1». Проверьте введенные данные."_s.arg(shown),
+                   forms::MessageKind::Warning};
 }
 
 QString Calculators::tooLargeMessage(const CalculatorDecl& pressed)
@@ -242,19 +250,26 @@ QString Calculators::tooLargeMessage(const CalculatorDecl& pressed)
 
 QString Calculators::likelyCause(const CalculatorDecl& pressed)
 {
-    const JudgedInput* cause = nullptr;
-    double causeValue = 0, farthest = 0;
-    for (const JudgedInput& j : judgedInputs(pressed)) {
-        if (j.mark == Mark::Discount || j.mark == Mark::DuctDiscount || !j.input().enabled()) continue;
-        const std::optional<double> value = util::tryFloat(j.text());
-        if (!value || *value <= 0) continue;
-        // Orders of magnitude from a millimetre (or one piece).
-        const double distance = std::fabs(std::log10(*value));
-        if (distance > farthest) cause = &j, causeValue = *value, farthest = distance;
+    // The sizes first: a quantity is the cause only where the sizes alone are what a workshop types,
+    // since the same sizes would be priced with one piece too.
+    for (const bool quantity : {false, true}) {
+        const JudgedInput* cause = nullptr;
+        double causeValue = 0, farthest = 0;
+        for (const JudgedInput& j : judgedInputs(pressed)) {
+            if (j.mark == Mark::Discount || j.mark == Mark::DuctDiscount || !j.input().enabled()) continue;
+            if ((j.mark == Mark::Quantity) != quantity) continue;
+            const std::optional<double> value = util::tryFloat(j.text());
+            if (!value || *value <= 0) continue;
+            // Orders of magnitude from a millimetre (or one piece).
+            const double distance = std::fabs(std::log10(*value));
+            if (distance > farthest) cause = &j, causeValue = *value, farthest = distance;
+        }
+        // Sizes from 1 mm to 10 m and counts below ten thousand are what a workshop types every day.
+        if (cause && (causeValue < 1 || farthest >= 4)) {
+            return u" (поле «%1»: %2)"_s.arg(fieldName(cause->input()), util::TextExcerpt(cause->text().trimmed()));
+        }
     }
-    // Sizes from 1 mm to 10 m and counts below ten thousand are what a workshop types every day.
-    if (!cause || (causeValue >= 1 && farthest < 4)) return {};
-    return u" (поле «%1»: %2)"_s.arg(fieldName(cause->input()), util::TextExcerpt(cause->text().trimmed()));
+    return {};
 }
 
 }  // namespace calc

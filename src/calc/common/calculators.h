@@ -71,9 +71,9 @@ public:
 
     ColumnWidths& columnWidths() { return m_widths; }
 
-    // The inputs a run reads (the tab's edits and the settings), so that a text that is no number can
-    // be named by the field it was read from.
-    void noteInput(const forms::Edit& edit);
+    // The inputs a run reads (the tab's edits and lists, and the settings), so that a text that is no
+    // number can be named by the field it was read from.
+    void noteInput(const forms::Captioned& input);
     // What a message about a product that cannot be made of its sizes says of their cause: " (поле
     // «<caption>»: <text>)" for the field of the pressed tab whose number lies farthest from what a
     // workshop types (a fraction of a millimetre, or tens of thousands), or nothing where none does.
@@ -89,10 +89,10 @@ private:
     // The message for a result too large to count with: a typed number past its ceiling by its field,
     // else the product's sizes with their likely cause.
     QString tooLargeMessage(const CalculatorDecl& pressed);
-    // A text that is no number, named by the field the run read it from when it came from one.
-    util::ConversionError withField(const util::ConversionError& e) const;
+    // A text that no rule judged before it was converted: refused by the field the run read it from.
+    Refusal unreadable(const util::ConversionError& e) const;
 
-    std::vector<const forms::Edit*> m_inputsRead;
+    std::vector<const forms::Captioned*> m_inputsRead;
     QHash<const char16_t*, forms::Control*> m_declared;
     Workbench m_workbench;
     QHash<QString, const CalculatorDecl*> m_byButton;

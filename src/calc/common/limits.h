@@ -24,8 +24,8 @@ void checkSides(const Calculation& run, double a, double b, int minimum, int max
 void checkRubberSealConnection(const Calculation& run, int connection, double diameter);
 
 // An angle of 0 or below leaves a fitting without geometry (its branch length divides by the angle's
-// sine): refused with the calculator's own angle message even with the limits off. Called after the
-// limits, so that with them on their order and texts hold.
+// sine): refused even with the limits off, by a message that names what holds then (above 0). Called
+// after the limits, so that with them on their order and texts hold.
 void refuseZeroAngle(const Calculation& run, double degrees, const QString& message);
 
 }  // namespace calc

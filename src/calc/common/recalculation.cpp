@@ -189,6 +189,10 @@ bool RecalculateEstimate(Calculators& calculators)
             } catch (const RestoreRefusal& refusal) {
                 keep(refusal.reason);
                 continue;
+            } catch (const util::ConversionError& e) {
+                // A text of the row that the tab's own routines cannot take: the row's fault, not the file's.
+                keep(u"вместо числа записано «%1»"_s.arg(util::TextExcerpt(e.subject().trimmed())));
+                continue;
             }
             std::optional<Refusal> refusal;
             {

@@ -281,8 +281,8 @@ void sButton22Click(Calculation& run)
         if (h2 > 1000 || h3 > 1000) run.refuse(u"Максимальная длина H2 или H3 = 1000 мм."_s);
     }
     // With the limits off an angle of 0 would divide by zero further on.
-    refuseZeroAngle(run, u2, u"Угол u2 должен быть в пределах 45-90 градусов."_s);
-    refuseZeroAngle(run, u3, u"Угол u3 должен быть в пределах 45-90 градусов."_s);
+    refuseZeroAngle(run, u2, u"Угол u2 должен быть больше 0 градусов."_s);
+    refuseZeroAngle(run, u3, u"Угол u3 должен быть больше 0 градусов."_s);
     requireThickness(run, s.sheet, size);
     run.takeTargetRow();
     if (!lengthGiven) length = lengthFor(200);

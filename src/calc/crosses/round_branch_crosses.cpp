@@ -266,8 +266,8 @@ void sButton49Click(Calculation& run)
         checkLengths(run, h2, h3, lengthGiven, length, minimum);
     }
     // With the limits off an angle of 0 would divide by zero further on.
-    refuseZeroAngle(run, u2, u"Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."_s);
-    refuseZeroAngle(run, u3, u"Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."_s);
+    refuseZeroAngle(run, u2, u"Угол u2 должен быть больше 0 градусов."_s);
+    refuseZeroAngle(run, u3, u"Угол u3 должен быть больше 0 градусов."_s);
     requireThickness(run, s.sheet, size);
     run.takeTargetRow();
 
@@ -349,8 +349,8 @@ void sButton50Click(Calculation& run)
         checkLengths(run, h2, h3, lengthGiven, length, minimum);
     }
     // With the limits off an angle of 0 would divide by zero further on.
-    refuseZeroAngle(run, u2, u"Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."_s);
-    refuseZeroAngle(run, u3, u"Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."_s);
+    refuseZeroAngle(run, u2, u"Угол u2 должен быть больше 0 градусов."_s);
+    refuseZeroAngle(run, u3, u"Угол u3 должен быть больше 0 градусов."_s);
     requireThickness(run, s.sheet, size);
     run.takeTargetRow();
 

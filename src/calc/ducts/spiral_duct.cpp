@@ -132,7 +132,7 @@ void sButton17Click(Calculation& run)
     const std::array<const RoundConnection*, 2> ends = {&kSpiralDuctConnections[endItems[0]],
                                                        &kSpiralDuctConnections[endItems[1]]};
     refuseRoundMesh(run, ends);
-    const int d = util::toInt(diameterText);
+    const int d = run.whole(ComboBox53);
     const auto k = run.priceCoefficients(d);
     const SpiralMaterial& m = kMaterials[item];
     if (run.limitsOn()) {
@@ -146,7 +146,7 @@ void sButton17Click(Calculation& run)
     run.takeTargetRow();
 
     const int n = run.quantity();
-    const double l = util::toFloat(lengthText) / 1000;
+    const double l = run.number(sComboBox104) / 1000;
     const double circumference = 3.14 * d / 1000;
     RoundEndsOrder order{diameterText, run.text(sEdit124), run.text(sEdit125), true, run.number(set::starEndPerMetre),
                          run.number(set::starEndPerMetre)};

@@ -318,14 +318,14 @@ void Button33Click(Calculation& run)
     const double depth = run.number(sEdit250);
     const double leg1 = run.number(LabeledEdit153);
     const double leg2 = run.number(LabeledEdit152);
-    const int degrees = util::toInt(run.text(sEdit115));
+    const int degrees = run.whole(sEdit115);
     const int size = util::roundedInt(std::max({sideA, sideB, depth}));
     if (run.limitsOn()) {
         if (degrees > 90) run.refuse(u"Максимальный угол 90°"_s);
         if (degrees < 15) run.refuse(u"Минимальный угол 15°"_s);
     }
     // An angle of 0 has no bend at all; past 90 degrees, with the limits off, the formulas hold.
-    if (degrees < 1) refuseAngleOutside(run, degrees);
+    if (degrees < 1) run.refuse(u"Угол отвода должен быть не меньше 1°."_s);
     const auto k = run.priceCoefficients(size, nsCoefficientId(degrees));
 
     const FittingMaterial& m = kFittingMaterials[item];

@@ -234,7 +234,7 @@ void Button9Click(Calculation& run)
     }
     const RoundAngle& angle = kAngles[angleItem];
     const QString diameterText = run[sComboBox93].text();
-    const double diameter = util::toFloat(diameterText);
+    const double diameter = run.number(sComboBox93);
     const auto k = run.priceCoefficients(diameter, QString::fromUtf16(angle.coefficientId));
     if (run.limitsOn()) {
         for (int end = 0; end < 2; ++end) checkRoundConnection(run, kRoundFittingConnections[ends[end]], end + 1, diameter);
@@ -298,7 +298,7 @@ void sButton16Click(Calculation& run)
     const QString diameterText = run.text(sEdit120);
     const double diameter = run.number(sEdit120);
     const QString angleText = run.text(sEdit119);
-    const int degrees = util::toInt(angleText);
+    const int degrees = run.whole(sEdit119);
     if (run.limitsOn() && degrees > 90) run.refuse(u"Максимальный угол 90°."_s);
     // No price or area rule covers an angle outside 1 to 90 degrees (0 has no bend at all).
     refuseAngleOutside(run, degrees);

@@ -95,7 +95,7 @@ void sButton1Click(Calculation& run)
     checkRailPurchases(run);
     checkSides(run, a, b, 100, 6000);
     // Each piece's rail and labour are shared out by the quantity; none cannot be priced.
-    const int n = util::toInt(run.text(sEdit3));
+    const int n = run.whole(sEdit3);
     if (n <= 0) run.refuse(u"Не все данные."_s);
     run.takeTargetRow();
 

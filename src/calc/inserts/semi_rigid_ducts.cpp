@@ -173,7 +173,7 @@ void Button42Click(Calculation& run)
     }
     run.number(set::semiRigidGalvanisedStrip0_12PurchasePerKg);
     run.number(set::semiRigidStainlessStrip0_1PurchasePerKg);
-    const double diameter = util::toFloat(sizes.text());
+    const double diameter = run.number(ComboBox49);
     const auto k = run.priceCoefficients(diameter);
     const bool stainless = material == 1;
     // The strip cannot be rolled narrower, whatever the limits switch says.

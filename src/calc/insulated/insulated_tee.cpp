@@ -255,7 +255,7 @@ void sButton10Click(Calculation& run)
     }
     // No tee has a shape at an angle of 0 or 180 degrees, also with the limits off.
     if (std::sin(angle * 0.017453292519943295) <= 0) {
-        run.refuse(u"Угол A должен быть в диапазоне значений от 15 до 90 градусов."_s);
+        run.refuse(u"Угол A должен быть больше 0 и меньше 180 градусов."_s);
     }
     run.takeTargetRow();
 

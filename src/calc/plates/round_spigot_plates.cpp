@@ -221,7 +221,7 @@ void refuseAngleAndHeight(const Calculation& run, double k, double h)
 
 void refuseUndefined(const Calculation& run, double k)
 {
-    refuseZeroAngle(run, k, u"Угол врезки должен быть в пределах 45-90 градусов."_s);
+    refuseZeroAngle(run, k, u"Угол врезки должен быть больше 0 градусов."_s);
 }
 
 void sButton75Click(Calculation& run)

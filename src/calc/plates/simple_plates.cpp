@@ -391,12 +391,12 @@ void sButton72Click(Calculation& run)
     run.checkBan();
     const int item = requireInputs(run, sComboBox278, {sEdit443, sEdit446, sEdit444});
     // The smaller side goes first, also into the tab, before any limit is looked at.
-    const int a0 = util::toInt(run.text(sEdit443));
-    const int b0 = util::toInt(run.text(sEdit446));
+    const int a0 = run.whole(sEdit443);
+    const int b0 = run.whole(sEdit446);
     run[sEdit443].setText(QString::number(std::min(a0, b0)));
     run[sEdit446].setText(QString::number(std::max(a0, b0)));
-    const double a = util::toInt(run.text(sEdit443));
-    const double b = util::toInt(run.text(sEdit446));
+    const double a = run.whole(sEdit443);
+    const double b = run.whole(sEdit446);
     run.quantity();
     run[set::manualZincThickness].setChecked(false);
     const PlateSheet s = plateSheet(run, item, b);
@@ -410,11 +410,11 @@ void sButton73Click(Calculation& run)
 {
     run.checkBan();
     const int item = requireInputs(run, sComboBox280, {sEdit447, sEdit448, sEdit449, sEdit450}, sComboBox279, sEdit452);
-    const double a = util::toInt(run.text(sEdit447));
-    const double b = util::toInt(run.text(sEdit448));
-    const double c = util::toInt(run.text(sEdit449));
+    const double a = run.whole(sEdit447);
+    const double b = run.whole(sEdit448);
+    const double c = run.whole(sEdit449);
     const int shape = run.itemIndex(sComboBox279);
-    const double d = shape == Rectangular ? util::toInt(run.text(sEdit452)) : 0;
+    const double d = shape == Rectangular ? run.whole(sEdit452) : 0;
     const QString holeText = shape == Rectangular ? run.text(sEdit449) + u'x' + run.text(sEdit452)
                                                   : u"Ф"_s + run.text(sEdit449);
     run.quantity();

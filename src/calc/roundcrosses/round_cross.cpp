@@ -116,7 +116,7 @@ void sButton9Click(Calculation& run)
 
     const QString d1Text = run[sComboBox164].text(), d2Text = run[sComboBox165].text(),
                   d3Text = run[sComboBox166].text();
-    const double d1 = util::toFloat(d1Text), d2 = util::toFloat(d2Text), d3 = util::toFloat(d3Text);
+    const double d1 = run.number(sComboBox164), d2 = run.number(sComboBox165), d3 = run.number(sComboBox166);
     const std::array<CrossEnd, 4> crossEnds = {CrossEnd{run.itemIndex(ends[0]), d1Text, d1},
                                                CrossEnd{run.itemIndex(ends[1]), d2Text, d2},
                                                CrossEnd{run.itemIndex(ends[2]), d3Text, d3},

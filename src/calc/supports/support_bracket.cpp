@@ -130,7 +130,7 @@ void sButton27Click(Calculation& run)
     if (pair < 0 || run.itemIndex(sComboBox176) < 0 || run.text(sEdit196).isEmpty() || item < 0) {
         run.refuse(u"Введены не все данные!"_s);
     }
-    const double h = util::toFloat(run[sComboBox176].text());
+    const double h = run.number(sComboBox176);
     const DiameterPair& dd = kDiameterPairs[pair];
     const double outer = dd.outer;
     const auto k = run.priceCoefficients(outer);

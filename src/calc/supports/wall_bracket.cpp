@@ -91,7 +91,7 @@ void priceBracket(Calculation& run, const Panel& p)
         run.refuse(u"Введены не все данные!"_s);
     }
     const QString diameterText = p.nonStandard ? run.text(p.diameter) : run[ComboBox6].text();
-    const double d = p.nonStandard ? run.number(p.diameter) : util::toFloat(diameterText);
+    const double d = p.nonStandard ? run.number(p.diameter) : run.number(ComboBox6);
     const double h = p.nonStandard ? run.number(p.height) : 50;
     const auto k = run.priceCoefficients(d);
     if (p.nonStandard && run.limitsOn()) {

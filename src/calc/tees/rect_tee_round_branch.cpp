@@ -265,7 +265,7 @@ void Button18Click(Calculation& run)
             }
         }
     }
-    refuseZeroAngle(run, angle, u"Угол должен быть в пределах 45-90 градусов."_s);
+    refuseZeroAngle(run, angle, u"Угол должен быть больше 0 градусов."_s);
     refuseWithoutThickness(run, t, size);
     run.takeTargetRow();
 

@@ -214,7 +214,7 @@ void Button29Click(Calculation& run)
     }
     checkGalvanisedPurchases(run);
     const QString d1Text = run[sComboBox151].text(), d2Text = run[sComboBox152].text();
-    const double d1 = util::toFloat(d1Text), d2 = util::toFloat(d2Text);
+    const double d1 = run.number(sComboBox151), d2 = run.number(sComboBox152);
     const auto k = run.priceCoefficients(d1);
     refuseWideBranch(run, d1 < d2, u"D2 должен быть меньше или равен D1."_s);
     if (run.limitsOn()) {
@@ -332,7 +332,7 @@ void sButton24Click(Calculation& run)
     // Without the limits a branch wider than the body, or an angle of 0 or 180, has no shape; the keys
     // give whole degrees from 1, and a row's fraction of a degree below that makes a tee kilometres long.
     refuseWideBranch(run, d1 < d2, u"Диаметр D1 не должен быть меньше D2 или D3."_s);
-    if (angle < 1 || std::sin(rad) <= 0) run.refuse(u"Угол A должен быть в диапазоне значений от 15 до 90 градусов."_s);
+    if (angle < 1 || std::sin(rad) <= 0) run.refuse(u"Угол A должен быть не меньше 1 и меньше 180 градусов."_s);
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, d1);
     requireThickness(run, sheet, d1);
     const RoundTeeGauge gauge = nonStandardGauge(run, m, sheet.thickness);

@@ -260,7 +260,7 @@ void sButton19Click(Calculation& run)
     checkGalvanisedPurchases(run);
     const double sideA = run.number(sEdit136), sideB = run.number(sEdit137);
     const QString diameterText = run[sComboBox119].text();
-    const double diameter = util::toFloat(diameterText);
+    const double diameter = run.number(sComboBox119);
     const auto k = run.priceCoefficients(diameter);
     const RoundTeeMaterial& m = kStandardRoundTeeMaterials[item];
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"s"_s, diameter);

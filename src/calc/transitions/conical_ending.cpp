@@ -186,7 +186,7 @@ void sButton11Click(Calculation& run)
     // ends this run with its message, and only the row this run writes is ever rewritten.
     RoundEnds ends;
     ConicalCall call{u"Конич. окончание", std::nullopt, &ends};
-    if (run.checked(sCheckBox134)) call.thickness = util::toFloat(run[sComboBox83].text());
+    if (run.checked(sCheckBox134)) call.thickness = run.number(sComboBox83);
     const QString quantity = run.text(sEdit86), discount = run.text(sEdit87);
     const bool standard = !withLength && least != 0;
     const KeptTab kept(run, standard ? kRoundTransition : kRoundTransitionNs);

@@ -281,8 +281,9 @@ const RestoreDecl kRoundTransitionNsRestore{.tab = &kRoundTransitionNsTab,
 
 int RoundTransitionLength(const Workbench& w)
 {
-    const int big = util::toInt(w.edit(LabeledEdit23.str()).text());
-    const int small = util::toInt(w.edit(LabeledEdit24.str()).text());
+    // A size with a fraction (a row may bring one back) counts by its whole millimetres.
+    const int big = util::truncatedInt(util::toFloat(w.edit(LabeledEdit23.str()).text()));
+    const int small = util::truncatedInt(util::toFloat(w.edit(LabeledEdit24.str()).text()));
     const int item = w.combo(ComboBox17.str()).itemIndex();
     if (item < 0) return 0;
     const RoundMaterial& m = kNsMaterials[item];
@@ -336,7 +337,7 @@ void priceStandardRoundTransition(Calculation& run, const ConicalCall& conical)
     }
     refuseRoundMesh(run, ends);
     const QString diameters[2] = {run[ComboBox14].text(), run[ComboBox15].text()};
-    const double big = util::toFloat(diameters[0]), small = util::toFloat(diameters[1]);
+    const double big = run.number(ComboBox14), small = run.number(ComboBox15);
     checkGalvanisedPurchases(run);
     if (run.limitsOn() && !conical.name) {
         if (big <= small) run.refuse(u"Диаметр D должен быть больше диаметра d."_s);
