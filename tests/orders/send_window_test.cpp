@@ -185,7 +185,7 @@ TEST_F(OrdersWindows, TheSendWindowsKeys)
 TEST_F(OrdersWindows, ARecalculationThatStopsSendsNothing)
 {
     priceFlange("500", "400", "1");
-    grid().setCell(55, 1, u"пятьсот"_s);  // an input snapshot that no longer reads
+    grid().setCell(31, 1, u"x"_s);  // a row that is no product this program knows
     const auto before = snapshot();
     ui.clearMessages();
     onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+using namespace Qt::StringLiterals;
+
 // Numbers no calculation can hold, quantities below 1 and discounts above 100 % are refused with a
 // message, and the estimate stays exactly as it was.
 class NumberLimits : public CalcTest {
@@ -66,10 +68,16 @@ TEST_F(NumberLimits, AHugePasteIsQuotedShortAndNamesTheField)
     price("500", "1", QString());
     const QStringList before = rows();
     const QString pasted(10000, u'7');
-    for (const QString& text : {pasted, QStringLiteral("12,5,") + pasted}) {
-        price(text.toUtf8().constData(), "1", QString());
-        EXPECT_EQ(ui.messageLines(), QStringList{QStringLiteral("error: Поле «А, мм»: \"") + text.left(40)
-                                                 + QStringLiteral("...\" не является правильным числом")});
+    const struct {
+        QString text, message;
+    } cases[] = {
+        {pasted, u"warning: Число в поле «А, мм» слишком велико для расчета: "_s + pasted.left(40) + u"...."_s},
+        {u"12,5,"_s + pasted, u"information: В поле «А, мм» должно быть число из цифр с одной десятичной запятой, а записано 12,5,"_s
+                                  + pasted.left(35) + u"...."_s},
+    };
+    for (const auto& c : cases) {
+        price(c.text.toUtf8().constData(), "1", QString());
+        EXPECT_EQ(ui.messageLines(), QStringList{c.message});
         EXPECT_EQ(rows(), before);
     }
 }

@@ -88,8 +88,8 @@ TEST_F(SkeletonTest, RefusalsAndErrorsLeaveTheGridAsItWas)
     unchanged();
     EXPECT_EQ(messages(), "information: Введены не все данные!\n"
                           "information: Максимальный размер 1000 мм.\n"
-                          "error: \"x1\" не является правильным числом\n"
-                          "error: \"x1\" не является правильным числом");
+                          "warning: Изделие не рассчитано: вместо числа записано «x1». Проверьте введенные данные.\n"
+                          "warning: Изделие не рассчитано: вместо числа записано «x1». Проверьте введенные данные.");
 }
 
 TEST_F(SkeletonTest, BansAndLimitsAreSkippedWithN12)

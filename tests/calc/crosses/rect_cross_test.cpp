@@ -155,7 +155,7 @@ TEST_F(Cross, NonStandardLimits)
     EXPECT_EQ(messages(), "");
     set(crosses::sEdit288, u"0"_s);
     press(crosses::sButton22);
-    EXPECT_EQ(messages(), info("Угол u2 должен быть в пределах 45-90 градусов."));
+    EXPECT_EQ(messages(), info("Угол u2 должен быть больше 0 градусов."));
 }
 
 // Пр/Пр, 1200 x 600, a default rail on end 1 only: rail 30 with corners 105.

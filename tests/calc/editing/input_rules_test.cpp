@@ -435,6 +435,9 @@ TEST_F(InputRules, TheAnglesOfTheNonStandardElbowsAndRoundTeeAreJudgedAsEveryAng
     // Put back from a row (column 55), with the limits on and off.
     const std::string elbowAngle = "information: Угол отвода должен быть от 1° до 90°.";
     const std::string teeAngle = "information: Угол A должен быть в диапазоне значений от 15 до 90 градусов.";
+    // With the limits off a refusal names the range that holds then.
+    const std::string teeAngleOff = "information: Угол A должен быть не меньше 1 и меньше 180 градусов.";
+    const std::string rectElbowAngleOff = "information: Угол отвода должен быть не меньше 1°.";
     const struct {
         calc::ButtonName button;
         const char* saved;
@@ -442,11 +445,11 @@ TEST_F(InputRules, TheAnglesOfTheNonStandardElbowsAndRoundTeeAreJudgedAsEveryAng
         const char* kept = nullptr;       // column 55 of the row priced
     } rows[] = {
         {tees::sButton24, "1e2", teeAngle, "", "100"},
-        {tees::sButton24, "0,0001", teeAngle, teeAngle},
-        {tees::sButton24, "0", teeAngle, teeAngle},
+        {tees::sButton24, "0,0001", teeAngle, teeAngleOff},
+        {tees::sButton24, "0", teeAngle, teeAngleOff},
         {elbows::sButton16, "0", elbowAngle, elbowAngle},
         {elbows::sButton16, "1E5", "information: Максимальный угол 90°.", elbowAngle},
-        {elbows::Button33, "0", "information: Минимальный угол 15°", elbowAngle},
+        {elbows::Button33, "0", "information: Минимальный угол 15°", rectElbowAngleOff},
         {elbows::Button33, "1e2", "information: Максимальный угол 90°", "", "100"},
     };
     for (const auto& r : rows) {

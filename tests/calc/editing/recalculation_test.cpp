@@ -68,8 +68,8 @@ TEST_F(Recalculation, AFailureHalfWayKeepsEveryRowAndNamesTheRow)
     const Case cases[] = {
         {"a snapshot cell that is no number", [this] { grid().setCell(59, 5, u"x"_s); },
          "Строка 5: в столбце 59 записано «x» вместо числа, строку нельзя восстановить."},
-        {"an error inside the calculator", [this] { grid().setCell(55, 5, u"2o0"_s); },
-         "Строка 5: Поле «Диаметр, мм»: \"2o0\" не является правильным числом"},
+        {"a product code that is no number", [this] { grid().setCell(31, 5, u"2o0"_s); },
+         "код изделия «2o0» не является числом"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -318,7 +318,6 @@ TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
         {chimneys::sButton67, chimneys::sComboBox266, "45",
          "information: Размер в поле «L, мм» должен быть больше 50, а записано 45."},
         {chimneys::sButton67, chimneys::sComboBox266, "-2147483648",
-         "error: Число слишком велико для расчета.\n"
          "information: Размер в поле «L, мм» должен быть больше 50, а записано -2147483648."},
         // A length the list lets a user type in digits, and a size the list only offers.
         {ducts::sButton17, ducts::sComboBox104, "-250",

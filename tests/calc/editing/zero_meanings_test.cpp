@@ -76,7 +76,8 @@ private:
 // 0,5 mm at 900 a m2 for rectangular and 950 for round fittings, work 350 and 400, rail 20 at 45 a metre
 // with corners at 6 (65) and 9 (95), flanging 20 a side and 30 a round metre, the non-standard
 // coefficient 1,3), also with the limits on, unless the calculator's own limits or questions answer
-// first; an angle of 0 is refused by its calculator's own angle message, with the limits on and off.
+// first; an angle of 0 is refused with the limits on by its calculator's own angle message, with them off
+// by one that names what holds then.
 TEST_F(ZeroMeanings, EachFieldOfTheListHasACaseOfItsOwnProductAndNoOtherFieldHasOne)
 {
     const struct Case {
@@ -86,9 +87,9 @@ TEST_F(ZeroMeanings, EachFieldOfTheListHasACaseOfItsOwnProductAndNoOtherFieldHas
         // A priced 0: the main row with the limits off, "name|2|3|8|12|15"; an angle: nullptr.
         const char* row;
         // A priced 0: what the limits on show instead of the row (a question with the answer given),
-        // empty when they price it alike; an angle: its refusal in both modes.
+        // empty when they price it alike; an angle: its refusal with the limits off (and on, unless below).
         const char* message;
-        // An angle whose least with the limits on is above 0: its refusal then.
+        // An angle's refusal with the limits on, where it differs.
         const char* messageLimitsOn = nullptr;
     } cases[] = {
         // No spigot: S = 2 x 0,18 x 0,18 = 0,0648; round(0,0648 x 900 + 300 of grille work) = 358, and no
@@ -102,8 +103,9 @@ TEST_F(ZeroMeanings, EachFieldOfTheListHasACaseOfItsOwnProductAndNoOtherFieldHas
         // round(0,1466 x 900 x 1,3 + 350 x 1,5 + 84) = 781.
         {elbows::sEdit532, elbows::Button33, {{elbows::sCheckBox41, "+"}},
          "Отвод 90° ш20/ш20|100x100|100x100|L1=130 L2=130 R=0|0,147|781", ""},
-        // The non-standard elbows' angles: 1 to 90 degrees, and with the limits on the rectangular one from 15.
-        {elbows::sEdit115, elbows::Button33, {}, nullptr, "Угол отвода должен быть от 1° до 90°.", "Минимальный угол 15°"},
+        // The non-standard elbows' angles: the round one 1 to 90 degrees, the rectangular one from 1, and with
+        // the limits on from 15.
+        {elbows::sEdit115, elbows::Button33, {}, nullptr, "Угол отвода должен быть не меньше 1°.", "Минимальный угол 15°"},
         {elbows::sEdit119, elbows::sButton16, {}, nullptr, "Угол отвода должен быть от 1° до 90°."},
         // The limits on offer 3H = 600; off, L = 0 is priced: S = 1,1 x (3,14 x 0,4 x sqrt(0,06^2 + 0,2^2)
         // + 6,28 x 0,4 x 0,08) = 0,5095; round(0,5095 x 950 + 400) = 884.
@@ -128,16 +130,16 @@ TEST_F(ZeroMeanings, EachFieldOfTheListHasACaseOfItsOwnProductAndNoOtherFieldHas
          "Переход Тип 6 ш20/ш20|400x400|200x200|L=500 E=0 F=50|0,705|1343", ""},
         {transitions::sEdit105, transitions::Button13, {{transitions::sComboBox87, "#5"}},
          "Переход Тип 6 ш20/ш20|400x400|200x200|L=500 E=50 F=0|0,705|1343", ""},
-        {tees::sEdit176, tees::sButton24, {}, nullptr,
+        {tees::sEdit176, tees::sButton24, {}, nullptr, "Угол A должен быть не меньше 1 и меньше 180 градусов.",
          "Угол A должен быть в диапазоне значений от 15 до 90 градусов."},
-        {tees::sEdit285, tees::Button16, {}, nullptr, "Угол должен быть в пределах 45-90 градусов."},
-        {tees::sEdit287, tees::Button18, {}, nullptr, "Угол должен быть в пределах 45-90 градусов."},
-        {crosses::sEdit288, crosses::sButton22, {}, nullptr, "Угол u2 должен быть в пределах 45-90 градусов."},
-        {crosses::sEdit289, crosses::sButton22, {}, nullptr, "Угол u3 должен быть в пределах 45-90 градусов."},
-        {crosses::sEdit322, crosses::sButton49, {}, nullptr, "Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."},
-        {crosses::sEdit323, crosses::sButton49, {}, nullptr, "Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."},
-        {crosses::sEdit336, crosses::sButton50, {}, nullptr, "Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."},
-        {crosses::sEdit337, crosses::sButton50, {}, nullptr, "Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."},
+        {tees::sEdit285, tees::Button16, {}, nullptr, "Угол должен быть больше 0 градусов.", "Угол должен быть в пределах 45-90 градусов."},
+        {tees::sEdit287, tees::Button18, {}, nullptr, "Угол должен быть больше 0 градусов.", "Угол должен быть в пределах 45-90 градусов."},
+        {crosses::sEdit288, crosses::sButton22, {}, nullptr, "Угол u2 должен быть больше 0 градусов.", "Угол u2 должен быть в пределах 45-90 градусов."},
+        {crosses::sEdit289, crosses::sButton22, {}, nullptr, "Угол u3 должен быть больше 0 градусов.", "Угол u3 должен быть в пределах 45-90 градусов."},
+        {crosses::sEdit322, crosses::sButton49, {}, nullptr, "Угол u2 должен быть больше 0 градусов.", "Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."},
+        {crosses::sEdit323, crosses::sButton49, {}, nullptr, "Угол u3 должен быть больше 0 градусов.", "Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."},
+        {crosses::sEdit336, crosses::sButton50, {}, nullptr, "Угол u2 должен быть больше 0 градусов.", "Угол u2 должен быть в диапазоне значений от 45 до 90 градусов."},
+        {crosses::sEdit337, crosses::sButton50, {}, nullptr, "Угол u3 должен быть больше 0 градусов.", "Угол u3 должен быть в диапазоне значений от 45 до 90 градусов."},
         // No branch (with H 0): S = 0,16 + 1,6 x 0,1 = 0,32; round(0,32 x 900 + 108 + 350 + 20 x 1,6) = 778.
         {adapters::sEdit244, adapters::sButton37, {{adapters::sEdit247, "0"}}, "Адаптер без отверстия ш20|400x400||Lад=100|0,320|778", ""},
         // No spigot, a plain hole of D: the same area, the hole's flanging 30 x 3,14 x 0,2 more: 797.
@@ -146,7 +148,7 @@ TEST_F(ZeroMeanings, EachFieldOfTheListHasACaseOfItsOwnProductAndNoOtherFieldHas
         // flanging 30 x 3,14 x 0,2: 729.
         {adapters::sEdit272, adapters::sButton41, {{adapters::sEdit275, "0"}}, "Адаптер без отверстия -|Ф400||Lад=100|0,251|710", ""},
         {adapters::sEdit275, adapters::sButton41, {}, "Адаптер с отверстием -|Ф400|Ф200|Lад=100|0,251|729", ""},
-        {adapters::sEdit354, adapters::sButton55, {}, nullptr, "Угол должен быть в пределах 45-90 градусов."},
+        {adapters::sEdit354, adapters::sButton55, {}, nullptr, "Угол должен быть больше 0 градусов.", "Угол должен быть в пределах 45-90 градусов."},
         // No opening: S = 0,16 + 1,6 x 0,1 = 0,32; round(0,32 x 900 + 108 + 350 + 32) = 778.
         {adapters::sEdit356, adapters::sButton55, {{adapters::sEdit350, "0"}, {adapters::sEdit353, "0"}},
          "Адаптер без отверстия ш20|400x400||Lад=100|0,320|778", ""},
@@ -154,17 +156,17 @@ TEST_F(ZeroMeanings, EachFieldOfTheListHasACaseOfItsOwnProductAndNoOtherFieldHas
          "Адаптер без отверстия ш20|400x400||Lад=100|0,320|778", ""},
         // No spigot, a hole C x D: S = 0,32 + 0,8 x (0,02 + 0,2 / tan 0,785) = 0,4961; round(0,4961 x 900 + 490) = 937.
         {adapters::sEdit353, adapters::sButton55, {}, "Адаптер с отверстием ш20|400x400|200x200|Lад=100|0,496|937", ""},
-        {adapters::sEdit481, adapters::sButton78, {}, nullptr, "Угол врезки должен быть в пределах 45-90 градусов."},
+        {adapters::sEdit481, adapters::sButton78, {}, nullptr, "Угол врезки должен быть больше 0 градусов.", "Угол врезки должен быть в пределах 45-90 градусов."},
         // The hole enters neither area nor price: round(0,32 x 900 + 108 + 350 + 32) = 778, and
         // round(0,2512 x 950 + 400) = 639.
         {adapters::sEdit491, adapters::sButton79, {}, "Адаптер с отверстием ш20|400x400|0x200|Lад=100|0,320|778", ""},
         {adapters::sEdit494, adapters::sButton79, {}, "Адаптер с отверстием ш20|400x400|200x0|Lад=100|0,320|778", ""},
         {adapters::sEdit497, adapters::sButton80, {}, "Адаптер с отверстием -|Ф400|0x200|Lад=100|0,251|639", ""},
         {adapters::sEdit498, adapters::sButton80, {}, "Адаптер с отверстием -|Ф400|200x0|Lад=100|0,251|639", ""},
-        {plates::sEdit453, plates::sButton74, {}, nullptr, "Угол врезки должен быть в пределах 45-90 градусов."},
-        {plates::sEdit471, plates::sButton77, {}, nullptr, "Угол врезки должен быть в пределах 45-90 градусов."},
-        {plates::sEdit461, plates::sButton75, {}, nullptr, "Угол врезки должен быть в пределах 45-90 градусов."},
-        {plates::sEdit468, plates::sButton76, {}, nullptr, "Угол врезки должен быть в пределах 45-90 градусов."},
+        {plates::sEdit453, plates::sButton74, {}, nullptr, "Угол врезки должен быть больше 0 градусов.", "Угол врезки должен быть в пределах 45-90 градусов."},
+        {plates::sEdit471, plates::sButton77, {}, nullptr, "Угол врезки должен быть больше 0 градусов.", "Угол врезки должен быть в пределах 45-90 градусов."},
+        {plates::sEdit461, plates::sButton75, {}, nullptr, "Угол врезки должен быть больше 0 градусов.", "Угол врезки должен быть в пределах 45-90 градусов."},
+        {plates::sEdit468, plates::sButton76, {}, nullptr, "Угол врезки должен быть больше 0 градусов.", "Угол врезки должен быть в пределах 45-90 градусов."},
         // Type 6 at its recommended height 270: S = 2 x 0,6 x 0,26 + 1,6 x 0,03 + 0,285^2 + 3,14 x 0,125 x 0,11
         // = 0,4844; round(0,4844 x 900 + 350 + 108) = 894.
         {hoods::sEdit168, hoods::sButton23, {{hoods::sComboBox146, "#5"}, {hoods::sEdit171, "270"}},

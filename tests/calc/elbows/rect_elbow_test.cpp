@@ -190,7 +190,7 @@ TEST_F(RectElbow, FreeAngleCoefficientIdsAndAngleRefusals)
     const Refusal refusals[] = {
         {"14", false, "information: Минимальный угол 15°"},
         {"91", false, "information: Максимальный угол 90°"},
-        {"0", true, "information: Угол отвода должен быть от 1° до 90°."},
+        {"0", true, "information: Угол отвода должен быть не меньше 1°."},
         {"0", false, "information: Минимальный угол 15°"},
     };
     for (const Refusal& r : refusals) {

@@ -163,12 +163,13 @@ TEST_F(Clamps, Limits)
     EXPECT_EQ(messages(), "");
 }
 
-// A fastener price that is no number stops the run before a row is written.
+// A fastener price that is no number stops the run before a row is written, named by its field.
 TEST_F(Clamps, BadSettingLeavesTheGrid)
 {
     set(set::sMaskEdit1, u"10,00+  ,  +01,00"_s);
     const int rows = grid().rowCount();
     price(supports::sButton32, "100");
-    EXPECT_NE(messages().find("error"), std::string::npos) << messages();
+    EXPECT_NE(messages().find("«Стоимость 1 комплекта крепежей M6 нержав., руб.»"), std::string::npos) << messages();
+    EXPECT_EQ(messages().find("не является правильным"), std::string::npos) << messages();
     EXPECT_EQ(grid().rowCount(), rows);
 }
