@@ -186,7 +186,12 @@ double Calculation::judged(const forms::Captioned& input, const QString& text, b
         if (isSub()) throw util::NumberRangeError(text);
         refuse(u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(field, shown), forms::MessageKind::Warning);
     }
-    if (*value != std::trunc(*value)) refuse(u"В поле «%1» должно быть целое число, а записано %2."_s.arg(field, shown));
+    if (*value != std::trunc(*value)) {
+        if (std::fabs(*value) > util::kLargestWhole) {
+            refuse(u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(field, shown), forms::MessageKind::Warning);
+        }
+        refuse(u"В поле «%1» должно быть целое число, а записано %2."_s.arg(field, shown));
+    }
     return *value;
 }
 
