@@ -77,6 +77,8 @@ constexpr RestoreCall kRestoreCalls[] = {
 };
 constexpr RestoreOverride kRestoreOverrides[] = {{68, RestoreRule::TextOverItem}};
 constexpr ButtonName kThen[] = {sButton68};
+// The outer D follows the inner d and the insulation, H the length.
+constexpr TabRoutine kWorkOut[] = {RefreshInsulatedPipeOuter, RefreshInsulatedPipeInputs};
 // The insulated pipe fits the columns up to the weights only.
 constexpr int kFits[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                          15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
@@ -268,7 +270,8 @@ const RestoreDecl kInsulatedPipeRestore{.tab = &kInsulatedPipeTab,
                                         .calculator = &kInsulatedPipe,
                                         .overrides = kRestoreOverrides,
                                         .then = kThen,
-                                        .calls = kRestoreCalls};
+                                        .calls = kRestoreCalls,
+                                        .workOut = kWorkOut};
 
 void sButton68Click(Workbench& w)
 {

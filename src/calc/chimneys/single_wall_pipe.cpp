@@ -55,6 +55,8 @@ constexpr RestoreCall kRestoreCalls[] = {
 };
 constexpr RestoreOverride kRestoreOverrides[] = {{62, RestoreRule::TextOverItem}};
 constexpr ButtonName kThen[] = {sButton68};
+// H follows the length the row put back.
+constexpr TabRoutine kWorkOut[] = {RefreshSingleWallPipeInputs};
 
 constexpr double kMaxLength = 2000;
 
@@ -76,7 +78,8 @@ const RestoreDecl kSingleWallPipeRestore{.tab = &kSingleWallPipeTab,
                                          .calculator = &kSingleWallPipe,
                                          .overrides = kRestoreOverrides,
                                          .then = kThen,
-                                         .calls = kRestoreCalls};
+                                         .calls = kRestoreCalls,
+                                         .workOut = kWorkOut};
 
 void sButton69Click(Calculation& run)
 {

@@ -11,6 +11,7 @@
 #include "util/numbers.h"
 #include "util/text_routines.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
@@ -131,6 +132,9 @@ void Calculators::press(const CalculatorDecl& decl)
 
 std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
 {
+    // A row put back serves its own press, priced or refused: then the inputs out of the user's reach
+    // hold what the tab itself would, and refuse no later press with what the row left there.
+    const auto settle = qScopeGuard([this] { settleRow(*this); });
     Workbench& w = m_workbench;
     RowGroup group;
     Calculation run(*this, decl, group, Call{}, nullptr);

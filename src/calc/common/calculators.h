@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -16,6 +17,7 @@
 namespace calc {
 
 struct RestoreDecl;
+struct HeldInputs;
 
 // The calculators of a workbench by their buttons, and what a press of a button does: one run
 // for the user whose row group is written into the estimate in one step.
@@ -48,6 +50,9 @@ public:
     // for the reopening and the recalculation.
     void addRestore(const RestoreDecl& decl);
     std::span<const RestoreDecl* const> restores() const { return m_restores; }
+    // What the tab held in the inputs out of the user's reach that the row last put back overrode, until
+    // that row's press has run (restore.h); none while no row is put back.
+    std::shared_ptr<HeldInputs>& heldInputs() { return m_held; }
     // What a number field of a product tab can hold (input_rules.h); Any for what is no number field.
     using Sign = calc::Sign;
     using InputRule = calc::InputRule;
@@ -102,6 +107,7 @@ private:
     QHash<const CalculatorDecl*, std::vector<JudgedInput>> m_judged;
     QHash<QString, QString> m_messageNames;
     ColumnWidths m_widths;
+    std::shared_ptr<HeldInputs> m_held;
 };
 
 }  // namespace calc

@@ -185,7 +185,7 @@ bool RecalculateEstimate(Calculators& calculators)
                 continue;
             }
             try {
-                applyRestore(w, *decl, copy, i, RestorePurpose::Recalculate);
+                applyRestore(calculators, *decl, copy, i, RestorePurpose::Recalculate);
             } catch (const RestoreRefusal& refusal) {
                 keep(refusal.reason);
                 continue;
@@ -263,6 +263,11 @@ void installEditing(Calculators& calculators)
     }
 
     w.menuCommand(u"N34"_s, [&calculators] { N34Click(calculators); });
+    // Edit mode ends: a row reopened and not pressed leaves nothing out of the user's reach.
+    forms::MenuItem& editMode = set::editMode.in(w);
+    editMode.subscribe([&calculators, &editMode] {
+        if (!editMode.checked()) settleRow(calculators);
+    });
     forms::StringGrid& grid = w.glavtab;
     grid.onSelectCell = [&w, &calculators, selected = std::move(grid.onSelectCell)](int c, int r, bool& can) {
         if (selected) selected(c, r, can);

@@ -14,6 +14,8 @@
 
 #include <QSet>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -69,7 +71,7 @@ int flagTag(const Workbench& w, const QString& name)
 
 // One change to a control, worked out before any control changes.
 struct Action {
-    enum Kind { Text, Checked, Enabled, ItemIndex, Click, Suppress, TextOverItem, Call } kind;
+    enum Kind { Text, Checked, Enabled, ItemIndex, Click, Suppress, TextOverItem, Call, WorkOut } kind;
     forms::Control* control = nullptr;
     QString text = {};
     int number = 0;
@@ -100,6 +102,14 @@ void perform(const Action& a)
         if (auto* l = dynamic_cast<forms::ComboBox*>(a.control); l && l->text() != a.text) l->setText(a.text);
         break;
     case Action::Call: a.routine(*a.bench); break;
+    case Action::WorkOut:
+        try {
+            a.routine(*a.bench);
+        } catch (const util::Error&) {
+            // The inputs it works from cannot be read: the size stays as the row wrote it, and the press
+            // judges both.
+        }
+        break;
     }
 }
 
@@ -124,6 +134,7 @@ public:
         forms::Control& suppress = zincDialog(m_w).label(u"sLabel3"_s);
         if (m_purpose == RestorePurpose::Recalculate) m_actions.push_back({Action::Suppress, &suppress, {}, 1});
         for (const SnapshotEntry& e : snapshot.entries) entry(e);
+        for (const TabRoutine routine : m_decl.workOut) m_actions.push_back({Action::WorkOut, nullptr, {}, 0, routine, &m_w});
         if (snapshot.zinc.list != ZincList::None) {
             m_actions.push_back({Action::Suppress, &suppress, {}, 1});
             m_actions.push_back(
@@ -285,6 +296,66 @@ private:
 
 }  // namespace
 
+// The values the tab itself held in the inputs out of the user's reach before a row was put back.
+struct HeldInputs {
+    struct Input {
+        forms::Control* control;
+        QString text;
+        QStringList items;
+        int itemIndex = -1;
+        bool checked = false;
+    };
+    const RestoreDecl* decl = nullptr;
+    std::vector<Input> inputs;
+};
+
+namespace {
+
+// What no user can change: a hidden input (its tab never shows it), and a size the tab works out.
+bool outOfReach(const ControlDecl& c)
+{
+    const bool input = c.kind == forms::Kind::Edit || c.kind == forms::Kind::ComboBox || c.kind == forms::Kind::CheckBox
+                       || c.kind == forms::Kind::RadioButton;
+    return input && (!c.visible || c.workedOut);
+}
+
+std::shared_ptr<HeldInputs> hold(Workbench& w, const RestoreDecl& decl)
+{
+    auto held = std::make_shared<HeldInputs>();
+    held->decl = &decl;
+    for (const ControlDecl& c : decl.tab->controls) {
+        if (!outOfReach(c)) continue;
+        forms::Control* control = findControl(w, str(c.name));
+        if (!control) continue;
+        HeldInputs::Input input{control, {}, {}, -1, false};
+        if (auto* e = dynamic_cast<forms::Edit*>(control)) input.text = e->text();
+        if (auto* l = dynamic_cast<forms::ComboBox*>(control)) {
+            input.text = l->text();
+            input.items = l->items();
+            input.itemIndex = l->itemIndex();
+        }
+        if (auto* b = dynamic_cast<forms::CheckBox*>(control)) input.checked = b->checked();
+        if (auto* r = dynamic_cast<forms::RadioButton*>(control)) input.checked = r->checked();
+        held->inputs.push_back(std::move(input));
+    }
+    return held;
+}
+
+void putBack(const HeldInputs::Input& input)
+{
+    forms::Control* c = input.control;
+    if (auto* e = dynamic_cast<forms::Edit*>(c)) e->setText(input.text);
+    if (auto* l = dynamic_cast<forms::ComboBox*>(c)) {
+        if (l->items() != input.items) l->setItems(input.items);
+        if (l->itemIndex() != input.itemIndex) l->setItemIndex(input.itemIndex);
+        if (l->text() != input.text) l->setText(input.text);
+    }
+    if (auto* b = dynamic_cast<forms::CheckBox*>(c)) b->setChecked(input.checked);
+    if (auto* r = dynamic_cast<forms::RadioButton*>(c); r && input.checked) r->setChecked(true);
+}
+
+}  // namespace
+
 const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int code, const QString& panelText)
 {
     const bool nonStandard = panelText == u"n"_s;
@@ -319,6 +390,44 @@ void applyRestore(Workbench& w, const RestoreDecl& decl, const forms::StringGrid
     }
     // Left set, it would keep the user's next tick of `CheckBox55` from opening the dialog.
     if (purpose == RestorePurpose::Reopen) suppress.setTag(0);
+}
+
+void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
+                  RestorePurpose purpose)
+{
+    settleRow(calculators);
+    Workbench& w = calculators.workbench();
+    if (decl.putBack) {
+        applyRestore(w, decl, source, row, purpose);
+        return;
+    }
+    calculators.heldInputs() = hold(w, decl);
+    try {
+        applyRestore(w, decl, source, row, purpose);
+    } catch (...) {
+        settleRow(calculators);
+        throw;
+    }
+}
+
+void settleRow(Calculators& calculators)
+{
+    const std::shared_ptr<HeldInputs> held = std::exchange(calculators.heldInputs(), nullptr);
+    if (!held) return;
+    // Each input on its own: a handler of the tab that fails leaves that one as the row left it, and the
+    // next press judges it. Nothing escapes, as this runs when a press ends, however it ends.
+    for (const HeldInputs::Input& input : held->inputs) {
+        try {
+            putBack(input);
+        } catch (...) {
+        }
+    }
+    for (const TabRoutine routine : held->decl->workOut) {
+        try {
+            routine(calculators.workbench());
+        } catch (...) {
+        }
+    }
 }
 
 QStringList checkRestoreTable(const Calculators& calculators)
@@ -362,6 +471,14 @@ QStringList checkRestoreTable(const Calculators& calculators)
         for (const RestoreCall& c : d->calls) {
             if (!columns.contains(c.afterColumn)) problems << u"%1: процедура после столбца %2, которого нет в снимке"_s.arg(what).arg(c.afterColumn);
         }
+        if (const ProductTab* tab = d->tab; tab && !d->putBack && d->workOut.empty()) {
+            // A size the tab works out is worked out again from the row's inputs, never taken from the row.
+            for (const ControlDecl& c : tab->controls) {
+                const bool kept = std::any_of(s.entries.begin(), s.entries.end(),
+                                              [&](const SnapshotEntry& e) { return QStringView(e.control) == QStringView(c.name); });
+                if (c.workedOut && kept) problems << u"%1: нет процедуры, вычисляющей %2"_s.arg(what, str(c.name));
+            }
+        }
         if (const ProductTab* tab = d->tab; tab) {
             // The inputs the snapshot keeps lie on the declared tab.
             for (const SnapshotEntry& e : s.entries) {
@@ -398,7 +515,7 @@ void reopenRow(Calculators& calculators, int row)
     const RestoreDecl* decl = findRestore(calculators.restores(), code, grid.rowCells(row).at(col::PanelKind));
     if (!decl) return;
     try {
-        applyRestore(w, *decl, grid, row, RestorePurpose::Reopen);
+        applyRestore(calculators, *decl, grid, row, RestorePurpose::Reopen);
     } catch (const RestoreFailure& failure) {
         w.ui.information(failure.text);
     } catch (const RestoreRefusal& refusal) {

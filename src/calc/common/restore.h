@@ -67,6 +67,9 @@ struct RestoreCall {
     void (*routine)(Workbench& w);
 };
 
+// An option routine of a tab.
+using TabRoutine = void (*)(Workbench& w);
+
 enum class RestorePurpose { Reopen, Recalculate };
 
 // Why a row that reads well cannot be put back (the catalogue item it names is gone): the
@@ -94,6 +97,10 @@ struct RestoreDecl {
     std::span<const RestoreCall> calls = {};
     // Further product type codes put back by this declaration (a calculator writing two kinds of line).
     std::span<const int> alsoCodes = {};
+    // The tab's routines that work out the sizes it shows disabled (ControlDecl::workedOut) from its other
+    // inputs, run once every column is back: such a size shows what the tab computes from the row's own
+    // inputs, so that the row states what it priced. A tab with such a size in its snapshot needs them.
+    std::span<const TabRoutine> workOut = {};
     // Puts the row back itself instead of through the snapshot (a catalogue line finds its item in the
     // catalogue); throws RestoreRefusal when it cannot.
     void (*putBack)(Workbench& w, const forms::StringGrid& source, int row, RestorePurpose purpose) = nullptr;
@@ -114,6 +121,18 @@ const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int co
 // suppression flag is cleared at the end, so the user's next tick of `CheckBox55` opens it.
 void applyRestore(Workbench& w, const RestoreDecl& decl, const forms::StringGrid& source, int row,
                   RestorePurpose purpose);
+
+// The same, for the user's tabs: the values the tab itself holds in the inputs a row puts back out of
+// the user's reach (its hidden inputs and the sizes it works out) are kept first, and go back by
+// settleRow, so that nothing the row put there outlives it. What was kept of an earlier row goes back
+// before. A declaration that puts its row back itself keeps its hidden inputs in step with what it shows.
+void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
+                  RestorePurpose purpose);
+
+// Puts back what was kept by the last applyRestore, then works the worked-out sizes out again from the
+// inputs as they stand. Called once the row's press has run (priced or refused), when edit mode ends,
+// and before another row is put back; nothing is kept after it. The inputs the user sees keep the row.
+void settleRow(Calculators& calculators);
 
 // What is wrong with the table for the registered calculators: a declaration naming a control,
 // page or button that does not exist or a column its snapshot does not hold, a code declared twice

@@ -53,7 +53,8 @@ constexpr const char16_t* kDiameters[] = {u"100", u"125", u"160", u"200", u"250"
 constexpr ControlDecl kControls[] = {
     image(Image29, u"zontkr.jpg", {10, 6, 200, 180}),
     edit(sEdit360, u"Введите D, мм", u"100", {Keys::Digits, {LabeledEdit88}}, {330, 6, 90, -1}),
-    hidden(list(ComboBox34, u"", kDiameters, 0, {Keys::ListText, {LabeledEdit88}}, {})),
+    // The diameter as older rows keep it (column 55): named in messages by the diameter it stands for.
+    namedInMessages(u"Введите D, мм", hidden(list(ComboBox34, u"", kDiameters, 0, {Keys::ListText, {LabeledEdit88}}, {}))),
     edit(LabeledEdit88, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox35}}, {330, 30, 90, -1}),
     list(ComboBox35, u"Материал", kMaterialItems, 0, {Keys::List, {Edit30, Button27}}, {330, 54, 150, -1}),
     edit(Edit30, u"Скидка, %", u"", {Keys::Discount, {Button27}}, {330, 78, 90, -1}),

@@ -84,15 +84,17 @@ TEST_F(Contract, EveryCalculatorRestoresItsRowsAndKeepsTheGridOnARefusal)
         EXPECT_EQ(messages(), "question: Внимание, Вы включаете режим редактирования таблицы.\\n"
                               "В этом режиме возможно только редактирование существующих строк.\\n"
                               "OK - включить. Cancel - не включать. -> ok");
-        set::N41.in(w()).click();
 
-        // Another quantity and discount make the same article.
+        // Another quantity and discount make the same article: the row reopened again (what it puts out
+        // of the user's reach serves only its own press) and priced in its place.
+        select(main);
         if (const char16_t* q = markedControl(*decl->snapshot, {calc::Mark::Quantity})) input(QString::fromUtf16(q), u"5"_s);
         if (const char16_t* d = markedControl(*decl->snapshot, {calc::Mark::Discount, calc::Mark::DuctDiscount})) {
             input(QString::fromUtf16(d), u"12"_s);
         }
         w().button(button).click();
-        EXPECT_EQ(grid().cell(col::Article, grid().rowCount() - 2), article);
+        EXPECT_EQ(grid().cell(col::Article, main), article);
+        set::N41.in(w()).click();
 
         // A refusal: the first input emptied.
         const QStringList before = estimateRows();

@@ -34,7 +34,7 @@ public:
     // row in edit mode and presses again with the limits on or off; returns the messages of that press.
     std::string pressPutBack(calc::ButtonName button, int column, const char* saved, bool limitsOff)
     {
-        // What the row put back stays in the tab, the hidden inputs too: the next case starts without it.
+        // What the row put back into the inputs the user sees stays in the tab: the next case starts without it.
         const calc::Snapshot& snapshot = *calculators->byButton(button.str()).snapshot;
         QHash<forms::Control*, QString> texts;
         for (const calc::SnapshotEntry& e : snapshot.entries) {
@@ -481,9 +481,10 @@ TEST_F(InputRules, TheAnglesOfTheNonStandardElbowsAndRoundTeeAreJudgedAsEveryAng
                               + " — Угол отвода должен быть от 1° до 90°.");
 }
 
-// A disabled or hidden input that a row puts back is judged as a typed one: a chimney pipe's H and the
-// insulated pipe's outer D, which the tab works out and the calculator reads, and the free-form line's
-// hidden amounts, which it only keeps. Each is refused by its caption or goes back in plain form.
+// A disabled or hidden input that a row puts back is judged as a typed one: the free-form line's hidden
+// amounts, which it only keeps, are refused by their caption or go back in plain form. A chimney pipe's
+// H and the insulated pipe's outer D, which the tab works out and the calculator reads, are worked out
+// again from the row's own inputs, whatever the row held there.
 TEST_F(InputRules, DisabledAndHiddenInputsPutBackFromARowAreJudgedAsTypedOnes)
 {
     const struct {
@@ -493,15 +494,15 @@ TEST_F(InputRules, DisabledAndHiddenInputsPutBackFromARowAreJudgedAsTypedOnes)
         const char* message;      // empty: priced
         const char* kept = "";    // the column of the row priced
     } cases[] = {
-        {chimneys::sButton69, 63, "1e-7", "", "0,0000001"},
-        {chimneys::sButton69, 63, "-1", "information: Размер в поле «H, мм» должен быть больше нуля, а записано -1."},
-        {chimneys::sButton69, 63, "99999999999", "warning: Число в поле «H, мм» слишком велико для расчета: 99999999999."},
-        {chimneys::sButton69, 63, "", "information: Поле «H, мм» не заполнено."},
-        {chimneys::sButton67, 63, "1e-7", "", "0,0000001"},
-        {chimneys::sButton67, 63, "-1", "information: Размер в поле «H, мм» должен быть больше нуля, а записано -1."},
-        {chimneys::sButton67, 63, "", "information: Поле «H, мм» не заполнено."},
-        {chimneys::sButton67, 62, "10000001", "warning: Число в поле «D - наруж, мм» слишком велико для расчета: 10000001."},
-        {chimneys::sButton67, 62, "", "information: Поле «D - наруж, мм» не заполнено."},
+        {chimneys::sButton69, 63, "1e-7", "", "950"},
+        {chimneys::sButton69, 63, "-1", "", "950"},
+        {chimneys::sButton69, 63, "99999999999", "", "950"},
+        {chimneys::sButton69, 63, "", "", "950"},
+        {chimneys::sButton67, 63, "1e-7", "", "1950"},
+        {chimneys::sButton67, 63, "-1", "", "1950"},
+        {chimneys::sButton67, 63, "", "", "1950"},
+        {chimneys::sButton67, 62, "10000001", "", "280"},
+        {chimneys::sButton67, 62, "", "", "280"},
         {consumables::sButton83, 60, "abc",
          "information: В поле «Колич. шинки, мм» должно быть число из цифр с одной десятичной запятой, а записано abc."},
         {consumables::sButton83, 62, "1,2,3",

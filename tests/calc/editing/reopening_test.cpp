@@ -296,9 +296,9 @@ TEST_F(Reopening, ASavedSizeBelowZeroIsRefusedWhenPressedAgain)
     EXPECT_EQ(notPutBack, QStringList{u"sButton87 sEdit534"_s});
 }
 
-// Inputs whose keys let no "-" through, sizes and lengths from a list, and sizes the tab works out,
-// that an older or damaged row put back: pressed again in edit mode, with the limits on or off, each
-// is refused by name and the row stands as it was.
+// Inputs whose keys let no "-" through, and sizes and lengths from a list, that an older or damaged row
+// put back: pressed again in edit mode, with the limits on or off, each is refused by name and the row
+// stands as it was. (A size the tab works out is worked out again instead: put_back_test.cpp.)
 TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
 {
     const struct {
@@ -326,10 +326,6 @@ TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
          "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано 0.", true},
         {tees::Button29, tees::sComboBox152, "-1",
          "information: Размер в поле «Выберите D2, мм» должен быть больше нуля, а записано -1.", true},
-        // The outer pipe's D, which the tab works out, is judged by its own caption before its end's
-        // flange is sized from it.
-        {chimneys::sButton67, chimneys::sEdit413, "0",
-         "information: Размер в поле «D - наруж, мм» должен быть больше нуля, а записано 0."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control.str().toStdString() + '=' + c.saved + (c.limitsOff ? " N12" : ""));

@@ -1,0 +1,158 @@
+// What a row put back into its tab leaves there: the inputs the user sees keep the row, those out of
+// the user's reach (hidden inputs, sizes the tab works out) serve the row's own press and then hold
+// what the tab itself would; a size the tab works out is worked out from the row's own inputs.
+#include "calc/editing/editing_fixture.h"
+
+#include <QRegularExpression>
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+
+class PutBack : public EditingTest {
+public:
+    // Prices the product with its table inputs on an empty estimate, outside edit mode.
+    void priceFresh(calc::ButtonName button)
+    {
+        set::N41.in(w()).setChecked(false);
+        menu(set::N12, false);
+        emptyEstimate();
+        enterProductInputs(button.str());
+        ui.clearMessages();
+        press(button);
+        ASSERT_EQ(messages(), "");
+        ASSERT_EQ(visibleRow(2), -1);
+        ASSERT_GT(visibleRow(1), 0);
+    }
+    // Whether a message names a control rather than a caption ("В поле «ComboBox34» ...").
+    static bool namesAControl(const std::string& messages)
+    {
+        static const QRegularExpression control(u"«[A-Za-z]+[0-9]+»"_s);
+        return control.match(QString::fromStdString(messages)).hasMatch();
+    }
+};
+
+// How the row goes back into its tab.
+enum class Way {
+    Recalculation,   // "Пересчитать"
+    EditAndPress,    // reopened in edit mode and pressed
+    EditAndLeave,    // reopened in edit mode, then edit mode switched off without a press
+};
+
+// A hidden input holding a text no user typed refuses the row's own press (by its caption, never by
+// the control's name), and neither a later press of a sound product of the same tab nor the tab after
+// the recalculation keeps it: the hidden amount of the free-form line, the round hood's hidden list of
+// older diameters, and the round insert's hidden nipple material left with no item.
+TEST_F(PutBack, NothingARowPutsBackOutOfTheUsersReachOutlivesIt)
+{
+    const struct {
+        calc::ButtonName button;
+        int column;
+        const char* saved;
+        const char* refusal;         // what the row's own press says, in part
+        calc::EditName shown;        // an input the user sees, which keeps the row
+        const char* shownText;
+    } cases[] = {
+        {consumables::sButton83, 60, "abc", "«Колич. шинки, мм»", consumables::sEdit510, "300x200"},
+        {consumables::sButton83, 67, "-1", "«ФОТ, руб. 1 шт.»", consumables::sEdit510, "300x200"},
+        {hoods::Button27, 55, "abc", "«Введите D, мм»", hoods::sEdit360, "315"},
+        {hoods::Button27, 55, "0", "«Введите D, мм»", hoods::sEdit360, "315"},
+        {inserts::sButton3, 60, "-1", "Не все данные.", inserts::sEdit18, "250"},
+    };
+    for (const auto& c : cases) {
+        for (const Way way : {Way::Recalculation, Way::EditAndPress, Way::EditAndLeave}) {
+            SCOPED_TRACE(c.button.str().toStdString() + ' ' + std::to_string(c.column) + '=' + c.saved + " way "
+                         + std::to_string(static_cast<int>(way)));
+            priceFresh(c.button);
+            const int row = visibleRow(1);
+            grid().setCell(c.column, row, QString::fromUtf8(c.saved));
+            const QStringList before = estimateRows();
+            c.shown.in(w()).setText(u"7"_s);
+            ui.clearMessages();
+            switch (way) {
+            case Way::Recalculation: recalculate(); break;
+            case Way::EditAndPress:
+                editModeOn();
+                select(row);
+                ui.clearMessages();
+                press(c.button);
+                set::N41.in(w()).setChecked(false);
+                break;
+            case Way::EditAndLeave:
+                editModeOn();
+                select(row);
+                set::N41.in(w()).setChecked(false);
+                break;
+            }
+            // The row refuses only itself, by what the user can read.
+            EXPECT_EQ(estimateRows(), before);
+            if (way != Way::EditAndLeave) {
+                EXPECT_THAT(messages(), testing::HasSubstr(c.refusal));
+            }
+            EXPECT_FALSE(namesAControl(messages())) << messages();
+            EXPECT_EQ(c.shown.in(w()).text().toStdString(), c.shownText);
+
+            // A sound product of the same tab is priced.
+            enterProductInputs(c.button.str());
+            ui.clearMessages();
+            press(c.button);
+            EXPECT_EQ(messages(), "");
+            EXPECT_GT(visibleRow(2), 0);
+        }
+    }
+}
+
+// A size the tab works out (a chimney pipe's H, the length less 50 mm; the insulated pipe's outer D) is
+// worked out again from the row's own inputs when the row is put back: the row rebuilt by
+// "Пересчитать" or by a press in edit mode states the figures it was priced at, whatever the row held.
+TEST_F(PutBack, ARowStatesWhatItPriced)
+{
+    const struct {
+        calc::ButtonName button;
+        int column;
+        const char* saved;
+    } cases[] = {
+        {chimneys::sButton69, 63, "10000000"},
+        {chimneys::sButton69, 63, "1E-7"},
+        {chimneys::sButton69, 63, "abc"},
+        {chimneys::sButton67, 63, "1E-7"},
+        {chimneys::sButton67, 63, "10000000"},
+        {chimneys::sButton67, 62, "1000"},
+        {chimneys::sButton67, 62, "0"},
+        {chimneys::sButton67, 62, ""},
+    };
+    for (const auto& c : cases) {
+        for (const Way way : {Way::Recalculation, Way::EditAndPress}) {
+            SCOPED_TRACE(c.button.str().toStdString() + ' ' + std::to_string(c.column) + '=' + c.saved + " way "
+                         + std::to_string(static_cast<int>(way)));
+            priceFresh(c.button);
+            const QStringList priced = estimateRows();
+            grid().setCell(c.column, visibleRow(1), QString::fromUtf8(c.saved));
+            ui.clearMessages();
+            if (way == Way::Recalculation) {
+                recalculate();
+            } else {
+                editModeOn();
+                select(visibleRow(1));
+                ui.clearMessages();
+                press(c.button);
+            }
+            EXPECT_EQ(messages(), "");
+            // The text (column 12: "L=1000 H=950"), the price and the snapshot are those first priced.
+            EXPECT_EQ(estimateRows(), priced);
+        }
+    }
+}
+
+// Every input a press judges is named in its messages by what its tab shows: its caption, the caption
+// beside it, or the name its tab declares; never by the control's own name.
+TEST_F(PutBack, EveryJudgedInputIsNamedByWhatItsTabShows)
+{
+    QStringList byControl;
+    for (const calc::CalculatorDecl* decl : calculators->all()) {
+        for (const auto& j : calculators->judgedInputs(*decl)) {
+            const QString name = calculators->fieldName(j.input());
+            if (name == j.input().name() || name.trimmed().isEmpty()) byControl << QString::fromUtf16(decl->button) + u' ' + j.input().name();
+        }
+    }
+    EXPECT_EQ(byControl, QStringList());
+}
