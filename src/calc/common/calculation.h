@@ -193,7 +193,8 @@ public:
     // The work coefficient of round products below 98 mm (`sEdit98`), else 1.
     double smallDiameterWork(double diameter) const;
 
-    // A settings or input edit's text as a number (util::ConversionError naming the text otherwise).
+    // A settings or input edit's text as a number (util::ConversionError naming the text otherwise). A
+    // settings field is first judged as its file judges it (settings_texts.h): a Refusal otherwise.
     double number(EditName edit) const;
     const QString& text(EditName edit) const;
     bool checked(BoxName box) const;
