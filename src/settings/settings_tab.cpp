@@ -317,52 +317,46 @@ std::optional<LineFault> findLineFault(const forms::Form& window, const TabDecl&
                 }
             }
             const QString& value = lines[line];
-            // Every edit holds a price, coefficient, size or count, and a grid its number columns and keys;
-            // their keys let no "-" be typed, and a negative one would price products below nothing. A
-            // cell of an unused row may stay empty. What else a grid holds (a material code) is text.
-            const bool number = (e.kind == Stored::Edit && !threeSums) || numberCell || keyCell;
-            const std::optional<double> x = util::tryFloat(value);
-            const auto fault = [&](const QString& what) {
-                return LineFault{line, &e, row, column, what.arg(util::TextExcerpt(value))};
-            };
-            // A text cell (a material code such as 40201111) has no ceiling, only what a double holds.
-            if (x ? (number ? beyondCeiling(*x) : !util::isHoldable(*x)) : util::beyondDouble(value)) {
-                return fault(u"число слишком велико для расчета: «%1»"_s);
-            }
+            const auto fault = [&](const QString& what) { return LineFault{line, &e, row, column, what}; };
+            const auto quoted = [&](const QString& what) { return fault(what.arg(util::TextExcerpt(value))); };
             if (threeSums) {
-                const auto amounts = threeAmounts(value);
-                if (!amounts) return fault(u"должны быть три суммы через «+», а записано «%1»"_s);
-                for (double a : *amounts) {
-                    if (beyondCeiling(a)) return fault(u"число слишком велико для расчета: «%1»"_s);
-                    if (a < 0) return fault(u"число не может быть отрицательным: «%1»"_s);
-                }
+                if (const auto f = numberFault(value, NumberForm::ThreeAmounts)) return fault(*f);
                 continue;
             }
-            if (!x && number && (used || !value.isEmpty())) return fault(u"должно быть число, а записано «%1»"_s);
-            if (x && number && *x < 0) return fault(u"число не может быть отрицательным: «%1»"_s);
-            if (x && numberCell && (grid->wholeColumns >> column & 1u) && *x != std::trunc(*x)) {
-                return fault(u"должно быть целое число, а записано «%1»"_s);
+            // Every edit holds a price, coefficient, size or count, and a grid its number columns and keys.
+            // What else a grid holds (a material code such as 40201111) is text: it has no ceiling, only
+            // what a double holds.
+            const bool number = e.kind == Stored::Edit || numberCell || keyCell;
+            if (!number) {
+                const std::optional<double> x = util::tryFloat(value);
+                if (x ? !util::isHoldable(*x) : util::beyondDouble(value)) return quoted(u"число слишком велико для расчета: «%1»"_s);
+                continue;
             }
-            if (!x || !keyCell) continue;
+            // A cell of an unused row may stay empty.
+            if (value.isEmpty() && !used) continue;
+            const bool whole = numberCell && (grid->wholeColumns >> column & 1u);
+            if (const auto f = numberFault(value, whole ? NumberForm::Whole : NumberForm::Number)) return fault(*f);
+            if (!keyCell) continue;
+            const double x = *util::tryFloat(value);
             // The calculators find a row by comparing its key with the text they write the number in
             // ("5025", "0,5"), so "05025", "0,50" or " 0,5" would never be found.
-            const QString written = util::genText(*x);
+            const QString written = util::genText(x);
             if (grid->rowKey == RowKey::Section) {
-                if (!sectionDigits(value) || *x == 0) return fault(u"размер должен быть целым числом больше нуля, а записано «%1»"_s);
-                if (value != written) return fault(u"размер должен быть записан как «"_s + written + u"», а записано «%1»"_s);
+                if (!sectionDigits(value) || x == 0) return quoted(u"размер должен быть целым числом больше нуля, а записано «%1»"_s);
+                if (value != written) return quoted(u"размер должен быть записан как «"_s + written + u"», а записано «%1»"_s);
             } else {
-                if (*x == 0) return fault(u"толщина должна быть больше нуля, а записано «%1»"_s);
-                if (value != written) return fault(u"толщина должна быть записана как «"_s + written + u"», а записано «%1»"_s);
+                if (x == 0) return quoted(u"толщина должна быть больше нуля, а записано «%1»"_s);
+                if (value != written) return quoted(u"толщина должна быть записана как «"_s + written + u"», а записано «%1»"_s);
             }
             for (const auto& [key, keyLine, keyRow] : keys) {
-                if (key == *x) {
-                    LineFault f = fault(u"«%1» повторяет строку"_s);
+                if (key == x) {
+                    LineFault f = quoted(u"«%1» повторяет строку"_s);
                     f.firstLine = keyLine;
                     f.firstRow = keyRow;
                     return f;
                 }
             }
-            keys.append({*x, line, row});
+            keys.append({x, line, row});
         }
         start += n;
     }
@@ -375,6 +369,51 @@ QString oneLine(const char16_t* s)
 }
 
 }  // namespace
+
+std::optional<QString> numberFault(const QString& text, NumberForm form)
+{
+    const auto fault = [&text](const QString& what) { return what.arg(util::TextExcerpt(text)); };
+    const std::optional<double> x = util::tryFloat(text);
+    if (form == NumberForm::ThreeAmounts) {
+        if (x ? !util::isHoldable(*x) : util::beyondDouble(text)) return fault(u"число слишком велико для расчета: «%1»"_s);
+        const auto amounts = threeAmounts(text);
+        if (!amounts) return fault(u"должны быть три суммы через «+», а записано «%1»"_s);
+        for (double a : *amounts) {
+            if (beyondCeiling(a)) return fault(u"число слишком велико для расчета: «%1»"_s);
+            if (a < 0) return fault(u"число не может быть отрицательным: «%1»"_s);
+        }
+        return std::nullopt;
+    }
+    // Their keys let no "-" be typed, and a negative price would price products below nothing.
+    if (x ? beyondCeiling(*x) : util::beyondDouble(text)) return fault(u"число слишком велико для расчета: «%1»"_s);
+    if (!x) return fault(u"должно быть число, а записано «%1»"_s);
+    if (*x < 0) return fault(u"число не может быть отрицательным: «%1»"_s);
+    if (form == NumberForm::Whole && *x != std::trunc(*x)) return fault(u"должно быть целое число, а записано «%1»"_s);
+    return std::nullopt;
+}
+
+std::optional<NumberForm> storedNumberForm(const TabDecl& tab, const QString& name, int column)
+{
+    for (const Entry& e : tab.file) {
+        if (text(e.name) != name) continue;
+        switch (e.kind) {
+        case Stored::Edit: return *e.editMask ? NumberForm::ThreeAmounts : NumberForm::Number;
+        case Stored::CheckBox: return std::nullopt;
+        case Stored::GridColumn:
+            if (e.column != column) continue;
+            [[fallthrough]];
+        case Stored::GridRows: {
+            const GridDecl* g = findGrid(tab, e.name);
+            if (!g) return std::nullopt;
+            if (g->numberColumns >> column & 1u) return g->wholeColumns >> column & 1u ? NumberForm::Whole : NumberForm::Number;
+            // Column 0 names the row by a number (a thickness, a section); the other columns are text.
+            if (column == 0) return NumberForm::Number;
+            return std::nullopt;
+        }
+        }
+    }
+    return std::nullopt;
+}
 
 void checkLines(const forms::Form& window, const TabDecl& tab, const QStringList& lines, const QString& path)
 {

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <span>
 
 // A settings tab declared as data: its sub-tabs, the controls each sub-tab holds under its headings
@@ -152,6 +153,23 @@ void checkBeforeSaving(const forms::Form& window, const TabDecl& tab);
 // names it: throws util::ConversionError.
 [[noreturn]] void refuseSavingCell(const forms::Form& window, const TabDecl& tab, const char16_t* grid, int column,
                                    int row, const QString& what);
+
+// The forms in which the settings files hold their numbers.
+enum class NumberForm {
+    Number,        // a price, size, coefficient or count: a number, not below zero
+    Whole,         // the same, in a column the calculators read as whole numbers
+    ThreeAmounts,  // the mask of three amounts joined by "+", each such a number
+};
+
+// What the loading and the saves refuse in a number line of a settings file, in their words with the
+// text quoted ("число не может быть отрицательным: «-1»"): no number (an empty text included), a number
+// below zero or beyond util::kLargestWhole, a fraction where the form is whole, and for the mask no
+// three amounts; nothing where they take the text.
+std::optional<QString> numberFault(const QString& text, NumberForm form);
+
+// The form in which the tab's file holds the named edit, or the cells of the named grid's column; none
+// where the file holds no number there, or does not hold the control.
+std::optional<NumberForm> storedNumberForm(const TabDecl& tab, const QString& name, int column = 0);
 
 // The line (1-based) at which the named edit or check box is stored; 0 when it is not stored.
 int lineOf(const forms::Form& window, std::span<const Entry> file, const QString& name);

@@ -37,9 +37,9 @@ constexpr GridDecl kGrids[] = {
 // The line order of Data\setset.inf.
 constexpr Entry kFile[] = {
     hiddenEdit(u"sEdit128", kDucts, u""),  // 1
-    hiddenEdit(u"sEdit129", kDucts, u""),  // 2
+    hiddenEdit(u"sEdit129", kDucts, u"L-стан. листа НЕРЖ 0,5 мм, мм"),  // 2
     hiddenEdit(u"sEdit130", kDucts, u""),  // 3
-    hiddenEdit(u"sEdit131", kDucts, u""),  // 4
+    hiddenEdit(u"sEdit131", kDucts, u"L-стан. листа ОЦИН, мм"),  // 4
     hiddenEdit(u"sEdit132", kDucts, u""),  // 5
     hiddenEdit(u"sEdit133", kDucts, u""),  // 6
     hiddenEdit(u"sEdit134", kDucts, u""),  // 7
@@ -68,7 +68,7 @@ constexpr Entry kFile[] = {
     edit(u"p30f", kFlanges, u"Полоса 30х4"),  // 30
     edit(u"p40f", kFlanges, u"Полоса 40х4"),  // 31
     hiddenEdit(u"sEdit363", kDucts, u""),  // 32
-    hiddenEdit(u"sEdit364", kDucts, u""),  // 33
+    hiddenEdit(u"sEdit364", kDucts, u"L-стан. листа НЕРЖ, мм"),  // 33
     gridColumn(u"SetNergKrug", 0),  // 34-43
     gridColumn(u"SetNergKrug", 1),  // 44-53
     gridColumn(u"SetNergKrug", 2),  // 54-63

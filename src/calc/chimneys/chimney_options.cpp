@@ -2,6 +2,7 @@
 #include "calc/chimneys/chimneys.h"
 #include "calc/chimneys/controls.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/settings_texts.h"
 #include "util/error.h"
 #include "util/numbers.h"
 #include "util/text_routines.h"
@@ -101,6 +102,17 @@ int standardSheetLength(const Workbench& w, const QString& thicknessText)
             throw util::Error(u"В таблице «L-стан. НЕРЖ, мм» для толщины %1 мм длина листа «%2» не является числом: "
                               "список длин трубы не построен."_s.arg(thicknessText, l));
         }
+    }
+    return length;
+}
+
+int standardSheetLength(const Calculation& run, const QString& thicknessText)
+{
+    // A row of the thickness is in use: its length is judged, also when it is empty.
+    const forms::StringGrid& grid = run[set::stainlessSheetLengths];
+    int length = 0;
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        if (grid.cell(0, r) == thicknessText) length = util::roundedInt(settingCell(grid, 1, r));
     }
     return length;
 }

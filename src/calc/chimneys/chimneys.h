@@ -43,6 +43,8 @@ std::optional<MinimumWall> minimumWall(int fuelItem, int diameter);
 // thickness reads exactly so, its length rounded); 0 without one. util::Error for a length that is
 // no number.
 int standardSheetLength(const Workbench& w, const QString& thicknessText);
+// The same for a press, which reads the length as the settings files judge it (a Refusal otherwise).
+int standardSheetLength(const Calculation& run, const QString& thicknessText);
 
 // The insulated pipe's lengths from a standard sheet length S: S/4, S/2, S and 1250.
 QStringList insulatedLengths(int standardLength);

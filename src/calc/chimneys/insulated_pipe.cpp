@@ -6,6 +6,7 @@
 #include "calc/common/calculators.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/settings_texts.h"
 #include "calc/flanges/flanges.h"
 #include "util/numbers.h"
 
@@ -126,9 +127,9 @@ void addPipe(Calculation& run, const Pipe& p, int n, const QString& quantity, Su
     const forms::StringGrid& prices = run[set::chimneyStainlessPrices];
     double perM2 = 0;
     for (int r = 1; r < prices.rowCount(); ++r) {
-        if (prices.cell(0, r).isEmpty() || prices.cell(1, r).isEmpty() || prices.cell(2, r).isEmpty() || prices.cell(0, r) != tt) continue;
-        perM2 = util::toFloat(prices.cell(1, r));
-        s.work += util::toFloat(prices.cell(2, r));
+        if (prices.cell(0, r) != tt) continue;
+        perM2 = settingCell(prices, 1, r);
+        s.work += settingCell(prices, 2, r);
     }
     const Purchase purchase = purchaseRow(run, set::stainlessSheetPurchase, tt);
     const double unit = static_cast<double>(util::roundHalfEven(p.area * perM2 * run.retail()));

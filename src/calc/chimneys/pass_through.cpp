@@ -6,6 +6,7 @@
 #include "calc/common/calculators.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/settings_texts.h"
 #include "util/numbers.h"
 
 using namespace Qt::StringLiterals;
@@ -134,8 +135,8 @@ void sButton93Click(Calculation& run)
     const forms::StringGrid& prices = run[set::steelFittingPrices];
     for (int r = 1; r < prices.rowCount(); ++r) {
         if (prices.cell(0, r) != tt) continue;
-        perM2 = util::toFloat(prices.cell(1, r));
-        work = util::toFloat(prices.cell(2, r));
+        perM2 = settingCell(prices, 1, r);
+        work = settingCell(prices, 2, r);
     }
     const Purchase purchase = purchaseRow(run, set::steelSheetPurchase, tt);
     const double p1 = static_cast<double>(util::roundHalfEven(area * perM2 * k + work * smallWork));

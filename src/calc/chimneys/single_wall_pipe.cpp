@@ -5,6 +5,7 @@
 #include "calc/common/calculators.h"
 #include "calc/common/pricing_rules.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/settings_texts.h"
 #include "calc/flanges/flanges.h"
 #include "util/numbers.h"
 
@@ -100,7 +101,7 @@ void sButton69Click(Calculation& run)
     const QString tt = util::genText(t);
     const bool socket = run.itemIndex(sComboBox274) == kSocket;
     const double k = run.number(set::stainlessPayrollCoefficient);
-    const int standardLength = standardSheetLength(run.form(), tt);
+    const int standardLength = standardSheetLength(run, tt);
     const double height = run.number(sEdit432);
     if (run.limitsOn()) {
         if (minimum > t) run.refuse(u"Минимальная толщина металла при данных параметрах дымохода = "_s + minimumText + u" мм."_s);
@@ -140,9 +141,9 @@ void sButton69Click(Calculation& run)
     const forms::StringGrid& prices = run[set::chimneyStainlessPrices];
     double perM2 = 0, work = 0;
     for (int r = 1; r < prices.rowCount(); ++r) {
-        if (prices.cell(0, r).isEmpty() || prices.cell(1, r).isEmpty() || prices.cell(2, r).isEmpty() || prices.cell(0, r) != tt) continue;
-        perM2 = util::toFloat(prices.cell(1, r));
-        work += util::toFloat(prices.cell(2, r));
+        if (prices.cell(0, r) != tt) continue;
+        perM2 = settingCell(prices, 1, r);
+        work += settingCell(prices, 2, r);
     }
     if (length == standardLength) work = 0;
     const Purchase purchase = purchaseRow(run, set::stainlessSheetPurchase, tt);

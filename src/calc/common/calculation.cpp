@@ -4,6 +4,7 @@
 #include "calc/common/input_rules.h"
 #include "calc/common/main_row.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/settings_texts.h"
 #include "calc/common/snapshot.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
@@ -141,7 +142,10 @@ double Calculation::number(EditName edit) const
 {
     const forms::Edit& e = (*this)[edit];
     m_calculators.noteInput(e);
-    if (isSettingsControl(e.name())) return numberOf(e);
+    if (isSettingsControl(e.name())) {
+        judgeSetting(e);
+        return numberOf(e);
+    }
     return judged(e, e.text(), false);
 }
 
@@ -199,6 +203,7 @@ const QString& Calculation::text(EditName edit) const
 {
     const forms::Edit& e = (*this)[edit];
     m_calculators.noteInput(e);
+    judgeSetting(e);
     return e.text();
 }
 

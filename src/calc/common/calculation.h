@@ -193,8 +193,9 @@ public:
     // The work coefficient of round products below 98 mm (`sEdit98`), else 1.
     double smallDiameterWork(double diameter) const;
 
-    // A settings or input edit's text as a number. An input's text is judged before it becomes one:
-    // empty, no number, or too large to count with, the press is refused by the input's caption.
+    // A settings or input edit's text as a number. A settings field is first judged as its file judges
+    // it (settings_texts.h); an input's text is judged before it becomes one: empty, no number, or too
+    // large to count with, the press is refused by the input's caption.
     double number(EditName edit) const;
     // A list's text as the size it stands for (a row may have put any text there), judged alike.
     double number(ListName list) const;

@@ -1,6 +1,7 @@
 #include "calc/common/pricing_rules.h"
 
 #include "calc/common/calculation.h"
+#include "calc/common/settings_texts.h"
 #include "estimate/estimate_grid.h"
 #include "util/numbers.h"
 
@@ -16,7 +17,7 @@ Purchase purchaseRow(const Calculation& run, GridName grid, const QString& thick
     Purchase p;
     for (int r = 1; r < rows.rowCount(); ++r) {
         if (rows.cell(0, r) != thicknessText) continue;
-        p = {util::toFloat(rows.cell(1, r)), rows.cell(2, r), true};
+        p = {settingCell(rows, 1, r), rows.cell(2, r), true};
     }
     if (!p.found) run.notePurchaseMiss(grid, thicknessText);
     return p;

@@ -2,6 +2,7 @@
 
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
+#include "calc/common/settings_texts.h"
 #include "util/numbers.h"
 
 using namespace Qt::StringLiterals;
@@ -12,7 +13,7 @@ double seamWeldRate(const Calculation& run, Metal metal, const QString& thicknes
 {
     const forms::StringGrid& grid = run[set::weldingPerMetre];
     for (int r = 1; r < grid.rowCount(); ++r) {
-        if (grid.cell(0, r) == thicknessText) rate = util::toFloat(grid.cell(metal == Metal::Stainless ? 2 : 1, r));
+        if (grid.cell(0, r) == thicknessText) rate = settingCell(grid, metal == Metal::Stainless ? 2 : 1, r);
     }
     return rate;
 }

@@ -566,9 +566,9 @@ inline constexpr GridName steelSheetLengths = LstSt;
 inline constexpr GridName roundStainlessThickness = SetNergKrug;
 // "Настройки стандартов" / "Нержавейка Автомат" / "Для Прямоугольных изделий": grid of "Мин., мм", "Макс., мм", "Толщ., мм"
 inline constexpr GridName rectStainlessThickness = SetNergPram;
-// "Настройки стандартов" / "Воздуховоды пр./кр.": hidden, no caption: the standard length of a stainless 0,5 mm sheet, mm
+// "Настройки стандартов" / "Воздуховоды пр./кр.": "L-стан. листа НЕРЖ 0,5 мм, мм" (hidden)
 inline constexpr EditName stainlessSheetLength0_5 = sEdit129;
-// "Настройки стандартов" / "Воздуховоды пр./кр.": hidden, no caption: the standard length of a galvanised sheet, mm
+// "Настройки стандартов" / "Воздуховоды пр./кр.": "L-стан. листа ОЦИН, мм" (hidden)
 inline constexpr EditName galvanisedSheetLength = sEdit131;
 // "Настройки стандартов" / "Тройник прям.": "Радиус тройника, мм"
 inline constexpr EditName rectTeeRadius = sEdit141;
@@ -604,7 +604,7 @@ inline constexpr EditName flangeMaxDiameterStainless1 = nerg1f;
 inline constexpr EditName flangeMaxDiameterStainless2 = nerg2f;
 // "Настройки стандартов" / "Круглые изделия" / "ФЛАНЦЫ (ограничения МАКСИМАЛЬНОГО диаметра)": "Нерж. 3 мм"
 inline constexpr EditName flangeMaxDiameterStainless3 = nerg3f;
-// "Настройки стандартов" / "Воздуховоды пр./кр.": hidden, no caption: the standard length of a thicker stainless sheet, mm
+// "Настройки стандартов" / "Воздуховоды пр./кр.": "L-стан. листа НЕРЖ, мм" (hidden)
 inline constexpr EditName stainlessSheetLength = sEdit364;
 // "Настройки стандартов" / "Круглые изделия" / "ФЛАНЦЫ (ограничения МАКСИМАЛЬНОГО диаметра)": "Нерж. 1,2 мм"
 inline constexpr EditName flangeMaxDiameterStainless1_2 = nerg12f;

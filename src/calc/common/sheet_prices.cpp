@@ -2,6 +2,7 @@
 
 #include "calc/common/calculation.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/settings_texts.h"
 #include "util/numbers.h"
 
 using namespace Qt::StringLiterals;
@@ -12,7 +13,7 @@ double gridPrice(const forms::StringGrid& grid, const QString& thicknessText, in
 {
     double value = 0;
     for (int r = 1; r < grid.rowCount(); ++r) {
-        if (grid.cell(0, r) == thicknessText) value = util::toFloat(grid.cell(column, r));
+        if (grid.cell(0, r) == thicknessText) value = settingCell(grid, column, r);
     }
     return value;
 }

@@ -4,6 +4,7 @@
 #include "calc/common/settings_controls.h"
 
 #include "calc/common/calculation.h"
+#include "calc/common/settings_texts.h"
 #include "calc/common/workbench.h"
 #include "util/error.h"
 #include "util/numbers.h"
@@ -31,10 +32,9 @@ double StainlessThicknessForSize(const Workbench& w, const QString& kind, const 
     const forms::StringGrid& grid = w.grid(gridName);
     double t = 0;
     for (int r = 1; r < grid.rowCount(); ++r) {
-        const QString from = grid.cell(0, r);
-        const QString to = grid.cell(1, r);
-        if (from.isEmpty() || to.isEmpty()) continue;
-        if (util::toFloat(from) <= size && util::toFloat(to) >= size) t = util::toFloat(grid.cell(2, r));
+        // A row without its least size is not in use.
+        if (grid.cell(0, r).isEmpty()) continue;
+        if (settingCell(grid, 0, r) <= size && settingCell(grid, 1, r) >= size) t = settingCell(grid, 2, r);
     }
     if (variant == u"s"_s && t >= 0.8) t = 0.8;
     return t;

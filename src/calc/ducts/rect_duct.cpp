@@ -7,6 +7,7 @@
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/common/settings_texts.h"
 #include "calc/ducts/controls.h"
 #include "calc/ducts/ducts.h"
 #include "forms/ui.h"
@@ -97,8 +98,7 @@ double standardLength(const Calculation& run, Metal metal, double thickness)
     const QString t = util::genText(thickness);
     double length = 0;
     for (int r = 1; r < grid.rowCount(); ++r) {
-        if (grid.cell(0, r).isEmpty() || grid.cell(1, r).isEmpty()) continue;
-        if (grid.cell(0, r) == t) length = util::toFloat(grid.cell(1, r));
+        if (grid.cell(0, r) == t) length = settingCell(grid, 1, r);
     }
     return length;
 }
@@ -156,7 +156,7 @@ SheetPrice sheetPrice(const Calculation& run, Pricing pricing, const QString& tt
     if (pricing != Pricing::Steel) {
         const forms::StringGrid& welding = run[set::weldingPerMetre];
         for (int r = 1; r < welding.rowCount(); ++r) {
-            if (welding.cell(0, r) == tt) p.weldRate = util::toFloat(welding.cell(stainless ? 2 : 1, r));
+            if (welding.cell(0, r) == tt) p.weldRate = settingCell(welding, stainless ? 2 : 1, r);
         }
     }
     p.perM2 = gridPrice(run[stainless ? set::stainlessDuctPrices : set::steelDuctPrices], tt, 1);

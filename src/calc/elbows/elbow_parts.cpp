@@ -4,6 +4,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
+#include "calc/common/settings_texts.h"
 #include "util/numbers.h"
 
 #include <algorithm>
@@ -236,7 +237,7 @@ double shellAreaFactor(const Calculation& run)
 {
     // A hidden setting of the coefficients tab, looked up there also from a batch's workbench.
     if (run.flag(u"TolUOtv"_s) != 1) return 1.0;
-    return util::toFloat(set::insulatedElbowAreaCoefficient.in(run.form().settings).text());
+    return settingNumber(set::insulatedElbowAreaCoefficient.in(run.form().settings));
 }
 
 }  // namespace calc::elbows

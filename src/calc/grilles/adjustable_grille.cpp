@@ -6,6 +6,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/common/settings_texts.h"
 #include "calc/grilles/controls.h"
 #include "calc/grilles/grille_connection.h"
 #include "calc/grilles/grille_materials.h"
@@ -58,7 +59,7 @@ double gridWork(const forms::StringGrid& grid, const QString& thicknessText)
 {
     double work = 0;
     for (int r = 1; r < grid.rowCount(); ++r) {
-        if (grid.cell(0, r) == thicknessText) work += util::toFloat(grid.cell(2, r));
+        if (grid.cell(0, r) == thicknessText) work += settingCell(grid, 2, r);
     }
     return work;
 }

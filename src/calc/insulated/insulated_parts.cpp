@@ -8,6 +8,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/common/settings_texts.h"
 #include "calc/flanges/flanges.h"
 #include "estimate/estimate_grid.h"
 #include "util/numbers.h"
@@ -101,7 +102,7 @@ void writeInsulationRow(Calculation& run, Sums& s, const Brand& brand, const Row
 
 double setting(const Calculation& run, EditName name)
 {
-    return util::toFloat(name.in(run.form().settings).text());
+    return settingNumber(name.in(run.form().settings));
 }
 
 Wall innerWall(int item)

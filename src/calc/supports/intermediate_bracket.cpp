@@ -5,6 +5,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
+#include "calc/common/settings_texts.h"
 #include "calc/supports/controls.h"
 #include "calc/supports/support_parts.h"
 #include "calc/supports/supports.h"
@@ -132,7 +133,7 @@ void sButton33Click(Calculation& run)
         int perMetre = 0;
         const forms::StringGrid& prices = run[set::bracketPostPrices];
         for (int r = 1; r < prices.rowCount(); ++r) {
-            if (prices.cell(0, r) == key) perMetre = util::toInt(prices.cell(1, r));
+            if (prices.cell(0, r) == key) perMetre = util::truncatedInt(settingCell(prices, 1, r));
         }
         const Purchase purchase = purchaseRow(run, set::bracketPostPurchase, key);
         standPrice = static_cast<double>(util::roundHalfEven(perMetre * standLength / 1000));

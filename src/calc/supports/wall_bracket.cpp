@@ -4,6 +4,7 @@
 #include "calc/common/calculators.h"
 #include "calc/common/price_list_press.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/settings_texts.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/common/workbench.h"
 #include "calc/supports/controls.h"
@@ -106,7 +107,7 @@ void priceBracket(Calculation& run, const Panel& p)
     const auto whole = util::roundHalfEven(d);
     if (whole < 1 || whole > 9000) run.refuse(u"Диаметр кронштейна должен быть от 1 до 9000 мм."_s);
     const int n = run.quantity();
-    const int sets = util::toInt(run.text(set::bracketFastenerSets));
+    const int sets = settingWhole(run[set::bracketFastenerSets]);
     const FastenerSet set = stainlessM6Set(run);
     const double nonStandard = p.nonStandard ? run.number(set::nonStandardCoefficient) : 1;
     run.takeTargetRow();

@@ -92,6 +92,8 @@ void installTransitions(Calculators& calculators)
                     w.edit(u"LabeledEdit25"_s).setText(QString::number(RoundTransitionLength(w)));
                 } catch (const util::Error&) {
                     // The other diameter is empty or no size: the length stays as it was.
+                } catch (const Refusal&) {
+                    // So does it while a stainless thickness range of the standards is no number.
                 }
             };
             if (!big) suggest();

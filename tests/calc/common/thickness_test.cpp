@@ -46,10 +46,13 @@ TEST_F(StainlessThickness, LastMatchingRowWinsAndTheCapAppliesToVariantS)
     EXPECT_EQ(thickness("k", "z", 150), 0.0);
 }
 
-TEST_F(StainlessThickness, BadNumberInAUsedRowIsAConversionError)
+// A row in use is judged as the standards file judges it: a bound that is no number, or none, refuses the press.
+TEST_F(StainlessThickness, BadNumberInAUsedRowIsRefused)
 {
-    rows(set::SetNergKrug, {{"100", "3x0", "0,5"}});
-    EXPECT_THROW(thickness("k", "n", 150), util::ConversionError);
+    for (const char* to : {"3x0", ""}) {
+        rows(set::SetNergKrug, {{"100", to, "0,5"}});
+        EXPECT_THROW(thickness("k", "n", 150), calc::Refusal) << to;
+    }
 }
 
 class ZincDialog : public CalcTest {

@@ -102,7 +102,8 @@ TEST_F(RectDuct, StandardLengthQuestion)
 
 TEST_F(RectDuct, Refusals)
 {
-    set::SetNergPram.in(w()).setCell(1, 1, u""_s);
+    // A row without its least size is out of use, as the standards file reads it.
+    set::SetNergPram.in(w()).setCell(0, 1, u""_s);
     struct Case {
         const char* a;
         const char* length;

@@ -135,6 +135,13 @@ TEST_F(RoundTransition, EnterSuggestsTheLength)
     set(transitions::LabeledEdit24, QString());
     transitions::LabeledEdit23.in(w()).onKeyPress(QChar(13));
     EXPECT_EQ(transitions::LabeledEdit25.in(w()).text(), u"250"_s);
+    // So does it while the stainless thickness the length depends on stands in a range of the standards
+    // that is no number: a press will name it.
+    set(transitions::LabeledEdit24, u"200"_s);
+    choose(transitions::ComboBox17, 1);
+    set::SetNergKrug.in(w()).setCell(1, 1, u"abc"_s);
+    transitions::LabeledEdit23.in(w()).onKeyPress(QChar(13));
+    EXPECT_EQ(transitions::LabeledEdit25.in(w()).text(), u"250"_s);
     EXPECT_EQ(messages(), "");
 }
 
