@@ -7,6 +7,8 @@
 #include "util/numbers.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 namespace gui {
@@ -136,6 +138,16 @@ DataGridView::~DataGridView()
     disconnect(selectionModel(), nullptr, this, nullptr);
 }
 
+QSize DataGridView::sizeHint() const
+{
+    QSize hint = CellEditingView::sizeHint();
+    // The columns are as wide as their titles and texts at the fonts in use (applyModel).
+    const int header = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    hint.setWidth(std::max(hint.width(), 2 * frameWidth() + header + horizontalHeader()->length() + bar));
+    return hint;
+}
+
 void DataGridView::applyModel()
 {
     detail::SyncScope scope;
@@ -160,6 +172,11 @@ void DataGridView::applyModel()
             selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             scrollTo(index);
         }
+    }
+    // The layout around learns the width the columns now ask for.
+    if (horizontalHeader()->length() != m_columnsWidth) {
+        m_columnsWidth = horizontalHeader()->length();
+        updateGeometry();
     }
 }
 

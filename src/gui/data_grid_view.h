@@ -56,6 +56,9 @@ public:
     forms::DataGrid& grid() const { return m_grid; }
     DataGridModel* gridModel() const { return m_model; }
 
+    // Wide enough to show every column whole, its title too, with room for a scroll bar beside them.
+    QSize sizeHint() const override;
+
 private:
     void applyModel();
     void userMovedTo(const QModelIndex& current);
@@ -63,6 +66,7 @@ private:
     forms::DataGrid& m_grid;
     forms::Ui& m_ui;
     DataGridModel* m_model;
+    int m_columnsWidth = -1;
 };
 
 }  // namespace gui

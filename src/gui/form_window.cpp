@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -56,6 +57,18 @@ void scrollIntoView(QWidget* widget)
             if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(widget);
         }
     });
+}
+
+// The width of a title bar that shows the title whole: the title in bold, as a window manager writes
+// it, beside an icon and three boxes, each about as wide as the bar is high (a window manager may draw
+// every box whatever the window asks for; openbox does), with a character's room on either side.
+int titleBarWidth(const QWidget& window)
+{
+    QFont bold = window.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int box = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return metrics.horizontalAdvance(window.windowTitle()) + 4 * box + 2 * metrics.averageCharWidth();
 }
 
 }  // namespace
@@ -134,7 +147,36 @@ void FormWindow::formChanged()
 {
     setWindowTitle(m_form.caption());
     setEnabled(m_form.enabled());
-    if (m_followsModel && isVisible() != m_form.visible()) setVisible(m_form.visible());
+    if (m_followsModel && isVisible() != m_form.visible()) {
+        // A window appears with its grids as they stand, which it takes its size from.
+        if (m_form.visible()) refreshGrids();
+        setVisible(m_form.visible());
+    }
+}
+
+void FormWindow::refreshGrids()
+{
+    for (QWidget* widget : std::as_const(m_widgets)) {
+        if (auto* grid = qobject_cast<DataGridView*>(widget)) grid->gridModel()->refresh();
+    }
+}
+
+QSize FormWindow::sizeHint() const
+{
+    const QSize hint = QMainWindow::sizeHint();
+    // The scroll area around the controls asks for a few dozen characters' width at most; the window
+    // asks for what the controls need across (the screen bounds a window's first size), with room
+    // for the scroll bar where they are taller than the area.
+    int controls = hint.width();
+    if (const auto* scroll = qobject_cast<const QScrollArea*>(centralWidget())) {
+        const QSize area = scroll->sizeHint();
+        const QSize root = m_root->sizeHint();
+        const int bar = root.height() > area.height() - 2 * scroll->frameWidth()
+                            ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll)
+                            : 0;
+        controls = hint.width() - area.width() + 2 * scroll->frameWidth() + root.width() + bar;
+    }
+    return {std::max({hint.width(), controls, titleBarWidth(*this)}), hint.height()};
 }
 
 void FormWindow::followModel()

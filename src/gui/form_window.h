@@ -61,6 +61,10 @@ public:
     // window must not be on the screen yet: one that is stays as it was shown.
     void execModal();
 
+    // A window that opens at the size its controls ask for is as wide as they need, past the few dozen
+    // characters a scroll area asks for at most, and as its title needs.
+    QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -84,6 +88,7 @@ private:
     static void layOut(QWidget* container, const std::vector<Item>& items);
     void updateTimers();
     void formChanged();
+    void refreshGrids();
 
     forms::Form& m_form;
     forms::Ui& m_ui;

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -368,6 +369,28 @@ TEST_F(FormWindowTest, TimerRunsWhileEnabledAndTheWindowIsShown)
 
     w.hide();
     EXPECT_FALSE(timer->isActive());
+}
+
+// A window that takes its size from its controls opens at least as wide as its title needs in a title
+// bar with an icon and three boxes, however few its controls; one of a declared size keeps it.
+TEST_F(FormWindowTest, AWindowOpensWideEnoughForItsTitle)
+{
+    for (const bool declared : {false, true}) {
+        SCOPED_TRACE(declared ? "a declared size" : "the size of its controls");
+        Form form("TAboutBox", "Применить Скидку/Наценку");
+        form.add<Button>("sButton2", nullptr).setCaption("Отмена");
+        if (declared) form.setGeometry({-1, -1, 160, 90});
+        FormWindow w(form, ui);
+        w.followModel();
+        form.setVisible(true);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w.isVisible());
+        QFont bold = w.font();
+        bold.setBold(true);
+        const int box = w.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        if (declared) EXPECT_EQ(w.size(), QSize(160, 90));
+        else EXPECT_GE(w.width(), QFontMetrics(bold).horizontalAdvance(form.caption()) + 4 * box);
+    }
 }
 
 TEST_F(FormWindowTest, ModelOutlivesAClosedWindow)

@@ -68,9 +68,10 @@ protected:
     FormWindow mainView{mainForm, ui};
 };
 
-// Every other window ignores clicks while a modal window is open: minimised by a box the window
-// manager draws on it anyway, or together with the window it was opened over, it comes back at once,
-// over that window, and still takes its answer.
+// Every other window ignores clicks while a modal window is open, and the main window while a window
+// that disabled it to be shown is open: minimised by a box the window manager draws on it anyway, or
+// together with the window it was opened over, such a window comes back at once, over that window, and
+// still takes its answer.
 TEST_F(ModalWindowsTest, AMinimisedModalWindowComesBackOverItsWindowAndStillTakesItsAnswer)
 {
     Form dialog("TForm14", "Выберите организацию для отчета");
@@ -79,40 +80,62 @@ TEST_F(ModalWindowsTest, AMinimisedModalWindowComesBackOverItsWindowAndStillTake
     FormWindow dialogView(dialog, ui);
     dialogView.setWindowModality(Qt::ApplicationModal);
     dialogView.followModel();
+    // A window of the program that is not modal but disables the main window while it is open.
+    Form about("TAboutBox1", "О программе");
+    auto& close = about.add<Button>("OKButton", nullptr);
+    close.onClick = [&] {
+        mainForm.setEnabled(true);
+        about.setVisible(false);
+    };
+    FormWindow aboutView(about, ui);
+    aboutView.followModel();
     gui::QtUi qtUi;
 
+    enum class Kind { ModalWindow, MessageBox, DisablingTheMainWindow };
     struct Case {
         const char* name;
         bool withMainWindow;  // minimised together with the window it was opened over
-        bool messageBox;      // a message box of the program rather than one of its windows
+        Kind kind;
     };
-    for (const Case& c : {Case{"a window of the program", false, false},
-                          Case{"a window of the program minimised with the main window", true, false},
-                          Case{"a message box", false, true},
-                          Case{"a message box minimised with the main window", true, true}}) {
+    for (const Case& c : {Case{"a window of the program", false, Kind::ModalWindow},
+                          Case{"a window of the program minimised with the main window", true, Kind::ModalWindow},
+                          Case{"a message box", false, Kind::MessageBox},
+                          Case{"a message box minimised with the main window", true, Kind::MessageBox},
+                          Case{"a window that disables the main window", false, Kind::DisablingTheMainWindow},
+                          Case{"a window that disables the main window, minimised with it", true,
+                               Kind::DisablingTheMainWindow}}) {
         SCOPED_TRACE(c.name);
         // Each is opened from the main window.
         mainView.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&mainView));
         QTimer::singleShot(50, [&] {
-            QWidget* modal = &dialogView;
+            QWidget* shown = c.kind == Kind::DisablingTheMainWindow ? static_cast<QWidget*>(&aboutView) : &dialogView;
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (c.messageBox && qobject_cast<QMessageBox*>(w) && w->isVisible()) modal = w;
+                if (c.kind == Kind::MessageBox && qobject_cast<QMessageBox*>(w) && w->isVisible()) shown = w;
             }
-            EXPECT_EQ(QApplication::activeModalWidget(), modal);
-            std::vector<QWidget*> minimised{modal};
+            if (c.kind != Kind::DisablingTheMainWindow) {
+                EXPECT_EQ(QApplication::activeModalWidget(), shown);
+            }
+            std::vector<QWidget*> minimised{shown};
             if (c.withMainWindow) minimised.push_back(&mainView);
             EXPECT_TRUE(minimiseAsTheWindowManagerDoes(minimised));
             for (const QWidget* w : minimised) EXPECT_TRUE(inView(w)) << w->windowTitle().toStdString();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(modal, 1000));
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) box->buttons().first()->click();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(shown, 1000));
+            if (auto* box = qobject_cast<QMessageBox*>(shown)) box->buttons().first()->click();
+            else if (shown == &aboutView) close.click();
             else ok.click();
         });
-        if (c.messageBox) {
-            qtUi.information("Не выбран клиент");
-        } else {
+        switch (c.kind) {
+        case Kind::MessageBox: qtUi.information("Не выбран клиент"); break;
+        case Kind::ModalWindow:
             dialog.setVisible(true);
             dialogView.execModal();
+            break;
+        case Kind::DisablingTheMainWindow:
+            mainForm.setEnabled(false);
+            about.setVisible(true);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !about.visible(); }, 5000));
+            break;
         }
     }
 }

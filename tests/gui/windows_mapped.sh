@@ -213,11 +213,13 @@ new_menu() {
 }
 
 # Clicks a menu bar title and the items down the path, each at the middle of its row.
+declare -A menus_opened=()
 menu() {
   local path=$1 shown id item index count rows i px py pw ph
   local -a items
   shown=$(menus_shown | tr '\n' ' ')
   click_main "${title_x[$1]}" 8
+  menus_opened[$1]=1
   shift
   for item; do
     if ! id=$(new_menu "$shown"); then
@@ -293,6 +295,42 @@ shown_once() {
 # The window tells the window manager that it is modal: the rest of the program takes no clicks while
 # it is open.
 modal() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_MODAL'; }
+
+# Whether the window $1 (titled $2) holds the user: it tells the window manager that it is modal, or the
+# main window takes no clicks while it is open (the program disabled it to show the window). The main
+# window is asked by a click on a title of its menu bar that the window leaves free; a menu that opens is
+# closed again and the window given the keyboard back. Returns 2, with $problem, when it cannot tell.
+holds_the_user() {  # ID TITLE
+  modal "$1" && return 0
+  local wx wy ww wh mx my title x= patience=$first_wait_seconds shown
+  read -r wx wy ww wh _ < <(geometry "$1")
+  read -r mx my _ < <(geometry "$main_id")
+  # The window's frame and title bar (some 30 pixels over its inside) count as the window.
+  for title in "${!title_x[@]}"; do
+    [[ -n ${menu_items[$title]:-} ]] || continue
+    local px=$((mx + title_x[$title])) py=$((my + 8))
+    ((px >= wx - 10 && px < wx + ww + 10 && py >= wy - 30 && py < wy + wh + 10)) && continue
+    # A menu that opened before opens at once; the first opening of one builds it.
+    if [[ -z $x || -n ${menus_opened[$title]:-} ]]; then
+      x=${title_x[$title]}
+      [[ -n ${menus_opened[$title]:-} ]] && { patience=$usual_wait_seconds; break; }
+    fi
+  done
+  if [[ -z $x ]]; then
+    problem="the window covers the main window's menu bar: the test cannot tell whether the main window takes clicks"
+    return 2
+  fi
+  shown=$(menus_shown | tr '\n' ' ')
+  click_main "$x" 8
+  wait_seconds=$patience new_menu "$shown" >/dev/null || return 0
+  xdotool key Escape
+  local deadline=$((SECONDS + usual_wait_seconds))
+  while [[ -n $(menus_shown) ]] && ((SECONDS < deadline)); do sleep 0.05; done
+  xdotool windowactivate "$1" 2>/dev/null
+  expect_window "$2" && return 1
+  problem="after a menu of the main window was opened and closed, $problem"
+  return 2
+}
 
 # Minimises the window $1 (titled $2) as its box does, and waits until the window manager has taken it
 # off the screen and the program has brought it back with the keyboard.
@@ -511,9 +549,20 @@ session_loop() {
       ((n == 1)) && shoot "$kind"
       id=$window_id
       shown_once "$id" "$events" || failed="$kind, opening $n: $problem"
-      # openbox gives every window a minimise box, whatever the window asks: a modal one minimised at its
-      # second opening must come back at once with the keyboard.
-      if ((n == (openings > 1 ? 2 : 1))) && modal "$id"; then
+      # openbox gives every window a minimise box, whatever the window asks: one that holds the user
+      # (modal, or leaving the main window without clicks) minimised at its second opening must come back
+      # at once with the keyboard.
+      local holds=1
+      if ((n == (openings > 1 ? 2 : 1))); then
+        holds_the_user "$id" "${window_title[$kind]}"
+        holds=$?
+      fi
+      if ((holds == 2)); then
+        echo "$kind, opening $n: $problem"
+        shoot "$kind-failed"
+        return
+      fi
+      if ((holds == 0)); then
         if ! minimise_and_expect_back "$id" "${window_title[$kind]}"; then
           echo "$kind, opening $n: $problem"
           shoot "$kind-failed"

@@ -6,7 +6,12 @@
 #include "main/program.h"
 #include "test_support/caption_layout.h"
 
+#include <QFile>
+#include <QHeaderView>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QWindow>
 
@@ -113,6 +118,64 @@ TEST_F(DialogsView, EscapeInTheUnprocessedOrdersListClosesTheWindow)
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Escape);
     EXPECT_FALSE(form.visible());
+}
+
+// The dialogs on a screen of the size the real-screen tests use, 1280 x 800, where a window that takes its
+// size from its controls may open as wide as they ask (up to two thirds of the screen's width).
+class DialogsOnAWideScreen : public DialogsView {
+public:
+    DialogsOnAWideScreen()
+    {
+        QFile file(screenDir.filePath(QStringLiteral("screen.json")));
+        if (!file.open(QIODevice::WriteOnly)) return;
+        file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1280, "height": 800,
+                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    }
+    QByteArray platform() const override
+    {
+        return "offscreen:configfile=" + screenDir.filePath(QStringLiteral("screen.json")).toUtf8();
+    }
+    QTemporaryDir screenDir;
+};
+
+// "Применить Скидку/Наценку" takes its size from its controls: it opens wide enough to show every column
+// of its list of clients whole, titles and names alike, and its title whole in a title bar that has an
+// icon and three boxes beside it.
+TEST_F(DialogsOnAWideScreen, TheDiscountWindowOpensWideEnoughForItsTitleAndItsColumns)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1280, 800));
+    w().databases()->exec(db::Base::ViDuvo,
+                          QStringLiteral("INSERT INTO stClient (id, stName, SkidkaVozd, SkidkaFason)"
+                                         " VALUES (20, 'ООО «Вентиляционные системы Северо-Запада»', 5, -3)"));
+    forms::Form& form = w().window(QStringLiteral("TAboutBox"));
+    ASSERT_EQ(form.caption(), QStringLiteral("Применить Скидку/Наценку"));
+    gui::FormWindow view(form, ui);
+    view.setWindowFlags(gui::windowFlagsOf(form));
+    view.followModel();
+    forms::runCommand(ui, [&] { w().menuItem(QStringLiteral("N51")).click(); });
+    settle();
+    ASSERT_TRUE(view.isVisible());
+    auto* grid = qobject_cast<QTableView*>(view.widgetFor(QStringLiteral("DBGrid1")));
+    ASSERT_NE(grid, nullptr);
+    int shown = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        ++shown;
+        SCOPED_TRACE(grid->model()->headerData(c, Qt::Horizontal).toString().toStdString());
+        EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->sectionSizeHint(c));
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            const QString text = grid->model()->index(r, c).data().toString();
+            EXPECT_GT(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << "the window is " << view.width() << " wide";
+    QFont bold = view.font();
+    bold.setBold(true);
+    const int box = view.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    EXPECT_GE(view.width(), QFontMetrics(bold).horizontalAdvance(form.caption()) + 4 * box);
+    forms::runCommand(ui, [&] { form.button(QStringLiteral("sButton2")).click(); });
+    EXPECT_TRUE(w().enabled());
 }
 
 // The send window has the client area of its fixed dialog border, 402 x 230, and shows every control

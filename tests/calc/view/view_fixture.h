@@ -13,11 +13,14 @@ class CalcViewTest : public CalcTest {
 public:
     void SetUp() override
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", platform());
         CalcTest::SetUp();
         application = std::make_unique<QApplication>(argc, argv);
     }
     void TearDown() override { application.reset(); }
+
+    // The offscreen platform, with its options.
+    virtual QByteArray platform() const { return "offscreen"; }
 
     // Layouts, focus moves and scrolling that wait for the event loop are done.
     static void settle()
