@@ -304,6 +304,9 @@ struct HeldInputs {
         QStringList items;
         int itemIndex = -1;
         bool checked = false;
+        // An input the user sees: put back only where it is left disabled (its switch off) holding a
+        // text that is no number, which the user could not mend without ticking the switch.
+        bool onlyIfStuck = false;
     };
     const RestoreDecl* decl = nullptr;
     std::vector<Input> inputs;
@@ -324,10 +327,11 @@ std::shared_ptr<HeldInputs> hold(Workbench& w, const RestoreDecl& decl)
     auto held = std::make_shared<HeldInputs>();
     held->decl = &decl;
     for (const ControlDecl& c : decl.tab->controls) {
-        if (!outOfReach(c)) continue;
+        const bool stuck = !outOfReach(c) && c.kind == forms::Kind::Edit;
+        if (!outOfReach(c) && !stuck) continue;
         forms::Control* control = findControl(w, str(c.name));
         if (!control) continue;
-        HeldInputs::Input input{control, {}, {}, -1, false};
+        HeldInputs::Input input{control, {}, {}, -1, false, stuck};
         if (auto* e = dynamic_cast<forms::Edit*>(control)) input.text = e->text();
         if (auto* l = dynamic_cast<forms::ComboBox*>(control)) {
             input.text = l->text();
@@ -344,6 +348,11 @@ std::shared_ptr<HeldInputs> hold(Workbench& w, const RestoreDecl& decl)
 void putBack(const HeldInputs::Input& input)
 {
     forms::Control* c = input.control;
+    if (input.onlyIfStuck) {
+        auto* e = dynamic_cast<forms::Edit*>(c);
+        if (e && !e->enabled() && !e->text().isEmpty() && !util::isPlainNumber(e->text())) e->setText(input.text);
+        return;
+    }
     if (auto* e = dynamic_cast<forms::Edit*>(c)) e->setText(input.text);
     if (auto* l = dynamic_cast<forms::ComboBox*>(c)) {
         if (l->items() != input.items) l->setItems(input.items);
