@@ -430,13 +430,20 @@ void checkLines(const forms::Form& window, const TabDecl& tab, const QStringList
 namespace {
 
 // Where a refused save points the user: the sub-tab, the field or the table, row and column.
-QString placeOfEdit(const TabDecl& tab, const Entry& e)
+QString placeOfEdit(const forms::Form& window, const TabDecl& tab, const Entry& e)
 {
     QStringList where;
     if (e.place.page >= 0) where << u"на вкладке «%1»"_s.arg(oneLine(tab.subTabs[e.place.page].caption));
     const QString section = oneLine(*e.place.group ? e.place.group : e.place.heading);
-    if (!section.isEmpty()) where << u"раздел «%1»"_s.arg(section);
-    where << u"поле «%1»"_s.arg(*e.caption ? oneLine(e.caption) : text(e.name));
+    // A field without a caption of its own is named by what the tab shows beside it or above it, never
+    // by its control's name, which the user never sees.
+    QString field = oneLine(e.caption);
+    if (const forms::Control* c = window.find(text(e.name)); field.isEmpty() && c) {
+        if (const forms::Captioned* beside = forms::captionBeside(*c)) field = beside->caption().simplified();
+    }
+    if (!section.isEmpty() && !field.isEmpty()) where << u"раздел «%1»"_s.arg(section);
+    if (field.isEmpty()) field = section.isEmpty() ? text(e.name) : section;
+    where << u"поле «%1»"_s.arg(field);
     return where.join(u", "_s);
 }
 
@@ -465,7 +472,7 @@ void checkBeforeSaving(const forms::Form& window, const TabDecl& tab)
     if (!f) return;
     const Entry& e = *f->entry;
     const QString place = e.kind == Stored::Edit || e.kind == Stored::CheckBox
-                              ? placeOfEdit(tab, e)
+                              ? placeOfEdit(window, tab, e)
                               : placeOfCell(window, tab, *findGrid(tab, e.name), f->column, f->row);
     refuseSaving(place, faultText(*f, false));
 }

@@ -425,6 +425,10 @@ TEST(SettingsFiles, SaveRefusesWhatLoadingWouldRefuseAndWritesNothing)
         {"Button45", "LabeledEdit89", 0, 0, huge,
          u"Настройки не сохранены: на вкладке «Стоимость воздуховодов 2», раздел «Штрипс для стандартных круглых "
          "воздуховодов(спиральных), руб. 1 кв.м.», поле «ОЦИН. 0,5 мм»: число слишком велико для расчета: «"_s + hugeExcerpt + u"»."_s},
+        // A field without a caption is named by the heading its tab shows above it.
+        {"BitBtn2", "hrab", 0, 0, u"abc"_s,
+         u"Настройки не сохранены: на вкладке «Стоим. фланцев Круглых», поле «Работа фланца, руб.»: должно быть число, а "
+         "записано «abc»."_s},
         {"sButton18", "sEdit141", 0, 0, QString(),
          u"Настройки не сохранены: на вкладке «Тройник прям.», поле «Радиус тройника, мм»: должно быть число, а записано «»."_s},
         // A section that stands twice, and a set that is no three amounts.

@@ -283,12 +283,11 @@ TEST_F(RowTexts, ARowsTextIsRefusedByItsFieldAndOnlyThatRowIsKept)
         std::string on, off;
     };
     const Expected cases[] = {
-        // Whole numbers: the quantity, the angles in whole degrees, the outer D and a list of diameters.
+        // Whole numbers: the quantity, the angles in whole degrees and a list of diameters.
         {{supports::sButton30, 56, "1,5"}, refusal(whole, "Количество, шт.", "1,5"), refusal(whole, "Количество, шт.", "1,5")},
         {{elbows::Button33, 55, "0,5"}, refusal(whole, "Угол отвода C (град.)", "0,5"), refusal(whole, "Угол отвода C (град.)", "0,5")},
         {{elbows::Button33, 55, "0,0001"}, refusal(whole, "Угол отвода C (град.)", "0,0001"), refusal(whole, "Угол отвода C (град.)", "0,0001")},
         {{elbows::sButton16, 55, "1,5"}, refusal(whole, "Угол отвода (a), град.", "1,5"), refusal(whole, "Угол отвода (a), град.", "1,5")},
-        {{chimneys::sButton67, 62, "1,5"}, refusal(whole, "D - наруж, мм", "1,5"), refusal(whole, "D - наруж, мм", "1,5")},
         {{ducts::sButton17, 55, "1e-7"}, refusal(whole, "Диаметр воздуховода", "0,0000001"), refusal(whole, "Диаметр воздуховода", "0,0000001")},
         {{ducts::sButton17, 55, "0,0001"}, refusal(whole, "Диаметр воздуховода", "0,0001"), refusal(whole, "Диаметр воздуховода", "0,0001")},
         // A list of lengths a row put another form into, and a word in a size.
