@@ -517,4 +517,13 @@ const Captioned* captionBeside(const Control& input)
     return left ? left : above;
 }
 
+QString shownCaption(const Control& input)
+{
+    if (const auto* own = dynamic_cast<const Captioned*>(&input); own && !own->caption().trimmed().isEmpty()) {
+        return own->caption().simplified();
+    }
+    const Captioned* beside = captionBeside(input);
+    return beside ? beside->caption().simplified() : QString();
+}
+
 }  // namespace forms

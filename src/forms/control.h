@@ -406,5 +406,7 @@ private:
 // or radio button of the same parent on its line to its left, else the one just above it; nullptr
 // when there is none (or the input has no position).
 const Captioned* captionBeside(const Control& input);
+// The name the screen gives an input: its own caption, else the caption beside it; empty for none.
+QString shownCaption(const Control& input);
 
 }  // namespace forms

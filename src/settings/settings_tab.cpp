@@ -438,9 +438,7 @@ QString placeOfEdit(const forms::Form& window, const TabDecl& tab, const Entry& 
     // A field without a caption of its own is named by what the tab shows beside it or above it, never
     // by its control's name, which the user never sees.
     QString field = oneLine(e.caption);
-    if (const forms::Control* c = window.find(text(e.name)); field.isEmpty() && c) {
-        if (const forms::Captioned* beside = forms::captionBeside(*c)) field = beside->caption().simplified();
-    }
+    if (const forms::Control* c = window.find(text(e.name)); field.isEmpty() && c) field = forms::shownCaption(*c);
     if (!section.isEmpty() && !field.isEmpty()) where << u"раздел «%1»"_s.arg(section);
     if (field.isEmpty()) field = section.isEmpty() ? text(e.name) : section;
     where << u"поле «%1»"_s.arg(field);

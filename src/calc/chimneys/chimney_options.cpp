@@ -26,11 +26,10 @@ constexpr const char16_t* kThicknessTexts[] = {u"0,5", u"0,8", u"1", u"1,2", u"1
 const QStringList kSingleWallLengths = {u"250"_s, u"500"_s, u"1000"_s, u"1250"_s};
 constexpr int kLongestItem = 3;  // "1250", chosen whenever a length list is made again
 
-// The number a list shows; none while it shows nothing. A row put back may leave any text there: a
-// whole number too large to calculate with throws util::NumberRangeError.
+// The whole number a list shows; none while it shows nothing or, as a row put back may leave there,
+// no whole number within the ceiling: the press judges that text as the size it stands for.
 std::optional<int> listNumber(const forms::ComboBox& list)
 {
-    // What else a row left there is judged by the press, which reads it as the size it stands for.
     const std::optional<double> n = util::tryFloat(list.text());
     if (!n || *n != std::trunc(*n) || std::fabs(*n) > util::kLargestWhole) return std::nullopt;
     return util::roundedInt(*n);

@@ -72,6 +72,28 @@ private:
 
 }  // namespace
 
+Refusal emptyField(const QString& field)
+{
+    return Refusal{u"Поле «%1» не заполнено."_s.arg(field)};
+}
+
+Refusal notPlainNumber(const QString& field, const QString& text)
+{
+    return Refusal{u"В поле «%1» должно быть число из цифр с одной десятичной запятой, а записано %2."_s.arg(
+        field, util::TextExcerpt(text.trimmed()))};
+}
+
+Refusal notWholeNumber(const QString& field, const QString& text)
+{
+    return Refusal{u"В поле «%1» должно быть целое число, а записано %2."_s.arg(field, util::TextExcerpt(text.trimmed()))};
+}
+
+Refusal tooLargeNumber(const QString& field, const QString& text)
+{
+    return Refusal{u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(field, util::TextExcerpt(text.trimmed())),
+                   forms::MessageKind::Warning};
+}
+
 void refuseQuantity(double quantity)
 {
     if (quantity < 1) throw Refusal{u"Количество должно быть не меньше 1."_s};
@@ -174,28 +196,20 @@ double Calculation::judged(const forms::Captioned& input, const QString& text, b
 {
     // Typed, pasted or put back from a row, the text is the user's: what is wrong with it is said in
     // the words of the rule, by the field it is in, never by the conversion.
-    const QString field = m_calculators.fieldName(input);
-    const QString shown = util::TextExcerpt(text.trimmed());
+    const auto field = [&] { return m_calculators.fieldName(input); };
     const std::optional<double> value = util::tryFloat(text);
-    if (!value && util::beyondDouble(text)) {
-        if (isSub()) throw util::NumberRangeError(text);
-        refuse(u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(field, shown), forms::MessageKind::Warning);
-    }
-    if (text.trimmed().isEmpty()) refuse(u"Поле «%1» не заполнено."_s.arg(field));
-    if (!value) refuse(u"В поле «%1» должно быть число из цифр с одной десятичной запятой, а записано %2."_s.arg(field, shown));
-    if (!whole) return *value;
     // A whole number beyond what is counted with is past the ceiling whatever the calculator's own
-    // largest size, which it could not be compared with.
-    if (std::fabs(*value) > util::kLargestCounted) {
+    // largest size, which it could not be compared with; so is a fraction of one past the ceiling.
+    const bool pastCounted = value ? whole && (std::fabs(*value) > util::kLargestCounted
+                                               || (*value != std::trunc(*value) && std::fabs(*value) > util::kLargestWhole))
+                                   : util::beyondDouble(text);
+    if (pastCounted) {
         if (isSub()) throw util::NumberRangeError(text);
-        refuse(u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(field, shown), forms::MessageKind::Warning);
+        throw tooLargeNumber(field(), text);
     }
-    if (*value != std::trunc(*value)) {
-        if (std::fabs(*value) > util::kLargestWhole) {
-            refuse(u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(field, shown), forms::MessageKind::Warning);
-        }
-        refuse(u"В поле «%1» должно быть целое число, а записано %2."_s.arg(field, shown));
-    }
+    if (text.trimmed().isEmpty()) throw emptyField(field());
+    if (!value) throw notPlainNumber(field(), text);
+    if (whole && *value != std::trunc(*value)) throw notWholeNumber(field(), text);
     return *value;
 }
 
@@ -219,9 +233,8 @@ int Calculation::itemIndex(ListName list) const
 
 int Calculation::quantity() const
 {
-    const int column = m_decl.snapshot->quantityColumn();
     for (const SnapshotEntry& e : m_decl.snapshot->entries) {
-        if (e.column == column) return whole(EditName{e.control});
+        if (e.mark == Mark::Quantity) return whole(EditName{e.control});
     }
     return util::toInt(quantityText(workbench(), *m_decl.snapshot));
 }
@@ -402,23 +415,21 @@ void Calculation::checkInputs(InputCheck check, const char16_t* offered) const
         const forms::Captioned& input = j.input();
         if (j.edit) m_calculators.noteInput(*j.edit);
         const QString& typed = j.text();
-        const auto refuseAs = [&](const QString& what, forms::MessageKind kind = forms::MessageKind::Information) {
-            refuse(what.arg(m_calculators.fieldName(input)) + u", а записано %1."_s.arg(util::TextExcerpt(typed.trimmed())), kind);
+        const auto refuseAs = [&](const QString& what) {
+            refuse(what.arg(m_calculators.fieldName(input)) + u", а записано %1."_s.arg(util::TextExcerpt(typed.trimmed())));
         };
         // What the user typed or a row put back, once: a sub-calculator's inputs are its caller's figures.
         const bool ownInput = check == InputCheck::Before && !isSub();
         // A number is written into the row as it stands, so it is taken only as the program writes
-        // numbers. A text that is no number at all is named by the conversion where the formula reads
-        // it, unless the input is disabled or hidden (only a row puts a text there) and would be copied
-        // into the row unread.
+        // numbers. A text that is no number at all is judged where the formula reads it, so that the
+        // calculator's own checks come first, unless the input is disabled or hidden (only a row puts
+        // a text there) and would be copied into the row unread.
         if (ownInput && !typed.isEmpty() && !util::isPlainNumber(typed)
             && (util::tryFloat(typed) || util::beyondDouble(typed) || !input.enabled() || !input.visible())) {
-            refuseAs(u"В поле «%1» должно быть число из цифр с одной десятичной запятой"_s);
+            throw notPlainNumber(m_calculators.fieldName(input), typed);
         }
         // A size its tab works out cannot be typed: left empty by a row, it is named, not converted.
-        if (ownInput && typed.isEmpty() && j.rule.workedOut) {
-            refuse(u"Поле «%1» не заполнено."_s.arg(m_calculators.fieldName(input)));
-        }
+        if (ownInput && typed.isEmpty() && j.rule.workedOut) throw emptyField(m_calculators.fieldName(input));
         // With the limits on, each calculator's own least and largest sizes answer first, in their own words.
         const bool sizes = check == InputCheck::SizesLeft || !limitsOn();
         const Calculators::Sign sign = sizes ? j.rule.sign : Calculators::Sign::Any;
@@ -431,7 +442,7 @@ void Calculation::checkInputs(InputCheck check, const char16_t* offered) const
             refuseQuantity(*read);
             // Pieces are whole: a row may bring any number back into the quantity.
             if (*read != std::trunc(*read) && std::fabs(*read) <= util::kLargestWhole) {
-                refuseAs(u"В поле «%1» должно быть целое число"_s);
+                throw notWholeNumber(m_calculators.fieldName(input), typed);
             }
         } else if (read && j.mark != Mark::None) {
             refuseDiscount(*read);
@@ -452,9 +463,7 @@ void Calculation::checkInputs(InputCheck check, const char16_t* offered) const
         // keyboard, not an order. Empty or no number, the calculator's own checks answer it.
         const double ceiling = j.rule.money ? util::kLargestMoney : util::kLargestWhole;
         if (!isSub() && ((read && std::fabs(*read) > ceiling) || (!read && util::beyondDouble(typed)))) {
-            refuse(u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(m_calculators.fieldName(input),
-                                                                               util::TextExcerpt(typed.trimmed())),
-                   forms::MessageKind::Warning);
+            throw tooLargeNumber(m_calculators.fieldName(input), typed);
         }
     }
 }

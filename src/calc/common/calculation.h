@@ -29,6 +29,14 @@ struct Refusal {
     forms::MessageKind kind = forms::MessageKind::Information;
 };
 
+// The refusals of a field's text in the words of the rule it breaks, the field named as the screen
+// names it and the text quoted cut short: left empty, no number as the program writes one, a fraction
+// where the field holds whole numbers, beyond the ceiling.
+Refusal emptyField(const QString& field);
+Refusal notPlainNumber(const QString& field, const QString& text);
+Refusal notWholeNumber(const QString& field, const QString& text);
+Refusal tooLargeNumber(const QString& field, const QString& text);
+
 // The refusals of a quantity below 1 and of a discount above 100 % (a negative price); the
 // writer of the discount columns applies them too, whatever path the numbers came by.
 void refuseQuantity(double quantity);

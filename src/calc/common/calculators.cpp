@@ -224,15 +224,13 @@ Refusal Calculators::unreadable(const util::ConversionError& e) const
         if (const auto* list = dynamic_cast<const forms::ComboBox*>(&input)) return list->text();
         return static_cast<const forms::Edit&>(input).text();
     };
-    const QString shown = util::TextExcerpt(e.subject().trimmed());
     for (auto it = m_inputsRead.crbegin(); it != m_inputsRead.crend(); ++it) {
         const forms::Captioned& input = **it;
         if (textOf(input) != e.subject()) continue;
-        if (e.subject().trimmed().isEmpty()) return Refusal{u"Поле «%1» не заполнено."_s.arg(fieldName(input))};
-        return Refusal{u"В поле «%1» должно быть число из цифр с одной десятичной запятой, а записано %2."_s.arg(
-            fieldName(input), shown)};
+        return e.subject().trimmed().isEmpty() ? emptyField(fieldName(input)) : notPlainNumber(fieldName(input), e.subject());
     }
-    return Refusal{u"Изделие не рассчитано: вместо числа записано «%1». Проверьте введенные данные."_s.arg(shown),
+    return Refusal{u"Изделие не рассчитано: вместо числа записано «%1». Проверьте введенные данные."_s.arg(
+                       util::TextExcerpt(e.subject().trimmed())),
                    forms::MessageKind::Warning};
 }
 
@@ -245,7 +243,7 @@ QString Calculators::tooLargeMessage(const CalculatorDecl& pressed)
         const std::optional<double> value = util::tryFloat(j.text());
         const bool past = value ? std::fabs(*value) > (j.rule.money ? util::kLargestMoney : util::kLargestWhole)
                                 : util::beyondDouble(j.text());
-        if (past) return u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(fieldName(j.input()), util::TextExcerpt(j.text().trimmed()));
+        if (past) return tooLargeNumber(fieldName(j.input()), j.text()).text;
     }
     // What was typed passed its ceiling: the product's own figures (the labour of a piece kilometres
     // long, an area divided by a fraction of a millimetre) outgrew what the program counts with.

@@ -322,15 +322,16 @@ bool outOfReach(const ControlDecl& c)
     return input && (!c.visible || c.workedOut);
 }
 
-std::shared_ptr<HeldInputs> hold(Workbench& w, const RestoreDecl& decl)
+std::shared_ptr<HeldInputs> hold(Calculators& calculators, const RestoreDecl& decl)
 {
     auto held = std::make_shared<HeldInputs>();
     held->decl = &decl;
+    held->inputs.reserve(decl.tab->controls.size());
     for (const ControlDecl& c : decl.tab->controls) {
         const bool stuck = !outOfReach(c) && c.kind == forms::Kind::Edit;
         if (!outOfReach(c) && !stuck) continue;
-        forms::Control* control = findControl(w, str(c.name));
-        if (!control) continue;
+        // Every row of a recalculation passes here: the tab's controls are found by their declared names.
+        forms::Control* control = &calculators.declared(c.name);
         HeldInputs::Input input{control, {}, {}, -1, false, stuck};
         if (auto* e = dynamic_cast<forms::Edit*>(control)) input.text = e->text();
         if (auto* l = dynamic_cast<forms::ComboBox*>(control)) {
@@ -410,7 +411,7 @@ void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms
         applyRestore(w, decl, source, row, purpose);
         return;
     }
-    calculators.heldInputs() = hold(w, decl);
+    calculators.heldInputs() = hold(calculators, decl);
     try {
         applyRestore(w, decl, source, row, purpose);
     } catch (...) {

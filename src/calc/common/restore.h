@@ -60,15 +60,15 @@ struct RestoreOverride {
     int from = 0;
 };
 
+// An option routine of a tab.
+using TabRoutine = void (*)(Workbench& w);
+
 // An option routine of the tab, run while a row is put back right after the control of the column
 // has taken its value, so that the inputs that depend on it follow before the next columns go in.
 struct RestoreCall {
     int afterColumn;
-    void (*routine)(Workbench& w);
+    TabRoutine routine;
 };
-
-// An option routine of a tab.
-using TabRoutine = void (*)(Workbench& w);
 
 enum class RestorePurpose { Reopen, Recalculate };
 

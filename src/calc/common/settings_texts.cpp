@@ -93,10 +93,7 @@ QString quoted(const QStringList& captions)
 [[noreturn]] void refuseEdit(const forms::Edit& edit, const QString& fault)
 {
     Place place = placeOf(edit);
-    QString field = edit.caption().simplified();
-    if (field.isEmpty()) {
-        if (const forms::Captioned* beside = forms::captionBeside(edit)) field = beside->caption().simplified();
-    }
+    QString field = forms::shownCaption(edit);
     if (field.isEmpty() && !place.sections.isEmpty()) field = place.sections.takeLast();
     QString what = u"в поле «"_s + field + u"»"_s;
     if (!place.sections.isEmpty()) what += u" (раздел "_s + quoted(place.sections) + u")"_s;
@@ -119,7 +116,12 @@ QString quoted(const QStringList& captions)
 
 void judgeSetting(const forms::Edit& edit)
 {
-    const std::optional<settings::NumberForm> form = storedForm(edit.name());
+    // Every press reads the same edits: their forms are found by the control, without hashing its name
+    // (which is checked, as another control may take the place of one that is gone).
+    thread_local QHash<const forms::Edit*, std::pair<QString, std::optional<settings::NumberForm>>> known;
+    auto it = known.find(&edit);
+    if (it == known.end() || it->first != edit.name()) it = known.insert(&edit, {edit.name(), storedForm(edit.name())});
+    const std::optional<settings::NumberForm> form = it->second;
     if (!form) return;
     noteRead({&edit});
     if (const std::optional<QString> fault = faultOf(edit.text(), *form)) refuseEdit(edit, *fault);
