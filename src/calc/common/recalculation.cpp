@@ -83,7 +83,8 @@ class RunState {
 public:
     explicit RunState(Workbench& w)
         : m_w(w), m_timer(w.timer(u"Timer2"_s)), m_timerOn(m_timer.enabled()), m_n12(set::limitsOff.in(w)),
-          m_n12Checked(m_n12.checked()), m_panel(w.control(u"sPanel27"_s))
+          m_n12Checked(m_n12.checked()), m_panel(w.control(u"sPanel27"_s)), m_zinc(set::manualZincThickness.in(w)),
+          m_zincShown(m_zinc.visible()), m_zincChecked(m_zinc.checked())
     {
     }
     ~RunState() { end(); }
@@ -108,6 +109,15 @@ public:
         m_n12.setChecked(m_n12Checked);
         m_panel.setVisible(false);
         m_timer.setEnabled(m_timerOn);
+        // The rows needed the zinc switch; the page shows it as before, and a hidden one holds what the
+        // user left in it.
+        m_zinc.setVisible(m_zincShown);
+        if (!m_zincShown) {
+            forms::Label& suppress = zincDialog(m_w).label(u"sLabel3"_s);
+            suppress.setTag(1);
+            m_zinc.setChecked(m_zincChecked);
+            suppress.setTag(0);
+        }
     }
 
 private:
@@ -117,6 +127,9 @@ private:
     forms::MenuItem& m_n12;
     bool m_n12Checked;
     forms::Control& m_panel;
+    forms::CheckBox& m_zinc;
+    bool m_zincShown;
+    bool m_zincChecked;
     bool m_ended = false;
 };
 
@@ -189,6 +202,9 @@ bool RecalculateEstimate(Calculators& calculators)
             } catch (const RestoreRefusal& refusal) {
                 keep(refusal.reason);
                 continue;
+            } catch (const Refusal& refusal) {
+                keep(refusal.text);
+                continue;
             } catch (const util::ConversionError& e) {
                 // A text of the row that the tab's own routines cannot take: the row's fault, not the file's.
                 keep(u"вместо числа записано «%1»"_s.arg(util::TextExcerpt(e.subject().trimmed())));
@@ -236,8 +252,6 @@ bool RecalculateEstimate(Calculators& calculators)
         return false;
     }
     state.end();
-    // The calculators hide the zinc switch after a run; the rows restored may still need it.
-    set::manualZincThickness.in(w).setVisible(true);
     if (!kept.empty()) {
         for (int c = 1; c < grid.colCount(); ++c) estimate::FitColumnWidth(grid, c, w.ui, &calculators.columnWidths());
         estimate::hideColumns(grid, w.viewer());

@@ -73,11 +73,56 @@ int flagTag(const Workbench& w, const QString& name)
 struct Action {
     enum Kind { Text, Checked, Enabled, ItemIndex, Click, Suppress, TextOverItem, Call, WorkOut } kind;
     forms::Control* control = nullptr;
-    QString text = {};
+    QString text = {};  // a list position: the cell as the row holds it, for its refusal
     int number = 0;
     void (*routine)(Workbench&) = nullptr;
     Workbench* bench = nullptr;
+    const RestoreDecl* decl = nullptr;  // a list position: whose tab names the list
 };
+
+// The name the screen gives an input a row puts back, as a refusal of the row names it: its own
+// caption, the name its tab declares for it, the caption beside it; a switch without any stands
+// beside the input it switches, and is named by that one.
+QString shownName(const RestoreDecl* decl, const forms::Control& c)
+{
+    if (const auto* own = dynamic_cast<const forms::Captioned*>(&c); own && !own->caption().trimmed().isEmpty()) {
+        return own->caption().simplified();
+    }
+    for (const ControlDecl& d : decl && decl->tab ? decl->tab->controls : std::span<const ControlDecl>{}) {
+        if (*d.messageName && QStringView(d.name) == c.name()) return str(d.messageName);
+    }
+    if (const QString beside = forms::shownCaption(c); !beside.isEmpty()) return beside;
+    const forms::Geometry& at = c.geometry();
+    const forms::Control* nearest = nullptr;
+    int nearestGap = 0;
+    if (c.parent() && at.isSet()) {
+        for (const forms::Control* o : c.parent()->children()) {
+            const forms::Geometry& g = o->geometry();
+            if (o == &c || !o->visible() || (o->kind() != forms::Kind::Edit && o->kind() != forms::Kind::ComboBox)) continue;
+            if (!g.isSet() || std::abs(g.top - at.top) > 8) continue;
+            const int gap = g.left > at.left ? g.left - (at.left + std::max(at.width, 0)) : at.left - (g.left + std::max(g.width, 0));
+            if (!nearest || gap < nearestGap) nearest = o, nearestGap = gap;
+        }
+    }
+    if (nearest) {
+        if (const QString switched = forms::shownCaption(*nearest); !switched.isEmpty()) return switched;
+    }
+    return c.name();
+}
+
+// A list position that names no item of the list, a tick or state that is neither on nor off: the
+// row is refused by the control as the screen names it.
+[[noreturn]] void refuseCell(const RestoreDecl* decl, const forms::Control& c, const QString& text)
+{
+    const QString name = shownName(decl, c);
+    if (text.trimmed().isEmpty()) throw emptyField(name);
+    const QString shown = util::TextExcerpt(text.trimmed());
+    if (c.kind() == forms::Kind::ComboBox) throw Refusal{u"В списке «%1» нет позиции %2."_s.arg(name, shown)};
+    if (c.kind() == forms::Kind::CheckBox || c.kind() == forms::Kind::RadioButton) {
+        throw Refusal{u"Флажок «%1» может быть только отмечен или снят, а записано %2."_s.arg(name, shown)};
+    }
+    throw Refusal{u"Поле «%1» может быть только доступным или недоступным, а записано %2."_s.arg(name, shown)};
+}
 
 void perform(const Action& a)
 {
@@ -92,7 +137,11 @@ void perform(const Action& a)
         break;
     case Action::Enabled: a.control->setEnabled(a.number != 0); break;
     case Action::ItemIndex:
-        if (auto* l = dynamic_cast<forms::ComboBox*>(a.control)) l->setItemIndex(a.number);
+        if (auto* l = dynamic_cast<forms::ComboBox*>(a.control)) {
+            // Only now are the items known that the restores before it filled the list with.
+            if (a.number >= l->items().size()) refuseCell(a.decl, *l, a.text);
+            l->setItemIndex(a.number);
+        }
         break;
     case Action::Click:
         if (auto* b = dynamic_cast<forms::Button*>(a.control)) b->click();
@@ -137,10 +186,9 @@ public:
         for (const TabRoutine routine : m_decl.workOut) m_actions.push_back({Action::WorkOut, nullptr, {}, 0, routine, &m_w});
         if (snapshot.zinc.list != ZincList::None) {
             m_actions.push_back({Action::Suppress, &suppress, {}, 1});
-            m_actions.push_back(
-                {Action::Checked, &set::manualZincThickness.in(m_w), {}, boolean(snapshot.zinc.checkedColumn)});
-            m_actions.push_back({Action::ItemIndex, &zincDialog(m_w).combo(str(zincListName(snapshot.zinc.list))), {},
-                                 whole(snapshot.zinc.listColumn)});
+            forms::Control& manual = set::manualZincThickness.in(m_w);
+            m_actions.push_back({Action::Checked, &manual, {}, boolean(manual, cell(snapshot.zinc.checkedColumn))});
+            itemIndex(zincDialog(m_w).combo(str(zincListName(snapshot.zinc.list))), cell(snapshot.zinc.listColumn));
             click(u"TOKBottomDlg1.OKBtn"_s);
         }
         for (const char16_t* b : snapshot.thenClick) click(str(b));
@@ -152,34 +200,47 @@ public:
     }
 
 private:
-    const QString& cell(int column) const { return m_source.rowCells(m_row).at(column); }
+    const QString& cell(int column) const
+    {
+        // A row shorter than its product's layout is no row of this program: the run stops whole.
+        const QStringList& cells = m_source.rowCells(m_row);
+        if (column >= cells.size()) {
+            throw RestoreFailure{u"Строка %1: в строке только %2 столбцов, строку нельзя восстановить."_s
+                                     .arg(visibleNumber(m_source, m_row))
+                                     .arg(cells.size())};
+        }
+        return cells.at(column);
+    }
     bool empty(int column) const { return column < m_source.colCount() && cell(column).isEmpty(); }
     bool filled(int column) const { return column < m_source.colCount() && !cell(column).isEmpty(); }
 
-    [[noreturn]] void unreadable(int column, const QString& text) const
+    // A list position is a whole number from -1 (no item) on; past its list it is refused once the
+    // list is filled. A tick or a state is on or off as the program writes it, or as older files did.
+    int whole(const forms::Control& c, const QString& text) const
     {
-        throw RestoreFailure{u"Строка %1: в столбце %2 записано «%3» вместо числа, строку нельзя восстановить."_s
-                                 .arg(visibleNumber(m_source, m_row))
-                                 .arg(column)
-                                 .arg(text)};
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok, 10);
+        if (!ok || value < -1) refuseCell(&m_decl, c, text);
+        return value;
     }
-    int whole(int column, const QString* given = nullptr) const
+    int boolean(const forms::Control& c, const QString& text) const
     {
-        const QString& text = given ? *given : cell(column);
-        try {
-            return util::toInt(text);
-        } catch (const util::ConversionError&) {
-            unreadable(column, text);
-        }
+        const QString t = text.trimmed();
+        if (t == u"-1"_s || t == u"1"_s || t.compare(u"true"_s, Qt::CaseInsensitive) == 0) return 1;
+        if (t == u"0"_s || t.compare(u"false"_s, Qt::CaseInsensitive) == 0) return 0;
+        refuseCell(&m_decl, c, text);
     }
-    int boolean(int column, const QString* given = nullptr) const
+    // The control of a column of the snapshot.
+    forms::Control& controlOf(int column) const
     {
-        const QString& text = given ? *given : cell(column);
-        try {
-            return util::toBool(text) ? 1 : 0;
-        } catch (const util::ConversionError&) {
-            unreadable(column, text);
+        for (const SnapshotEntry& e : m_decl.calculator->snapshot->entries) {
+            if (e.column == column) return control(m_w, str(e.control));
         }
+        throw util::Error(u"Столбец %1 не объявлен в снимке"_s.arg(column));
+    }
+    void itemIndex(forms::Control& list, const QString& text)
+    {
+        m_actions.push_back({Action::ItemIndex, &list, text, whole(list, text), nullptr, nullptr, &m_decl});
     }
 
     void click(const QString& button) { m_actions.push_back({Action::Click, &control(m_w, button)}); }
@@ -229,14 +290,14 @@ private:
         } else if (const auto* o = overrideOf(e.column, RestoreRule::ColumnWhenEmpty); o && empty(o->other)) {
             text = cell(o->from);
         } else if (const auto* b = overrideOf(e.column, RestoreRule::ItemByColumnWhenEmpty); b && text.isEmpty()) {
-            text = whole(b->from) == b->other ? u"0"_s : u"1"_s;
+            text = whole(controlOf(b->from), cell(b->from)) == b->other ? u"0"_s : u"1"_s;
             substituted = true;
         } else if (const auto* m = overrideOf(e.column, RestoreRule::MetresWhenEmpty); m && text.isEmpty()) {
             const QString& metres = cell(m->other);
             try {
                 text = util::genText(util::toFloat(metres) * 1000);
             } catch (const util::ConversionError&) {
-                unreadable(m->other, metres);
+                throw notPlainNumber(shownName(&m_decl, control(m_w, str(e.control))), metres);
             }
             substituted = true;
         }
@@ -246,9 +307,9 @@ private:
         forms::Control& c = control(m_w, str(e.control));
         switch (e.field) {
         case Field::Text: m_actions.push_back({Action::Text, &c, text}); break;
-        case Field::Checked: m_actions.push_back({Action::Checked, &c, {}, boolean(e.column, &text)}); break;
-        case Field::Enabled: m_actions.push_back({Action::Enabled, &c, {}, boolean(e.column, &text)}); break;
-        case Field::ItemIndex: m_actions.push_back({Action::ItemIndex, &c, {}, whole(e.column, &text)}); break;
+        case Field::Checked: m_actions.push_back({Action::Checked, &c, {}, boolean(c, text)}); break;
+        case Field::Enabled: m_actions.push_back({Action::Enabled, &c, {}, boolean(c, text)}); break;
+        case Field::ItemIndex: itemIndex(c, text); break;
         }
     }
 
@@ -296,7 +357,7 @@ private:
 
 }  // namespace
 
-// The values the tab itself held in the inputs out of the user's reach before a row was put back.
+// The values the tab itself held in its inputs before a row was put back.
 struct HeldInputs {
     struct Input {
         forms::Control* control;
@@ -304,9 +365,9 @@ struct HeldInputs {
         QStringList items;
         int itemIndex = -1;
         bool checked = false;
-        // An input the user sees: put back only where it is left disabled (its switch off) holding a
-        // text that is no number, which the user could not mend without ticking the switch.
-        bool onlyIfStuck = false;
+        // An input the user sees and can change keeps the row; it goes back only where the user could
+        // not mend what the row left: disabled (its switch off), or a list showing no item of its own.
+        bool shown = false;
     };
     const RestoreDecl* decl = nullptr;
     std::vector<Input> inputs;
@@ -317,9 +378,27 @@ namespace {
 // What no user can change: a hidden input (its tab never shows it), and a size the tab works out.
 bool outOfReach(const ControlDecl& c)
 {
-    const bool input = c.kind == forms::Kind::Edit || c.kind == forms::Kind::ComboBox || c.kind == forms::Kind::CheckBox
-                       || c.kind == forms::Kind::RadioButton;
-    return input && (!c.visible || c.workedOut);
+    return !c.visible || c.workedOut;
+}
+
+bool isInput(forms::Kind kind)
+{
+    return kind == forms::Kind::Edit || kind == forms::Kind::ComboBox || kind == forms::Kind::CheckBox
+           || kind == forms::Kind::RadioButton;
+}
+
+void holdInput(HeldInputs& held, forms::Control* control, bool shown)
+{
+    HeldInputs::Input input{control, {}, {}, -1, false, shown};
+    if (auto* e = dynamic_cast<forms::Edit*>(control)) input.text = e->text();
+    if (auto* l = dynamic_cast<forms::ComboBox*>(control)) {
+        input.text = l->text();
+        input.items = l->items();
+        input.itemIndex = l->itemIndex();
+    }
+    if (auto* b = dynamic_cast<forms::CheckBox*>(control)) input.checked = b->checked();
+    if (auto* r = dynamic_cast<forms::RadioButton*>(control)) input.checked = r->checked();
+    held.inputs.push_back(std::move(input));
 }
 
 std::shared_ptr<HeldInputs> hold(Calculators& calculators, const RestoreDecl& decl)
@@ -327,34 +406,35 @@ std::shared_ptr<HeldInputs> hold(Calculators& calculators, const RestoreDecl& de
     auto held = std::make_shared<HeldInputs>();
     held->decl = &decl;
     held->inputs.reserve(decl.tab->controls.size());
+    // Every row of a recalculation passes here: the controls are found by their declared names.
     for (const ControlDecl& c : decl.tab->controls) {
-        const bool stuck = !outOfReach(c) && c.kind == forms::Kind::Edit;
-        if (!outOfReach(c) && !stuck) continue;
-        // Every row of a recalculation passes here: the tab's controls are found by their declared names.
-        forms::Control* control = &calculators.declared(c.name);
-        HeldInputs::Input input{control, {}, {}, -1, false, stuck};
-        if (auto* e = dynamic_cast<forms::Edit*>(control)) input.text = e->text();
-        if (auto* l = dynamic_cast<forms::ComboBox*>(control)) {
-            input.text = l->text();
-            input.items = l->items();
-            input.itemIndex = l->itemIndex();
-        }
-        if (auto* b = dynamic_cast<forms::CheckBox*>(control)) input.checked = b->checked();
-        if (auto* r = dynamic_cast<forms::RadioButton*>(control)) input.checked = r->checked();
-        held->inputs.push_back(std::move(input));
+        if (isInput(c.kind)) holdInput(*held, &calculators.declared(c.name), !outOfReach(c));
+    }
+    // The inputs of a band of switches beside the tab that the row puts back too.
+    for (const SnapshotEntry& e : decl.calculator->snapshot->entries) {
+        forms::Control* control = &calculators.declared(e.control);
+        const bool kept = std::any_of(held->inputs.begin(), held->inputs.end(),
+                                      [&](const HeldInputs::Input& i) { return i.control == control; });
+        if (!kept && isInput(control->kind())) holdInput(*held, control, control->visible());
     }
     return held;
+}
+
+// Whether a shown input is left as the user could not mend it.
+bool stuck(const HeldInputs::Input& input)
+{
+    const forms::Control& c = *input.control;
+    if (!c.enabled()) return true;
+    const auto* l = dynamic_cast<const forms::ComboBox*>(&c);
+    // A list the user types into holds what is typed; one to choose from holds one of its items, where
+    // the tab gives it any.
+    return l && l->itemIndex() < 0 && !l->items().isEmpty() && (l->dropDownList() || l->text().isEmpty());
 }
 
 void putBack(const HeldInputs::Input& input)
 {
     forms::Control* c = input.control;
-    if (input.onlyIfStuck) {
-        auto* e = dynamic_cast<forms::Edit*>(c);
-        if (e && !e->enabled() && !e->text().isEmpty() && !util::isPlainNumber(e->text())) e->setText(input.text);
-        return;
-    }
-    if (auto* e = dynamic_cast<forms::Edit*>(c)) e->setText(input.text);
+    if (auto* e = dynamic_cast<forms::Edit*>(c); e && e->text() != input.text) e->setText(input.text);
     if (auto* l = dynamic_cast<forms::ComboBox*>(c)) {
         if (l->items() != input.items) l->setItems(input.items);
         if (l->itemIndex() != input.itemIndex) l->setItemIndex(input.itemIndex);
@@ -362,6 +442,36 @@ void putBack(const HeldInputs::Input& input)
     }
     if (auto* b = dynamic_cast<forms::CheckBox*>(c)) b->setChecked(input.checked);
     if (auto* r = dynamic_cast<forms::RadioButton*>(c); r && input.checked) r->setChecked(true);
+}
+
+void settle(Calculators& calculators, bool everyInput)
+{
+    const std::shared_ptr<HeldInputs> held = std::exchange(calculators.heldInputs(), nullptr);
+    if (!held) return;
+    // Which inputs go back is decided before any goes back, and the switches go first, as a switch put
+    // back enables others and may fill them.
+    std::vector<const HeldInputs::Input*> back;
+    for (const bool switches : {true, false}) {
+        for (const HeldInputs::Input& input : held->inputs) {
+            const forms::Kind kind = input.control->kind();
+            if ((kind == forms::Kind::CheckBox || kind == forms::Kind::RadioButton) != switches) continue;
+            if (everyInput || !input.shown || stuck(input)) back.push_back(&input);
+        }
+    }
+    // Each input on its own: a handler of the tab that fails leaves that one as the row left it, and the
+    // next press judges it. Nothing escapes, as this runs when a press ends, however it ends.
+    for (const HeldInputs::Input* input : back) {
+        try {
+            putBack(*input);
+        } catch (...) {
+        }
+    }
+    for (const TabRoutine routine : held->decl->workOut) {
+        try {
+            routine(calculators.workbench());
+        } catch (...) {
+        }
+    }
 }
 
 }  // namespace
@@ -415,29 +525,15 @@ void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms
     try {
         applyRestore(w, decl, source, row, purpose);
     } catch (...) {
-        settleRow(calculators);
+        // A row refused part way leaves the tab as it was.
+        settle(calculators, true);
         throw;
     }
 }
 
 void settleRow(Calculators& calculators)
 {
-    const std::shared_ptr<HeldInputs> held = std::exchange(calculators.heldInputs(), nullptr);
-    if (!held) return;
-    // Each input on its own: a handler of the tab that fails leaves that one as the row left it, and the
-    // next press judges it. Nothing escapes, as this runs when a press ends, however it ends.
-    for (const HeldInputs::Input& input : held->inputs) {
-        try {
-            putBack(input);
-        } catch (...) {
-        }
-    }
-    for (const TabRoutine routine : held->decl->workOut) {
-        try {
-            routine(calculators.workbench());
-        } catch (...) {
-        }
-    }
+    settle(calculators, false);
 }
 
 QStringList checkRestoreTable(const Calculators& calculators)
@@ -528,6 +624,8 @@ void reopenRow(Calculators& calculators, int row)
         applyRestore(calculators, *decl, grid, row, RestorePurpose::Reopen);
     } catch (const RestoreFailure& failure) {
         w.ui.information(failure.text);
+    } catch (const Refusal& refusal) {
+        w.ui.message({refusal.kind, refusal.text, {}, forms::Ok});
     } catch (const RestoreRefusal& refusal) {
         w.ui.information(u"Строка %1: %2."_s.arg(visibleNumber(grid, row)).arg(refusal.reason));
     }

@@ -115,23 +115,27 @@ struct RestoreFailure {
 const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int code, const QString& panelText);
 
 // Puts row `row` of `source` into the declaration's controls. Every cell is read before any control
-// changes: a cell that cannot be read throws RestoreFailure and leaves the tab as it was. The
+// changes: a list position, tick or state that is none (or a position past its list, found as the list
+// is filled) throws a Refusal naming the control as the screen does, which refuses that row alone; a
+// row shorter than its product's layout throws RestoreFailure. The
 // recalculation takes the quantity of an order being sent (column 6) and a client's discount where
 // their flags are set; the reopening always the row's own. The zinc dialog is not opened, and its
 // suppression flag is cleared at the end, so the user's next tick of `CheckBox55` opens it.
 void applyRestore(Workbench& w, const RestoreDecl& decl, const forms::StringGrid& source, int row,
                   RestorePurpose purpose);
 
-// The same, for the user's tabs: the values the tab itself holds in the inputs a row puts back out of
-// the user's reach (its hidden inputs and the sizes it works out) are kept first, and go back by
-// settleRow, so that nothing the row put there outlives it. What was kept of an earlier row goes back
-// before. A declaration that puts its row back itself keeps its hidden inputs in step with what it shows.
+// The same, for the user's tabs: the values the tab itself holds in its inputs are kept first, and those
+// the user cannot mend go back by settleRow, so that nothing the row put there outlives it; a row refused
+// part way leaves every input as it was. What was kept of an earlier row goes back before. A declaration
+// that puts its row back itself keeps its hidden inputs in step with what it shows.
 void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
                   RestorePurpose purpose);
 
-// Puts back what was kept by the last applyRestore, then works the worked-out sizes out again from the
-// inputs as they stand. Called once the row's press has run (priced or refused), when edit mode ends,
-// and before another row is put back; nothing is kept after it. The inputs the user sees keep the row.
+// Puts back what was kept by the last applyRestore in the inputs out of the user's reach (hidden ones,
+// the sizes the tab works out) and in those the row left disabled or, a list, at no item of its own;
+// then works the worked-out sizes out again from the inputs as they stand. Called once the row's press
+// has run (priced or refused), when edit mode ends, and before another row is put back; nothing is
+// kept after it. The other inputs the user sees keep the row.
 void settleRow(Calculators& calculators);
 
 // What is wrong with the table for the registered calculators: a declaration naming a control,

@@ -8,6 +8,13 @@
 
 using namespace Qt::StringLiterals;
 
+// How the row goes back into its tab.
+enum class Way {
+    Recalculation,   // "Пересчитать"
+    EditAndPress,    // reopened in edit mode and pressed
+    EditAndLeave,    // reopened in edit mode, then edit mode switched off without a press
+};
+
 class PutBack : public EditingTest {
 public:
     // Prices the product with its table inputs on an empty estimate, outside edit mode.
@@ -23,19 +30,31 @@ public:
         ASSERT_EQ(visibleRow(2), -1);
         ASSERT_GT(visibleRow(1), 0);
     }
+    // Puts the row back into its tab that way.
+    void putBack(Way way, calc::ButtonName button, int row)
+    {
+        switch (way) {
+        case Way::Recalculation: recalculate(); break;
+        case Way::EditAndPress:
+            editModeOn();
+            select(row);
+            ui.clearMessages();
+            press(button);
+            set::N41.in(w()).setChecked(false);
+            break;
+        case Way::EditAndLeave:
+            editModeOn();
+            select(row);
+            set::N41.in(w()).setChecked(false);
+            break;
+        }
+    }
     // Whether a message names a control rather than a caption ("В поле «ComboBox34» ...").
     static bool namesAControl(const std::string& messages)
     {
         static const QRegularExpression control(u"«[A-Za-z]+[0-9]+»"_s);
         return control.match(QString::fromStdString(messages)).hasMatch();
     }
-};
-
-// How the row goes back into its tab.
-enum class Way {
-    Recalculation,   // "Пересчитать"
-    EditAndPress,    // reopened in edit mode and pressed
-    EditAndLeave,    // reopened in edit mode, then edit mode switched off without a press
 };
 
 // A hidden input holding a text no user typed refuses the row's own press (by its caption, never by
@@ -68,21 +87,7 @@ TEST_F(PutBack, NothingARowPutsBackOutOfTheUsersReachOutlivesIt)
             const QStringList before = estimateRows();
             c.shown.in(w()).setText(u"7"_s);
             ui.clearMessages();
-            switch (way) {
-            case Way::Recalculation: recalculate(); break;
-            case Way::EditAndPress:
-                editModeOn();
-                select(row);
-                ui.clearMessages();
-                press(c.button);
-                set::N41.in(w()).setChecked(false);
-                break;
-            case Way::EditAndLeave:
-                editModeOn();
-                select(row);
-                set::N41.in(w()).setChecked(false);
-                break;
-            }
+            putBack(way, c.button, row);
             // The row refuses only itself, by what the user can read.
             EXPECT_EQ(estimateRows(), before);
             if (way != Way::EditAndLeave) {
@@ -155,4 +160,42 @@ TEST_F(PutBack, EveryJudgedInputIsNamedByWhatItsTabShows)
         }
     }
     EXPECT_EQ(byControl, QStringList());
+}
+
+// What a row leaves that the user cannot mend goes back once the row's press has run, however it runs:
+// a disabled input left empty (the round elbow's R with its switch off), a disabled list or a list left
+// at no item (the insulated pipe's outer material, the round transition's type). The tab then holds
+// what it held before the row and prices as it did.
+TEST_F(PutBack, WhatTheUserCannotMendGoesBackAfterTheRowsPress)
+{
+    const struct {
+        calc::ButtonName button;
+        std::vector<std::pair<int, const char*>> cells;
+        AnyControl input;
+    } cases[] = {
+        {elbows::sButton16, {{58, "0"}, {57, ""}}, elbows::sEdit121},
+        {chimneys::sButton67, {{64, "-1"}}, chimneys::sComboBox265},
+        {chimneys::sButton67, {{64, "10000000"}}, chimneys::sComboBox265},
+        {transitions::Button10, {{63, "-1"}}, transitions::sComboBox72},
+    };
+    const auto stateOf = [this](AnyControl name) {
+        forms::Control& c = w().control(name.str());
+        if (auto* l = dynamic_cast<forms::ComboBox*>(&c)) return u'#' + QString::number(l->itemIndex());
+        return static_cast<forms::Edit&>(c).text();
+    };
+    for (const auto& c : cases) {
+        for (const Way way : {Way::Recalculation, Way::EditAndPress, Way::EditAndLeave}) {
+            SCOPED_TRACE(c.button.str().toStdString() + ' ' + std::to_string(c.cells.front().first) + '='
+                         + c.cells.front().second + " way " + std::to_string(static_cast<int>(way)));
+            priceFresh(c.button);
+            const int row = visibleRow(1);
+            for (const auto& [column, text] : c.cells) grid().setCell(column, row, QString::fromUtf8(text));
+            const QString held = stateOf(c.input);
+            putBack(way, c.button, row);
+            EXPECT_EQ(stateOf(c.input), held);
+            ui.clearMessages();
+            press(c.button);
+            EXPECT_EQ(messages(), "");
+        }
+    }
 }

@@ -2,7 +2,9 @@
 // becomes a number: typed into the tab or put back from a row (edit mode, "Пересчитать"), with the
 // limits on and off, a text that is no number as the program writes one is refused by the field it is
 // in, in the words of the rule; one row's text refuses only that row; and nothing a row put back stops
-// a sound product of the same tab afterwards.
+// a sound product of the same tab afterwards. Every other cell of a row (list positions, ticks, the
+// inputs a sound press leaves unread) is put back the same way: refused by what the screen names, or
+// priced as it stands, never taken for another value.
 #include "calc/editing/editing_fixture.h"
 
 #include <QRegularExpression>
@@ -15,6 +17,9 @@ namespace {
 // The texts each input is given: fractions, exponent forms, a number past every ceiling, a word, an
 // empty field and a negative number.
 const QStringList kTexts = {u"0,5"_s, u"1,5"_s, u"1e2"_s, u"1e-7"_s, u"99999999999"_s, u"abc"_s, u""_s, u"-1"_s};
+// What every other cell of a row is given: list positions and ticks too, none of which holds a
+// fraction, a word or a position past its list.
+const QStringList kCellTexts = {u""_s, u"-1"_s, u"99"_s, u"1,5"_s, u"abc"_s};
 // The calculators are shared out among the test's parts, which the test runner runs side by side.
 constexpr int kParts = 12;
 
@@ -76,6 +81,52 @@ public:
             s.control->setVisible(s.visible);
         }
     }
+    // A row of the product priced with its table inputs on an empty estimate, holding the text in the
+    // column; -1 when the product cannot be priced so.
+    int rowWithText(calc::ButtonName calculate, const std::vector<ControlState>& original, int column, const QString& text)
+    {
+        putTab(original);
+        if (!pressSound(calculate, true)) return -1;
+        const int row = grid().rowCount() - 2;
+        grid().setCell(column, row, text);
+        return row;
+    }
+    // The row reopened in edit mode and pressed, with the limits on or off; edit mode stays on. A row
+    // the reopening refuses is not pressed: the tab holds what it held, and the messages say why.
+    void pressReopened(calc::ButtonName calculate, int row, bool limitsOff)
+    {
+        editModeOn();
+        menu(set::N12, limitsOff);
+        ui.clearMessages();
+        select(row);
+        if (!ui.messageLines().isEmpty()) return;
+        pressAnsweringYes(calculate, [&] {
+            select(row);
+            ui.clearMessages();
+        });
+    }
+    // What is wrong with how a row holding the text in the entry's column came back: priced as another
+    // text (a fraction cut to a whole number, a position past its list taken for none, a word for a
+    // tick). A number in another form the program writes ("1e2" goes back as "100"), a "-1" (a tick
+    // set, a list at no item: the calculator's and the tab's own choices follow), a size the tab works
+    // out and a disabled edit may come back changed.
+    QString takenAs(const calc::SnapshotEntry& e, const QString& text, const QStringList& before) const
+    {
+        // Refused (the messages are judged apart), or priced as it stood; or the value a question
+        // offered was taken, or a line that takes its item from the catalogue.
+        if (estimateRows() == before || ui.messageLines().join(u'\n').contains(u"question:"_s)) return {};
+        if (text.isEmpty() || text == u"-1"_s || (!util::isPlainNumber(text) && util::tryFloat(text))) return {};
+        for (const calc::RestoreDecl* r : calculators->restores()) {
+            for (const calc::ControlDecl& c : r->tab->controls) {
+                // A disabled edit is no input of the run while its switch is off: a press may write what it
+                // works out there (the pass-through's D2).
+                const bool unread = c.workedOut || r->putBack || (!c.enabled && e.field == calc::Field::Text);
+                if (unread && QStringView(c.name) == QStringView(e.control)) return {};
+            }
+        }
+        const QString written = grid().cell(e.column, grid().rowCount() - 2);
+        return written == text ? QString() : u"priced as \"%1\""_s.arg(written);
+    }
     static void putText(forms::Control& c, const QString& text)
     {
         if (auto* e = dynamic_cast<forms::Edit*>(&c)) e->setText(text);
@@ -113,7 +164,7 @@ public:
         // A text in no form the program writes numbers in, quoted as it stands, is the user's text: the
         // message says where it is. (A calculator's own limits quote the numbers they compare.)
         if (!text.isEmpty() && !util::isPlainNumber(text) && shown.contains(text) && !shown.contains(u"оле «"_s)
-            && !shown.contains(u"в столбце"_s)) {
+            && !shown.contains(u"писке «"_s) && !shown.contains(u"лажок «"_s) && !shown.contains(u"в столбце"_s)) {
             return u"names no field: "_s + shown;
         }
         return {};
@@ -181,29 +232,28 @@ TEST_P(ReadTexts, EveryTextAPressReadsIsJudgedAndRefusesOnlyItsOwnRow)
                 // Put back from a row: reopened in edit mode and pressed, then recalculated.
                 if (!columns.contains(name)) continue;
                 const int column = columns.value(name);
-                const auto rowWithText = [&] {
-                    putTab(original);
-                    if (!pressSound(calculate, true)) return -1;
-                    const int row = grid().rowCount() - 2;
-                    grid().setCell(column, row, text);
-                    return row;
-                };
+                const calc::SnapshotEntry& entry = *std::find_if(
+                    decl.snapshot->entries.begin(), decl.snapshot->entries.end(),
+                    [&](const calc::SnapshotEntry& e) { return e.column == column && e.field == calc::Field::Text; });
                 for (const bool limitsOff : {false, true}) {
-                    const int row = rowWithText();
+                    const int row = rowWithText(calculate, original, column, text);
                     if (row < 0) continue;
-                    editModeOn();
-                    menu(set::N12, limitsOff);
-                    pressAnsweringYes(calculate, [&] {
-                        select(row);
-                        ui.clearMessages();
-                    });
+                    const QStringList before = estimateRows();
+                    pressReopened(calculate, row, limitsOff);
                     note(limitsOff ? u"put back, limits off"_s : u"put back"_s);
+                    if (const QString taken = takenAs(entry, text, before); !taken.isEmpty()) {
+                        faults << u"%1 %2 \"%3\" put back: %4"_s.arg(button, name, text, taken);
+                    }
                     normalMode();
                 }
-                if (const int row = rowWithText(); row >= 0) {
+                if (const int row = rowWithText(calculate, original, column, text); row >= 0) {
+                    const QStringList before = estimateRows();
                     ui.clearMessages();
                     recalculate();
                     note(u"recalculated"_s);
+                    if (const QString taken = takenAs(entry, text, before); !taken.isEmpty()) {
+                        faults << u"%1 %2 \"%3\" recalculated: %4"_s.arg(button, name, text, taken);
+                    }
                 }
                 // What the row put back, in the inputs the user cannot see too, leaves a sound product
                 // of the tab priced.
@@ -216,6 +266,47 @@ TEST_P(ReadTexts, EveryTextAPressReadsIsJudgedAndRefusesOnlyItsOwnRow)
                             button, name, text, limitsOff ? u" (limits off)"_s : u""_s, ui.messageLines().join(u" / "_s));
                     }
                 }
+            }
+        }
+
+        // Every other cell the row holds, list positions, ticks and the inputs a sound press leaves
+        // unread (disabled, hidden) too: put back in edit mode and by "Пересчитать", it is refused by
+        // what the screen names, or priced as it stands; and whatever it left, the user who sets the
+        // cell's input as a sound product has it (where the tab lets him) prices one.
+        QHash<const forms::Control*, ControlState> sound;
+        pressSound(calculate, true);
+        for (const ControlState& s : tabState(decl)) sound.insert(s.control, s);
+        for (const calc::SnapshotEntry& e : decl.snapshot->entries) {
+            forms::Control* input = &w().control(QString::fromUtf16(e.control));
+            if (e.field == calc::Field::Text && std::find(read.begin(), read.end(), input) != read.end()) continue;
+            for (const QString& text : kCellTexts) {
+                const QString what = u"%1 %2 column %3 \"%4\""_s.arg(button, input->name()).arg(e.column).arg(text);
+                const auto judge = [&](const QString& way, const QStringList& before) {
+                    ++cases;
+                    QString f = fault(text);
+                    if (f.isEmpty()) f = takenAs(e, text, before);
+                    if (!f.isEmpty()) faults << u"%1 %2: %3"_s.arg(what, way, f);
+                };
+                if (const int row = rowWithText(calculate, original, e.column, text); row >= 0) {
+                    const QStringList before = estimateRows();
+                    pressReopened(calculate, row, false);
+                    judge(u"put back"_s, before);
+                    normalMode();
+                }
+                if (const int row = rowWithText(calculate, original, e.column, text); row >= 0) {
+                    const QStringList before = estimateRows();
+                    ui.clearMessages();
+                    recalculate();
+                    judge(u"recalculated"_s, before);
+                }
+                const bool written = pressSound(calculate, false, [&] {
+                    if (!input->enabled() || !input->visible() || !sound.contains(input)) return;
+                    const ControlState& s = sound.value(input);
+                    if (auto* b = dynamic_cast<forms::CheckBox*>(input)) b->setChecked(s.checked);
+                    if (auto* l = dynamic_cast<forms::ComboBox*>(input)) l->userSelect(s.itemIndex);
+                    if (e.field == calc::Field::Text) putText(*input, s.text);
+                });
+                if (!written) faults << u"%1: a sound product is then refused: %2"_s.arg(what, ui.messageLines().join(u" / "_s));
             }
         }
         putTab(original);

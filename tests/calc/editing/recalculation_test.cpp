@@ -66,10 +66,10 @@ TEST_F(Recalculation, AFailureHalfWayKeepsEveryRowAndNamesTheRow)
         const char* message;
     };
     const Case cases[] = {
-        {"a snapshot cell that is no number", [this] { grid().setCell(59, 5, u"x"_s); },
-         "Строка 5: в столбце 59 записано «x» вместо числа, строку нельзя восстановить."},
         {"a product code that is no number", [this] { grid().setCell(31, 5, u"2o0"_s); },
          "код изделия «2o0» не является числом"},
+        {"rows shorter than their product's layout", [this] { grid().setColCount(60); },
+         "Строка 1: в строке только 60 столбцов, строку нельзя восстановить."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,6 +84,69 @@ TEST_F(Recalculation, AFailureHalfWayKeepsEveryRowAndNamesTheRow)
                                   + "\\nТаблица оставлена такой, какой была до пересчета.");
         EXPECT_FALSE(set::N12.in(w()).checked());
     }
+}
+
+// A list position or tick that is none of its control's refuses its own row, named by what the screen
+// shows; the other rows are priced again. Reopened in edit mode, the row is told the same way.
+TEST_F(Recalculation, AListPositionOrTickThatIsNoneRefusesOnlyItsRow)
+{
+    const struct {
+        calc::ButtonName button;
+        int column;
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {ducts::Button1, 61, "abc", "В списке «Материал» нет позиции abc."},
+        {ducts::Button1, 61, "1,5", "В списке «Материал» нет позиции 1,5."},
+        {ducts::Button1, 61, "-2", "В списке «Материал» нет позиции -2."},
+        {ducts::Button1, 61, "", "Поле «Материал» не заполнено."},
+        {ducts::Button1, 71, "x", "Флажок «Доп. жесткость» может быть только отмечен или снят, а записано x."},
+        {ducts::Button1, 71, "2", "Флажок «Доп. жесткость» может быть только отмечен или снят, а записано 2."},
+        // Past the list: refused, not taken for no item.
+        {flanges::sButton2, 59, "99", "В списке «Материал» нет позиции 99."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button.str().toStdString() + ' ' + std::to_string(c.column) + '=' + c.text);
+        emptyEstimate();
+        for (int i = 0; i < 2; ++i) {
+            enterProductInputs(c.button.str());
+            press(c.button);
+        }
+        ASSERT_EQ(messages(), "");
+        grid().setCell(c.column, visibleRow(1), QString::fromUtf8(c.text));
+        const QStringList before = estimateRows();
+        recalculate();
+        EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n1. "
+                                  + grid().cell(col::Name, visibleRow(1)).toStdString() + " — " + c.reason);
+        EXPECT_EQ(estimateRows(), before);
+
+        editModeOn();
+        ui.clearMessages();
+        select(visibleRow(1));
+        EXPECT_EQ(ui.messageLines().value(0).toStdString(), std::string("information: ") + c.reason);
+        ui.clearMessages();
+        press(c.button);  // the second row's values, which the tab still holds, are priced into the first
+        EXPECT_EQ(messages(), "");
+        set::N41.in(w()).setChecked(false);
+        EXPECT_EQ(cell(c.column, visibleRow(1)), cell(c.column, visibleRow(2)));
+    }
+}
+
+// The zinc switch a recalculation shows for its rows is hidden again where the page hid it, and holds
+// what the user left in it.
+TEST_F(Recalculation, TheZincSwitchShowsWhatItShowedBefore)
+{
+    price(flanges::sButton2, {{flanges::sEdit13, "200"}});
+    enterProductInputs(u"Button1"_s);
+    press(ducts::Button1);
+    auto& zinc = set::manualZincThickness.in(w());
+    zinc.setVisible(false);
+    ASSERT_FALSE(zinc.checked());
+    grid().setCell(66, visibleRow(2), u"-1"_s);  // the duct's manual zinc thickness
+    recalculate();
+    EXPECT_FALSE(zinc.visible());
+    EXPECT_FALSE(zinc.checked());
+    EXPECT_FALSE(calc::zincDialog(calculators->workbench()).visible());
 }
 
 TEST_F(Recalculation, RowsThatDoNotComeBackStayWhereTheyStoodAndAreNamedOnce)

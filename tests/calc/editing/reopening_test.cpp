@@ -137,18 +137,33 @@ TEST_F(Reopening, OlderRowsTakeTheDefaultsOfTheirMissingColumns)
     }
 }
 
+// A list position that names no item of its list is told by the list's caption: read before the tab
+// changes ("abc"), or found past the list as it is filled ("99"); either way the tab stays as it was
+// and prices the next product.
 TEST_F(Reopening, AnUnreadableCellIsNamedAndTheTabStaysAsItWas)
 {
-    price(flanges::sButton2, {{flanges::sEdit13, "200"}});
-    price(flanges::sButton2, {{flanges::sEdit13, "300"}, {flanges::sEdit14, "4"}});
-    grid().setCell(59, 2, u"abc"_s);
-    app::openPage(w(), u"TabSheet31"_s);
-    editModeOn();
-    ui.clearMessages();
-    select(2);
-    EXPECT_EQ(messages(), "information: Строка 2: в столбце 59 записано «abc» вместо числа, строку нельзя восстановить.");
-    EXPECT_EQ(activePage(w()), u"TabSheet31"_s);
-    EXPECT_EQ(flanges::sEdit14.in(w()).text(), u"4"_s);
+    for (const char* text : {"abc", "99"}) {
+        SCOPED_TRACE(text);
+        emptyEstimate();
+        price(flanges::sButton2, {{flanges::sEdit13, "200"}});
+        price(flanges::sButton2, {{flanges::sEdit13, "300"}, {flanges::sEdit14, "4"}});
+        grid().setCell(59, 2, QString::fromUtf8(text));
+        const QStringList before = estimateRows();
+        app::openPage(w(), u"TabSheet31"_s);
+        flanges::sEdit13.in(w()).setText(u"777"_s);
+        editModeOn();
+        ui.clearMessages();
+        select(2);
+        EXPECT_EQ(messages(), std::string("information: В списке «Материал» нет позиции ") + text + ".");
+        EXPECT_EQ(activePage(w()), text == std::string("abc") ? u"TabSheet31"_s : u"TabSheet50"_s);
+        EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"777"_s);
+        set::N41.in(w()).setChecked(false);
+        EXPECT_EQ(estimateRows(), before);
+        ui.clearMessages();
+        press(flanges::sButton2);
+        EXPECT_EQ(messages(), "");
+        EXPECT_GT(visibleRow(3), 0);
+    }
 }
 
 TEST_F(Reopening, TheZincDialogOpensAgainAtTheUsersNextTick)
