@@ -189,6 +189,11 @@ bool RecalculateEstimate(Calculators& calculators)
             } catch (const RestoreRefusal& refusal) {
                 keep(refusal.reason);
                 continue;
+            } catch (const Refusal& refusal) {
+                // A settings text that the tab's routines read as the row goes back, refused as a press
+                // refuses it: the rows that read it are kept, the others are priced.
+                keep(refusal.text);
+                continue;
             } catch (const util::ConversionError& e) {
                 // A text of the row that the tab's own routines cannot take: the row's fault, not the file's.
                 keep(u"вместо числа записано «%1»"_s.arg(util::TextExcerpt(e.subject().trimmed())));
@@ -271,7 +276,13 @@ void installEditing(Calculators& calculators)
     forms::StringGrid& grid = w.glavtab;
     grid.onSelectCell = [&w, &calculators, selected = std::move(grid.onSelectCell)](int c, int r, bool& can) {
         if (selected) selected(c, r, can);
-        if (set::editMode.in(w).checked()) reopenRow(calculators, r);
+        if (!set::editMode.in(w).checked()) return;
+        try {
+            reopenRow(calculators, r);
+        } catch (const Refusal& refusal) {
+            // A settings text that the tab's routines read as the row goes back.
+            w.ui.message({refusal.kind, refusal.text, {}, forms::Ok});
+        }
     };
 }
 
