@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/shell.h"
+#include "calc/common/calculation.h"
 #include "forms/status_bar.h"
 #include "office/workbook.h"
 #include "pricelists/families.h"
@@ -169,6 +170,10 @@ void Generator::makePriceList(const PriceKind& kind, const QString& output)
         return;
     } catch (const util::Error&) {
         ui.error(u"Ошибка данных"_s);
+        return;
+    } catch (const calc::Refusal& refusal) {
+        // A settings text that a family reads outside a press (the chimneys' standard sheet lengths).
+        ui.message({refusal.kind, refusal.text, {}, forms::Ok});
         return;
     }
 

@@ -10,6 +10,7 @@
 #include "util/textfile.h"
 
 #include <QFileInfo>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -218,6 +219,42 @@ void ReadRegistryFolder(forms::Form& window)
     window.edit(u"sDirectoryEdit1"_s).setText(readBrascoFolder());
 }
 
+// ---- the four tabs as the user finds them ---------------------------------------------------------
+
+std::span<const TabDecl* const> settingsTabs()
+{
+    static const TabDecl* const tabs[] = {&priceSettingsTab(), &materialCostTab(), &standardsTab(), &coefficientsTab()};
+    return tabs;
+}
+
+const TabDecl* tabHolding(const QString& name)
+{
+    for (const TabDecl* tab : settingsTabs()) {
+        for (const Entry& e : tab->file) {
+            if (QString::fromUtf16(e.name) == name) return tab;
+        }
+        for (const GridDecl& g : tab->grids) {
+            if (QString::fromUtf16(g.name) == name) return tab;
+        }
+    }
+    return nullptr;
+}
+
+QString shownPage(const TabDecl& tab)
+{
+    // The items of "Настройки" > "Изделия" that open the pages, as the menu shows them.
+    const std::pair<const TabDecl*, const char16_t*> items[] = {
+        {&priceSettingsTab(), u"Настройка стоимости изделий"},
+        {&materialCostTab(), u"Настройка себестоимости изделий"},
+        {&standardsTab(), u"Настройки стандартов"},
+        {&coefficientsTab(), u"Коэффициенты отходов и др."},
+    };
+    for (const auto& [decl, item] : items) {
+        if (decl == &tab) return u"«%1» (меню «Настройки» > «Изделия»)"_s.arg(QString::fromUtf16(item));
+    }
+    return {};
+}
+
 // ---- "Коэфициенты" ----------------------------------------------------------------------------
 
 void buildCoefficientsPage(forms::Form& window, forms::TabSheet& page, const SettingsContext& context)
@@ -324,10 +361,11 @@ void Button41Click(forms::Form& window, const QString& programFolder, forms::Ui&
 {
     auto& tax = window.edit(u"sEdit555"_s);
     if (tax.text().isEmpty()) tax.setText(u"0"_s);
-    // Checked before writing: a file the program would refuse to load is never written.
+    // Checked before writing: a file the program would refuse to load is never written. Every field is
+    // judged, and named, as the other tabs' saves judge theirs, before the kept values are read.
+    checkBeforeSaving(window, coefficientsTab());
     CoefficientVariables saved;
     SetCoefficientVariables(window, saved);
-    checkBeforeSaving(window, coefficientsTab());
     saveFile(window, programFolder, SettingsFile::Coefficients, coefficientsTab());
     variables = saved;
     ui.information(u"Cохранено!!!"_s);

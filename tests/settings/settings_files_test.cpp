@@ -438,6 +438,11 @@ TEST(SettingsFiles, SaveRefusesWhatLoadingWouldRefuseAndWritesNothing)
         {"Button45", "sMaskEdit2", 0, 0, u"abc"_s,
          u"Настройки не сохранены: на вкладке «Утепленные и крепежи», раздел «Закупочная стоимость», поле «Стоимость 1 "
          "комплекта крепежей, руб. М6 нержав. кроншт»: должны быть три суммы через «+», а записано «abc»."_s},
+        // The coefficients' save names the tab and the field as the other tabs' saves do.
+        {"Button41", "LabeledEdit205", 0, 0, u"abc"_s,
+         u"Настройки не сохранены: на вкладке «Коэф. отход.», поле «Коэф. Отход. Круг. фасон.»: должно быть число, а записано «abc»."_s},
+        {"Button41", "sEdit506", 0, 0, u"99999999999"_s,
+         u"Настройки не сохранены: на вкладке «Коэф. отход.», поле «НДС, %»: число слишком велико для расчета: «99999999999»."_s},
         {"Button41", "sEdit554", 0, 0, u"1E20"_s,
          u"Настройки не сохранены: на вкладке «Коэф. ФОТ», поле «Коэф. ФОТ на НЕРЖ.»: число слишком велико для расчета: «1E20»."_s},
         // The ceiling of every number line, and a key as the program writes it.

@@ -3,9 +3,7 @@
 #include "calc/chimneys/controls.h"
 #include "calc/common/settings_controls.h"
 #include "calc/common/settings_texts.h"
-#include "util/error.h"
 #include "util/numbers.h"
-#include "util/text_routines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,10 +44,13 @@ void setLengths(forms::ComboBox& list, const QStringList& lengths)
     list.setItemIndex(kLongestItem);
 }
 
-// H: the length less 50 mm of the joint.
+// H: the length less 50 mm of the joint. A row may have put back a length in a fraction of a millimetre,
+// which the press refuses: H follows it all the same, so that the tab shows no H of another length. A
+// length no longer than the joint gives no H; the press refuses it by the length.
 void writeHeight(const forms::ComboBox& length, forms::Edit& height)
 {
-    if (const auto l = listNumber(length)) height.setText(QString::number(*l - 50));
+    const std::optional<double> l = util::tryFloat(length.text());
+    if (l && *l > 50 && *l <= util::kLargestWhole) height.setText(util::genText(*l - 50));
 }
 
 // The minimum wall of a tab: its caption and the preselected material.
@@ -87,33 +88,30 @@ std::optional<MinimumWall> minimumWall(int fuelItem, int diameter)
     return std::nullopt;
 }
 
-int standardSheetLength(const Workbench& w, const QString& thicknessText)
-{
-    const forms::StringGrid& grid = set::stainlessSheetLengths.in(w);
-    int length = 0;
-    for (int r = 1; r < grid.rowCount(); ++r) {
-        const QString& t = grid.cell(0, r);
-        const QString& l = grid.cell(1, r);
-        if (t.isEmpty() || l.isEmpty() || t != thicknessText) continue;
-        try {
-            length = util::roundedInt(util::toFloat(l));
-        } catch (const util::ConversionError&) {
-            throw util::Error(u"В таблице «L-стан. НЕРЖ, мм» для толщины %1 мм длина листа «%2» не является числом: "
-                              "список длин трубы не построен."_s.arg(thicknessText, l));
-        }
-    }
-    return length;
-}
+namespace {
 
-int standardSheetLength(const Calculation& run, const QString& thicknessText)
+int sheetLengthIn(const forms::StringGrid& grid, const QString& thicknessText)
 {
-    // A row of the thickness is in use: its length is judged, also when it is empty.
-    const forms::StringGrid& grid = run[set::stainlessSheetLengths];
+    // A row of the thickness is in use: its length is judged, also when it is empty. No thickness (a
+    // material off its list) has no standard length: the rows not in use are left alone.
     int length = 0;
+    if (thicknessText.isEmpty()) return length;
     for (int r = 1; r < grid.rowCount(); ++r) {
         if (grid.cell(0, r) == thicknessText) length = util::roundedInt(settingCell(grid, 1, r));
     }
     return length;
+}
+
+}  // namespace
+
+int standardSheetLength(const Workbench& w, const QString& thicknessText)
+{
+    return sheetLengthIn(set::stainlessSheetLengths.in(w), thicknessText);
+}
+
+int standardSheetLength(const Calculation& run, const QString& thicknessText)
+{
+    return sheetLengthIn(run[set::stainlessSheetLengths], thicknessText);
 }
 
 QStringList insulatedLengths(int s)
@@ -125,10 +123,11 @@ QStringList insulatedLengths(int s)
 double pipeLength(const Calculation& run, ListName list, double shortest)
 {
     const forms::ComboBox& lengths = run[list];
-    const double length = run.number(list);
+    // A length in whole millimetres, as the list offers them and its H is worked out from.
+    const int length = run.whole(list);
     if (!(length > shortest)) {
         run.refuse(u"Размер в поле «%1» должен быть больше %2, а записано %3."_s.arg(
-            lengths.caption(), shortest == 0 ? u"нуля"_s : util::genText(shortest), util::TextExcerpt(lengths.text().trimmed())));
+            lengths.caption(), shortest == 0 ? u"нуля"_s : util::genText(shortest), quotedText(lengths.text())));
     }
     return length;
 }

@@ -40,10 +40,10 @@ struct MinimumWall {
 std::optional<MinimumWall> minimumWall(int fuelItem, int diameter);
 
 // The standard stainless sheet length for a thickness text from `LstNerg` (the last row whose
-// thickness reads exactly so, its length rounded); 0 without one. util::Error for a length that is
-// no number.
+// thickness reads exactly so, its length rounded); 0 without one. The length of that row is read as
+// the settings files judge it, by the tab's routines and a press alike: a Refusal naming the page, tab
+// and cell otherwise.
 int standardSheetLength(const Workbench& w, const QString& thicknessText);
-// The same for a press, which reads the length as the settings files judge it (a Refusal otherwise).
 int standardSheetLength(const Calculation& run, const QString& thicknessText);
 
 // The insulated pipe's lengths from a standard sheet length S: S/4, S/2, S and 1250.

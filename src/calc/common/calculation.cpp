@@ -10,6 +10,7 @@
 #include "calc/common/zinc_thickness.h"
 #include "db/price_book.h"
 #include "estimate/estimate_grid.h"
+#include "settings/tabs.h"
 #include "util/error.h"
 #include "util/numbers.h"
 #include "util/text_routines.h"
@@ -72,6 +73,11 @@ private:
 
 }  // namespace
 
+QString quotedText(const QString& text)
+{
+    return u"«"_s + util::TextExcerpt(text) + u"»"_s;
+}
+
 Refusal emptyField(const QString& field)
 {
     return Refusal{u"Поле «%1» не заполнено."_s.arg(field)};
@@ -79,18 +85,17 @@ Refusal emptyField(const QString& field)
 
 Refusal notPlainNumber(const QString& field, const QString& text)
 {
-    return Refusal{u"В поле «%1» должно быть число из цифр с одной десятичной запятой, а записано %2."_s.arg(
-        field, util::TextExcerpt(text.trimmed()))};
+    return Refusal{u"В поле «%1» должно быть число из цифр с одной десятичной запятой, а записано %2."_s.arg(field, quotedText(text))};
 }
 
 Refusal notWholeNumber(const QString& field, const QString& text)
 {
-    return Refusal{u"В поле «%1» должно быть целое число, а записано %2."_s.arg(field, util::TextExcerpt(text.trimmed()))};
+    return Refusal{u"В поле «%1» должно быть целое число, а записано %2."_s.arg(field, quotedText(text))};
 }
 
 Refusal tooLargeNumber(const QString& field, const QString& text)
 {
-    return Refusal{u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(field, util::TextExcerpt(text.trimmed())),
+    return Refusal{u"Число в поле «%1» слишком велико для расчета: %2."_s.arg(field, quotedText(text)),
                    forms::MessageKind::Warning};
 }
 
@@ -258,14 +263,16 @@ void Calculation::refuseUnpricedSize(const Row& row) const
     if (m_purchaseMiss && !m_purchaseMiss->thickness.isEmpty() && m_purchaseMiss->thickness != u"0"_s) {
         struct Table {
             GridName grid;
+            const char16_t* tab;
             const char16_t* caption;
         };
-        for (const Table& t : {Table{set::galvanisedSheetPurchase, u"\"Оцинковка\" (группа \"Лист оцин./нерж.\")"},
-                               Table{set::stainlessSheetPurchase, u"\"Нержавейка\" (группа \"Лист оцин./нерж.\")"},
-                               Table{set::steelSheetPurchase, u"\"Черная сталь\" (группа \"Сталь черная\")"}}) {
+        for (const Table& t : {Table{set::galvanisedSheetPurchase, u"Лист оцин./нерж.", u"Оцинковка"},
+                               Table{set::stainlessSheetPurchase, u"Лист оцин./нерж.", u"Нержавейка"},
+                               Table{set::steelSheetPurchase, u"Сталь черная", u"Черная сталь"}}) {
             if (t.grid.str() != m_purchaseMiss->grid.str()) continue;
-            refuse(u"В таблице закупочных цен "_s + QString::fromUtf16(t.caption) + u" на вкладке \"Мат. затраты\" нет толщины "_s
-                   + m_purchaseMiss->thickness + u" мм. Добавьте ее цену и код материала."_s);
+            refuse(u"На странице %1 на вкладке «%2» в таблице закупочных цен «%3» нет толщины %4 мм. Добавьте ее цену и код "
+                   u"материала."_s.arg(settings::shownPage(settings::materialCostTab()), QString::fromUtf16(t.tab),
+                                      QString::fromUtf16(t.caption), m_purchaseMiss->thickness));
         }
     }
     refuse(unpriced);
@@ -416,7 +423,7 @@ void Calculation::checkInputs(InputCheck check, const char16_t* offered) const
         if (j.edit) m_calculators.noteInput(*j.edit);
         const QString& typed = j.text();
         const auto refuseAs = [&](const QString& what) {
-            refuse(what.arg(m_calculators.fieldName(input)) + u", а записано %1."_s.arg(util::TextExcerpt(typed.trimmed())));
+            refuse(what.arg(m_calculators.fieldName(input)) + u", а записано %1."_s.arg(quotedText(typed)));
         };
         // What the user typed or a row put back, once: a sub-calculator's inputs are its caller's figures.
         const bool ownInput = check == InputCheck::Before && !isSub();

@@ -29,9 +29,12 @@ struct Refusal {
     forms::MessageKind kind = forms::MessageKind::Information;
 };
 
+// A field's text as a refusal quotes it: as it stands, blanks and all, in «», cut short.
+QString quotedText(const QString& text);
+
 // The refusals of a field's text in the words of the rule it breaks, the field named as the screen
-// names it and the text quoted cut short: left empty, no number as the program writes one, a fraction
-// where the field holds whole numbers, beyond the ceiling.
+// names it and the text quoted: left empty, no number as the program writes one, a fraction where the
+// field holds whole numbers, beyond the ceiling.
 Refusal emptyField(const QString& field);
 Refusal notPlainNumber(const QString& field, const QString& text);
 Refusal notWholeNumber(const QString& field, const QString& text);

@@ -229,8 +229,7 @@ Refusal Calculators::unreadable(const util::ConversionError& e) const
         if (textOf(input) != e.subject()) continue;
         return e.subject().trimmed().isEmpty() ? emptyField(fieldName(input)) : notPlainNumber(fieldName(input), e.subject());
     }
-    return Refusal{u"Изделие не рассчитано: вместо числа записано «%1». Проверьте введенные данные."_s.arg(
-                       util::TextExcerpt(e.subject().trimmed())),
+    return Refusal{u"Изделие не рассчитано: вместо числа записано %1. Проверьте введенные данные."_s.arg(quotedText(e.subject())),
                    forms::MessageKind::Warning};
 }
 
@@ -268,7 +267,7 @@ QString Calculators::likelyCause(const CalculatorDecl& pressed)
         }
         // Sizes from 1 mm to 10 m and counts below ten thousand are what a workshop types every day.
         if (cause && (causeValue < 1 || farthest >= 4)) {
-            return u" (поле «%1»: %2)"_s.arg(fieldName(cause->input()), util::TextExcerpt(cause->text().trimmed()));
+            return u" (поле «%1»: %2)"_s.arg(fieldName(cause->input()), quotedText(cause->text()));
         }
     }
     return {};

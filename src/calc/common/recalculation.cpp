@@ -203,6 +203,8 @@ bool RecalculateEstimate(Calculators& calculators)
                 keep(refusal.reason);
                 continue;
             } catch (const Refusal& refusal) {
+                // A settings text that the tab's routines read as the row goes back, refused as a press
+                // refuses it: the rows that read it are kept, the others are priced.
                 keep(refusal.text);
                 continue;
             } catch (const util::ConversionError& e) {
@@ -285,7 +287,13 @@ void installEditing(Calculators& calculators)
     forms::StringGrid& grid = w.glavtab;
     grid.onSelectCell = [&w, &calculators, selected = std::move(grid.onSelectCell)](int c, int r, bool& can) {
         if (selected) selected(c, r, can);
-        if (set::editMode.in(w).checked()) reopenRow(calculators, r);
+        if (!set::editMode.in(w).checked()) return;
+        try {
+            reopenRow(calculators, r);
+        } catch (const Refusal& refusal) {
+            // A settings text that the tab's routines read as the row goes back.
+            w.ui.message({refusal.kind, refusal.text, {}, forms::Ok});
+        }
     };
 }
 

@@ -30,8 +30,7 @@ std::optional<settings::NumberForm> storedForm(const QString& name, int column =
     const std::pair<QString, int> key{name, column};
     if (const auto it = known.constFind(key); it != known.cend()) return *it;
     std::optional<settings::NumberForm> form;
-    for (const settings::TabDecl* tab : {&settings::priceSettingsTab(), &settings::materialCostTab(),
-                                         &settings::standardsTab(), &settings::coefficientsTab()}) {
+    for (const settings::TabDecl* tab : settings::settingsTabs()) {
         form = settings::storedNumberForm(*tab, name, std::max(column, 0));
         if (form) break;
     }
@@ -52,9 +51,10 @@ std::optional<QString> faultOf(const QString& text, settings::NumberForm form)
     return fault;
 }
 
-// Where the user finds a control: the tabs it lies on, outermost first, and the headings and groups
-// around it on the innermost tab, outermost first.
+// Where the user finds a control: the settings page it lies on, as the user reaches it; the tabs it lies
+// on, outermost first; and the headings and groups around it on the innermost tab, outermost first.
 struct Place {
+    QString page;
     QStringList tabs;
     QStringList sections;
 };
@@ -72,6 +72,11 @@ Place placeOf(const forms::Control& control)
             place.sections.prepend(caption);
         }
     }
+    // The main window shows no tabs of its pages: a settings page is named by the menu item that opens it.
+    if (const settings::TabDecl* tab = settings::tabHolding(control.name()); tab && !place.tabs.isEmpty()) {
+        place.tabs.removeFirst();
+        place.page = settings::shownPage(*tab);
+    }
     return place;
 }
 
@@ -84,8 +89,11 @@ QString quoted(const QStringList& captions)
 
 [[noreturn]] void refuse(const Place& place, const QString& what, const QString& fault)
 {
-    const QString where = place.tabs.isEmpty() ? u"В настройках"_s : u"На вкладке "_s + quoted(place.tabs);
-    throw Refusal{where + u' ' + what + u' ' + fault + u'.', forms::MessageKind::Warning};
+    QStringList where;
+    if (!place.page.isEmpty()) where << u"На странице "_s + place.page;
+    if (!place.tabs.isEmpty()) where << (where.isEmpty() ? u"На вкладке "_s : u"на вкладке "_s) + quoted(place.tabs);
+    if (where.isEmpty()) where << u"В настройках"_s;
+    throw Refusal{where.join(u' ') + u' ' + what + u' ' + fault + u'.', forms::MessageKind::Warning};
 }
 
 // An edit is named by its caption, else by the caption its tab shows beside it, else by its heading or

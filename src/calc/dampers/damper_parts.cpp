@@ -62,19 +62,21 @@ constexpr UnitSize kUnits[] = {
 
 }  // namespace
 
-Accessory addControlUnit(Calculation& run, int size, int quantity, bool ownRow, bool sizeTextR20Only)
+Accessory addControlUnit(Calculation& run, double size, const QString& sizeText, int quantity, bool ownRow,
+                         bool sizeTextR20Only)
 {
     if (!ownRow) return {run.number(set::damperControlR60Each), 0};
+    const int whole = util::roundedInt(size);
     const UnitSize* unit = nullptr;
     for (const UnitSize& u : kUnits) {
-        if (size >= 1 && size <= u.upTo) {
+        if (whole >= 1 && whole <= u.upTo) {
             unit = &u;
             break;
         }
     }
     // There is no unit beyond 3000 mm; a row without a unit would price the damper without one.
     if (!unit) {
-        run.refuse(u"Для размера "_s + QString::number(size)
+        run.refuse(u"Для размера "_s + sizeText
                    + u" мм нет сектора управления дросселя: он подбирается для размеров от 1 до 3000 мм."_s);
     }
     const double price = run.number(unit->price);

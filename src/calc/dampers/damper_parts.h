@@ -43,11 +43,12 @@ struct Accessory {
 };
 Accessory addRivets(Calculation& run, Rivets kind, double thickness, int quantity);
 
-// The damper control unit of a piece of that size (whole mm): R20 up to 315, R30 up to 500, R60 up to
-// 3000. With a row of its own ("Сектор управ. дросселя R..", column 2 the unit's size, or "Ф20" only
-// where `sizeTextR20Only`); a size outside 1 to 3000 has no unit and is refused. Without a row the
-// R60 price goes into the unit price and nothing into the cost.
-Accessory addControlUnit(Calculation& run, int size, int quantity, bool ownRow, bool sizeTextR20Only);
+// The damper control unit of a piece of that size (rounded to whole mm): R20 up to 315, R30 up to 500,
+// R60 up to 3000. With a row of its own ("Сектор управ. дросселя R..", column 2 the unit's size, or
+// "Ф20" only where `sizeTextR20Only`); a size outside 1 to 3000 has no unit and is refused, naming the
+// size as typed (`sizeText`). Without a row the R60 price goes into the unit price and nothing into the cost.
+Accessory addControlUnit(Calculation& run, double size, const QString& sizeText, int quantity, bool ownRow,
+                         bool sizeTextR20Only);
 
 // The galvanised prices of a damper by thickness text: the damper's work, the rectangular damper's
 // sheet per m2 and the rectangular slide gate's work. None for a thickness outside the nine.

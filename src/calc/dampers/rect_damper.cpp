@@ -124,7 +124,7 @@ void priceDamper(Calculation& run, const Panel& p)
     run.takeTargetRow();
 
     const Accessory rivets = addRivets(run, m.rivets, t, n);
-    const Accessory unit = addControlUnit(run, size, n, m.thin, true);
+    const Accessory unit = addControlUnit(run, size, run.text(sideA >= sideB ? p.a : p.b), n, m.thin, true);
     const int endItems[2] = {run.itemIndex(p.end1), run.itemIndex(p.end2)};
     const bool flanged = kDamperEnds[endItems[0]].end == RectEnd::Flange || kDamperEnds[endItems[1]].end == RectEnd::Flange;
     const double weldRate = !flanged ? 0

@@ -118,7 +118,7 @@ void priceDamper(Calculation& run, const Panel& p)
     const bool welded = p.nonStandard && (automatic ? t >= 1 : m.welded);
 
     const Accessory rivets = addRivets(run, m.rivets, t, n);
-    const Accessory unit = addControlUnit(run, util::roundedInt(d), n, thin, false);
+    const Accessory unit = addControlUnit(run, d, run.text(p.diameter), n, thin, false);
     const double weldRate = !welded ? 0
                                     : run.number(m.metal == Metal::Stainless ? set::flangeWeldStainlessPerMetre
                                                                              : set::flangeWeldSteelPerMetre);

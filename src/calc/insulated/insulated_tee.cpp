@@ -253,8 +253,9 @@ void sButton10Click(Calculation& run)
             if (flanges[end].flange) checkFlangeLimits(run, end + 1, flanges[end].material, diameters[end]);
         }
     }
-    // No tee has a shape at an angle of 0 or 180 degrees, also with the limits off.
-    if (std::sin(angle * 0.017453292519943295) <= 0) {
+    // No tee has a shape at an angle of 0 or 180 degrees, also with the limits off (the angle itself is
+    // compared: the sine of 180 degrees is not quite 0 in floating point).
+    if (angle <= 0 || angle >= 180) {
         run.refuse(u"Угол A должен быть больше 0 и меньше 180 градусов."_s);
     }
     run.takeTargetRow();

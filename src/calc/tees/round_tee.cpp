@@ -331,8 +331,9 @@ void sButton24Click(Calculation& run)
     }
     // Without the limits a branch wider than the body, or an angle of 0 or 180, has no shape; the keys
     // give whole degrees from 1, and a row's fraction of a degree below that makes a tee kilometres long.
+    // The angle itself is compared: the sine of 180 degrees is not quite 0 in floating point.
     refuseWideBranch(run, d1 < d2, u"Диаметр D1 не должен быть меньше D2 или D3."_s);
-    if (angle < 1 || std::sin(rad) <= 0) run.refuse(u"Угол A должен быть не меньше 1 и меньше 180 градусов."_s);
+    if (angle < 1 || angle >= 180) run.refuse(u"Угол A должен быть не меньше 1 и меньше 180 градусов."_s);
     const Sheet sheet = chooseSheet(run, m.metal, m.thickness, u"k"_s, u"n"_s, d1);
     requireThickness(run, sheet, d1);
     const RoundTeeGauge gauge = nonStandardGauge(run, m, sheet.thickness);

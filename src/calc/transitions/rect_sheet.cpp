@@ -4,6 +4,7 @@
 #include "calc/common/settings_controls.h"
 #include "calc/common/sheet_prices.h"
 #include "calc/elbows/elbow_parts.h"
+#include "settings/tabs.h"
 #include "util/numbers.h"
 
 #include <cmath>
@@ -76,8 +77,8 @@ void refuseWithoutPurchase(const Calculation& run, Metal metal, double thickness
 {
     const QString t = util::genText(thickness);
     if (!sheetPurchase(run, metal, t).found) {
-        run.refuse(u"Нет закупочной цены и кода материала для листа "_s + QString::fromUtf16(metalText(metal))
-                   + u". толщиной "_s + t + u" мм (\"Мат. затраты\")."_s);
+        run.refuse(u"Нет закупочной цены и кода материала для листа "_s + QString::fromUtf16(metalText(metal)) + u". толщиной "_s + t
+                   + u" мм на странице "_s + settings::shownPage(settings::materialCostTab()) + u"."_s);
     }
 }
 

@@ -76,11 +76,13 @@ TEST_F(ChimneyOptions, InsulatedLengthsFollowTheStandardSheetLength)
     // A sheet without a standard length.
     choose(ch::sComboBox264, 3);
     EXPECT_EQ(items(ch::sComboBox266), "0 0 0 1250 @3");
-    // A length that is no number is named, and the list stays.
+    // A length that is no number is refused as a press refuses it, by its page, tab and cell, and the list stays.
     standardLengths({{"0,5", "abc"}});
     w().runCommand([&] { choose(ch::sComboBox262, 0); });
-    EXPECT_EQ(messages(), "error: В таблице «L-стан. НЕРЖ, мм» для толщины 0,5 мм длина листа «abc» не является числом: "
-                          "список длин трубы не построен.");
+    EXPECT_EQ(messages(), "warning: На странице «Настройки стандартов» (меню «Настройки» > «Изделия») на вкладке «Воздуховоды "
+                          "пр./кр.» в таблице «L-стан. НЕРЖ, мм» в строке «0,5» в столбце «L листа, мм» должно быть число, а "
+                          "записано «abc».");
+    EXPECT_EQ(items(ch::sComboBox266), "0 0 0 1250 @3");
 }
 
 TEST_F(ChimneyOptions, InsulationOuterDiameterAndOuterSheetByTheInnerDiameter)

@@ -105,8 +105,8 @@ TEST_F(CatalogueLine, AFractionIsRefusedForPiecesOnly)
 TEST_F(CatalogueLine, APriceOutOfRangeIsNamedByItsLabel)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"-5", "information: Число в поле «Стоим. 1шт. /руб.» не может быть отрицательным, а записано -5."},
-        {"9999999999999999", "warning: Число в поле «Стоим. 1шт. /руб.» слишком велико для расчета: 9999999999999999."},
+        {"-5", "information: Число в поле «Стоим. 1шт. /руб.» не может быть отрицательным, а записано «-5»."},
+        {"9999999999999999", "warning: Число в поле «Стоим. 1шт. /руб.» слишком велико для расчета: «9999999999999999»."},
     };
     for (const auto& [price, message] : cases) {
         choose(1, u"Вентилятор канальный"_s);

@@ -138,7 +138,7 @@ TEST_F(InputRules, TheCeilingJudgesOnlyWhatWasTypedAndTakesItsOwnValue)
                     EXPECT_THAT(said, testing::Not(testing::HasSubstr(tooLarge)));
                 } else {
                     ++fields;
-                    EXPECT_EQ(said, ("warning: Число в поле «" + calculators->fieldName(edit) + u"» слишком велико для расчета: 10000001."_s)
+                    EXPECT_EQ(said, ("warning: Число в поле «" + calculators->fieldName(edit) + u"» слишком велико для расчета: «10000001»."_s)
                                         .toStdString());
                 }
             }
@@ -161,7 +161,7 @@ TEST_F(InputRules, MoneyHasACeilingOfItsOwn)
         {consumables::sButton83, consumables::sEdit515, "12000000", ""},
         {consumables::sButton83, consumables::sEdit515, "1000000000", ""},
         {consumables::sButton83, consumables::sEdit515, "1000000001",
-         "warning: Число в поле «Стоимость, руб.» слишком велико для расчета: 1000000001."},
+         "warning: Число в поле «Стоимость, руб.» слишком велико для расчета: «1000000001»."},
         {consumables::sButton87, consumables::sEdit534, "12000000", ""},
     };
     for (const auto& c : cases) {
@@ -197,8 +197,8 @@ TEST_F(InputRules, ANumberIsTakenOnlyAsTheProgramWritesNumbers)
         for (const bool limitsOff : {false, true}) {
             SCOPED_TRACE(c.edit.str().toStdString() + '=' + c.typed + (limitsOff ? " N12" : ""));
             EXPECT_EQ(pressTypedOver(c.button, c.edit, c.typed, limitsOff),
-                      std::string("information: В поле «") + c.caption + "» должно быть число из цифр с одной десятичной запятой, а записано "
-                          + c.typed + ".");
+                      std::string("information: В поле «") + c.caption + "» должно быть число из цифр с одной десятичной запятой, а записано «"
+                          + c.typed + "».");
             EXPECT_EQ(grid().rowCount(), 2);
         }
     }
@@ -228,7 +228,7 @@ TEST_F(InputRules, ANumberIsTakenOnlyAsTheProgramWritesNumbers)
     ASSERT_FALSE(transitions::sEdit605.in(w()).enabled());
     ui.clearMessages();
     press(transitions::Button32);
-    EXPECT_EQ(messages(), "information: В поле «Введите F, мм» должно быть число из цифр с одной десятичной запятой, а записано abc.");
+    EXPECT_EQ(messages(), "information: В поле «Введите F, мм» должно быть число из цифр с одной десятичной запятой, а записано «abc».");
     EXPECT_EQ(grid().cell(59, 1), u"abc"_s);
 }
 
@@ -239,7 +239,7 @@ TEST_F(InputRules, ANumberIsTakenOnlyAsTheProgramWritesNumbers)
 // length typed. A press never writes a row its own edit or a recalculation refuses.
 TEST_F(InputRules, AValueOfferedIsJudgedAsTypedAfterItsQuestion)
 {
-    const std::string tooLarge = "warning: Число в поле «Введите L, мм» слишком велико для расчета: 30000000.";
+    const std::string tooLarge = "warning: Число в поле «Введите L, мм» слишком велико для расчета: «30000000».";
     const struct {
         calc::ButtonName button;
         editing::Inputs inputs;
@@ -293,14 +293,14 @@ TEST_F(InputRules, AProductThatCannotBeMadeNamesTheFieldTypedThatCausedIt)
         const char* message;
     } cases[] = {
         {plates::sButton70, plates::sEdit435, "0,00001",
-         "warning: Изделие таких размеров не рассчитать: результат слишком велик (поле «D, мм»: 0,00001). Проверьте размеры."},
+         "warning: Изделие таких размеров не рассчитать: результат слишком велик (поле «D, мм»: «0,00001»). Проверьте размеры."},
         {crosses::sButton49, crosses::sEdit322, "0,00001",
-         "warning: Изделие таких размеров не рассчитать: результат слишком велик (поле «Введите u2, град»: 0,00001). Проверьте размеры."},
+         "warning: Изделие таких размеров не рассчитать: результат слишком велик (поле «Введите u2, град»: «0,00001»). Проверьте размеры."},
         {insulated::sButton10, insulated::sEdit75, "10000000",
          "warning: Изделие таких размеров не рассчитать: размер его части получается меньше нуля (поле «D1в - внутр. диам., мм»: "
-         "10000000). Проверьте размеры."},
+         "«10000000»). Проверьте размеры."},
         {silencers::sButton34, silencers::sEdit583, "0,00001",
-         "warning: Изделие таких размеров не рассчитать: размер его части получается равным нулю (поле «D1, мм»: 0,00001). Проверьте "
+         "warning: Изделие таких размеров не рассчитать: размер его части получается равным нулю (поле «D1, мм»: «0,00001»). Проверьте "
          "размеры."},
     };
     for (const auto& c : cases) {
@@ -410,8 +410,8 @@ TEST_F(InputRules, EveryNumberInputOfEveryCalculatorIsJudged)
 // is refused by the calculator's own angle message, also with the limits off.
 TEST_F(InputRules, TheAnglesOfTheNonStandardElbowsAndRoundTeeAreJudgedAsEveryAngle)
 {
-    const std::string ceiling = "warning: Число в поле «%1» слишком велико для расчета: 10000001.";
-    const std::string form = "information: В поле «%1» должно быть число из цифр с одной десятичной запятой, а записано %2.";
+    const std::string ceiling = "warning: Число в поле «%1» слишком велико для расчета: «10000001».";
+    const std::string form = "information: В поле «%1» должно быть число из цифр с одной десятичной запятой, а записано «%2».";
     const struct {
         calc::ButtonName button;
         calc::EditName edit;
@@ -504,11 +504,11 @@ TEST_F(InputRules, DisabledAndHiddenInputsPutBackFromARowAreJudgedAsTypedOnes)
         {chimneys::sButton67, 62, "10000001", "", "280"},
         {chimneys::sButton67, 62, "", "", "280"},
         {consumables::sButton83, 60, "abc",
-         "information: В поле «Колич. шинки, мм» должно быть число из цифр с одной десятичной запятой, а записано abc."},
+         "information: В поле «Колич. шинки, мм» должно быть число из цифр с одной десятичной запятой, а записано «abc»."},
         {consumables::sButton83, 62, "1,2,3",
-         "information: В поле «Колич. уголка, шт.» должно быть число из цифр с одной десятичной запятой, а записано 1,2,3."},
+         "information: В поле «Колич. уголка, шт.» должно быть число из цифр с одной десятичной запятой, а записано «1,2,3»."},
         {consumables::sButton83, 67, "abc",
-         "information: В поле «ФОТ, руб. 1 шт.» должно быть число из цифр с одной десятичной запятой, а записано abc."},
+         "information: В поле «ФОТ, руб. 1 шт.» должно быть число из цифр с одной десятичной запятой, а записано «abc»."},
         {consumables::sButton83, 60, "1E3", "", "1000"},
     };
     for (const auto& c : cases) {

@@ -28,16 +28,16 @@ TEST_F(LargeNumbers, QuantitiesSizesAndAnglesBeyondTheirRangeAreRefusedByName)
         const char* message;
         bool limitsOnToo = false;  // no limit of the calculator answers first
     } cases[] = {
-        {ducts::Button1, ducts::LabeledEdit144, "536870912", "Число в поле «Количество, шт.» слишком велико для расчета: 536870912.", true},
-        {ducts::Button1, ducts::LabeledEdit1, "2147483648", "Число в поле «Введите А, мм» слишком велико для расчета: 2147483648."},
-        {tees::Button16, tees::LabeledEdit47, "2147483648", "Число в поле «Введите А, мм» слишком велико для расчета: 2147483648."},
-        {crosses::sButton22, crosses::sEdit288, "9999999999", "Число в поле «Введите u2, мм» слишком велико для расчета: 9999999999."},
+        {ducts::Button1, ducts::LabeledEdit144, "536870912", "Число в поле «Количество, шт.» слишком велико для расчета: «536870912».", true},
+        {ducts::Button1, ducts::LabeledEdit1, "2147483648", "Число в поле «Введите А, мм» слишком велико для расчета: «2147483648»."},
+        {tees::Button16, tees::LabeledEdit47, "2147483648", "Число в поле «Введите А, мм» слишком велико для расчета: «2147483648»."},
+        {crosses::sButton22, crosses::sEdit288, "9999999999", "Число в поле «Введите u2, мм» слишком велико для расчета: «9999999999»."},
         // The largest int, which every whole size of the supports took before.
-        {supports::sButton29, supports::sEdit199, "2147483647", "Число в поле «Вн. диам. d, мм» слишком велико для расчета: 2147483647.", true},
-        {supports::sButton29, supports::sEdit200, "2147483647", "Число в поле «Нар. диам.D, мм» слишком велико для расчета: 2147483647."},
-        {supports::sButton26, supports::sEdit190, "2147483647", "Число в поле «Вн. диам., мм» слишком велико для расчета: 2147483647.", true},
-        {supports::sButton33, supports::sEdit218, "2147483647", "Число в поле «Диаметр, мм» слишком велико для расчета: 2147483647."},
-        {supports::sButton33, supports::sEdit536, "2147483647", "Число в поле «Длина стоек, мм» слишком велико для расчета: 2147483647.", true},
+        {supports::sButton29, supports::sEdit199, "2147483647", "Число в поле «Вн. диам. d, мм» слишком велико для расчета: «2147483647».", true},
+        {supports::sButton29, supports::sEdit200, "2147483647", "Число в поле «Нар. диам.D, мм» слишком велико для расчета: «2147483647»."},
+        {supports::sButton26, supports::sEdit190, "2147483647", "Число в поле «Вн. диам., мм» слишком велико для расчета: «2147483647».", true},
+        {supports::sButton33, supports::sEdit218, "2147483647", "Число в поле «Диаметр, мм» слишком велико для расчета: «2147483647»."},
+        {supports::sButton33, supports::sEdit536, "2147483647", "Число в поле «Длина стоек, мм» слишком велико для расчета: «2147483647».", true},
     };
     for (const auto& c : cases) {
         for (const bool limitsOff : {false, true}) {
@@ -118,14 +118,14 @@ TEST_F(LargeNumbers, AnInputIsNamedByTheCaptionBesideIt)
         const char* message;
     } cases[] = {
         {supports::sButton29, {{supports::sCheckBox5, "+"}, {supports::sEdit203, "2147483647"}},
-         "warning: Число в поле «А, мм» слишком велико для расчета: 2147483647."},
+         "warning: Число в поле «А, мм» слишком велико для расчета: «2147483647»."},
         {supports::sButton29, {{supports::sCheckBox5, "-"}, {supports::sCheckBox6, "+"}, {supports::sEdit204, "-5"}},
-         "information: Размер в поле «В, мм» должен быть больше нуля, а записано -5."},
+         "information: Размер в поле «В, мм» должен быть больше нуля, а записано «-5»."},
         {transitions::Button32, {{transitions::sComboBox90, "#0"}, {transitions::sCheckBox57, "+"}, {transitions::sEdit605, "-5"}},
-         "information: Число в поле «Введите F, мм» не может быть отрицательным, а записано -5."},
-        {elbows::Button2, {{elbows::sEdit527, "2147483648"}}, "warning: Число в поле «R, мм» слишком велико для расчета: 2147483648."},
+         "information: Число в поле «Введите F, мм» не может быть отрицательным, а записано «-5»."},
+        {elbows::Button2, {{elbows::sEdit527, "2147483648"}}, "warning: Число в поле «R, мм» слишком велико для расчета: «2147483648»."},
         {elbows::Button2, {{elbows::sRadioButton28, "+"}, {elbows::sEdit531, "-5"}},
-         "information: Размер в поле «H2, мм» должен быть больше нуля, а записано -5."},
+         "information: Размер в поле «H2, мм» должен быть больше нуля, а записано «-5»."},
     };
     menu(set::N12, true);
     for (const auto& c : cases) {
@@ -150,12 +150,12 @@ TEST_F(LargeNumbers, LabourBeyondAnIntIsRefusedNotNegative)
         const char* message;
     } cases[] = {
         {silencers::sButton34, {{silencers::sEdit583, "99999"}, {silencers::sEdit584, "1000000000000"}},
-         "Число в поле «L, мм» слишком велико для расчета: 1000000000000."},
+         "Число в поле «L, мм» слишком велико для расчета: «1000000000000»."},
         {insulated::sButton8, {{insulated::sEdit62, "99999"}, {insulated::sEdit63, "99999"}, {insulated::sEdit66, "1000000000000"}},
-         "Число в поле «Длина, мм» слишком велико для расчета: 1000000000000."},
+         "Число в поле «Длина, мм» слишком велико для расчета: «1000000000000»."},
         // D 1200 mm, inside its plate of 1340 mm.
         {chimneys::sButton93, {{chimneys::sEdit585, "1200"}, {chimneys::sEdit587, "1000000000000"}},
-         "Число в поле «L, мм» слишком велико для расчета: 1000000000000."},
+         "Число в поле «L, мм» слишком велико для расчета: «1000000000000»."},
     };
     menu(set::N12, true);
     for (const auto& c : cases) {

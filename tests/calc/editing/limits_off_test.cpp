@@ -169,7 +169,7 @@ TEST_F(LimitsOff, AZeroIsPricedOnlyWhereTheListGivesItAMeaning)
                 EXPECT_EQ(editing::negativePrices(grid()), "");
                 if (!input.enabled()) continue;
                 const QString sizeRefusal = u"information: Размер в поле «"_s + calculators->fieldName(input)
-                                            + u"» должен быть больше нуля, а записано 0."_s;
+                                            + u"» должен быть больше нуля, а записано «0»."_s;
                 // A question that offered another value, answered Yes, took the 0 away.
                 if (edit ? edit->text() != u"0"_s : list->text() != u"0"_s) continue;
                 if (meaning && meaning->is == calc::ZeroIs::Priced) {
@@ -215,11 +215,11 @@ TEST_F(LimitsOff, ANumberTooLargeOrAGoodsQuantityOfZeroIsRefusedByItsField)
         bool limitsOff;
         const char* message;
     } cases[] = {
-        {ducts::BitBtn1, ducts::Edit5, "99999999999", true, "warning: Число в поле «Длина, мм» слишком велико для расчета: 99999999999."},
+        {ducts::BitBtn1, ducts::Edit5, "99999999999", true, "warning: Число в поле «Длина, мм» слишком велико для расчета: «99999999999»."},
         {consumables::sButton87, consumables::sEdit533, "99999999999", false,
-         "warning: Число в поле «Количество, м» слишком велико для расчета: 99999999999."},
+         "warning: Число в поле «Количество, м» слишком велико для расчета: «99999999999»."},
         {consumables::sButton87, consumables::sEdit534, "99999999999", false,
-         "warning: Число в поле «Стоим. 1м /руб.» слишком велико для расчета: 99999999999."},
+         "warning: Число в поле «Стоим. 1м /руб.» слишком велико для расчета: «99999999999»."},
         {consumables::sButton87, consumables::sEdit533, "0", false, "information: Количество должно быть больше нуля."},
     };
     // The goods line's captions name the item's unit, as choosing it in the list does.

@@ -362,8 +362,8 @@ public:
 
 TEST_F(RowTexts, ARowsTextIsRefusedByItsFieldAndOnlyThatRowIsKept)
 {
-    const char* const whole = "В поле «%1» должно быть целое число, а записано %2.";
-    const char* const plain = "В поле «%1» должно быть число из цифр с одной десятичной запятой, а записано %2.";
+    const char* const whole = "В поле «%1» должно быть целое число, а записано «%2».";
+    const char* const plain = "В поле «%1» должно быть число из цифр с одной десятичной запятой, а записано «%2».";
     const auto refusal = [](const char* form, const char* field, const char* text) {
         return "information: " + QString::fromUtf8(form).arg(QString::fromUtf8(field), QString::fromUtf8(text)).toStdString();
     };
@@ -417,11 +417,11 @@ TEST_F(RowTexts, TypedNumbersAreRefusedByTheRuleOfTheirField)
     };
     const Case cases[] = {
         {plates::sButton72, {{plates::sEdit443, "99999999999"}}, false,
-         "warning: Число в поле «А, мм» слишком велико для расчета: 99999999999."},
+         "warning: Число в поле «А, мм» слишком велико для расчета: «99999999999»."},
         {plates::sButton73, {{plates::sEdit452, "99999999999"}}, false,
-         "warning: Число в поле «D, мм» слишком велико для расчета: 99999999999."},
+         "warning: Число в поле «D, мм» слишком велико для расчета: «99999999999»."},
         {plates::sButton70, {{plates::sEdit435, "0,00001"}, {plates::sEdit436, "10000000"}}, true,
-         "warning: Изделие таких размеров не рассчитать: результат слишком велик (поле «D, мм»: 0,00001). Проверьте размеры."},
+         "warning: Изделие таких размеров не рассчитать: результат слишком велик (поле «D, мм»: «0,00001»). Проверьте размеры."},
     };
     for (const Case& c : cases) {
         emptyEstimate();

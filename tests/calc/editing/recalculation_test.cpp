@@ -303,10 +303,10 @@ TEST_F(Recalculation, ASnapshotWithASizeOfZeroOrBelowIsKeptAndListed)
         // The rows kept stand as they were, and the third is rebuilt as it was priced.
         EXPECT_EQ(estimateRows(), before);
         EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n"
-                              "1. Ф-250 — Размер в поле «Диаметр, мм» должен быть больше нуля, а записано -250.\\n"
-                              "2. " + flange.toStdString() + " — Размер в поле «В, мм» должен быть больше нуля, а записано -200.\\n"
-                              "4. " + duct.toStdString() + " — Размер в поле «Введите А, мм» должен быть больше нуля, а записано -500.\\n"
-                              "5. " + duct.toStdString() + " — Размер в поле «Введите В, мм» должен быть больше нуля, а записано 0.");
+                              "1. Ф-250 — Размер в поле «Диаметр, мм» должен быть больше нуля, а записано «-250».\\n"
+                              "2. " + flange.toStdString() + " — Размер в поле «В, мм» должен быть больше нуля, а записано «-200».\\n"
+                              "4. " + duct.toStdString() + " — Размер в поле «Введите А, мм» должен быть больше нуля, а записано «-500».\\n"
+                              "5. " + duct.toStdString() + " — Размер в поле «Введите В, мм» должен быть больше нуля, а записано «0».");
         EXPECT_EQ(set::N12.in(w()).checked(), limitsOff);
     }
 }
@@ -320,7 +320,6 @@ TEST_F(Recalculation, ASizeOfZeroOrBelowIsRefusedWithTheLimitsOff)
         ui.clearMessages();
         price(flanges::sButton2, {{flanges::sEdit13, d}});
         EXPECT_EQ(grid().rowCount(), 2);
-        EXPECT_EQ(messages(), "information: Размер в поле «Диаметр, мм» должен быть больше нуля, а записано "
-                                  + QString::fromUtf8(d).trimmed().toStdString() + ".");
+        EXPECT_EQ(messages(), "information: Размер в поле «Диаметр, мм» должен быть больше нуля, а записано «" + std::string(d) + "».");
     }
 }

@@ -324,23 +324,24 @@ TEST_F(Reopening, ALengthOrPriceNoKeyOrListGivesIsRefusedWhenPressedAgain)
         bool limitsOff = false;
     } cases[] = {
         {consumables::sButton83, consumables::sEdit515, "-1",
-         "information: Число в поле «Стоимость, руб.» не может быть отрицательным, а записано -1."},
+         "information: Число в поле «Стоимость, руб.» не может быть отрицательным, а записано «-1»."},
         {inserts::Button42, inserts::LabeledEdit211, "-250",
-         "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано -250."},
+         "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано «-250»."},
         {chimneys::sButton69, chimneys::sComboBox273, "-250",
-         "information: Размер в поле «L, мм» должен быть больше нуля, а записано -250."},
+         "information: Размер в поле «L, мм» должен быть больше нуля, а записано «-250»."},
         // The outer pipe is 50 mm shorter than the inner one.
         {chimneys::sButton67, chimneys::sComboBox266, "45",
-         "information: Размер в поле «L, мм» должен быть больше 50, а записано 45."},
+         "information: Размер в поле «L, мм» должен быть больше 50, а записано «45»."},
+        // A length is a whole size: past what is counted with, it is refused by the ceiling.
         {chimneys::sButton67, chimneys::sComboBox266, "-2147483648",
-         "information: Размер в поле «L, мм» должен быть больше 50, а записано -2147483648."},
+         "warning: Число в поле «L, мм» слишком велико для расчета: «-2147483648»."},
         // A length the list lets a user type in digits, and a size the list only offers.
         {ducts::sButton17, ducts::sComboBox104, "-250",
-         "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано -250."},
+         "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано «-250»."},
         {ducts::sButton17, ducts::sComboBox104, "0",
-         "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано 0.", true},
+         "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано «0».", true},
         {tees::Button29, tees::sComboBox152, "-1",
-         "information: Размер в поле «Выберите D2, мм» должен быть больше нуля, а записано -1.", true},
+         "information: Размер в поле «Выберите D2, мм» должен быть больше нуля, а записано «-1».", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control.str().toStdString() + '=' + c.saved + (c.limitsOff ? " N12" : ""));

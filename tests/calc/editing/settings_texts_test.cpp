@@ -87,7 +87,7 @@ public:
             faults << u"the control's name"_s;
         }
         static const QRegularExpression named(
-            u"^warning: На вкладке «[^»]+»( / «[^»]+»)* в (поле «[^»]+»|таблице «[^»]+» в строке (\\d+|«[^»]+») в столбце «[^»]+»)"_s);
+            u"^warning: На странице «[^»]+» \\(меню «Настройки» > «Изделия»\\)( на вкладке «[^»]+»( / «[^»]+»)*)? в (поле «[^»]+»|таблице «[^»]+» в строке (\\d+|«[^»]+») в столбце «[^»]+»)"_s);
         if (refusedByTheFiles && (written || !shown.contains(named))) faults << u"no refusal naming the tab and field"_s;
         if (!pricesBeyondTheCeiling().empty()) faults << u"beyond the ceiling: "_s + QString::fromStdString(pricesBeyondTheCeiling());
         if (!editing::negativePrices(grid()).empty()) faults << u"below zero: "_s + QString::fromStdString(editing::negativePrices(grid()));
@@ -102,7 +102,7 @@ public:
 // by their files' rules too.
 TEST_F(SettingsTexts, ASettingTheFilesWouldRefuseRefusesThePressNamingTabAndField)
 {
-    const QString duct = u"На вкладке «Настройки» / «Стоимость воздуховодов 1» в поле «ОЦИН. 0,5 мм» (раздел «Стоимость "
+    const QString duct = u"На странице «Настройка стоимости изделий» (меню «Настройки» > «Изделия») на вкладке «Стоимость воздуховодов 1» в поле «ОЦИН. 0,5 мм» (раздел «Стоимость "
                          u"ОЦИНКОВКИ прямоугольных воздуховодов станд. длины, руб. 1 кв.м.») "_s;
     const editing::Inputs duct100 = {{ducts::LabeledEdit1, "100"}, {ducts::LabeledEdit2, "100"}};
     // A plain plate 400 x 300 of the rectangular adapter with a rectangular branch, cut from galvanised sheet.
@@ -123,22 +123,22 @@ TEST_F(SettingsTexts, ASettingTheFilesWouldRefuseRefusesThePressNamingTabAndFiel
         {ducts::Button1, duct100, set::LabeledEdit106, -1, -1, "", duct + u"должно быть число, а записано «»."_s},
         {ducts::Button1, duct100, set::LabeledEdit106, -1, -1, "abc", duct + u"должно быть число, а записано «abc»."_s},
         {flanges::sButton2, {}, set::hrab, -1, -1, "abc",
-         u"На вкладке «Настройки» / «Стоим. фланцев Круглых» в поле «Работа фланца, руб.» должно быть число, а записано «abc»."_s},
+         u"На странице «Настройка стоимости изделий» (меню «Настройки» > «Изделия») на вкладке «Стоим. фланцев Круглых» в поле «Работа фланца, руб.» должно быть число, а записано «abc»."_s},
         {ducts::Button1, duct100, set::TabMatOz, 1, 2, "1,5,5",
-         u"На вкладке «Мат. затраты» / «Лист оцин./нерж.» в таблице «Оцинковка» в строке «0,5» в столбце «1кг/руб.» должно "
+         u"На странице «Настройка себестоимости изделий» (меню «Настройки» > «Изделия») на вкладке «Лист оцин./нерж.» в таблице «Оцинковка» в строке «0,5» в столбце «1кг/руб.» должно "
          u"быть число, а записано «1,5,5»."_s},
         {ducts::Button1, duct100, set::LstOz, 1, 2, "",
-         u"На вкладке «Настройки стандартов» / «Воздуховоды пр./кр.» в таблице «L-стан. ОЦИН, мм» в строке «0,5» в столбце "
+         u"На странице «Настройки стандартов» (меню «Настройки» > «Изделия») на вкладке «Воздуховоды пр./кр.» в таблице «L-стан. ОЦИН, мм» в строке «0,5» в столбце "
          u"«L листа, мм» должно быть число, а записано «»."_s},
         {supports::Button4, {}, set::sEdit96, -1, -1, "1,5",
-         u"На вкладке «Настройки» / «Кронштейн» в поле «Количество комплектов на 1 кронштейн, шт.» должно быть целое число, а "
+         u"На странице «Настройка стоимости изделий» (меню «Настройки» > «Изделия») на вкладке «Кронштейн» в поле «Количество комплектов на 1 кронштейн, шт.» должно быть целое число, а "
          u"записано «1,5»."_s},
         {supports::Button4, {}, set::sMaskEdit1, -1, -1, "12,50+abc",
-         u"На вкладке «Настройки» / «Кронштейн» в поле «Стоимость 1 комплекта крепежей M6 нержав., руб.» должны быть три суммы "
+         u"На странице «Настройка стоимости изделий» (меню «Настройки» > «Изделия») на вкладке «Кронштейн» в поле «Стоимость 1 комплекта крепежей M6 нержав., руб.» должны быть три суммы "
          u"через «+», а записано «12,50+abc»."_s},
         // A hidden standard of the sheets, compared as text and judged all the same.
         {adapters::sButton55, plainPlate, set::sEdit131, -1, -1, "abc",
-         u"На вкладке «Настройки стандартов» / «Воздуховоды пр./кр.» в поле «L-стан. листа ОЦИН, мм» должно быть число, а "
+         u"На странице «Настройки стандартов» (меню «Настройки» > «Изделия») на вкладке «Воздуховоды пр./кр.» в поле «L-стан. листа ОЦИН, мм» должно быть число, а "
          u"записано «abc»."_s},
     };
     for (const auto& c : cases) {
@@ -287,7 +287,7 @@ TEST_F(SettingsTexts, NoSettingReachesAConversionUnjudged)
             const std::vector<Setting> read = pressRecording(button, [] {}, false);
             if (grid().rowCount() > 2) break;
             const QString shown = QString::fromStdString(messages());
-            if (read.empty() || !shown.startsWith(u"warning: На вкладке «"_s) || shown.contains(u"не является правильным"_s)) {
+            if (read.empty() || !shown.startsWith(u"warning: На странице «"_s) || shown.contains(u"не является правильным"_s)) {
                 faults << button.str() + u": "_s + shown;
                 break;
             }

@@ -85,7 +85,7 @@ TEST_F(RoundFlange, DefaultMaterialByDiameter)
     const int rows = grid().rowCount();
     for (const auto& [diameter, message] :
          {std::pair{"7000", "information: " + std::string(kUnpricedSize)},
-          std::pair{"999999999999", std::string("warning: Число в поле «Диаметр, мм» слишком велико для расчета: 999999999999.")}}) {
+          std::pair{"999999999999", std::string("warning: Число в поле «Диаметр, мм» слишком велико для расчета: «999999999999».")}}) {
         ui.clearMessages();
         price(diameter);
         EXPECT_EQ(messages(), message) << diameter;
@@ -129,8 +129,8 @@ TEST_F(RoundFlange, ChosenMaterials)
     ui.clearMessages();
     const int rows = grid().rowCount();
     price("200");
-    EXPECT_EQ(messages(), "information: В таблице закупочных цен \"Черная сталь\" (группа \"Сталь черная\") на вкладке "
-                          "\"Мат. затраты\" нет толщины 4 мм. Добавьте ее цену и код материала.");
+    EXPECT_EQ(messages(), "information: На странице «Настройка себестоимости изделий» (меню «Настройки» > «Изделия») на вкладке «Сталь черная» в таблице закупочных цен "
+                          "«Черная сталь» нет толщины 4 мм. Добавьте ее цену и код материала.");
     EXPECT_EQ(grid().rowCount(), rows);
 }
 

@@ -169,7 +169,7 @@ TEST_F(Clamps, BadSettingLeavesTheGrid)
     set(set::sMaskEdit1, u"10,00+  ,  +01,00"_s);
     const int rows = grid().rowCount();
     price(supports::sButton32, "100");
-    EXPECT_EQ(messages(), "warning: На вкладке «Настройки» / «Кронштейн» в поле «Стоимость 1 комплекта крепежей M6 нержав., руб.» "
+    EXPECT_EQ(messages(), "warning: На странице «Настройка стоимости изделий» (меню «Настройки» > «Изделия») на вкладке «Кронштейн» в поле «Стоимость 1 комплекта крепежей M6 нержав., руб.» "
                           "должны быть три суммы через «+», а записано «10,00+  ,  +01,00».");
     EXPECT_EQ(grid().rowCount(), rows);
 }

@@ -188,7 +188,8 @@ TEST_F(RectTransition, NoPurchaseRowIsRefused)
     tick(set::CheckBox55);
     const int rows = grid().rowCount();
     standard("400", "400", "200", "200", 1, 1, 0, 16);  // Нерж. 1 мм
-    EXPECT_EQ(messages(), "information: Нет закупочной цены и кода материала для листа Нерж. толщиной 1 мм (\"Мат. затраты\").");
+    EXPECT_EQ(messages(), "information: Нет закупочной цены и кода материала для листа Нерж. толщиной 1 мм на странице «Настройка "
+                          "себестоимости изделий» (меню «Настройки» > «Изделия»).");
     EXPECT_EQ(grid().rowCount(), rows);
     EXPECT_FALSE(set::CheckBox55.in(w()).checked());  // switched off by the material before the refusal
 }
