@@ -9,6 +9,7 @@
 #include "gui/data_grid_view.h"
 #include "gui/grid_view.h"
 #include "gui/placed_layout.h"
+#include "gui/screen_fit.h"
 #include "forms/keyboard.h"
 #include "forms/status_bar.h"
 
@@ -177,6 +178,21 @@ QSize FormWindow::sizeHint() const
         controls = hint.width() - area.width() + 2 * scroll->frameWidth() + root.width() + bar;
     }
     return {std::max({hint.width(), controls, titleBarWidth(*this)}), hint.height()};
+}
+
+void FormWindow::setVisible(bool visible)
+{
+    if (visible && isWindow() && !isVisible()) {
+        // A window without a size of its own takes its controls' now, as showing it would, so that it
+        // is placed and fitted at the size it appears at.
+        if (!testAttribute(Qt::WA_Resized)) {
+            adjustSize();
+            setAttribute(Qt::WA_Resized, false);
+        }
+        if (m_placement) m_placement();
+        fitOnScreen(*this);
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void FormWindow::followModel()

@@ -65,6 +65,11 @@ public:
     // characters a scroll area asks for at most, and as its title needs.
     QSize sizeHint() const override;
 
+    // Where the window goes on the screen, run each time it is about to appear; then the window is
+    // brought inside the screen (fitOnScreen).
+    void setPlacement(std::function<void()> placement) { m_placement = std::move(placement); }
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -109,6 +114,7 @@ private:
     QHash<QString, QTimer*> m_timers;
     std::vector<std::function<void()>> m_unsubscribe;
     std::function<void(const QStringList&)> m_filesDropped;
+    std::function<void()> m_placement;
 };
 
 }  // namespace gui

@@ -1,8 +1,12 @@
 #include "gui/qt_ui.h"
 
+#include "gui/screen_fit.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -76,7 +80,41 @@ std::optional<forms::SaveChoice> runFileDialog(const forms::FileDialog& d, bool 
     return forms::SaveChoice{withDefaultExt(files.first(), ext), type > 0 ? type : 1};
 }
 
+// The height a message box takes for the text it holds, worked out as the box does when it appears: a
+// text wider than half the screen (at most 500 pixels) is wrapped to that width.
+int heightOnScreen(QMessageBox& box, int screenWidth)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QLayout* layout = box.layout();
+    if (!label || !layout) return 0;
+    const int wrapWidth = std::min(screenWidth / 2, 500);
+    label->setWordWrap(false);
+    int width = layout->totalMinimumSize().width();
+    if (width > wrapWidth) {
+        label->setWordWrap(true);
+        width = std::max(wrapWidth, layout->totalMinimumSize().width());
+    }
+    return layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalMinimumSize().height();
+}
+
 }  // namespace
+
+QString cutToFit(const QString& text, const std::function<bool(const QString&)>& fits)
+{
+    if (fits(text)) return text;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const auto firstLines = [&lines](qsizetype kept) {
+        return lines.first(kept).join(QLatin1Char('\n')) + QStringLiteral("\n… и еще %1").arg(lines.size() - kept);
+    };
+    // The most lines that fit, looked for by halving: fewer lines never take more room.
+    qsizetype low = 1, high = lines.size() - 1;
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(firstLines(middle))) low = middle;
+        else high = middle - 1;
+    }
+    return lines.size() > 1 ? firstLines(low) : text;
+}
 
 QFont toQFont(const forms::Font& font)
 {
@@ -121,9 +159,6 @@ forms::MsgButton QtUi::message(const forms::Message& m)
     box.setWindowTitle(m.caption.isEmpty() ? QCoreApplication::applicationName() : m.caption);
     // Texts are plain: a "<" in a message must not turn it into HTML.
     box.setTextFormat(Qt::PlainText);
-    QString text = m.text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    box.setText(text);
     bool first = true;
     for (const ButtonInfo& b : kButtons) {
         if (!(buttons & b.button)) continue;
@@ -132,6 +167,16 @@ forms::MsgButton QtUi::message(const forms::Message& m)
         if (first) box.setDefaultButton(pb);
         first = false;
     }
+    QString text = m.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // A message taller than the screen would have its buttons below it: it lists what the screen holds.
+    const QRect area = availableArea(box);
+    const QMargins frame = expectedFrame(box);
+    const int room = area.height() - frame.top() - frame.bottom();
+    box.setText(area.isEmpty() ? text : cutToFit(text, [&box, &area, room](const QString& candidate) {
+        box.setText(candidate);
+        return heightOnScreen(box, area.width()) <= room;
+    }));
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());
     for (const ButtonInfo& b : kButtons) {

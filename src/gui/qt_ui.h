@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace gui {
@@ -17,6 +18,10 @@ QStringList qtNameFilters(const QString& filter);
 
 // The file name with ".ext" added when its last part has no extension.
 QString withDefaultExt(const QString& fileName, const QString& defaultExt);
+
+// A message's text as the screen holds it: whole while `fits` takes it, otherwise its first lines, as many
+// as fit, and then "… и еще N", N the number of lines left out. The first line always stays.
+QString cutToFit(const QString& text, const std::function<bool(const QString&)>& fits);
 
 // The Ui service on the screen: Qt message boxes and file dialogs, the system clock and
 // real font metrics. Needs a QApplication.

@@ -157,10 +157,7 @@ int main(int argc, char** argv)
     splash.reset();
 
     window.showModal = [&](forms::Form& form) {
-        gui::FormWindow* view = viewOf(form);
-        if (!view) return;
-        placeWindow(*view, mainView);
-        view->execModal();
+        if (gui::FormWindow* view = viewOf(form)) view->execModal();
     };
     window.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     window.openDocument = [&mainView](const QString& path, std::function<void()> notOpened) {
@@ -180,14 +177,10 @@ int main(int argc, char** argv)
         if (window.onFilesDropped) window.runCommand([&] { window.onFilesDropped(paths); });
     });
     // Windows that are not the main window are placed when they appear.
-    for (const auto& view : views) {
-        view->form().subscribe([v = view.get(), &mainView, shown = false]() mutable {
-            if (v->form().visible() && !shown) placeWindow(*v, mainView);
-            shown = v->form().visible();
-        });
-    }
+    for (const auto& view : views) view->setPlacement([v = view.get(), &mainView] { placeWindow(*v, mainView); });
     mainView.followModel();
-    // The real-screen tests learn from this file what the main window shows where.
+    // The real-screen tests learn from this file what the main window shows where, and where the other
+    // windows' buttons are.
     if (const QString report = qEnvironmentVariable("STAVLO_SCREEN_REPORT"); !report.isEmpty()) {
         program::keepScreenReport(report, mainView);
     }

@@ -67,7 +67,8 @@ QString FileTimeText(const QString& path)
     file.close();
     const QTime t = modified.time();
     const QTime even(t.hour(), t.minute(), t.second() - t.second() % 2);
-    const QLocale locale = QLocale::system();
+    // The program's windows are Russian whatever the system's language: its short date and long time.
+    const QLocale locale(QLocale::Russian, QLocale::Russia);
     QString text = locale.toString(modified.date(), QLocale::ShortFormat);
     if (even != QTime(0, 0)) text += u' ' + locale.toString(even, longTimeFormat(locale));
     return text;

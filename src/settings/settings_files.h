@@ -18,7 +18,8 @@ QString settingsFileName(SettingsFile file);
 QString settingsFilePath(const QString& programFolder, SettingsFile file);
 
 // The file's last-write time in local time, at the two-second resolution of classic file dates:
-// the short date, a blank and the long time (left out at exactly midnight), in the system's formats.
+// the short date, a blank and the long time (left out at exactly midnight), in the formats of Russian
+// (04.03.2025 10:00:02), as the program's other windows write them.
 // Throws util::FileError for a file that does not exist or cannot be opened.
 QString FileTimeText(const QString& path);
 

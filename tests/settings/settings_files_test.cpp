@@ -585,6 +585,8 @@ TEST(SettingsFiles, AFullDiskFailsTheSaveAndKeepsTheOldFile)
     EXPECT_EQ(util::readFileBytes(w.data(u"setkos.inf"_s)), old);
 }
 
+// Written as the program's other windows write dates and times, in Russian whatever the system's
+// language: "04.03.2025 22:17:48", never "4 Mar 2025".
 TEST(SettingsFiles, FileTimeTextHasTwoSecondsAndNoMidnight)
 {
     QTemporaryDir dir;
@@ -599,7 +601,9 @@ TEST(SettingsFiles, FileTimeTextHasTwoSecondsAndNoMidnight)
     };
     EXPECT_EQ(at(QTime(10, 0, 3)), at(QTime(10, 0, 2)));
     EXPECT_NE(at(QTime(10, 0, 4)), at(QTime(10, 0, 2)));
-    EXPECT_EQ(at(QTime(0, 0, 1)), QLocale::system().toString(day, QLocale::ShortFormat));
+    EXPECT_EQ(at(QTime(22, 17, 49)), u"04.03.2025 22:17:48"_s);
+    EXPECT_EQ(at(QTime(9, 5, 0)), u"04.03.2025 09:05:00"_s);
+    EXPECT_EQ(at(QTime(0, 0, 1)), u"04.03.2025"_s);
     EXPECT_THROW(FileTimeText(dir.filePath(u"missing.inf"_s)), util::FileError);
 }
 
