@@ -124,7 +124,7 @@ std::unique_ptr<DiscountDialog> Administration::createAboutBox()
 
 void Administration::N9Click()
 {
-    if (m_konvForm) m_konvForm->setVisible(true);
+    if (m_konvForm) m_konvForm->show();
 }
 
 void wireAdministrationCommands(app::MainWindow& window, Administration& administration)

@@ -185,7 +185,22 @@ struct Calculator {
         fresh = true;
         display().setText(u"0"_s);
     }
+
+    bool cleared() const { return accumulator == 0 && pending.isNull() && display().text() == u"0"_s; }
+
+    // Takes back the last character of the number being typed; a result stays as it is.
+    void backspace()
+    {
+        if (fresh) return;
+        QString t = display().text();
+        t.chop(1);
+        display().setText(t.isEmpty() ? u"0"_s : t);
+    }
 };
+
+constexpr QChar kEnter{13};
+constexpr QChar kEscape{27};
+constexpr QChar kBackspace{8};
 
 }  // namespace
 
@@ -211,6 +226,24 @@ std::unique_ptr<forms::Form> createCalculatorWindow()
     clear.setCaption(u"C"_s);
     clear.setGeometry({10, 46 + 4 * 40, 4 * 50 - 10, 32});
     clear.onClick = [calculator] { calculator->clear(); };
+    // A key typed presses the key of its sign (the decimal point of a keypad is the comma, Enter is
+    // "="); Escape is "C", and on a cleared calculator closes it as it closes any dialog; Backspace
+    // takes back the last digit.
+    form->onKeyPreview = [f = form.get(), calculator, keys](QChar c) {
+        if (c == kEscape) {
+            if (calculator->cleared()) return false;
+            calculator->clear();
+            return true;
+        }
+        if (c == kBackspace) {
+            calculator->backspace();
+            return true;
+        }
+        const int key = keys.indexOf(c == kEnter ? QChar(u'=') : c == u'.' ? QChar(u',') : c);
+        if (key < 0) return false;
+        f->button(u"Key%1"_s.arg(key + 1)).click();
+        return true;
+    };
     form->setGeometry({-1, -1, 4 * 50 + 10, 46 + 5 * 40 + 10});
     return form;
 }

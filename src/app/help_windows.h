@@ -18,7 +18,8 @@ std::unique_ptr<forms::Form> createAboutWindow(MainWindow& w);
 // `TAboutBox1.FormClose`.
 void AboutBoxFormClose(MainWindow& w);
 
-// The calculator `sCalculator1` "Calculator": a display and the keys of a pocket calculator.
+// The calculator `sCalculator1` "Calculator": a display and the keys of a pocket calculator, which
+// the keyboard presses too.
 std::unique_ptr<forms::Form> createCalculatorWindow();
 
 }  // namespace app

@@ -259,7 +259,7 @@ void N39Click(MainWindow& w)
 
 void ss1Click(MainWindow& w)
 {
-    w.window(u"TForm10"_s).setVisible(true);
+    w.window(u"TForm10"_s).show();
 }
 
 void N47Click(MainWindow& w)

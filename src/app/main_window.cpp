@@ -252,7 +252,10 @@ bool MainWindow::close()
     if (!closes) return false;
     m_closed = true;
     for (const char16_t* name : {u"Timer1", u"Timer2", u"FileOff", u"FormOff"}) timer(QString::fromUtf16(name)).setEnabled(false);
+    // Every window of the program goes with it: a tool window left open would keep the program
+    // running without its main window.
     m_form11->setVisible(false);
+    for (const auto& window : m_windows) window->setVisible(false);
     setVisible(false);
     if (onClosed) onClosed();
     return true;

@@ -320,7 +320,7 @@ void ShowPriceListWindow(MainWindow& w)
     form7.label(u"Label1"_s).setCaption(QString());
     form7.radio(u"RadioButton1"_s).setChecked(true);
     for (const QString& other : {u"RadioButton2"_s, u"RadioButton3"_s, u"RadioButton4"_s}) form7.radio(other).setChecked(false);
-    form7.setVisible(true);
+    form7.show();
 }
 
 }  // namespace app

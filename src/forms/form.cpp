@@ -4,6 +4,25 @@
 
 namespace forms {
 
+namespace {
+
+// Each list of listeners keeps its own; the ids come from one count per window.
+template <class Listener>
+int addListener(std::vector<std::pair<int, Listener>>& list, int& next, Listener listener)
+{
+    const int id = next++;
+    list.emplace_back(id, std::move(listener));
+    return id;
+}
+
+template <class Listener>
+void removeListener(std::vector<std::pair<int, Listener>>& list, int id)
+{
+    std::erase_if(list, [id](const auto& l) { return l.first == id; });
+}
+
+}  // namespace
+
 Form::Form(QString className, QString caption) : m_className(std::move(className)), m_caption(std::move(caption)) {}
 
 Form::~Form() = default;
@@ -20,6 +39,23 @@ void Form::setVisible(bool v)
     if (m_visible == v) return;
     m_visible = v;
     changed();
+}
+
+void Form::show()
+{
+    if (!m_visible) return setVisible(true);
+    const auto listeners = m_broughtBackListeners;
+    for (const auto& l : listeners) l.second();
+}
+
+int Form::subscribeBroughtBack(Handler listener)
+{
+    return addListener(m_broughtBackListeners, m_nextListener, std::move(listener));
+}
+
+void Form::unsubscribeBroughtBack(int id)
+{
+    removeListener(m_broughtBackListeners, id);
 }
 
 void Form::setEnabled(bool v)
@@ -71,14 +107,12 @@ std::vector<Control*> Form::topLevel() const
 
 int Form::subscribe(Handler listener)
 {
-    const int id = m_nextListener++;
-    m_listeners.emplace_back(id, std::move(listener));
-    return id;
+    return addListener(m_listeners, m_nextListener, std::move(listener));
 }
 
 void Form::unsubscribe(int id)
 {
-    std::erase_if(m_listeners, [id](const auto& l) { return l.first == id; });
+    removeListener(m_listeners, id);
 }
 
 void Form::setFocus(Control& control)
@@ -91,14 +125,12 @@ void Form::setFocus(Control& control)
 
 int Form::subscribeFocus(std::function<void(Control&)> listener)
 {
-    const int id = m_nextListener++;
-    m_focusListeners.emplace_back(id, std::move(listener));
-    return id;
+    return addListener(m_focusListeners, m_nextListener, std::move(listener));
 }
 
 void Form::unsubscribeFocus(int id)
 {
-    std::erase_if(m_focusListeners, [id](const auto& l) { return l.first == id; });
+    removeListener(m_focusListeners, id);
 }
 
 void Form::changed()

@@ -22,6 +22,11 @@ public:
     void setCaption(const QString& caption);
     bool visible() const { return m_visible; }
     void setVisible(bool v);
+    // Shows the window as a menu command does: one already shown, minimised or behind other windows,
+    // comes back in front of them, restored and with the keyboard (its listeners see to that).
+    void show();
+    int subscribeBroughtBack(Handler listener);
+    void unsubscribeBroughtBack(int id);
     // A disabled window takes no input (while another window keeps the user).
     bool enabled() const { return m_enabled; }
     void setEnabled(bool v);
@@ -35,6 +40,9 @@ public:
     void setBorderIcons(int icons) { m_borderIcons = icons; }
     // What the window's close box does; unset, the window hides.
     Handler onClose;
+    // Sees every key typed into the window before its controls do: Enter (13), Escape (27), Backspace
+    // (8) and each typed character. True when it took the key, which then goes no further.
+    std::function<bool(QChar)> onKeyPreview;
     // The close box: runs onClose, or hides the window; nothing where the window has no close box.
     void closeBox();
     // A dialog closes on Escape: its cancel button is pressed, or, where it has none, its close box.
@@ -120,6 +128,7 @@ private:
     int m_nextListener = 1;
     Control* m_focused = nullptr;
     std::vector<std::pair<int, std::function<void(Control&)>>> m_focusListeners;
+    std::vector<std::pair<int, Handler>> m_broughtBackListeners;
 };
 
 }  // namespace forms

@@ -110,7 +110,13 @@ void deliverKey(Control& target, const Key& key, Selection selection)
     if (auto* edit = dynamic_cast<Edit*>(&target); edit && selection.start >= 0) {
         edit->setSelection(selection.start, selection.length);
     }
+    // The window looks at a key before its control does, and may keep it.
+    const auto previewed = [form](QChar c) { return form && form->onKeyPreview && form->onKeyPreview(c); };
     auto* button = dynamic_cast<Button*>(&target);
+    if ((key.kind == Key::Enter && previewed(kEnter)) || (key.kind == Key::Escape && previewed(kEscape))
+        || (key.kind == Key::Backspace && previewed(kBackspace))) {
+        return;
+    }
     switch (key.kind) {
     case Key::Tab:
         if (form) focusNext(*form, target);
@@ -132,7 +138,9 @@ void deliverKey(Control& target, const Key& key, Selection selection)
         return;
     case Key::Backspace: type(target, kBackspace); return;
     case Key::Character:
-        for (QChar c : key.text) type(target, c);
+        for (QChar c : key.text) {
+            if (!previewed(c)) type(target, c);
+        }
         return;
     case Key::Paste: {
         if (auto* memo = dynamic_cast<Memo*>(&target)) {

@@ -27,6 +27,8 @@ struct Selection {
 std::optional<Key> keyNamed(const QString& name, const QString& clipboard);
 
 // Delivers the key to the control, which takes the focus of its window:
+// - the window's key preview (Form::onKeyPreview) sees Enter, Escape, Backspace and each typed
+//   character first, and a key it takes goes no further;
 // - Tab moves the focus to the next control of the same page (for scripts: the view keeps the
 //   window's own tab order and tells the window model where the focus went);
 // - Enter presses a button once and starts a new line in a memo; elsewhere it presses the window's

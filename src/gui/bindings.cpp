@@ -98,6 +98,19 @@ std::optional<forms::Key> modelKey(const QKeyEvent* event)
     return forms::Key{forms::Key::Character, QString(*c)};
 }
 
+std::optional<QChar> filteredChar(const QKeyEvent* event)
+{
+    const auto key = modelKey(event);
+    if (!key) return std::nullopt;
+    switch (key->kind) {
+    case forms::Key::Enter: return QChar(13);
+    case forms::Key::Escape: return QChar(27);
+    case forms::Key::Backspace: return QChar(8);
+    case forms::Key::Character: return key->text.at(0);
+    default: return std::nullopt;
+    }
+}
+
 namespace {
 
 // Watches a line edit for the pastes that do not come as keys.
@@ -170,14 +183,9 @@ bool LineKeyFilter::eventFilter(QObject* watched, QEvent* event)
     }
     const forms::KeyFilter filter = m_filter();
     if (!filter) return false;
-    QChar typed;
-    switch (key->kind) {
-    case forms::Key::Enter: typed = QChar(13); break;
-    case forms::Key::Escape: typed = QChar(27); break;
-    case forms::Key::Backspace: typed = QChar(8); break;
-    case forms::Key::Character: typed = key->text.at(0); break;
-    default: return false;
-    }
+    const auto filtered = filteredChar(static_cast<QKeyEvent*>(event));
+    if (!filtered) return false;
+    const QChar typed = *filtered;
     std::optional<QChar> result;
     forms::runCommand(m_ui, [&] { result = filter(typed); });
     // The line edit still commits or cancels on Enter and Escape, whatever the filter said.
@@ -303,6 +311,18 @@ int listWidthForItems(QComboBox* list, int height)
     return option.rect.width() - field.width() + widest + 4;
 }
 
+// The width that shows a button's caption whole: its text with the style's margin and frame. Not the
+// button's size hint, which a style holds to a least width meant for a dialog's row of buttons (80
+// pixels in Fusion): a key of a pocket calculator placed 40 wide every 50 would be drawn twice as
+// wide, under its neighbour and past the window's edge.
+int captionWidth(const QPushButton* button)
+{
+    const QStyle* style = button->style();
+    return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width()
+           + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+           + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+}
+
 }  // namespace
 
 void placeWidget(QWidget* widget, QLabel* label, const forms::Geometry& g)
@@ -311,7 +331,7 @@ void placeWidget(QWidget* widget, QLabel* label, const forms::Geometry& g)
     const QSize hint = widget->sizeHint();
     int w = g.width > 0 ? g.width : hint.width();
     // A button grows to its caption ("Редактировать" in bold is wider than "Расчет").
-    if (qobject_cast<QPushButton*>(widget)) w = std::max(w, hint.width());
+    if (auto* button = qobject_cast<QPushButton*>(widget)) w = std::max(w, captionWidth(button));
     const int h = g.height > 0 ? g.height : hint.height();
     // A list grows to its widest item, so that a choice never shows cut ("Флан.(Нерж. 1,2 мм" for
     // "Флан.(Нерж. 1,2 мм)").

@@ -49,6 +49,10 @@ std::optional<QChar> typedChar(const QKeyEvent* event);
 // keys, Delete, copy, cut, undo, select all, function keys.
 std::optional<forms::Key> modelKey(const QKeyEvent* event);
 
+// The character a key filter sees for a key press: Enter 13, Escape 27, Backspace 8 or the typed
+// character; nothing for a paste and the keys that type nothing.
+std::optional<QChar> filteredChar(const QKeyEvent* event);
+
 // Sends every other way of pasting into a line edit (its context menu's "Paste", the middle
 // button's selection, dropped text) to paste instead of the line edit's own unfiltered insert.
 void routePaste(QLineEdit* edit, std::function<void(const QString& text)> paste);

@@ -86,6 +86,10 @@ FormWindow::FormWindow(forms::Form& form, forms::Ui& ui, QWidget* parent) : QMai
         if (widget && widget->isVisibleTo(this) && widget->isEnabled()) widget->setFocus(Qt::TabFocusReason);
     });
     m_unsubscribe.push_back([&form, focusSubscription] { form.unsubscribeFocus(focusSubscription); });
+    const int backSubscription = form.subscribeBroughtBack([this] { bringBack(); });
+    m_unsubscribe.push_back([&form, backSubscription] { form.unsubscribeBroughtBack(backSubscription); });
+    // The window sees the keys typed into it before its controls do, wherever the keyboard is.
+    if (form.onKeyPreview) qApp->installEventFilter(this);
     // And the model learns where the user puts the focus; the page scrolls to it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && isAncestorOf(now)) scrollIntoView(now);
@@ -153,6 +157,31 @@ void FormWindow::formChanged()
         if (m_form.visible()) refreshGrids();
         setVisible(m_form.visible());
     }
+}
+
+void FormWindow::bringBack()
+{
+    // A window left minimised by its title bar's box, or behind others, while the program has no word
+    // of it: the user who asks for it again finds it in front, ready for the keyboard.
+    if (!m_followsModel || !isVisible()) return;
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !m_form.onKeyPreview || !m_form.enabled()) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    // A key goes to the window's focused control first and then, unless taken, to the controls around
+    // it: it is previewed once, where it first arrives.
+    if (watched != (focusWidget() ? focusWidget() : this)) return QMainWindow::eventFilter(watched, event);
+    const auto typed = detail::filteredChar(static_cast<QKeyEvent*>(event));
+    if (!typed) return false;
+    bool taken = false;
+    forms::runCommand(m_ui, [&] { taken = m_form.onKeyPreview(*typed); });
+    return taken;
 }
 
 void FormWindow::refreshGrids()

@@ -54,8 +54,9 @@ public:
     // Files dropped on the window (local paths); the window accepts drops once this is set.
     void setFilesDropped(std::function<void(const QStringList& paths)> handler);
 
-    // From now on the window shows and hides as the model's window does, and its close box asks
-    // the model (Form::closeBox) instead of closing it.
+    // From now on the window shows and hides as the model's window does, comes back to the front
+    // (restored, raised, with the keyboard) when the model shows it again while it is shown, and its
+    // close box asks the model (Form::closeBox) instead of closing it.
     void followModel();
     // Shows the window application-modal and returns when the model's window is hidden again. The
     // window must not be on the screen yet: one that is stays as it was shown.
@@ -71,6 +72,8 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // The keys typed into the window, for the model's key preview (Form::onKeyPreview).
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -93,6 +96,7 @@ private:
     static void layOut(QWidget* container, const std::vector<Item>& items);
     void updateTimers();
     void formChanged();
+    void bringBack();
     void refreshGrids();
 
     forms::Form& m_form;

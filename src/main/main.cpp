@@ -172,7 +172,9 @@ int main(int argc, char** argv)
     mainView.onGridRightClick = [&window](const QString& grid, int col, int row, QPoint) {
         if (grid == QLatin1String("glavtab")) window.glavtabMouseDown(col, row);
     };
-    window.onClosed = [] { QCoreApplication::quit(); };
+    // The program ends with its main window. Not by quit(), which first asks every window shown to
+    // close and gives up when one keeps itself open (the price-list window, left only by its "Выход").
+    window.onClosed = [] { QCoreApplication::exit(0); };
     mainView.setFilesDropped([&window](const QStringList& paths) {
         if (window.onFilesDropped) window.runCommand([&] { window.onFilesDropped(paths); });
     });

@@ -25,6 +25,11 @@ TEST_F(ConverterTest, N9ShowsTheConverter)
     choose("N9");
     EXPECT_TRUE(konvForm->visible());
     EXPECT_EQ(konvForm->caption(), u"Конвертер"_s);
+    // Picked again while it is open (maybe minimised), it comes back.
+    int broughtBack = 0;
+    konvForm->subscribeBroughtBack([&] { ++broughtBack; });
+    choose("N9");
+    EXPECT_EQ(broughtBack, 1);
 }
 
 TEST_F(ConverterTest, ConvertsBothWays)

@@ -4,6 +4,7 @@
 #include "app/shell.h"
 #include "app/shell_pages.h"
 #include "estimate/estimate_grid.h"
+#include "forms/keyboard.h"
 #include "forms/tree_view.h"
 #include "shell_fixture.h"
 
@@ -231,6 +232,45 @@ TEST_F(Shell, SimpleCommands)
     EXPECT_TRUE(w.closed());
 }
 
+// A tool window that leaves the main window usable may be minimised or covered while it is open: its
+// menu item picked again brings it back.
+TEST_F(Shell, ToolWindowsPickedAgainComeBack)
+{
+    auto& w = open();
+    for (const auto& [item, name] : {std::pair{u"N5"_s, u"TForm7"_s}, std::pair{u"ss1"_s, u"TForm10"_s}}) {
+        SCOPED_TRACE(item.toStdString());
+        auto& tool = w.window(name);
+        int broughtBack = 0;
+        const int id = tool.subscribeBroughtBack([&] { ++broughtBack; });
+        w.menuItem(item).click();
+        EXPECT_TRUE(tool.visible());
+        EXPECT_EQ(broughtBack, 0);
+        w.menuItem(item).click();
+        EXPECT_TRUE(tool.visible());
+        EXPECT_EQ(broughtBack, 1);
+        tool.unsubscribeBroughtBack(id);
+    }
+}
+
+// "Выход" and the main window's close box end the program with every window of it, also a tool
+// window that keeps itself open (the price lists', left only by its "Выход").
+TEST_F(Shell, ClosingTheMainWindowClosesEveryWindow)
+{
+    for (const bool byMenu : {true, false}) {
+        SCOPED_TRACE(byMenu ? "Выход" : "close box");
+        auto& w = open();
+        int ended = 0;
+        w.onClosed = [&] { ++ended; };
+        w.menuItem(u"N5"_s).click();
+        w.menuItem(u"ss1"_s).click();
+        if (byMenu) w.menuItem(u"N6"_s).click();
+        else w.closeBox();
+        EXPECT_TRUE(w.closed());
+        EXPECT_EQ(ended, 1);
+        for (const forms::Form* window : w.furtherWindows()) EXPECT_FALSE(window->visible()) << window->className().toStdString();
+    }
+}
+
 TEST_F(Shell, TwinsRunWhileEitherCanBeReached)
 {
     auto& w = open();
@@ -268,6 +308,40 @@ TEST(Calculator, KeysOfAPocketCalculator)
     EXPECT_EQ(press(u"1/0="_s), u"Ошибка"_s);
     EXPECT_EQ(press(u"C"_s), u"0"_s);
     EXPECT_EQ(press(u"0,,5/2="_s), u"0,25"_s);
+}
+
+// The keyboard presses the keys, wherever the focus stands: on the display, or on a key, whose own
+// Enter would press it again.
+TEST(Calculator, KeysTypedOnTheKeyboard)
+{
+    auto calc = createCalculatorWindow();
+    calc->setVisible(true);
+    struct Case {
+        const char* focus;
+        QStringList keys;  // key names as a script gives them
+        QString display;
+    };
+    const Case cases[] = {
+        {"Display", {u"7"_s, u"*"_s, u"8"_s, u"Enter"_s}, u"56"_s},
+        {"Key7", {u"9"_s, u"/"_s, u"4"_s, u"="_s}, u"2,25"_s},
+        {"Key1", {u"1"_s, u"."_s, u"5"_s, u"+"_s, u"1"_s, u","_s, u"5"_s, u"-"_s, u"1"_s, u"Enter"_s}, u"2"_s},
+        {"Display", {u"1"_s, u"2"_s, u"3"_s, u"Backspace"_s}, u"12"_s},
+        {"Display", {u"4"_s, u"+"_s, u"2"_s, u"="_s, u"Backspace"_s}, u"6"_s},  // a result is not typed
+        {"Display", {u"5"_s, u"Backspace"_s, u"Backspace"_s, u"2"_s}, u"2"_s},
+        {"Key16", {u"9"_s, u"*"_s, u"Escape"_s, u"3"_s, u"+"_s, u"1"_s, u"="_s}, u"4"_s},  // Escape is "C"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.join(u' ').toStdString());
+        calc->button(u"KeyC"_s).click();
+        for (const QString& name : c.keys) forms::deliverKey(calc->control(QLatin1String(c.focus)), *forms::keyNamed(name, {}));
+        EXPECT_EQ(calc->edit(u"Display"_s).text(), c.display);
+        EXPECT_TRUE(calc->visible());
+    }
+    // Escape on a calculator cleared already closes it, as it closes any dialog.
+    forms::deliverKey(calc->control(u"Display"_s), {forms::Key::Escape, {}});
+    EXPECT_TRUE(calc->visible());
+    forms::deliverKey(calc->control(u"Display"_s), {forms::Key::Escape, {}});
+    EXPECT_FALSE(calc->visible());
 }
 
 TEST(VersionDate, DateNumbers)

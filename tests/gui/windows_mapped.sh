@@ -4,6 +4,9 @@
 # the keyboard within a few seconds, come back at once when it is modal and minimised, and go away when
 # closed, by Escape and by its own button or box. The pages of the main window that the
 # settings menu opens must open without a window of their own and leave the main window usable.
+# A tool window that leaves the main window usable, minimised, must come back from its menu item; the
+# calculator must press the keys clicked where they lie and typed; "Выход" and the main window's close
+# box must end the program also with the price window open or minimised.
 # Fails when any session failed, also one that had no screen; skips (exit 77) only where Xvfb could not
 # start for any session.
 # Usage: windows_mapped.sh PROGRAM [OPENINGS]   (PROGRAM: bin/Stavlo with its Data folder beside it)
@@ -332,9 +335,9 @@ holds_the_user() {  # ID TITLE
   return 2
 }
 
-# Minimises the window $1 (titled $2) as its box does, and waits until the window manager has taken it
-# off the screen and the program has brought it back with the keyboard.
-minimise_and_expect_back() {  # ID TITLE
+# Minimises the window $1 as its box does, and waits until the window manager has taken it off the
+# screen.
+minimise() {  # ID
   local states=$session_dir/states.$1 deadline=$((SECONDS + wait_seconds)) spy
   # Every state the window manager gives the window, from its present one on.
   : >"$states"
@@ -356,6 +359,13 @@ minimise_and_expect_back() {  # ID TITLE
   done
   kill "$spy"
   wait "$spy" 2>/dev/null
+  return 0
+}
+
+# Minimises the window $1 (titled $2) as its box does, and waits until the window manager has taken it
+# off the screen and the program has brought it back with the keyboard.
+minimise_and_expect_back() {  # ID TITLE
+  minimise "$1" || return 1
   expect_window "$2" || { problem="minimised, $problem"; return 1; }
 }
 
@@ -460,6 +470,171 @@ load_estimate() {
   estimate_loaded=1
 }
 
+# --- Tool windows brought back, the calculator's keys, the end of the program -------------------------
+
+# Cases that are not one window opened again and again: each kind runs its function once, which
+# returns 1 with $problem set when it fails. The cases that end the program each have a session.
+declare -A tool_case=(
+  [tools_back]=tools_come_back
+  [calculator_keys]=calculator_counts
+  [exit_with_prices]=exit_with_prices
+  [exit_with_prices_minimised]=exit_with_prices_minimised
+  [close_box_with_prices]=close_box_with_prices
+)
+sessions+=(
+  'tools_back calculator_keys exit_with_prices'
+  'exit_with_prices_minimised'
+  'close_box_with_prices'
+)
+
+# The windows that leave the main window usable, minimised by their box, stay so until the user picks
+# their menu item again, which brings each back: mapped, not minimised, and with the keyboard.
+tools_come_back() {
+  local kind id
+  for kind in prices converter legend; do
+    wait_seconds=$first_wait_seconds
+    if ! open_window "$kind" || ! expect_window "${window_title[$kind]}"; then
+      problem="$kind: $problem"
+      return 1
+    fi
+    id=$window_id
+    wait_seconds=$usual_wait_seconds
+    minimise "$id" || { problem="$kind: $problem"; return 1; }
+    # Nothing brings it back by itself.
+    sleep 1
+    if ! xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; then
+      problem="$kind: the window did not stay minimised"
+      return 1
+    fi
+    if ! open_window "$kind" || ! expect_window "${window_title[$kind]}"; then
+      problem="$kind, minimised and its menu item picked again: $problem"
+      return 1
+    fi
+    if [[ $window_id != "$id" ]] || ! xprop -id "$id" WM_STATE | grep -q 'window state: Normal'; then
+      problem="$kind, minimised and its menu item picked again: it did not come back restored"
+      return 1
+    fi
+    shoot "$kind-back"
+    if ! close_window "$kind" "$id" 0 || ! expect_closed "$id"; then
+      problem="$kind: $problem"
+      return 1
+    fi
+  done
+}
+
+# The calculator's keys as declared (x y of the centre in the window's inside): a row of four keys
+# 40 pixels wide every 50 pixels, 32 high every 40, from 10 46, and "C" across the row below.
+declare -A calculator_key=([C]='105 222')
+calculator_keys='789/456*123-0,=+'
+for ((i = 0; i < ${#calculator_keys}; i++)); do
+  calculator_key[${calculator_keys:i:1}]="$((30 + i % 4 * 50)) $((62 + i / 4 * 40))"
+done
+
+# What the calculator's display shows, inside its frame, once it has stopped changing.
+display_drawing() {  # ID
+  local wx wy before now i
+  read -r wx wy _ < <(geometry "$1")
+  now=$(screen_drawing $((wx + 14)) $((wy + 14)) 182 18)
+  for ((i = 0; i < 20; i++)); do
+    sleep 0.3
+    before=$now
+    now=$(screen_drawing $((wx + 14)) $((wy + 14)) 182 18)
+    [[ $now == "$before" ]] && break
+  done
+  echo "$now"
+}
+
+# Clicks the calculator's keys at their places on the screen.
+click_keys() {  # ID KEY...
+  local id=$1 x y
+  shift
+  for key; do
+    read -r x y <<<"${calculator_key[$key]}"
+    click_in "$id" "$x" "$y"
+    sleep 0.1
+  done
+}
+
+# A click presses the key under it, and the keyboard presses keys too: "7", "*", "8", "=" clicked and
+# "7*8" Enter typed each show what "5", "6" show.
+calculator_counts() {
+  wait_seconds=$first_wait_seconds
+  open_window calculator && expect_window "${window_title[calculator]}" || return 1
+  local id=$window_id cleared expected got
+  wait_seconds=$usual_wait_seconds
+  click_keys "$id" C
+  cleared=$(display_drawing "$id")
+  click_keys "$id" 5 6
+  expected=$(display_drawing "$id")
+  if [[ $expected == "$cleared" ]]; then
+    problem="the calculator's display did not change when \"5\" and \"6\" were clicked"
+    return 1
+  fi
+  click_keys "$id" C 7 '*' 8 =
+  got=$(display_drawing "$id")
+  shoot calculator-clicked
+  if [[ $got != "$expected" ]]; then
+    problem="\"7\", \"*\", \"8\", \"=\" clicked where they lie did not give 56"
+    return 1
+  fi
+  click_keys "$id" C
+  xdotool type --delay 50 '7*8'
+  xdotool key Return
+  got=$(display_drawing "$id")
+  shoot calculator-typed
+  if [[ $got != "$expected" ]]; then
+    problem="\"7*8\" and Enter typed did not give 56"
+    return 1
+  fi
+  # Escape clears the calculator, and a cleared one it closes.
+  xdotool key Escape
+  if [[ $(display_drawing "$id") != "$cleared" ]]; then
+    problem="Escape did not clear the calculator"
+    return 1
+  fi
+  xdotool key Escape
+  expect_closed "$id"
+}
+
+# The process has ended (not merely left a window off the screen) within the usual wait.
+expect_program_end() {  # WHAT
+  local deadline=$((SECONDS + usual_wait_seconds)) state
+  while ((SECONDS < deadline)); do
+    state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
+    [[ $state == Z* ]] && return 0
+    sleep 0.1
+  done
+  problem="$1: the program still runs $usual_wait_seconds seconds later"
+  shoot "$1-still-running"
+  return 1
+}
+
+open_prices() {
+  wait_seconds=$first_wait_seconds
+  open_window prices && expect_window "${window_title[prices]}" || return 1
+  wait_seconds=$usual_wait_seconds
+}
+
+# "Файл" > "Выход" ends the program with the price window open, and with it minimised; so does the
+# main window's close box.
+exit_with_prices() {
+  open_prices || return 1
+  menu 'Файл' 'Выход' || return 1
+  expect_program_end "\"Выход\" with the price window open"
+}
+exit_with_prices_minimised() {
+  open_prices || return 1
+  minimise "$window_id" || return 1
+  xdotool windowactivate "$main_id" 2>/dev/null
+  menu 'Файл' 'Выход' || return 1
+  expect_program_end "\"Выход\" with the price window minimised"
+}
+close_box_with_prices() {
+  open_prices || return 1
+  click_close_box "$main_id"
+  expect_program_end "the main window's close box with the price window open"
+}
+
 # --- One session ------------------------------------------------------------------------------------
 
 # Starts the program on a screen of its own under a window manager started afresh, logs in and opens
@@ -517,6 +692,11 @@ session_loop() {
   for kind; do
     problem= failed=
     wait_seconds=$first_wait_seconds
+    if [[ -n "${tool_case[$kind]:-}" ]]; then
+      if ! "${tool_case[$kind]}"; then echo "$kind: $problem"; shoot "$kind-failed"; return; fi
+      echo "ok $kind"
+      continue
+    fi
     if ! prepare "$kind"; then
       echo "$kind: could not be prepared: $problem"
       return
@@ -598,7 +778,7 @@ for ((i = 0; i < ${#sessions[@]}; i++)); do
   result=$work/session$i
   for kind in ${sessions[$i]}; do
     if grep -qx "ok $kind" "$result"; then
-      echo "ok: $kind opened $openings times"
+      if [[ -n "${tool_case[$kind]:-}" ]]; then echo "ok: $kind"; else echo "ok: $kind opened $openings times"; fi
     else
       failed=$((failed + 1))
     fi

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
@@ -206,3 +207,89 @@ TEST_F(DialogsView, TheSendWindowShowsEveryControlInItsOwnSize)
 }
 
 }  // namespace
+
+// The calculator opens with the display and every key whole in view, each where it is declared and as
+// wide, so nothing scrolls: a click at a key's place presses that key, also after the keys clicked
+// before took the keyboard. Keys typed press the keys wherever the keyboard is.
+TEST_F(DialogsView, TheCalculatorCountsTheKeysClickedAndTyped)
+{
+    forms::Form& form = w().window(QStringLiteral("sCalculator1"));
+    gui::FormWindow view(form, ui);
+    view.followModel();
+    forms::runCommand(ui, [&] { form.setVisible(true); });
+    settle();
+    auto* scroll = qobject_cast<QScrollArea*>(view.centralWidget());
+    ASSERT_NE(scroll, nullptr);
+    QWidget* viewport = scroll->viewport();
+    const auto placeOf = [&](const forms::Control& c) {
+        QWidget* widget = view.widgetFor(c.name());
+        return widget ? QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size()) : QRect();
+    };
+    for (const auto& c : form.controls()) {
+        const forms::Geometry g = c->geometry();
+        EXPECT_EQ(placeOf(*c), QRect(g.left, g.top, g.width, g.height)) << c->name().toStdString();
+        EXPECT_TRUE(QRect(QPoint(0, 0), viewport->size()).contains(placeOf(*c))) << c->name().toStdString();
+    }
+    const auto click = [&](const QString& keys) {
+        for (QChar key : keys) {
+            for (const auto& c : form.controls()) {
+                auto* button = dynamic_cast<forms::Button*>(c.get());
+                if (!button || button->caption() != QString(key)) continue;
+                const forms::Geometry g = button->geometry();
+                const QPoint centre(g.left + g.width / 2, g.top + g.height / 2);
+                QWidget* under = viewport->childAt(centre);
+                if (!under) {
+                    ADD_FAILURE() << "nothing under " << QString(key).toStdString();
+                    continue;
+                }
+                QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(viewport, centre));
+                settle();
+            }
+        }
+        return form.edit(QStringLiteral("Display")).text();
+    };
+    EXPECT_EQ(click(QStringLiteral("C7*8=")), QStringLiteral("56"));
+    EXPECT_EQ(click(QStringLiteral("C9/4-1=")), QStringLiteral("1,25"));
+    EXPECT_EQ(scroll->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+
+    // The keyboard, on the key clicked last and on the display; Enter is "=", not the focused key.
+    for (const char* focus : {"Key1", "Display"}) {
+        SCOPED_TRACE(focus);
+        click(QStringLiteral("C"));
+        QWidget* target = view.widgetFor(QLatin1String(focus));
+        target->setFocus();
+        QTest::keyClicks(target, QStringLiteral("7*8"));
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_EQ(form.edit(QStringLiteral("Display")).text(), QStringLiteral("56"));
+        QTest::keyClick(target, Qt::Key_Backspace);
+        QTest::keyClicks(target, QStringLiteral("1.5*22"));
+        QTest::keyClick(target, Qt::Key_Backspace);
+        QTest::keyClick(target, Qt::Key_Enter);
+        EXPECT_EQ(form.edit(QStringLiteral("Display")).text(), QStringLiteral("3"));
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_EQ(form.edit(QStringLiteral("Display")).text(), QStringLiteral("0"));
+        EXPECT_TRUE(view.isVisible());
+    }
+    QTest::keyClick(view.focusWidget(), Qt::Key_Escape);  // cleared, the calculator closes
+    EXPECT_FALSE(form.visible());
+}
+
+// A window that leaves the others usable and is minimised by its title bar's box comes back, restored,
+// when the program shows it again (its menu item picked again).
+TEST_F(DialogsView, AToolWindowShownAgainComesBackRestored)
+{
+    forms::Form& form = w().window(QStringLiteral("TForm10"));
+    gui::FormWindow view(form, ui);
+    view.followModel();
+    forms::runCommand(ui, [&] { w().menuItem(QStringLiteral("ss1")).click(); });
+    settle();
+    ASSERT_TRUE(view.isVisible());
+    view.setWindowState(Qt::WindowMinimized);
+    settle();
+    ASSERT_TRUE(view.isMinimized());
+    forms::runCommand(ui, [&] { w().menuItem(QStringLiteral("ss1")).click(); });
+    settle();
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_FALSE(view.isMinimized());
+}
