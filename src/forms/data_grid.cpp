@@ -165,7 +165,7 @@ QString DataGrid::displayText(int row, int field) const
     case QMetaType::ULongLong: {
         const QString& format = m_columns[static_cast<size_t>(field)].displayFormat;
         if (!format.isEmpty()) return formatNumber(v.toDouble(), format);
-        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return util::genText(v.toDouble());
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return util::shownText(v.toDouble());
         return v.toString();
     }
     default:
@@ -221,6 +221,8 @@ QString formatNumber(double value, const QString& format)
     const QString decimals = point < 0 ? QString() : format.mid(point + 1);
     const int most = static_cast<int>(decimals.size());
     const int fewest = static_cast<int>(decimals.count(QLatin1Char('0')));
+    // Stored by another program or workstation, a value may be any size; it is still shown.
+    if (!util::isHoldable(value)) return util::shownText(value);
     QString text = util::fixedText(value, 15, most);
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     if (comma < 0 || text.contains(QLatin1Char('E'))) return text;

@@ -48,7 +48,8 @@ public:
     const QVariant& value(int row, int field) const;
     QVariant value(int row, const QString& fieldName) const;
     // The value as the grid shows it: numbers with the column's display format (or the general
-    // form), Booleans as True and False, empty for a missing value.
+    // form; any number, however large, as util::shownText does), Booleans as True and False, empty
+    // for a missing value.
     QString displayText(int row, int field) const;
 
     // The program's own changes of the rows it shows (a value written back, a row appended or
@@ -101,7 +102,8 @@ private:
 };
 
 // A number in a display format of the form "0.##": the digits after the point give the most
-// decimals, the zeros among them the fewest; the decimal comma separates.
+// decimals, the zeros among them the fewest; the decimal comma separates. A value past the holdable
+// range is shown as util::shownText shows it.
 QString formatNumber(double value, const QString& format);
 
 }  // namespace forms

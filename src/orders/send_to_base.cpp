@@ -54,6 +54,29 @@ void compact(forms::StringGrid& grid)
     grid.setRowHeight(grid.rowCount() - 1, lastHeight);
 }
 
+// The rows of the user's estimate, by their numbers among its visible rows, that each line of the
+// merged table stands for: a line takes in the later rows of its article, and a row without a name
+// is no line.
+std::vector<QList<int>> rowsOfLines(const forms::StringGrid& original, const forms::StringGrid& merged)
+{
+    std::vector<QList<int>> lines;
+    QHash<QString, std::size_t> lineOfArticle;
+    int number = 0;
+    for (int r = 1; r <= original.rowCount() - 2; ++r) {
+        if (!estimate::isVisibleRow(original, r)) continue;
+        ++number;
+        if (original.cell(estimate::col::Name, r).isEmpty()) continue;
+        const QString& article = original.cell(estimate::col::Article, r);
+        if (!merged.cell(estimate::col::Name, r).isEmpty()) {
+            if (!article.isEmpty() && !lineOfArticle.contains(article)) lineOfArticle.insert(article, lines.size());
+            lines.push_back({number});
+        } else if (const auto line = lineOfArticle.constFind(article); line != lineOfArticle.cend()) {
+            lines[*line].append(number);
+        }
+    }
+    return lines;
+}
+
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
@@ -235,26 +258,32 @@ void SendToBaseForm::send()
         forms::StringGrid& glavtab;
         forms::StringGrid& original;
         forms::Label& flag;
+        std::vector<int> widths;
         ~Restore()
         {
             flag.setTag(0);
             copyGrid(original, glavtab);
             emptyGrid(original);
+            // The recalculation fits the columns to the merged lines; the user's estimate gets its own.
+            for (int c = 0; c < glavtab.colCount() && c < std::ssize(widths); ++c) glavtab.setColWidth(c, widths[c]);
         }
-    } restore{glavtab, original, flag};
+    } restore{glavtab, original, flag, {}};
+    for (int c = 0; c < glavtab.colCount(); ++c) restore.widths.push_back(glavtab.colWidth(c));
 
     forms::StringGrid& copyTab = m_main.grid(u"CopyTab"_s);
     copyTab.setColCount(glavtab.colCount());
     emptyGrid(copyTab);
     documents::BlankHiddenRows(glavtab);
     documents::ConsolidateLines(glavtab, documents::Consolidation::ClassList);
+    const std::vector<QList<int>> rows = rowsOfLines(original, glavtab);
     compact(glavtab);
 
     // Merged lines are priced anew for their summed quantities; a recalculation that stops sends nothing.
     flag.setTag(1);
     bool recalculated = false;
+    std::vector<calc::KeptRow> kept;
     try {
-        recalculated = calc::RecalculateEstimate(m_calculators);
+        recalculated = calc::RecalculateEstimate(m_calculators, &kept);
     } catch (...) {
         flag.setTag(0);
         throw;
@@ -262,6 +291,17 @@ void SendToBaseForm::send()
     flag.setTag(0);
     if (!recalculated) {
         ui.error(u"Пересчет таблицы не удался. Таблица не отправлена в базу."_s);
+        return;
+    }
+    // An order carries only what is priced now: a line kept at its old figures (a quantity that is no
+    // whole number, a product banned since) would go to the workshop at a price nobody stands by.
+    if (!kept.empty()) {
+        // Named by the rows the user sees, not by the merged lines.
+        for (calc::KeptRow& k : kept) {
+            const int line = k.numbers.front();
+            if (line >= 1 && line <= std::ssize(rows)) k.numbers = rows[static_cast<std::size_t>(line - 1)];
+        }
+        ui.error(calc::KeptRowsMessage(kept) + u"\nТаблица не отправлена в базу: исправьте или удалите эти строки."_s);
         return;
     }
 

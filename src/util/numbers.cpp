@@ -148,6 +148,13 @@ QString genText(double x)
     return generalForm(holdable(x), 15);
 }
 
+QString shownText(double x)
+{
+    if (std::isnan(x)) return QStringLiteral("NAN");
+    if (std::isinf(x)) return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    return generalForm(x, 15);
+}
+
 QString fixedText(double x, int precision, int decimals)
 {
     holdable(x);

@@ -46,6 +46,11 @@ QString intText(double x);
 // `gen`: the shortest general form, up to 15 significant digits, no trailing zeros.
 QString genText(double x);
 
+// For showing a value that was read, never for a cell or a file: genText's form, and beyond the
+// holdable range the same general form in exponent ("1E15", "-1,5E300"); "INF", "-INF" or "NAN" for
+// what is no finite number. Throws nothing: a database or another workstation may hold any value.
+QString shownText(double x);
+
 // fixed(p, d): exactly d decimals after rounding to the lesser of p significant digits and d decimals;
 // a value with more than p integer digits is written in exponent form.
 QString fixedText(double x, int precision, int decimals);

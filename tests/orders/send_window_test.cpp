@@ -197,6 +197,79 @@ TEST_F(OrdersWindows, ARecalculationThatStopsSendsNothing)
     EXPECT_TRUE(QDir(data(u"zakaz"_s)).entryList(QDir::Files).isEmpty());
 }
 
+// A row that the send's recalculation keeps as it was would go into the order at figures nobody priced
+// now: the send writes nothing, names the rows (as the user numbers them, merged lines by each of
+// their rows) and why, and the user has the estimate as before.
+TEST_F(OrdersWindows, ARowTheRecalculationKeepsSendsNothing)
+{
+    // The round flange's ban, and the rows of every table a send writes to.
+    const auto ban = [this](bool banned) {
+        w().databases()->exec(db::Base::KofBase, u"UPDATE TabZapretIzdel SET Zapret = ? WHERE id = ?"_s, {banned, 53});
+    };
+    const auto orderTables = [this] {
+        std::vector<int> counts;
+        for (const char* table : {"stZakaz", "lkZakProd", "stProduct", "stSklad", "stClient", "BronMaterial"}) {
+            counts.push_back(count(u"SELECT COUNT(*) FROM %1"_s.arg(QLatin1String(table))));
+        }
+        return counts;
+    };
+    const std::string whole = "В поле «Количество, шт.» должно быть целое число, а записано ";
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"a quantity of 1,5 in the first of two round flanges", [this] { grid().setCell(col::Quantity, 1, u"1,5"_s); },
+         "1. Фланец круглый — " + whole + "1,5."},
+        {"a word in the diameter of a row priced at -100",
+         [this] {
+             grid().setCell(55, 1, u"abc"_s);
+             for (const int c : {col::UnitPrice, col::TotalPrice, col::DiscountedUnit, col::DiscountedTotal, col::NetUnit, col::NetTotal}) {
+                 grid().setCell(c, 1, u"-100"_s);
+             }
+         },
+         "1. Фланец круглый — В поле «Диаметр, мм» должно быть число из цифр с одной десятичной запятой, а записано abc."},
+        {"the round flange banned after its rows were written",
+         [&ban] { ban(true); }, "1, 2. Фланец круглый — Доступ к данному изделию запрещен!"},
+        {"two equal flanges merged into one line of 2,5 pieces, then a round flange of 1,5",
+         [this] {
+             priceFlange("500", "400", "1");
+             priceFlange("500", "400", "1");
+             grid().setCell(col::Quantity, 3, u"1,5"_s);
+             grid().setCell(col::Quantity, 1, u"1,5"_s);
+         },
+         "1. Фланец круглый — " + whole + "1,5.\\n3, 4. Фланец — " + whole + "2,5."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ban(false);
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        for (const char* d : {"200", "300"}) {
+            set(flanges::sEdit13, QString::fromLatin1(d));
+            press(flanges::sButton2);
+        }
+        c.spoil();
+        ASSERT_EQ(messages(), "");
+        const auto before = snapshot();
+        const auto tables = orderTables();
+        std::vector<int> widths;
+        for (int col = 0; col < grid().colCount(); ++col) widths.push_back(grid().colWidth(col));
+        onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+        click("N67");
+        EXPECT_EQ(messages(), "error: Не пересчитаны и оставлены как были строки:\\n" + c.kept
+                                  + "\\nТаблица не отправлена в базу: исправьте или удалите эти строки.");
+        EXPECT_EQ(snapshot(), before);
+        for (int col = 0; col < grid().colCount(); ++col) EXPECT_EQ(grid().colWidth(col), widths[col]) << col;
+        EXPECT_EQ(w().window(u"TSendToBaseForm"_s).label(u"sLabel9"_s).tag(), 0);
+        EXPECT_EQ(orderTables(), tables);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
+        EXPECT_TRUE(QDir(data(u"zakaz"_s)).entryList(QDir::Files).isEmpty());
+        ui.clearMessages();
+    }
+}
+
 // Another workstation's write holds the orders file longer than a send waits for it: the send fails
 // only once its wait of 10 seconds has run out, with the database's message; nothing is written, the
 // estimate is as it was, and the window stays open with what was typed, so that a second press,

@@ -20,13 +20,6 @@ namespace col = estimate::col;
 
 namespace {
 
-// A row that came back as it was, and why.
-struct Kept {
-    int number;
-    QString name;
-    QString reason;
-};
-
 // Rows listed by name in the closing message; the rest are counted.
 constexpr int kListedRows = 15;
 
@@ -65,17 +58,6 @@ void appendRows(forms::StringGrid& grid, const forms::StringGrid& copy, int firs
         grid.setRowCells(at + r - first, copy.rowCells(r));
         grid.setRowHeight(at + r - first, copy.rowHeight(r));
     }
-}
-
-QString keptMessage(const std::vector<Kept>& kept)
-{
-    QString text = u"Не пересчитаны и оставлены как были строки:"_s;
-    for (std::size_t i = 0; i < kept.size() && i < kListedRows; ++i) {
-        const Kept& k = kept[i];
-        text += u"\n%1. %2 — %3"_s.arg(k.number).arg(k.name.isEmpty() ? u"(без наименования)"_s : k.name, k.reason);
-    }
-    if (kept.size() > kListedRows) text += u"\n... и еще %1"_s.arg(kept.size() - kListedRows);
-    return text;
 }
 
 // What the run switches and puts back, however it ends.
@@ -135,13 +117,43 @@ private:
 
 }  // namespace
 
+QString KeptRowsMessage(const std::vector<KeptRow>& kept)
+{
+    const auto listed = kept.begin() + std::min<std::ptrdiff_t>(std::ssize(kept), kListedRows);
+    QString text = u"Не пересчитаны и оставлены как были строки:"_s;
+    for (auto k = kept.begin(); k != listed; ++k) {
+        const auto sameReason = [&](const KeptRow& other) { return other.reason == k->reason; };
+        if (std::find_if(kept.begin(), k, sameReason) != k) continue;  // told with its first row
+        // The rows of one name together, in the order the names first come.
+        QStringList names;
+        QList<QStringList> numbers;
+        for (auto r = k; r != listed; ++r) {
+            if (!sameReason(*r)) continue;
+            const QString name = r->name.isEmpty() ? u"(без наименования)"_s : r->name;
+            qsizetype at = names.indexOf(name);
+            if (at < 0) {
+                at = names.size();
+                names << name;
+                numbers.append(QStringList());
+            }
+            for (const int n : r->numbers) numbers[at] << QString::number(n);
+        }
+        QStringList rows;
+        for (qsizetype n = 0; n < names.size(); ++n) rows << numbers[n].join(u", "_s) + u". "_s + names[n];
+        text += u"\n%1 — %2"_s.arg(rows.join(u"; "_s), k->reason);
+    }
+    if (listed != kept.end()) text += u"\n... и еще %1"_s.arg(kept.end() - listed);
+    return text;
+}
+
 void N34Click(Calculators& calculators)
 {
     RecalculateEstimate(calculators);
 }
 
-bool RecalculateEstimate(Calculators& calculators)
+bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRows)
 {
+    if (keptRows) keptRows->clear();
     Workbench& w = calculators.workbench();
     forms::StringGrid& grid = w.glavtab;
     if (grid.rowCount() <= 2) return true;
@@ -164,7 +176,7 @@ bool RecalculateEstimate(Calculators& calculators)
     forms::MenuItem& n12 = set::limitsOff.in(w);
     forms::Label& suppress = zincDialog(w).label(u"sLabel3"_s);
 
-    std::vector<Kept> kept;
+    std::vector<KeptRow> kept;
     const int count = copy.rowCount() - 1;  // the empty last row is no product
     int groupStart = 1;  // the first hidden row above the row at hand
     int number = 0;
@@ -180,7 +192,7 @@ bool RecalculateEstimate(Calculators& calculators)
             const QStringList& cells = copy.rowCells(i);
             const auto keep = [&](const QString& reason) {
                 appendRows(grid, copy, first, i);
-                kept.push_back({number, cells.at(col::Name), reason});
+                kept.push_back({{number}, cells.at(col::Name), reason});
             };
             const QString& codeText = cells.at(col::ProductType);
             if (codeText.isEmpty()) {
@@ -206,10 +218,6 @@ bool RecalculateEstimate(Calculators& calculators)
                 // A settings text that the tab's routines read as the row goes back, refused as a press
                 // refuses it: the rows that read it are kept, the others are priced.
                 keep(refusal.text);
-                continue;
-            } catch (const util::ConversionError& e) {
-                // A text of the row that the tab's own routines cannot take: the row's fault, not the file's.
-                keep(u"вместо числа записано «%1»"_s.arg(util::TextExcerpt(e.subject().trimmed())));
                 continue;
             }
             std::optional<Refusal> refusal;
@@ -257,7 +265,8 @@ bool RecalculateEstimate(Calculators& calculators)
     if (!kept.empty()) {
         for (int c = 1; c < grid.colCount(); ++c) estimate::FitColumnWidth(grid, c, w.ui, &calculators.columnWidths());
         estimate::hideColumns(grid, w.viewer());
-        w.ui.information(keptMessage(kept));
+        if (keptRows) *keptRows = std::move(kept);
+        else w.ui.information(KeptRowsMessage(kept));
     }
     return true;
 }

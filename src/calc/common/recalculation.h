@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
+#include <vector>
+
 namespace calc {
 
 class Calculators;
@@ -15,9 +20,23 @@ class Calculators;
 // The discount dialog's flag gives every row the client's discounts; the order sending's flag
 // (`TSendToBaseForm.sLabel9`) the quantities of column 6.
 void N34Click(Calculators& calculators);
+// A row that a run kept as it was: the numbers the user knows it by (its place among the visible
+// rows; a caller that merged rows before the run gives the rows merged), its name, and why.
+struct KeptRow {
+    QList<int> numbers;
+    QString name;
+    QString reason;
+};
+// "Не пересчитаны и оставлены как были строки:", then each reason once after the rows that have it,
+// the rows of one name together ("1, 3. Фланец круглый; 2. Отвод — <reason>"); past 15 rows the
+// rest are counted ("... и еще N").
+QString KeptRowsMessage(const std::vector<KeptRow>& kept);
+
 // The same run for a caller that must know how it ended: false when it stopped before the end (empty
-// rows, a failure that put the estimate back), true when every row was rebuilt or kept.
-bool RecalculateEstimate(Calculators& calculators);
+// rows, a failure that put the estimate back), true when every row was rebuilt or kept. Given
+// keptRows, the rows kept as they were are handed back there (none when all were rebuilt) for the
+// caller to tell, instead of being shown.
+bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRows = nullptr);
 
 // The grids and controls the reopening and the recalculation work with (`CopyTab`, the progress panel
 // `sPanel27` with `sGauge1`, the order sending's flag label), the command `N34`, and the selection

@@ -108,6 +108,48 @@ TEST_F(Contract, EveryCalculatorRestoresItsRowsAndKeepsTheGridOnARefusal)
     }
 }
 
+// Pieces are whole: a quantity of 1,5, typed or put back by a row, is refused by its field and never
+// priced as 1 or 2 pieces, in every calculator that has a quantity.
+TEST_F(Contract, EveryQuantityRefusesAFractionTypedOrPutBack)
+{
+    int quantities = 0;
+    for (const calc::CalculatorDecl* decl : calculators->all()) {
+        const calc::SnapshotEntry* quantity = nullptr;
+        for (const calc::SnapshotEntry& e : decl->snapshot->entries) {
+            if (e.mark == calc::Mark::Quantity) quantity = &e;
+        }
+        if (!quantity) continue;
+        ++quantities;
+        const QString button = QString::fromUtf16(decl->button);
+        SCOPED_TRACE(button.toStdString());
+        auto& field = dynamic_cast<forms::Captioned&>(w().control(QString::fromUtf16(quantity->control)));
+        const std::string refusal =
+            "В поле «" + calculators->fieldName(field).toStdString() + "» должно быть целое число, а записано 1,5.";
+        set::N41.in(w()).setChecked(false);
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        enterProductInputs(button);
+        input(QString::fromUtf16(quantity->control), u"1,5"_s);
+        ui.clearMessages();
+        w().runCommand([&] { w().button(button).click(); });
+        EXPECT_EQ(grid().rowCount(), 2);
+        EXPECT_EQ(messages(), "information: " + refusal);
+
+        enterProductInputs(button);
+        input(QString::fromUtf16(quantity->control), u"1"_s);
+        w().button(button).click();
+        const int main = firstVisibleRow(grid());
+        ASSERT_GT(main, 0) << messages();
+        grid().setCell(quantity->column, main, u"1,5"_s);
+        const QStringList before = estimateRows();
+        ui.clearMessages();
+        recalculate();
+        EXPECT_EQ(estimateRows(), before);
+        EXPECT_THAT(messages(), testing::EndsWith(" — " + refusal));
+    }
+    EXPECT_GT(quantities, 50);
+}
+
 namespace {
 
 // What a control shows: its text, position or tick, and whether it is enabled and visible.

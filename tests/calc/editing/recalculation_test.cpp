@@ -176,6 +176,26 @@ TEST_F(Recalculation, RowsThatDoNotComeBackStayWhereTheyStoodAndAreNamedOnce)
                           "4. Фланец — пересчет этого изделия (код 19999) еще не предусмотрен");
 }
 
+// Many rows kept for one reason: the reason is told once, after the rows that have it, the rows of one
+// name together; past 15 rows the rest are counted.
+TEST_F(Recalculation, RowsKeptForOneReasonAreToldUnderItOnce)
+{
+    for (int i = 0; i < 18; ++i) {
+        if (i % 2 == 0) price(flanges::sButton2, {{flanges::sEdit13, QByteArray::number(200 + i).constData()}});
+        else price(flanges::sButton84, {{flanges::sEdit525, QByteArray::number(300 + i).constData()}});
+        grid().setCell(col::ProductType, grid().rowCount() - 2, i == 1 ? QString() : u"19999"_s);
+    }
+    ASSERT_EQ(messages(), "");
+    const QStringList before = estimateRows();
+    recalculate();
+    EXPECT_EQ(estimateRows(), before);
+    EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n"
+                          "1, 3, 5, 7, 9, 11, 13, 15. Фланец круглый; 4, 6, 8, 10, 12, 14. Фланец — пересчет этого изделия "
+                          "(код 19999) еще не предусмотрен\\n"
+                          "2. Фланец — нет кода изделия\\n"
+                          "... и еще 3");
+}
+
 TEST_F(Recalculation, NewSettingsGiveTheRowsAsPricedDirectlyWithThem)
 {
     const auto priceAll = [this] {
