@@ -1,5 +1,6 @@
 #include "settings/settings_tab.h"
 
+#include "settings/tabs.h"
 #include "util/error.h"
 #include "util/numbers.h"
 #include "util/text_routines.h"
@@ -434,6 +435,8 @@ QString placeOfEdit(const forms::Form& window, const TabDecl& tab, const Entry& 
 {
     QStringList where;
     if (e.place.page >= 0) where << u"на вкладке «%1»"_s.arg(oneLine(tab.subTabs[e.place.page].caption));
+    // A field on none of the sub-tabs (a hidden one of the coefficients) is named with its page.
+    else if (const QString page = shownPage(tab); !page.isEmpty()) where << u"на странице "_s + page;
     const QString section = oneLine(*e.place.group ? e.place.group : e.place.heading);
     // A field without a caption of its own is named by what the tab shows beside it or above it, never
     // by its control's name, which the user never sees.
