@@ -3,6 +3,7 @@
 #include "forms/tree_view.h"
 #include "gui/form_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QSaveFile>
 #include <QScrollArea>
@@ -19,12 +20,12 @@ QString rect(const QRect& r)
     return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The part of a widget that the widgets around it let show, on the screen.
+// The part of a widget that the widgets around it in its window let show, on the screen.
 QRect inView(const QWidget* widget)
 {
     QRect r(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
-        r &= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    for (const QWidget* w = widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        r &= QRect(w->parentWidget()->mapToGlobal(QPoint(0, 0)), w->parentWidget()->size());
     }
     return r;
 }
@@ -37,6 +38,29 @@ QRect pageInView(const QWidget* widget)
         if (const auto* area = qobject_cast<const QScrollArea*>(w)) return inView(area->viewport());
     }
     return inView(widget->window());
+}
+
+// The program's other windows on the screen, each with its buttons and the part of each in view: a
+// button that its window or a page of it cuts is not all in view.
+QString otherWindows(const gui::FormWindow& mainView)
+{
+    QString text;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == &mainView || !window->isVisible() || window->isMinimized() || window->windowType() == Qt::Popup
+            || window->windowType() == Qt::ToolTip) {
+            continue;
+        }
+        text += QStringLiteral("window %1 %2\n").arg(rect(window->geometry()), window->windowTitle());
+        for (const QAbstractButton* button : window->findChildren<const QAbstractButton*>()) {
+            if (!button->isVisible() || button->size().isEmpty()) continue;
+            QString caption = button->text();
+            caption.remove(QLatin1Char('&'));
+            text += QStringLiteral("button %1 in %2 %3 | %4\n")
+                        .arg(rect(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())), rect(inView(button)),
+                             window->windowTitle(), caption.isEmpty() ? button->toolTip() : caption);
+        }
+    }
+    return text;
 }
 
 QString report(const gui::FormWindow& view)
@@ -68,7 +92,7 @@ QString report(const gui::FormWindow& view)
         text += QStringLiteral("picture %1 %2 in %3\n")
                     .arg(c->name(), rect(QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size())), rect(pageInView(picture)));
     }
-    return text;
+    return text + otherWindows(view);
 }
 
 }  // namespace

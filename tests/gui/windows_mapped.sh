@@ -3,7 +3,9 @@
 # again and again, under Xvfb and a freshly started openbox: each window must become viewable and take
 # the keyboard within a few seconds, come back at once when it is modal and minimised, and go away when
 # closed, by Escape and by its own button or box. The pages of the main window that the
-# settings menu opens must open without a window of their own and leave the main window usable.
+# settings menu opens must open without a window of their own and leave the main window usable. The screen
+# is the least the program is for, 1024x768: every window lies on it with its frame, and so does each of
+# its buttons, whole and in view.
 # A tool window that leaves the main window usable, minimised, must come back from its menu item; the
 # calculator must press the keys clicked where they lie and typed; "Выход" and the main window's close
 # box must end the program also with the price window open or minimised.
@@ -635,6 +637,58 @@ close_box_with_prices() {
   expect_program_end "the main window's close box with the price window open"
 }
 
+# --- Every window on the least screen --------------------------------------------------------------
+
+# The screen of every session: the least that holds the main window at its least size (940x700) with its
+# frame.
+screen_size=1024x768
+
+# The buttons of the window titled $1 in the program's report (see src/main/screen_report.h): "X Y W H
+# VX VY VW VH CAPTION" for each, VX.. the part of the button in view.
+reported_buttons() {  # TITLE
+  awk -v title="$1" '$1 == "button" {
+      rest = $0
+      for (i = 1; i <= 10; i++) sub(/^[^ ]* /, "", rest)
+      split(rest, parts, " [|] ")
+      if (parts[1] == title) print $2, $3, $4, $5, $7, $8, $9, $10, parts[2]
+    }' "$report_file" 2>/dev/null
+}
+
+# The window $1 (titled $2) lies with its frame inside the screen, and so does each of its buttons,
+# whole and in view: neither its window nor a page of it that scrolls cuts it.
+on_screen() {  # ID TITLE
+  local x y w h left right top bottom sw sh buttons= now settled= deadline=$((SECONDS + wait_seconds))
+  IFS=x read -r sw sh <<<"$screen_size"
+  read -r x y w h _ < <(geometry "$1")
+  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g')
+  ((x -= ${left:-0}, y -= ${top:-0}, w += ${left:-0} + ${right:-0}, h += ${top:-0} + ${bottom:-0}))
+  if ((x < 0 || y < 0 || x + w > sw || y + h > sh)); then
+    problem="the window lies partly off the $screen_size screen: with its frame it is ${w}x$h at $x,$y"
+    return 1
+  fi
+  # The report is rewritten a few times a second while the program is not busy: its buttons once it
+  # tells the window where the screen shows it and they stay the same for a moment. A program too busy
+  # to say leaves them unchecked.
+  while ((SECONDS < deadline)); do
+    now=$(reported_buttons "$2")
+    if [[ $now == "$buttons" ]] && grep -qxF "window $(geometry "$1" | cut -d' ' -f1-4) $2" "$report_file" 2>/dev/null; then
+      settled=1
+      break
+    fi
+    buttons=$now
+    sleep 0.3
+  done
+  [[ -n $settled ]] || return 0
+  local bx by bw bh vx vy vw vh caption
+  while read -r bx by bw bh vx vy vw vh caption; do
+    [[ -n $bx ]] || continue
+    if ((bx < 0 || by < 0 || bx + bw > sw || by + bh > sh)) || [[ "$bx $by $bw $bh" != "$vx $vy $vw $vh" ]]; then
+      problem="its button \"$caption\" (${bw}x$bh at $bx,$by) is not all on the $screen_size screen: ${vw}x$vh at $vx,$vy of it is in view"
+      return 1
+    fi
+  done <<<"$buttons"
+}
+
 # --- One session ------------------------------------------------------------------------------------
 
 # Starts the program on a screen of its own under a window manager started afresh, logs in and opens
@@ -649,13 +703,14 @@ run_session() {
   session_dir=$result.dir
   copy_program "$program" "$session_dir"
   printf '%s\n' "$sample_goods" >>"$session_dir/bin/Data/sql/TovarBase.sql"
-  start_screen "$result" 1280x800 || return
+  start_screen "$result" "$screen_size" || return
   screen_file=$result.fb/Xvfb_screen0
   # What happens to the windows of the screen, to see a window taken off it while it opens.
   xev_log=$session_dir/xev.log
   xev -root -event substructure >"$xev_log" 2>&1 &
   xev_pid=$!
-  "$session_dir/bin/Stavlo" >"$result.log" 2>&1 &
+  report_file=$result.report
+  STAVLO_SCREEN_REPORT=$report_file "$session_dir/bin/Stavlo" >"$result.log" 2>&1 &
   app_pid=$!
   problem=
   # The first start of a build with the sanitizers on a busy machine can take a minute or more.
@@ -729,6 +784,11 @@ session_loop() {
       ((n == 1)) && shoot "$kind"
       id=$window_id
       shown_once "$id" "$events" || failed="$kind, opening $n: $problem"
+      # On the least screen, the window and its buttons lie on it.
+      if ((n == 1)) && ! on_screen "$id" "${window_title[$kind]}"; then
+        failed="$kind, opening $n: $problem"
+        shoot "$kind-off-screen"
+      fi
       # openbox gives every window a minimise box, whatever the window asks: one that holds the user
       # (modal, or leaving the main window without clicks) minimised at its second opening must come back
       # at once with the keyboard.
