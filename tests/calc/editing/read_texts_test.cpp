@@ -83,10 +83,11 @@ public:
     }
     // A row of the product priced with its table inputs on an empty estimate, holding the text in the
     // column; -1 when the product cannot be priced so.
-    int rowWithText(calc::ButtonName calculate, const std::vector<ControlState>& original, int column, const QString& text)
+    int rowWithText(calc::ButtonName calculate, const std::vector<ControlState>& original, int column, const QString& text,
+                    bool tableInputs = true)
     {
         putTab(original);
-        if (!pressSound(calculate, true)) return -1;
+        if (!pressSound(calculate, true, {}, tableInputs)) return -1;
         const int row = grid().rowCount() - 2;
         grid().setCell(column, row, text);
         return row;
@@ -127,6 +128,17 @@ public:
         const QString written = grid().cell(e.column, grid().rowCount() - 2);
         return written == text ? QString() : u"priced as \"%1\""_s.arg(written);
     }
+    // The user puts back the inputs he sees and can change as the tab first showed them: the switches
+    // first, then the lists and edits that could be changed before.
+    static void userDefaults(const std::vector<ControlState>& original)
+    {
+        std::vector<ControlState> shown;
+        for (const ControlState& s : original) {
+            if (s.control->visible() && s.control->enabled()) shown.push_back(s);
+        }
+        for (ControlState& s : shown) s.enabled = s.visible = true;
+        putTab(shown);
+    }
     static void putText(forms::Control& c, const QString& text)
     {
         if (auto* e = dynamic_cast<forms::Edit*>(&c)) e->setText(text);
@@ -134,12 +146,13 @@ public:
     }
     void normalMode() const { set::N41.in(w()).setChecked(false); }
     // A press on an empty estimate with the product's table inputs; whether a row was written.
-    bool pressSound(calc::ButtonName button, bool limitsOff, const std::function<void()>& more = {})
+    // Without the table inputs: the tab as it stands.
+    bool pressSound(calc::ButtonName button, bool limitsOff, const std::function<void()>& more = {}, bool tableInputs = true)
     {
         pressAnsweringYes(button, [&] {
             normalMode();
             emptyEstimate();
-            enterProductInputs(button.str());
+            if (tableInputs) enterProductInputs(button.str());
             menu(set::N12, limitsOff);
             if (more) more();
             ui.clearMessages();
@@ -276,6 +289,10 @@ TEST_P(ReadTexts, EveryTextAPressReadsIsJudgedAndRefusesOnlyItsOwnRow)
         QHash<const forms::Control*, ControlState> sound;
         pressSound(calculate, true);
         for (const ControlState& s : tabState(decl)) sound.insert(s.control, s);
+        // A product the tab prices as a fresh program shows it is put back from a row of those inputs,
+        // and priced again so once the user has set back what he can.
+        putTab(original);
+        const bool atDefaults = pressSound(calculate, false, {}, false);
         for (const calc::SnapshotEntry& e : decl.snapshot->entries) {
             forms::Control* input = &w().control(QString::fromUtf16(e.control));
             if (e.field == calc::Field::Text && std::find(read.begin(), read.end(), input) != read.end()) continue;
@@ -287,25 +304,27 @@ TEST_P(ReadTexts, EveryTextAPressReadsIsJudgedAndRefusesOnlyItsOwnRow)
                     if (f.isEmpty()) f = takenAs(e, text, before);
                     if (!f.isEmpty()) faults << u"%1 %2: %3"_s.arg(what, way, f);
                 };
-                if (const int row = rowWithText(calculate, original, e.column, text); row >= 0) {
+                const bool tableInputs = !atDefaults;
+                if (const int row = rowWithText(calculate, original, e.column, text, tableInputs); row >= 0) {
                     const QStringList before = estimateRows();
                     pressReopened(calculate, row, false);
                     judge(u"put back"_s, before);
                     normalMode();
                 }
-                if (const int row = rowWithText(calculate, original, e.column, text); row >= 0) {
+                if (const int row = rowWithText(calculate, original, e.column, text, tableInputs); row >= 0) {
                     const QStringList before = estimateRows();
                     ui.clearMessages();
                     recalculate();
                     judge(u"recalculated"_s, before);
                 }
                 const bool written = pressSound(calculate, false, [&] {
+                    if (atDefaults) return userDefaults(original);
                     if (!input->enabled() || !input->visible() || !sound.contains(input)) return;
                     const ControlState& s = sound.value(input);
                     if (auto* b = dynamic_cast<forms::CheckBox*>(input)) b->setChecked(s.checked);
                     if (auto* l = dynamic_cast<forms::ComboBox*>(input)) l->userSelect(s.itemIndex);
                     if (e.field == calc::Field::Text) putText(*input, s.text);
-                });
+                }, tableInputs);
                 if (!written) faults << u"%1: a sound product is then refused: %2"_s.arg(what, ui.messageLines().join(u" / "_s));
             }
         }
