@@ -116,7 +116,7 @@ QString shownName(const RestoreDecl* decl, const forms::Control& c)
 {
     const QString name = shownName(decl, c);
     if (text.trimmed().isEmpty()) throw emptyField(name);
-    const QString shown = util::TextExcerpt(text.trimmed());
+    const QString shown = quotedText(text);
     if (c.kind() == forms::Kind::ComboBox) throw Refusal{u"В списке «%1» нет позиции %2."_s.arg(name, shown)};
     if (c.kind() == forms::Kind::CheckBox || c.kind() == forms::Kind::RadioButton) {
         throw Refusal{u"Флажок «%1» может быть только отмечен или снят, а записано %2."_s.arg(name, shown)};

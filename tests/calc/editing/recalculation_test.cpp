@@ -96,14 +96,14 @@ TEST_F(Recalculation, AListPositionOrTickThatIsNoneRefusesOnlyItsRow)
         const char* text;
         const char* reason;
     } cases[] = {
-        {ducts::Button1, 61, "abc", "В списке «Материал» нет позиции abc."},
-        {ducts::Button1, 61, "1,5", "В списке «Материал» нет позиции 1,5."},
-        {ducts::Button1, 61, "-2", "В списке «Материал» нет позиции -2."},
+        {ducts::Button1, 61, "abc", "В списке «Материал» нет позиции «abc»."},
+        {ducts::Button1, 61, "1,5", "В списке «Материал» нет позиции «1,5»."},
+        {ducts::Button1, 61, "-2", "В списке «Материал» нет позиции «-2»."},
         {ducts::Button1, 61, "", "Поле «Материал» не заполнено."},
-        {ducts::Button1, 71, "x", "Флажок «Доп. жесткость» может быть только отмечен или снят, а записано x."},
-        {ducts::Button1, 71, "2", "Флажок «Доп. жесткость» может быть только отмечен или снят, а записано 2."},
+        {ducts::Button1, 71, "x", "Флажок «Доп. жесткость» может быть только отмечен или снят, а записано «x»."},
+        {ducts::Button1, 71, "2", "Флажок «Доп. жесткость» может быть только отмечен или снят, а записано «2»."},
         // Past the list: refused, not taken for no item.
-        {flanges::sButton2, 59, "99", "В списке «Материал» нет позиции 99."},
+        {flanges::sButton2, 59, "99", "В списке «Материал» нет позиции «99»."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button.str().toStdString() + ' ' + std::to_string(c.column) + '=' + c.text);

@@ -154,7 +154,7 @@ TEST_F(Reopening, AnUnreadableCellIsNamedAndTheTabStaysAsItWas)
         editModeOn();
         ui.clearMessages();
         select(2);
-        EXPECT_EQ(messages(), std::string("information: В списке «Материал» нет позиции ") + text + ".");
+        EXPECT_EQ(messages(), std::string("information: В списке «Материал» нет позиции «") + text + "».");
         EXPECT_EQ(activePage(w()), text == std::string("abc") ? u"TabSheet31"_s : u"TabSheet50"_s);
         EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"777"_s);
         set::N41.in(w()).setChecked(false);
