@@ -125,18 +125,7 @@ TEST_F(DialogsView, EscapeInTheUnprocessedOrdersListClosesTheWindow)
 // size from its controls may open as wide as they ask (up to two thirds of the screen's width).
 class DialogsOnAWideScreen : public DialogsView {
 public:
-    DialogsOnAWideScreen()
-    {
-        QFile file(screenDir.filePath(QStringLiteral("screen.json")));
-        if (!file.open(QIODevice::WriteOnly)) return;
-        file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1280, "height": 800,
-                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    }
-    QByteArray platform() const override
-    {
-        return "offscreen:configfile=" + screenDir.filePath(QStringLiteral("screen.json")).toUtf8();
-    }
-    QTemporaryDir screenDir;
+    QSize screenSize() const override { return {1280, 800}; }
 };
 
 // "Применить Скидку/Наценку" takes its size from its controls: it opens wide enough to show every column

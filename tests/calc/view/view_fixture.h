@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QSize>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -19,8 +22,23 @@ public:
     }
     void TearDown() override { application.reset(); }
 
-    // The offscreen platform, with its options.
-    virtual QByteArray platform() const { return "offscreen"; }
+    // The offscreen platform, with its options: one screen of this size. By default the least screen the
+    // program is for, which holds its main window at its least size with its frame: a window larger than
+    // the screen is made as large as the screen.
+    virtual QSize screenSize() const { return {1024, 768}; }
+    virtual QByteArray platform() const
+    {
+        const QString path = screenDir.filePath(QStringLiteral("screen.json"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return "offscreen";
+        file.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2,
+                                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                       .arg(screenSize().width())
+                       .arg(screenSize().height())
+                       .toUtf8());
+        return "offscreen:configfile=" + path.toUtf8();
+    }
+    QTemporaryDir screenDir;
 
     // Layouts, focus moves and scrolling that wait for the event loop are done.
     static void settle()
