@@ -159,8 +159,8 @@ public:
     void afterCommand(const QString& key, std::function<void()> action);
 
     // Asks the window to close, as the menu "Выход", the close box and the countdown do: runs the
-    // closing rules and returns whether the window closed; every further window is hidden with it. A close asked while one is still asking
-    // is ignored, so questions never stack.
+    // closing rules and returns whether the window closed; every further window is hidden with it. A
+    // close asked while one is still asking is ignored, so questions never stack.
     bool close();
     bool closed() const { return m_closed; }
     // The window has closed; the view ends the program.

@@ -41,7 +41,8 @@ public:
     // What the window's close box does; unset, the window hides.
     Handler onClose;
     // Sees every key typed into the window before its controls do: Enter (13), Escape (27), Backspace
-    // (8) and each typed character. True when it took the key, which then goes no further.
+    // (8) and each typed character. True when it took the key, which then goes no further; a key it
+    // leaves may come to it again on its way to the control, so leaving one must change nothing.
     std::function<bool(QChar)> onKeyPreview;
     // The close box: runs onClose, or hides the window; nothing where the window has no close box.
     void closeBox();

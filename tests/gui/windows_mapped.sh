@@ -598,16 +598,28 @@ calculator_counts() {
   expect_closed "$id"
 }
 
-# The process has ended (not merely left a window off the screen) within the usual wait.
-expect_program_end() {  # WHAT
+# Every window of the program has left the screen within the usual wait, and the process has ended:
+# not merely left its windows off the screen. A build with the sanitizers checks its memory for leaks
+# as it ends, which a machine busy with other tests can make take long: it is given the patience of the
+# program's start.
+expect_program_end() {  # WHAT SHOT
   local deadline=$((SECONDS + usual_wait_seconds)) state
+  while [[ -n $(xdotool search --all --onlyvisible --pid "$app_pid" --name '' 2>/dev/null) ]]; do
+    if ((SECONDS >= deadline)); then
+      problem="$1: a window of the program is still on the screen $usual_wait_seconds seconds later"
+      shoot "$2-still-shown"
+      return 1
+    fi
+    sleep 0.1
+  done
+  deadline=$((SECONDS + first_wait_seconds))
   while ((SECONDS < deadline)); do
+    # Ended: gone, or a zombie until the session's shell collects it.
     state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
     [[ $state == Z* ]] && return 0
     sleep 0.1
   done
-  problem="$1: the program still runs $usual_wait_seconds seconds later"
-  shoot "$1-still-running"
+  problem="$1: its windows are gone, but the program still runs $first_wait_seconds seconds later"
   return 1
 }
 
@@ -622,19 +634,19 @@ open_prices() {
 exit_with_prices() {
   open_prices || return 1
   menu 'Файл' 'Выход' || return 1
-  expect_program_end "\"Выход\" with the price window open"
+  expect_program_end "\"Выход\" with the price window open" exit
 }
 exit_with_prices_minimised() {
   open_prices || return 1
   minimise "$window_id" || return 1
   xdotool windowactivate "$main_id" 2>/dev/null
   menu 'Файл' 'Выход' || return 1
-  expect_program_end "\"Выход\" with the price window minimised"
+  expect_program_end "\"Выход\" with the price window minimised" exit-minimised
 }
 close_box_with_prices() {
   open_prices || return 1
   click_close_box "$main_id"
-  expect_program_end "the main window's close box with the price window open"
+  expect_program_end "the main window's close box with the price window open" close-box
 }
 
 # --- Every window on the least screen --------------------------------------------------------------
