@@ -221,7 +221,7 @@ TEST_F(OrdersWindows, ARowTheRecalculationKeepsSendsNothing)
     };
     const Case cases[] = {
         {"a quantity of 1,5 in the first of two round flanges", [this] { grid().setCell(col::Quantity, 1, u"1,5"_s); },
-         "1. Фланец круглый — " + whole + "1,5."},
+         "1. Фланец круглый — " + whole + "«1,5»."},
         {"a word in the diameter of a row priced at -100",
          [this] {
              grid().setCell(55, 1, u"abc"_s);
@@ -229,7 +229,7 @@ TEST_F(OrdersWindows, ARowTheRecalculationKeepsSendsNothing)
                  grid().setCell(c, 1, u"-100"_s);
              }
          },
-         "1. Фланец круглый — В поле «Диаметр, мм» должно быть число из цифр с одной десятичной запятой, а записано abc."},
+         "1. Фланец круглый — В поле «Диаметр, мм» должно быть число из цифр с одной десятичной запятой, а записано «abc»."},
         {"the round flange banned after its rows were written",
          [&ban] { ban(true); }, "1, 2. Фланец круглый — Доступ к данному изделию запрещен!"},
         {"two equal flanges merged into one line of 2,5 pieces, then a round flange of 1,5",
@@ -239,7 +239,7 @@ TEST_F(OrdersWindows, ARowTheRecalculationKeepsSendsNothing)
              grid().setCell(col::Quantity, 3, u"1,5"_s);
              grid().setCell(col::Quantity, 1, u"1,5"_s);
          },
-         "1. Фланец круглый — " + whole + "1,5.\\n3, 4. Фланец — " + whole + "2,5."},
+         "1. Фланец круглый — " + whole + "«1,5».\\n3, 4. Фланец — " + whole + "«2,5»."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

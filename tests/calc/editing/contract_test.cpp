@@ -124,7 +124,7 @@ TEST_F(Contract, EveryQuantityRefusesAFractionTypedOrPutBack)
         SCOPED_TRACE(button.toStdString());
         auto& field = dynamic_cast<forms::Captioned&>(w().control(QString::fromUtf16(quantity->control)));
         const std::string refusal =
-            "В поле «" + calculators->fieldName(field).toStdString() + "» должно быть целое число, а записано 1,5.";
+            "В поле «" + calculators->fieldName(field).toStdString() + "» должно быть целое число, а записано «1,5».";
         set::N41.in(w()).setChecked(false);
         grid().setRowCount(1);
         grid().setRowCount(2);
