@@ -24,11 +24,9 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTAVLO_SANITIZE=ON 
 cmake --build build-test
 step_done build
 export QT_QPA_PLATFORM=offscreen
-# The output of a test that passed is kept whole, for the reasons of the tests it skipped inside. A test
-# that fails is run once more: on a busy machine LeakSanitizer's own check at a test program's exit now and
-# then crashes ("Tracer caught signal 11") after every test in it passed; a real failure fails twice.
+# The output of a test that passed is kept whole, for the reasons of the tests it skipped inside.
 ctest --test-dir build-test --output-on-failure -j "$(nproc)" --output-junit Testing/junit.xml \
-  --test-output-size-passed 1000000 --repeat until-pass:2
+  --test-output-size-passed 1000000
 step_done tests
 scripts/postgres-test-pass.sh build-test
 step_done "PostgreSQL pass"
