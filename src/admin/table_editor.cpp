@@ -1,5 +1,6 @@
 #include "admin/table_editor.h"
 
+#include "settings/settings_tab.h"
 #include "util/error.h"
 #include "util/numbers.h"
 #include "util/text_routines.h"
@@ -103,7 +104,17 @@ void TableEditor::cellEdited(int row, int field, const QString& text)
         return e.name.compare(name, Qt::CaseInsensitive) == 0;
     });
     if (it == m_editable.end()) return;
-    const QVariant value = fieldValue(it->kind, text);
+    QVariant value;
+    try {
+        value = fieldValue(it->kind, text);
+    } catch (const util::ConversionError& e) {
+        if (it->kind != FieldKind::Number && it->kind != FieldKind::Integer) throw;
+        // Named as the settings pages name a cell that holds no number: its column, the text in «».
+        const auto fault = settings::numberFault(util::WithoutControlCharacters(text).trimmed(),
+                                                 it->kind == FieldKind::Integer ? settings::NumberForm::Whole
+                                                                                : settings::NumberForm::Number);
+        throw util::Error(u"В столбце «%1» %2."_s.arg(shownName(field), fault.value_or(e.text())));
+    }
     if (row != m_grid.currentRow()) m_grid.setCurrentRow(row);
     if (sameValue(value, m_grid.value(row, field))) return;
     m_grid.setValue(row, field, value);

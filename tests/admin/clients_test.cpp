@@ -90,6 +90,31 @@ TEST_F(ClientsTest, ANameTooLongIsRefusedAndTheGridStaysAsStored)
     EXPECT_EQ(sql("ViDuvo", u"SELECT COUNT(*) FROM stClient"_s), QStringList{u"7"_s});
 }
 
+// A discount that is no number is refused as the settings pages refuse a cell: naming the column as
+// the grid shows it and quoting the text in «»; the client keeps what is stored.
+TEST_F(ClientsTest, ADiscountThatIsNoNumberIsNamedByItsColumn)
+{
+    choose("R1");
+    auto& clients = grid("GridComp");
+    const int row = rowOf(clients, "stName", u"Альфа"_s);
+    struct Case {
+        const char16_t* field;
+        const char16_t* typed;
+        const char16_t* message;
+    };
+    const Case cases[] = {
+        {u"SkidkaDo", u"Ромашка", u"error: В столбце «Скидка до, %» должно быть число, а записано «Ромашка»."},
+        {u"SkidkaVozd", u"10%", u"error: В столбце «Скидка на воздух., %» должно быть число, а записано «10%»."},
+    };
+    for (const Case& c : cases) {
+        ui.clearMessages();
+        act([&] { clients.editCell(row, clients.fieldIndex(QString::fromUtf16(c.field)), QString::fromUtf16(c.typed)); });
+        click("DBNavigatorCompPost");
+        EXPECT_EQ(ui.messageLines(), QStringList{QString::fromUtf16(c.message)});
+    }
+    EXPECT_EQ(sql("ViDuvo", u"SELECT SkidkaVozd FROM stClient WHERE id = ?"_s, {21}), QStringList{u"2,5"_s});
+}
+
 TEST_F(ClientsTest, TheDiscountDialogListsTheClientsAndKeepsTheUserInIt)
 {
     choose("N51");
