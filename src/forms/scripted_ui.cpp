@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -130,6 +132,18 @@ int ScriptedUi::textWidth(const QString& text, const Font& font) const
 int ScriptedUi::textHeight(const QString&, const Font&) const
 {
     return kLineHeight;
+}
+
+bool ScriptedUi::fitsOnScreen(const Message& m) const
+{
+    const int wrap = std::min(m_screen.width() / 2, 500);
+    int lines = 0;
+    for (const QString& line : QString(m.text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'))) {
+        const int width = static_cast<int>(line.size()) * kCharWidth;
+        lines += std::max(1, (width + wrap - 1) / wrap);
+    }
+    constexpr int boxFrame = 80;
+    return lines * kLineHeight + boxFrame <= m_screen.height();
 }
 
 }  // namespace forms

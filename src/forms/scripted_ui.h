@@ -2,6 +2,7 @@
 
 #include "forms/ui.h"
 
+#include <QSize>
 #include <QStringList>
 #include <deque>
 #include <vector>
@@ -44,6 +45,13 @@ public:
     int textWidth(const QString& text, const Font& font) const override;
     int textHeight(const QString& text, const Font& font) const override;
 
+    // The screen a box must fit on: 1024 x 768, the least the program is for, unless a test sets
+    // another. As a message box does, a box wraps each line of its text at half the screen's width (at
+    // most 500 px), at kCharWidth a character and kLineHeight a line, and takes 80 px more for its
+    // frame, margins and buttons: 49 lines on 768.
+    void setScreen(const QSize& size) { m_screen = size; }
+    bool fitsOnScreen(const Message& m) const override;
+
     // The dialogs asked for, in order (their titles), and the folders they started in.
     const QStringList& dialogs() const { return m_dialogs; }
     const QStringList& dialogFolders() const { return m_dialogFolders; }
@@ -63,6 +71,7 @@ private:
     QStringList m_dialogs;
     QStringList m_dialogFolders;
     QDateTime m_now = QDateTime(QDate(2026, 1, 15), QTime(10, 0));
+    QSize m_screen{1024, 768};
 };
 
 QString buttonName(MsgButton b);

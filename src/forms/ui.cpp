@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 #include <exception>
 
 namespace forms {
@@ -42,6 +43,34 @@ std::optional<SaveChoice> Ui::saveFileAndType(const FileDialog& d)
     auto chosen = showSaveDialog(startingFolder(d));
     remember(d, chosen ? std::optional<QString>(chosen->fileName) : std::nullopt);
     return chosen;
+}
+
+QString fitMessage(const QString& head, const std::vector<MessageLine>& lines, const QString& closing,
+                   const std::function<QString(int)>& more, const std::function<bool(const QString&)>& fits)
+{
+    // The head, the first `kept` lines, the count of the rest and the closing line.
+    const auto text = [&](std::size_t kept) {
+        QStringList parts;
+        if (!head.isEmpty()) parts << head;
+        int left = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i < kept) parts << lines[i].text;
+            else left += lines[i].weight;
+        }
+        if (kept < lines.size()) parts << more(left);
+        if (!closing.isEmpty()) parts << closing;
+        return parts.join(QLatin1Char('\n'));
+    };
+    const QString whole = text(lines.size());
+    if (lines.empty() || fits(whole)) return whole;
+    // The most lines that fit, looked for by halving; with none the head, the count and the closing stay.
+    std::size_t low = 0, high = lines.size() - 1;
+    while (low < high) {
+        const std::size_t middle = (low + high + 1) / 2;
+        if (fits(text(middle))) low = middle;
+        else high = middle - 1;
+    }
+    return text(low);
 }
 
 void runCommand(Ui& ui, const std::function<void()>& command)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace forms {
 
@@ -63,6 +64,9 @@ public:
     virtual QDateTime now() const = 0;
     virtual int textWidth(const QString& text, const Font& font) const = 0;
     virtual int textHeight(const QString& text, const Font& font) const = 0;
+    // Whether the message's box, as message() would show it, lies on the screen whole with its
+    // buttons. A long message is fitted with it before it is shown (fitMessage).
+    virtual bool fitsOnScreen(const Message& m) const = 0;
 
     void showMessage(const QString& text) { message({MessageKind::Plain, text, {}, Ok}); }
     void information(const QString& text, const QString& caption = {})
@@ -91,6 +95,18 @@ private:
     // The folder of the file last chosen in a dialog without a folder of its own.
     QString m_lastFolder;
 };
+
+// A line of a long message that may be left out, and how many things it stands for (rows of an
+// estimate, or 1 for a plain line).
+struct MessageLine {
+    QString text;
+    int weight = 1;
+};
+// A message made to fit the screen: `head` and `closing` (either may be empty or of several lines)
+// always stay; of the lines between, as many as `fits` takes are kept from the first, and those left
+// out are told by the line `more(n)`, n the sum of their weights. Fewer lines never take more room.
+QString fitMessage(const QString& head, const std::vector<MessageLine>& lines, const QString& closing,
+                   const std::function<QString(int)>& more, const std::function<bool(const QString&)>& fits);
 
 // The user's desktop, created when missing; empty when the system names none or it cannot be made.
 QString desktopFolder();

@@ -97,23 +97,57 @@ int heightOnScreen(QMessageBox& box, int screenWidth)
     return layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalMinimumSize().height();
 }
 
+// The box of a message with its icon, title and buttons, its text not yet set.
+void prepareBox(QMessageBox& box, const forms::Message& m)
+{
+    const int buttons = m.buttons ? m.buttons : forms::Ok;
+    box.setIcon(iconOf(m.kind));
+    box.setWindowTitle(m.caption.isEmpty() ? QCoreApplication::applicationName() : m.caption);
+    // Texts are plain: a "<" in a message must not turn it into HTML.
+    box.setTextFormat(Qt::PlainText);
+    bool first = true;
+    for (const ButtonInfo& b : kButtons) {
+        if (!(buttons & b.button)) continue;
+        QPushButton* pb = box.addButton(b.standard);
+        pb->setText(QString::fromUtf8(b.text));
+        if (first) box.setDefaultButton(pb);
+        first = false;
+    }
+}
+
+// Whether a text in the prepared box lets it lie on the screen with its buttons; any text does where
+// the screen is not known.
+std::function<bool(const QString&)> screenFit(QMessageBox& box)
+{
+    const QRect area = availableArea(box);
+    const QMargins frame = expectedFrame(box);
+    const int room = area.height() - frame.top() - frame.bottom();
+    return [&box, area, room](const QString& text) {
+        if (area.isEmpty()) return true;
+        box.setText(text);
+        return heightOnScreen(box, area.width()) <= room;
+    };
+}
+
+QString plainLines(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
 }  // namespace
 
 QString cutToFit(const QString& text, const std::function<bool(const QString&)>& fits)
 {
     if (fits(text)) return text;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    const auto firstLines = [&lines](qsizetype kept) {
-        return lines.first(kept).join(QLatin1Char('\n')) + QStringLiteral("\n… и еще %1").arg(lines.size() - kept);
-    };
-    // The most lines that fit, looked for by halving: fewer lines never take more room.
-    qsizetype low = 1, high = lines.size() - 1;
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (fits(firstLines(middle))) low = middle;
-        else high = middle - 1;
-    }
-    return lines.size() > 1 ? firstLines(low) : text;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // A single line has nothing between its first and last to leave out.
+    if (lines.size() < 2) return text;
+    const QString head = lines.takeFirst();
+    const QString closing = lines.takeLast();
+    std::vector<forms::MessageLine> between;
+    for (const QString& line : lines) between.push_back({line, 1});
+    return forms::fitMessage(head, between, closing, [](int n) { return QStringLiteral("… и еще %1").arg(n); }, fits);
 }
 
 QFont toQFont(const forms::Font& font)
@@ -151,32 +185,20 @@ QString withDefaultExt(const QString& fileName, const QString& defaultExt)
     return fileName + QLatin1Char('.') + ext;
 }
 
+bool QtUi::fitsOnScreen(const forms::Message& m) const
+{
+    QMessageBox box(QApplication::activeWindow());
+    prepareBox(box, m);
+    return screenFit(box)(plainLines(m.text));
+}
+
 forms::MsgButton QtUi::message(const forms::Message& m)
 {
     const int buttons = m.buttons ? m.buttons : forms::Ok;
     QMessageBox box(QApplication::activeWindow());
-    box.setIcon(iconOf(m.kind));
-    box.setWindowTitle(m.caption.isEmpty() ? QCoreApplication::applicationName() : m.caption);
-    // Texts are plain: a "<" in a message must not turn it into HTML.
-    box.setTextFormat(Qt::PlainText);
-    bool first = true;
-    for (const ButtonInfo& b : kButtons) {
-        if (!(buttons & b.button)) continue;
-        QPushButton* pb = box.addButton(b.standard);
-        pb->setText(QString::fromUtf8(b.text));
-        if (first) box.setDefaultButton(pb);
-        first = false;
-    }
-    QString text = m.text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    prepareBox(box, m);
     // A message taller than the screen would have its buttons below it: it lists what the screen holds.
-    const QRect area = availableArea(box);
-    const QMargins frame = expectedFrame(box);
-    const int room = area.height() - frame.top() - frame.bottom();
-    box.setText(area.isEmpty() ? text : cutToFit(text, [&box, &area, room](const QString& candidate) {
-        box.setText(candidate);
-        return heightOnScreen(box, area.width()) <= room;
-    }));
+    box.setText(cutToFit(plainLines(m.text), screenFit(box)));
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());
     for (const ButtonInfo& b : kButtons) {

@@ -19,8 +19,9 @@ QStringList qtNameFilters(const QString& filter);
 // The file name with ".ext" added when its last part has no extension.
 QString withDefaultExt(const QString& fileName, const QString& defaultExt);
 
-// A message's text as the screen holds it: whole while `fits` takes it, otherwise its first lines, as many
-// as fit, and then "… и еще N", N the number of lines left out. The first line always stays.
+// A message's text as the screen holds it: whole while `fits` takes it, otherwise its first and last lines
+// with as many of the lines between as fit, from the first, and in place of the rest "… и еще N", N the
+// number of lines left out: a closing line such as "the table was not sent" is never lost.
 QString cutToFit(const QString& text, const std::function<bool(const QString&)>& fits);
 
 // The Ui service on the screen: Qt message boxes and file dialogs, the system clock and
@@ -31,6 +32,8 @@ public:
     QDateTime now() const override;
     int textWidth(const QString& text, const forms::Font& font) const override;
     int textHeight(const QString& text, const forms::Font& font) const override;
+    // Measured as message() measures the box before it shows it.
+    bool fitsOnScreen(const forms::Message& m) const override;
 
 protected:
     std::optional<QString> showOpenDialog(const forms::FileDialog& d) override;

@@ -301,7 +301,8 @@ void SendToBaseForm::send()
             const int line = k.numbers.front();
             if (line >= 1 && line <= std::ssize(rows)) k.numbers = rows[static_cast<std::size_t>(line - 1)];
         }
-        ui.error(calc::KeptRowsMessage(kept) + u"\nТаблица не отправлена в базу: исправьте или удалите эти строки."_s);
+        ui.error(calc::KeptRowsMessage(kept, ui, forms::MessageKind::Error,
+                                       u"Таблица не отправлена в базу: исправьте или удалите эти строки."_s));
         return;
     }
 

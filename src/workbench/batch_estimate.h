@@ -54,6 +54,7 @@ private:
         // Widths only serve the fitting of a grid nobody sees.
         int textWidth(const QString& text, const forms::Font&) const override { return 7 * static_cast<int>(text.size()); }
         int textHeight(const QString&, const forms::Font& font) const override { return font.pixelHeight + 2; }
+        bool fitsOnScreen(const forms::Message& m) const override { return m_screen.fitsOnScreen(m); }
         QStringList told;
 
     protected:

@@ -38,11 +38,17 @@ QString cut(const QString& text, int rows)
     return gui::cutToFit(text, [rows](const QString& t) { return t.count(u'\n') + 1 <= rows; });
 }
 
-TEST_F(ScreenFitTest, AMessageKeepsTheLinesThatFitAndCountsTheOthers)
+// A message too tall keeps its first and its closing line, and of the lines between as many as fit, from
+// the first; "… и еще N" counts the lines left out.
+TEST_F(ScreenFitTest, AMessageKeepsItsFirstAndLastLinesAndCountsTheOthers)
 {
     QStringList rows{u"Не пересчитаны и оставлены как были строки:"_s};
-    for (int i = 1; i <= 33; ++i) rows << u"%1. Воздуховод — нет такой вкладки"_s.arg(i);
+    for (int i = 1; i <= 32; ++i) rows << u"%1. Воздуховод — нет такой вкладки"_s.arg(i);
+    rows << u"Таблица не отправлена в базу: исправьте или удалите эти строки."_s;
     const QString text = rows.join(u'\n');
+    const auto kept = [&rows](int between) {
+        return (rows.first(between + 1) << u"… и еще %1"_s.arg(32 - between) << rows.last()).join(u'\n');
+    };
     struct Case {
         int room;
         QString expected;
@@ -50,24 +56,26 @@ TEST_F(ScreenFitTest, AMessageKeepsTheLinesThatFitAndCountsTheOthers)
     const Case cases[] = {
         {100, text},
         {34, text},
-        // 33 lines and "… и еще 1" would take 35.
-        {33, rows.first(32).join(u'\n') + u"\n… и еще 2"_s},
-        {10, rows.first(9).join(u'\n') + u"\n… и еще 25"_s},
-        // The heading stays, however little the screen holds.
-        {1, rows.first() + u"\n… и еще 33"_s},
+        // 31 lines between, "… и еще 1" and the closing line would take 35.
+        {33, kept(30)},
+        {10, kept(7)},
+        // The first and the closing line stay, however little the screen holds.
+        {1, kept(0)},
     };
     for (const Case& c : cases) EXPECT_EQ(cut(text, c.room), c.expected) << c.room;
     EXPECT_EQ(cut(u"Одна строка"_s, 0), u"Одна строка"_s);
 }
 
 // A message of many long lines, shown on the screen: the box lies inside the screen with its button,
-// lists its first lines and tells how many it left out; a short message shows whole.
+// lists its first lines, tells how many it left out and ends with its closing line; a short message
+// shows whole.
 TEST_F(ScreenFitTest, AMessageTallerThanTheScreenListsWhatTheScreenHolds)
 {
     QStringList rows{u"Не пересчитаны и оставлены как были строки:"_s};
     for (int i = 1; i <= 33; ++i) {
         rows << u"%1. Воздуховод прямоугольный 500х300 L=1250 — в строке нет размеров, которые вкладка может принять"_s.arg(i);
     }
+    rows << u"Таблица не отправлена в базу: исправьте или удалите эти строки."_s;
     for (const QString& text : {rows.join(u'\n'), rows.first(3).join(u'\n')}) {
         QRect shown, button;
         QString said;
@@ -90,10 +98,14 @@ TEST_F(ScreenFitTest, AMessageTallerThanTheScreenListsWhatTheScreenHolds)
             EXPECT_EQ(said, text);
             continue;
         }
-        ASSERT_GT(lines.size(), 2);
+        ASSERT_GT(lines.size(), 3);
         ASSERT_LT(lines.size(), rows.size());
-        EXPECT_EQ(lines.mid(0, lines.size() - 1), rows.first(lines.size() - 1));
-        EXPECT_EQ(lines.last(), u"… и еще %1"_s.arg(rows.size() - lines.size() + 1));
+        EXPECT_EQ(lines.first(lines.size() - 2), rows.first(lines.size() - 2));
+        EXPECT_EQ(lines[lines.size() - 2], u"… и еще %1"_s.arg(rows.size() - lines.size() + 1));
+        EXPECT_EQ(lines.last(), rows.last());
+        // The Ui answers about the screen as the box is measured: the text shown fits, the whole does not.
+        EXPECT_TRUE(ui.fitsOnScreen({forms::MessageKind::Warning, said, {}, forms::Ok}));
+        EXPECT_FALSE(ui.fitsOnScreen({forms::MessageKind::Warning, text, {}, forms::Ok}));
     }
 }
 

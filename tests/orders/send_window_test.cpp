@@ -10,6 +10,7 @@
 #include "forms/keyboard.h"
 #include "test_support/another_workstation.h"
 #include "test_support/server_databases.h"
+#include "util/numbers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -268,6 +269,35 @@ TEST_F(OrdersWindows, ARowTheRecalculationKeepsSendsNothing)
         EXPECT_TRUE(QDir(data(u"zakaz"_s)).entryList(QDir::Files).isEmpty());
         ui.clearMessages();
     }
+}
+
+// A refusal taller than the screen (1024 x 768): 12 rows of long names (a table file written elsewhere)
+// kept for reasons of their own, each four lines of the box. The rows the screen holds are named, those of
+// the reasons left out counted, and the closing line that says nothing was sent stays.
+TEST_F(OrdersWindows, ARefusalTallerThanTheScreenKeepsItsClosingLine)
+{
+    const QString kName = u"Фланец круглый Ф%1 для воздуховода приточной установки П1 (этаж 3, помещения 301–318), поставка "
+                          "вместе с узлами прохода"_s;
+    for (int i = 0; i < 12; ++i) {
+        set(flanges::sEdit13, QString::number(200 + 10 * i));
+        press(flanges::sButton2);
+        grid().setCell(col::Name, lastRow(), kName.arg(200 + 10 * i));
+        grid().setCell(55, lastRow(), QString(3, QChar(u'а' + i)) + u" двести миллиметров и еще немного сверху"_s);
+    }
+    ASSERT_EQ(messages(), "");
+    onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+    click("N67");
+    ASSERT_EQ(ui.shown().size(), 1u) << messages();
+    const QString refusal = ui.shown().back().message.text;
+    QStringList expected{u"Не пересчитаны и оставлены как были строки:"_s};
+    for (int n = 1; n <= 11; ++n) {
+        expected << u"%1. %2 — В поле «Диаметр, мм» должно быть число из цифр с одной десятичной запятой, а записано «%3 "
+                    "двести миллиметров и еще немного све...»."_s.arg(n).arg(kName.arg(190 + 10 * n), QString(3, QChar(u'а' + n - 1)));
+    }
+    expected << u"… и еще 1 строка"_s << u"Таблица не отправлена в базу: исправьте или удалите эти строки."_s;
+    EXPECT_EQ(refusal.split(u'\n'), expected);
+    EXPECT_TRUE(ui.fitsOnScreen(ui.shown().back().message));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
 }
 
 // Another workstation's write holds the orders file longer than a send waits for it: the send fails

@@ -12,6 +12,8 @@
 #include "util/numbers.h"
 #include "util/text_routines.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace calc {
@@ -19,9 +21,6 @@ namespace calc {
 namespace col = estimate::col;
 
 namespace {
-
-// Rows listed by name in the closing message; the rest are counted.
-constexpr int kListedRows = 15;
 
 int visibleCount(const forms::StringGrid& grid, int upTo)
 {
@@ -115,35 +114,69 @@ private:
     bool m_ended = false;
 };
 
+// Row numbers as a user reads them: ascending, a run of three or more as "1–34".
+QString rowNumbersText(QList<int> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    QStringList parts;
+    for (qsizetype i = 0; i < numbers.size();) {
+        qsizetype j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+        if (j - i >= 2) {
+            parts << u"%1–%2"_s.arg(numbers[i]).arg(numbers[j]);
+        } else {
+            for (qsizetype k = i; k <= j; ++k) parts << QString::number(numbers[k]);
+        }
+        i = j + 1;
+    }
+    return parts.join(u", "_s);
+}
+
+// "строка", "строки" or "строк", as the count asks.
+QString rowsWord(int n)
+{
+    const int tens = n % 100, units = n % 10;
+    if (tens >= 11 && tens <= 14) return u"строк"_s;
+    if (units == 1) return u"строка"_s;
+    if (units >= 2 && units <= 4) return u"строки"_s;
+    return u"строк"_s;
+}
+
 }  // namespace
 
-QString KeptRowsMessage(const std::vector<KeptRow>& kept)
+QString KeptRowsMessage(const std::vector<KeptRow>& kept, const forms::Ui& ui, forms::MessageKind kind,
+                        const QString& closing)
 {
-    const auto listed = kept.begin() + std::min<std::ptrdiff_t>(std::ssize(kept), kListedRows);
-    QString text = u"Не пересчитаны и оставлены как были строки:"_s;
-    for (auto k = kept.begin(); k != listed; ++k) {
+    std::vector<forms::MessageLine> lines;
+    for (auto k = kept.begin(); k != kept.end(); ++k) {
         const auto sameReason = [&](const KeptRow& other) { return other.reason == k->reason; };
         if (std::find_if(kept.begin(), k, sameReason) != k) continue;  // told with its first row
         // The rows of one name together, in the order the names first come.
         QStringList names;
-        QList<QStringList> numbers;
-        for (auto r = k; r != listed; ++r) {
+        QList<QList<int>> numbers;
+        int rows = 0;
+        for (auto r = k; r != kept.end(); ++r) {
             if (!sameReason(*r)) continue;
             const QString name = r->name.isEmpty() ? u"(без наименования)"_s : r->name;
             qsizetype at = names.indexOf(name);
             if (at < 0) {
                 at = names.size();
                 names << name;
-                numbers.append(QStringList());
+                numbers.append(QList<int>());
             }
-            for (const int n : r->numbers) numbers[at] << QString::number(n);
+            numbers[at] << r->numbers;
+            rows += static_cast<int>(r->numbers.size());
         }
-        QStringList rows;
-        for (qsizetype n = 0; n < names.size(); ++n) rows << numbers[n].join(u", "_s) + u". "_s + names[n];
-        text += u"\n%1 — %2"_s.arg(rows.join(u"; "_s), k->reason);
+        QStringList named;
+        for (qsizetype n = 0; n < names.size(); ++n) named << rowNumbersText(numbers[n]) + u". "_s + names[n];
+        lines.push_back({u"%1 — %2"_s.arg(named.join(u"; "_s), k->reason), rows});
     }
-    if (listed != kept.end()) text += u"\n... и еще %1"_s.arg(kept.end() - listed);
-    return text;
+    // Every row is named while the screen holds the message; only what it cannot hold is counted.
+    return forms::fitMessage(
+        u"Не пересчитаны и оставлены как были строки:"_s, lines, closing,
+        [](int n) { return u"… и еще %1 %2"_s.arg(n).arg(rowsWord(n)); },
+        [&ui, kind](const QString& text) { return ui.fitsOnScreen({kind, text, {}, forms::Ok}); });
 }
 
 void N34Click(Calculators& calculators)
@@ -266,7 +299,7 @@ bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRow
         for (int c = 1; c < grid.colCount(); ++c) estimate::FitColumnWidth(grid, c, w.ui, &calculators.columnWidths());
         estimate::hideColumns(grid, w.viewer());
         if (keptRows) *keptRows = std::move(kept);
-        else w.ui.information(KeptRowsMessage(kept));
+        else w.ui.information(KeptRowsMessage(kept, w.ui, forms::MessageKind::Information));
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/ui.h"
+
 #include <QList>
 #include <QString>
 
@@ -28,9 +30,11 @@ struct KeptRow {
     QString reason;
 };
 // "Не пересчитаны и оставлены как были строки:", then each reason once after the rows that have it,
-// the rows of one name together ("1, 3. Фланец круглый; 2. Отвод — <reason>"); past 15 rows the
-// rest are counted ("... и еще N").
-QString KeptRowsMessage(const std::vector<KeptRow>& kept);
+// the rows of one name together, runs written short ("1–4, 7. Фланец круглый; 5. Отвод — <reason>"),
+// then the closing line, if any. Every row is named that a box of this kind shows on the screen; the
+// reasons the screen cannot hold are left out and their rows counted ("… и еще N строк").
+QString KeptRowsMessage(const std::vector<KeptRow>& kept, const forms::Ui& ui, forms::MessageKind kind,
+                        const QString& closing = {});
 
 // The same run for a caller that must know how it ended: false when it stopped before the end (empty
 // rows, a failure that put the estimate back), true when every row was rebuilt or kept. Given

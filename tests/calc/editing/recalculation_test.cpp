@@ -177,7 +177,7 @@ TEST_F(Recalculation, RowsThatDoNotComeBackStayWhereTheyStoodAndAreNamedOnce)
 }
 
 // Many rows kept for one reason: the reason is told once, after the rows that have it, the rows of one
-// name together; past 15 rows the rest are counted.
+// name together; every row is named.
 TEST_F(Recalculation, RowsKeptForOneReasonAreToldUnderItOnce)
 {
     for (int i = 0; i < 18; ++i) {
@@ -190,10 +190,37 @@ TEST_F(Recalculation, RowsKeptForOneReasonAreToldUnderItOnce)
     recalculate();
     EXPECT_EQ(estimateRows(), before);
     EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n"
-                          "1, 3, 5, 7, 9, 11, 13, 15. Фланец круглый; 4, 6, 8, 10, 12, 14. Фланец — пересчет этого изделия "
-                          "(код 19999) еще не предусмотрен\\n"
-                          "2. Фланец — нет кода изделия\\n"
-                          "... и еще 3");
+                          "1, 3, 5, 7, 9, 11, 13, 15, 17. Фланец круглый; 4, 6, 8, 10, 12, 14, 16, 18. Фланец — пересчет "
+                          "этого изделия (код 19999) еще не предусмотрен\\n"
+                          "2. Фланец — нет кода изделия");
+}
+
+// On a screen of 1024 x 768 every kept row is named, a run of them written short; only the reasons the
+// screen cannot hold are left out, and their rows counted.
+TEST_F(Recalculation, EveryKeptRowIsNamedThatTheScreenHolds)
+{
+    for (int i = 0; i < 34; ++i) {
+        price(flanges::sButton2, {{flanges::sEdit13, QByteArray::number(200 + i).constData()}});
+        grid().setCell(col::ProductType, grid().rowCount() - 2, u"19999"_s);
+    }
+    ASSERT_EQ(messages(), "");
+    recalculate();
+    EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n"
+                          "1–34. Фланец круглый — пересчет этого изделия (код 19999) еще не предусмотрен");
+
+    // Each row for a reason of its own, two lines of the box each: the screen holds 23 of the 34.
+    for (int r = 1, n = 0; r <= lastRow(); ++r) {
+        if (grid().rowHeight(r) > 1) grid().setCell(col::ProductType, r, QString::number(30000 + ++n));
+    }
+    ui.clearMessages();
+    recalculate();
+    std::string expected = "information: Не пересчитаны и оставлены как были строки:";
+    for (int r = 1; r <= 23; ++r) {
+        expected += "\\n" + std::to_string(r) + ". Фланец круглый — пересчет этого изделия (код " + std::to_string(30000 + r)
+                    + ") еще не предусмотрен";
+    }
+    EXPECT_EQ(messages(), expected + "\\n… и еще 11 строк");
+    EXPECT_TRUE(ui.fitsOnScreen({forms::MessageKind::Information, ui.shown().back().message.text, {}, forms::Ok}));
 }
 
 TEST_F(Recalculation, NewSettingsGiveTheRowsAsPricedDirectlyWithThem)
