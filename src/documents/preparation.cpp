@@ -5,6 +5,7 @@
 #include "util/numbers.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -163,7 +164,20 @@ void absorb(forms::StringGrid& g, int i, int j)
 
 }  // namespace
 
-void ConsolidateLines(forms::StringGrid& g, Consolidation filter)
+bool SameLine(const forms::StringGrid& g, int a, int b, LineKey key)
+{
+    if (g.cell(col::Article, a) != g.cell(col::Article, b)) return false;
+    if (key == LineKey::Article) return true;
+    const QString& da = g.cell(col::Discount, a);
+    const QString& db = g.cell(col::Discount, b);
+    if (da == db) return true;
+    // "", "0" and "0,0" are no discount alike; a text that is no number is only itself.
+    const auto percent = [](const QString& text) { return text.isEmpty() ? std::optional<double>(0) : util::tryFloat(text); };
+    const auto pa = percent(da), pb = percent(db);
+    return pa && pb && *pa == *pb;
+}
+
+void ConsolidateLines(forms::StringGrid& g, Consolidation filter, LineKey key)
 {
     if (filter == Consolidation::Off) return;
     const int n = g.rowCount();
@@ -173,7 +187,7 @@ void ConsolidateLines(forms::StringGrid& g, Consolidation filter)
             // Rows without an article code are not known to be the same product.
             if (article.isEmpty()) break;
             if (filter == Consolidation::ClassList && !inClassList(g.cell(col::MaterialClass, i))) break;
-            if (g.cell(col::Article, j) == article) absorb(g, i, j);
+            if (SameLine(g, i, j, key)) absorb(g, i, j);
         }
     }
 }

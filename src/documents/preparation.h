@@ -54,11 +54,18 @@ QString WithExtension(const QString& fileName, const QString& extension);
 void EmptyGrid(forms::StringGrid& grid);
 void CopyTableAside(const forms::StringGrid& glavtab, forms::StringGrid& copyTab);
 void BlankHiddenRows(forms::StringGrid& glavtab);
-// Merges later rows of the same article code into the first one. With the class list only rows
-// of the listed material classes absorb; with the non-empty article filter every row with an
-// article code does. A row with an empty article code never takes part. A summed cell that is
-// not a number throws util::ConversionError.
-void ConsolidateLines(forms::StringGrid& glavtab, Consolidation filter);
+// What makes rows one line: the article code (the documents, which sum the rows' money), or the
+// article code and the discount (the order, whose merged line is priced again at one discount, so
+// rows of another discount stay lines of their own and keep it).
+enum class LineKey { Article, ArticleAndDiscount };
+// Whether rows a and b are the same line under the key (article codes equal, and discounts of one
+// percentage, an empty one 0).
+bool SameLine(const forms::StringGrid& grid, int a, int b, LineKey key);
+// Merges later rows of the same line into the first one. With the class list only rows of the
+// listed material classes absorb; with the non-empty article filter every row with an article code
+// does. A row with an empty article code never takes part. A summed cell that is not a number throws
+// util::ConversionError.
+void ConsolidateLines(forms::StringGrid& glavtab, Consolidation filter, LineKey key = LineKey::Article);
 void RestoreTableFromCopy(forms::StringGrid& glavtab, forms::StringGrid& copyTab, ProgressPanel& progress);
 
 // The grid put aside while it lives: copied, hidden rows blanked and lines consolidated on

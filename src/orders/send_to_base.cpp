@@ -55,23 +55,28 @@ void compact(forms::StringGrid& grid)
 }
 
 // The rows of the user's estimate, by their numbers among its visible rows, that each line of the
-// merged table stands for: a line takes in the later rows of its article, and a row without a name
-// is no line.
+// merged table stands for: a line takes in the later rows it merged (of its article and discount), and
+// a row without a name is no line.
 std::vector<QList<int>> rowsOfLines(const forms::StringGrid& original, const forms::StringGrid& merged)
 {
     std::vector<QList<int>> lines;
-    QHash<QString, std::size_t> lineOfArticle;
+    std::vector<int> lineRows;  // the row of the original that each line starts at
     int number = 0;
     for (int r = 1; r <= original.rowCount() - 2; ++r) {
         if (!estimate::isVisibleRow(original, r)) continue;
         ++number;
         if (original.cell(estimate::col::Name, r).isEmpty()) continue;
-        const QString& article = original.cell(estimate::col::Article, r);
         if (!merged.cell(estimate::col::Name, r).isEmpty()) {
-            if (!article.isEmpty() && !lineOfArticle.contains(article)) lineOfArticle.insert(article, lines.size());
             lines.push_back({number});
-        } else if (const auto line = lineOfArticle.constFind(article); line != lineOfArticle.cend()) {
-            lines[*line].append(number);
+            lineRows.push_back(r);
+            continue;
+        }
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            if (original.cell(estimate::col::Article, lineRows[line]).isEmpty()) continue;
+            if (documents::SameLine(original, lineRows[line], r, documents::LineKey::ArticleAndDiscount)) {
+                lines[line].append(number);
+                break;
+            }
         }
     }
     return lines;
@@ -274,7 +279,9 @@ void SendToBaseForm::send()
     copyTab.setColCount(glavtab.colCount());
     emptyGrid(copyTab);
     documents::BlankHiddenRows(glavtab);
-    documents::ConsolidateLines(glavtab, documents::Consolidation::ClassList);
+    // Rows of one article at different discounts stay lines of their own: a merged line is priced again
+    // at one discount, and the order must carry the estimate's money.
+    documents::ConsolidateLines(glavtab, documents::Consolidation::ClassList, documents::LineKey::ArticleAndDiscount);
     const std::vector<QList<int>> rows = rowsOfLines(original, glavtab);
     compact(glavtab);
 

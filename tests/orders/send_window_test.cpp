@@ -100,6 +100,66 @@ TEST_F(OrdersWindows, SendingMergesRecalculatesAndGivesTheEstimateBack)
     EXPECT_EQ(w().window(u"TSendToBaseForm"_s).grid(u"GridForOrigGlav"_s).rowCount(), 2);
 }
 
+// The order carries the estimate's money: rows of one article at different discounts are order lines of
+// their own, each at its row's discounted price, so that the order's sum is the estimate's "Со ск.общ.";
+// rows of one discount ("" and "0" are none alike) are one line of their summed quantity, as before.
+TEST_F(OrdersWindows, AnOrderCarriesEachRowsDiscount)
+{
+    struct Row {
+        const char* quantity;
+        const char* discount;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Row> rows;
+        std::vector<std::pair<int, int>> lines;  // quantity and the estimate row whose unit price it carries
+    };
+    const Case cases[] = {
+        {"2 at 5 % and 3 at 10 %", {{"2", "5"}, {"3", "10"}}, {{2, 1}, {3, 2}}},
+        {"2 at 5 %, 3 at 10 % and 1 at 5 %", {{"2", "5"}, {"3", "10"}, {"1", "5"}}, {{3, 1}, {3, 2}}},
+        {"2 and 3 at 5 %", {{"2", "5"}, {"3", "5"}}, {{5, 1}}},
+        {"2 without a discount and 3 at 0 %", {{"2", ""}, {"3", "0"}}, {{5, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        for (const Row& r : c.rows) {
+            set({{flanges::sEdit13, "400"}, {flanges::sEdit14, r.quantity}, {flanges::sEdit17, r.discount}});
+            press(flanges::sButton2);
+        }
+        ASSERT_EQ(grid().rowCount(), static_cast<int>(c.rows.size()) + 2) << messages();
+        double estimate = 0;
+        for (int r = 1; r <= lastRow(); ++r) estimate += util::toFloat(cell(col::DiscountedTotal, r));
+        const auto before = snapshot();
+        ui.clearMessages();
+        onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+        click("N67");
+        EXPECT_EQ(messages(), "information: Таблица отправлена в базу.");
+        EXPECT_EQ(snapshot(), before);
+        std::vector<std::pair<double, double>> lines, expected;
+        double order = 0;
+        QSqlQuery q = w().databases()->exec(db::Base::ViDuvo, u"SELECT Kol, Stoimost FROM lkZakProd ORDER BY Stoimost DESC"_s);
+        while (q.next()) {
+            lines.emplace_back(q.value(0).toDouble(), q.value(1).toDouble());
+            order += q.value(0).toDouble() * q.value(1).toDouble();
+        }
+        for (const auto& [quantity, row] : c.lines) expected.emplace_back(quantity, util::toFloat(cell(col::DiscountedUnit, row)));
+        EXPECT_EQ(lines, expected);
+        EXPECT_NEAR(order, estimate, 0.005);
+        EXPECT_EQ(count(u"SELECT COUNT(DISTINCT idProduct) FROM lkZakProd"_s), 1);
+        // The unprocessed orders' window lists each line and deletes the order whole.
+        onModal = [&](forms::Form& f) {
+            ASSERT_EQ(f.get<forms::DataGrid>(u"GridZakEdit"_s).rowCount(), 1);
+            EXPECT_EQ(f.get<forms::DataGrid>(u"GridAllIzdEdit"_s).rowCount(), std::ssize(c.lines));
+            ui.queue(u"yes"_s);
+            f.button(u"sSpeedButton2"_s).click();
+        };
+        click("N69");
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM lkZakProd"_s), 0);
+    }
+}
+
 TEST_F(OrdersWindows, TheWindowStaysOpenUntilTheOperatorIsRight)
 {
     priceFlange("500", "400", "1");
