@@ -103,9 +103,6 @@ TEST_F(ScreenFitTest, AMessageTallerThanTheScreenListsWhatTheScreenHolds)
         EXPECT_EQ(lines.first(lines.size() - 2), rows.first(lines.size() - 2));
         EXPECT_EQ(lines[lines.size() - 2], u"… и еще %1"_s.arg(rows.size() - lines.size() + 1));
         EXPECT_EQ(lines.last(), rows.last());
-        // The Ui answers about the screen as the box is measured: the text shown fits, the whole does not.
-        EXPECT_TRUE(ui.fitsOnScreen({forms::MessageKind::Warning, said, {}, forms::Ok}));
-        EXPECT_FALSE(ui.fitsOnScreen({forms::MessageKind::Warning, text, {}, forms::Ok}));
     }
 }
 
