@@ -624,8 +624,6 @@ void reopenRow(Calculators& calculators, int row)
         applyRestore(calculators, *decl, grid, row, RestorePurpose::Reopen);
     } catch (const RestoreFailure& failure) {
         w.ui.information(failure.text);
-    } catch (const Refusal& refusal) {
-        w.ui.message({refusal.kind, refusal.text, {}, forms::Ok});
     } catch (const RestoreRefusal& refusal) {
         w.ui.information(u"Строка %1: %2."_s.arg(visibleNumber(grid, row)).arg(refusal.reason));
     }

@@ -43,12 +43,14 @@ inline std::string negativePrices(const forms::StringGrid& grid)
     }
     return out.join(QStringLiteral("; ")).toStdString();
 }
-// A click on a cell of the row, also on the row already selected.
-inline void select(forms::StringGrid& grid, int row)
+// A click on a cell of the row, also on the row already selected: one command, as the view runs it.
+inline void select(forms::Ui& ui, forms::StringGrid& grid, int row)
 {
-    bool canSelect = true;
-    grid.onSelectCell(1, row, canSelect);
-    grid.setRow(row);
+    forms::runCommand(ui, [&] {
+        bool canSelect = true;
+        grid.onSelectCell(1, row, canSelect);
+        grid.setRow(row);
+    });
 }
 
 }  // namespace editing
@@ -124,7 +126,7 @@ public:
         set::N41.in(w()).click();
     }
     // A click on a cell of the row, also on the row already selected.
-    void select(int row) const { editing::select(grid(), row); }
+    void select(int row) { editing::select(ui, grid(), row); }
     void recalculate() const { w().menuItem(QStringLiteral("N34")).click(); }
     // Types the table's inputs of the product priced by the button.
     void enterProductInputs(const QString& button)
