@@ -18,16 +18,6 @@
 #include <vector>
 
 namespace editing {
-// One item of the goods catalogue for the catalogue line, sold by the metre.
-inline void addCatalogueItem(db::Databases& dbs)
-{
-    dbs.exec(db::Base::TovarBase, QStringLiteral("INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (51, 'Вентиляторы', 3)"));
-    dbs.exec(db::Base::TovarBase,
-             QStringLiteral("INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat,"
-                            " ArtikMat, idK, idEdIz, DopIdInt, ImgTov, PDFname, PlObshNizd)"
-                            " VALUES (501, 'Воздуховод гибкий', 1200.5, 700, 1.5, 0.02, 31001, 'ART-501', 51, 2, 40,"
-                            " 'ventilator.jpg', 'flex.pdf', 0)"));
-}
 // The price, cost and labour cells of the estimate that read as a number below zero, as
 // "row:column=text" joined by "; ": empty when there are none.
 inline std::string negativePrices(const forms::StringGrid& grid)
