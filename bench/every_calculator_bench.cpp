@@ -138,6 +138,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     auto p = std::make_unique<Presses>();
     presses = p.get();
+    // The catalogue line prices an item of the goods catalogue, of which the default data hold none.
+    editing::addCatalogueItem(*p->window->databases());
     for (const calc::CalculatorDecl* decl : p->calculators->all()) {
         const std::string name = p->family(*decl).toStdString() + "/" + QString::fromUtf16(decl->button).toStdString();
         benchmark::RegisterBenchmark(name.c_str(), [decl](benchmark::State& s) { OnePress(s, decl); })->Unit(benchmark::kMicrosecond);

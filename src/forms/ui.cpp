@@ -79,6 +79,8 @@ void runCommand(Ui& ui, const std::function<void()>& command)
         command();
     } catch (const ScriptFailure&) {
         throw;
+    } catch (const Refusal& refusal) {
+        if (!refusal.text.isEmpty()) ui.message({refusal.kind, refusal.text, {}, Ok});
     } catch (const util::Error& e) {
         ui.error(e.text());
     } catch (const std::exception& e) {

@@ -16,6 +16,14 @@ struct Font {
 
 enum class MessageKind { Plain, Information, Warning, Error, Confirmation };
 
+// A command's refusal of what it was given (a calculator's of its inputs or of a settings text): not
+// a fault of the program but the message box that says why, or none for a silent end. Whatever
+// command it escapes, `runCommand` shows it as it stands.
+struct Refusal {
+    QString text;
+    MessageKind kind = MessageKind::Information;
+};
+
 // Buttons of a message box, combined with |.
 enum MsgButton : int { Ok = 1, Cancel = 2, Yes = 4, No = 8, Abort = 16, Retry = 32, Ignore = 64 };
 
@@ -111,8 +119,8 @@ QString fitMessage(const QString& head, const std::vector<MessageLine>& lines, c
 // The user's desktop, created when missing; empty when the system names none or it cannot be made.
 QString desktopFolder();
 
-// Runs a user command: an error that escapes it is shown in an error box, as the program's
-// default error report does, and the command ends there.
+// Runs a user command: a refusal that escapes it is shown in its own message box, an error in an error
+// box, as the program's default error report does, and the command ends there.
 void runCommand(Ui& ui, const std::function<void()>& command);
 
 }  // namespace forms

@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 #include "app/shell.h"
-#include "calc/common/calculation.h"
 #include "forms/status_bar.h"
 #include "office/workbook.h"
 #include "pricelists/families.h"
@@ -163,6 +162,8 @@ void Generator::makePriceList(const PriceKind& kind, const QString& output)
 
     batch.setLimitsOff(true);
     PriceListRun prices(batch, *book, m_form7, date);
+    // A settings text a family reads outside a press (the chimneys' standard sheet lengths) is refused
+    // as a press is: the refusal ends the run, and the command shows it.
     try {
         for (int f = 0; f < kind.familyCount; ++f) kind.families[f](prices);
     } catch (const DataError&) {
@@ -170,10 +171,6 @@ void Generator::makePriceList(const PriceKind& kind, const QString& output)
         return;
     } catch (const util::Error&) {
         ui.error(u"Ошибка данных"_s);
-        return;
-    } catch (const calc::Refusal& refusal) {
-        // A settings text that a family reads outside a press (the chimneys' standard sheet lengths).
-        ui.message({refusal.kind, refusal.text, {}, forms::Ok});
         return;
     }
 

@@ -30,7 +30,7 @@ void reopenDamagedRow(FuzzTest& t, fuzz::Random& random, Tally& tally)
     const bool limitsOff = random.chance(50);
     forms::StringGrid& grid = t.grid();
     const QStringList before = t.onEstimate(groups, limitsOff, true, [&] {
-        editing::select(grid, row);
+        editing::select(t.ui, grid, row);
         if (decl) calc::ButtonName{decl->calculator->button}.in(t.w()).click();
     });
     EXPECT_EQ(set::N12.in(t.w()).checked(), limitsOff);

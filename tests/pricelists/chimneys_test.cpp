@@ -223,6 +223,34 @@ TEST_F(ChimneyListTest, EachEntryGoesToItsBlock)
     EXPECT_EQ(form7().get<forms::Gauge>(u"Gauge2"_s).progress(), 95 + 1 + 100 + 2);
 }
 
+// A standard sheet length that is no number, read by the list outside a press, ends the run with the
+// settings refusal; the window stays usable and the next run, the length mended, saves the list.
+TEST_F(ChimneyListTest, ASettingsTextTheListReadsEndsTheRunWithItsRefusal)
+{
+    auto generator = pricelists::installPriceLists(w());
+    QStringList opened;
+    w().openDocument = [&](const QString& path, std::function<void()>) { opened << path; };
+    ASSERT_TRUE(QFile::copy(QStringLiteral(STAVLO_TEST_DATA "/Dym.xlsx"), data(u"Dym.xlsx"_s)));
+    form7().radio(u"sRadioButton1"_s).setChecked(true);
+    const QString output = dir.path() + u"/дымоходы.xlsx"_s;
+    standardLengths({{"0,5", "abc"}});
+    ui.queue(output);
+    EXPECT_NO_THROW(form7().button(u"Button46"_s).click());
+    EXPECT_EQ(messages(), "warning: На странице «Настройки стандартов» (меню «Настройки» > «Изделия») на вкладке «Воздуховоды "
+                          "пр./кр.» в таблице «L-стан. НЕРЖ, мм» в строке «0,5» в столбце «L листа, мм» должно быть число, а "
+                          "записано «abc».");
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(w().menuItem(u"N12"_s).checked());
+    EXPECT_TRUE(form7().button(u"Button46"_s).enabled());
+
+    ui.clearMessages();
+    standardLengths({{"0,5", "2000"}, {"0,8", "2000"}, {"1", "2000"}});
+    ui.queue(output);
+    form7().button(u"Button46"_s).click();
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(opened, QStringList{output});
+}
+
 TEST_F(ChimneyListTest, TheHiddenKindsMakeTheirWorkbooks)
 {
     auto generator = pricelists::installPriceLists(w());

@@ -11,16 +11,11 @@ void installChimneys(Calculators& calculators)
     for (const ProductTab* tab : {&kSingleWallPipeTab, &kInsulatedPipeTab, &kPassThroughTab}) buildProductTab(w, *tab);
 
     // A changed input brings the inputs that follow from it up to date. A settings text the routine
-    // reads that the settings files would refuse is refused as a press refuses it, and the lists that
-    // follow from it stay as they were.
+    // reads that the settings files would refuse ends the command with its refusal, as a press is
+    // refused, and the lists that follow from it stay as they were.
     const auto routine = [&w](ListName list, void (*refresh)(Workbench&), bool picture = false) {
         list.in(w).onChange = w.command([&w, refresh, picture] {
-            try {
-                refresh(w);
-            } catch (const Refusal& refusal) {
-                w.ui.message({refusal.kind, refusal.text, {}, forms::Ok});
-                return;
-            }
+            refresh(w);
             if (picture) sButton68.in(w).click();
         });
     };

@@ -23,11 +23,9 @@ class Calculators;
 class Calculation;
 
 // A calculator's refusal of its inputs: the message box it shows (none for the silent end of the
-// edit mode). A sub-calculator's refusal ends its caller with the same message.
-struct Refusal {
-    QString text;
-    forms::MessageKind kind = forms::MessageKind::Information;
-};
+// edit mode). A sub-calculator's refusal ends its caller with the same message; one that escapes a
+// command is shown where commands run.
+using Refusal = forms::Refusal;
 
 // A field's text as a refusal quotes it: as it stands, blanks and all, in «», cut short.
 QString quotedText(const QString& text);

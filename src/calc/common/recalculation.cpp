@@ -329,13 +329,7 @@ void installEditing(Calculators& calculators)
     forms::StringGrid& grid = w.glavtab;
     grid.onSelectCell = [&w, &calculators, selected = std::move(grid.onSelectCell)](int c, int r, bool& can) {
         if (selected) selected(c, r, can);
-        if (!set::editMode.in(w).checked()) return;
-        try {
-            reopenRow(calculators, r);
-        } catch (const Refusal& refusal) {
-            // A settings text that the tab's routines read as the row goes back.
-            w.ui.message({refusal.kind, refusal.text, {}, forms::Ok});
-        }
+        if (set::editMode.in(w).checked()) reopenRow(calculators, r);
     };
 }
 

@@ -124,31 +124,39 @@ QString shownName(const RestoreDecl* decl, const forms::Control& c)
     throw Refusal{u"Поле «%1» может быть только доступным или недоступным, а записано %2."_s.arg(name, shown)};
 }
 
+// A control is told by its kind, which names its class: every row of a recalculation passes here
+// many times, and a cast that searches the class tree costs that run dearly.
+template <class T>
+T* as(forms::Control* c, forms::Kind kind)
+{
+    return c->kind() == kind ? static_cast<T*>(c) : nullptr;
+}
+
 void perform(const Action& a)
 {
     switch (a.kind) {
     case Action::Text:
-        if (auto* e = dynamic_cast<forms::Edit*>(a.control)) e->setText(a.text);
-        if (auto* l = dynamic_cast<forms::ComboBox*>(a.control)) l->setText(a.text);
+        if (auto* e = as<forms::Edit>(a.control, forms::Kind::Edit)) e->setText(a.text);
+        if (auto* l = as<forms::ComboBox>(a.control, forms::Kind::ComboBox)) l->setText(a.text);
         break;
     case Action::Checked:
-        if (auto* b = dynamic_cast<forms::CheckBox*>(a.control)) b->setChecked(a.number != 0);
-        if (auto* r = dynamic_cast<forms::RadioButton*>(a.control)) r->setChecked(a.number != 0);
+        if (auto* b = as<forms::CheckBox>(a.control, forms::Kind::CheckBox)) b->setChecked(a.number != 0);
+        if (auto* r = as<forms::RadioButton>(a.control, forms::Kind::RadioButton)) r->setChecked(a.number != 0);
         break;
     case Action::Enabled: a.control->setEnabled(a.number != 0); break;
     case Action::ItemIndex:
-        if (auto* l = dynamic_cast<forms::ComboBox*>(a.control)) {
+        if (auto* l = as<forms::ComboBox>(a.control, forms::Kind::ComboBox)) {
             // Only now are the items known that the restores before it filled the list with.
             if (a.number >= l->items().size()) refuseCell(a.decl, *l, a.text);
             l->setItemIndex(a.number);
         }
         break;
     case Action::Click:
-        if (auto* b = dynamic_cast<forms::Button*>(a.control)) b->click();
+        if (auto* b = as<forms::Button>(a.control, forms::Kind::Button)) b->click();
         break;
     case Action::Suppress: a.control->setTag(a.number); break;
     case Action::TextOverItem:
-        if (auto* l = dynamic_cast<forms::ComboBox*>(a.control); l && l->text() != a.text) l->setText(a.text);
+        if (auto* l = as<forms::ComboBox>(a.control, forms::Kind::ComboBox); l && l->text() != a.text) l->setText(a.text);
         break;
     case Action::Call: a.routine(*a.bench); break;
     case Action::WorkOut:
@@ -387,17 +395,23 @@ bool isInput(forms::Kind kind)
            || kind == forms::Kind::RadioButton;
 }
 
+// Each input by its kind, as `perform` tells them.
 void holdInput(HeldInputs& held, forms::Control* control, bool shown)
 {
     HeldInputs::Input input{control, {}, {}, -1, false, shown};
-    if (auto* e = dynamic_cast<forms::Edit*>(control)) input.text = e->text();
-    if (auto* l = dynamic_cast<forms::ComboBox*>(control)) {
+    switch (control->kind()) {
+    case forms::Kind::Edit: input.text = static_cast<forms::Edit*>(control)->text(); break;
+    case forms::Kind::ComboBox: {
+        const auto* l = static_cast<forms::ComboBox*>(control);
         input.text = l->text();
         input.items = l->items();
         input.itemIndex = l->itemIndex();
+        break;
     }
-    if (auto* b = dynamic_cast<forms::CheckBox*>(control)) input.checked = b->checked();
-    if (auto* r = dynamic_cast<forms::RadioButton*>(control)) input.checked = r->checked();
+    case forms::Kind::CheckBox: input.checked = static_cast<forms::CheckBox*>(control)->checked(); break;
+    case forms::Kind::RadioButton: input.checked = static_cast<forms::RadioButton*>(control)->checked(); break;
+    default: break;
+    }
     held.inputs.push_back(std::move(input));
 }
 
@@ -425,23 +439,33 @@ bool stuck(const HeldInputs::Input& input)
 {
     const forms::Control& c = *input.control;
     if (!c.enabled()) return true;
-    const auto* l = dynamic_cast<const forms::ComboBox*>(&c);
+    if (c.kind() != forms::Kind::ComboBox) return false;
+    const auto& l = static_cast<const forms::ComboBox&>(c);
     // A list the user types into holds what is typed; one to choose from holds one of its items, where
     // the tab gives it any.
-    return l && l->itemIndex() < 0 && !l->items().isEmpty() && (l->dropDownList() || l->text().isEmpty());
+    return l.itemIndex() < 0 && !l.items().isEmpty() && (l.dropDownList() || l.text().isEmpty());
 }
 
 void putBack(const HeldInputs::Input& input)
 {
     forms::Control* c = input.control;
-    if (auto* e = dynamic_cast<forms::Edit*>(c); e && e->text() != input.text) e->setText(input.text);
-    if (auto* l = dynamic_cast<forms::ComboBox*>(c)) {
+    switch (c->kind()) {
+    case forms::Kind::Edit:
+        if (auto* e = static_cast<forms::Edit*>(c); e->text() != input.text) e->setText(input.text);
+        break;
+    case forms::Kind::ComboBox: {
+        auto* l = static_cast<forms::ComboBox*>(c);
         if (l->items() != input.items) l->setItems(input.items);
         if (l->itemIndex() != input.itemIndex) l->setItemIndex(input.itemIndex);
         if (l->text() != input.text) l->setText(input.text);
+        break;
     }
-    if (auto* b = dynamic_cast<forms::CheckBox*>(c)) b->setChecked(input.checked);
-    if (auto* r = dynamic_cast<forms::RadioButton*>(c); r && input.checked) r->setChecked(true);
+    case forms::Kind::CheckBox: static_cast<forms::CheckBox*>(c)->setChecked(input.checked); break;
+    case forms::Kind::RadioButton:
+        if (input.checked) static_cast<forms::RadioButton*>(c)->setChecked(true);
+        break;
+    default: break;
+    }
 }
 
 void settle(Calculators& calculators, bool everyInput)
@@ -624,8 +648,6 @@ void reopenRow(Calculators& calculators, int row)
         applyRestore(calculators, *decl, grid, row, RestorePurpose::Reopen);
     } catch (const RestoreFailure& failure) {
         w.ui.information(failure.text);
-    } catch (const Refusal& refusal) {
-        w.ui.message({refusal.kind, refusal.text, {}, forms::Ok});
     } catch (const RestoreRefusal& refusal) {
         w.ui.information(u"Строка %1: %2."_s.arg(visibleNumber(grid, row)).arg(refusal.reason));
     }

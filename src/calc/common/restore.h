@@ -144,7 +144,9 @@ void settleRow(Calculators& calculators);
 QStringList checkRestoreTable(const Calculators& calculators);
 
 // The selection handler's edit-mode part: reopens a visible product row in its tab. Rows that are
-// not products (the empty last row, accessory rows, rows without a code) change nothing.
+// not products (the empty last row, accessory rows, rows without a code) change nothing. A row the tab
+// cannot take (a list position or tick that is none, a settings text its routines refuse) ends the
+// selecting command with that refusal, as a press is refused.
 void reopenRow(Calculators& calculators, int row);
 
 }  // namespace calc

@@ -18,16 +18,6 @@
 #include <vector>
 
 namespace editing {
-// One item of the goods catalogue for the catalogue line, sold by the metre.
-inline void addCatalogueItem(db::Databases& dbs)
-{
-    dbs.exec(db::Base::TovarBase, QStringLiteral("INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (51, 'Вентиляторы', 3)"));
-    dbs.exec(db::Base::TovarBase,
-             QStringLiteral("INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat,"
-                            " ArtikMat, idK, idEdIz, DopIdInt, ImgTov, PDFname, PlObshNizd)"
-                            " VALUES (501, 'Воздуховод гибкий', 1200.5, 700, 1.5, 0.02, 31001, 'ART-501', 51, 2, 40,"
-                            " 'ventilator.jpg', 'flex.pdf', 0)"));
-}
 // The price, cost and labour cells of the estimate that read as a number below zero, as
 // "row:column=text" joined by "; ": empty when there are none.
 inline std::string negativePrices(const forms::StringGrid& grid)
@@ -43,12 +33,14 @@ inline std::string negativePrices(const forms::StringGrid& grid)
     }
     return out.join(QStringLiteral("; ")).toStdString();
 }
-// A click on a cell of the row, also on the row already selected.
-inline void select(forms::StringGrid& grid, int row)
+// A click on a cell of the row, also on the row already selected: one command, as the view runs it.
+inline void select(forms::Ui& ui, forms::StringGrid& grid, int row)
 {
-    bool canSelect = true;
-    grid.onSelectCell(1, row, canSelect);
-    grid.setRow(row);
+    forms::runCommand(ui, [&] {
+        bool canSelect = true;
+        grid.onSelectCell(1, row, canSelect);
+        grid.setRow(row);
+    });
 }
 
 }  // namespace editing
@@ -124,7 +116,7 @@ public:
         set::N41.in(w()).click();
     }
     // A click on a cell of the row, also on the row already selected.
-    void select(int row) const { editing::select(grid(), row); }
+    void select(int row) { editing::select(ui, grid(), row); }
     void recalculate() const { w().menuItem(QStringLiteral("N34")).click(); }
     // Types the table's inputs of the product priced by the button.
     void enterProductInputs(const QString& button)

@@ -144,7 +144,7 @@ TEST_F(Messages, ASettingsTextAPutBackReadsKeepsOnlyTheRowsThatReadIt)
     EXPECT_EQ(grid().cell(col::TotalPrice, visibleRow(2)), duct);
 
     ui.clearMessages();
-    input(chimneys::sComboBox262, u"#7"_s);
+    w().runCommand([&] { input(chimneys::sComboBox262, u"#7"_s); });
     EXPECT_EQ(messages(), "warning: " + refusal);
 
     editModeOn();

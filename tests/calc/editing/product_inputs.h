@@ -4,6 +4,7 @@
 // calculator with them, and the benchmarks press every calculator with them.
 #include "calc/any_control.h"
 #include "calc/control_names.h"
+#include "db/databases.h"
 
 #include <QHash>
 #include <QString>
@@ -13,6 +14,18 @@
 namespace editing {
 
 using Inputs = std::vector<std::pair<AnyControl, const char*>>;
+
+// The item of the goods catalogue that the catalogue line's inputs name (501), sold by the metre: the
+// default data hold none.
+inline void addCatalogueItem(db::Databases& dbs)
+{
+    dbs.exec(db::Base::TovarBase, QStringLiteral("INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (51, 'Вентиляторы', 3)"));
+    dbs.exec(db::Base::TovarBase,
+             QStringLiteral("INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat,"
+                            " ArtikMat, idK, idEdIz, DopIdInt, ImgTov, PDFname, PlObshNizd)"
+                            " VALUES (501, 'Воздуховод гибкий', 1200.5, 700, 1.5, 0.02, 31001, 'ART-501', 51, 2, 40,"
+                            " 'ventilator.jpg', 'flex.pdf', 0)"));
+}
 
 // Inputs that price each product, other than its tab's defaults where it matters.
 inline const QHash<QString, Inputs>& productInputs()
