@@ -417,31 +417,30 @@ screen_drawing() {  # X Y WIDTH HEIGHT
 }
 
 # The drawing of the page area of the main window where each settings page shows its own headings,
-# with the mouse out of the way, once it has stayed the same for a moment.
+# with the mouse out of the way.
 page_drawing() {
-  local mx my now before=
+  local mx my
   read -r mx my _ < <(geometry "$main_id")
   xdotool mousemove $((mx + 5)) $((my - 40))
+  sleep 0.2
   # shellcheck disable=SC2086  # the rectangle is four numbers
   set -- $page_area
-  while :; do
-    sleep 0.3
-    now=$(screen_drawing $((mx + $1)) $((my + $2)) "$3" "$4")
-    [[ $now == "$before" ]] || ((SECONDS >= give_up_at)) && break
-    before=$now
-  done
-  echo "$now"
+  screen_drawing $((mx + $1)) $((my + $2)) "$3" "$4"
 }
 
 # The page KIND chose is on the screen: at its first opening a drawing of the page area that neither
 # the page shown before (BEFORE) nor another page had, and at every opening after it the same. A busy
-# program draws it late: the drawing is looked at until it changes.
+# program draws a page late, and in a few passes: the area is looked at until it shows a drawing other
+# than BEFORE twice in a row, or the one of the first opening.
 declare -A page_seen=()
 page_shown() {  # KIND BEFORE
-  local now other
+  local now last= other
+  now=$(page_drawing)
   if [[ -z "${page_seen[$1]:-}" ]]; then
-    now=$(page_drawing)
-    while [[ $now == "$2" ]] && ((SECONDS < give_up_at)); do now=$(page_drawing); done
+    until [[ $now != "$2" && $now == "$last" ]] || ((SECONDS >= give_up_at)); do
+      last=$now
+      now=$(page_drawing)
+    done
     if [[ $now == "$2" ]]; then
       problem="the page area stayed as it was: the menu item did not show its page"
       return 1
@@ -453,7 +452,6 @@ page_shown() {  # KIND BEFORE
     done
     page_seen[$1]=$now
   else
-    now=$(page_drawing)
     while [[ $now != "${page_seen[$1]}" ]] && ((SECONDS < give_up_at)); do now=$(page_drawing); done
     if [[ $now != "${page_seen[$1]}" ]]; then
       problem="the page area is not drawn as at the page's first opening"
