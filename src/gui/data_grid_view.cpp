@@ -47,24 +47,18 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const
 {
     // Read live; a cell outside a grid that changed since the last refresh reads empty.
     if (!index.isValid() || index.row() >= m_grid.rowCount() || index.column() >= m_grid.fieldCount()) return {};
-    // Qt asks while it paints: an exception leaving here would end the program, so a cell that cannot
-    // be read shows empty.
-    try {
-        const QVariant& v = m_grid.value(index.row(), index.column());
-        const bool boolean = v.typeId() == QMetaType::Bool;
-        switch (role) {
-        case Qt::DisplayRole: return boolean ? QVariant() : QVariant(m_grid.displayText(index.row(), index.column()));
-        case Qt::EditRole:
-            // The editor starts from the whole value, not from its display format.
-            if (v.typeId() == QMetaType::Double) return v.isNull() ? QString() : util::shownText(v.toDouble());
-            return m_grid.displayText(index.row(), index.column());
-        case Qt::CheckStateRole:
-            if (!boolean) return {};
-            return v.toBool() ? Qt::Checked : Qt::Unchecked;
-        default: return {};
-        }
-    } catch (const std::exception&) {
-        return {};
+    const QVariant& v = m_grid.value(index.row(), index.column());
+    const bool boolean = v.typeId() == QMetaType::Bool;
+    switch (role) {
+    case Qt::DisplayRole: return boolean ? QVariant() : QVariant(m_grid.displayText(index.row(), index.column()));
+    case Qt::EditRole:
+        // The editor starts from the whole value, not from its display format.
+        if (v.typeId() == QMetaType::Double) return v.isNull() ? QString() : util::shownText(v.toDouble());
+        return m_grid.displayText(index.row(), index.column());
+    case Qt::CheckStateRole:
+        if (!boolean) return {};
+        return v.toBool() ? Qt::Checked : Qt::Unchecked;
+    default: return {};
     }
 }
 

@@ -45,15 +45,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole: return m_grid.cell(col, row);
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:
-        // Asked while Qt paints, where an exception would end the program: a colour that cannot be
-        // worked out leaves the cell plain.
-        try {
-            if (m_grid.cellColor) {
-                if (const auto rgb = m_grid.cellColor(col, row)) {
-                    return role == Qt::BackgroundRole ? QBrush(QColor::fromRgb(*rgb)) : QBrush(Qt::black);
-                }
+        if (m_grid.cellColor) {
+            if (const auto rgb = m_grid.cellColor(col, row)) {
+                return role == Qt::BackgroundRole ? QBrush(QColor::fromRgb(*rgb)) : QBrush(Qt::black);
             }
-        } catch (const std::exception&) {
         }
         return {};
     default: return {};

@@ -1,5 +1,10 @@
 #include "gui/window_flags.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
 namespace gui {
 
 Qt::WindowFlags windowFlagsOf(const forms::Form& form)
@@ -24,6 +29,70 @@ Qt::WindowFlags windowFlagsOf(const forms::Form& form)
         return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | onTop;
     }
     return Qt::Dialog | onTop;
+}
+
+namespace {
+
+bool keptOnTop(const QWidget* window)
+{
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// A window that the window manager stacks among the others: not a menu, a tooltip or the splash.
+bool stacked(const QWidget* window)
+{
+    switch (window->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool: return !window->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+    default: return false;
+    }
+}
+
+bool onTopWindowShownBeside(const QWidget* window)
+{
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != window && w->isVisible() && keptOnTop(w) && stacked(w)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool OpenedOverOnTopWindows::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    // A show or hide of the window system's own (minimised, restored) changes nothing.
+    if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous()) return false;
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->isWindow() || !stacked(window)) return false;
+    if (!keptOnTop(window)) {
+        // Decided as the window appears, before it is mapped, so that the window manager stacks it
+        // in place at once; a window hidden is decided afresh at its next showing.
+        if (type == QEvent::Show) keepOnTop(window, onTopWindowShownBeside(window));
+    } else if (type == QEvent::Hide && !onTopWindowShownBeside(window)) {
+        // The last window kept on top went: the others are stacked as usual again.
+        const auto kept = m_kept;
+        for (const QPointer<QWidget>& w : kept) {
+            if (w) keepOnTop(w, false);
+        }
+    }
+    return false;
+}
+
+void OpenedOverOnTopWindows::keepOnTop(QWidget* window, bool onTop)
+{
+    // The platform window's flags alone: the widget's own ones stay as the program set them, and
+    // changing those would take the window off the screen and show it again.
+    QWindow* handle = window->windowHandle();
+    m_kept.removeAll(QPointer<QWidget>());
+    m_kept.removeAll(window);
+    if (!handle) return;
+    const Qt::WindowFlags flags = onTop ? window->windowFlags() | Qt::WindowStaysOnTopHint : window->windowFlags();
+    if (handle->flags() != flags) handle->setFlags(flags);
+    if (onTop) m_kept.append(window);
 }
 
 }  // namespace gui

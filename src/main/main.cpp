@@ -101,6 +101,7 @@ int main(int argc, char** argv)
     gui::applySkin(app::kLightSkin);
     application.installEventFilter(new gui::WheelToArrowKeys(&application));
     application.installEventFilter(new gui::ModalWindowsStayInView(&application));
+    application.installEventFilter(new gui::OpenedOverOnTopWindows(&application));
     gui::QtUi ui;
 
     // The splash: three seconds while the program starts, then the windows are made.

@@ -16,10 +16,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/stavlo-login.XXXXXX")
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 
 # One start on a screen of its own under a window manager started afresh: a window manager still
-# busy with its own start is where a window shown twice at once gets lost. Writes "mapped", "lost",
-# "no screen" or "no window manager" into $1.
+# busy with its own start is where a window shown twice at once gets lost. Writes into $1 "mapped", or
+# how it went wrong, or "no screen" or "no window manager".
 one_start() {
-  local result=$1 app_pid shown= id deadline
+  local result=$1 app_pid shown= id
   # The program on a copy of its Data folder, with user folders of its own: the first start creates
   # the databases, and starts that did so at once in one folder would get in each other's way.
   copy_program "$program" "$result.dir"
@@ -33,15 +33,18 @@ one_start() {
       done
       return 1
     }
-    # Seconds, not tries: on a busy machine each look at the screen is slow, and a build with the
-    # sanitizers under a full test run can take over a minute to show its first window.
-    deadline=$((SECONDS + 120))
-    while ((SECONDS < deadline)); do
+    # Until the test's time is up: a build with the sanitizers on a busy machine can take minutes to
+    # show its first window.
+    while ((SECONDS < give_up_at)); do
       mapped && { shown=1; break; }
       kill -0 "$app_pid" 2>/dev/null || break
       sleep 0.1
     done
-    [[ -n "$shown" ]] && sleep 0.5 && mapped && echo mapped >"$result" || echo lost >"$result"
+    if [[ -z "$shown" ]]; then
+      if kill -0 "$app_pid" 2>/dev/null; then echo "it did not appear before the test's time was up"
+      else echo "the program ended before it appeared"; fi
+    elif sleep 0.5 && mapped; then echo mapped
+    else echo "it was taken off the screen again at once"; fi >"$result"
     kill "$app_pid" 2>/dev/null
     wait "$app_pid" 2>/dev/null
     stop_screen
@@ -50,8 +53,7 @@ one_start() {
 
 # A few starts at a time, each on its own screen.
 for ((i = 1; i <= starts; i++)); do
-  one_start "$work/start$i" &
-  (( i % 4 == 0 )) && wait
+  start_when_free one_start "$work/start$i"
 done
 wait
 
@@ -65,7 +67,7 @@ for ((i = 1; i <= starts; i++)); do
   [[ $(cat "$result" 2>/dev/null) == mapped ]] && continue
   failed=$((failed + 1))
   report_no_screen "$result" "start $i" && continue
-  echo "FAIL: start $i: the login window was not mapped"
+  echo "FAIL: start $i: the login window was not mapped: $(cat "$result" 2>/dev/null)"
   cat "$result.log" 2>/dev/null
 done
 

@@ -13,8 +13,6 @@ set -u
 program=$1
 screen_size=1280x800
 least_size='940 700'
-# Seconds for the program to answer a key: generous for the sanitizer build on a busy machine.
-wait_seconds=20
 
 # shellcheck source=screen.sh
 . "$(dirname "$0")/screen.sh"
@@ -38,8 +36,8 @@ line() { sed -n "s/^$1 //p" <<<"$2" | head -n 1; }
 # Waits until the report has been the same for a moment and matches the extended regular expression
 # $1; prints it. A page is laid out in a few passes of the program's event loop.
 settled_report() {
-  local deadline=$((SECONDS + wait_seconds)) now before=
-  while ((SECONDS < deadline)); do
+  local now before=
+  while ((SECONDS < give_up_at)); do
     kill -0 "$app_pid" 2>/dev/null || { problem="the program ended"; return 1; }
     now=$(report)
     if [[ -n "$now" && "$now" == "$before" ]] && grep -Eq "$1" <<<"$now"; then
@@ -49,7 +47,7 @@ settled_report() {
     before=$now
     sleep 0.3
   done
-  problem="the program did not show \"$1\" in time; it shows:
+  problem="the program did not show \"$1\" before the test's time was up; it shows:
 $now"
   return 1
 }
@@ -62,19 +60,26 @@ geometry() {
     /Width:/ {w = $NF} /Height:/ {h = $NF} /Map State/ {s = $NF} END {if (s) print x, y, w, h, s}'
 }
 focused() { xdotool getwindowfocus 2>/dev/null; }
+menu_shown() {
+  local id
+  for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '' 2>/dev/null); do
+    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' || return 0
+  done
+  return 1
+}
 
-# Waits $2 seconds at most for a window titled like $1 to be shown with the keyboard; sets window_id.
+# Waits for a window titled like $1 to be shown with the keyboard; sets window_id.
 expect_window() {
-  local deadline=$((SECONDS + $2)) id
+  local id
   window_id=''
-  while ((SECONDS < deadline)); do
+  while ((SECONDS < give_up_at)); do
     kill -0 "$app_pid" 2>/dev/null || { problem="the program ended"; return 1; }
     for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null); do
       [[ $(focused) == "$id" ]] && { window_id=$id; return 0; }
     done
     sleep 0.1
   done
-  problem="no window \"$1\" took the keyboard"
+  problem="no window \"$1\" took the keyboard before the test's time was up"
   return 1
 }
 
@@ -117,13 +122,17 @@ pictures_out() {
 # Switches to the dark look as a user does: "Расчет по ценам "Розница"", the last item of the settings
 # menu, answering its question with OK.
 dark_look() {
-  local mx my deadline
+  local mx my
   read -r mx my _ < <(geometry "$main_id")
   xdotool mousemove $((mx + 150)) $((my + 8)) click 1
-  sleep 0.5
+  # The keys go to the menu once it is on the screen: a shown window that the window manager does not
+  # manage.
+  until menu_shown; do
+    ((SECONDS < give_up_at)) || { problem="the settings menu did not open"; return 1; }
+    sleep 0.1
+  done
   xdotool key Up Return
-  deadline=$((SECONDS + wait_seconds))
-  while ((SECONDS < deadline)); do
+  while ((SECONDS < give_up_at)); do
     [[ $(line look "$(report)") == dark ]] && return 0
     # The question, in a window of its own.
     [[ -n "$(focused)" && $(focused) != "$main_id" ]] && xdotool key Return
@@ -182,11 +191,11 @@ run_look() {  # RESULT LOOK
   STAVLO_SCREEN_REPORT=$report_file "$result.dir/bin/Stavlo" >"$result.log" 2>&1 &
   app_pid=$!
   problem='' main_id=''
-  # The first start of a build with the sanitizers on a busy machine can take a minute or more.
-  if expect_window '^Доступ в программу$' 120; then
+  # The first start of a build with the sanitizers on a busy machine can take minutes.
+  if expect_window '^Доступ в программу$'; then
     xdotool type --delay 20 "$user_password"
     xdotool key Return
-    expect_window "$main_title" 60 && main_id=$window_id
+    expect_window "$main_title" && main_id=$window_id
   fi
   if [[ -z "$main_id" ]]; then
     echo "the program did not let the first user in: ${problem:-no main window}" >"$result"
@@ -206,11 +215,11 @@ run_look() {  # RESULT LOOK
   stop_screen
 }
 
-# --- Both looks at once ------------------------------------------------------------------------------
+# --- Both looks at once, where the machine has the cores --------------------------------------------
 
 results=()
 for look in "${looks[@]}"; do
-  run_look "$work/$look" "$look" &
+  start_when_free run_look "$work/$look" "$look"
   results+=("$work/$look")
 done
 wait

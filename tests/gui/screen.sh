@@ -1,6 +1,25 @@
 # What the real-screen tests share, sourced by them: a copy of the program with user folders of its
 # own, and a screen of its own (Xvfb) under a window manager (openbox) started afresh.
 
+# How long the test may take: ctest's TIMEOUT for it, in STAVLO_SCREEN_SECONDS. A machine busy with
+# other work can take minutes to start a program or to show a window, so every wait for what the test
+# looks for (a screen, a window, a page, the program's end) lasts until a minute before that time,
+# never for a fixed count of tries: a slow machine makes the test slower, not failed. The minute left is
+# for the test to stop what it started and say what it saw before ctest stops it.
+give_up_at=$((SECONDS + ${STAVLO_SCREEN_SECONDS:-900} - 60))
+
+# How many programs (each with its screen and window manager) a test runs at once: one a core. The
+# real-screen tests run one at a time and apart from the other tests, and a program under a test
+# mostly waits for the next click.
+programs_at_once=$(nproc 2>/dev/null || echo 1)
+((programs_at_once >= 1)) || programs_at_once=1
+
+# Runs COMMAND in the background once fewer than programs_at_once of those started so still run.
+start_when_free() {  # COMMAND...
+  while (($(jobs -rp | wc -l) >= programs_at_once)); do wait -n; done
+  "$@" &
+}
+
 # Fails (exit 1) when openbox or another tool named is missing or PROGRAM is not a built program with
 # its Data folder beside it; skips (exit 77) when Xvfb is missing.
 require_screen() {  # PROGRAM TOOL...
@@ -37,21 +56,19 @@ copy_program() {  # PROGRAM FOLDER
 # A screen of SIZE (Xvfb takes a free display and writes its number) under a window manager started
 # afresh: sets DISPLAY, xvfb_pid and wm_pid; what the screen shows is in RESULT.fb/Xvfb_screen0 (an XWD
 # file that Xvfb keeps as its frame buffer). Otherwise writes "no screen" or "no window manager" into
-# RESULT and returns 1. A server that does not start, or a display that the window manager cannot open
-# (another server starting on the machine at the same moment can take it), is left for a new one,
-# after a pause that grows with each try and varies a little, so that servers that got in each
-# other's way do not start at the same moment again. A machine busy with the other tests can take
-# many seconds to start a process: the server and the window manager are each given 30 seconds.
+# RESULT and returns 1. A server that ends without a display, or a window manager that ends without
+# taking the screen (another server starting on the machine at the same moment can take the display),
+# is left for a new one, after a pause that grows with each try and varies a little, so that servers
+# that got in each other's way do not start at the same moment again. One that runs is waited for.
 start_screen() {  # RESULT SIZE
-  local result=$1 display=$1.display deadline try patience=30
+  local result=$1 display=$1.display try
   for try in 1 2 3; do
     ((try > 1)) && sleep "$((1 << (try - 1))).$((RANDOM % 10))"
     rm -f "$display"
     mkdir -p "$result.fb"
     Xvfb -displayfd 3 -screen 0 "${2}x24" -fbdir "$result.fb" -nolisten tcp 3>"$display" >"$result.xvfb" 2>&1 &
     xvfb_pid=$!
-    deadline=$((SECONDS + patience))
-    while ((SECONDS < deadline)); do
+    while ((SECONDS < give_up_at)); do
       grep -q '[0-9]' "$display" 2>/dev/null && break
       kill -0 "$xvfb_pid" 2>/dev/null || break
       sleep 0.1
@@ -65,8 +82,7 @@ start_screen() {  # RESULT SIZE
     export DISPLAY=":$(tr -dc 0-9 <"$display")"
     openbox --sm-disable >"$result.wm" 2>&1 &
     wm_pid=$!
-    deadline=$((SECONDS + patience))
-    while ((SECONDS < deadline)) && kill -0 "$wm_pid" 2>/dev/null; do
+    while ((SECONDS < give_up_at)) && kill -0 "$wm_pid" 2>/dev/null; do
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { rm -f "$result"; return 0; }
       sleep 0.1
     done

@@ -1,29 +1,32 @@
 #!/usr/bin/env bash
 # Opens every window of the real program as a user does, by mouse clicks on its menu item or button,
 # again and again, under Xvfb and a freshly started openbox: each window must become viewable and take
-# the keyboard within a few seconds, come back at once when it is modal and minimised, and go away when
-# closed, by Escape and by its own button or box. The pages of the main window that the
+# the keyboard, come back at once when it is modal and minimised, and go away when closed, by Escape and
+# by its own button or box. The pages of the main window that the
 # settings menu opens must open without a window of their own and leave the main window usable. The screen
 # is the least the program is for, 1024x768: every window lies on it with its frame, and so does each of
 # its buttons, whole and in view.
 # A tool window that leaves the main window usable, minimised, must come back from its menu item; the
 # calculator must press the keys clicked where they lie and typed; "Выход" and the main window's close
-# box must end the program also with the price window open or minimised.
+# box must end the program also with the price window open or minimised. The price window is kept on
+# top, but what opens while it is shown (the question at the end, F2's message, the converter and its
+# message) must come above it, with the keyboard, and take a click on its button.
 # Fails when any session failed, also one that had no screen; skips (exit 77) only where Xvfb could not
 # start for any session.
 # Usage: windows_mapped.sh PROGRAM [OPENINGS]   (PROGRAM: bin/Stavlo with its Data folder beside it)
-# With SHOTS=FOLDER set, the screen at each window's first opening is saved there (needs ImageMagick).
+# With SHOTS=FOLDER set, the screen at each window's first opening is saved there (PNG with ImageMagick,
+# else XWD).
 set -u
 program=$1
 openings=${2:-10}
-# Seconds for a window to appear or to go: generous for the sanitizer build on a busy machine, short
-# beside the minutes a user waits before killing a program that looks hung.
-usual_wait_seconds=10
-# The first opening of a menu or window builds what it shows (the popup, its fonts, the dialog), which
-# the sanitizer build on a machine loaded with other builds can take far longer over: it is given the
-# patience of the program's start, and every later opening the usual wait.
-first_wait_seconds=60
-wait_seconds=$first_wait_seconds
+# The test waits for what it looks for until its time is up (screen.sh). Only where it looks whether
+# something does not happen (a click on the main window's menu bar opens no menu while a window holds
+# the user) is its wait bounded: by these seconds, the first for a menu that has not opened before (its
+# first opening builds it), and four times as long as a menu that had opened before took at the most
+# to open again in the session (milliseconds).
+probe_seconds=10
+first_probe_seconds=60
+slowest_menu_ms=0
 
 # shellcheck source=screen.sh
 . "$(dirname "$0")/screen.sh"
@@ -205,9 +208,10 @@ click_close_box() {
   click_at $((wx + ww - 10)) $((wy - 10))
 }
 
-# Waits until a menu that was not among $1 is shown; prints its id.
+# Waits until a menu that was not among $1 is shown, until the time $2 (of SECONDS) or the test's time
+# is up; prints its id.
 new_menu() {
-  local deadline=$((SECONDS + wait_seconds)) id
+  local deadline=${2:-$give_up_at} id
   while ((SECONDS < deadline)); do
     for id in $(menus_shown); do
       [[ " $1 " == *" $id "* ]] || { echo "$id"; return 0; }
@@ -223,6 +227,7 @@ menu() {
   local path=$1 shown id item index count rows i px py pw ph
   local -a items
   shown=$(menus_shown | tr '\n' ' ')
+  local reopened=${menus_opened[$1]:-} asked=${EPOCHREALTIME/./} took
   click_main "${title_x[$1]}" 8
   menus_opened[$1]=1
   shift
@@ -230,6 +235,11 @@ menu() {
     if ! id=$(new_menu "$shown"); then
       problem="the menu \"$path\" did not open"
       return 1
+    fi
+    if [[ -n $reopened ]]; then
+      took=$(((${EPOCHREALTIME/./} - asked) / 1000))
+      ((took > slowest_menu_ms)) && slowest_menu_ms=$took
+      reopened=
     fi
     shown="$shown $id"
     IFS='|' read -r -a items <<<"${menu_items[$path]}"
@@ -260,12 +270,12 @@ menu() {
   done
 }
 
-# Waits ($2 seconds, or the usual) until a window titled $1 is viewable and has the keyboard; sets
-# window_id. Otherwise tells in $problem how it stands.
+# Waits until a window titled $1 is viewable and has the keyboard; sets window_id. Otherwise tells in
+# $problem how it stands when the test's time is up.
 expect_window() {
-  local deadline=$((SECONDS + ${2:-$wait_seconds})) id state
+  local id state
   window_id=
-  while ((SECONDS < deadline)); do
+  while ((SECONDS < give_up_at)); do
     kill -0 "$app_pid" 2>/dev/null || { problem="the program ended"; return 1; }
     for id in $(windows_titled "$1"); do
       read -r _ _ _ _ state < <(geometry "$id")
@@ -273,7 +283,7 @@ expect_window() {
     done
     sleep 0.1
   done
-  problem="no window \"$1\" appeared"
+  problem="no window \"$1\" appeared before the test's time was up"
   for id in $(windows_titled "$1"); do
     read -r _ _ _ _ state < <(geometry "$id")
     if [[ $state == IsViewable ]]; then
@@ -307,7 +317,7 @@ modal() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_MODA
 # closed again and the window given the keyboard back. Returns 2, with $problem, when it cannot tell.
 holds_the_user() {  # ID TITLE
   modal "$1" && return 0
-  local wx wy ww wh mx my title x= patience=$first_wait_seconds shown
+  local wx wy ww wh mx my title x= patience=$((first_probe_seconds + 4 * slowest_menu_ms / 1000)) shown
   read -r wx wy ww wh _ < <(geometry "$1")
   read -r mx my _ < <(geometry "$main_id")
   # The window's frame and title bar (some 30 pixels over its inside) count as the window.
@@ -318,7 +328,7 @@ holds_the_user() {  # ID TITLE
     # A menu that opened before opens at once; the first opening of one builds it.
     if [[ -z $x || -n ${menus_opened[$title]:-} ]]; then
       x=${title_x[$title]}
-      [[ -n ${menus_opened[$title]:-} ]] && { patience=$usual_wait_seconds; break; }
+      [[ -n ${menus_opened[$title]:-} ]] && { patience=$((probe_seconds + 4 * slowest_menu_ms / 1000)); break; }
     fi
   done
   if [[ -z $x ]]; then
@@ -327,10 +337,9 @@ holds_the_user() {  # ID TITLE
   fi
   shown=$(menus_shown | tr '\n' ' ')
   click_main "$x" 8
-  wait_seconds=$patience new_menu "$shown" >/dev/null || return 0
+  new_menu "$shown" $((SECONDS + patience)) >/dev/null || return 0
   xdotool key Escape
-  local deadline=$((SECONDS + usual_wait_seconds))
-  while [[ -n $(menus_shown) ]] && ((SECONDS < deadline)); do sleep 0.05; done
+  while [[ -n $(menus_shown) ]] && ((SECONDS < give_up_at)); do sleep 0.05; done
   xdotool windowactivate "$1" 2>/dev/null
   expect_window "$2" && return 1
   problem="after a menu of the main window was opened and closed, $problem"
@@ -340,7 +349,7 @@ holds_the_user() {  # ID TITLE
 # Minimises the window $1 as its box does, and waits until the window manager has taken it off the
 # screen.
 minimise() {  # ID
-  local states=$session_dir/states.$1 deadline=$((SECONDS + wait_seconds)) spy
+  local states=$session_dir/states.$1 deadline=$give_up_at spy
   # Every state the window manager gives the window, from its present one on.
   : >"$states"
   xprop -spy -id "$1" WM_STATE >"$states" 2>/dev/null &
@@ -373,8 +382,8 @@ minimise_and_expect_back() {  # ID TITLE
 
 # Waits until the window is no longer viewable and the main window has the keyboard again.
 expect_closed() {
-  local deadline=$((SECONDS + wait_seconds)) state
-  while ((SECONDS < deadline)); do
+  local state
+  while ((SECONDS < give_up_at)); do
     read -r _ _ _ _ state < <(geometry "$1")
     [[ $state != IsViewable && $(focused) == "$main_id" ]] && return 0
     sleep 0.1
@@ -420,12 +429,18 @@ page_drawing() {
 }
 
 # The page KIND chose is on the screen: at its first opening a drawing of the page area that neither
-# the page shown before (BEFORE) nor another page had, and at every opening after it the same.
+# the page shown before (BEFORE) nor another page had, and at every opening after it the same. A busy
+# program draws a page late, and in a few passes: the area is looked at until it shows a drawing other
+# than BEFORE twice in a row, or the one of the first opening.
 declare -A page_seen=()
 page_shown() {  # KIND BEFORE
-  local now other
+  local now last= other
   now=$(page_drawing)
   if [[ -z "${page_seen[$1]:-}" ]]; then
+    until [[ $now != "$2" && $now == "$last" ]] || ((SECONDS >= give_up_at)); do
+      last=$now
+      now=$(page_drawing)
+    done
     if [[ $now == "$2" ]]; then
       problem="the page area stayed as it was: the menu item did not show its page"
       return 1
@@ -436,14 +451,22 @@ page_shown() {  # KIND BEFORE
       return 1
     done
     page_seen[$1]=$now
-  elif [[ $now != "${page_seen[$1]}" ]]; then
-    problem="the page area is not drawn as at the page's first opening"
-    return 1
+  else
+    while [[ $now != "${page_seen[$1]}" ]] && ((SECONDS < give_up_at)); do now=$(page_drawing); done
+    if [[ $now != "${page_seen[$1]}" ]]; then
+      problem="the page area is not drawn as at the page's first opening"
+      return 1
+    fi
   fi
 }
 
 shoot() {
-  [[ -n "${SHOTS:-}" ]] && command -v import >/dev/null && import -window root "$SHOTS/$1.png" 2>/dev/null
+  [[ -n "${SHOTS:-}" ]] || return 0
+  if command -v import >/dev/null; then
+    import -window root "$SHOTS/$1.png" 2>/dev/null
+  else
+    cp "$screen_file" "$SHOTS/$1.xwd"
+  fi
   return 0
 }
 
@@ -454,7 +477,7 @@ load_estimate() {
   local dialog=$window_id
   xdotool type --delay 10 "$session_dir/bin/Data/$sample_estimate"
   xdotool key Return
-  local deadline=$((SECONDS + wait_seconds)) again=$((SECONDS + 5))
+  local deadline=$give_up_at again=$((SECONDS + 5))
   until xdotool getwindowname "$main_id" | grep -q "^$sample_estimate"; do
     if ((SECONDS >= deadline)); then
       problem="the sample estimate did not open; the keyboard is in \"$(xdotool getwindowname "$(focused)" 2>/dev/null)\""
@@ -482,11 +505,13 @@ declare -A tool_case=(
   [exit_with_prices]=exit_with_prices
   [exit_with_prices_minimised]=exit_with_prices_minimised
   [close_box_with_prices]=close_box_with_prices
+  [over_prices]=over_prices
 )
 sessions+=(
   'tools_back calculator_keys exit_with_prices'
   'exit_with_prices_minimised'
   'close_box_with_prices'
+  'over_prices'
 )
 
 # The windows that leave the main window usable, minimised by their box, stay so until the user picks
@@ -494,13 +519,11 @@ sessions+=(
 tools_come_back() {
   local kind id
   for kind in prices converter legend; do
-    wait_seconds=$first_wait_seconds
     if ! open_window "$kind" || ! expect_window "${window_title[$kind]}"; then
       problem="$kind: $problem"
       return 1
     fi
     id=$window_id
-    wait_seconds=$usual_wait_seconds
     minimise "$id" || { problem="$kind: $problem"; return 1; }
     # Nothing brings it back by itself.
     sleep 1
@@ -532,16 +555,27 @@ for ((i = 0; i < ${#calculator_keys}; i++)); do
   calculator_key[${calculator_keys:i:1}]="$((30 + i % 4 * 50)) $((62 + i / 4 * 40))"
 done
 
-# What the calculator's display shows, inside its frame, once it has stopped changing.
+# What the calculator's display shows, inside its frame, once it has stayed the same for a moment.
 display_drawing() {  # ID
-  local wx wy before now i
+  local wx wy before= now
   read -r wx wy _ < <(geometry "$1")
-  now=$(screen_drawing $((wx + 14)) $((wy + 14)) 182 18)
-  for ((i = 0; i < 20; i++)); do
-    sleep 0.3
-    before=$now
+  while :; do
     now=$(screen_drawing $((wx + 14)) $((wy + 14)) 182 18)
-    [[ $now == "$before" ]] && break
+    [[ $now == "$before" ]] || ((SECONDS >= give_up_at)) && break
+    before=$now
+    sleep 0.3
+  done
+  echo "$now"
+}
+
+# Waits until the calculator's display is (==) or is no longer (!=) DRAWING, or the test's time is up;
+# prints what it shows. A busy program shows a pressed key late.
+display_until() {  # ID ==|!= DRAWING
+  local now
+  while :; do
+    now=$(display_drawing "$1")
+    if [[ $2 == '==' ]]; then [[ $now == "$3" ]] && break; else [[ $now != "$3" ]] && break; fi
+    ((SECONDS < give_up_at)) || break
   done
   echo "$now"
 }
@@ -560,29 +594,31 @@ click_keys() {  # ID KEY...
 # A click presses the key under it, and the keyboard presses keys too: "7", "*", "8", "=" clicked and
 # "7*8" Enter typed each show what "5", "6" show.
 calculator_counts() {
-  wait_seconds=$first_wait_seconds
   open_window calculator && expect_window "${window_title[calculator]}" || return 1
-  local id=$window_id cleared expected got
-  wait_seconds=$usual_wait_seconds
+  local id=$window_id cleared five expected got
   click_keys "$id" C
   cleared=$(display_drawing "$id")
-  click_keys "$id" 5 6
-  expected=$(display_drawing "$id")
-  if [[ $expected == "$cleared" ]]; then
+  # Each key clicked changes the display: "56" is what it shows after the second.
+  click_keys "$id" 5
+  five=$(display_until "$id" '!=' "$cleared")
+  click_keys "$id" 6
+  expected=$(display_until "$id" '!=' "$five")
+  if [[ $five == "$cleared" || $expected == "$five" ]]; then
     problem="the calculator's display did not change when \"5\" and \"6\" were clicked"
     return 1
   fi
   click_keys "$id" C 7 '*' 8 =
-  got=$(display_drawing "$id")
+  got=$(display_until "$id" '==' "$expected")
   shoot calculator-clicked
   if [[ $got != "$expected" ]]; then
     problem="\"7\", \"*\", \"8\", \"=\" clicked where they lie did not give 56"
     return 1
   fi
   click_keys "$id" C
+  display_until "$id" '==' "$cleared" >/dev/null
   xdotool type --delay 50 '7*8'
   xdotool key Return
-  got=$(display_drawing "$id")
+  got=$(display_until "$id" '==' "$expected")
   shoot calculator-typed
   if [[ $got != "$expected" ]]; then
     problem="\"7*8\" and Enter typed did not give 56"
@@ -590,7 +626,7 @@ calculator_counts() {
   fi
   # Escape clears the calculator, and a cleared one it closes.
   xdotool key Escape
-  if [[ $(display_drawing "$id") != "$cleared" ]]; then
+  if [[ $(display_until "$id" '==' "$cleared") != "$cleared" ]]; then
     problem="Escape did not clear the calculator"
     return 1
   fi
@@ -598,35 +634,31 @@ calculator_counts() {
   expect_closed "$id"
 }
 
-# Every window of the program has left the screen within the usual wait, and the process has ended:
-# not merely left its windows off the screen. A build with the sanitizers checks its memory for leaks
-# as it ends, which a machine busy with other tests can make take long: it is given the patience of the
-# program's start.
+# Every window of the program has left the screen, and the process has ended: not merely left its
+# windows off the screen. A build with the sanitizers checks its memory for leaks as it ends, which a
+# busy machine can make take long.
 expect_program_end() {  # WHAT SHOT
-  local deadline=$((SECONDS + usual_wait_seconds)) state
+  local state
   while [[ -n $(xdotool search --all --onlyvisible --pid "$app_pid" --name '' 2>/dev/null) ]]; do
-    if ((SECONDS >= deadline)); then
-      problem="$1: a window of the program is still on the screen $usual_wait_seconds seconds later"
+    if ((SECONDS >= give_up_at)); then
+      problem="$1: a window of the program is still on the screen when the test's time is up"
       shoot "$2-still-shown"
       return 1
     fi
     sleep 0.1
   done
-  deadline=$((SECONDS + first_wait_seconds))
-  while ((SECONDS < deadline)); do
+  while ((SECONDS < give_up_at)); do
     # Ended: gone, or a zombie until the session's shell collects it.
     state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
     [[ $state == Z* ]] && return 0
     sleep 0.1
   done
-  problem="$1: its windows are gone, but the program still runs $first_wait_seconds seconds later"
+  problem="$1: its windows are gone, but the program still runs when the test's time is up"
   return 1
 }
 
 open_prices() {
-  wait_seconds=$first_wait_seconds
-  open_window prices && expect_window "${window_title[prices]}" || return 1
-  wait_seconds=$usual_wait_seconds
+  open_window prices && expect_window "${window_title[prices]}"
 }
 
 # "Файл" > "Выход" ends the program with the price window open, and with it minimised; so does the
@@ -649,6 +681,95 @@ close_box_with_prices() {
   expect_program_end "the main window's close box with the price window open" close-box
 }
 
+# The ids of the windows that the window manager stacks, from the bottom up.
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/^[^#]*# //p' | tr -d ','; }
+
+# The window $1 (what it is: $2) lies on top of every other window of the screen. Otherwise tells in
+# $problem how the windows lie.
+on_top() {  # ID WHAT
+  local deadline=$((SECONDS + 3)) ids id names=
+  # The window manager stacks a window as it maps it: a moment is enough.
+  while :; do
+    ids=$(stacking)
+    [[ -n $ids ]] && (($1 == ${ids##* })) && return 0
+    ((SECONDS < deadline)) || break
+    sleep 0.2
+  done
+  for id in $ids; do names="\"$(xdotool getwindowname "$id" 2>/dev/null)\" $names"; done
+  problem="$2 is not on top of the other windows; from the top down they lie: $names"
+  return 1
+}
+
+# Clicks the middle of the button CAPTION of the window $1 (titled $2), where the program says it lies
+# once it tells where the screen shows the window.
+click_button() {  # ID TITLE CAPTION
+  local x y w h caption
+  while ((SECONDS < give_up_at)); do
+    if grep -qxF "window $(geometry "$1" | cut -d' ' -f1-4) $2" "$report_file" 2>/dev/null; then
+      while read -r x y w h _ _ _ _ caption; do
+        [[ $caption == "$3" ]] || continue
+        click_at $((x + w / 2)) $((y + h / 2))
+        return 0
+      done < <(reported_buttons "$2")
+    fi
+    sleep 0.2
+  done
+  problem="the program did not tell where the button \"$3\" of \"$2\" is before the test's time was up"
+  return 1
+}
+
+# Waits until the window is no longer viewable.
+expect_gone() {  # ID
+  local state
+  while ((SECONDS < give_up_at)); do
+    read -r _ _ _ _ state < <(geometry "$1")
+    [[ $state != IsViewable ]] && return 0
+    sleep 0.1
+  done
+  problem="the window did not go"
+  return 1
+}
+
+# The price window is kept on top of the main window, but what opens while it is shown comes above it
+# with the keyboard, and a click on its button reaches it: F2's message, the converter and its message,
+# and the question that "Выход" asks with rows in the estimate, whose "Нет" ends the program.
+over_prices() {
+  local box converter
+  load_estimate && open_prices || return 1
+  # F2 in the main window saves the estimate and says so.
+  xdotool windowactivate "$main_id" 2>/dev/null
+  while [[ $(focused) != "$main_id" ]] && ((SECONDS < give_up_at)); do sleep 0.1; done
+  xdotool key F2
+  expect_window 'Stavlo' || { problem="F2 with the price window open: $problem"; return 1; }
+  box=$window_id
+  shoot over-prices-message
+  on_top "$box" "F2's message" || return 1
+  click_button "$box" 'Stavlo' 'OK' && expect_gone "$box" || { problem="F2's message, its \"OK\" clicked: $problem"; return 1; }
+  # The converter, and the message its "Расчет" gives with nothing typed in.
+  if ! menu 'Сервис' 'Конвертер' || ! expect_window "${window_title[converter]}"; then
+    problem="the converter with the price window open: $problem"
+    return 1
+  fi
+  converter=$window_id
+  shoot over-prices-converter
+  on_top "$converter" "the converter" || return 1
+  click_button "$converter" "${window_title[converter]}" 'Расчет' || return 1
+  expect_window 'Stavlo' || { problem="the converter's \"Расчет\" clicked: $problem"; return 1; }
+  box=$window_id
+  on_top "$box" "the converter's message" || return 1
+  click_button "$box" 'Stavlo' 'OK' && expect_gone "$box" || { problem="the converter's message, its \"OK\" clicked: $problem"; return 1; }
+  click_close_box "$converter"
+  expect_gone "$converter" || { problem="the converter, its close box clicked: $problem"; return 1; }
+  # The question at the end.
+  menu 'Файл' 'Выход' || return 1
+  expect_window 'Stavlo' || { problem="\"Выход\" with rows in the estimate and the price window open: $problem"; return 1; }
+  box=$window_id
+  shoot over-prices-question
+  on_top "$box" "the question at the end" || return 1
+  click_button "$box" 'Stavlo' 'Нет' || return 1
+  expect_program_end "\"Нет\" clicked in the question at the end" over-prices-question
+}
+
 # --- Every window on the least screen --------------------------------------------------------------
 
 # The screen of every session: the least that holds the main window at its least size (940x700) with its
@@ -669,7 +790,7 @@ reported_buttons() {  # TITLE
 # The window $1 (titled $2) lies with its frame inside the screen, and so does each of its buttons,
 # whole and in view: neither its window nor a page of it that scrolls cuts it.
 on_screen() {  # ID TITLE
-  local x y w h left right top bottom sw sh buttons= now settled= deadline=$((SECONDS + wait_seconds))
+  local x y w h left right top bottom sw sh buttons= now settled=
   IFS=x read -r sw sh <<<"$screen_size"
   read -r x y w h _ < <(geometry "$1")
   read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g')
@@ -679,9 +800,8 @@ on_screen() {  # ID TITLE
     return 1
   fi
   # The report is rewritten a few times a second while the program is not busy: its buttons once it
-  # tells the window where the screen shows it and they stay the same for a moment. A program too busy
-  # to say leaves them unchecked.
-  while ((SECONDS < deadline)); do
+  # tells the window where the screen shows it and they stay the same for a moment.
+  while ((SECONDS < give_up_at)); do
     now=$(reported_buttons "$2")
     if [[ $now == "$buttons" ]] && grep -qxF "window $(geometry "$1" | cut -d' ' -f1-4) $2" "$report_file" 2>/dev/null; then
       settled=1
@@ -690,7 +810,10 @@ on_screen() {  # ID TITLE
     buttons=$now
     sleep 0.3
   done
-  [[ -n $settled ]] || return 0
+  if [[ -z $settled ]]; then
+    problem="the program did not tell where the window and its buttons are before the test's time was up"
+    return 1
+  fi
   local bx by bw bh vx vy vw vh caption
   while read -r bx by bw bh vx vy vw vh caption; do
     [[ -n $bx ]] || continue
@@ -725,12 +848,12 @@ run_session() {
   STAVLO_SCREEN_REPORT=$report_file "$session_dir/bin/Stavlo" >"$result.log" 2>&1 &
   app_pid=$!
   problem=
-  # The first start of a build with the sanitizers on a busy machine can take a minute or more.
+  # The first start of a build with the sanitizers on a busy machine can take minutes.
   main_id=
-  if expect_window 'Доступ в программу' 120; then
+  if expect_window 'Доступ в программу'; then
     xdotool type --delay 20 "$user_password"
     xdotool key Return
-    expect_main 60
+    expect_main
   fi
   if [[ -z "$main_id" ]]; then
     echo "the program did not let the first user in: ${problem:-no main window}" >"$result"
@@ -742,10 +865,10 @@ run_session() {
   stop_screen
 }
 
-# Waits $1 seconds at most for the main window to have the keyboard; sets main_id.
+# Waits for the main window to have the keyboard; sets main_id.
 expect_main() {
-  local deadline=$((SECONDS + $1)) id
-  while ((SECONDS < deadline)); do
+  local id
+  while ((SECONDS < give_up_at)); do
     for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "$main_title" 2>/dev/null); do
       [[ $(focused) == "$id" ]] && { main_id=$id; return 0; }
     done
@@ -758,7 +881,6 @@ session_loop() {
   local kind n id events failed before
   for kind; do
     problem= failed=
-    wait_seconds=$first_wait_seconds
     if [[ -n "${tool_case[$kind]:-}" ]]; then
       if ! "${tool_case[$kind]}"; then echo "$kind: $problem"; shoot "$kind-failed"; return; fi
       echo "ok $kind"
@@ -770,7 +892,6 @@ session_loop() {
     fi
     for ((n = 1; n <= openings; n++)); do
       problem=
-      wait_seconds=$((n == 1 ? first_wait_seconds : usual_wait_seconds))
       if ! only_main_window; then echo "$kind, opening $n: before it $problem"; return; fi
       if [[ -n "${page_menu[$kind]:-}" ]]; then
         local -a path
@@ -833,11 +954,11 @@ session_loop() {
   done
 }
 
-# --- All sessions at once -----------------------------------------------------------------------------
+# --- The sessions, a few at a time ---------------------------------------------------------------------
 
 for ((i = 0; i < ${#sessions[@]}; i++)); do
   # shellcheck disable=SC2086  # the window kinds are words
-  run_session "$work/session$i" ${sessions[$i]} &
+  start_when_free run_session "$work/session$i" ${sessions[$i]}
 done
 wait
 
