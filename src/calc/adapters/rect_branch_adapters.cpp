@@ -71,7 +71,7 @@ const ControlDecl kRectBranchControls[] = {
          {560, 218, 140, -1}),
     button(sButton55, u"Расчет", {296, 220, 80, -1}),
     hidden(list(sComboBox249, u"Вид изделия", kRectAdapterKinds, 1, {Keys::List, {sEdit354}}, {380, 230, 120, -1})),
-    hidden(namedInMessages(u"L, мм", checkBox(sCheckBox45, u"", {380, 260, 20, -1}))),
+    hidden(namedInMessages(u"Адаптер с длиной L", checkBox(sCheckBox45, u"", {380, 260, 20, -1}))),
     label(sLabelInWork, u"В стадии разработки", {630, 10, 100, 32}),
     image(Image83, u"adprpr45.gif", {380, 10, 240, 180}),
 };

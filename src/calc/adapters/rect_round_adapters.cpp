@@ -84,7 +84,7 @@ const ControlDecl kNControls[] = {
          keys::listOnly(), {420, 85, 150, -1}),
     button(sButton37, u"Расчет", {420, 118, 100, -1}),
     hidden(list(sComboBox197, u"Вид изделия", kKindItems, 1, keys::listOnly(), {420, 150, 110, -1})),
-    hidden(namedInMessages(u"L, мм", checkBox(sCheckBox15, u"", {540, 150, 20, -1}))),
+    hidden(namedInMessages(u"Адаптер с длиной L", checkBox(sCheckBox15, u"", {540, 150, 20, -1}))),
     scaled(image(Image69, u"adpr45.gif", {580, 4, 150, 130})),
 };
 

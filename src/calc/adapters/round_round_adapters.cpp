@@ -96,7 +96,7 @@ const ControlDecl kNControls[] = {
          {420, 85, 150, -1}),
     button(sButton41, u"Расчет", {420, 118, 100, -1}),
     hidden(list(sComboBox214, u"Вид изделия", kKindItems, 1, keys::listOnly(), {420, 150, 110, -1})),
-    hidden(namedInMessages(u"L, мм", checkBox(sCheckBox21, u"", {540, 150, 20, -1}))),
+    hidden(namedInMessages(u"Адаптер с длиной L", checkBox(sCheckBox21, u"", {540, 150, 20, -1}))),
     scaled(image(Image73, u"adkrvr45.gif", {580, 4, 150, 130})),
 };
 

@@ -25,7 +25,7 @@ constexpr double kThickness[] = {1.0, 1.2, 1.5, 2.0};
 constexpr int kLeft = 115, kRight = 330;
 constexpr ControlDecl kControls[] = {
     edit(sEdit585, u"D, мм", u"100", {Keys::Digits, {sEdit586, sEdit587}}, {kLeft, 10, 100, -1}),
-    checkBox(sCheckBox53, u"", {kLeft + 110, 40, 20, -1}),
+    namedInMessages(u"D2, мм", checkBox(sCheckBox53, u"", {kLeft + 110, 40, 20, -1})),
     disabled(edit(sEdit586, u"D2, мм", u"540", {Keys::Digits, {sEdit587}}, {kLeft, 38, 100, -1})),
     edit(sEdit587, u"L, мм", u"1000", {Keys::Digits, {sEdit588}}, {kLeft, 66, 100, -1}),
     edit(sEdit588, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox315}}, {kLeft, 94, 100, -1}),

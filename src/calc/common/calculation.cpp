@@ -357,6 +357,12 @@ void Calculation::takeTargetRow()
     }
     const int selected = workbench().selectedRow;
     if (grid.rowCount() <= 2 || selected < 1 || selected >= last || grid.rowHeight(selected) == 0) throw Refusal{};
+    // No tab shows a row whose reopening was refused: what the tab holds is another product's.
+    if (selected == m_calculators.refusedReopening()) {
+        int number = 0;
+        for (int r = 1; r <= selected; ++r) number += estimate::isVisibleRow(grid, r) ? 1 : 0;
+        throw Refusal{u"Строка %1 не заменена: она не открылась для редактирования, и вкладка показывает не ее."_s.arg(number)};
+    }
     int first = selected;
     while (first > 1 && grid.rowHeight(first - 1) == 0) --first;
     m_group.setTarget({true, first, selected});

@@ -5,6 +5,7 @@
 #include "calc/common/restore.h"
 #include "calc/common/snapshot.h"
 #include "calc/common/workbench.h"
+#include "calc/common/zinc_thickness.h"
 #include "db/price_book.h"
 #include "estimate/grid_routines.h"
 #include "util/error.h"
@@ -110,10 +111,14 @@ void Calculators::addRestore(const RestoreDecl& decl)
 {
     m_restores.push_back(&decl);
     for (const ControlDecl& c : decl.tab->controls) {
+        if (*c.messageName) m_messageNames.insert(&declared(c.name), QString::fromUtf16(c.messageName));
         if (c.kind != forms::Kind::Edit && c.kind != forms::Kind::ComboBox) continue;
-        if (*c.messageName) m_messageNames.insert(QString::fromUtf16(c.name), QString::fromUtf16(c.messageName));
         const InputRule rule = inputRuleOf(c);
         if (rule.sign != Sign::Any || rule.money) m_inputRules.insert(QString::fromUtf16(c.name), rule);
+    }
+    // The zinc dialog's list is reached by the switch that opens it, not by its paragraph.
+    if (const Snapshot* s = decl.calculator->snapshot; s && s->zinc.list != ZincList::None) {
+        m_messageNames.insert(&zincList(m_workbench, s->zinc.list), zincListName());
     }
 }
 
@@ -209,12 +214,11 @@ void Calculators::noteInput(const forms::Captioned& input)
     if (std::find(m_inputsRead.begin(), m_inputsRead.end(), &input) == m_inputsRead.end()) m_inputsRead.push_back(&input);
 }
 
-QString Calculators::fieldName(const forms::Captioned& edit) const
+QString Calculators::fieldName(const forms::Control& input) const
 {
-    if (!edit.caption().trimmed().isEmpty()) return edit.caption().simplified();
-    if (const QString declared = m_messageNames.value(edit.name()); !declared.isEmpty()) return declared;
-    if (const forms::Captioned* beside = forms::captionBeside(edit)) return beside->caption().simplified();
-    return edit.name();
+    if (const QString declared = m_messageNames.value(&input); !declared.isEmpty()) return declared;
+    if (const QString shown = forms::shownCaption(input); !shown.isEmpty()) return shown;
+    return input.name();
 }
 
 Refusal Calculators::unreadable(const util::ConversionError& e) const

@@ -53,6 +53,9 @@ public:
     // What the tab held in the inputs out of the user's reach that the row last put back overrode, until
     // that row's press has run (restore.h); none while no row is put back.
     std::shared_ptr<HeldInputs>& heldInputs() { return m_held; }
+    // The row of the estimate whose reopening in edit mode was refused, so that no tab shows it (-1 for
+    // none): a press in edit mode does not replace it.
+    int& refusedReopening() { return m_refusedReopening; }
     // What a number field of a product tab can hold (input_rules.h); Any for what is no number field.
     using Sign = calc::Sign;
     using InputRule = calc::InputRule;
@@ -70,9 +73,11 @@ public:
         const QString& text() const { return edit ? edit->text() : list->text(); }
     };
     const std::vector<JudgedInput>& judgedInputs(const CalculatorDecl& decl);
-    // How a message names an input: by its caption on the screen (its own, else the one beside it), or
-    // by the name its tab declares where that caption does not tell it from another.
-    QString fieldName(const forms::Captioned& edit) const;
+    // How a message names an input, a press's and a row's put back alike: by the name its tab declares
+    // where the screen does not tell it (two edits beside one caption, a hidden input, a tick named by
+    // what it switches, the zinc dialog's lists), else by its caption on the screen (its own, else the
+    // one beside it); the control's own name only where none is given.
+    QString fieldName(const forms::Control& input) const;
 
     ColumnWidths& columnWidths() { return m_widths; }
 
@@ -105,9 +110,10 @@ private:
     std::vector<const RestoreDecl*> m_restores;
     QHash<QString, InputRule> m_inputRules;
     QHash<const CalculatorDecl*, std::vector<JudgedInput>> m_judged;
-    QHash<QString, QString> m_messageNames;
+    QHash<const forms::Control*, QString> m_messageNames;
     ColumnWidths m_widths;
     std::shared_ptr<HeldInputs> m_held;
+    int m_refusedReopening = -1;
 };
 
 }  // namespace calc

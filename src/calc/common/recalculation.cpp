@@ -64,8 +64,7 @@ class RunState {
 public:
     explicit RunState(Workbench& w)
         : m_w(w), m_timer(w.timer(u"Timer2"_s)), m_timerOn(m_timer.enabled()), m_n12(set::limitsOff.in(w)),
-          m_n12Checked(m_n12.checked()), m_panel(w.control(u"sPanel27"_s)), m_zinc(set::manualZincThickness.in(w)),
-          m_zincShown(m_zinc.visible()), m_zincChecked(m_zinc.checked())
+          m_n12Checked(m_n12.checked()), m_panel(w.control(u"sPanel27"_s))
     {
     }
     ~RunState() { end(); }
@@ -90,15 +89,6 @@ public:
         m_n12.setChecked(m_n12Checked);
         m_panel.setVisible(false);
         m_timer.setEnabled(m_timerOn);
-        // The rows needed the zinc switch; the page shows it as before, and a hidden one holds what the
-        // user left in it.
-        m_zinc.setVisible(m_zincShown);
-        if (!m_zincShown) {
-            forms::Label& suppress = zincDialog(m_w).label(u"sLabel3"_s);
-            suppress.setTag(1);
-            m_zinc.setChecked(m_zincChecked);
-            suppress.setTag(0);
-        }
     }
 
 private:
@@ -108,9 +98,6 @@ private:
     forms::MenuItem& m_n12;
     bool m_n12Checked;
     forms::Control& m_panel;
-    forms::CheckBox& m_zinc;
-    bool m_zincShown;
-    bool m_zincChecked;
     bool m_ended = false;
 };
 
@@ -204,7 +191,6 @@ bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRow
     copyRows(grid, copy);
     emptyEstimate(grid);
     state.limitsOff();
-    set::manualZincThickness.in(w).setVisible(true);
     auto& gauge = w.get<forms::Gauge>(u"sGauge1"_s);
     forms::MenuItem& n12 = set::limitsOff.in(w);
     forms::Label& suppress = zincDialog(w).label(u"sLabel3"_s);

@@ -51,17 +51,6 @@ forms::Control& control(const Workbench& w, const QString& name)
     return *c;
 }
 
-const char16_t* zincListName(ZincList list)
-{
-    switch (list) {
-    case ZincList::Fittings: return u"ComboBox1";
-    case ZincList::SpiralDuct: return u"ComboBox2";
-    case ZincList::FlexibleDuct: return u"sComboBox1";
-    case ZincList::None: break;
-    }
-    return nullptr;
-}
-
 // A flag of another window that the recalculation reads; 0 when that window has no such control.
 int flagTag(const Workbench& w, const QString& name)
 {
@@ -77,51 +66,22 @@ struct Action {
     int number = 0;
     void (*routine)(Workbench&) = nullptr;
     Workbench* bench = nullptr;
-    const RestoreDecl* decl = nullptr;  // a list position: whose tab names the list
+    const Calculators* calculators = nullptr;  // a list position: who names the list
+    QString refusal = {};  // a list position that names no item, refused by this text
 };
 
-// The name the screen gives an input a row puts back, as a refusal of the row names it: its own
-// caption, the name its tab declares for it, the caption beside it; a switch without any stands
-// beside the input it switches, and is named by that one.
-QString shownName(const RestoreDecl* decl, const forms::Control& c)
+// A cell that names no item of its list, a tick or state that is neither on nor off: the refusal of
+// the row, naming the control as messages name it.
+Refusal cellRefusal(const Calculators& calculators, const forms::Control& c, Field field, const QString& text)
 {
-    if (const auto* own = dynamic_cast<const forms::Captioned*>(&c); own && !own->caption().trimmed().isEmpty()) {
-        return own->caption().simplified();
+    const QString name = calculators.fieldName(c);
+    if (field == Field::Checked) {
+        if (text.trimmed().isEmpty()) return Refusal{u"Флажок «%1» не отмечен и не снят."_s.arg(name)};
+        return Refusal{u"Флажок «%1» может быть только отмечен или снят, а записано %2."_s.arg(name, quotedText(text))};
     }
-    for (const ControlDecl& d : decl && decl->tab ? decl->tab->controls : std::span<const ControlDecl>{}) {
-        if (*d.messageName && QStringView(d.name) == c.name()) return str(d.messageName);
-    }
-    if (const QString beside = forms::shownCaption(c); !beside.isEmpty()) return beside;
-    const forms::Geometry& at = c.geometry();
-    const forms::Control* nearest = nullptr;
-    int nearestGap = 0;
-    if (c.parent() && at.isSet()) {
-        for (const forms::Control* o : c.parent()->children()) {
-            const forms::Geometry& g = o->geometry();
-            if (o == &c || !o->visible() || (o->kind() != forms::Kind::Edit && o->kind() != forms::Kind::ComboBox)) continue;
-            if (!g.isSet() || std::abs(g.top - at.top) > 8) continue;
-            const int gap = g.left > at.left ? g.left - (at.left + std::max(at.width, 0)) : at.left - (g.left + std::max(g.width, 0));
-            if (!nearest || gap < nearestGap) nearest = o, nearestGap = gap;
-        }
-    }
-    if (nearest) {
-        if (const QString switched = forms::shownCaption(*nearest); !switched.isEmpty()) return switched;
-    }
-    return c.name();
-}
-
-// A list position that names no item of the list, a tick or state that is neither on nor off: the
-// row is refused by the control as the screen names it.
-[[noreturn]] void refuseCell(const RestoreDecl* decl, const forms::Control& c, const QString& text)
-{
-    const QString name = shownName(decl, c);
-    if (text.trimmed().isEmpty()) throw emptyField(name);
-    const QString shown = quotedText(text);
-    if (c.kind() == forms::Kind::ComboBox) throw Refusal{u"В списке «%1» нет позиции %2."_s.arg(name, shown)};
-    if (c.kind() == forms::Kind::CheckBox || c.kind() == forms::Kind::RadioButton) {
-        throw Refusal{u"Флажок «%1» может быть только отмечен или снят, а записано %2."_s.arg(name, shown)};
-    }
-    throw Refusal{u"Поле «%1» может быть только доступным или недоступным, а записано %2."_s.arg(name, shown)};
+    if (text.trimmed().isEmpty()) return emptyField(name);
+    if (field == Field::ItemIndex) return Refusal{u"В списке «%1» нет позиции %2."_s.arg(name, quotedText(text))};
+    return Refusal{u"Поле «%1» может быть только доступным или недоступным, а записано %2."_s.arg(name, quotedText(text))};
 }
 
 // A control is told by its kind, which names its class: every row of a recalculation passes here
@@ -132,7 +92,11 @@ T* as(forms::Control* c, forms::Kind kind)
     return c->kind() == kind ? static_cast<T*>(c) : nullptr;
 }
 
-void perform(const Action& a)
+// Performs the change. `unchosen` given (a reopening), a list position that names no item is told there
+// and leaves the list at no item for the user to choose, or, a list the row leaves disabled, at the item
+// the tab shows (nothing is chosen there, and the row is priced again as it stands); otherwise it refuses
+// the row.
+void perform(const Action& a, QStringList* unchosen)
 {
     switch (a.kind) {
     case Action::Text:
@@ -147,8 +111,18 @@ void perform(const Action& a)
     case Action::ItemIndex:
         if (auto* l = as<forms::ComboBox>(a.control, forms::Kind::ComboBox)) {
             // Only now are the items known that the restores before it filled the list with.
-            if (a.number >= l->items().size()) refuseCell(a.decl, *l, a.text);
-            l->setItemIndex(a.number);
+            QString refusal = a.refusal;
+            if (refusal.isEmpty() && a.number >= l->items().size()) {
+                const Refusal past = cellRefusal(*a.calculators, *l, Field::ItemIndex, a.text);
+                if (!unchosen) throw past;
+                refusal = past.text;
+            }
+            if (refusal.isEmpty()) {
+                l->setItemIndex(a.number);
+            } else {
+                unchosen->append(refusal);
+                if (l->enabled()) l->setItemIndex(-1);
+            }
         }
         break;
     case Action::Click:
@@ -180,8 +154,10 @@ int visibleNumber(const forms::StringGrid& grid, int row)
 
 class Planner {
 public:
-    Planner(Workbench& w, const RestoreDecl& decl, const forms::StringGrid& source, int row, RestorePurpose purpose)
-        : m_w(w), m_decl(decl), m_source(source), m_row(row), m_purpose(purpose)
+    Planner(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
+            RestorePurpose purpose)
+        : m_calculators(calculators), m_w(calculators.workbench()), m_decl(decl), m_source(source), m_row(row),
+          m_purpose(purpose)
     {
     }
 
@@ -195,8 +171,8 @@ public:
         if (snapshot.zinc.list != ZincList::None) {
             m_actions.push_back({Action::Suppress, &suppress, {}, 1});
             forms::Control& manual = set::manualZincThickness.in(m_w);
-            m_actions.push_back({Action::Checked, &manual, {}, boolean(manual, cell(snapshot.zinc.checkedColumn))});
-            itemIndex(zincDialog(m_w).combo(str(zincListName(snapshot.zinc.list))), cell(snapshot.zinc.listColumn));
+            m_actions.push_back({Action::Checked, &manual, {}, boolean(manual, Field::Checked, cell(snapshot.zinc.checkedColumn))});
+            itemIndex(zincList(m_w, snapshot.zinc.list), cell(snapshot.zinc.listColumn));
             click(u"TOKBottomDlg1.OKBtn"_s);
         }
         for (const char16_t* b : snapshot.thenClick) click(str(b));
@@ -228,15 +204,24 @@ private:
     {
         bool ok = false;
         const int value = text.trimmed().toInt(&ok, 10);
-        if (!ok || value < -1) refuseCell(&m_decl, c, text);
+        if (!ok || value < -1) throw cellRefusal(m_calculators, c, Field::ItemIndex, text);
         return value;
     }
-    int boolean(const forms::Control& c, const QString& text) const
+    int boolean(const forms::Control& c, Field field, const QString& text) const
     {
         const QString t = text.trimmed();
         if (t == u"-1"_s || t == u"1"_s || t.compare(u"true"_s, Qt::CaseInsensitive) == 0) return 1;
         if (t == u"0"_s || t.compare(u"false"_s, Qt::CaseInsensitive) == 0) return 0;
-        refuseCell(&m_decl, c, text);
+        throw cellRefusal(m_calculators, c, field, text);
+    }
+    // A list that its tab gives an item from the start and never leaves at none; one beside the tab (a band
+    // of switches, the zinc dialog) that stands at an item as the row comes.
+    bool alwaysChosen(forms::Control& list)
+    {
+        for (const ControlDecl& d : m_decl.tab->controls) {
+            if (&m_calculators.declared(d.name) == &list) return d.itemIndex >= 0 && !d.items.empty();
+        }
+        return static_cast<const forms::ComboBox&>(list).itemIndex() >= 0;
     }
     // The control of a column of the snapshot.
     forms::Control& controlOf(int column) const
@@ -246,9 +231,21 @@ private:
         }
         throw util::Error(u"Столбец %1 не объявлен в снимке"_s.arg(column));
     }
+    // A list position. One that names no item (nor none, where the list always shows one) refuses the
+    // row; a reopening instead leaves that list at no item and tells it, so that the tab shows the rest
+    // of the row and a press gives it back with the list chosen.
     void itemIndex(forms::Control& list, const QString& text)
     {
-        m_actions.push_back({Action::ItemIndex, &list, text, whole(list, text), nullptr, nullptr, &m_decl});
+        int position = -1;
+        QString refused;
+        try {
+            position = whole(list, text);
+            if (position == -1 && alwaysChosen(list)) throw cellRefusal(m_calculators, list, Field::ItemIndex, text);
+        } catch (const Refusal& refusal) {
+            if (m_purpose != RestorePurpose::Reopen) throw;
+            refused = refusal.text;
+        }
+        m_actions.push_back({Action::ItemIndex, &list, text, position, nullptr, nullptr, &m_calculators, refused});
     }
 
     void click(const QString& button) { m_actions.push_back({Action::Click, &control(m_w, button)}); }
@@ -280,7 +277,8 @@ private:
         if (const auto* tick = overrideOf(e.column, RestoreRule::ItemFromOldTick); tick && filled(tick->other)) {
             const QString& old = cell(tick->other);
             if (old == u"-1"_s || old == u"0"_s) {
-                m_actions.push_back({Action::ItemIndex, &control(m_w, str(e.control)), {}, old == u"-1"_s ? 1 : 0});
+                m_actions.push_back({Action::ItemIndex, &control(m_w, str(e.control)), old, old == u"-1"_s ? 1 : 0, nullptr,
+                                     nullptr, &m_calculators});
             }
             return;
         }
@@ -305,7 +303,7 @@ private:
             try {
                 text = util::genText(util::toFloat(metres) * 1000);
             } catch (const util::ConversionError&) {
-                throw notPlainNumber(shownName(&m_decl, control(m_w, str(e.control))), metres);
+                throw notPlainNumber(m_calculators.fieldName(control(m_w, str(e.control))), metres);
             }
             substituted = true;
         }
@@ -315,8 +313,8 @@ private:
         forms::Control& c = control(m_w, str(e.control));
         switch (e.field) {
         case Field::Text: m_actions.push_back({Action::Text, &c, text}); break;
-        case Field::Checked: m_actions.push_back({Action::Checked, &c, {}, boolean(c, text)}); break;
-        case Field::Enabled: m_actions.push_back({Action::Enabled, &c, {}, boolean(c, text)}); break;
+        case Field::Checked: m_actions.push_back({Action::Checked, &c, {}, boolean(c, e.field, text)}); break;
+        case Field::Enabled: m_actions.push_back({Action::Enabled, &c, {}, boolean(c, e.field, text)}); break;
         case Field::ItemIndex: itemIndex(c, text); break;
         }
     }
@@ -355,6 +353,7 @@ private:
         return text;
     }
 
+    Calculators& m_calculators;
     Workbench& m_w;
     const RestoreDecl& m_decl;
     const forms::StringGrid& m_source;
@@ -378,7 +377,12 @@ struct HeldInputs {
         bool shown = false;
     };
     const RestoreDecl* decl = nullptr;
+    RestorePurpose purpose = RestorePurpose::Reopen;
     std::vector<Input> inputs;
+    // The zinc switch above the tabs, which every row put back shows: shown by the page as the row came,
+    // and ticked.
+    bool zincShown = false;
+    bool zincChecked = false;
 };
 
 namespace {
@@ -415,10 +419,16 @@ void holdInput(HeldInputs& held, forms::Control* control, bool shown)
     held.inputs.push_back(std::move(input));
 }
 
-std::shared_ptr<HeldInputs> hold(Calculators& calculators, const RestoreDecl& decl)
+std::shared_ptr<HeldInputs> hold(Calculators& calculators, const RestoreDecl& decl, RestorePurpose purpose)
 {
     auto held = std::make_shared<HeldInputs>();
     held->decl = &decl;
+    held->purpose = purpose;
+    const forms::CheckBox& zinc = set::manualZincThickness.in(calculators.workbench());
+    held->zincShown = zinc.visible();
+    held->zincChecked = zinc.checked();
+    // A declaration that puts its row back itself keeps its inputs in step with what it shows.
+    if (decl.putBack) return held;
     held->inputs.reserve(decl.tab->controls.size());
     // Every row of a recalculation passes here: the controls are found by their declared names.
     for (const ControlDecl& c : decl.tab->controls) {
@@ -468,14 +478,30 @@ void putBack(const HeldInputs::Input& input)
     }
 }
 
+// The zinc switch as it was before the row. A recalculation gives it back as the page showed it, and a
+// hidden one with what the user left in it; a reopening showed the row's page, where the switch stands
+// with the row's tick, and gives it back only where the row was refused part way.
+void putBackZinc(Workbench& w, const HeldInputs& held, bool everyInput)
+{
+    forms::CheckBox& zinc = set::manualZincThickness.in(w);
+    if (everyInput || (held.purpose == RestorePurpose::Recalculate && !held.zincShown)) {
+        forms::Label& suppress = zincDialog(w).label(u"sLabel3"_s);
+        suppress.setTag(1);
+        zinc.setChecked(held.zincChecked);
+        suppress.setTag(0);
+    }
+    if (everyInput || held.purpose == RestorePurpose::Recalculate) zinc.setVisible(held.zincShown);
+}
+
 void settle(Calculators& calculators, bool everyInput)
 {
     const std::shared_ptr<HeldInputs> held = std::exchange(calculators.heldInputs(), nullptr);
     if (!held) return;
-    // Which inputs go back is decided before any goes back, and the switches go first, as a switch put
-    // back enables others and may fill them.
+    // Which inputs go back is decided before any goes back, and the switches go last: a switch's handler
+    // reads the lists beside it (the round cap's mesh tick is cleared while the list names a condensate
+    // cap), which must hold the tab's own items by then.
     std::vector<const HeldInputs::Input*> back;
-    for (const bool switches : {true, false}) {
+    for (const bool switches : {false, true}) {
         for (const HeldInputs::Input& input : held->inputs) {
             const forms::Kind kind = input.control->kind();
             if ((kind == forms::Kind::CheckBox || kind == forms::Kind::RadioButton) != switches) continue;
@@ -490,12 +516,46 @@ void settle(Calculators& calculators, bool everyInput)
         } catch (...) {
         }
     }
+    try {
+        putBackZinc(calculators.workbench(), *held, everyInput);
+    } catch (...) {
+    }
     for (const TabRoutine routine : held->decl->workOut) {
         try {
             routine(calculators.workbench());
         } catch (...) {
         }
     }
+}
+
+// Puts the row into the controls (see applyRestore).
+QStringList restoreRow(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
+                       RestorePurpose purpose)
+{
+    Workbench& w = calculators.workbench();
+    // The rows need the zinc switch, and the page a reopening shows holds it.
+    set::manualZincThickness.in(w).setVisible(true);
+    if (decl.putBack) {
+        if (purpose == RestorePurpose::Reopen) w.pageControl(u"PageControl1"_s).setActivePage(&w.tabSheet(str(decl.tab->page)));
+        decl.putBack(w, source, row, purpose);
+        return {};
+    }
+    const std::vector<Action> actions = Planner(calculators, decl, source, row, purpose).plan();
+    QStringList unchosen;
+    if (purpose == RestorePurpose::Reopen) {
+        w.pageControl(u"PageControl1"_s).setActivePage(&w.tabSheet(str(decl.tab->page)));
+        if (decl.radio) w.radio(str(decl.radio)).setChecked(true);
+    }
+    forms::Label& suppress = zincDialog(w).label(u"sLabel3"_s);
+    try {
+        for (const Action& a : actions) perform(a, purpose == RestorePurpose::Reopen ? &unchosen : nullptr);
+    } catch (...) {
+        suppress.setTag(0);
+        throw;
+    }
+    // Left set, it would keep the user's next tick of `CheckBox55` from opening the dialog.
+    if (purpose == RestorePurpose::Reopen) suppress.setTag(0);
+    return unchosen;
 }
 
 }  // namespace
@@ -512,42 +572,13 @@ const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int co
     return nullptr;
 }
 
-void applyRestore(Workbench& w, const RestoreDecl& decl, const forms::StringGrid& source, int row,
-                  RestorePurpose purpose)
-{
-    if (decl.putBack) {
-        if (purpose == RestorePurpose::Reopen) w.pageControl(u"PageControl1"_s).setActivePage(&w.tabSheet(str(decl.tab->page)));
-        decl.putBack(w, source, row, purpose);
-        return;
-    }
-    const std::vector<Action> actions = Planner(w, decl, source, row, purpose).plan();
-    if (purpose == RestorePurpose::Reopen) {
-        w.pageControl(u"PageControl1"_s).setActivePage(&w.tabSheet(str(decl.tab->page)));
-        if (decl.radio) w.radio(str(decl.radio)).setChecked(true);
-    }
-    forms::Label& suppress = zincDialog(w).label(u"sLabel3"_s);
-    try {
-        for (const Action& a : actions) perform(a);
-    } catch (...) {
-        suppress.setTag(0);
-        throw;
-    }
-    // Left set, it would keep the user's next tick of `CheckBox55` from opening the dialog.
-    if (purpose == RestorePurpose::Reopen) suppress.setTag(0);
-}
-
-void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
-                  RestorePurpose purpose)
+QStringList applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
+                         RestorePurpose purpose)
 {
     settleRow(calculators);
-    Workbench& w = calculators.workbench();
-    if (decl.putBack) {
-        applyRestore(w, decl, source, row, purpose);
-        return;
-    }
-    calculators.heldInputs() = hold(calculators, decl);
+    calculators.heldInputs() = hold(calculators, decl, purpose);
     try {
-        applyRestore(w, decl, source, row, purpose);
+        return restoreRow(calculators, decl, source, row, purpose);
     } catch (...) {
         // A row refused part way leaves the tab as it was.
         settle(calculators, true);
@@ -629,23 +660,32 @@ void reopenRow(Calculators& calculators, int row)
 {
     Workbench& w = calculators.workbench();
     const forms::StringGrid& grid = w.glavtab;
+    calculators.refusedReopening() = -1;
     if (grid.rowCount() <= 2 || row < 1 || row >= grid.rowCount() - 1 || grid.rowHeight(row) == 0) return;
     const QString& codeText = grid.rowCells(row).at(col::ProductType);
     if (codeText.isEmpty()) return;
-    set::manualZincThickness.in(w).setVisible(true);
     int code = 0;
     try {
         code = util::toInt(codeText);
     } catch (const util::ConversionError&) {
+        set::manualZincThickness.in(w).setVisible(true);
+        calculators.refusedReopening() = row;
         w.ui.information(u"Строка %1: код изделия «%2» не является числом, строку нельзя открыть для редактирования."_s
                                .arg(visibleNumber(grid, row))
                                .arg(util::TextExcerpt(codeText)));
         return;
     }
     const RestoreDecl* decl = findRestore(calculators.restores(), code, grid.rowCells(row).at(col::PanelKind));
-    if (!decl) return;
+    if (!decl) {
+        set::manualZincThickness.in(w).setVisible(true);
+        return;
+    }
+    // Until the row stands in its tab, a press does not replace it, however the reopening ends.
+    calculators.refusedReopening() = row;
     try {
-        applyRestore(calculators, *decl, grid, row, RestorePurpose::Reopen);
+        const QStringList unchosen = applyRestore(calculators, *decl, grid, row, RestorePurpose::Reopen);
+        calculators.refusedReopening() = -1;
+        if (!unchosen.isEmpty()) w.ui.information(unchosen.join(u'\n'));
     } catch (const RestoreFailure& failure) {
         w.ui.information(failure.text);
     } catch (const RestoreRefusal& refusal) {

@@ -114,25 +114,25 @@ struct RestoreFailure {
 // The declaration for a row of that code with that text in column 49; nullptr when there is none.
 const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int code, const QString& panelText);
 
-// Puts row `row` of `source` into the declaration's controls. Every cell is read before any control
-// changes: a list position, tick or state that is none (or a position past its list, found as the list
-// is filled) throws a Refusal naming the control as the screen does, which refuses that row alone; a
-// row shorter than its product's layout throws RestoreFailure. The
-// recalculation takes the quantity of an order being sent (column 6) and a client's discount where
-// their flags are set; the reopening always the row's own. The zinc dialog is not opened, and its
-// suppression flag is cleared at the end, so the user's next tick of `CheckBox55` opens it.
-void applyRestore(Workbench& w, const RestoreDecl& decl, const forms::StringGrid& source, int row,
-                  RestorePurpose purpose);
-
-// The same, for the user's tabs: the values the tab itself holds in its inputs are kept first, and those
-// the user cannot mend go back by settleRow, so that nothing the row put there outlives it; a row refused
-// part way leaves every input as it was. What was kept of an earlier row goes back before. A declaration
-// that puts its row back itself keeps its hidden inputs in step with what it shows.
-void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
-                  RestorePurpose purpose);
+// Puts row `row` of `source` into the declaration's controls, in the user's tabs. Every cell is read
+// before any control changes: a list position, tick or state that is none (or a position past its list,
+// found as the list is filled; "-1" in a list that always shows an item) throws a Refusal naming the
+// control as messages name it, which refuses that row alone; a row shorter than its product's layout
+// throws RestoreFailure. A reopening instead leaves a list whose position names no item at no item and
+// returns the refusals of such lists, so that the tab shows the rest of the row. The recalculation takes
+// the quantity of an order being sent (column 6) and a client's discount where their flags are set; the
+// reopening always the row's own. The zinc dialog is not opened, and its suppression flag is cleared at
+// the end, so the user's next tick of `CheckBox55` opens it.
+// The values the tab itself holds in its inputs are kept first, and those the user cannot mend go back by
+// settleRow, so that nothing the row put there outlives it; a row refused part way leaves every input as
+// it was. What was kept of an earlier row goes back before. A declaration that puts its row back itself
+// keeps its hidden inputs in step with what it shows.
+QStringList applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
+                         RestorePurpose purpose);
 
 // Puts back what was kept by the last applyRestore in the inputs out of the user's reach (hidden ones,
-// the sizes the tab works out) and in those the row left disabled or, a list, at no item of its own;
+// the sizes the tab works out) and in those the row left disabled or, a list, at no item of its own, the
+// switches after the rest; and the zinc switch, which a recalculated row leaves as the page showed it;
 // then works the worked-out sizes out again from the inputs as they stand. Called once the row's press
 // has run (priced or refused), when edit mode ends, and before another row is put back; nothing is
 // kept after it. The other inputs the user sees keep the row.
@@ -144,9 +144,9 @@ void settleRow(Calculators& calculators);
 QStringList checkRestoreTable(const Calculators& calculators);
 
 // The selection handler's edit-mode part: reopens a visible product row in its tab. Rows that are
-// not products (the empty last row, accessory rows, rows without a code) change nothing. A row the tab
-// cannot take (a list position or tick that is none, a settings text its routines refuse) ends the
-// selecting command with that refusal, as a press is refused.
+// not products (the empty last row, accessory rows, rows without a code) change nothing. A row whose
+// reopening is refused is noted (Calculators::refusedReopening), so that no press replaces it;
+// the refusal ends the selecting command, as a press is refused.
 void reopenRow(Calculators& calculators, int row);
 
 }  // namespace calc

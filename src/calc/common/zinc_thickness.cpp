@@ -152,13 +152,23 @@ ZincThicknessDialog& zincDialog(const Workbench& w)
 
 int zincListPosition(const Workbench& w, ZincList list)
 {
+    return list == ZincList::None ? -1 : zincList(w, list).itemIndex();
+}
+
+forms::ComboBox& zincList(const Workbench& w, ZincList list)
+{
     switch (list) {
-    case ZincList::Fittings: return zincDialog(w).combo(u"ComboBox1"_s).itemIndex();
-    case ZincList::SpiralDuct: return zincDialog(w).combo(u"ComboBox2"_s).itemIndex();
-    case ZincList::FlexibleDuct: return zincDialog(w).combo(u"sComboBox1"_s).itemIndex();
+    case ZincList::Fittings: return zincDialog(w).combo(u"ComboBox1"_s);
+    case ZincList::SpiralDuct: return zincDialog(w).combo(u"ComboBox2"_s);
+    case ZincList::FlexibleDuct: return zincDialog(w).combo(u"sComboBox1"_s);
     case ZincList::None: break;
     }
-    return -1;
+    throw util::Error(u"Нет списка толщин оцинковки"_s);
+}
+
+QString zincListName()
+{
+    return u"Ввести толщину вручную для оцинковки"_s;
 }
 
 double galvanisedThickness(const Workbench& w, double size, ZincList list)

@@ -47,6 +47,10 @@ ZincThicknessDialog& zincDialog(const Workbench& w);
 
 // The position of a list of the dialog, as a snapshot keeps it.
 int zincListPosition(const Workbench& w, ZincList list);
+// A list of the dialog (not ZincList::None).
+forms::ComboBox& zincList(const Workbench& w, ZincList list);
+// The name messages give the dialog's lists: the user reaches them by the switch `CheckBox55`.
+QString zincListName();
 
 // The galvanised thickness of a product of that size: the manual thickness while `CheckBox55` is
 // ticked (the text `Label1` received, `sLabel2` for the spiral duct), otherwise the default rule.

@@ -93,7 +93,7 @@ constexpr ControlDecl kNsControls[] = {
     onRelease(Release::StripZeros, edit(LabeledEdit153, u"Введите L1, мм", u"130", {Keys::Size, {LabeledEdit152}}, {190, 130, 100, -1}), true),
     onRelease(Release::StripZeros, edit(LabeledEdit152, u"Введите L2, мм", u"130", {Keys::Size, {LabeledEdit151}}, {190, 160, 100, -1}), true),
     onRelease(Release::Quantity, edit(LabeledEdit151, u"Количество, шт.", u"1", {Keys::Quantity, {ComboBox41}}, {190, 190, 100, -1}), true),
-    checkBox(sCheckBox41, u"", {296, 10, 20, -1}),
+    namedInMessages(u"Введите R, мм", checkBox(sCheckBox41, u"", {296, 10, 20, -1})),
     disabled(edit(sEdit532, u"Введите R, мм", u"100", {Keys::Size, {LabeledEdit153}}, {450, 10, 60, -1})),
     keepWhenEmpty(list(ComboBox41, u"Материал", kFittingMaterialItems, 0, {Keys::List, {Edit35, Button33}}, {420, 40, 160, -1})),
     onRelease(Release::StripZeros, edit(Edit35, u"Скидка, %", u"", {Keys::DecimalDiscount, {Button33}}, {420, 70, 60, -1})),

@@ -117,7 +117,7 @@ constexpr ControlDecl kNsControls[] = {
     edit(sEdit119, u"Угол отвода (a), град.", u"90", {Keys::Quantity, {sEdit120}}, {190, 10, 100, -1}),
     edit(sEdit120, u"Диаметр (D), мм", u"100", {Keys::Size, {sEdit121, sEdit114}}, {190, 40, 100, -1}),
     disabled(edit(sEdit121, u"Радиус (R), мм", u"100", {Keys::Size, {sEdit114}}, {190, 70, 100, -1})),
-    checkBox(sCheckBox46, u"", {295, 70, 20, -1}),
+    namedInMessages(u"Радиус (R), мм", checkBox(sCheckBox46, u"", {295, 70, 20, -1})),
     edit(sEdit114, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox97}}, {190, 100, 100, -1}),
     list(sComboBox97, u"Материал", kNsMaterialItems, 0, {Keys::List, {sEdit118, sButton16}}, {190, 130, 170, -1}),
     noSelectAll(edit(sEdit118, u"Скидка, %", u"", {Keys::Discount, {sButton16}}, {190, 160, 100, -1})),

@@ -59,7 +59,7 @@ constexpr ControlDecl kControls[] = {
     edit(sEdit89, u"Введите В, мм", u"100", {Keys::Size, {sEdit90}}, {190, 40, 100, -1}),
     edit(sEdit90, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox84, sEdit91, sButton12}},
          {190, 70, 100, -1}),
-    checkBox(sCheckBox135, u"", {10, 102, 20, -1}),
+    namedInMessages(u"Вид шинки", checkBox(sCheckBox135, u"", {10, 102, 20, -1})),
     disabled(label(sLabel532, u"Вид шинки", {110, 103, -1, -1})),
     disabled(list(sComboBox84, u"", kKindItems, 0, {Keys::ListText, {sEdit91, sButton12}}, {190, 100, 130, -1})),
     edit(sEdit91, u"Скидка, %", u"", {Keys::Discount, {sButton12}}, {190, 130, 100, -1}),

@@ -76,7 +76,7 @@ constexpr ControlDecl kControls[] = {
     edit(sEdit525, u"А, мм", u"100", {Keys::Digits, {sEdit526}}, {190, 6, 100, -1}),
     edit(sEdit526, u"В, мм", u"100", {Keys::Digits, {sEdit597, sEdit528}}, {190, 34, 100, -1}),
     disabled(edit(sEdit597, u"Н, мм (ширина флан.)", u"25", {Keys::Digits, {sEdit528}}, {190, 62, 100, -1})),
-    checkBox(sCheckBox56, u"", {10, 64, 20, -1}),
+    namedInMessages(u"Н, мм (ширина флан.)", checkBox(sCheckBox56, u"", {10, 64, 20, -1})),
     edit(sEdit528, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox302}}, {190, 90, 100, -1}),
     list(sComboBox302, u"Материал", kMaterialItems, kDefaultItem, {Keys::List, {sEdit529}}, {190, 118, 170, -1}),
     edit(sEdit529, u"Скидка, %", u"", {Keys::Discount, {sButton84}}, {190, 146, 100, -1}),

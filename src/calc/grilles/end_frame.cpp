@@ -58,7 +58,7 @@ constexpr const char16_t* kConnections[] = {u"Стандартный(Звезд.
 constexpr ControlDecl kControls[] = {
     edit(sEdit107, u"D, мм", u"160", {Keys::Digits, {sEdit110}}, {190, 6, 100, -1}),
     edit(sEdit110, u"d, мм", u"100", {Keys::Digits, {sEdit189, sEdit108}}, {190, 34, 100, -1}),
-    checkBox(sCheckBox4, u"", {10, 64, 20, -1}),
+    namedInMessages(u"L, мм", checkBox(sCheckBox4, u"", {10, 64, 20, -1})),
     disabled(label(sLabel774, u"L, мм", {40, 65, 140, -1})),
     disabled(edit(sEdit189, u"", u"100", {Keys::Digits, {sEdit108}}, {190, 62, 100, -1})),
     edit(sEdit108, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox92}}, {190, 90, 100, -1}),

@@ -36,7 +36,7 @@ constexpr auto kFrameConnectionItems = itemTexts(kFrameConnections);
 constexpr ControlDecl kControls[] = {
     edit(sEdit25, u"Введите А, мм", u"100", {Keys::Size, {sEdit26}}, {190, 6, 100, -1}),
     edit(sEdit26, u"Введите В, мм", u"100", {Keys::Size, {sEdit27, sEdit28}}, {190, 34, 100, -1}),
-    checkBox(sCheckBox48, u"", {10, 64, 20, -1}),
+    namedInMessages(u"Длина L, мм", checkBox(sCheckBox48, u"", {10, 64, 20, -1})),
     disabled(edit(sEdit27, u"Длина L, мм", u"100", {Keys::Digits, {sEdit28}}, {190, 62, 100, -1})),
     edit(sEdit28, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox47}}, {190, 90, 100, -1}),
     list(sComboBox47, u"Материал", kGrilleMaterialItems, 0, {Keys::List, {sEdit29, sButton5}}, {190, 118, 170, -1}),

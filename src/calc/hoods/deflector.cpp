@@ -70,7 +70,7 @@ constexpr ControlDecl kControls[] = {
     edit(Edit29, u"Скидка, %", u"", {Keys::Discount, {sComboBox130}}, {370, 78, 90, -1}),
     list(sComboBox130, u"Вид соединения", kDeflectorEndItems, kNoSpigotEnd, {Keys::List, {Button26}}, {370, 102, 160, -1}),
     button(Button26, u"Расчет", {370, 130, 90, -1}),
-    hidden(namedInMessages(u"Материал", checkBox(sCheckBox47, u"", {}))),
+    hidden(namedInMessages(u"Материал из списка", checkBox(sCheckBox47, u"", {}))),
     hidden(label(Label60, u"Дефлектор", {})),
 };
 

@@ -30,9 +30,9 @@ constexpr auto kMaterialItems = itemTexts(kMaterials);
 constexpr ControlDecl kControls[] = {
     image(Image72, u"fartuk.jpg", {10, 6, 200, 180}),
     edit(sEdit265, u" d, мм", u"100", {Keys::Size, {sEdit266, sEdit267, sEdit268}}, {330, 6, 90, -1}),
-    checkBox(sCheckBox19, u"", {426, 32, 20, -1}),
+    namedInMessages(u"D, мм", checkBox(sCheckBox19, u"", {426, 32, 20, -1})),
     disabled(edit(sEdit266, u"D, мм", u"300", {Keys::Size, {sEdit267, sEdit268}}, {330, 30, 90, -1})),
-    checkBox(sCheckBox20, u"", {426, 56, 20, -1}),
+    namedInMessages(u"H, мм", checkBox(sCheckBox20, u"", {426, 56, 20, -1})),
     disabled(edit(sEdit267, u"H, мм", u"50", {Keys::Size, {sEdit268}}, {330, 54, 90, -1})),
     edit(sEdit268, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox210}}, {330, 78, 90, -1}),
     list(sComboBox210, u"Материал", kMaterialItems, 0, {Keys::List, {sEdit269}}, {330, 102, 150, -1}),

@@ -35,7 +35,7 @@ constexpr ControlDecl kControls[] = {
     edit(sEdit2, u"Введите В, мм", u"100", {Keys::Size, {sEdit3}}, {190, 34, 100, -1}),
     edit(sEdit3, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox6, sEdit4, sButton1}},
          {190, 62, 100, -1}),
-    checkBox(sCheckBox8, u"", {10, 92, 20, -1}),
+    namedInMessages(u"Ширина вставки, мм", checkBox(sCheckBox8, u"", {10, 92, 20, -1})),
     disabled(list(sComboBox6, u"Ширина вставки, мм", kFabricWidthItems, 0, {Keys::ListText, {sEdit4, sButton1}},
                   {190, 90, 100, -1})),
     edit(sEdit4, u"Скидка, %", u"", {Keys::Discount, {sButton1}}, {190, 118, 100, -1}),

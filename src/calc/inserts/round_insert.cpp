@@ -27,7 +27,7 @@ constexpr const char16_t* kMaterials[] = {u"Оцинковка", u"Нержав�
 constexpr ControlDecl kControls[] = {
     edit(sEdit18, u"Диаметр, мм", u"315", {Keys::Size, {sEdit19}}, {190, 10, 100, -1}),
     edit(sEdit19, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox9, sEdit20}}, {190, 40, 100, -1}),
-    checkBox(sCheckBox10, u"", {10, 72, 20, -1}),
+    namedInMessages(u"Ширина вставки", checkBox(sCheckBox10, u"", {10, 72, 20, -1})),
     disabled(list(sComboBox9, u"Ширина вставки", kFabricWidthItems, 0, {Keys::List, {sEdit20}}, {190, 70, 100, -1})),
     hidden(list(sComboBox8, u"Материал ниппеля", kMaterials, 0, {Keys::List, {sEdit20, sButton3}},
                 {190, 100, 170, -1})),

@@ -61,7 +61,7 @@ constexpr int kLeft = 450;
 const ControlDecl kControls[] = {
     image(Image52, u"shumkr.jpg", {10, 16, 300, 170}),
     edit(sEdit582, u"D, мм", u"100", {Keys::Digits, {sEdit583, sEdit584}}, {kLeft, 4, 100, -1}),
-    checkBox(sCheckBox52, u"", {kLeft + 110, 32, 20, -1}),
+    namedInMessages(u"D1, мм", checkBox(sCheckBox52, u"", {kLeft + 110, 32, 20, -1})),
     disabled(edit(sEdit583, u"D1, мм", u"200", {Keys::Digits, {sEdit584}}, {kLeft, 30, 100, -1})),
     edit(sEdit584, u"L, мм", u"600", {Keys::Digits, {sEdit221}}, {kLeft, 56, 100, -1}),
     edit(sEdit221, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox184, sEdit222}}, {kLeft, 82, 100, -1}),

@@ -26,7 +26,7 @@ constexpr ControlDecl kControls[] = {
     edit(sEdit218, u"Диаметр, мм", u"100", {Keys::Size, {sEdit219}}, {kLeft, 14, 121, -1}),
     edit(sEdit219, u"Количество, шт.", u"1", {Keys::Quantity, {sComboBox180}}, {kLeft, 52, 121, -1}),
     list(sComboBox180, u"Материал", kBracketMaterialItems, 1, {Keys::List, {sEdit536, sEdit220}}, {kLeft, 90, 121, -1}),
-    checkBox(sCheckBox11, u"", {kLeft + 127, 130, 18, -1}),
+    namedInMessages(u"Длина стоек, мм", checkBox(sCheckBox11, u"", {kLeft + 127, 130, 18, -1})),
     disabled(edit(sEdit536, u"Длина стоек, мм", u"1000", {Keys::Digits, {sEdit220}}, {kLeft, 128, 121, -1})),
     edit(sEdit220, u"Скидка, %", u"", {Keys::Discount, {sButton33}}, {kLeft, 166, 121, -1}),
     button(sButton33, u"Расчет", {kLeft, 204, 121, 30}),

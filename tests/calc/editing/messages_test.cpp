@@ -115,6 +115,56 @@ TEST_F(Messages, AChimneyLengthPutBackIsJudgedAsAWholeSize)
     }
 }
 
+// A cell a row cannot put back is named as the user reaches its control: "-1" in a list that always shows
+// an item by the list's caption, as any position that names no item; a hidden tick by what it switches;
+// the zinc dialog's list by the switch that opens it, and that switch as a tick. The recalculation keeps
+// the row with that reason, and edit mode tells it in the same words.
+TEST_F(Messages, ACellARowCannotPutBackIsNamedAsTheUserReachesIt)
+{
+    struct Case {
+        calc::ButtonName button;
+        int column;
+        const char* text;
+        QString reason;
+    };
+    const QString tick = u" может быть только отмечен или снят, а записано «x»."_s;
+    std::vector<Case> cases = {
+        {transitions::Button10, 63, "-1", u"В списке «Стандартный» нет позиции «-1»."_s},
+        {chimneys::sButton67, 64, "-1", u"В списке «Матер. наруж,мм» нет позиции «-1»."_s},
+        {chimneys::sButton67, 64, "10000000", u"В списке «Матер. наруж,мм» нет позиции «10000000»."_s},
+        {adapters::sButton55, 62, "x", u"Флажок «Адаптер с длиной L»"_s + tick},
+        {hoods::Button26, 66, "x", u"Флажок «Материал из списка»"_s + tick},
+        {transitions::sButton11, 62, "x", u"Флажок «Толщина вручную»"_s + tick},
+    };
+    // Every product with the zinc columns: the dialog's list and the switch.
+    for (const calc::CalculatorDecl* decl : calculators->all()) {
+        if (!decl->snapshot || decl->snapshot->zinc.list == calc::ZincList::None) continue;
+        const calc::ButtonName button{decl->button};
+        cases.push_back({button, decl->snapshot->zinc.listColumn, "abc",
+                         u"В списке «Ввести толщину вручную для оцинковки» нет позиции «abc»."_s});
+        cases.push_back({button, decl->snapshot->zinc.checkedColumn, "",
+                         u"Флажок «Ввести толщину вручную для оцинковки (используется, если толщина не стандартная.)» "
+                         u"не отмечен и не снят."_s});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button.str().toStdString() + ' ' + std::to_string(c.column) + '=' + c.text);
+        set::N41.in(w()).setChecked(false);
+        const int row = priceOne(c.button);
+        ASSERT_EQ(messages(), "");
+        grid().setCell(c.column, row, QString::fromUtf8(c.text));
+        const QStringList before = estimateRows();
+        recalculate();
+        EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n1. "
+                                  + grid().cell(col::Name, row).toStdString() + " — " + c.reason.toStdString());
+        EXPECT_EQ(estimateRows(), before);
+        editModeOn();
+        ui.clearMessages();
+        select(visibleRow(1));
+        EXPECT_EQ(ui.messageLines().value(0).toStdString(), "information: " + c.reason.toStdString());
+        ui.clearMessages();
+    }
+}
+
 // A stainless sheet length that the settings files would refuse, read by the insulated chimney pipe's
 // routines as its row goes back, stopped the whole recalculation ("Произошла ошибка ..."): now it keeps
 // that row alone, named by page, tab and cell, and the other products are priced again. Typed, the same

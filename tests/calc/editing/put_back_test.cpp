@@ -60,7 +60,8 @@ public:
 // A hidden input holding a text no user typed refuses the row's own press (by its caption, never by
 // the control's name), and neither a later press of a sound product of the same tab nor the tab after
 // the recalculation keeps it: the hidden amount of the free-form line, the round hood's hidden list of
-// older diameters, and the round insert's hidden nipple material left with no item.
+// older diameters, and the round insert's hidden nipple material left with no item (which only edit mode
+// leaves so: the list always shows an item, and the recalculation refuses "-1" before any input changes).
 TEST_F(PutBack, NothingARowPutsBackOutOfTheUsersReachOutlivesIt)
 {
     const struct {
@@ -70,12 +71,16 @@ TEST_F(PutBack, NothingARowPutsBackOutOfTheUsersReachOutlivesIt)
         const char* refusal;         // what the row's own press says, in part
         calc::EditName shown;        // an input the user sees, which keeps the row
         const char* shownText;
+        // Where the recalculation refuses the row before its press: its refusal, and the input as it was.
+        const char* recalculatedRefusal = nullptr;
+        const char* recalculatedShown = nullptr;
     } cases[] = {
         {consumables::sButton83, 60, "abc", "«Колич. шинки, мм»", consumables::sEdit510, "300x200"},
         {consumables::sButton83, 67, "-1", "«ФОТ, руб. 1 шт.»", consumables::sEdit510, "300x200"},
         {hoods::Button27, 55, "abc", "«Введите D, мм»", hoods::sEdit360, "315"},
         {hoods::Button27, 55, "0", "«Введите D, мм»", hoods::sEdit360, "315"},
-        {inserts::sButton3, 60, "-1", "Не все данные.", inserts::sEdit18, "250"},
+        {inserts::sButton3, 60, "-1", "Не все данные.", inserts::sEdit18, "250", "В списке «Материал ниппеля» нет позиции «-1».",
+         "7"},
     };
     for (const auto& c : cases) {
         for (const Way way : {Way::Recalculation, Way::EditAndPress, Way::EditAndLeave}) {
@@ -90,11 +95,12 @@ TEST_F(PutBack, NothingARowPutsBackOutOfTheUsersReachOutlivesIt)
             putBack(way, c.button, row);
             // The row refuses only itself, by what the user can read.
             EXPECT_EQ(estimateRows(), before);
+            const bool recalculatedApart = way == Way::Recalculation && c.recalculatedRefusal;
             if (way != Way::EditAndLeave) {
-                EXPECT_THAT(messages(), testing::HasSubstr(c.refusal));
+                EXPECT_THAT(messages(), testing::HasSubstr(recalculatedApart ? c.recalculatedRefusal : c.refusal));
             }
             EXPECT_FALSE(namesAControl(messages())) << messages();
-            EXPECT_EQ(c.shown.in(w()).text().toStdString(), c.shownText);
+            EXPECT_EQ(c.shown.in(w()).text().toStdString(), recalculatedApart ? c.recalculatedShown : c.shownText);
 
             // A sound product of the same tab is priced.
             enterProductInputs(c.button.str());
@@ -159,6 +165,29 @@ TEST_F(PutBack, EveryJudgedInputIsNamedByWhatItsTabShows)
             if (name == j.input().name() || name.trimmed().isEmpty()) byControl << QString::fromUtf16(decl->button) + u' ' + j.input().name();
         }
     }
+    EXPECT_EQ(byControl, QStringList());
+}
+
+// Every control a row puts back (its snapshot's, and a fitting's zinc switch and list) is named in the
+// row's refusal as every message names it, and never by the control's own name.
+TEST_F(PutBack, EveryControlARowPutsBackIsNamedByWhatTheUserSees)
+{
+    QStringList byControl;
+    for (const calc::RestoreDecl* r : calculators->restores()) {
+        if (r->putBack) continue;
+        const calc::Snapshot& s = *r->calculator->snapshot;
+        std::vector<const forms::Control*> controls;
+        for (const calc::SnapshotEntry& e : s.entries) controls.push_back(&w().control(QString::fromUtf16(e.control)));
+        if (s.zinc.list != calc::ZincList::None) {
+            controls.push_back(&set::manualZincThickness.in(w()));
+            controls.push_back(&calc::zincList(calculators->workbench(), s.zinc.list));
+        }
+        for (const forms::Control* c : controls) {
+            const QString name = calculators->fieldName(*c);
+            if (name == c->name() || name.trimmed().isEmpty()) byControl << QString::fromUtf16(r->calculator->button) + u' ' + c->name();
+        }
+    }
+    byControl.removeDuplicates();
     EXPECT_EQ(byControl, QStringList());
 }
 

@@ -87,7 +87,8 @@ TEST_F(Recalculation, AFailureHalfWayKeepsEveryRowAndNamesTheRow)
 }
 
 // A list position or tick that is none of its control's refuses its own row, named by what the screen
-// shows; the other rows are priced again. Reopened in edit mode, the row is told the same way.
+// shows; the other rows are priced again. Reopened in edit mode, the row is told the same way: a list is
+// left at no item, and a tick keeps the row from the tab, so that a press does not replace it.
 TEST_F(Recalculation, AListPositionOrTickThatIsNoneRefusesOnlyItsRow)
 {
     const struct {
@@ -124,11 +125,23 @@ TEST_F(Recalculation, AListPositionOrTickThatIsNoneRefusesOnlyItsRow)
         ui.clearMessages();
         select(visibleRow(1));
         EXPECT_EQ(ui.messageLines().value(0).toStdString(), std::string("information: ") + c.reason);
-        ui.clearMessages();
-        press(c.button);  // the second row's values, which the tab still holds, are priced into the first
-        EXPECT_EQ(messages(), "");
+        const calc::SnapshotEntry& entry = *std::find_if(
+            calculators->byButton(c.button.str()).snapshot->entries.begin(), calculators->byButton(c.button.str()).snapshot->entries.end(),
+            [&](const calc::SnapshotEntry& e) { return e.column == c.column; });
+        if (entry.field == calc::Field::ItemIndex) {
+            const forms::ComboBox& list = w().combo(QString::fromUtf16(entry.control));
+            if (list.enabled()) {
+                EXPECT_EQ(list.itemIndex(), -1);
+            }
+        } else {
+            ui.clearMessages();
+            press(c.button);
+            EXPECT_EQ(messages(), "information: Строка 1 не заменена: она не открылась для редактирования, и вкладка "
+                                  "показывает не ее.");
+            EXPECT_EQ(estimateRows(), before);
+        }
         set::N41.in(w()).setChecked(false);
-        EXPECT_EQ(cell(c.column, visibleRow(1)), cell(c.column, visibleRow(2)));
+        ui.clearMessages();
     }
 }
 
@@ -145,6 +158,37 @@ TEST_F(Recalculation, TheZincSwitchShowsWhatItShowedBefore)
     grid().setCell(66, visibleRow(2), u"-1"_s);  // the duct's manual zinc thickness
     recalculate();
     EXPECT_FALSE(zinc.visible());
+    EXPECT_FALSE(zinc.checked());
+    EXPECT_FALSE(calc::zincDialog(calculators->workbench()).visible());
+}
+
+// A row refused part way leaves the tab as the user left it, the switches too: a switch goes back after
+// the lists its handler reads (the round cap's hidden mesh tick, which a condensate cap clears), and the
+// zinc switch the page shows keeps the user's tick, not the row's.
+TEST_F(Recalculation, ARowRefusedPartWayLeavesTheSwitchesAsTheyWere)
+{
+    enterProductInputs(ducts::Button3.str());
+    press(ducts::Button3);
+    ASSERT_EQ(messages(), "");
+    const int row = visibleRow(1);
+    grid().setCell(65, row, u"3"_s);   // a condensate cap
+    grid().setCell(66, row, u"0"_s);   // without the mesh
+    grid().setCell(60, row, u"-1"_s);  // the manual zinc thickness ticked
+    grid().setCell(62, row, u"99"_s);  // at a thickness past the list: refused once the rest stands
+    input(ducts::sComboBox169, u"#23"_s);  // the user's cap with a mesh
+    auto& zinc = set::manualZincThickness.in(w());
+    zinc.setVisible(true);
+    ASSERT_TRUE(ducts::sCheckBox13.in(w()).checked());
+    ASSERT_FALSE(zinc.checked());
+    const QStringList before = estimateRows();
+    recalculate();
+    EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n1. "
+                              + grid().cell(col::Name, row).toStdString()
+                              + " — В списке «Ввести толщину вручную для оцинковки» нет позиции «99».");
+    EXPECT_EQ(estimateRows(), before);
+    EXPECT_EQ(ducts::sComboBox169.in(w()).itemIndex(), 23);
+    EXPECT_TRUE(ducts::sCheckBox13.in(w()).checked());
+    EXPECT_TRUE(zinc.visible());
     EXPECT_FALSE(zinc.checked());
     EXPECT_FALSE(calc::zincDialog(calculators->workbench()).visible());
 }

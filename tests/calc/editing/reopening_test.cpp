@@ -137,32 +137,71 @@ TEST_F(Reopening, OlderRowsTakeTheDefaultsOfTheirMissingColumns)
     }
 }
 
-// A list position that names no item of its list is told by the list's caption: read before the tab
-// changes ("abc"), or found past the list as it is filled ("99"); either way the tab stays as it was
-// and prices the next product.
-TEST_F(Reopening, AnUnreadableCellIsNamedAndTheTabStaysAsItWas)
+// A row reopened in edit mode is never replaced by what the tab holds of another. A list position that
+// names no item (a word read before the tab changes, "99" found past the list as it is filled) is told by
+// the list's caption and leaves that list at no item, or, where the row leaves the list disabled, at the
+// item the tab shows: the tab shows the rest of the row, and a press gives the row back, mended where the
+// user chooses the list. A tick that is neither set nor clear refuses the reopening whole: the tab keeps
+// another row's inputs, and a press replaces nothing.
+TEST_F(Reopening, ARowWhoseReopeningIsRefusedIsNeverOverwritten)
 {
-    for (const char* text : {"abc", "99"}) {
-        SCOPED_TRACE(text);
-        emptyEstimate();
-        price(flanges::sButton2, {{flanges::sEdit13, "200"}});
-        price(flanges::sButton2, {{flanges::sEdit13, "300"}, {flanges::sEdit14, "4"}});
-        grid().setCell(59, 2, QString::fromUtf8(text));
-        const QStringList before = estimateRows();
-        app::openPage(w(), u"TabSheet31"_s);
-        flanges::sEdit13.in(w()).setText(u"777"_s);
-        editModeOn();
-        ui.clearMessages();
-        select(2);
-        EXPECT_EQ(messages(), std::string("information: В списке «Материал» нет позиции «") + text + "».");
-        EXPECT_EQ(activePage(w()), text == std::string("abc") ? u"TabSheet31"_s : u"TabSheet50"_s);
-        EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"777"_s);
+    const struct {
+        const char* what;
+        bool materialChosen;  // the first flange's material ticked, and "Сталь" chosen
+        int column;
+        const char* text;
+        const char* told;
+        int listShown;     // the material list's position as the tab shows the row; -2: the row is not shown
+        bool mended;       // the user chooses "Сталь" again before the press
+    } cases[] = {
+        {"a word in a disabled list", false, 59, "abc", "information: В списке «Материал» нет позиции «abc».", 2, false},
+        {"past a disabled list", false, 59, "99", "information: В списке «Материал» нет позиции «99».", 2, false},
+        {"a word in a chosen list", true, 59, "abc", "information: В списке «Материал» нет позиции «abc».", -1, true},
+        {"a tick neither set nor clear", false, 57, "x",
+         "information: Флажок «Материал» может быть только отмечен или снят, а записано «x».", -2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         set::N41.in(w()).setChecked(false);
-        EXPECT_EQ(estimateRows(), before);
+        emptyEstimate();
+        inputs({{flanges::sCheckBox9, c.materialChosen ? "+" : "-"}, {flanges::sComboBox7, "#2"}});
+        price(flanges::sButton2, {{flanges::sEdit13, "200"}});
+        inputs({{flanges::sCheckBox9, "-"}});
+        price(flanges::sButton2, {{flanges::sEdit13, "500"}});
+        ASSERT_EQ(messages(), "");
+        const QStringList priced = grid().rowCells(visibleRow(1));
+        grid().setCell(c.column, visibleRow(1), QString::fromUtf8(c.text));
+        const QStringList before = estimateRows();
+        editModeOn();
+        select(visibleRow(2));
         ui.clearMessages();
+        grid().setRow(visibleRow(1));
+        EXPECT_EQ(messages(), c.told);
+        EXPECT_EQ(flanges::sButton2.in(w()).caption(), u"Редактировать"_s);
+        ui.clearMessages();
+        if (c.listShown == -2) {
+            // The tab still shows the second row, Ф500: the press leaves the first alone.
+            EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"500"_s);
+            press(flanges::sButton2);
+            EXPECT_EQ(messages(), "information: Строка 1 не заменена: она не открылась для редактирования, и вкладка "
+                                  "показывает не ее.");
+            EXPECT_EQ(estimateRows(), before);
+            continue;
+        }
+        EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"200"_s);
+        EXPECT_EQ(flanges::sComboBox7.in(w()).itemIndex(), c.listShown);
+        if (c.mended) {
+            // Pressed unchosen, the flange asks for its material; chosen, the row comes back with it.
+            press(flanges::sButton2);
+            EXPECT_EQ(messages(), "information: Не все данные.");
+            EXPECT_EQ(estimateRows(), before);
+            ui.clearMessages();
+            input(flanges::sComboBox7, u"#2"_s);
+        }
         press(flanges::sButton2);
         EXPECT_EQ(messages(), "");
-        EXPECT_GT(visibleRow(3), 0);
+        EXPECT_EQ(grid().rowCells(visibleRow(1)), priced);
+        EXPECT_EQ(cell(col::Size1, visibleRow(2)), u"Ф500"_s);
     }
 }
 
