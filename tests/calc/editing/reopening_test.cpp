@@ -175,7 +175,8 @@ TEST_F(Reopening, ARowWhoseReopeningIsRefusedIsNeverOverwritten)
         editModeOn();
         select(visibleRow(2));
         ui.clearMessages();
-        grid().setRow(visibleRow(1));
+        // Picked as the view picks it: a refusal ends the picking command.
+        forms::runCommand(ui, [&] { grid().setRow(visibleRow(1)); });
         EXPECT_EQ(messages(), c.told);
         EXPECT_EQ(flanges::sButton2.in(w()).caption(), u"Редактировать"_s);
         ui.clearMessages();
