@@ -293,15 +293,12 @@ TEST_F(ColumnExportTest, MergedLinesAreExportedOnceAndTheGridComesBackWhateverHa
     EXPECT_TRUE(w().enabled());
 }
 
-// Adding up equal parts keeps rows of another discount apart: round flanges Ф400, 2 at 10 %, 3 at 7 %
-// and 1 at 10 %, are two lines with their own discount, price per piece and sum, in the workbook and the
-// OpenDocument sheet of the print export and in the analysis.
+// Adding up equal parts keeps rows of another discount apart: rows of one article at two discounts are
+// two lines with their own discount, price per piece and sum, in the workbook and the OpenDocument sheet
+// of the print export and in the analysis.
 TEST_F(ColumnExportTest, MergedLinesKeepEachDiscountALineOfItsOwn)
 {
-    for (auto [quantity, discount] : {std::pair{"2", "10"}, {"3", "7"}, {"1", "10"}}) {
-        set({{flanges::sEdit13, "400"}, {flanges::sEdit14, quantity}, {flanges::sEdit17, discount}});
-        press(flanges::sButton2);
-    }
+    priceFlangesAtTwoDiscounts();
     ASSERT_EQ(lastRow(), 3) << messages();
     double total = 0;
     for (int r = 1; r <= lastRow(); ++r) total += util::toFloat(cell(col::DiscountedTotal, r));

@@ -116,15 +116,12 @@ TEST_F(DocumentsTest, AnOfferToAnOrganisationCarriesTheConsolidatedLinesTotalsAn
     EXPECT_EQ(docs->lastFiles().size(), 2);
 }
 
-// A line's price per piece is that of one discount: round flanges Ф400, 2 at 10 %, 3 at 7 % and 1 at
-// 10 %, are two lines in every document that shows a price per piece beside the quantity and the sum,
-// each line with its own rows' price and their sum; the total stays the estimate's.
+// A line's price per piece is that of one discount: rows of one article at two discounts are two lines
+// in every document that shows a price per piece beside the quantity and the sum, each line with its own
+// rows' price and their sum; the total stays the estimate's.
 TEST_F(DocumentsTest, EveryDocumentWithAPricePerPieceKeepsEachDiscountALineOfItsOwn)
 {
-    for (auto [quantity, discount] : {std::pair{"2", "10"}, {"3", "7"}, {"1", "10"}}) {
-        set({{flanges::sEdit13, "400"}, {flanges::sEdit14, quantity}, {flanges::sEdit17, discount}});
-        press(flanges::sButton2);
-    }
+    priceFlangesAtTwoDiscounts();
     ASSERT_EQ(lastRow(), 3) << messages();
     const double t = total19(grid());
     // Each line's quantity, price per piece and sum.
