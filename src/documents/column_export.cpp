@@ -62,7 +62,7 @@ void toWorkbook(app::MainWindow& w, Documents& docs, const ColumnChoice& choice,
     std::optional<PreparedTable> prepared;
     QStringList made;
     try {
-        if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList);
+        if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList, LineKey::ArticleAndDiscount);
         RenumberLines(glavtab);
         progress.setSuffix(kCreating);
 
@@ -146,7 +146,7 @@ void toSpreadsheet(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
     {
         std::optional<PreparedTable> prepared;
         try {
-            if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList);
+            if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList, LineKey::ArticleAndDiscount);
             RenumberLines(glavtab);
             progress.setSuffix(kCreating);
             int row = -1, lastColumn = -1;

@@ -173,7 +173,7 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
     const bool appendix = m_dialog->appendix();
     leaveEditMode();
     m_progress.show(grid, kPreparing);
-    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList);
+    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList, LineKey::ArticleAndDiscount);
 
     struct Line {
         QString text, quantity, unit, price, total;
@@ -295,7 +295,8 @@ void Documents::N75Click()
         return;
     }
     office::Workbook& book = *opened;
-    std::optional<PreparedTable> prepared(std::in_place, grid, m_copyTab, m_progress, Consolidation::NonEmptyArticle);
+    std::optional<PreparedTable> prepared(std::in_place, grid, m_copyTab, m_progress, Consolidation::NonEmptyArticle,
+                                          LineKey::Article);
     const QStringList problems = BuildFlangeList(grid, m_shinaGrid, m_tempGridSort);
     const int flanges = m_shinaGrid.rowCount() > 2 ? m_shinaGrid.rowCount() - 2 : 0;
     m_progress.setMaxValue(DocumentLineCount(grid) + flanges + 1);
@@ -372,7 +373,7 @@ void Documents::MakeOrderBlank()
     leaveEditMode();
     m_progress.show(grid, kPreparing);
     const QString output = WithExtension(*chosen, u".xlsx"_s);
-    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList);
+    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList, LineKey::ArticleAndDiscount);
 
     std::vector<int> rows;
     double sumTotal = 0, sumQuantity = 0, sumArea = 0;

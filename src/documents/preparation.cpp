@@ -201,13 +201,13 @@ void RestoreTableFromCopy(forms::StringGrid& glavtab, forms::StringGrid& copyTab
 }
 
 PreparedTable::PreparedTable(forms::StringGrid& glavtab, forms::StringGrid& copyTab, ProgressPanel& progress,
-                             Consolidation filter)
+                             Consolidation filter, LineKey key)
     : m_glavtab(glavtab), m_copyTab(copyTab), m_progress(progress)
 {
     CopyTableAside(glavtab, copyTab);
     try {
         BlankHiddenRows(glavtab);
-        ConsolidateLines(glavtab, filter);
+        ConsolidateLines(glavtab, filter, key);
     } catch (...) {
         RestoreTableFromCopy(m_glavtab, m_copyTab, m_progress);
         throw;

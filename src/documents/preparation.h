@@ -54,9 +54,10 @@ QString WithExtension(const QString& fileName, const QString& extension);
 void EmptyGrid(forms::StringGrid& grid);
 void CopyTableAside(const forms::StringGrid& glavtab, forms::StringGrid& copyTab);
 void BlankHiddenRows(forms::StringGrid& glavtab);
-// What makes rows one line: the article code (the documents, which sum the rows' money), or the
-// article code and the discount (the order, whose merged line is priced again at one discount, so
-// rows of another discount stay lines of their own and keep it).
+// What makes rows one line: the article code alone where a line shows no price (the production order,
+// the material reports), or the article code and the discount where it does (the order, the offers and
+// invoices, the order blank, the column exports): a line's price per piece is that of one discount, so
+// rows of another discount stay lines of their own, each with its own price and sum.
 enum class LineKey { Article, ArticleAndDiscount };
 // Whether rows a and b are the same line under the key (article codes equal, and discounts of one
 // percentage, an empty one 0).
@@ -74,7 +75,7 @@ void RestoreTableFromCopy(forms::StringGrid& glavtab, forms::StringGrid& copyTab
 class PreparedTable {
 public:
     PreparedTable(forms::StringGrid& glavtab, forms::StringGrid& copyTab, ProgressPanel& progress,
-                  Consolidation filter);
+                  Consolidation filter, LineKey key);
     ~PreparedTable();
     PreparedTable(const PreparedTable&) = delete;
     PreparedTable& operator=(const PreparedTable&) = delete;

@@ -260,7 +260,9 @@ int WriteOrder(db::Databases& dbs, const forms::StringGrid& grid, const OrderHea
         const QString article = cells.at(col::Article);
         const int type = cells.at(col::ProductType).isEmpty() ? 0 : util::toInt(cells.at(col::ProductType));
         const double qty = number(grid, col::Quantity, r, line);
-        const double discounted = number(grid, col::DiscountedUnit, r, line);
+        // The price per piece that makes the line's "Со ск.общ.": the one the grid shows is rounded to
+        // kopecks, and the quantity times it would be kopecks, or roubles, off the estimate.
+        const double discounted = perUnit(number(grid, col::DiscountedTotal, r, line), qty);
         const double unitPrice = number(grid, col::UnitPrice, r, line);
         const double unitCost = number(grid, col::Cost, r, line) / qty;
 

@@ -3,6 +3,7 @@
 #include "documents_fixture.h"
 #include "office/ods_sheet.h"
 #include "test_support/printed_sheet.h"
+#include "util/numbers.h"
 
 #include <QFile>
 
@@ -290,6 +291,57 @@ TEST_F(ColumnExportTest, MergedLinesAreExportedOnceAndTheGridComesBackWhateverHa
     window().button(u"sButton1"_s).click();
     EXPECT_EQ(shown(), "");
     EXPECT_TRUE(w().enabled());
+}
+
+// Adding up equal parts keeps rows of another discount apart: rows of one article at two discounts are
+// two lines with their own discount, price per piece and sum, in the workbook and the OpenDocument sheet
+// of the print export and in the analysis.
+TEST_F(ColumnExportTest, MergedLinesKeepEachDiscountALineOfItsOwn)
+{
+    priceFlangesAtTwoDiscounts();
+    ASSERT_EQ(lastRow(), 3) << messages();
+    double total = 0;
+    for (int r = 1; r <= lastRow(); ++r) total += util::toFloat(cell(col::DiscountedTotal, r));
+    const auto number = [](const QString& text) {
+        const auto value = util::tryFloat(text);
+        return value ? util::genText(*value) : text;
+    };
+    // Quantity, unit, discount, price per piece and sum of each line: grid columns 6, 7 (which go
+    // together) and 17 to 19.
+    const std::vector<QStringList> lines = {
+        {u"3"_s, u"шт."_s, u"10"_s, number(cell(col::DiscountedUnit, 1)),
+         util::genText(util::toFloat(cell(col::DiscountedTotal, 1)) + util::toFloat(cell(col::DiscountedTotal, 3)))},
+        {u"3"_s, u"шт."_s, u"7"_s, number(cell(col::DiscountedUnit, 2)), number(cell(col::DiscountedTotal, 2))},
+    };
+    struct Target {
+        const char16_t* file;
+        bool limited;
+        int firstRow;  // of the lines
+    };
+    for (const Target& t : {Target{u"Смета.xlsx", true, 5}, Target{u"Смета.ods", true, 1}, Target{u"Анализ.xlsx", false, 2}}) {
+        const QString file = QString::fromUtf16(t.file);
+        SCOPED_TRACE(file.toStdString());
+        if (t.limited) limitedMode();
+        else w().session().accessMode = app::kFullMode;
+        open();
+        for (int n = 0; n < kChoiceBoxes; ++n) box(n).setChecked(n == 6 || n == 7 || (n >= 17 && n <= 19));
+        create(file, true);
+        EXPECT_EQ(shown(), "");
+        std::vector<QStringList> shownLines;
+        for (int r = t.firstRow; r < t.firstRow + 2; ++r) {
+            QStringList cells;
+            for (int c = 0; c < 5; ++c) {
+                cells << number(file.endsWith(u".ods"_s) ? office::OdsSheet::open(dir.filePath(file)).text(r, c)
+                                                         : book(file).text(r, office::Workbook::columnLetters(c + 1)));
+            }
+            shownLines.push_back(cells);
+        }
+        EXPECT_EQ(shownLines, lines);
+        // The workbooks' total under the sums stays the estimate's.
+        if (file.endsWith(u".xlsx"_s)) {
+            EXPECT_EQ(book(file).text(t.firstRow + 2, u"E"_s), util::genText(total));
+        }
+    }
 }
 
 TEST_F(ColumnExportTest, TheAnalysisWritesProductFormulasArticlesAndBothTotalRows)

@@ -95,6 +95,14 @@ public:
         choose(flanges::sComboBox302, 1);
         press(flanges::sButton84);
     }
+    // Round flanges Ф400, 2 at 10 %, 3 at 7 % and 1 at 10 %: rows of one article at two discounts.
+    void priceFlangesAtTwoDiscounts()
+    {
+        for (auto [quantity, discount] : {std::pair{"2", "10"}, {"3", "7"}, {"1", "10"}}) {
+            set({{flanges::sEdit13, "400"}, {flanges::sEdit14, quantity}, {flanges::sEdit17, discount}});
+            press(flanges::sButton2);
+        }
+    }
     void click(const char* item) { w().runCommand([&] { w().menuItem(QLatin1String(item)).onClick(); }); }
     QString counter(const char* name) const
     {

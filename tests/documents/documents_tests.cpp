@@ -116,6 +116,45 @@ TEST_F(DocumentsTest, AnOfferToAnOrganisationCarriesTheConsolidatedLinesTotalsAn
     EXPECT_EQ(docs->lastFiles().size(), 2);
 }
 
+// A line's price per piece is that of one discount: rows of one article at two discounts are two lines
+// in every document that shows a price per piece beside the quantity and the sum, each line with its own
+// rows' price and their sum; the total stays the estimate's.
+TEST_F(DocumentsTest, EveryDocumentWithAPricePerPieceKeepsEachDiscountALineOfItsOwn)
+{
+    priceFlangesAtTwoDiscounts();
+    ASSERT_EQ(lastRow(), 3) << messages();
+    const double t = total19(grid());
+    // Each line's quantity, price per piece and sum.
+    const std::vector<QStringList> lines = {
+        {u"3"_s, cell(col::DiscountedUnit, 1),
+         util::genText(util::toFloat(cell(col::DiscountedTotal, 1)) + util::toFloat(cell(col::DiscountedTotal, 3)))},
+        {u"3"_s, cell(col::DiscountedUnit, 2), cell(col::DiscountedTotal, 2)},
+    };
+    const auto before = gridSnapshot();
+    for (const char* item : {"N59", "N73", "N57", "N72"}) {
+        SCOPED_TRACE(item);
+        w().menuItem(QLatin1String(item)).setVisible(true);
+        ui.queue(dir.filePath(QLatin1String(item)));
+        click(item);
+        const auto doc = office::WordDocument::open(dir.filePath(QLatin1String(item) + u".docx"_s));
+        std::vector<QStringList> shown;
+        for (int r = 2; r <= doc.rowCount(3); ++r) shown.push_back({doc.cellText(3, r, 3), doc.cellText(3, r, 5), doc.cellText(3, r, 6)});
+        EXPECT_EQ(shown, lines);
+        EXPECT_EQ(doc.cellText(4, 1, 3), documents::MoneyText(t));
+    }
+    w().menuItem(u"N30"_s).setVisible(true);
+    ui.queue(dir.filePath(u"blank"_s));
+    click("N30");
+    const auto book = office::Workbook::open(dir.filePath(u"blank.xlsx"_s));
+    std::vector<QStringList> shown;
+    for (int r = 7; r <= 8; ++r) shown.push_back({book.text(r, u"AC"_s), book.text(r, u"AF"_s), book.text(r, u"AI"_s)});
+    EXPECT_EQ(shown, lines);
+    EXPECT_EQ(book.text(9, u"AF"_s), u"Итого:"_s);
+    EXPECT_EQ(book.text(9, u"AI"_s), util::genText(t));
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(gridSnapshot(), before);
+}
+
 TEST_F(DocumentsTest, TheOtherWordDocumentsDifferOnlyWhereTheyShould)
 {
     priceFlange("500", "400", "2");

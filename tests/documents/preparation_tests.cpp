@@ -120,7 +120,7 @@ TEST(Consolidation, TheGridComesBackOnEveryExitAndTheCopyIsEmptied)
 
     {
         e.progress.show(e.grid, u"% Подготовка данных, ждите..."_s);
-        PreparedTable prepared(e.grid, e.copy, e.progress, Consolidation::ClassList);
+        PreparedTable prepared(e.grid, e.copy, e.progress, Consolidation::ClassList, LineKey::Article);
         EXPECT_EQ(e.copy.rowCount(), e.grid.rowCount());
         EXPECT_EQ(e.at(col::Quantity, 1), u"5"_s);
         EXPECT_EQ(e.at(col::Name, 2), QString());  // the hidden row is blanked
@@ -133,7 +133,7 @@ TEST(Consolidation, TheGridComesBackOnEveryExitAndTheCopyIsEmptied)
     const int bad = e.add(u"1006"_s, u"B"_s, u"много"_s);
     const auto withBad = e.snapshot();
     e.progress.show(e.grid, u"%"_s);
-    const QString error = errorOf([&] { PreparedTable prepared(e.grid, e.copy, e.progress, Consolidation::ClassList); });
+    const QString error = errorOf([&] { PreparedTable prepared(e.grid, e.copy, e.progress, Consolidation::ClassList, LineKey::Article); });
     EXPECT_EQ(error, u"\"много\" не является правильным числом"_s);
     EXPECT_EQ(e.snapshot(), withBad);
     EXPECT_EQ(e.copy.rowCount(), 2);
@@ -143,7 +143,7 @@ TEST(Consolidation, TheGridComesBackOnEveryExitAndTheCopyIsEmptied)
     e.grid.setCell(col::Quantity, bad, u"2"_s);
     const auto good = e.snapshot();
     EXPECT_EQ(errorOf([&] {
-                  PreparedTable prepared(e.grid, e.copy, e.progress, Consolidation::ClassList);
+                  PreparedTable prepared(e.grid, e.copy, e.progress, Consolidation::ClassList, LineKey::Article);
                   throw util::Error(u"сбой"_s);
               }),
               u"сбой"_s);

@@ -77,12 +77,12 @@ protected:
         addRow({{col::Name, u"Заклепки"_s}, {col::MaterialCode, u"999"_s}, {col::Quantity, u"4"_s}}, 0);
         addRow({{col::Name, u"Воздуховод"_s}, {col::Size1, u"200"_s}, {col::Material, u"Оцинк."_s}, {col::Thickness, u"0,5"_s},
                 {col::Quantity, u"2"_s}, {col::Unit, u"шт."_s}, {col::Length, u"1250"_s}, {9, u"3"_s},
-                {col::AreaActual, u"1,6"_s}, {col::UnitPrice, u"102,5"_s}, {col::DiscountedUnit, u"95"_s},
+                {col::AreaActual, u"1,6"_s}, {col::UnitPrice, u"102,5"_s}, {col::DiscountedUnit, u"95"_s}, {col::DiscountedTotal, u"190"_s},
                 {col::Cost, u"120"_s}, {col::Volume, u"0,1"_s}, {col::ActualWeight, u"4"_s}, {col::TotalWeight, u"5"_s},
                 {col::ProductType, u"10002"_s}, {col::MaterialCode, u"00010993"_s}, {33, u"555"_s},
                 {col::Article, u"A1"_s}, {col::Picture, u"vozd.jpg"_s}});
         addRow({{col::Name, u"Вентилятор ВК-125"_s}, {col::Quantity, u"3"_s}, {col::Unit, u"шт."_s},
-                {col::UnitPrice, u"2500"_s}, {col::DiscountedUnit, u"2500"_s}, {col::Cost, u"5400"_s},
+                {col::UnitPrice, u"2500"_s}, {col::DiscountedUnit, u"2500"_s}, {col::DiscountedTotal, u"7500"_s}, {col::Cost, u"5400"_s},
                 {col::ProductType, u"20100"_s}, {col::MaterialCode, u"600000101"_s}, {col::Article, u"T20101"_s}});
     }
     int send()

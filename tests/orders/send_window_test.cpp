@@ -160,6 +160,49 @@ TEST_F(OrdersWindows, AnOrderCarriesEachRowsDiscount)
     }
 }
 
+// A discounted price per piece with a third decimal (a bus-bar flange 250x200 of 85 at 3,5 % is 82,025):
+// each order line's quantity x price per piece is its row's "Со ск.общ." to the kopeck, and so is what the
+// unprocessed orders' window shows for the line.
+TEST_F(OrdersWindows, AnOrderLineHoldsItsRowsMoneyToTheKopeck)
+{
+    struct Case {
+        const char* what;
+        const char* quantities[2];  // at 3,5 % and at 12,5 %
+    };
+    const Case cases[] = {{"3 and 7 pieces", {"3", "7"}}, {"1000 and 999 pieces", {"1000", "999"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        set({{flanges::sEdit88, "250"}, {flanges::sEdit89, "200"}});
+        for (int k = 0; k < 2; ++k) {
+            set({{flanges::sEdit90, c.quantities[k]}, {flanges::sEdit91, k == 0 ? "3,5" : "12,5"}});
+            press(flanges::sButton12);
+        }
+        std::vector<QString> rows;  // each visible row's "Со ск.общ.", as the order lists them
+        for (int r = lastRow(); r >= 1; --r) {
+            if (estimate::isVisibleRow(grid(), r)) rows.push_back(util::fixedText(util::toFloat(cell(col::DiscountedTotal, r)), 15, 2));
+        }
+        ASSERT_EQ(rows.size(), 2u) << messages();
+        onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+        click("N67");
+        std::vector<QString> lines;
+        QSqlQuery q = w().databases()->exec(db::Base::ViDuvo, u"SELECT Kol, Stoimost FROM lkZakProd ORDER BY id"_s);
+        while (q.next()) lines.push_back(util::fixedText(q.value(0).toDouble() * q.value(1).toDouble(), 15, 2));
+        EXPECT_EQ(lines, rows);
+        onModal = [&](forms::Form& f) {
+            const auto& shown = f.get<forms::DataGrid>(u"GridAllIzdEdit"_s);
+            std::vector<QString> sums;
+            for (int r = 0; r < shown.rowCount(); ++r) sums.push_back(shown.displayText(r, shown.fieldIndex(u"StoimObsh"_s)));
+            EXPECT_EQ(sums, rows);
+            ui.queue(u"yes"_s);
+            f.button(u"sSpeedButton2"_s).click();
+        };
+        click("N69");
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM lkZakProd"_s), 0);
+    }
+}
+
 TEST_F(OrdersWindows, TheWindowStaysOpenUntilTheOperatorIsRight)
 {
     priceFlange("500", "400", "1");
