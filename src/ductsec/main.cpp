@@ -4,6 +4,7 @@
 #include "gui/modal_windows.h"
 #include "gui/qt_ui.h"
 #include "gui/translation.h"
+#include "gui/window_flags.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
     ductsec::DuctsecWindow window(ui);
     ductsec::DuctsecView view(window, ui);
     window.FormShow();
+    // Started by Stavlo while a window of Stavlo's kept on top is on the screen, it would open under it.
+    if (gui::startedOverOnTopWindow()) view.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desk = screen->availableGeometry();
         view.move(desk.center() - QPoint(view.width() / 2, view.height() / 2));

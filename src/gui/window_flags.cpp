@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QProcess>
+#include <QWindowStateChangeEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -33,6 +35,8 @@ Qt::WindowFlags windowFlagsOf(const forms::Form& form)
 
 namespace {
 
+constexpr char kStartedOverOnTop[] = "STAVLO_ON_TOP";
+
 bool keptOnTop(const QWidget* window)
 {
     return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
@@ -54,26 +58,65 @@ bool stacked(const QWidget* window)
 bool onTopWindowShownBeside(const QWidget* window)
 {
     for (const QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != window && w->isVisible() && keptOnTop(w) && stacked(w)) return true;
+        if (w != window && w->isVisible() && !w->isMinimized() && keptOnTop(w) && stacked(w)) return true;
     }
     return false;
 }
 
+// The window comes forward: it appears (told before it is mapped, so that the window manager stacks it
+// in place at once), the program raises it (a tool window picked again), or it is restored from
+// minimised.
+bool comesForward(const QWidget* window, const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show: return !event->spontaneous();
+    case QEvent::ZOrderChange: return window->isVisible();
+    case QEvent::WindowStateChange:
+        return static_cast<const QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized)
+               && !window->isMinimized() && window->isVisible();
+    default: return false;
+    }
+}
+
 }  // namespace
+
+bool onTopWindowShown()
+{
+    return onTopWindowShownBeside(nullptr);
+}
+
+void startProgram(const QString& program)
+{
+    QProcess process;
+    process.setProgram(program);
+    if (onTopWindowShown()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kStartedOverOnTop), QStringLiteral("1"));
+        process.setProcessEnvironment(environment);
+    }
+    process.startDetached();
+}
+
+bool startedOverOnTopWindow()
+{
+    const bool told = qEnvironmentVariableIsSet(kStartedOverOnTop);
+    qunsetenv(kStartedOverOnTop);
+    return told;
+}
 
 bool OpenedOverOnTopWindows::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    // A show or hide of the window system's own (minimised, restored) changes nothing.
-    if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous()) return false;
+    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::ZOrderChange
+        && type != QEvent::WindowStateChange) {
+        return false;
+    }
     auto* window = qobject_cast<QWidget*>(watched);
     if (!window || !window->isWindow() || !stacked(window)) return false;
     if (!keptOnTop(window)) {
-        // Decided as the window appears, before it is mapped, so that the window manager stacks it
-        // in place at once; a window hidden is decided afresh at its next showing.
-        if (type == QEvent::Show) keepOnTop(window, onTopWindowShownBeside(window));
+        if (comesForward(window, event)) keepOnTop(window, onTopWindowShownBeside(window));
     } else if (type == QEvent::Hide && !onTopWindowShownBeside(window)) {
-        // The last window kept on top went: the others are stacked as usual again.
+        // The last window kept on top went, hidden or minimised: the others are stacked as usual again.
         const auto kept = m_kept;
         for (const QPointer<QWidget>& w : kept) {
             if (w) keepOnTop(w, false);

@@ -15,10 +15,23 @@ namespace gui {
 // menu gets no close box (a dialog frame, or a plain window where it can be minimised).
 Qt::WindowFlags windowFlagsOf(const forms::Form& form);
 
+// Whether a window kept on top of the others is on the screen: shown and not minimised.
+bool onTopWindowShown();
+
+// Starts a program and does not wait for it. Started while a window kept on top is on the screen, it is
+// told so in its environment alone, so that a program of ours (the cross-section tool) keeps its
+// window on top too instead of opening under that window.
+void startProgram(const QString& program);
+// In a program started so: whether it was told to keep its window on top. The word is taken out of
+// the program's environment, so that nothing it starts hears it.
+bool startedOverOnTopWindow();
+
 // A window kept on top of the others (the price lists) stays above the main window, but never above
-// what the program opens while it is shown: a question, a message, a file dialog or a tool window that
-// appears then is kept on top too, for as long as a window kept on top is shown, and so comes above it
-// with the keyboard, as a desktop program's message boxes rise above its always-on-top windows.
+// what the program brings forward while it is on the screen: a question, a message, a file dialog or a
+// tool window that appears then, or that the program raises again (a tool window picked again) or that
+// is restored from minimised, is kept on top too, for as long as a window kept on top is shown and not
+// minimised, and so comes above it with the keyboard, as a desktop program's message boxes rise above
+// its always-on-top windows.
 // Install it on the application.
 class OpenedOverOnTopWindows : public QObject {
 public:

@@ -160,6 +160,8 @@ int main(int argc, char** argv)
     window.showModal = [&](forms::Form& form) {
         if (gui::FormWindow* view = viewOf(form)) view->execModal();
     };
+    // The cross-section tool, a program of its own, opens above the price window when that is shown.
+    window.startProgram = gui::startProgram;
     window.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     window.openDocument = [&mainView](const QString& path, std::function<void()> notOpened) {
         openDocument(&mainView, path, notOpened);

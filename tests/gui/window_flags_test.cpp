@@ -2,7 +2,11 @@
 
 #include "application.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -50,5 +54,89 @@ TEST(OpenedOverOnTopWindows, WhatOpensWhileAWindowIsKeptOnTopIsKeptOnTopWhileTha
     EXPECT_FALSE(keptOnTop(box));
     qApp->removeEventFilter(&rule);
 }
+
+// A window of the program that comes forward while a window kept on top is on the screen comes above it:
+// opened, raised again (its menu item picked again) or restored from minimised, also one that was open
+// before the price window. A minimised price window needs nothing above it: minimising it stacks the
+// others as usual again, and what comes forward then is not kept on top.
+TEST(OpenedOverOnTopWindows, WhatComesForwardWhileAWindowKeptOnTopIsOnTheScreenComesAboveIt)
+{
+    ensureApplication();
+    gui::OpenedOverOnTopWindows rule;
+    qApp->installEventFilter(&rule);
+    QWidget converter(nullptr, Qt::Dialog);
+    QWidget legend(nullptr, Qt::Dialog);
+    converter.show();
+    legend.show();
+    legend.setWindowState(Qt::WindowMinimized);
+    QWidget prices(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(gui::onTopWindowShown());
+    prices.show();
+    EXPECT_TRUE(gui::onTopWindowShown());
+    EXPECT_FALSE(keptOnTop(converter)) << "open before the price window, not brought forward yet";
+
+    converter.raise();
+    EXPECT_TRUE(keptOnTop(converter)) << "picked again";
+    legend.setWindowState(legend.windowState() & ~Qt::WindowMinimized);
+    EXPECT_TRUE(keptOnTop(legend)) << "restored";
+
+    prices.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(gui::onTopWindowShown());
+    EXPECT_FALSE(keptOnTop(converter)) << "the price window minimised";
+    EXPECT_FALSE(keptOnTop(legend)) << "the price window minimised";
+    QWidget tool(nullptr, Qt::Dialog);
+    tool.show();
+    converter.raise();
+    EXPECT_FALSE(keptOnTop(tool)) << "opened while the price window is minimised";
+    EXPECT_FALSE(keptOnTop(converter)) << "raised while the price window is minimised";
+
+    prices.setWindowState(prices.windowState() & ~Qt::WindowMinimized);
+    EXPECT_TRUE(gui::onTopWindowShown());
+    converter.raise();
+    EXPECT_TRUE(keptOnTop(converter)) << "raised with the price window restored";
+    qApp->removeEventFilter(&rule);
+}
+
+#if defined(Q_OS_UNIX)
+// A program started while a window kept on top is on the screen is told so, in its own environment alone;
+// one started while none is, or while the price window is minimised, is not. The program started so
+// takes the word out of its environment as it reads it.
+TEST(OpenedOverOnTopWindows, AProgramStartedWhileAWindowKeptOnTopIsOnTheScreenIsToldSo)
+{
+    ensureApplication();
+    QTemporaryDir dir;
+    const QString tool = dir.filePath(QStringLiteral("tool"));
+    QFile script(tool);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"${STAVLO_ON_TOP:-not told}\" > \"$0.heard.tmp\" && mv \"$0.heard.tmp\" \"$0.heard\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    const auto heard = [&tool] {
+        QFile file(tool + QStringLiteral(".heard"));
+        const QDeadlineTimer deadline(std::chrono::minutes(2));
+        while (!file.exists() && !deadline.hasExpired()) QThread::msleep(20);
+        if (!file.open(QIODevice::ReadOnly)) return std::string("nothing");
+        const std::string said = file.readAll().trimmed().toStdString();
+        file.remove();
+        return said;
+    };
+
+    QWidget prices(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    gui::startProgram(tool);
+    EXPECT_EQ(heard(), "not told");
+    prices.show();
+    gui::startProgram(tool);
+    EXPECT_EQ(heard(), "1");
+    EXPECT_FALSE(qEnvironmentVariableIsSet("STAVLO_ON_TOP")) << "Stavlo's own environment";
+    prices.setWindowState(Qt::WindowMinimized);
+    gui::startProgram(tool);
+    EXPECT_EQ(heard(), "not told") << "the price window minimised";
+
+    qputenv("STAVLO_ON_TOP", "1");
+    EXPECT_TRUE(gui::startedOverOnTopWindow());
+    EXPECT_FALSE(qEnvironmentVariableIsSet("STAVLO_ON_TOP"));
+    EXPECT_FALSE(gui::startedOverOnTopWindow());
+}
+#endif
 
 }  // namespace

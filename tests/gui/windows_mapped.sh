@@ -9,8 +9,9 @@
 # A tool window that leaves the main window usable, minimised, must come back from its menu item; the
 # calculator must press the keys clicked where they lie and typed; "Выход" and the main window's close
 # box must end the program also with the price window open or minimised. The price window is kept on
-# top, but what opens while it is shown (the question at the end, F2's message, the converter and its
-# message) must come above it, with the keyboard, and take a click on its button.
+# top, but what comes forward while it is shown (the question at the end, F2's message, the converter and
+# its message, the converter and the legend open or minimised under it and picked again, and Ductsec
+# started from the menu) must come above it, with the keyboard, and take a click on its button.
 # Fails when any session failed, also one that had no screen; skips (exit 77) only where Xvfb could not
 # start for any session.
 # Usage: windows_mapped.sh PROGRAM [OPENINGS]   (PROGRAM: bin/Stavlo with its Data folder beside it)
@@ -173,11 +174,12 @@ geometry() {
     /Width:/ {w = $NF} /Height:/ {h = $NF} /Map State/ {s = $NF} END {if (s) print x, y, w, h, s}'
 }
 
-# The program's managed windows with this title (ids), shown or not.
+# The program's managed windows with this title (ids), shown or not; those of the process windows_pid
+# where it is set.
 windows_titled() {
   local pattern
   pattern=$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1")
-  xdotool search --all --pid "$app_pid" --name "^${pattern}\$" 2>/dev/null
+  xdotool search --all --pid "${windows_pid:-$app_pid}" --name "^${pattern}\$" 2>/dev/null
 }
 
 # The program's menus on the screen: shown windows that the window manager does not manage.
@@ -506,12 +508,15 @@ declare -A tool_case=(
   [exit_with_prices_minimised]=exit_with_prices_minimised
   [close_box_with_prices]=close_box_with_prices
   [over_prices]=over_prices
+  [tools_over_prices]=tools_over_prices
+  [ductsec_over_prices]=ductsec_over_prices
 )
 sessions+=(
   'tools_back calculator_keys exit_with_prices'
   'exit_with_prices_minimised'
   'close_box_with_prices'
   'over_prices'
+  'tools_over_prices ductsec_over_prices'
 )
 
 # The windows that leave the main window usable, minimised by their box, stay so until the user picks
@@ -768,6 +773,100 @@ over_prices() {
   on_top "$box" "the question at the end" || return 1
   click_button "$box" 'Stavlo' 'Нет' || return 1
   expect_program_end "\"Нет\" clicked in the question at the end" over-prices-question
+}
+
+# Closes the price window $1 as a user does: he clicks it, which brings it to the front, and presses Escape.
+close_prices() {  # ID
+  xdotool windowactivate "$1" 2>/dev/null
+  expect_window "${window_title[prices]}" && xdotool key Escape && expect_gone "$1" ||
+    { problem="the price window, closed: $problem"; return 1; }
+}
+
+# A click on a button of the tool window $2 ($1 its kind) reaches it: the converter's "Расчет" with nothing
+# typed in gives its message, which comes on top and takes the click on its "OK"; the legend's "ОК" closes it.
+tool_button_clicked() {  # KIND ID
+  local box
+  case $1 in
+    converter)
+      click_button "$2" "${window_title[converter]}" 'Расчет' || return 1
+      expect_window 'Stavlo' || { problem="the converter's \"Расчет\" clicked: $problem"; return 1; }
+      box=$window_id
+      on_top "$box" "the converter's message" || return 1
+      click_button "$box" 'Stavlo' 'OK' && expect_gone "$box" || { problem="the converter's message, its \"OK\" clicked: $problem"; return 1; }
+      click_close_box "$2" ;;
+    legend) click_button "$2" "${window_title[legend]}" 'ОК' || return 1 ;;
+  esac
+  expect_gone "$2" || { problem="$1, closed: $problem"; return 1; }
+}
+
+# A tool window under the price window comes above it with the keyboard when its menu item is picked
+# again, and a click on its button reaches it: one open before the price window opened over it, and one
+# minimised before the price window opened.
+tools_over_prices() {
+  local kind id prices how
+  for kind in converter legend; do
+    for how in 'open' 'minimised'; do
+      if ! open_window "$kind" || ! expect_window "${window_title[$kind]}"; then
+        problem="$kind: $problem"
+        return 1
+      fi
+      id=$window_id
+      if [[ $how == minimised ]]; then minimise "$id" || { problem="$kind: $problem"; return 1; }; fi
+      open_prices || { problem="the price window over the $how $kind: $problem"; return 1; }
+      prices=$window_id
+      on_top "$prices" "the price window" || return 1
+      if ! open_window "$kind" || ! expect_window "${window_title[$kind]}"; then
+        problem="$kind, $how under the price window and its menu item picked again: $problem"
+        shoot "$kind-under-prices-failed"
+        return 1
+      fi
+      if [[ $window_id != "$id" ]]; then
+        problem="$kind, $how under the price window and its menu item picked again: another window came"
+        return 1
+      fi
+      shoot "$kind-$how-over-prices"
+      on_top "$id" "$kind, $how under the price window and its menu item picked again" || return 1
+      tool_button_clicked "$kind" "$id" || return 1
+      close_prices "$prices" || return 1
+    done
+  done
+}
+
+# "Эквивалентное сечение", a program of its own, started from the menu with the price window open comes
+# above it with the keyboard, and a click on its "Расчет ->" reaches it: with A cleared it gives its
+# message, which comes on top. Closed, the program ends.
+ductsec_over_prices() {
+  local tool=$session_dir/bin/Data/pict/Ductsec pid= id box
+  open_prices || return 1
+  menu 'Сервис' 'Эквивалентное сечение' || return 1
+  while [[ -z $pid ]] && ((SECONDS < give_up_at)); do
+    pid=$(pgrep -f -x -- "$tool" | head -n 1)
+    sleep 0.1
+  done
+  [[ -n $pid ]] || { problem="the menu item did not start $tool"; return 1; }
+  windows_pid=$pid
+  expect_window 'Эквивалентное сечение' || { problem="Ductsec started with the price window open: $problem"; return 1; }
+  id=$window_id
+  shoot ductsec-over-prices
+  on_top "$id" "Ductsec started with the price window open" || return 1
+  # "А, мм" cleared, then "Расчет ->" (places in the window's inside).
+  click_in "$id" 60 210
+  xdotool key ctrl+a BackSpace
+  click_in "$id" 159 232
+  expect_window 'Ductsec' || { problem="Ductsec's \"Расчет ->\" clicked with \"А, мм\" empty: $problem"; return 1; }
+  box=$window_id
+  shoot ductsec-message-over-prices
+  on_top "$box" "Ductsec's message" || return 1
+  xdotool key Return
+  expect_gone "$box" || { problem="Ductsec's message, Enter pressed: $problem"; return 1; }
+  click_close_box "$id"
+  while kill -0 "$pid" 2>/dev/null && ((SECONDS < give_up_at)); do sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    problem="Ductsec did not end when its close box was clicked"
+    kill "$pid"
+    return 1
+  fi
+  windows_pid=
 }
 
 # --- Every window on the least screen --------------------------------------------------------------
