@@ -1,6 +1,7 @@
 #include "gui/main_window_view.h"
 
 #include "gui/form_window.h"
+#include "gui/window_flags.h"
 
 namespace gui {
 
@@ -8,6 +9,7 @@ void shapeMainWindow(FormWindow& view)
 {
     view.setMinimumSize(940, 700);
     view.growWithWindow(QStringLiteral("UpperBand"), 50);
+    staysUnderOnTopWindows(&view);
 }
 
 }  // namespace gui

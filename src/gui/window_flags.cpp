@@ -36,6 +36,7 @@ Qt::WindowFlags windowFlagsOf(const forms::Form& form)
 namespace {
 
 constexpr char kStartedOverOnTop[] = "STAVLO_ON_TOP";
+constexpr char kStaysUnder[] = "stavloStaysUnderOnTop";
 
 bool keptOnTop(const QWidget* window)
 {
@@ -80,6 +81,11 @@ bool comesForward(const QWidget* window, const QEvent* event)
 
 }  // namespace
 
+void staysUnderOnTopWindows(QWidget* window)
+{
+    window->setProperty(kStaysUnder, true);
+}
+
 bool onTopWindowShown()
 {
     return onTopWindowShownBeside(nullptr);
@@ -112,7 +118,7 @@ bool OpenedOverOnTopWindows::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     auto* window = qobject_cast<QWidget*>(watched);
-    if (!window || !window->isWindow() || !stacked(window)) return false;
+    if (!window || !window->isWindow() || !stacked(window) || window->property(kStaysUnder).toBool()) return false;
     if (!keptOnTop(window)) {
         if (comesForward(window, event)) keepOnTop(window, onTopWindowShownBeside(window));
     } else if (type == QEvent::Hide && !onTopWindowShownBeside(window)) {

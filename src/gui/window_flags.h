@@ -15,6 +15,10 @@ namespace gui {
 // menu gets no close box (a dialog frame, or a plain window where it can be minimised).
 Qt::WindowFlags windowFlagsOf(const forms::Form& form);
 
+// The main window stays under a window kept on top however it comes forward (restored from minimised,
+// clicked): the price window is kept on top to be seen over it.
+void staysUnderOnTopWindows(QWidget* window);
+
 // Whether a window kept on top of the others is on the screen: shown and not minimised.
 bool onTopWindowShown();
 

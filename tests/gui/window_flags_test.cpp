@@ -97,6 +97,29 @@ TEST(OpenedOverOnTopWindows, WhatComesForwardWhileAWindowKeptOnTopIsOnTheScreenC
     qApp->removeEventFilter(&rule);
 }
 
+// The main window is what the price window is kept on top of: restored from minimised or raised while
+// the price window is shown, it stays under it.
+TEST(OpenedOverOnTopWindows, TheMainWindowStaysUnderTheWindowKeptOnTop)
+{
+    ensureApplication();
+    gui::OpenedOverOnTopWindows rule;
+    qApp->installEventFilter(&rule);
+    QWidget main;
+    gui::staysUnderOnTopWindows(&main);
+    main.show();
+    QWidget prices(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    prices.show();
+    main.setWindowState(Qt::WindowMinimized);
+    main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
+    EXPECT_FALSE(keptOnTop(main)) << "restored";
+    main.raise();
+    EXPECT_FALSE(keptOnTop(main)) << "raised";
+    main.hide();
+    main.show();
+    EXPECT_FALSE(keptOnTop(main)) << "shown again";
+    qApp->removeEventFilter(&rule);
+}
+
 #if defined(Q_OS_UNIX)
 // A program started while a window kept on top is on the screen is told so, in its own environment alone;
 // one started while none is, or while the price window is minimised, is not. The program started so
