@@ -10,6 +10,7 @@
 #include "forms/status_bar.h"
 #include "orders/order_store.h"
 #include "util/error.h"
+#include "util/numbers.h"
 #include "util/paths.h"
 
 using namespace Qt::StringLiterals;
@@ -80,6 +81,43 @@ std::vector<QList<int>> rowsOfLines(const forms::StringGrid& original, const for
         }
     }
     return lines;
+}
+
+// A merged line priced as each of its rows was (one discounted price per piece) carries the sum of their
+// "Со ск.общ.": priced once for the summed quantity it can be a kopeck off that sum, since each row's
+// total was rounded to kopecks on its own. A line priced otherwise now (a price changed since, or one that
+// depends on the quantity) keeps its own, as the order carries what is priced now.
+void carryRowsMoney(forms::StringGrid& merged, const forms::StringGrid& original, const std::vector<QList<int>>& rowsOfLine)
+{
+    std::vector<int> originalRows;  // the original's rows by their numbers among its visible rows
+    for (int r = 1; r <= original.rowCount() - 2; ++r) {
+        if (estimate::isVisibleRow(original, r)) originalRows.push_back(r);
+    }
+    std::size_t line = 0;
+    for (int r = 1; r <= merged.rowCount() - 2 && line < rowsOfLine.size(); ++r) {
+        if (!estimate::isVisibleRow(merged, r)) continue;
+        const QList<int>& numbers = rowsOfLine[line++];
+        if (numbers.size() < 2) continue;
+        const std::optional<double> own = util::tryFloat(merged.cell(estimate::col::DiscountedTotal, r));
+        if (!own) continue;
+        double sum = 0;
+        bool pricedAlike = true;
+        for (const int n : numbers) {
+            const int o = originalRows[static_cast<std::size_t>(n - 1)];
+            const std::optional<double> total = util::tryFloat(original.cell(estimate::col::DiscountedTotal, o));
+            if (!total || original.cell(estimate::col::DiscountedUnit, o) != merged.cell(estimate::col::DiscountedUnit, r)) {
+                pricedAlike = false;
+                break;
+            }
+            sum += *total;
+        }
+        // Every kopeck of the sum, which may have more digits than the eight a row's total is written with;
+        // a line whose kopecks already agree keeps its text.
+        const QString rowsMoney = util::fixedText(sum, 15, 2);
+        if (pricedAlike && rowsMoney != util::fixedText(*own, 15, 2)) {
+            merged.setCell(estimate::col::DiscountedTotal, r, rowsMoney);
+        }
+    }
 }
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -312,6 +350,8 @@ void SendToBaseForm::send()
                                        u"Таблица не отправлена в базу: исправьте или удалите эти строки."_s));
         return;
     }
+
+    carryRowsMoney(glavtab, original, rows);
 
     OrderHeader header;
     header.operatorId = grid(u"SGOp"_s).cell(0, combo(u"sComboBox1"_s).itemIndex()).toInt();

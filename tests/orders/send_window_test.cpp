@@ -1,6 +1,7 @@
 #include "calc/calc_fixture.h"
 #include "calc/flanges/controls.h"
 #include "db/password.h"
+#include "estimate/table_file.h"
 #include "forms/data_grid.h"
 #include "orders/catalogue_editor.h"
 #include "orders/order_journal.h"
@@ -195,6 +196,79 @@ TEST_F(OrdersWindows, AnOrderLineHoldsItsRowsMoneyToTheKopeck)
             std::vector<QString> sums;
             for (int r = 0; r < shown.rowCount(); ++r) sums.push_back(shown.displayText(r, shown.fieldIndex(u"StoimObsh"_s)));
             EXPECT_EQ(sums, rows);
+            ui.queue(u"yes"_s);
+            f.button(u"sSpeedButton2"_s).click();
+        };
+        click("N69");
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM lkZakProd"_s), 0);
+    }
+}
+
+// Rows of one article and one discount are one order line, and the line carries the rows' "Со ск.общ.":
+// priced once for the summed quantity it is a kopeck off their sum when the discounted price per piece has
+// a third decimal (82,025). A line whose rows were priced otherwise (a price changed since) carries what is
+// priced now.
+TEST_F(OrdersWindows, AMergedOrderLineHoldsItsRowsMoneyToTheKopeck)
+{
+    struct Case {
+        const char* what;
+        int quantities[2];
+        bool repriced;  // the rows hold a price per piece of 80 from before
+    };
+    const Case cases[] = {
+        {"1 and 4 pieces", {1, 4}, false},
+        {"3 and 7 pieces", {3, 7}, false},
+        {"3 and 7 pieces priced otherwise before", {3, 7}, true},
+    };
+    const auto busBar = [this](int quantity) {
+        set({{flanges::sEdit88, "250"}, {flanges::sEdit89, "200"}, {flanges::sEdit91, "3,5"}});
+        set(flanges::sEdit90, util::intText(quantity));
+        press(flanges::sButton12);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // What the recalculation gives the merged line: the flange priced once for the summed quantity.
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        busBar(c.quantities[0] + c.quantities[1]);
+        ASSERT_EQ(grid().rowCount(), 3) << messages();
+        const double once = util::toFloat(cell(col::DiscountedTotal, 1));
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        double estimate = 0;
+        for (const int quantity : c.quantities) {
+            busBar(quantity);
+            const int r = lastRow();
+            if (c.repriced) {
+                grid().setCell(col::DiscountedUnit, r, util::fixedText(80, 8, 2));
+                grid().setCell(col::DiscountedTotal, r, util::fixedText(80 * quantity, 8, 2));
+            }
+            estimate += util::toFloat(cell(col::DiscountedTotal, r));
+        }
+        ASSERT_EQ(grid().rowCount(), 4) << messages();
+        if (!c.repriced) {
+            EXPECT_NE(util::fixedText(once, 15, 2), util::fixedText(estimate, 15, 2)) << "the rows are no kopeck apart";
+        }
+        const QString expected = util::fixedText(c.repriced ? once : estimate, 15, 2);
+        onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+        click("N67");
+        QSqlQuery q = w().databases()->exec(db::Base::ViDuvo, u"SELECT Kol * Stoimost FROM lkZakProd"_s);
+        ASSERT_TRUE(q.next()) << messages();
+        EXPECT_EQ(util::fixedText(q.value(0).toDouble(), 15, 2), expected);
+        EXPECT_FALSE(q.next());
+        // The order's file is the sent estimate, with the line as the order holds it.
+        const QStringList files = QDir(data(u"zakaz"_s)).entryList(QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        forms::StringGrid sent(u"sent"_s);
+        sent.setColCount(estimate::kColumnCount);
+        estimate::LoadTableFile(sent, estimate::ReadTableFile(data(u"zakaz/"_s + files.front()), estimate::kColumnCount));
+        int line = 1;
+        while (line < sent.rowCount() && !estimate::isVisibleRow(sent, line)) ++line;
+        EXPECT_EQ(util::fixedText(util::toFloat(sent.cell(col::DiscountedTotal, line)), 15, 2), expected);
+        onModal = [&](forms::Form& f) {
+            const auto& shown = f.get<forms::DataGrid>(u"GridAllIzdEdit"_s);
+            ASSERT_EQ(shown.rowCount(), 1);
+            EXPECT_EQ(shown.displayText(0, shown.fieldIndex(u"StoimObsh"_s)), expected);
             ui.queue(u"yes"_s);
             f.button(u"sSpeedButton2"_s).click();
         };
