@@ -24,9 +24,15 @@ enum class Purpose { Open, Append };
 
 const QString kTableFilter = u"Файлы Marvek *.inf|*.inf"_s;
 
+// The table file a name chosen in the save dialog stands for: ".inf" is added unless the name ends in it.
+QString tableFileOf(const QString& chosen)
+{
+    return chosen.endsWith(u".inf"_s) ? chosen : chosen + u".inf"_s;
+}
+
 forms::FileDialog saveDialog2()
 {
-    return {QString(), u"Marvek|*.inf"_s, {}, {}, {}};
+    return {QString(), u"Marvek|*.inf"_s, {}, {}, {}, [](const forms::SaveChoice& c) { return tableFileOf(c.fileName); }};
 }
 
 forms::FileDialog openDialog1()
@@ -118,7 +124,7 @@ SaveResult saveThroughDialog(MainWindow& w, const QString& doneText)
 {
     const auto chosen = w.ui().saveFileName(saveDialog2());
     if (!chosen) return SaveResult::Cancelled;
-    const QString target = chosen->endsWith(u".inf"_s) ? *chosen : *chosen + u".inf"_s;
+    const QString target = tableFileOf(*chosen);
     if (!saveTo(w, target)) return SaveResult::Failed;
     w.tableFileName = target;
     setCaptionFromFile(w);

@@ -45,14 +45,19 @@ void grid(office::CellFormat& f)
     f.left = f.right = f.top = f.bottom = true;
 }
 
+// The file the print export writes: the name chosen with the extension of the type picked beside it.
+QString exportFileOf(const forms::SaveChoice& chosen)
+{
+    return WithExtension(chosen.fileName, chosen.fileType == 2 ? u".ods"_s : u".xlsx"_s);
+}
+
 // The print export's workbook: the template's three header rows, the title row 4, the lines and
 // the total row.
-void toWorkbook(app::MainWindow& w, Documents& docs, const ColumnChoice& choice, const QString& chosen, bool merge)
+void toWorkbook(app::MainWindow& w, Documents& docs, const ColumnChoice& choice, const QString& output, bool merge)
 {
     auto& ui = w.ui();
     auto& glavtab = w.glavtab();
     ProgressPanel& progress = docs.progress();
-    const QString output = WithExtension(chosen, u".xlsx"_s);
     std::optional<office::Workbook> opened = OpenExportTemplate(w, u"TabPechat.xlsx"_s);
     if (!opened) {
         progress.hide();
@@ -126,12 +131,11 @@ void toWorkbook(app::MainWindow& w, Documents& docs, const ColumnChoice& choice,
 
 // The print export's OpenDocument spreadsheet: the grid's texts as they stand, from A1, fitted and
 // framed, printed one page wide. It is written only when it is whole.
-void toSpreadsheet(app::MainWindow& w, Documents& docs, const ColumnChoice& choice, const QString& chosen, bool merge)
+void toSpreadsheet(app::MainWindow& w, Documents& docs, const ColumnChoice& choice, const QString& output, bool merge)
 {
     auto& ui = w.ui();
     auto& glavtab = w.glavtab();
     ProgressPanel& progress = docs.progress();
-    const QString output = WithExtension(chosen, u".ods"_s);
     const QString& folder = w.session().programFolder;
     std::optional<office::OdsSheet> opened;
     try {
@@ -264,7 +268,7 @@ void PrintExport(app::MainWindow& w, Documents& docs, const ColumnChoice& choice
 {
     auto& ui = w.ui();
     auto& glavtab = w.glavtab();
-    const auto chosen = ui.saveFileAndType({{}, u"Excel|*.xlsx|OpenOffice.Calc|*.ods"_s, {}, {}, {}});
+    const auto chosen = ui.saveFileAndType({{}, u"Excel|*.xlsx|OpenOffice.Calc|*.ods"_s, {}, {}, {}, exportFileOf});
     if (!chosen) return;
     const bool merge = ui.question(u"Сложить одинаковые детали?"_s) == forms::Yes;
     ProgressPanel& progress = docs.progress();
@@ -272,8 +276,9 @@ void PrintExport(app::MainWindow& w, Documents& docs, const ColumnChoice& choice
     const int count = static_cast<int>(ExportedRows(glavtab).size());
     progress.setMaxValue(choice.appendix ? 2 * count + 1 : count + 1);
     // The file type picked in the dialog decides, whatever the name holds ("Смета 15.01.26").
-    if (chosen->fileType == 2) toSpreadsheet(w, docs, choice, chosen->fileName, merge);
-    else toWorkbook(w, docs, choice, chosen->fileName, merge);
+    const QString output = exportFileOf(*chosen);
+    if (chosen->fileType == 2) toSpreadsheet(w, docs, choice, output, merge);
+    else toWorkbook(w, docs, choice, output, merge);
 }
 
 }  // namespace documents

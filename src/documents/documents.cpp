@@ -166,7 +166,7 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
         return;
     }
     if (refuseDate()) return;
-    const auto chosen = ui.saveFileName({{}, u"Документ Word|*.docx"_s, {}, {}, {}});
+    const auto chosen = ui.saveFileName(DocumentSaveDialog(u"Документ Word|*.docx"_s, u".docx"_s));
     if (!chosen) return;
     const QString output = WithExtension(*chosen, u".docx"_s);
     const QString dateText = DocumentDateText(m_dialog->date());
@@ -285,7 +285,7 @@ void Documents::N75Click()
 {
     auto& ui = m_w.ui();
     auto& grid = m_w.glavtab();
-    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
+    const auto chosen = ui.saveFileName(DocumentSaveDialog(u"Excel|*.xlsx"_s, u".xlsx"_s));
     if (!chosen) return;
     m_progress.show(grid, kPreparing);
     const QString output = WithExtension(*chosen, u".xlsx"_s);
@@ -368,7 +368,7 @@ void Documents::MakeOrderBlank()
     const QString number = m_dialog->typedNumber();
     const QString dateText = m_dialog->dateText();
     const bool appendix = m_dialog->appendix();
-    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
+    const auto chosen = ui.saveFileName(DocumentSaveDialog(u"Excel|*.xlsx"_s, u".xlsx"_s));
     if (!chosen) return;
     leaveEditMode();
     m_progress.show(grid, kPreparing);

@@ -46,12 +46,22 @@ Export1C::Export1C(app::MainWindow& w, Documents& documents) : m_w(w), m_docs(do
     w.menuItem(u"N1C1"_s).onClick = [&w] { w.menuItem(u"N110"_s).click(); };
 }
 
+namespace {
+
+// The file the export writes. The extension test is case-sensitive: "Смета.XLSX" becomes "Смета.XLSX.xlsx".
+QString exportFileOf(const forms::SaveChoice& chosen)
+{
+    return chosen.fileName.endsWith(u".xlsx"_s) ? chosen.fileName : chosen.fileName + u".xlsx"_s;
+}
+
+}  // namespace
+
 void Export1C::N110Click()
 {
     auto& ui = m_w.ui();
     const auto& grid = m_w.glavtab();
     if (grid.rowCount() == 2) return;
-    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
+    const auto chosen = ui.saveFileAndType({{}, u"Excel|*.xlsx"_s, {}, {}, {}, exportFileOf});
     if (!chosen) return;
     ProgressPanel& progress = m_docs.progress();
     progress.setMaxValue(0);
@@ -62,8 +72,7 @@ void Export1C::N110Click()
         ProgressPanel& p;
         ~HidePanel() { p.hide(); }
     } hidePanel{progress};
-    // The extension test is case-sensitive: "Смета.XLSX" becomes "Смета.XLSX.xlsx".
-    const QString output = chosen->endsWith(u".xlsx"_s) ? *chosen : *chosen + u".xlsx"_s;
+    const QString output = exportFileOf(*chosen);
 
     const QString templ = m_w.session().programFolder + u"Data\\Otch1C.xlsx"_s;
     std::optional<office::Workbook> book;

@@ -99,7 +99,7 @@ void MaterialReports::N16Click()
     if (!CheckTableForDocument(grid, ui)) return;
     OrganisationDialog& dialog = m_docs.dialog();
     dialog.showFor(3);
-    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
+    const auto chosen = ui.saveFileName(DocumentSaveDialog(u"Excel|*.xlsx"_s, u".xlsx"_s));
     if (!chosen) return;
     m_docs.leaveEditMode();
     MaterialSurvey survey = SurveyMaterials(grid, m_w.get<forms::ListBox>(u"SpisKodM"_s), m_found, false);
@@ -226,7 +226,7 @@ void MaterialReports::G1Click()
     auto& ui = m_w.ui();
     auto& grid = m_w.glavtab();
     if (!CheckTableForDocument(grid, ui)) return;
-    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
+    const auto chosen = ui.saveFileName(DocumentSaveDialog(u"Excel|*.xlsx"_s, u".xlsx"_s));
     if (!chosen) return;
     m_docs.leaveEditMode();
     const MaterialSurvey survey = SurveyMaterials(grid, m_w.get<forms::ListBox>(u"SpisKodM"_s), m_found, true);
@@ -284,7 +284,7 @@ void MaterialReports::N25Click()
     auto& grid = m_w.glavtab();
     if (!CheckTableForDocument(grid, ui)) return;
     m_docs.leaveEditMode();
-    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
+    const auto chosen = ui.saveFileName(DocumentSaveDialog(u"Excel|*.xlsx"_s, u".xlsx"_s));
     if (!chosen) return;
 
     ProgressPanel& progress = m_docs.progress();

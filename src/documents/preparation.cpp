@@ -78,6 +78,11 @@ QString WithExtension(const QString& fileName, const QString& extension)
     return fileName.endsWith(extension, Qt::CaseInsensitive) ? fileName : fileName + extension;
 }
 
+forms::FileDialog DocumentSaveDialog(const QString& filter, const QString& extension)
+{
+    return {{}, filter, {}, {}, {}, [extension](const forms::SaveChoice& c) { return WithExtension(c.fileName, extension); }};
+}
+
 void EmptyGrid(forms::StringGrid& grid)
 {
     for (int r = 1; r < grid.rowCount(); ++r) grid.clearRow(r);

@@ -49,6 +49,9 @@ bool CheckTableForDocument(const forms::StringGrid& grid, forms::Ui& ui);
 QString DocumentDateText(const QDate& date);
 // The output file name: the extension appended unless the name already ends in it (any case).
 QString WithExtension(const QString& fileName, const QString& extension);
+// The save dialog of a document: the file it writes, and asks about replacing, is the name chosen
+// with the extension (WithExtension).
+forms::FileDialog DocumentSaveDialog(const QString& filter, const QString& extension);
 
 // Rows 1 on cleared and the row count set to 2: a work grid with no rows.
 void EmptyGrid(forms::StringGrid& grid);

@@ -42,7 +42,7 @@ void PriceAnalysis(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
 {
     auto& ui = w.ui();
     auto& glavtab = w.glavtab();
-    const auto chosen = ui.saveFileName({{}, u"Excel|*.xlsx"_s, {}, {}, {}});
+    const auto chosen = ui.saveFileName(DocumentSaveDialog(u"Excel|*.xlsx"_s, u".xlsx"_s));
     if (!chosen) return;
     const Product products[] = {
         {col::AreaTotal, col::AreaOne, choice.all({6, 12, 13})},

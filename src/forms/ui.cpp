@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <exception>
 
+using namespace Qt::StringLiterals;
+
 namespace forms {
 
 QString desktopFolder()
@@ -42,6 +44,13 @@ std::optional<SaveChoice> Ui::saveFileAndType(const FileDialog& d)
 {
     auto chosen = showSaveDialog(startingFolder(d));
     remember(d, chosen ? std::optional<QString>(chosen->fileName) : std::nullopt);
+    if (!chosen) return chosen;
+    // The file the command will write, which may not be the name typed: "Смета" saves "Смета.inf".
+    const QString written = d.writtenFile ? d.writtenFile(*chosen) : chosen->fileName;
+    if (QFileInfo::exists(written)
+        && question(u"Файл «%1» уже существует. Заменить его?"_s.arg(QFileInfo(written).fileName())) != Yes) {
+        return std::nullopt;
+    }
     return chosen;
 }
 

@@ -34,6 +34,13 @@ struct Message {
     int buttons = Ok;
 };
 
+// A file chosen in a save dialog with the file type picked beside it: 1 for the first type of the
+// dialog's filter, 2 for the second, and so on.
+struct SaveChoice {
+    QString fileName;
+    int fileType = 1;
+};
+
 struct FileDialog {
     QString title;
     QString filter;      // "Таблицы (*.inf)|*.inf|Все файлы (*.*)|*.*"
@@ -44,13 +51,9 @@ struct FileDialog {
     QString folder;
     QString fileName;    // proposed name
     QString defaultExt;  // added when the typed name has none
-};
-
-// A file chosen in a save dialog with the file type picked beside it: 1 for the first type of the
-// dialog's filter, 2 for the second, and so on.
-struct SaveChoice {
-    QString fileName;
-    int fileType = 1;
+    // The file a save writes for what was chosen, where the command adds to the name (an extension);
+    // left empty, the name as chosen. A save dialog asks before that file is replaced.
+    std::function<QString(const SaveChoice&)> writtenFile = {};
 };
 
 // Everything the program asks of the person at the screen, and of the screen itself.
@@ -61,7 +64,8 @@ public:
     // Shows a message box and returns the button pressed (one of Button).
     virtual MsgButton message(const Message& m) = 0;
     // The chosen file, or nothing when the dialog was cancelled. The dialog starts in the folder
-    // its FileDialog::folder tells.
+    // its FileDialog::folder tells. A save over a file that exists asks first; "Нет" keeps the file
+    // and gives nothing, as a cancelled dialog does.
     std::optional<QString> openFileName(const FileDialog& d);
     std::optional<SaveChoice> saveFileAndType(const FileDialog& d);
     std::optional<QString> saveFileName(const FileDialog& d)

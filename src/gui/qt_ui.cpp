@@ -60,7 +60,8 @@ std::optional<forms::SaveChoice> runFileDialog(const forms::FileDialog& d, bool 
     QFileDialog dialog(QApplication::activeWindow(), d.title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The program asks about replacing a file itself where it matters.
+    // Ui::saveFileAndType asks before a file is replaced, about the file the command writes ("Смета"
+    // saves "Смета.inf"); the dialog's own question would be a second one, about another name.
     if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = qtNameFilters(d.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);

@@ -129,7 +129,8 @@ Generator::Generator(app::MainWindow& w) : m_w(w), m_form7(w.window(u"TForm7"_s)
 void Generator::Button46Click()
 {
     forms::Ui& ui = m_w.ui();
-    const auto chosen = ui.saveFileName({{}, u"Сохраняем в Excel|*.xlsx"_s, {}, {}, {}});
+    const auto chosen = ui.saveFileName(
+        {{}, u"Сохраняем в Excel|*.xlsx"_s, {}, {}, {}, [](const forms::SaveChoice& c) { return outputFileName(c.fileName); }});
     if (!chosen) return;
     const QString output = outputFileName(*chosen);
     auto& title = m_form7.label(u"Label1"_s);

@@ -87,6 +87,47 @@ TEST_F(TableFileCommands, CancellingTheSaveKeepsTheEstimate)
     EXPECT_FALSE(ui.answersLeft());
 }
 
+// A save through the dialog onto a file that exists asks first, naming the file the estimate would go
+// to (the typed name with ".inf"): "Нет" leaves it byte for byte and ends the command as a cancelled
+// dialog does, "Да" replaces it. F2 on the estimate's own file saves without a question.
+TEST_F(TableFileCommands, SavingOverAnotherFileAsksFirst)
+{
+    auto& w = open();
+    addRow(u"новая"_s);
+    const QString other = tableFile(u"другая.inf"_s, {u"чужая"_s});
+    const QByteArray kept = util::readFileBytes(other);
+    const QString asked = u"question: Файл «другая.inf» уже существует. Заменить его? -> "_s;
+
+    ui.queue(path(u"другая"_s));
+    ui.queue(u"no"_s);
+    EXPECT_EQ(N14Click(w), SaveResult::Cancelled);
+    // The save offered before a new estimate: with "Нет" the estimate stays.
+    ui.queue(u"yes"_s);
+    ui.queue(path(u"другая.inf"_s));
+    ui.queue(u"no"_s);
+    N11Click(w);
+    EXPECT_EQ(ui.messageLines(), QStringList({asked + u"no"_s,
+                                              u"question: Хотите сохранить текущий документ, перед созданием нового? -> yes"_s,
+                                              asked + u"no"_s}));
+    EXPECT_EQ(util::readFileBytes(other), kept);
+    EXPECT_EQ(rows(), "новая:24 :24");
+    EXPECT_EQ(w.tableFileName, QString());
+
+    ui.clearMessages();
+    ui.queue(path(u"другая"_s));
+    ui.queue(u"yes"_s);
+    N46Click(w);
+    EXPECT_EQ(w.tableFileName, other);
+    EXPECT_EQ(estimate::ReadTableFile(other, grid().colCount()).cells.at(0).value(1), u"новая"_s);
+    // F2 now writes the estimate's own file: no dialog, no question.
+    addRow(u"еще"_s);
+    EXPECT_EQ(N14Click(w), SaveResult::Saved);
+    EXPECT_EQ(ui.messageLines(), QStringList({asked + u"yes"_s, u"message: Файл сохранен!!! "_s + path(u"другая"_s),
+                                              u"message: Таблица сохранена в файл. "_s + other}));
+    EXPECT_EQ(ui.dialogs().size(), 3);
+    EXPECT_FALSE(ui.answersLeft());
+}
+
 TEST_F(TableFileCommands, AVisibleRowWithoutMaterialCodeBlocksSaving)
 {
     auto& w = open();

@@ -499,6 +499,39 @@ TEST_F(ColumnExportTest, TheFileTypePickedInTheDialogDecidesTheFormat)
     }
 }
 
+// The export asks before it replaces a file, naming the file of the type picked ("Смета" as
+// OpenOffice.Calc is "Смета.ods"): "Нет" keeps it byte for byte and makes nothing, "Да" replaces it.
+TEST_F(ColumnExportTest, TheExportAsksBeforeReplacingTheFileOfTheTypePicked)
+{
+    estimate();
+    limitedMode();
+    QFile::remove(data(u"pict/cheki.inf"_s));
+    const QString file = dir.filePath(u"Смета.ods"_s);
+    open();
+    create(u"Смета.ods"_s, false);
+    const QByteArray kept = util::readFileBytes(file);
+    grid().setCell(col::Name, grid().rowCount() - 2, u"Решетка новая"_s);
+    const QString asked = u"question: Файл «Смета.ods» уже существует. Заменить его? -> "_s;
+
+    ui.clearMessages();
+    open();
+    ui.queue(dir.filePath(u"Смета|2"_s));
+    ui.queue(u"no"_s);
+    window().button(u"sButton1"_s).click();
+    EXPECT_EQ(ui.messageLines(), QStringList{asked + u"no"_s});
+    EXPECT_EQ(util::readFileBytes(file), kept);
+
+    ui.clearMessages();
+    open();
+    ui.queue(dir.filePath(u"Смета|2"_s));
+    ui.queue(u"yes"_s);
+    ui.queue(u"no"_s);  // not merged
+    window().button(u"sButton1"_s).click();
+    EXPECT_EQ(ui.messageLines(), QStringList({asked + u"yes"_s, u"question: Сложить одинаковые детали? -> no"_s}));
+    EXPECT_EQ(office::OdsSheet::open(file).text(3, 1), u"Решетка новая"_s);
+    EXPECT_FALSE(ui.answersLeft());
+}
+
 // The analysis names its sheet and sets A4 paper itself, so a template a workshop renamed and set up
 // for other paper still gives them.
 TEST_F(ColumnExportTest, TheAnalysisSheetIsNamedAndSetOnA4WhateverTheTemplateSays)

@@ -296,6 +296,34 @@ TEST_F(DocumentsTest, AFailedSaveNeverHandsTheSameNumberOutTwice)
     EXPECT_EQ(messages(), "");
 }
 
+// A document saved over a file that exists asks first, naming the file it would write ("offer" is
+// "offer.docx"): "Нет" keeps the file byte for byte and makes nothing, the number not taken; "Да"
+// replaces it.
+TEST_F(DocumentsTest, ADocumentOverAFileThatExistsAsksFirst)
+{
+    priceFlange("500", "400", "2");
+    util::writeTextLines(data(u"nomerzakazaKP.inf"_s), {u"57"_s});
+    ASSERT_TRUE(offerTitle(u"offer.docx"_s).startsWith(u"Коммерческое предложение № 57 "_s));
+    const QByteArray kept = util::readFileBytes(dir.filePath(u"offer.docx"_s));
+    const std::string asked = "question: Файл «offer.docx» уже существует. Заменить его? -> ";
+
+    ui.clearMessages();
+    ui.queue(dir.filePath(u"offer"_s));
+    ui.queue(u"no"_s);
+    click("N59");
+    EXPECT_EQ(messages(), asked + "no");
+    EXPECT_EQ(util::readFileBytes(dir.filePath(u"offer.docx"_s)), kept);
+    EXPECT_EQ(counter("nomerzakazaKP.inf"), u"58"_s);
+
+    ui.clearMessages();
+    ui.queue(dir.filePath(u"offer"_s));
+    ui.queue(u"yes"_s);
+    click("N59");
+    EXPECT_EQ(messages(), asked + "yes");
+    EXPECT_TRUE(titleOf(u"offer.docx"_s).startsWith(u"Коммерческое предложение № 58 "_s));
+    EXPECT_FALSE(ui.answersLeft());
+}
+
 // A line break or control character pasted into a cell reaches the documents as their own line
 // break or not at all; every document stays readable (the fixture checks each one written).
 TEST_F(DocumentsTest, ControlCharactersInCellsKeepTheDocumentsReadable)

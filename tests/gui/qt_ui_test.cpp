@@ -1,7 +1,10 @@
 #include "application.h"
 #include "gui/qt_ui.h"
 
+#include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -72,6 +75,54 @@ TEST(QtUiTest, ASaveDialogTellsTheFileTypePickedBesideTheName)
         ASSERT_TRUE(chosen.has_value()) << c.typed.toStdString();
         EXPECT_EQ(chosen->fileType, c.type) << c.typed.toStdString();
         EXPECT_EQ(chosen->fileName, dir.filePath(c.expected));
+    }
+}
+
+// A save dialog that names a file that exists asks once before it is replaced, with the program's
+// own Russian box (the dialog's question stays off, or there would be two); "Нет" gives nothing.
+TEST(QtUiTest, ASaveOverAFileThatExistsAsksOnce)
+{
+    ensureApplication();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Смета.inf"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    gui::QtUi ui;
+    for (const QString& answer : {QStringLiteral("&Нет"), QStringLiteral("&Да")}) {
+        QStringList boxes;
+        QList<QWidget*> accepted;
+        // Whatever comes up is answered: the dialog with the file's name, a box with the button. The
+        // dialog is accepted from the event loop, so a box it shows itself is answered too; a dialog
+        // still open after that is cancelled.
+        QTimer answering;
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible()) continue;
+                if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+                    if (accepted.contains(dialog)) {
+                        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                        continue;
+                    }
+                    accepted << dialog;
+                    dialog->selectFile(file);
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                    boxes << box->text();
+                    for (QAbstractButton* b : box->buttons()) {
+                        if (b->text() == answer) b->click();
+                    }
+                    if (box->isVisible()) box->reject();
+                }
+            }
+        });
+        answering.start(10);
+        const auto chosen = ui.saveFileAndType({{}, QStringLiteral("Marvek|*.inf"), dir.path(), {}, {}});
+        answering.stop();
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("Файл «Смета.inf» уже существует. Заменить его?")});
+        EXPECT_EQ(chosen.has_value(), answer == QStringLiteral("&Да"));
     }
 }
 
