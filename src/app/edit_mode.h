@@ -22,7 +22,8 @@ void LeaveTableEditMode(MainWindow& w);
 // Leaves edit mode as every whole-estimate command does first: both marks cleared, then the cues.
 void leaveEditMode(MainWindow& w);
 
-// The switch: switching on asks first, switching off never does; both marks end equal to the mode.
+// The switch: switching on asks first and reopens the current row, switching off never asks; both
+// marks end equal to the mode.
 void N41Click(MainWindow& w);
 // The pop-up twin does what `N41` does.
 void N44Click(MainWindow& w);

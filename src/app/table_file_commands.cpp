@@ -168,10 +168,7 @@ bool refuseEmptyRows(MainWindow& w, const QString& text)
     const auto& grid = w.glavtab();
     const int row = estimate::FirstEmptyRow(grid);
     if (row == 0) return false;
-    // The running number the user sees in the first column: hidden rows are not counted.
-    int shown = 0;
-    for (int r = 1; r <= row; ++r) shown += estimate::isVisibleRow(grid, r) ? 1 : 0;
-    w.ui().information(text + u"\nПустая строка: № "_s + QString::number(shown) + u'.');
+    w.ui().information(text + u"\nПустая строка: № "_s + QString::number(estimate::visibleNumber(grid, row)) + u'.');
     return true;
 }
 

@@ -231,6 +231,13 @@ std::optional<std::uint32_t> DrawTableCell(const forms::StringGrid& grid, int co
     return row == selectedRow ? selected : plain;
 }
 
+int visibleNumber(const forms::StringGrid& grid, int row)
+{
+    int n = 0;
+    for (int r = 1; r <= row && r < grid.rowCount(); ++r) n += isVisibleRow(grid, r) ? 1 : 0;
+    return n;
+}
+
 void RenumberTableRows(forms::StringGrid& grid)
 {
     int n = 1;

@@ -85,6 +85,8 @@ std::optional<std::uint32_t> DrawTableCell(const forms::StringGrid& grid, int co
 
 // A row of height greater than 1 is seen; numbering, sums and save checks skip the others.
 inline bool isVisibleRow(const forms::StringGrid& grid, int row) { return grid.rowHeight(row) > 1; }
+// The number the user sees beside a row in messages: the visible rows from the first up to it.
+int visibleNumber(const forms::StringGrid& grid, int row);
 
 // Writes the running number into column 0 of the visible estimate rows.
 void RenumberTableRows(forms::StringGrid& grid);

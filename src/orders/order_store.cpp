@@ -98,14 +98,6 @@ void addNorm(db::Databases& dbs, int productId, int materialId, double norm)
              {productId, materialId, norm});
 }
 
-// Row numbers as the user sees them, for messages.
-int visibleNumber(const forms::StringGrid& grid, int row)
-{
-    int n = 0;
-    for (int r = 1; r <= row; ++r) n += estimate::isVisibleRow(grid, r) ? 1 : 0;
-    return n;
-}
-
 std::optional<int> productByArticle(db::Databases& dbs, const QString& article)
 {
     return firstInt(dbs, u"SELECT id FROM stProduct WHERE Articul = ? ORDER BY id"_s, {article});
@@ -123,7 +115,7 @@ QHash<QString, std::optional<int>> checkTextLengths(db::Databases& dbs, const fo
     for (int r = 1; r <= grid.rowCount() - 2; ++r) {
         if (grid.rowHeight(r) <= 1) continue;
         const QStringList& cells = grid.rowCells(r);
-        const int line = visibleNumber(grid, r);
+        const int line = estimate::visibleNumber(grid, r);
         try {
             dbs.checkTextLengths(Base::ViDuvo, u"stProduct"_s, {u"Articul"_s}, {cells.at(col::Article)}, {u"Артикул"_s});
             const QString& article = cells.at(col::Article);
@@ -211,7 +203,7 @@ void CheckOrderRows(const forms::StringGrid& grid)
 {
     for (int r = 1; r <= grid.rowCount() - 2; ++r) {
         if (!estimate::isVisibleRow(grid, r)) continue;
-        const int line = visibleNumber(grid, r);
+        const int line = estimate::visibleNumber(grid, r);
         if (number(grid, col::Quantity, r, line) <= 0) {
             throw util::Error(u"Строка %1 («%2»): количество должно быть больше нуля. Заказ не отправлен."_s.arg(line).arg(
                 cell(grid, col::Name, r)));
@@ -255,7 +247,7 @@ int WriteOrder(db::Databases& dbs, const forms::StringGrid& grid, const OrderHea
     for (int r = grid.rowCount() - 2; r >= 1; --r) {
         if (advance) advance();
         if (grid.rowHeight(r) <= 1) continue;
-        const int line = visibleNumber(grid, r);
+        const int line = estimate::visibleNumber(grid, r);
         const QStringList& cells = grid.rowCells(r);
         const QString article = cells.at(col::Article);
         const int type = cells.at(col::ProductType).isEmpty() ? 0 : util::toInt(cells.at(col::ProductType));

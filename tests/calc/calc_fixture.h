@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "calc/any_control.h"
+#include "calc/common/calculators.h"
 #include "calc/control_names.h"
 #include "workbench/main_window_workbench.h"
 #include "db/databases.h"
@@ -74,6 +75,13 @@ public:
     QString cell(int col, int row) const { return grid().cell(col, row); }
     // The last estimate row (above the empty last row).
     int lastRow() const { return grid().rowCount() - 2; }
+    // Selects the row in edit mode and takes the tabs to show it, as its reopening would, but with the
+    // inputs left as they are: the tests of what a press writes in place type their own.
+    void selectRow(int row)
+    {
+        w().selectedRow = row;
+        calculators->reopenedRow() = calc::ReopenedRow::of(grid(), row);
+    }
 
     void set(calc::EditName name, const QString& text) const { name.in(w()).setText(text); }
     void set(std::initializer_list<std::pair<calc::EditName, const char*>> texts) const

@@ -357,11 +357,16 @@ void Calculation::takeTargetRow()
     }
     const int selected = workbench().selectedRow;
     if (grid.rowCount() <= 2 || selected < 1 || selected >= last || grid.rowHeight(selected) == 0) throw Refusal{};
-    // No tab shows a row whose reopening was refused: what the tab holds is another product's.
-    if (selected == m_calculators.refusedReopening()) {
-        int number = 0;
-        for (int r = 1; r <= selected; ++r) number += estimate::isVisibleRow(grid, r) ? 1 : 0;
-        throw Refusal{u"Строка %1 не заменена: она не открылась для редактирования, и вкладка показывает не ее."_s.arg(number)};
+    // Only the row the tab shows is replaced: reopened since it was selected, and not moved or changed
+    // since. What the tab holds otherwise is another row's, or the tab's own.
+    const ReopenedRow& shown = m_calculators.reopenedRow();
+    if (!shown.shows(grid, selected)) {
+        const int number = estimate::visibleNumber(grid, selected);
+        if (shown.refused && shown.row == selected) {
+            throw Refusal{u"Строка %1 не заменена: она не открылась для редактирования, и вкладка показывает не ее."_s.arg(number)};
+        }
+        throw Refusal{u"Строка %1 не заменена: вкладка показывает не ее. Щелкните строку, чтобы открыть ее для "
+                      u"редактирования."_s.arg(number)};
     }
     int first = selected;
     while (first > 1 && grid.rowHeight(first - 1) == 0) --first;

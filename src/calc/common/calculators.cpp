@@ -161,6 +161,8 @@ std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
     forms::StringGrid& grid = w.glavtab;
     const int mainRow = writeRowGroup(grid, group, m_widths, w.ui);
     w.currentRow = mainRow;
+    // In edit mode the tab shows what it has just written in place of the row it showed.
+    if (group.target() && group.target()->replace) m_reopened = ReopenedRow::of(grid, mainRow);
     // Columns fitted just now are hidden again at once where the viewer may not see them.
     estimate::hideColumns(grid, w.viewer());
     if (decl.finish) decl.finish(run);
@@ -171,6 +173,20 @@ std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
         // The row stands; a failure to select it or to move the focus is of no consequence.
     }
     return std::nullopt;
+}
+
+ReopenedRow ReopenedRow::of(const forms::StringGrid& grid, int row)
+{
+    if (row < 0 || row >= grid.rowCount()) return {row, {}, false};
+    QStringList cells = grid.rowCells(row);
+    cells[estimate::col::Number].clear();
+    return {row, std::move(cells), false};
+}
+
+bool ReopenedRow::shows(const forms::StringGrid& grid, int row) const
+{
+    // The running number is written anew between commands; the rest only by the program's commands.
+    return !refused && row == this->row && row >= 0 && row < grid.rowCount() && of(grid, row).cells == cells;
 }
 
 void Calculators::refuseWithoutSettings(const Workbench& w)

@@ -19,6 +19,20 @@ namespace calc {
 struct RestoreDecl;
 struct HeldInputs;
 
+// The row of the estimate that the tabs show in edit mode: the row last reopened, with its cells (but
+// the running number) as they then read, so that a row moved or changed since is not taken for it; or a
+// row whose reopening was refused, which no tab shows. None (-1) while no row is reopened.
+struct ReopenedRow {
+    int row = -1;
+    QStringList cells;
+    bool refused = false;
+
+    // The row as it now stands in its tab.
+    static ReopenedRow of(const forms::StringGrid& grid, int row);
+    // Whether that row of the grid is the one the tab shows.
+    bool shows(const forms::StringGrid& grid, int row) const;
+};
+
 // The calculators of a workbench by their buttons, and what a press of a button does: one run
 // for the user whose row group is written into the estimate in one step.
 class Calculators {
@@ -53,9 +67,8 @@ public:
     // What the tab held in the inputs out of the user's reach that the row last put back overrode, until
     // that row's press has run (restore.h); none while no row is put back.
     std::shared_ptr<HeldInputs>& heldInputs() { return m_held; }
-    // The row of the estimate whose reopening in edit mode was refused, so that no tab shows it (-1 for
-    // none): a press in edit mode does not replace it.
-    int& refusedReopening() { return m_refusedReopening; }
+    // The row the tabs show in edit mode: a press in edit mode replaces that row and no other.
+    ReopenedRow& reopenedRow() { return m_reopened; }
     // What a number field of a product tab can hold (input_rules.h); Any for what is no number field.
     using Sign = calc::Sign;
     using InputRule = calc::InputRule;
@@ -113,7 +126,7 @@ private:
     QHash<const forms::Control*, QString> m_messageNames;
     ColumnWidths m_widths;
     std::shared_ptr<HeldInputs> m_held;
-    int m_refusedReopening = -1;
+    ReopenedRow m_reopened;
 };
 
 }  // namespace calc

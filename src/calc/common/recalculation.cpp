@@ -22,13 +22,6 @@ namespace col = estimate::col;
 
 namespace {
 
-int visibleCount(const forms::StringGrid& grid, int upTo)
-{
-    int n = 0;
-    for (int r = 1; r <= upTo; ++r) n += estimate::isVisibleRow(grid, r) ? 1 : 0;
-    return n;
-}
-
 void copyRows(const forms::StringGrid& from, forms::StringGrid& to)
 {
     to.setColCount(from.colCount());
@@ -179,7 +172,7 @@ bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRow
     if (grid.rowCount() <= 2) return true;
     for (int r = 1; r <= grid.rowCount() - 2; ++r) {
         if (grid.rowHeight(r) > 1 && grid.rowCells(r).at(col::MaterialCode).isEmpty()) {
-            w.ui.information(u"Удалите пустые строки!!!\nПервая пустая строка: %1."_s.arg(visibleCount(grid, r)));
+            w.ui.information(u"Удалите пустые строки!!!\nПервая пустая строка: %1."_s.arg(estimate::visibleNumber(grid, r)));
             return false;
         }
     }
@@ -258,11 +251,11 @@ bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRow
             if (refusal) keep(refusal->text.isEmpty() ? u"расчет изделия отказал"_s : refusal->text);
         }
     } catch (const util::Error& e) {
-        failure = u"Строка %1: "_s.arg(visibleCount(copy, i)) + e.text();
+        failure = u"Строка %1: "_s.arg(estimate::visibleNumber(copy, i)) + e.text();
     } catch (const RestoreFailure& e) {
         failure = e.text;
     } catch (const std::exception& e) {
-        failure = u"Строка %1: "_s.arg(visibleCount(copy, i)) + QString::fromUtf8(e.what());
+        failure = u"Строка %1: "_s.arg(estimate::visibleNumber(copy, i)) + QString::fromUtf8(e.what());
     } catch (...) {
         // Whatever ends the run, the estimate is not left half rebuilt.
         suppress.setTag(0);
@@ -307,10 +300,13 @@ void installEditing(Calculators& calculators)
     }
 
     w.menuCommand(u"N34"_s, [&calculators] { N34Click(calculators); });
-    // Edit mode ends: a row reopened and not pressed leaves nothing out of the user's reach.
+    // Edit mode ends: a row reopened and not pressed leaves nothing out of the user's reach, and no tab
+    // shows a row any more.
     forms::MenuItem& editMode = set::editMode.in(w);
     editMode.subscribe([&calculators, &editMode] {
-        if (!editMode.checked()) settleRow(calculators);
+        if (editMode.checked()) return;
+        settleRow(calculators);
+        calculators.reopenedRow() = {};
     });
     forms::StringGrid& grid = w.glavtab;
     grid.onSelectCell = [&w, &calculators, selected = std::move(grid.onSelectCell)](int c, int r, bool& can) {

@@ -67,7 +67,6 @@ struct Action {
     void (*routine)(Workbench&) = nullptr;
     Workbench* bench = nullptr;
     const Calculators* calculators = nullptr;  // a list position: who names the list
-    QString refusal = {};  // a list position that names no item, refused by this text
 };
 
 // A cell that names no item of its list, a tick or state that is neither on nor off: the refusal of
@@ -92,11 +91,8 @@ T* as(forms::Control* c, forms::Kind kind)
     return c->kind() == kind ? static_cast<T*>(c) : nullptr;
 }
 
-// Performs the change. `unchosen` given (a reopening), a list position that names no item is told there
-// and leaves the list at no item for the user to choose, or, a list the row leaves disabled, at the item
-// the tab shows (nothing is chosen there, and the row is priced again as it stands); otherwise it refuses
-// the row.
-void perform(const Action& a, QStringList* unchosen)
+// Performs the change. A list position past the items of its list refuses the row.
+void perform(const Action& a)
 {
     switch (a.kind) {
     case Action::Text:
@@ -111,18 +107,8 @@ void perform(const Action& a, QStringList* unchosen)
     case Action::ItemIndex:
         if (auto* l = as<forms::ComboBox>(a.control, forms::Kind::ComboBox)) {
             // Only now are the items known that the restores before it filled the list with.
-            QString refusal = a.refusal;
-            if (refusal.isEmpty() && a.number >= l->items().size()) {
-                const Refusal past = cellRefusal(*a.calculators, *l, Field::ItemIndex, a.text);
-                if (!unchosen) throw past;
-                refusal = past.text;
-            }
-            if (refusal.isEmpty()) {
-                l->setItemIndex(a.number);
-            } else {
-                unchosen->append(refusal);
-                if (l->enabled()) l->setItemIndex(-1);
-            }
+            if (a.number >= l->items().size()) throw cellRefusal(*a.calculators, *l, Field::ItemIndex, a.text);
+            l->setItemIndex(a.number);
         }
         break;
     case Action::Click:
@@ -142,14 +128,6 @@ void perform(const Action& a, QStringList* unchosen)
         }
         break;
     }
-}
-
-// The number of the row as the user sees it (hidden rows are not counted).
-int visibleNumber(const forms::StringGrid& grid, int row)
-{
-    int n = 0;
-    for (int r = 1; r <= row && r < grid.rowCount(); ++r) n += estimate::isVisibleRow(grid, r) ? 1 : 0;
-    return std::max(n, 1);
 }
 
 class Planner {
@@ -190,7 +168,7 @@ private:
         const QStringList& cells = m_source.rowCells(m_row);
         if (column >= cells.size()) {
             throw RestoreFailure{u"Строка %1: в строке только %2 столбцов, строку нельзя восстановить."_s
-                                     .arg(visibleNumber(m_source, m_row))
+                                     .arg(estimate::visibleNumber(m_source, m_row))
                                      .arg(cells.size())};
         }
         return cells.at(column);
@@ -232,20 +210,12 @@ private:
         throw util::Error(u"Столбец %1 не объявлен в снимке"_s.arg(column));
     }
     // A list position. One that names no item (nor none, where the list always shows one) refuses the
-    // row; a reopening instead leaves that list at no item and tells it, so that the tab shows the rest
-    // of the row and a press gives it back with the list chosen.
+    // row: a tab that showed the rest would be priced from a list the row does not hold.
     void itemIndex(forms::Control& list, const QString& text)
     {
-        int position = -1;
-        QString refused;
-        try {
-            position = whole(list, text);
-            if (position == -1 && alwaysChosen(list)) throw cellRefusal(m_calculators, list, Field::ItemIndex, text);
-        } catch (const Refusal& refusal) {
-            if (m_purpose != RestorePurpose::Reopen) throw;
-            refused = refusal.text;
-        }
-        m_actions.push_back({Action::ItemIndex, &list, text, position, nullptr, nullptr, &m_calculators, refused});
+        const int position = whole(list, text);
+        if (position == -1 && alwaysChosen(list)) throw cellRefusal(m_calculators, list, Field::ItemIndex, text);
+        m_actions.push_back({Action::ItemIndex, &list, text, position, nullptr, nullptr, &m_calculators});
     }
 
     void click(const QString& button) { m_actions.push_back({Action::Click, &control(m_w, button)}); }
@@ -378,11 +348,13 @@ struct HeldInputs {
     };
     const RestoreDecl* decl = nullptr;
     RestorePurpose purpose = RestorePurpose::Reopen;
+    int number = 0;  // the row's number, as the user sees it
     std::vector<Input> inputs;
     // The zinc switch above the tabs, which every row put back shows: shown by the page as the row came,
-    // and ticked.
+    // and ticked; and what the dialog it opens had chosen, which every product with the switch ticked reads.
     bool zincShown = false;
     bool zincChecked = false;
+    ZincChoice zincChoice;
 };
 
 namespace {
@@ -419,14 +391,16 @@ void holdInput(HeldInputs& held, forms::Control* control, bool shown)
     held.inputs.push_back(std::move(input));
 }
 
-std::shared_ptr<HeldInputs> hold(Calculators& calculators, const RestoreDecl& decl, RestorePurpose purpose)
+std::shared_ptr<HeldInputs> hold(Calculators& calculators, const RestoreDecl& decl, RestorePurpose purpose, int number)
 {
     auto held = std::make_shared<HeldInputs>();
     held->decl = &decl;
     held->purpose = purpose;
+    held->number = number;
     const forms::CheckBox& zinc = set::manualZincThickness.in(calculators.workbench());
     held->zincShown = zinc.visible();
     held->zincChecked = zinc.checked();
+    held->zincChoice = zincChoice(calculators.workbench());
     // A declaration that puts its row back itself keeps its inputs in step with what it shows.
     if (decl.putBack) return held;
     held->inputs.reserve(decl.tab->controls.size());
@@ -480,11 +454,13 @@ void putBack(const HeldInputs::Input& input)
 
 // The zinc switch as it was before the row. A recalculation gives it back as the page showed it, and a
 // hidden one with what the user left in it; a reopening showed the row's page, where the switch stands
-// with the row's tick, and gives it back only where the row was refused part way.
+// with the row's tick, and gives it back only where the row was refused part way. What the dialog had
+// chosen goes back with the tick, so that no other product is priced from what the row chose.
 void putBackZinc(Workbench& w, const HeldInputs& held, bool everyInput)
 {
     forms::CheckBox& zinc = set::manualZincThickness.in(w);
     if (everyInput || (held.purpose == RestorePurpose::Recalculate && !held.zincShown)) {
+        setZincChoice(w, held.zincChoice);
         forms::Label& suppress = zincDialog(w).label(u"sLabel3"_s);
         suppress.setTag(1);
         zinc.setChecked(held.zincChecked);
@@ -509,27 +485,40 @@ void settle(Calculators& calculators, bool everyInput)
         }
     }
     // Each input on its own: a handler of the tab that fails leaves that one as the row left it, and the
-    // next press judges it. Nothing escapes, as this runs when a press ends, however it ends.
-    for (const HeldInputs::Input* input : back) {
+    // user is told, as the next press would be priced from it. Nothing escapes, as this runs when a press
+    // ends, however it ends.
+    Workbench& w = calculators.workbench();
+    QStringList failures;
+    const auto attempt = [&failures](const auto& step) {
         try {
-            putBack(*input);
+            step();
+        } catch (const Refusal& refusal) {
+            failures << refusal.text;
+        } catch (const util::Error& e) {
+            failures << e.text();
+        } catch (const std::exception& e) {
+            failures << QString::fromUtf8(e.what());
         } catch (...) {
+            failures << u"неизвестная ошибка"_s;
         }
-    }
+    };
+    for (const HeldInputs::Input* input : back) attempt([&] { putBack(*input); });
+    attempt([&] { putBackZinc(w, *held, everyInput); });
+    for (const TabRoutine routine : held->decl->workOut) attempt([&] { routine(w); });
+    if (failures.isEmpty()) return;
     try {
-        putBackZinc(calculators.workbench(), *held, everyInput);
+        w.ui.message({forms::MessageKind::Warning,
+                      u"Строка %1: не все поля вкладки вернулись к тому, что в них было до нее; проверьте их перед "
+                      u"следующим расчетом.\n"_s.arg(held->number)
+                          + failures.join(u'\n'),
+                      {},
+                      forms::Ok});
     } catch (...) {
-    }
-    for (const TabRoutine routine : held->decl->workOut) {
-        try {
-            routine(calculators.workbench());
-        } catch (...) {
-        }
     }
 }
 
 // Puts the row into the controls (see applyRestore).
-QStringList restoreRow(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
+void restoreRow(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
                        RestorePurpose purpose)
 {
     Workbench& w = calculators.workbench();
@@ -538,24 +527,22 @@ QStringList restoreRow(Calculators& calculators, const RestoreDecl& decl, const 
     if (decl.putBack) {
         if (purpose == RestorePurpose::Reopen) w.pageControl(u"PageControl1"_s).setActivePage(&w.tabSheet(str(decl.tab->page)));
         decl.putBack(w, source, row, purpose);
-        return {};
+        return;
     }
     const std::vector<Action> actions = Planner(calculators, decl, source, row, purpose).plan();
-    QStringList unchosen;
     if (purpose == RestorePurpose::Reopen) {
         w.pageControl(u"PageControl1"_s).setActivePage(&w.tabSheet(str(decl.tab->page)));
         if (decl.radio) w.radio(str(decl.radio)).setChecked(true);
     }
     forms::Label& suppress = zincDialog(w).label(u"sLabel3"_s);
     try {
-        for (const Action& a : actions) perform(a, purpose == RestorePurpose::Reopen ? &unchosen : nullptr);
+        for (const Action& a : actions) perform(a);
     } catch (...) {
         suppress.setTag(0);
         throw;
     }
     // Left set, it would keep the user's next tick of `CheckBox55` from opening the dialog.
     if (purpose == RestorePurpose::Reopen) suppress.setTag(0);
-    return unchosen;
 }
 
 }  // namespace
@@ -572,13 +559,13 @@ const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int co
     return nullptr;
 }
 
-QStringList applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
-                         RestorePurpose purpose)
+void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
+                  RestorePurpose purpose)
 {
     settleRow(calculators);
-    calculators.heldInputs() = hold(calculators, decl, purpose);
+    calculators.heldInputs() = hold(calculators, decl, purpose, estimate::visibleNumber(source, row));
     try {
-        return restoreRow(calculators, decl, source, row, purpose);
+        restoreRow(calculators, decl, source, row, purpose);
     } catch (...) {
         // A row refused part way leaves the tab as it was.
         settle(calculators, true);
@@ -660,36 +647,41 @@ void reopenRow(Calculators& calculators, int row)
 {
     Workbench& w = calculators.workbench();
     const forms::StringGrid& grid = w.glavtab;
-    calculators.refusedReopening() = -1;
+    ReopenedRow& reopened = calculators.reopenedRow();
+    reopened = {};
     if (grid.rowCount() <= 2 || row < 1 || row >= grid.rowCount() - 1 || grid.rowHeight(row) == 0) return;
-    const QString& codeText = grid.rowCells(row).at(col::ProductType);
-    if (codeText.isEmpty()) return;
-    int code = 0;
-    try {
-        code = util::toInt(codeText);
-    } catch (const util::ConversionError&) {
-        set::manualZincThickness.in(w).setVisible(true);
-        calculators.refusedReopening() = row;
-        w.ui.information(u"Строка %1: код изделия «%2» не является числом, строку нельзя открыть для редактирования."_s
-                               .arg(visibleNumber(grid, row))
-                               .arg(util::TextExcerpt(codeText)));
-        return;
-    }
-    const RestoreDecl* decl = findRestore(calculators.restores(), code, grid.rowCells(row).at(col::PanelKind));
-    if (!decl) {
-        set::manualZincThickness.in(w).setVisible(true);
-        return;
-    }
     // Until the row stands in its tab, a press does not replace it, however the reopening ends.
-    calculators.refusedReopening() = row;
+    reopened.row = row;
+    reopened.refused = true;
     try {
-        const QStringList unchosen = applyRestore(calculators, *decl, grid, row, RestorePurpose::Reopen);
-        calculators.refusedReopening() = -1;
-        if (!unchosen.isEmpty()) w.ui.information(unchosen.join(u'\n'));
+        const QStringList& cells = grid.rowCells(row);
+        const QString& codeText = cells.at(col::ProductType);
+        // A row no tab can show: the zinc switch, which a tab would show, stays at hand.
+        const auto noTab = [&](const QString& reason) {
+            set::manualZincThickness.in(w).setVisible(true);
+            return RestoreRefusal{reason + u", строку нельзя открыть для редактирования"_s};
+        };
+        const RestoreDecl* decl = nullptr;
+        if (codeText.isEmpty()) throw noTab(u"нет кода изделия"_s);
+        try {
+            decl = findRestore(calculators.restores(), util::toInt(codeText), cells.at(col::PanelKind));
+        } catch (const util::ConversionError&) {
+            throw noTab(u"код изделия «%1» не является числом"_s.arg(util::TextExcerpt(codeText)));
+        }
+        if (!decl) throw noTab(u"для изделия с кодом %1 нет вкладки"_s.arg(util::TextExcerpt(codeText)));
+        applyRestore(calculators, *decl, grid, row, RestorePurpose::Reopen);
+        reopened = ReopenedRow::of(grid, row);
+        return;
     } catch (const RestoreFailure& failure) {
         w.ui.information(failure.text);
     } catch (const RestoreRefusal& refusal) {
-        w.ui.information(u"Строка %1: %2."_s.arg(visibleNumber(grid, row)).arg(refusal.reason));
+        w.ui.information(u"Строка %1: %2."_s.arg(estimate::visibleNumber(grid, row)).arg(refusal.reason));
+    } catch (const Refusal& refusal) {
+        // Told here, not by ending the selection: the row clicked becomes the current one all the same, so
+        // that the grid, its painting and the press agree on it, and a click on another row reopens that.
+        w.ui.message({refusal.kind, refusal.text, {}, forms::Ok});
+    } catch (const util::Error& e) {
+        w.ui.error(e.text());
     }
 }
 

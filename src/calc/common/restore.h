@@ -118,24 +118,25 @@ const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int co
 // before any control changes: a list position, tick or state that is none (or a position past its list,
 // found as the list is filled; "-1" in a list that always shows an item) throws a Refusal naming the
 // control as messages name it, which refuses that row alone; a row shorter than its product's layout
-// throws RestoreFailure. A reopening instead leaves a list whose position names no item at no item and
-// returns the refusals of such lists, so that the tab shows the rest of the row. The recalculation takes
+// throws RestoreFailure. The recalculation takes
 // the quantity of an order being sent (column 6) and a client's discount where their flags are set; the
 // reopening always the row's own. The zinc dialog is not opened, and its suppression flag is cleared at
 // the end, so the user's next tick of `CheckBox55` opens it.
-// The values the tab itself holds in its inputs are kept first, and those the user cannot mend go back by
-// settleRow, so that nothing the row put there outlives it; a row refused part way leaves every input as
-// it was. What was kept of an earlier row goes back before. A declaration that puts its row back itself
-// keeps its hidden inputs in step with what it shows.
-QStringList applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
-                         RestorePurpose purpose);
+// The values the tab itself holds in its inputs, and the zinc switch and what its dialog had chosen, are
+// kept first, and those the user cannot mend go back by settleRow, so that nothing the row put there
+// outlives it; a row refused part way leaves every input, the zinc switch and its dialog as they were.
+// What was kept of an earlier row goes back before. A declaration that puts its row back itself keeps
+// its hidden inputs in step with what it shows.
+void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
+                  RestorePurpose purpose);
 
 // Puts back what was kept by the last applyRestore in the inputs out of the user's reach (hidden ones,
 // the sizes the tab works out) and in those the row left disabled or, a list, at no item of its own, the
 // switches after the rest; and the zinc switch, which a recalculated row leaves as the page showed it;
 // then works the worked-out sizes out again from the inputs as they stand. Called once the row's press
 // has run (priced or refused), when edit mode ends, and before another row is put back; nothing is
-// kept after it. The other inputs the user sees keep the row.
+// kept after it. The other inputs the user sees keep the row. An input whose handler refuses to go
+// back is told to the user by the row's number.
 void settleRow(Calculators& calculators);
 
 // What is wrong with the table for the registered calculators: a declaration naming a control,
@@ -143,10 +144,11 @@ void settleRow(Calculators& calculators);
 // for a panel, a calculator with a product type code but no declaration. Empty when all is well.
 QStringList checkRestoreTable(const Calculators& calculators);
 
-// The selection handler's edit-mode part: reopens a visible product row in its tab. Rows that are
-// not products (the empty last row, accessory rows, rows without a code) change nothing. A row whose
-// reopening is refused is noted (Calculators::refusedReopening), so that no press replaces it;
-// the refusal ends the selecting command, as a press is refused.
+// The selection handler's edit-mode part: reopens a visible row in its tab and notes it as the row the
+// tabs show (Calculators::reopenedRow). The empty last row and the hidden accessory rows change
+// nothing. A row no tab can show (no product code, or one without a tab) and a row whose reopening is
+// refused leave the tab as it was and are told; they are noted so that no press replaces them. The
+// refusal is told, not thrown: the row clicked becomes the current one all the same.
 void reopenRow(Calculators& calculators, int row);
 
 }  // namespace calc

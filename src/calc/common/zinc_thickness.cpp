@@ -171,6 +171,26 @@ QString zincListName()
     return u"Ввести толщину вручную для оцинковки"_s;
 }
 
+ZincChoice zincChoice(const Workbench& w)
+{
+    const ZincThicknessDialog& dialog = zincDialog(w);
+    ZincChoice choice;
+    for (std::size_t i = 0; i < std::size(kListLabels); ++i) {
+        choice.positions[i] = dialog.combo(QString::fromUtf16(kListLabels[i].first)).itemIndex();
+        choice.received[i] = dialog.label(QString::fromUtf16(kListLabels[i].second)).caption();
+    }
+    return choice;
+}
+
+void setZincChoice(const Workbench& w, const ZincChoice& choice)
+{
+    ZincThicknessDialog& dialog = zincDialog(w);
+    for (std::size_t i = 0; i < std::size(kListLabels); ++i) {
+        dialog.combo(QString::fromUtf16(kListLabels[i].first)).setItemIndex(choice.positions[i]);
+        dialog.label(QString::fromUtf16(kListLabels[i].second)).setCaption(choice.received[i]);
+    }
+}
+
 double galvanisedThickness(const Workbench& w, double size, ZincList list)
 {
     if (!w.check(u"CheckBox55"_s).checked()) return DefaultSheetThickness(size);

@@ -5,6 +5,7 @@
 #include "forms/form.h"
 
 #include <QString>
+#include <array>
 #include <memory>
 
 // The sheet thickness rules the calculators share, and the manual zinc thickness: the check box
@@ -51,6 +52,15 @@ int zincListPosition(const Workbench& w, ZincList list);
 forms::ComboBox& zincList(const Workbench& w, ZincList list);
 // The name messages give the dialog's lists: the user reaches them by the switch `CheckBox55`.
 QString zincListName();
+
+// What the dialog's "Принять" last left for the products to read: each list's position and the text its
+// label received. A row put back changes it, and it goes back with the rest of what the row changed.
+struct ZincChoice {
+    std::array<int, 3> positions{};
+    std::array<QString, 3> received{};
+};
+ZincChoice zincChoice(const Workbench& w);
+void setZincChoice(const Workbench& w, const ZincChoice& choice);
 
 // The galvanised thickness of a product of that size: the manual thickness while `CheckBox55` is
 // ticked (the text `Label1` received, `sLabel2` for the spiral duct), otherwise the default rule.

@@ -128,7 +128,7 @@ TEST_F(HoleAdapters, RefusedFlangeLeavesTheEstimateUnchanged)
     // The same in edit mode over the row already there: it stays as it was.
     const QString before = cell(col::Name, 1) + cell(col::UnitPrice, 1);
     menu(set::N41, true);
-    w().selectedRow = 1;
+    selectRow(1);
     ui.clearMessages();
     rect(1, "30", "30", "1", "0", "100", 0, 10);
     EXPECT_EQ(messages(), "information: Минимальный размер А,В = 50 мм.");

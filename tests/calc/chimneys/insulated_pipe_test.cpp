@@ -118,7 +118,7 @@ TEST_F(InsulatedPipe, ALengthNoLongerOfferedReopensAsPriced)
     const QStringList before = grid().rowCells(lastRow());
     standardLengths({{"0,5", "1250"}});
     menu(set::N41, true);
-    w().selectedRow = lastRow();
+    selectRow(lastRow());
     calc::reopenRow(*calculators, lastRow());
     EXPECT_EQ(ch::sComboBox266.in(w()).text(), u"250"_s);
     EXPECT_EQ(text(ch::sEdit414), "200");

@@ -102,7 +102,7 @@ TEST_F(SingleWallPipe, ARefusingFlangeWritesNothingAndKeepsTheGroupInEditMode)
 
     // In edit mode the reopened group stays as it was.
     menu(set::N41, true);
-    w().selectedRow = lastRow();
+    selectRow(lastRow());
     ui.clearMessages();
     press(ch::sButton69);
     EXPECT_EQ(messages(), info("Минимальный диаметр Фланца для этого материала 300 мм."));

@@ -163,5 +163,4 @@ public:
         for (int r = 1; r < grid().rowCount(); ++r) out << cell(1, r) + u':' + QString::number(grid().rowHeight(r));
         return out.join(u' ').toStdString();
     }
-    void selectRow(int row) { w().selectedRow = row; }
 };

@@ -200,7 +200,7 @@ TEST_F(RectDuct, EditModeReplacesTheGroupInPlace)
     // Rod, two flanges and the duct at rows 2 to 5; the new duct has one flange and no rod.
     EXPECT_EQ(grid().rowCount(), 8);
     menu(set::N41, true);
-    w().selectedRow = 5;
+    selectRow(5);
     price("600", "300", "2500", 1, 9);
     EXPECT_EQ(grid().rowCount(), 6);
     EXPECT_EQ(cell(col::Size1, 1), u"300x200"_s);
@@ -209,7 +209,7 @@ TEST_F(RectDuct, EditModeReplacesTheGroupInPlace)
     EXPECT_EQ(cell(col::Name, 3), u"Воздуховод -/у32"_s);
     EXPECT_EQ(cell(col::Size1, 4), u"700x200"_s);
     // An accessory row selected: nothing happens and nothing is said.
-    w().selectedRow = 2;
+    selectRow(2);
     price("900", "300");
     EXPECT_EQ(grid().rowCount(), 6);
     EXPECT_EQ(messages(), "");

@@ -33,13 +33,14 @@ inline std::string negativePrices(const forms::StringGrid& grid)
     }
     return out.join(QStringLiteral("; ")).toStdString();
 }
-// A click on a cell of the row, also on the row already selected: one command, as the view runs it.
+// A click on a cell of the row, also on the row already selected (as on another cell of it): one command,
+// as the view runs it.
 inline void select(forms::Ui& ui, forms::StringGrid& grid, int row)
 {
     forms::runCommand(ui, [&] {
+        if (grid.row() != row) return grid.setRow(row);
         bool canSelect = true;
         grid.onSelectCell(1, row, canSelect);
-        grid.setRow(row);
     });
 }
 

@@ -59,9 +59,9 @@ public:
 
 // A hidden input holding a text no user typed refuses the row's own press (by its caption, never by
 // the control's name), and neither a later press of a sound product of the same tab nor the tab after
-// the recalculation keeps it: the hidden amount of the free-form line, the round hood's hidden list of
-// older diameters, and the round insert's hidden nipple material left with no item (which only edit mode
-// leaves so: the list always shows an item, and the recalculation refuses "-1" before any input changes).
+// the recalculation keeps it: the hidden amount of the free-form line and the round hood's hidden list of
+// older diameters. The round insert's hidden nipple material at no item is refused before any input
+// changes, by the recalculation and the reopening alike: the list always shows an item.
 TEST_F(PutBack, NothingARowPutsBackOutOfTheUsersReachOutlivesIt)
 {
     const struct {
@@ -71,16 +71,15 @@ TEST_F(PutBack, NothingARowPutsBackOutOfTheUsersReachOutlivesIt)
         const char* refusal;         // what the row's own press says, in part
         calc::EditName shown;        // an input the user sees, which keeps the row
         const char* shownText;
-        // Where the recalculation refuses the row before its press: its refusal, and the input as it was.
-        const char* recalculatedRefusal = nullptr;
-        const char* recalculatedShown = nullptr;
+        // Where the row is refused before its press: its refusal, and the input as it was.
+        const char* refusedWhole = nullptr;
+        const char* refusedShown = nullptr;
     } cases[] = {
         {consumables::sButton83, 60, "abc", "«Колич. шинки, мм»", consumables::sEdit510, "300x200"},
         {consumables::sButton83, 67, "-1", "«ФОТ, руб. 1 шт.»", consumables::sEdit510, "300x200"},
         {hoods::Button27, 55, "abc", "«Введите D, мм»", hoods::sEdit360, "315"},
         {hoods::Button27, 55, "0", "«Введите D, мм»", hoods::sEdit360, "315"},
-        {inserts::sButton3, 60, "-1", "Не все данные.", inserts::sEdit18, "250", "В списке «Материал ниппеля» нет позиции «-1».",
-         "7"},
+        {inserts::sButton3, 60, "-1", nullptr, inserts::sEdit18, nullptr, "В списке «Материал ниппеля» нет позиции «-1».", "7"},
     };
     for (const auto& c : cases) {
         for (const Way way : {Way::Recalculation, Way::EditAndPress, Way::EditAndLeave}) {
@@ -95,12 +94,13 @@ TEST_F(PutBack, NothingARowPutsBackOutOfTheUsersReachOutlivesIt)
             putBack(way, c.button, row);
             // The row refuses only itself, by what the user can read.
             EXPECT_EQ(estimateRows(), before);
-            const bool recalculatedApart = way == Way::Recalculation && c.recalculatedRefusal;
-            if (way != Way::EditAndLeave) {
-                EXPECT_THAT(messages(), testing::HasSubstr(recalculatedApart ? c.recalculatedRefusal : c.refusal));
+            const bool whole = c.refusedWhole != nullptr;
+            // A row refused whole in edit mode was told when picked (the press keeps it in any case).
+            if (whole ? way == Way::Recalculation : way != Way::EditAndLeave) {
+                EXPECT_THAT(messages(), testing::HasSubstr(whole ? c.refusedWhole : c.refusal));
             }
             EXPECT_FALSE(namesAControl(messages())) << messages();
-            EXPECT_EQ(c.shown.in(w()).text().toStdString(), recalculatedApart ? c.recalculatedShown : c.shownText);
+            EXPECT_EQ(c.shown.in(w()).text().toStdString(), whole ? c.refusedShown : c.shownText);
 
             // A sound product of the same tab is priced.
             enterProductInputs(c.button.str());
@@ -227,4 +227,27 @@ TEST_F(PutBack, WhatTheUserCannotMendGoesBackAfterTheRowsPress)
             EXPECT_EQ(messages(), "");
         }
     }
+}
+
+// A hidden input whose handler refuses to take back what the tab held is told by the row's number, so that
+// the next press is not priced unseen from what the row left there.
+TEST_F(PutBack, AnInputThatRefusesToGoBackIsTold)
+{
+    priceFresh(consumables::sButton83);
+    const int row = visibleRow(1);
+    const calc::CalculatorDecl& decl = calculators->byButton(consumables::sButton83.str());
+    const auto hidden = std::find_if(decl.snapshot->entries.begin(), decl.snapshot->entries.end(),
+                                     [&](const calc::SnapshotEntry& e) { return e.column == 60; });
+    ASSERT_NE(hidden, decl.snapshot->entries.end());
+    auto& amount = w().edit(QString::fromUtf16(hidden->control));
+    ASSERT_FALSE(amount.visible());
+    grid().setCell(60, row, u"123"_s);
+    editModeOn();
+    ASSERT_EQ(amount.text(), u"123"_s);
+    amount.onChange = [] { throw forms::Refusal{u"Поле занято."_s}; };
+    ui.clearMessages();
+    press(consumables::sButton83);
+    amount.onChange = nullptr;
+    EXPECT_THAT(messages(), testing::HasSubstr("warning: Строка 1: не все поля вкладки вернулись к тому, что в них было до "
+                                               "нее; проверьте их перед следующим расчетом.\\nПоле занято."));
 }

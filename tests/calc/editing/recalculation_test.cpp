@@ -87,8 +87,8 @@ TEST_F(Recalculation, AFailureHalfWayKeepsEveryRowAndNamesTheRow)
 }
 
 // A list position or tick that is none of its control's refuses its own row, named by what the screen
-// shows; the other rows are priced again. Reopened in edit mode, the row is told the same way: a list is
-// left at no item, and a tick keeps the row from the tab, so that a press does not replace it.
+// shows; the other rows are priced again. Reopened in edit mode, the row is told and refused the same way,
+// so that a press does not replace it.
 TEST_F(Recalculation, AListPositionOrTickThatIsNoneRefusesOnlyItsRow)
 {
     const struct {
@@ -125,21 +125,12 @@ TEST_F(Recalculation, AListPositionOrTickThatIsNoneRefusesOnlyItsRow)
         ui.clearMessages();
         select(visibleRow(1));
         EXPECT_EQ(ui.messageLines().value(0).toStdString(), std::string("information: ") + c.reason);
-        const calc::SnapshotEntry& entry = *std::find_if(
-            calculators->byButton(c.button.str()).snapshot->entries.begin(), calculators->byButton(c.button.str()).snapshot->entries.end(),
-            [&](const calc::SnapshotEntry& e) { return e.column == c.column; });
-        if (entry.field == calc::Field::ItemIndex) {
-            const forms::ComboBox& list = w().combo(QString::fromUtf16(entry.control));
-            if (list.enabled()) {
-                EXPECT_EQ(list.itemIndex(), -1);
-            }
-        } else {
-            ui.clearMessages();
-            press(c.button);
-            EXPECT_EQ(messages(), "information: Строка 1 не заменена: она не открылась для редактирования, и вкладка "
-                                  "показывает не ее.");
-            EXPECT_EQ(estimateRows(), before);
-        }
+        // Refused in edit mode as in the recalculation: no press replaces the row.
+        ui.clearMessages();
+        press(c.button);
+        EXPECT_EQ(messages(), "information: Строка 1 не заменена: она не открылась для редактирования, и вкладка "
+                              "показывает не ее.");
+        EXPECT_EQ(estimateRows(), before);
         set::N41.in(w()).setChecked(false);
         ui.clearMessages();
     }

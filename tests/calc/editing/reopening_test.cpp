@@ -49,7 +49,10 @@ TEST_F(Reopening, OnlyAVisibleProductRowInEditModeChangesATab)
     EXPECT_EQ(w().selectedRow, visibleRow(2));
     EXPECT_EQ(activePage(w()), u"TabSheet31"_s);
 
+    // Switched on, edit mode reopens the row selected.
     editModeOn();
+    EXPECT_EQ(activePage(w()), u"TabSheet50"_s);
+    app::openPage(w(), u"TabSheet31"_s);
     for (int row : {insert - 1, visibleRow(3), grid().rowCount() - 1}) {
         select(row);
         EXPECT_EQ(w().selectedRow, row);
@@ -138,11 +141,10 @@ TEST_F(Reopening, OlderRowsTakeTheDefaultsOfTheirMissingColumns)
 }
 
 // A row reopened in edit mode is never replaced by what the tab holds of another. A list position that
-// names no item (a word read before the tab changes, "99" found past the list as it is filled) is told by
-// the list's caption and leaves that list at no item, or, where the row leaves the list disabled, at the
-// item the tab shows: the tab shows the rest of the row, and a press gives the row back, mended where the
-// user chooses the list. A tick that is neither set nor clear refuses the reopening whole: the tab keeps
-// another row's inputs, and a press replaces nothing.
+// names no item (a word read before the tab changes, "99" found past the list as it is filled, in a list
+// the row leaves disabled or chosen) and a tick that is neither set nor clear refuse the reopening whole:
+// the tab keeps another row's inputs, and a press replaces nothing. The row clicked becomes the current
+// one all the same, so that a click on another row reopens that one.
 TEST_F(Reopening, ARowWhoseReopeningIsRefusedIsNeverOverwritten)
 {
     const struct {
@@ -151,14 +153,13 @@ TEST_F(Reopening, ARowWhoseReopeningIsRefusedIsNeverOverwritten)
         int column;
         const char* text;
         const char* told;
-        int listShown;     // the material list's position as the tab shows the row; -2: the row is not shown
-        bool mended;       // the user chooses "Сталь" again before the press
     } cases[] = {
-        {"a word in a disabled list", false, 59, "abc", "information: В списке «Материал» нет позиции «abc».", 2, false},
-        {"past a disabled list", false, 59, "99", "information: В списке «Материал» нет позиции «99».", 2, false},
-        {"a word in a chosen list", true, 59, "abc", "information: В списке «Материал» нет позиции «abc».", -1, true},
+        {"a word in a disabled list", false, 59, "abc", "information: В списке «Материал» нет позиции «abc»."},
+        {"past a disabled list", false, 59, "99", "information: В списке «Материал» нет позиции «99»."},
+        {"a word in a chosen list", true, 59, "abc", "information: В списке «Материал» нет позиции «abc»."},
+        {"past a chosen list", true, 59, "99", "information: В списке «Материал» нет позиции «99»."},
         {"a tick neither set nor clear", false, 57, "x",
-         "information: Флажок «Материал» может быть только отмечен или снят, а записано «x».", -2, false},
+         "information: Флажок «Материал» может быть только отмечен или снят, а записано «x»."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,41 +170,117 @@ TEST_F(Reopening, ARowWhoseReopeningIsRefusedIsNeverOverwritten)
         inputs({{flanges::sCheckBox9, "-"}});
         price(flanges::sButton2, {{flanges::sEdit13, "500"}});
         ASSERT_EQ(messages(), "");
-        const QStringList priced = grid().rowCells(visibleRow(1));
         grid().setCell(c.column, visibleRow(1), QString::fromUtf8(c.text));
         const QStringList before = estimateRows();
         editModeOn();
         select(visibleRow(2));
         ui.clearMessages();
-        // Picked as the view picks it: a refusal ends the picking command.
+        // Picked as the view picks it.
         forms::runCommand(ui, [&] { grid().setRow(visibleRow(1)); });
         EXPECT_EQ(messages(), c.told);
         EXPECT_EQ(flanges::sButton2.in(w()).caption(), u"Редактировать"_s);
+        EXPECT_EQ(grid().row(), visibleRow(1));
+        EXPECT_EQ(w().selectedRow, visibleRow(1));
         ui.clearMessages();
-        if (c.listShown == -2) {
-            // The tab still shows the second row, Ф500: the press leaves the first alone.
-            EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"500"_s);
-            press(flanges::sButton2);
-            EXPECT_EQ(messages(), "information: Строка 1 не заменена: она не открылась для редактирования, и вкладка "
-                                  "показывает не ее.");
-            EXPECT_EQ(estimateRows(), before);
-            continue;
-        }
-        EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"200"_s);
-        EXPECT_EQ(flanges::sComboBox7.in(w()).itemIndex(), c.listShown);
-        if (c.mended) {
-            // Pressed unchosen, the flange asks for its material; chosen, the row comes back with it.
-            press(flanges::sButton2);
-            EXPECT_EQ(messages(), "information: Не все данные.");
-            EXPECT_EQ(estimateRows(), before);
-            ui.clearMessages();
-            input(flanges::sComboBox7, u"#2"_s);
-        }
+        // The tab still shows the second row, Ф500: the press leaves the first alone.
+        EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"500"_s);
+        EXPECT_FALSE(flanges::sCheckBox9.in(w()).checked());
+        press(flanges::sButton2);
+        EXPECT_EQ(messages(), "information: Строка 1 не заменена: она не открылась для редактирования, и вкладка "
+                              "показывает не ее.");
+        EXPECT_EQ(estimateRows(), before);
+        // The second row clicked again is reopened and replaced.
+        ui.clearMessages();
+        forms::runCommand(ui, [&] { grid().setRow(visibleRow(2)); });
+        input(flanges::sEdit13, u"400"_s);
         press(flanges::sButton2);
         EXPECT_EQ(messages(), "");
-        EXPECT_EQ(grid().rowCells(visibleRow(1)), priced);
-        EXPECT_EQ(cell(col::Size1, visibleRow(2)), u"Ф500"_s);
+        EXPECT_EQ(cell(col::Size1, visibleRow(2)), u"Ф400"_s);
+        EXPECT_EQ(estimateRows().value(0), before.value(0));
     }
+}
+
+// A press in edit mode replaces only the row its tab shows, reopened since that row was selected: edit mode
+// switched on reopens the current row; a row moved since it was reopened is refused with a word on what to
+// do; a row no tab can show is told when picked and never replaced.
+TEST_F(Reopening, APressReplacesOnlyTheRowItsTabShows)
+{
+    for (const char* size : {"200", "300", "500"}) price(flanges::sButton2, {{flanges::sEdit13, size}});
+    select(visibleRow(1));
+    ASSERT_EQ(flanges::sEdit13.in(w()).text(), u"500"_s);
+    QStringList before = estimateRows();
+    editModeOn();
+    EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"200"_s);
+    ui.clearMessages();
+    press(flanges::sButton2);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(estimateRows(), before);
+
+    // The second row reopened and deleted: the third takes its place, and the tab does not show it.
+    select(visibleRow(2));
+    w().menuItem(u"N1"_s).click();
+    ASSERT_EQ(cell(col::Size1, w().selectedRow), u"Ф500"_s);
+    before = estimateRows();
+    ui.clearMessages();
+    press(flanges::sButton2);
+    EXPECT_EQ(messages(), "information: Строка 2 не заменена: вкладка показывает не ее. Щелкните строку, чтобы открыть "
+                          "ее для редактирования.");
+    EXPECT_EQ(estimateRows(), before);
+
+    const struct {
+        const char* code;
+        const char* told;
+    } cases[] = {
+        {"", "information: Строка 1: нет кода изделия, строку нельзя открыть для редактирования."},
+        {"77777", "information: Строка 1: для изделия с кодом 77777 нет вкладки, строку нельзя открыть для редактирования."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        select(visibleRow(2));
+        grid().setCell(col::ProductType, visibleRow(1), QString::fromUtf8(c.code));
+        before = estimateRows();
+        ui.clearMessages();
+        select(visibleRow(1));
+        EXPECT_EQ(messages(), c.told);
+        EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"500"_s);
+        ui.clearMessages();
+        press(flanges::sButton2);
+        EXPECT_EQ(messages(), "information: Строка 1 не заменена: она не открылась для редактирования, и вкладка "
+                              "показывает не ее.");
+        EXPECT_EQ(estimateRows(), before);
+    }
+}
+
+// A row whose zinc thickness names no item of the dialog's list is refused and leaves the dialog as it was:
+// a sound row at the manual thickness is priced again at it, and the manual switch keeps working.
+TEST_F(Reopening, ARefusedZincRowLeavesTheManualThicknessAsItWas)
+{
+    auto& zinc = set::CheckBox55.in(w());
+    auto& dialog = calc::zincDialog(calculators->workbench());
+    const auto chooseManual = [&] {
+        zinc.setChecked(false);
+        zinc.setChecked(true);
+        dialog.combo(u"ComboBox1"_s).userSelect(7);  // 0,8
+        dialog.button(u"OKBtn"_s).click();
+    };
+    chooseManual();
+    for (int i = 0; i < 2; ++i) price(grilles::sButton5, {{grilles::sEdit25, "500"}, {grilles::sEdit26, "300"}});
+    ASSERT_EQ(messages(), "");
+    ASSERT_EQ(cell(col::Thickness, visibleRow(1)), u"0,8"_s);
+    grid().setCell(65, visibleRow(2), u"abc"_s);
+    const QStringList before = estimateRows();
+    select(visibleRow(1));
+    editModeOn();
+    ui.clearMessages();
+    select(visibleRow(2));
+    EXPECT_EQ(messages(), "information: В списке «Ввести толщину вручную для оцинковки» нет позиции «abc».");
+    set::N41.in(w()).setChecked(false);
+    ui.clearMessages();
+    recalculate();
+    EXPECT_EQ(estimateRows(), before);
+    EXPECT_EQ(dialog.combo(u"ComboBox1"_s).itemIndex(), 7);
+    chooseManual();
+    EXPECT_TRUE(zinc.checked());
 }
 
 TEST_F(Reopening, TheZincDialogOpensAgainAtTheUsersNextTick)

@@ -176,7 +176,7 @@ TEST_F(EndFrame, ForACaller)
     // Edit mode replaces the group in place: the old frame row goes, the new one stands above the duct.
     set(TestSize, u"200"_s);
     menu(set::N41, true);
-    w().selectedRow = 2;
+    selectRow(2);
     press(TestDuct);
     ASSERT_EQ(grid().rowCount(), 4);
     EXPECT_EQ(cell(col::Size1, 1), u"Ф200"_s);

@@ -79,7 +79,7 @@ TEST_F(RoundInsert, Ends)
     // Edit mode on the first insert: its two flange rows are replaced by one.
     const int rows = grid().rowCount();
     menu(set::N41, true);
-    w().selectedRow = 3;
+    selectRow(3);
     price("400", "1", 4, 0);
     EXPECT_EQ(grid().rowCount(), rows - 1);
     EXPECT_EQ(grid().rowHeight(1), 0);

@@ -234,7 +234,7 @@ TEST_F(InsulatedDuct, AnErrorInAShellLeavesEverythingAsItWas)
     // In edit mode the old group stays.
     menu(set::N12, false);
     menu(set::N41, true);
-    w().selectedRow = lastRow();
+    selectRow(lastRow());
     const QString article = cell(col::Article, lastRow());
     press(insulated::sButton8);
     EXPECT_EQ(grid().rowCount(), rows);

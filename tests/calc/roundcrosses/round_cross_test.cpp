@@ -236,7 +236,7 @@ TEST_F(RoundCross, EditModeWithTwoFlangedEnds)
     // The first cross gets flanges at ends 1 and 4: its row and one inserted row take them, and
     // the cross after it moves down by two.
     menu(set::N41, true);
-    w().selectedRow = 1;
+    selectRow(1);
     choose(roundcrosses::sComboBox164, 2);
     choose(roundcrosses::sComboBox160, 1);
     choose(roundcrosses::sComboBox163, 1);
@@ -250,7 +250,7 @@ TEST_F(RoundCross, EditModeWithTwoFlangedEnds)
     EXPECT_EQ(cell(col::Size1, 4), u"Ф200"_s);
     EXPECT_EQ(cell(col::Size1, 5), u""_s);
     // Reopened and priced again in place, the group keeps its place and its rows.
-    w().selectedRow = 3;
+    selectRow(3);
     press(roundcrosses::sButton9);
     ASSERT_EQ(grid().rowCount(), 6);
     EXPECT_EQ(cell(col::Name, 3), u"Крестовина ф(с2)/-/-/ф(с2)"_s);

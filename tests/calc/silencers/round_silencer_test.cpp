@@ -167,7 +167,7 @@ TEST_F(RoundSilencer, RefusalsLeaveTheEstimate)
     const int main = lastRow();
     const QStringList before = grid().rowCells(main);
     const int rows = grid().rowCount();
-    w().selectedRow = main;
+    selectRow(main);
     menu(set::N41, true);
     menu(set::N12, true);
     price("3500", "600", "3600");

@@ -237,7 +237,7 @@ TEST_F(RectTee, EditModeReplacesTheGroupWithItsFlanges)
     EXPECT_EQ(cell(col::ProductType, 2), u"10082"_s);
     EXPECT_EQ(cell(col::ProductType, 3), u"10082"_s);
     menu(set::N41, true);
-    w().selectedRow = 4;
+    selectRow(4);
     choose(tees::sComboBox29, 8);
     choose(tees::sComboBox31, 1);
     set(tees::LabeledEdit47, u"600"_s);

@@ -87,11 +87,11 @@ TEST_F(ConicalEnding, EditModeNeverRewritesAnotherProductsRow)
     const QStringList transition = grid().rowCells(1);
     menu(set::N41, true);
     // The empty last row selected: nothing is written.
-    w().selectedRow = grid().rowCount() - 1;
+    selectRow(grid().rowCount() - 1);
     ending("250", "160");
     EXPECT_EQ(grid().rowCells(1), transition);
     // The transition row selected but the ending refused (no stainless purchase price): the row stays.
-    w().selectedRow = 1;
+    selectRow(1);
     purchaseRows(set::TabMatNer.in(w()), {{"0,8", "10", "00007777"}});
     ending("250", "160");
     EXPECT_EQ(grid().rowCells(1), transition);
