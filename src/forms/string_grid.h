@@ -65,6 +65,8 @@ public:
     int col() const { return m_col; }
     void setRow(int row);
     void setCol(int col);
+    // A click on the current cell moves nothing, but is a click all the same: asks onSelectCell again.
+    void clickCurrentCell() { selectCell(m_col, m_row); }
     struct Selection { int left = 0, top = 0, right = 0, bottom = 0; };
     const Selection& selection() const { return m_selection; }
     void setSelection(const Selection& s);

@@ -231,6 +231,10 @@ void GridView::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    if (event->button() == Qt::LeftButton) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid() && index == currentIndex()) forms::runCommand(m_ui, [&] { m_grid.clickCurrentCell(); });
+    }
     QTableView::mousePressEvent(event);
 }
 

@@ -329,6 +329,11 @@ TEST_F(FormWindowTest, GridShowsCellsTitlesHiddenRowsAndColumnsAndFollowsTheMode
     QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->visualRect(m->index(0, 1)).center());
     ASSERT_EQ(rightClicks.size(), 1u);
     EXPECT_EQ(rightClicks[0], std::make_tuple(QString("glavtab"), 2, 1));
+    // A click on the current cell moves nothing, but its handler runs as on a click on any other cell.
+    const std::size_t asked = s.cellsAsked.size();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->currentIndex()).center());
+    ASSERT_EQ(s.cellsAsked.size(), asked + 1);
+    EXPECT_EQ(s.cellsAsked.back(), std::make_pair(5, 6));
 
     // Cells are editable only in editing mode; a commit writes the cell and runs onSetEditText.
     EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);
