@@ -1,4 +1,5 @@
 #include "calc/calc_fixture.h"
+#include "calc/common/zinc_thickness.h"
 #include "calc/flanges/controls.h"
 #include "db/password.h"
 #include "estimate/table_file.h"
@@ -446,6 +447,73 @@ TEST_F(OrdersWindows, ARowTheRecalculationKeepsSendsNothing)
         EXPECT_TRUE(QDir(data(u"zakaz"_s)).entryList(QDir::Files).isEmpty());
         ui.clearMessages();
     }
+}
+
+// A row whose reopening in edit mode is refused leaves the zinc dialog as it was: a louvre grille priced
+// with the manual thickness 0,8 goes into the order at the money of its estimate row, although the
+// spiral duct refused names no item of the dialog's own list (once it was left at no item there, and
+// "Принять" then unticked the switch: the send's recalculation priced the grille at the automatic 0,5).
+TEST_F(OrdersWindows, ARefusedReopeningLeavesAManualZincRowItsMoneyInTheOrder)
+{
+    auto& zinc = set::CheckBox55.in(w());
+    auto& dialog = calc::zincDialog(calculators->workbench());
+    const auto grille = [this] {
+        set({{grilles::sEdit25, "500"}, {grilles::sEdit26, "300"}, {grilles::sEdit28, "2"}});
+        press(grilles::sButton5);
+    };
+    grille();
+    const QString automatic = cell(col::DiscountedTotal, 1);
+    grid().setRowCount(1);
+    grid().setRowCount(2);
+    zinc.setChecked(true);
+    forms::ComboBox& thickness = dialog.combo(u"ComboBox1"_s);
+    thickness.userSelect(static_cast<int>(thickness.items().indexOf(u"0,8"_s)));
+    dialog.button(u"OKBtn"_s).click();
+    grille();
+    ASSERT_NE(cell(col::DiscountedTotal, 1), automatic) << "the manual thickness prices as the automatic one";
+    choose(ducts::ComboBox53, 3);
+    choose(ducts::sComboBox104, 1);
+    choose(ducts::sComboBox103, 2);
+    set({{ducts::sEdit124, "2"}, {ducts::sEdit125, "5"}});
+    press(ducts::sButton17);
+    ASSERT_EQ(messages(), "");
+    ASSERT_TRUE(estimate::isVisibleRow(grid(), 1));
+    const int spiral = lastRow();
+    const QString article = cell(col::Article, 1);
+    const QString money = util::fixedText(util::toFloat(cell(col::DiscountedTotal, 1)), 15, 2);
+
+    // The spiral duct's position in the dialog's list damaged, and the row picked in edit mode.
+    const int spiralList = calculators->byButton(ducts::sButton17.str()).snapshot->zinc.listColumn;
+    const QString original = cell(spiralList, spiral);
+    grid().setCell(spiralList, spiral, u"99"_s);
+    const int position = dialog.combo(u"ComboBox2"_s).itemIndex();
+    ui.queue(u"ok"_s);
+    set::N41.in(w()).click();
+    ui.clearMessages();
+    forms::runCommand(ui, [&] {
+        bool canSelect = true;
+        grid().onSelectCell(1, spiral, canSelect);
+        grid().setRow(spiral);
+    });
+    EXPECT_THAT(messages(), testing::HasSubstr("«99»"));
+    EXPECT_EQ(dialog.combo(u"ComboBox2"_s).itemIndex(), position);
+
+    // Mended, and sent from edit mode.
+    grid().setCell(spiralList, spiral, original);
+    ui.clearMessages();
+    onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+    click("N67");
+    EXPECT_EQ(messages(), "information: Таблица отправлена в базу.");
+    // The grille's line, by the product code its article starts with.
+    QSqlQuery line = w().databases()->exec(db::Base::ViDuvo,
+                                           u"SELECT lkZakProd.Kol * lkZakProd.Stoimost, stProduct.Articul FROM lkZakProd"
+                                           " INNER JOIN stProduct ON stProduct.id = lkZakProd.idProduct WHERE stProduct.Articul LIKE ?"_s,
+                                           {cell(col::ProductType, 1) + u'%'});
+    ASSERT_TRUE(line.next()) << "no line of the grille";
+    EXPECT_EQ(util::fixedText(line.value(0).toDouble(), 15, 2), money);
+    EXPECT_EQ(line.value(1).toString(), article);
+    EXPECT_FALSE(line.next());
+    EXPECT_EQ(util::fixedText(util::toFloat(cell(col::DiscountedTotal, 1)), 15, 2), money);
 }
 
 // A refusal taller than the screen (1024 x 768): 12 rows of long names (a table file written elsewhere)

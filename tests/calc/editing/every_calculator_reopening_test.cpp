@@ -1,0 +1,293 @@
+// A damaged row reopened in edit mode, in every calculator: the reopening is refused whole, so that the
+// tab, the zinc switch and the zinc dialog keep what they held and no press replaces the row; mended, the
+// row reopens and comes back as priced; and the rows around it, a manual-zinc row above all, keep their
+// figures through "Пересчитать". A reopening that once left the zinc dialog's list at no item had every
+// manual-zinc row priced again at the automatic thickness from then on.
+#include "calc/editing/editing_fixture.h"
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace col = estimate::col;
+
+namespace {
+
+// A cell made to hold what its control cannot take.
+struct Damage {
+    int column;
+    const char* text;
+};
+
+// One cell of each kind the snapshot puts back that a reopening can refuse: the first list position
+// (a word, and a position past any list here), the first tick and the first enabled state, and the
+// zinc dialog's list and the zinc switch.
+std::vector<Damage> damagesOf(const calc::Snapshot& s)
+{
+    std::vector<Damage> out;
+    const auto first = [&](calc::Field field) -> const calc::SnapshotEntry* {
+        for (const calc::SnapshotEntry& e : s.entries) {
+            if (e.field == field) return &e;
+        }
+        return nullptr;
+    };
+    if (const calc::SnapshotEntry* list = first(calc::Field::ItemIndex)) {
+        out.push_back({list->column, "abc"});
+        out.push_back({list->column, "99"});
+    }
+    if (const calc::SnapshotEntry* tick = first(calc::Field::Checked)) out.push_back({tick->column, "x"});
+    if (const calc::SnapshotEntry* state = first(calc::Field::Enabled)) out.push_back({state->column, "x"});
+    if (s.zinc.list != calc::ZincList::None) {
+        out.push_back({s.zinc.listColumn, "99"});
+        out.push_back({s.zinc.checkedColumn, "x"});
+    }
+    return out;
+}
+
+// The estimate's cells and heights, the empty last row included.
+struct SavedEstimate {
+    std::vector<QStringList> cells;
+    std::vector<int> heights;
+};
+
+}  // namespace
+
+class EveryCalculatorReopening : public EditingTest {
+public:
+    calc::ZincThicknessDialog& dialog() const { return calc::zincDialog(calculators->workbench()); }
+    forms::CheckBox& zinc() const { return set::CheckBox55.in(w()); }
+
+    // The manual zinc thickness as a user chooses it: the switch ticked, "0,8" in the dialog, "Принять".
+    void manualZinc() const
+    {
+        zinc().setChecked(false);
+        zinc().setChecked(true);
+        forms::ComboBox& list = dialog().combo(u"ComboBox1"_s);
+        list.userSelect(static_cast<int>(list.items().indexOf(u"0,8"_s)));
+        dialog().button(u"OKBtn"_s).click();
+    }
+
+    // The louvre grille 500x300 of the reference row, as the manual thickness has left the switch.
+    void priceGrille()
+    {
+        price(grilles::sButton5, {{grilles::sEdit25, "500"}, {grilles::sEdit26, "300"}, {grilles::sEdit28, "2"}});
+    }
+
+    // Everything a reopening puts back: each control the snapshot names, the zinc switch, and the zinc
+    // dialog's lists and what their labels received.
+    QStringList reopenable(const calc::Snapshot& s) const
+    {
+        QStringList out;
+        for (const calc::SnapshotEntry& e : s.entries) {
+            const QString name = QString::fromUtf16(e.control);
+            const forms::Control& c = w().control(name);
+            QString state;
+            switch (e.field) {
+            case calc::Field::Text:
+                if (const auto* edit = dynamic_cast<const forms::Edit*>(&c)) state = edit->text();
+                if (const auto* list = dynamic_cast<const forms::ComboBox*>(&c)) state = list->text();
+                break;
+            case calc::Field::Checked:
+                if (const auto* box = dynamic_cast<const forms::CheckBox*>(&c)) state = box->checked() ? u"+"_s : u"-"_s;
+                if (const auto* radio = dynamic_cast<const forms::RadioButton*>(&c)) state = radio->checked() ? u"+"_s : u"-"_s;
+                break;
+            case calc::Field::Enabled: state = c.enabled() ? u"on"_s : u"off"_s; break;
+            case calc::Field::ItemIndex:
+                if (const auto* list = dynamic_cast<const forms::ComboBox*>(&c)) state = u'#' + QString::number(list->itemIndex());
+                break;
+            }
+            out << name + u'=' + state;
+        }
+        out << u"CheckBox55="_s + (zinc().checked() ? u"+"_s : u"-"_s);
+        for (const QString& list : {u"ComboBox1"_s, u"ComboBox2"_s, u"sComboBox1"_s}) {
+            out << list + u"=#"_s + QString::number(dialog().combo(list).itemIndex());
+        }
+        for (const QString& label : {u"Label1"_s, u"sLabel2"_s, u"sLabel3"_s}) out << label + u'=' + dialog().label(label).caption();
+        return out;
+    }
+
+    // The boxes shown, but the questions a press asked (and the edit mode's own).
+    std::string told() const
+    {
+        QStringList lines = ui.messageLines();
+        lines.removeIf([](const QString& line) { return line.startsWith(u"question:"_s); });
+        return lines.join(u'\n').toStdString();
+    }
+
+    // Presses the button with `yes` answers queued for the questions it asks; none is left over.
+    void pressAnswering(calc::ButtonName button, int yes)
+    {
+        for (int i = 0; i < yes; ++i) ui.queue(u"yes"_s);
+        press(button);
+        ui.clearAnswers();
+    }
+    void recalculateAnswering(int yes)
+    {
+        for (int i = 0; i < yes; ++i) ui.queue(u"yes"_s);
+        recalculate();
+        ui.clearAnswers();
+    }
+    // Prices the product with its table inputs, answering Yes as often as it asks; returns how often.
+    int priceProduct(calc::ButtonName button)
+    {
+        const SavedEstimate before = saved();
+        for (int yes = 0; yes <= 4; ++yes) {
+            restore(before);
+            enterProductInputs(button.str());
+            try {
+                pressAnswering(button, yes);
+                return yes;
+            } catch (const forms::ScriptFailure&) {
+                ui.clearAnswers();
+            }
+        }
+        ADD_FAILURE() << "more questions than answers";
+        return 0;
+    }
+
+    SavedEstimate saved() const
+    {
+        SavedEstimate s;
+        for (int r = 0; r < grid().rowCount(); ++r) {
+            s.cells.push_back(grid().rowCells(r));
+            s.heights.push_back(grid().rowHeight(r));
+        }
+        return s;
+    }
+    void restore(const SavedEstimate& s) const
+    {
+        grid().setRowCount(1);
+        grid().setRowCount(static_cast<int>(s.cells.size()));
+        for (std::size_t r = 1; r < s.cells.size(); ++r) {
+            grid().setRowCells(static_cast<int>(r), s.cells[r]);
+            grid().setRowHeight(static_cast<int>(r), s.heights[r]);
+        }
+    }
+
+    // What the user sees of every row after the title: its height, name, sizes and figures (columns 1
+    // to 30). A product may record in its hidden rows what another tab held at its press (the conical
+    // ending's flange row the zinc switch it then unticks), which a recalculation writes anew.
+    QStringList seen() const
+    {
+        QStringList out;
+        for (int r = 1; r < grid().rowCount(); ++r) {
+            out << QString::number(grid().rowHeight(r)) + u'#' + grid().rowCells(r).mid(col::Name, col::MaterialClass).join(u'|');
+        }
+        return out;
+    }
+
+    void editModeOff() { set::N41.in(w()).click(); }
+    // The switch ticked again by the user with "0,8" chosen: it stays ticked unless a list of the dialog
+    // stands at no item.
+    void expectTheZincSwitchWorks()
+    {
+        manualZinc();
+        EXPECT_TRUE(zinc().checked()) << reopenable({}).join(u' ').toStdString();
+        EXPECT_FALSE(dialog().visible());
+    }
+};
+
+TEST_F(EveryCalculatorReopening, ADamagedRowIsRefusedWholeAndLeavesTheOtherRowsTheirFigures)
+{
+    // The reference row is worth its test only where the manual thickness prices otherwise.
+    zinc().setChecked(false);
+    priceGrille();
+    const QString automatic = cell(col::DiscountedTotal, visibleRow(1));
+    int cases = 0;
+    QStringList without;  // calculators with no cell a reopening can refuse
+    for (const calc::CalculatorDecl* decl : calculators->all()) {
+        const calc::ButtonName button{decl->button};
+        const std::vector<Damage> damages = damagesOf(*decl->snapshot);
+        if (damages.empty()) {
+            without << button.str();
+            continue;
+        }
+        SCOPED_TRACE(button.str().toStdString());
+        // The reference row priced with the manual thickness, then the product twice with the switch off
+        // again: a product whose row keeps no zinc columns is priced from the switch as it stands.
+        set::N41.in(w()).setChecked(false);
+        emptyEstimate();
+        ui.clearMessages();
+        manualZinc();
+        priceGrille();
+        ASSERT_EQ(told(), "");
+        ASSERT_NE(cell(col::DiscountedTotal, visibleRow(1)), automatic);
+        zinc().setChecked(false);
+        const int yes = priceProduct(button);
+        priceProduct(button);
+        ASSERT_EQ(told(), "");
+        ASSERT_EQ(visibleRow(4), -1) << "one row for each product";
+        const SavedEstimate pricedEstimate = saved();
+        const QStringList pricedSeen = seen();
+        const int sound = visibleRow(2);
+        const int row = visibleRow(3);
+        ASSERT_GT(row, 0);
+        const QStringList pricedMain = grid().rowCells(row).mid(1);
+
+        for (const Damage& d : damages) {
+            SCOPED_TRACE("column " + std::to_string(d.column) + " = " + d.text);
+            ++cases;
+            set::N41.in(w()).setChecked(false);
+            restore(pricedEstimate);
+            const QString original = cell(d.column, row);
+            grid().setCell(d.column, row, QString::fromUtf8(d.text));
+            const QStringList damaged = estimateRows();
+            const QStringList damagedCells = grid().rowCells(row).mid(1);
+            // Edit mode starts on the sound row of the same product: the tab shows it.
+            select(sound);
+            editModeOn();
+            const QStringList shown = reopenable(*decl->snapshot);
+            ui.clearMessages();
+
+            // Picked: told, and nothing the row would put back changes.
+            select(row);
+            EXPECT_NE(told(), "");
+            EXPECT_EQ(w().selectedRow, row);
+            EXPECT_EQ(reopenable(*decl->snapshot), shown);
+            // Pressed unmended, it is not replaced by the row the tab shows.
+            ui.clearMessages();
+            pressAnswering(button, yes);
+            EXPECT_EQ(told(), "information: Строка 3 не заменена: она не открылась для редактирования, и вкладка "
+                              "показывает не ее.");
+            EXPECT_EQ(estimateRows(), damaged);
+
+            // "Пересчитать" keeps the damaged row alone, and prices the others again to their figures.
+            editModeOff();
+            ui.clearMessages();
+            recalculateAnswering(2 * yes);
+            EXPECT_NE(told().find("Не пересчитаны и оставлены как были строки:\\n3. "), std::string::npos) << told();
+            EXPECT_EQ(seen(), pricedSeen);
+            EXPECT_EQ(grid().rowCells(row).mid(1), damagedCells);
+            expectTheZincSwitchWorks();
+            zinc().setChecked(false);
+
+            // Mended, and picked after another row, it reopens and comes back as priced.
+            select(sound);
+            editModeOn();
+            grid().setCell(d.column, row, original);
+            ui.clearMessages();
+            select(visibleRow(1));
+            select(row);
+            EXPECT_EQ(told(), "");
+            const QStringList above = estimateRows().mid(0, sound);
+            pressAnswering(button, yes);
+            EXPECT_EQ(told(), "");
+            EXPECT_EQ(grid().rowCells(row).mid(1), pricedMain);
+            EXPECT_EQ(seen(), pricedSeen);
+            EXPECT_EQ(estimateRows().mid(0, sound), above);
+
+            editModeOff();
+            ui.clearMessages();
+            recalculateAnswering(2 * yes);
+            EXPECT_EQ(told(), "");
+            EXPECT_EQ(seen(), pricedSeen);
+            expectTheZincSwitchWorks();
+            zinc().setChecked(false);
+            // One failing case tells the fault; the cases after it would repeat it.
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GT(cases, static_cast<int>(calculators->all().size())) << "damaged cells: " << cases;
+    EXPECT_LT(without.size(), calculators->all().size() / 4) << without.join(u' ').toStdString();
+}
+
