@@ -2,6 +2,7 @@
 #include "app/shell.h"
 #include "calc/editing/editing_fixture.h"
 
+#include <gmock/gmock.h>
 #include <iostream>
 
 using namespace Qt::StringLiterals;
@@ -281,6 +282,47 @@ TEST_F(Reopening, ARefusedZincRowLeavesTheManualThicknessAsItWas)
     EXPECT_EQ(dialog.combo(u"ComboBox1"_s).itemIndex(), 7);
     chooseManual();
     EXPECT_TRUE(zinc.checked());
+}
+
+// The lists that their calculators would read as their first item, were they left at no item, refuse the
+// row like any other: the press replaces nothing, where it once took the first item silently (the cap lost
+// its hole).
+TEST_F(Reopening, AListThatWouldBeReadAsItsFirstItemRefusesTheRow)
+{
+    const struct {
+        calc::ButtonName button;
+        calc::ListName list;
+    } cases[] = {
+        {ducts::Button5, ducts::sComboBox250},          {chimneys::sButton67, chimneys::sComboBox267},
+        {grilles::sButton14, grilles::sComboBox170},    {grilles::sButton15, grilles::sComboBox209},
+        {consumables::sButton83, consumables::sComboBox300}, {consumables::sButton83, consumables::sComboBox301},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list.str().toStdString());
+        set::N41.in(w()).setChecked(false);
+        emptyEstimate();
+        for (int i = 0; i < 2; ++i) {
+            enterProductInputs(c.button.str());
+            press(c.button);
+        }
+        ASSERT_EQ(messages(), "");
+        const auto& entries = calculators->byButton(c.button.str()).snapshot->entries;
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const calc::SnapshotEntry& e) { return QStringView(e.control) == c.list.str(); });
+        ASSERT_NE(entry, entries.end());
+        grid().setCell(entry->column, visibleRow(1), u"abc"_s);
+        const QStringList before = estimateRows();
+        editModeOn();
+        ui.clearMessages();
+        select(visibleRow(1));
+        EXPECT_THAT(messages(), testing::HasSubstr("нет позиции «abc»."));
+        ui.clearMessages();
+        press(c.button);
+        EXPECT_EQ(messages(), "information: Строка 1 не заменена: она не открылась для редактирования, и вкладка "
+                              "показывает не ее.");
+        EXPECT_EQ(estimateRows(), before);
+        ui.clearMessages();
+    }
 }
 
 TEST_F(Reopening, TheZincDialogOpensAgainAtTheUsersNextTick)
