@@ -87,9 +87,7 @@ void N41Click(MainWindow& w)
         setMarks(w, true);
         // Edit mode starts on the row the user has selected: it is reopened as a click on it reopens it,
         // so that the tab shows the row a press replaces.
-        forms::StringGrid& grid = w.glavtab();
-        bool canSelect = true;
-        if (grid.onSelectCell) grid.onSelectCell(grid.col(), grid.row(), canSelect);
+        w.glavtab().clickCurrentCell();
     } else {
         leaveEditMode(w);
     }

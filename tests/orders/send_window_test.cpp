@@ -57,6 +57,17 @@ public:
         press(flanges::sButton84);
     }
     void click(const char* item) { w().runCommand([&] { w().menuItem(QLatin1String(item)).onClick(); }); }
+    // Opens the unprocessed orders' window, lets `look` check what it shows, and deletes the order whole.
+    void deleteOrderAfter(const std::function<void(forms::Form&)>& look)
+    {
+        onModal = [&](forms::Form& f) {
+            look(f);
+            ui.queue(u"yes"_s);
+            f.button(u"sSpeedButton2"_s).click();
+        };
+        click("N69");
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM lkZakProd"_s), 0);
+    }
     std::vector<QStringList> snapshot() const
     {
         std::vector<QStringList> rows;
@@ -151,14 +162,10 @@ TEST_F(OrdersWindows, AnOrderCarriesEachRowsDiscount)
         EXPECT_NEAR(order, estimate, 0.005);
         EXPECT_EQ(count(u"SELECT COUNT(DISTINCT idProduct) FROM lkZakProd"_s), 1);
         // The unprocessed orders' window lists each line and deletes the order whole.
-        onModal = [&](forms::Form& f) {
+        deleteOrderAfter([&](forms::Form& f) {
             ASSERT_EQ(f.get<forms::DataGrid>(u"GridZakEdit"_s).rowCount(), 1);
             EXPECT_EQ(f.get<forms::DataGrid>(u"GridAllIzdEdit"_s).rowCount(), std::ssize(c.lines));
-            ui.queue(u"yes"_s);
-            f.button(u"sSpeedButton2"_s).click();
-        };
-        click("N69");
-        EXPECT_EQ(count(u"SELECT COUNT(*) FROM lkZakProd"_s), 0);
+        });
     }
 }
 
@@ -192,16 +199,12 @@ TEST_F(OrdersWindows, AnOrderLineHoldsItsRowsMoneyToTheKopeck)
         QSqlQuery q = w().databases()->exec(db::Base::ViDuvo, u"SELECT Kol, Stoimost FROM lkZakProd ORDER BY id"_s);
         while (q.next()) lines.push_back(util::fixedText(q.value(0).toDouble() * q.value(1).toDouble(), 15, 2));
         EXPECT_EQ(lines, rows);
-        onModal = [&](forms::Form& f) {
+        deleteOrderAfter([&](forms::Form& f) {
             const auto& shown = f.get<forms::DataGrid>(u"GridAllIzdEdit"_s);
             std::vector<QString> sums;
             for (int r = 0; r < shown.rowCount(); ++r) sums.push_back(shown.displayText(r, shown.fieldIndex(u"StoimObsh"_s)));
             EXPECT_EQ(sums, rows);
-            ui.queue(u"yes"_s);
-            f.button(u"sSpeedButton2"_s).click();
-        };
-        click("N69");
-        EXPECT_EQ(count(u"SELECT COUNT(*) FROM lkZakProd"_s), 0);
+        });
     }
 }
 
@@ -266,15 +269,11 @@ TEST_F(OrdersWindows, AMergedOrderLineHoldsItsRowsMoneyToTheKopeck)
         int line = 1;
         while (line < sent.rowCount() && !estimate::isVisibleRow(sent, line)) ++line;
         EXPECT_EQ(util::fixedText(util::toFloat(sent.cell(col::DiscountedTotal, line)), 15, 2), expected);
-        onModal = [&](forms::Form& f) {
+        deleteOrderAfter([&](forms::Form& f) {
             const auto& shown = f.get<forms::DataGrid>(u"GridAllIzdEdit"_s);
             ASSERT_EQ(shown.rowCount(), 1);
             EXPECT_EQ(shown.displayText(0, shown.fieldIndex(u"StoimObsh"_s)), expected);
-            ui.queue(u"yes"_s);
-            f.button(u"sSpeedButton2"_s).click();
-        };
-        click("N69");
-        EXPECT_EQ(count(u"SELECT COUNT(*) FROM lkZakProd"_s), 0);
+        });
     }
 }
 
@@ -491,9 +490,8 @@ TEST_F(OrdersWindows, ARefusedReopeningLeavesAManualZincRowItsMoneyInTheOrder)
     set::N41.in(w()).click();
     ui.clearMessages();
     forms::runCommand(ui, [&] {
-        bool canSelect = true;
-        grid().onSelectCell(1, spiral, canSelect);
-        grid().setRow(spiral);
+        if (grid().row() != spiral) return grid().setRow(spiral);
+        grid().clickCurrentCell();
     });
     EXPECT_THAT(messages(), testing::HasSubstr("«99»"));
     EXPECT_EQ(dialog.combo(u"ComboBox2"_s).itemIndex(), position);

@@ -222,7 +222,7 @@ bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRow
                 continue;
             }
             try {
-                applyRestore(calculators, *decl, copy, i, RestorePurpose::Recalculate);
+                applyRestore(calculators, *decl, copy, i, RestorePurpose::Recalculate, number);
             } catch (const RestoreRefusal& refusal) {
                 keep(refusal.reason);
                 continue;

@@ -560,10 +560,10 @@ const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int co
 }
 
 void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
-                  RestorePurpose purpose)
+                  RestorePurpose purpose, int number)
 {
     settleRow(calculators);
-    calculators.heldInputs() = hold(calculators, decl, purpose, estimate::visibleNumber(source, row));
+    calculators.heldInputs() = hold(calculators, decl, purpose, number);
     try {
         restoreRow(calculators, decl, source, row, purpose);
     } catch (...) {
@@ -669,7 +669,7 @@ void reopenRow(Calculators& calculators, int row)
             throw noTab(u"код изделия «%1» не является числом"_s.arg(util::TextExcerpt(codeText)));
         }
         if (!decl) throw noTab(u"для изделия с кодом %1 нет вкладки"_s.arg(util::TextExcerpt(codeText)));
-        applyRestore(calculators, *decl, grid, row, RestorePurpose::Reopen);
+        applyRestore(calculators, *decl, grid, row, RestorePurpose::Reopen, estimate::visibleNumber(grid, row));
         reopened = ReopenedRow::of(grid, row);
         return;
     } catch (const RestoreFailure& failure) {

@@ -126,9 +126,10 @@ const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int co
 // kept first, and those the user cannot mend go back by settleRow, so that nothing the row put there
 // outlives it; a row refused part way leaves every input, the zinc switch and its dialog as they were.
 // What was kept of an earlier row goes back before. A declaration that puts its row back itself keeps
-// its hidden inputs in step with what it shows.
+// its hidden inputs in step with what it shows. `number` is the row's number as the user sees it, which
+// a message about what goes back names.
 void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
-                  RestorePurpose purpose);
+                  RestorePurpose purpose, int number);
 
 // Puts back what was kept by the last applyRestore in the inputs out of the user's reach (hidden ones,
 // the sizes the tab works out) and in those the row left disabled or, a list, at no item of its own, the

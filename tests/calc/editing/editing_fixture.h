@@ -39,8 +39,7 @@ inline void select(forms::Ui& ui, forms::StringGrid& grid, int row)
 {
     forms::runCommand(ui, [&] {
         if (grid.row() != row) return grid.setRow(row);
-        bool canSelect = true;
-        grid.onSelectCell(1, row, canSelect);
+        grid.clickCurrentCell();
     });
 }
 

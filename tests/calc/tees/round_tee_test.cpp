@@ -327,7 +327,7 @@ TEST_F(RoundTeeN, ReopeningOlderRows)
     grid().setCell(74, 1, QString());
     set(tees::sEdit181, u"77"_s);
     tick(tees::sCheckBox2);
-    calc::applyRestore(*calculators, calc::tees::kRoundTeeNRestore, grid(), 1, calc::RestorePurpose::Reopen);
+    calc::applyRestore(*calculators, calc::tees::kRoundTeeNRestore, grid(), 1, calc::RestorePurpose::Reopen, 1);
     EXPECT_EQ(tees::sComboBox158.in(w()).itemIndex(), 0);
     EXPECT_EQ(tees::sComboBox157.in(w()).itemIndex(), 10);
     EXPECT_FALSE(tees::sCheckBox2.in(w()).checked());
@@ -336,7 +336,7 @@ TEST_F(RoundTeeN, ReopeningOlderRows)
     // The standard panel's rows the same.
     press(tees::Button29);
     grid().setCell(66, 2, u"9"_s);
-    calc::applyRestore(*calculators, calc::tees::kRoundTeeRestore, grid(), 2, calc::RestorePurpose::Reopen);
+    calc::applyRestore(*calculators, calc::tees::kRoundTeeRestore, grid(), 2, calc::RestorePurpose::Reopen, 2);
     EXPECT_EQ(tees::sComboBox153.in(w()).itemIndex(), 0);
 }
 

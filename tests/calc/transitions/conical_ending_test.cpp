@@ -112,7 +112,7 @@ TEST_F(ConicalEnding, ManualThicknessNeedsAChosenMaterial)
     const QString price = cell(col::UnitPrice, r);
     grid().setCell(62, r, u"-1"_s);
     grid().setCell(63, r, u"6"_s);  // "1"
-    calc::applyRestore(*calculators, calc::transitions::kConicalEndingRestore, grid(), r, calc::RestorePurpose::Reopen);
+    calc::applyRestore(*calculators, calc::transitions::kConicalEndingRestore, grid(), r, calc::RestorePurpose::Reopen, 1);
     EXPECT_FALSE(transitions::sCheckBox134.in(w()).checked());
     EXPECT_FALSE(transitions::sComboBox83.in(w()).enabled());
     press(transitions::sButton11);
