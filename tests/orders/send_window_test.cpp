@@ -113,6 +113,30 @@ TEST_F(OrdersWindows, SendingMergesRecalculatesAndGivesTheEstimateBack)
     EXPECT_EQ(w().window(u"TSendToBaseForm"_s).grid(u"GridForOrigGlav"_s).rowCount(), 2);
 }
 
+// A goods line at a unit price the user typed over the catalogue's goes into the order at that price.
+TEST_F(OrdersWindows, AGoodsLineAtATypedPriceKeepsItInTheOrder)
+{
+    auto tovar = [this](const QString& s) { w().databases()->exec(db::Base::TovarBase, s); };
+    tovar(u"INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (61, 'Шумоглушители', 3)"_s);
+    tovar(u"INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat, ArtikMat, idK,"
+          " idEdIz, DopIdInt, ImgTov, PDFname, PlObshNizd) VALUES"
+          " (604, 'Шумоглушитель гибкий', 1200.5, 900, 1, 0.01, 31006, 'SHG-1', 61, 2, 40, '', '', 0)"_s);
+    tick(set::sCheckBox7);  // the labour of 40 a unit in the price
+    set({{consumables::IdSpisTov, "604"}, {consumables::sEdit534, "600"}, {consumables::sEdit533, "2,5"},
+         {consumables::sEdit535, "5"}});
+    press(consumables::sButton87);
+    ASSERT_EQ(messages(), "");
+    ASSERT_EQ(cell(col::DiscountedTotal, 1), u"1520,00"_s);  // (600 + 40) x 0,95 x 2,5
+    onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+    click("N67");
+    EXPECT_EQ(messages(), "information: Таблица отправлена в базу.");
+    QSqlQuery line = w().databases()->exec(db::Base::ViDuvo, u"SELECT Kol, Kol * Stoimost FROM lkZakProd"_s);
+    ASSERT_TRUE(line.next());
+    EXPECT_DOUBLE_EQ(line.value(0).toDouble(), 2.5);
+    EXPECT_EQ(util::fixedText(line.value(1).toDouble(), 15, 2), u"1520,00"_s);
+    EXPECT_FALSE(line.next());
+}
+
 // The order carries the estimate's money: rows of one article at different discounts are order lines of
 // their own, each at its row's discounted price, so that the order's sum is the estimate's "Со ск.общ.";
 // rows of one discount ("" and "0" are none alike) are one line of their summed quantity, as before.
