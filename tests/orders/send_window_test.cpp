@@ -434,6 +434,8 @@ TEST_F(OrdersWindows, ARowTheRecalculationKeepsSendsNothing)
          "1. Фланец круглый — В поле «Диаметр, мм» должно быть число из цифр с одной десятичной запятой, а записано «abc»."},
         {"the round flange banned after its rows were written",
          [&ban] { ban(true); }, "1, 2. Фланец круглый — Доступ к данному изделию запрещен!"},
+        // Each row by its own quantity: the line's 2,5 is no quantity the user wrote, and the row of 1
+        // refuses nothing of its own.
         {"two equal flanges merged into one line of 2,5 pieces, then a round flange of 1,5",
          [this] {
              priceFlange("500", "400", "1");
@@ -441,7 +443,28 @@ TEST_F(OrdersWindows, ARowTheRecalculationKeepsSendsNothing)
              grid().setCell(col::Quantity, 3, u"1,5"_s);
              grid().setCell(col::Quantity, 1, u"1,5"_s);
          },
-         "1. Фланец круглый — " + whole + "«1,5».\\n3, 4. Фланец — " + whole + "«2,5»."},
+         "1. Фланец круглый; 3. Фланец — " + whole + "«1,5»."},
+        // Five equal flanges of one line (a table file spoilt elsewhere), four with words for their sides:
+        // each row with its own word, not all with the first row's.
+        {"five equal flanges merged into one line, four with words of their own",
+         [this] {
+             for (int i = 0; i < 5; ++i) priceFlange("500", "400", "1");
+             grid().setCell(55, 3, u"abc"_s);
+             grid().setCell(55, 4, u"abc"_s);
+             grid().setCell(55, 5, u"пять"_s);
+             grid().setCell(56, 6, u"шесть"_s);
+         },
+         "3, 4. Фланец — В поле «А, мм» должно быть число из цифр с одной десятичной запятой, а записано «abc».\\n"
+         "5. Фланец — В поле «А, мм» должно быть число из цифр с одной десятичной запятой, а записано «пять».\\n"
+         "6. Фланец — В поле «В, мм» должно быть число из цифр с одной десятичной запятой, а записано «шесть»."},
+        // Rows that each price well alone but not together (a quantity beyond what is counted with) share
+        // the line's reason.
+        {"two equal flanges whose summed quantity is too large",
+         [this] {
+             priceFlange("500", "400", "6000000");
+             priceFlange("500", "400", "6000000");
+         },
+         "3, 4. Фланец — Число в поле «Количество, шт.» слишком велико для расчета: «12000000»."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
