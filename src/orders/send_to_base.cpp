@@ -13,6 +13,9 @@
 #include "util/numbers.h"
 #include "util/paths.h"
 
+#include <QSet>
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace orders {
@@ -288,6 +291,82 @@ void SendToBaseForm::OKButtonClick()
     }
 }
 
+// The rows of the user's estimate behind the lines kept, by their numbers there, each with its own reason.
+// A line merged from several rows was priced from the first of them: those rows are priced again each on
+// its own, as "Пересчитать" prices them, and named with what refuses each. A line whose rows each price
+// well alone is refused for what they make together (their summed quantity): its rows share its reason.
+std::vector<calc::KeptRow> SendToBaseForm::rowsKept(const std::vector<calc::KeptRow>& lines,
+                                                    const std::vector<QList<int>>& rows,
+                                                    const forms::StringGrid& original)
+{
+    std::vector<calc::KeptRow> result;
+    std::vector<calc::KeptRow> merged;
+    QSet<int> wanted;
+    for (const calc::KeptRow& k : lines) {
+        calc::KeptRow byRows = k;
+        const int line = k.numbers.front();
+        if (line >= 1 && line <= std::ssize(rows)) byRows.numbers = rows[static_cast<std::size_t>(line - 1)];
+        if (byRows.numbers.size() < 2) {
+            result.push_back(std::move(byRows));
+            continue;
+        }
+        for (const int n : byRows.numbers) wanted.insert(n);
+        merged.push_back(std::move(byRows));
+    }
+    if (!merged.empty()) {
+        // Those rows alone, each with the hidden rows above it, in the estimate's order.
+        std::vector<int> numbers;  // the estimate's number of each row put in
+        std::vector<std::pair<QStringList, int>> put;
+        int number = 0;
+        int groupStart = 1;
+        for (int r = 1; r <= original.rowCount() - 2; ++r) {
+            if (!estimate::isVisibleRow(original, r)) continue;
+            const int first = std::exchange(groupStart, r + 1);
+            if (!wanted.contains(++number)) continue;
+            numbers.push_back(number);
+            for (int g = first; g <= r; ++g) put.emplace_back(original.rowCells(g), original.rowHeight(g));
+        }
+        forms::StringGrid& glavtab = m_main.glavtab();
+        const int lastHeight = original.rowHeight(original.rowCount() - 1);
+        emptyGrid(glavtab);
+        glavtab.setRowCount(static_cast<int>(put.size()) + 2);
+        for (std::size_t i = 0; i < put.size(); ++i) {
+            glavtab.setRowCells(static_cast<int>(i) + 1, put[i].first);
+            glavtab.setRowHeight(static_cast<int>(i) + 1, put[i].second);
+        }
+        glavtab.setRowHeight(glavtab.rowCount() - 1, lastHeight);
+
+        forms::Label& flag = label(u"sLabel9"_s);
+        std::vector<calc::KeptRow> own;
+        flag.setTag(1);
+        bool priced = false;
+        try {
+            priced = calc::RecalculateEstimate(m_calculators, &own);
+        } catch (...) {
+            flag.setTag(0);
+            throw;
+        }
+        flag.setTag(0);
+        for (calc::KeptRow& k : own) {
+            for (int& n : k.numbers) {
+                if (n >= 1 && n <= std::ssize(numbers)) n = numbers[static_cast<std::size_t>(n - 1)];
+            }
+        }
+        for (const calc::KeptRow& line : merged) {
+            const auto ofLine = [&line](const calc::KeptRow& k) { return line.numbers.contains(k.numbers.front()); };
+            if (!priced || std::none_of(own.begin(), own.end(), ofLine)) {
+                result.push_back(line);
+                continue;
+            }
+            std::copy_if(own.begin(), own.end(), std::back_inserter(result), ofLine);
+        }
+    }
+    // In the estimate's order, as "Пересчитать" names its rows.
+    std::stable_sort(result.begin(), result.end(),
+                     [](const calc::KeptRow& a, const calc::KeptRow& b) { return a.numbers.front() < b.numbers.front(); });
+    return result;
+}
+
 void SendToBaseForm::send()
 {
     forms::Ui& ui = m_main.ui();
@@ -341,12 +420,7 @@ void SendToBaseForm::send()
     // An order carries only what is priced now: a line kept at its old figures (a quantity that is no
     // whole number, a product banned since) would go to the workshop at a price nobody stands by.
     if (!kept.empty()) {
-        // Named by the rows the user sees, not by the merged lines.
-        for (calc::KeptRow& k : kept) {
-            const int line = k.numbers.front();
-            if (line >= 1 && line <= std::ssize(rows)) k.numbers = rows[static_cast<std::size_t>(line - 1)];
-        }
-        ui.error(calc::KeptRowsMessage(kept, ui, forms::MessageKind::Error,
+        ui.error(calc::KeptRowsMessage(rowsKept(kept, rows, original), ui, forms::MessageKind::Error,
                                        u"Таблица не отправлена в базу: исправьте или удалите эти строки."_s));
         return;
     }

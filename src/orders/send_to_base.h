@@ -2,11 +2,15 @@
 
 #include "forms/form.h"
 
+#include <QList>
+#include <vector>
+
 namespace app {
 class MainWindow;
 }
 namespace calc {
 class Calculators;
+struct KeptRow;
 }
 
 // The send window `TSendToBaseForm` "Отправить таблицу в базу": an operator of the workshop
@@ -30,6 +34,8 @@ public:
 private:
     void send();
     void close();
+    std::vector<calc::KeptRow> rowsKept(const std::vector<calc::KeptRow>& lines, const std::vector<QList<int>>& rows,
+                                        const forms::StringGrid& original);
     app::MainWindow& m_main;
     calc::Calculators& m_calculators;
 };

@@ -113,6 +113,30 @@ TEST_F(OrdersWindows, SendingMergesRecalculatesAndGivesTheEstimateBack)
     EXPECT_EQ(w().window(u"TSendToBaseForm"_s).grid(u"GridForOrigGlav"_s).rowCount(), 2);
 }
 
+// A goods line at a unit price the user typed over the catalogue's goes into the order at that price.
+TEST_F(OrdersWindows, AGoodsLineAtATypedPriceKeepsItInTheOrder)
+{
+    auto tovar = [this](const QString& s) { w().databases()->exec(db::Base::TovarBase, s); };
+    tovar(u"INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (61, 'Шумоглушители', 3)"_s);
+    tovar(u"INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat, ArtikMat, idK,"
+          " idEdIz, DopIdInt, ImgTov, PDFname, PlObshNizd) VALUES"
+          " (604, 'Шумоглушитель гибкий', 1200.5, 900, 1, 0.01, 31006, 'SHG-1', 61, 2, 40, '', '', 0)"_s);
+    tick(set::sCheckBox7);  // the labour of 40 a unit in the price
+    set({{consumables::IdSpisTov, "604"}, {consumables::sEdit534, "600"}, {consumables::sEdit533, "2,5"},
+         {consumables::sEdit535, "5"}});
+    press(consumables::sButton87);
+    ASSERT_EQ(messages(), "");
+    ASSERT_EQ(cell(col::DiscountedTotal, 1), u"1520,00"_s);  // (600 + 40) x 0,95 x 2,5
+    onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+    click("N67");
+    EXPECT_EQ(messages(), "information: Таблица отправлена в базу.");
+    QSqlQuery line = w().databases()->exec(db::Base::ViDuvo, u"SELECT Kol, Kol * Stoimost FROM lkZakProd"_s);
+    ASSERT_TRUE(line.next());
+    EXPECT_DOUBLE_EQ(line.value(0).toDouble(), 2.5);
+    EXPECT_EQ(util::fixedText(line.value(1).toDouble(), 15, 2), u"1520,00"_s);
+    EXPECT_FALSE(line.next());
+}
+
 // The order carries the estimate's money: rows of one article at different discounts are order lines of
 // their own, each at its row's discounted price, so that the order's sum is the estimate's "Со ск.общ.";
 // rows of one discount ("" and "0" are none alike) are one line of their summed quantity, as before.
@@ -410,6 +434,8 @@ TEST_F(OrdersWindows, ARowTheRecalculationKeepsSendsNothing)
          "1. Фланец круглый — В поле «Диаметр, мм» должно быть число из цифр с одной десятичной запятой, а записано «abc»."},
         {"the round flange banned after its rows were written",
          [&ban] { ban(true); }, "1, 2. Фланец круглый — Доступ к данному изделию запрещен!"},
+        // Each row by its own quantity: the line's 2,5 is no quantity the user wrote, and the row of 1
+        // refuses nothing of its own.
         {"two equal flanges merged into one line of 2,5 pieces, then a round flange of 1,5",
          [this] {
              priceFlange("500", "400", "1");
@@ -417,7 +443,28 @@ TEST_F(OrdersWindows, ARowTheRecalculationKeepsSendsNothing)
              grid().setCell(col::Quantity, 3, u"1,5"_s);
              grid().setCell(col::Quantity, 1, u"1,5"_s);
          },
-         "1. Фланец круглый — " + whole + "«1,5».\\n3, 4. Фланец — " + whole + "«2,5»."},
+         "1. Фланец круглый; 3. Фланец — " + whole + "«1,5»."},
+        // Five equal flanges of one line (a table file spoilt elsewhere), four with words for their sides:
+        // each row with its own word, not all with the first row's.
+        {"five equal flanges merged into one line, four with words of their own",
+         [this] {
+             for (int i = 0; i < 5; ++i) priceFlange("500", "400", "1");
+             grid().setCell(55, 3, u"abc"_s);
+             grid().setCell(55, 4, u"abc"_s);
+             grid().setCell(55, 5, u"пять"_s);
+             grid().setCell(56, 6, u"шесть"_s);
+         },
+         "3, 4. Фланец — В поле «А, мм» должно быть число из цифр с одной десятичной запятой, а записано «abc».\\n"
+         "5. Фланец — В поле «А, мм» должно быть число из цифр с одной десятичной запятой, а записано «пять».\\n"
+         "6. Фланец — В поле «В, мм» должно быть число из цифр с одной десятичной запятой, а записано «шесть»."},
+        // Rows that each price well alone but not together (a quantity beyond what is counted with) share
+        // the line's reason.
+        {"two equal flanges whose summed quantity is too large",
+         [this] {
+             priceFlange("500", "400", "6000000");
+             priceFlange("500", "400", "6000000");
+         },
+         "3, 4. Фланец — Число в поле «Количество, шт.» слишком велико для расчета: «12000000»."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -44,9 +44,11 @@ constexpr SnapshotEntry kEntries[] = {
     {57, Field::Text, sEdit535, Mark::Discount},
     {58, Field::Text, IdSpisTov},
 };
-// The item's category and group in the catalogue.
-constexpr ComputedColumn kCategory{59}, kGroup{60};
-constexpr ComputedColumn kComputed[] = {kCategory, kGroup};
+// The item's category and group in the catalogue; whether the price is the user's own ("1") or the
+// catalogue's (empty, as in every row written before the mark was kept).
+constexpr ComputedColumn kCategory{59}, kGroup{60}, kOwnPrice{61};
+constexpr ComputedColumn kComputed[] = {kCategory, kGroup, kOwnPrice};
+constexpr QStringView kOwnPriceMark = u"1";
 const Snapshot kSnapshot{.entries = kEntries, .computed = kComputed};
 constexpr int kAlsoCodes[] = {kNonStandardGoodsType};
 
@@ -61,12 +63,18 @@ double retailCoefficient(const Workbench& w)
     return set::retailPrices.in(w).checked() ? util::toFloat(set::retailCoefficient.in(w).text()) : 1.0;
 }
 
-// What the tab shows of an item: its unit price (in the retail prices while they are on), its unit.
+// The item's unit price as the tab shows it: in the retail prices while they are on.
+QString cataloguePrice(const Workbench& w, const db::CatalogueItem& item)
+{
+    return util::fixedText(item.unitPrice * retailCoefficient(w), 8, 2);
+}
+
+// What the tab shows of an item: its unit price, its unit.
 void showItem(Workbench& w, const db::CatalogueItem& item)
 {
     IdSpisTov.in(w).setText(QString::number(item.id));
     sLabel1308.in(w).setCaption(u"Стоим. 1"_s + item.unitName + u" /руб."_s);
-    sEdit534.in(w).setText(util::fixedText(item.unitPrice * retailCoefficient(w), 8, 2));
+    sEdit534.in(w).setText(cataloguePrice(w, item));
     sLabel1307.in(w).setCaption(u"Количество, "_s + item.unitName);
 }
 
@@ -105,7 +113,8 @@ const forms::Control* otherControl(const Workbench& w, const QString& window, co
     }
 }
 
-// A row of the catalogue line goes back by its item: the price is the catalogue's of the moment.
+// A row of the catalogue line goes back by its item: a price the user typed goes back as the row holds
+// it, one taken from the catalogue is the catalogue's of the moment.
 void putBackCatalogueLine(Workbench& w, const forms::StringGrid& source, int row, RestorePurpose purpose)
 {
     const QStringList& cells = source.rowCells(row);
@@ -136,6 +145,7 @@ void putBackCatalogueLine(Workbench& w, const forms::StringGrid& source, int row
     }
     IdTovNizd.in(w).setTag(kind);
     showItem(w, *item);
+    if (cells.at(kOwnPrice.column) == kOwnPriceMark) sEdit534.in(w).setText(cells.at(56));
     sEdit533.in(w).setText(quantity);
     sEdit535.in(w).setText(discount);
 }
@@ -238,6 +248,8 @@ void sButton87Click(Calculation& run)
     row.set(col::Article, item->article);
     run.keep(kCategory, QString::number(item->category));
     run.keep(kGroup, QString::number(item->group));
+    // A price other than the item's in the catalogue is the user's: it is kept when the row is priced again.
+    if (util::fixedText(v, 8, 2) != cataloguePrice(run.form(), *item)) run.keep(kOwnPrice, kOwnPriceMark.toString());
 }
 
 void sSpeedButton10Click(Workbench& w)

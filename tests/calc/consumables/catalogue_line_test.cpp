@@ -186,6 +186,52 @@ TEST_F(CatalogueLine, TheRecalculationRebuildsTheLinesFromTheCatalogue)
     EXPECT_EQ(grid().rowCount(), 5);
 }
 
+// A price the user typed over the catalogue's is the line's price whenever the line is priced again:
+// by "Пересчитать" and by an unmended press in edit mode. A line at the catalogue's price (and one
+// written before the line kept the mark of a typed price) takes the catalogue's price of the moment.
+TEST_F(CatalogueLine, ATypedPriceStaysWhereTheCataloguesFollowsTheCatalogue)
+{
+    sql(u"INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat, ArtikMat, idK,"
+        " idEdIz, DopIdInt, ImgTov, PDFname, PlObshNizd) VALUES"
+        " (604, 'Шумоглушитель гибкий', 1200.5, 900, 1, 0.01, 31006, 'SHG-1', 61, 2, 40, '', '', 0)"_s);
+    tick(set::sCheckBox7);  // the labour of 40 a unit in the price
+    choose(1, u"Шумоглушитель гибкий"_s);
+    set({{consumables::sEdit534, "600"}, {consumables::sEdit533, "2,5"}, {consumables::sEdit535, "5"}});
+    press(consumables::sButton87);
+    choose(1, u"Шумоглушитель гибкий"_s);
+    set({{consumables::sEdit533, "2,5"}, {consumables::sEdit535, "5"}});
+    press(consumables::sButton87);
+    ASSERT_EQ(messages(), "");
+    // (600 + 40) x 0,95 x 2,5 and (1200,50 + 40) x 0,95 x 2,5.
+    EXPECT_EQ(at(col::DiscountedTotal, 1), "1520,00");
+    EXPECT_EQ(at(col::DiscountedTotal, 2), "2946,19");
+    EXPECT_EQ(at(61, 1), "1");
+    EXPECT_EQ(at(61, 2), "");
+
+    sql(u"UPDATE AllSpisMatJob SET StoimZaEdin = 1300 WHERE idSpis = 604"_s);
+    w().menuItem(u"N34"_s).click();
+    ASSERT_EQ(messages(), "");
+    EXPECT_EQ(at(col::UnitPrice, 1), "640,00");
+    EXPECT_EQ(at(col::DiscountedTotal, 1), "1520,00");
+    EXPECT_EQ(at(61, 1), "1");
+    EXPECT_EQ(at(col::UnitPrice, 2), "1340,00");
+    EXPECT_EQ(at(col::DiscountedTotal, 2), "3182,50");
+    EXPECT_EQ(at(56, 2), "1300,00");
+    EXPECT_EQ(at(61, 2), "");
+
+    // Opened in edit mode, the typed price stands in the price field, and the row is priced at it again.
+    const QStringList typed = grid().rowCells(1);
+    ui.queue(u"ok"_s);
+    set::N41.in(w()).click();
+    ui.clearMessages();
+    bool can = true;
+    grid().onSelectCell(1, 1, can);
+    EXPECT_EQ(consumables::sEdit534.in(w()).text(), u"600"_s);
+    press(consumables::sButton87);
+    ASSERT_EQ(messages(), "");
+    EXPECT_EQ(grid().rowCells(1), typed);
+}
+
 TEST_F(CatalogueLine, AReopenedLineShowsItsItem)
 {
     choose(2, u"Зонт 1000x800"_s);

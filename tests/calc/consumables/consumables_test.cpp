@@ -181,12 +181,36 @@ TEST_F(Consumables, TheBusBarIsAtMost3000MillimetresUnlessTheLimitsAreOff)
     press(consumables::sButton63);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(at(col::Length), "3001");
+}
+
+// A bus bar of no length is nothing to sell: its length of 0 is refused as every size of 0 is, with the
+// limits on or off, and a row left with it is refused when edit mode presses it again, keeping its money.
+TEST_F(Consumables, ABusBarOfNoLengthIsRefused)
+{
+    const std::string refusal = "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано «0».";
+    for (const bool limitsOff : {false, true}) {
+        SCOPED_TRACE(limitsOff ? "limits off" : "limits on");
+        menu(set::N12, limitsOff);
+        ui.clearMessages();
+        set(consumables::sEdit396, u"0"_s);
+        press(consumables::sButton63);
+        EXPECT_EQ(messages(), refusal);
+        EXPECT_EQ(grid().rowCount(), 2);
+    }
     menu(set::N12, false);
-    set(consumables::sEdit396, u"0"_s);
+    set({{consumables::sEdit396, "1900"}, {consumables::sEdit394, "3"}});
     press(consumables::sButton63);
-    EXPECT_EQ(messages(), "");
-    EXPECT_EQ(at(col::UnitPrice), "0");
-    EXPECT_EQ(at(col::Coefficient), "0,00");
+    grid().setCell(56, lastRow(), u"0"_s);
+    const QStringList damaged = row();
+    ui.queue(u"ok"_s);
+    set::N41.in(w()).click();
+    bool can = true;
+    grid().onSelectCell(1, lastRow(), can);
+    ASSERT_EQ(consumables::sEdit396.in(w()).text(), u"0"_s);
+    ui.clearMessages();
+    press(consumables::sButton63);
+    EXPECT_EQ(messages(), refusal);
+    EXPECT_EQ(row(), damaged);
 }
 
 TEST_F(Consumables, MissingInputsAreRefusedBeforeTheGridChanges)
