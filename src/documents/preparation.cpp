@@ -173,6 +173,9 @@ bool SameLine(const forms::StringGrid& g, int a, int b, LineKey key)
 {
     if (g.cell(col::Article, a) != g.cell(col::Article, b)) return false;
     if (key == LineKey::Article) return true;
+    // Goods of one catalogue item may stand at prices the user typed: each price is a line of its own.
+    const auto goods = [&g](int r) { return g.cell(col::ProductType, r) == QString::number(estimate::product::Goods); };
+    if ((goods(a) || goods(b)) && g.cell(col::UnitPrice, a) != g.cell(col::UnitPrice, b)) return false;
     const QString& da = g.cell(col::Discount, a);
     const QString& db = g.cell(col::Discount, b);
     if (da == db) return true;

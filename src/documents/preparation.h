@@ -60,10 +60,11 @@ void BlankHiddenRows(forms::StringGrid& glavtab);
 // What makes rows one line: the article code alone where a line shows no price (the production order,
 // the material reports), or the article code and the discount where it does (the order, the offers and
 // invoices, the order blank, the column exports): a line's price per piece is that of one discount, so
-// rows of another discount stay lines of their own, each with its own price and sum.
+// rows of another discount stay lines of their own, each with its own price and sum; so do goods of one
+// item at another unit price (a price the user typed).
 enum class LineKey { Article, ArticleAndDiscount };
 // Whether rows a and b are the same line under the key (article codes equal, and discounts of one
-// percentage, an empty one 0).
+// percentage, an empty one 0, and goods at one unit price).
 bool SameLine(const forms::StringGrid& grid, int a, int b, LineKey key);
 // Merges later rows of the same line into the first one. With the class list only rows of the
 // listed material classes absorb; with the non-empty article filter every row with an article code

@@ -113,7 +113,8 @@ TEST_F(OrdersWindows, SendingMergesRecalculatesAndGivesTheEstimateBack)
     EXPECT_EQ(w().window(u"TSendToBaseForm"_s).grid(u"GridForOrigGlav"_s).rowCount(), 2);
 }
 
-// A goods line at a unit price the user typed over the catalogue's goes into the order at that price.
+// A goods line at a unit price the user typed over the catalogue's goes into the order at that price,
+// and the same item at another typed price goes in as a line of its own.
 TEST_F(OrdersWindows, AGoodsLineAtATypedPriceKeepsItInTheOrder)
 {
     auto tovar = [this](const QString& s) { w().databases()->exec(db::Base::TovarBase, s); };
@@ -127,13 +128,20 @@ TEST_F(OrdersWindows, AGoodsLineAtATypedPriceKeepsItInTheOrder)
     press(consumables::sButton87);
     ASSERT_EQ(messages(), "");
     ASSERT_EQ(cell(col::DiscountedTotal, 1), u"1520,00"_s);  // (600 + 40) x 0,95 x 2,5
+    // The same item at another typed price is a line of its own, not merged at the first row's price.
+    set({{consumables::sEdit534, "700"}, {consumables::sEdit533, "1"}});
+    press(consumables::sButton87);
+    ASSERT_EQ(cell(col::DiscountedTotal, 2), u"703,00"_s);  // (700 + 40) x 0,95
     onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
     click("N67");
     EXPECT_EQ(messages(), "information: Таблица отправлена в базу.");
-    QSqlQuery line = w().databases()->exec(db::Base::ViDuvo, u"SELECT Kol, Kol * Stoimost FROM lkZakProd"_s);
-    ASSERT_TRUE(line.next());
-    EXPECT_DOUBLE_EQ(line.value(0).toDouble(), 2.5);
-    EXPECT_EQ(util::fixedText(line.value(1).toDouble(), 15, 2), u"1520,00"_s);
+    QSqlQuery line =
+        w().databases()->exec(db::Base::ViDuvo, u"SELECT Kol, Kol * Stoimost FROM lkZakProd ORDER BY Kol DESC"_s);
+    for (const auto& [kol, sum] : {std::pair{2.5, u"1520,00"_s}, std::pair{1.0, u"703,00"_s}}) {
+        ASSERT_TRUE(line.next());
+        EXPECT_DOUBLE_EQ(line.value(0).toDouble(), kol);
+        EXPECT_EQ(util::fixedText(line.value(1).toDouble(), 15, 2), sum);
+    }
     EXPECT_FALSE(line.next());
 }
 
