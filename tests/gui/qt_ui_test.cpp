@@ -13,15 +13,17 @@
 
 namespace {
 
-// What a user does in a file dialog on the screen: types the name into its name field and presses its
-// button, as accept() does. The name is set in the field itself, wherever the keyboard is: the dialog's
-// selectFile leaves the field as it was once the field has the keyboard. A dialog still open after the
-// press (it took no file, or asked a question of its own that was refused) is cancelled, so that the
-// test goes on; false then.
+// What a user does in a file dialog on the screen: types the name into its name field, which has the
+// keyboard as on a real screen, and presses its button, as accept() does. The name goes into the field
+// itself: the dialog's selectFile leaves a field that has the keyboard as it was. A dialog still open
+// after the press (it took no file, or asked a question of its own that was refused) is cancelled, so
+// that the test goes on; false then.
 bool typeNameAndAccept(QFileDialog& dialog, const QString& name)
 {
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (field) {
+        QApplication::setActiveWindow(&dialog);
+        field->setFocus();
         field->setText(name);
         QMetaObject::invokeMethod(&dialog, "accept");  // as its button does
     }
