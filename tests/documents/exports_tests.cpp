@@ -168,6 +168,34 @@ TEST_F(ExportsTest, TheOneCExportNamesItsFileAndTellsEveryFailure)
     EXPECT_FALSE(docs->progress().visible());
 }
 
+// The export asks before it replaces a file, naming the file it writes ("1с" is "1с.xlsx"): "Нет" keeps
+// it byte for byte, "Да" replaces it.
+TEST_F(ExportsTest, TheOneCExportAsksBeforeReplacingTheFileItWrites)
+{
+    estimate();
+    const QString file = dir.filePath(u"1с.xlsx"_s);
+    ui.queue(file);
+    click("N110");
+    const QByteArray kept = util::readFileBytes(file);
+    grid().setCell(col::Name, 1, u"Воздуховод новый"_s);
+    const std::string asked = "question: Файл «1с.xlsx» уже существует. Заменить его? -> ";
+
+    ui.clearMessages();
+    ui.queue(dir.filePath(u"1с"_s));
+    ui.queue(u"no"_s);
+    click("N110");
+    EXPECT_EQ(messages(), asked + "no");
+    EXPECT_EQ(util::readFileBytes(file), kept);
+
+    ui.clearMessages();
+    ui.queue(dir.filePath(u"1с"_s));
+    ui.queue(u"yes"_s);
+    click("N110");
+    EXPECT_EQ(messages(), asked + "yes");
+    EXPECT_EQ(book(u"1с.xlsx"_s).text(2, u"B"_s), u"Воздуховод новый"_s);
+    EXPECT_FALSE(ui.answersLeft());
+}
+
 TEST_F(ExportsTest, TheQuickPrintoutListsTheShownLinesWithTotalsAndTheFooter)
 {
     util::writeTextLines(data(u"FastPrint.inf"_s), {u"www.vent.ru"_s, u"vent@mail.ru"_s, u"тел. 11-22-33"_s});

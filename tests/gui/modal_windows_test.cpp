@@ -4,11 +4,11 @@
 #include "forms/scripted_ui.h"
 #include "gui/form_window.h"
 #include "gui/qt_ui.h"
+#include "test_support/when_shown.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -32,7 +32,8 @@ struct MinimisedSpy : QObject {
 };
 
 // Minimises the windows as a window manager does, the state coming from the window system, and lets
-// the program answer: true once every window has been reported minimised.
+// the program answer, from the events the minimising left queued: true once every window has been
+// reported minimised.
 bool minimiseAsTheWindowManagerDoes(const std::vector<QWidget*>& windows)
 {
     MinimisedSpy spy;
@@ -41,7 +42,7 @@ bool minimiseAsTheWindowManagerDoes(const std::vector<QWidget*>& windows)
         w->windowHandle()->setWindowStates(Qt::WindowMinimized);
     }
     const bool reported = QTest::qWaitFor([&] { return spy.minimised == int(windows.size()); }, 2000);
-    QTest::qWait(50);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     return reported;
 }
 
@@ -108,11 +109,12 @@ TEST_F(ModalWindowsTest, AMinimisedModalWindowComesBackOverItsWindowAndStillTake
         // Each is opened from the main window.
         mainView.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&mainView));
-        QTimer::singleShot(50, [&] {
-            QWidget* shown = c.kind == Kind::DisablingTheMainWindow ? static_cast<QWidget*>(&aboutView) : &dialogView;
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (c.kind == Kind::MessageBox && qobject_cast<QMessageBox*>(w) && w->isVisible()) shown = w;
-            }
+        bool answered = false;
+        WhenShown answering([&](QWidget* shown) {
+            QWidget* expected = c.kind == Kind::DisablingTheMainWindow ? static_cast<QWidget*>(&aboutView) : &dialogView;
+            if (c.kind == Kind::MessageBox && qobject_cast<QMessageBox*>(shown)) expected = shown;
+            if (shown != expected || answered) return;
+            answered = true;
             if (c.kind != Kind::DisablingTheMainWindow) {
                 EXPECT_EQ(QApplication::activeModalWidget(), shown);
             }

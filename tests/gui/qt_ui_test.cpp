@@ -1,15 +1,36 @@
 #include "application.h"
 #include "gui/qt_ui.h"
 
+#include "test_support/when_shown.h"
+
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
+
+// What a user does in a file dialog on the screen: types the name into its name field, which has the
+// keyboard as on a real screen, and presses its button, as accept() does. The name goes into the field
+// itself: the dialog's selectFile leaves a field that has the keyboard as it was. A dialog still open
+// after the press (it took no file, or asked a question of its own that was refused) is cancelled, so
+// that the test goes on; false then.
+bool typeNameAndAccept(QFileDialog& dialog, const QString& name)
+{
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (field) {
+        QApplication::setActiveWindow(&dialog);
+        field->setFocus();
+        field->setText(name);
+        QMetaObject::invokeMethod(&dialog, "accept");  // as its button does
+    }
+    if (!dialog.isVisible()) return true;
+    dialog.reject();
+    return false;
+}
 
 TEST(QtUiTest, FileFiltersBecomeQtNameFiltersListingTheRealPatterns)
 {
@@ -62,14 +83,11 @@ TEST(QtUiTest, ASaveDialogTellsTheFileTypePickedBesideTheName)
     };
     gui::QtUi ui;
     for (const Case& c : cases) {
-        QTimer::singleShot(0, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<QFileDialog*>(w);
-                if (!dialog || !dialog->isVisible()) continue;
-                dialog->selectNameFilter(gui::qtNameFilters(filter).value(c.type - 1));
-                dialog->selectFile(dir.filePath(c.typed));
-                QMetaObject::invokeMethod(dialog, "accept");  // as the "Save" button does
-            }
+        WhenShown answering([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog) return;
+            dialog->selectNameFilter(gui::qtNameFilters(filter).value(c.type - 1));
+            EXPECT_TRUE(typeNameAndAccept(*dialog, dir.filePath(c.typed))) << c.typed.toStdString();
         });
         const auto chosen = ui.saveFileAndType({{}, filter, dir.path(), {}, {}});
         ASSERT_TRUE(chosen.has_value()) << c.typed.toStdString();
@@ -93,34 +111,22 @@ TEST(QtUiTest, ASaveOverAFileThatExistsAsksOnce)
     gui::QtUi ui;
     for (const QString& answer : {QStringLiteral("&Нет"), QStringLiteral("&Да")}) {
         QStringList boxes;
-        QList<QWidget*> accepted;
-        // Whatever comes up is answered: the dialog with the file's name, a box with the button. The
-        // dialog is accepted from the event loop, so a box it shows itself is answered too; a dialog
-        // still open after that is cancelled.
-        QTimer answering;
-        QObject::connect(&answering, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (!w->isVisible()) continue;
-                if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
-                    if (accepted.contains(dialog)) {
-                        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-                        continue;
-                    }
-                    accepted << dialog;
-                    dialog->selectFile(file);
-                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-                } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                    boxes << box->text();
-                    for (QAbstractButton* b : box->buttons()) {
-                        if (b->text() == answer) b->click();
-                    }
-                    if (box->isVisible()) box->reject();
+        bool dialogClosed = false;
+        // The dialog takes the file's name; a box shown, the dialog's own or the program's, is answered with
+        // the button, or closed without one.
+        WhenShown answering([&](QWidget* w) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+                dialogClosed = typeNameAndAccept(*dialog, file);
+            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                boxes << box->text();
+                for (QAbstractButton* b : box->buttons()) {
+                    if (b->text() == answer) return b->click();
                 }
+                box->reject();
             }
         });
-        answering.start(10);
         const auto chosen = ui.saveFileAndType({{}, QStringLiteral("Marvek|*.inf"), dir.path(), {}, {}});
-        answering.stop();
+        EXPECT_TRUE(dialogClosed);
         EXPECT_EQ(boxes, QStringList{QStringLiteral("Файл «Смета.inf» уже существует. Заменить его?")});
         EXPECT_EQ(chosen.has_value(), answer == QStringLiteral("&Да"));
     }

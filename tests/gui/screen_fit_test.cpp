@@ -4,13 +4,13 @@
 #include "forms/scripted_ui.h"
 #include "gui/form_window.h"
 #include "gui/qt_ui.h"
+#include "test_support/when_shown.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -79,8 +79,8 @@ TEST_F(ScreenFitTest, AMessageTallerThanTheScreenListsWhatTheScreenHolds)
     for (const QString& text : {rows.join(u'\n'), rows.first(3).join(u'\n')}) {
         QRect shown, button;
         QString said;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        WhenShown answering([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
             ASSERT_NE(box, nullptr);
             shown = box->frameGeometry();
             said = box->text();

@@ -5,6 +5,7 @@
 #include "forms/scripted_ui.h"
 #include "forms/status_bar.h"
 #include "forms/tree_view.h"
+#include "test_support/when_shown.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -185,10 +185,12 @@ TEST_F(ShellViewTest, WindowsFollowTheModelAndAModalOneWaitsUntilItHides)
     // manager still mapping it could leave it unmapped.
     HideCounter counter;
     view.installEventFilter(&counter);
-    QTimer::singleShot(50, [&] {
+    // Answered from the window's own loop: nothing before it handles events, and the window, already
+    // shown, shows nothing new to wait for.
+    QMetaObject::invokeMethod(&view, [&] {
         EXPECT_TRUE(view.isVisible());
         ok.click();
-    });
+    }, Qt::QueuedConnection);
     view.execModal();
     EXPECT_FALSE(dialog.visible());
     EXPECT_FALSE(view.isVisible());
@@ -210,12 +212,13 @@ TEST_F(ShellViewTest, AModalWindowIsShownOnceAndModalFromItsFirstAppearance)
         view.followModel();
         HideCounter counter;
         view.installEventFilter(&counter);
-        if (modalFromTheStart) dialog.setVisible(true);
-        QTimer::singleShot(50, [&] {
-            EXPECT_TRUE(view.isVisible());
+        int answered = 0;
+        WhenShown answering([&](QWidget* w) {
+            if (w != &view || answered++) return;
             EXPECT_EQ(QApplication::activeModalWidget(), &view);
             ok.click();
         });
+        if (modalFromTheStart) dialog.setVisible(true);
         view.execModal();
         EXPECT_EQ(counter.hides, 1);  // once, when it closed
         view.removeEventFilter(&counter);

@@ -116,6 +116,37 @@ TEST_F(PriceListGenerator, TheSaveDialogStartsOnTheDesktopThenWhereTheLastListWe
     EXPECT_TRUE(desktop.startsWith(dir.path())) << desktop.toStdString();
 }
 
+// The list typed as "Прайс" is saved as "Прайс.xlsx": the question before a list is replaced names that
+// file; "Нет" keeps it and makes nothing, "Да" goes on with the run.
+TEST_F(PriceListGenerator, ASaveOverAListThatExistsAsksAboutTheFileItWrites)
+{
+    form7().radio(u"RadioButton4"_s).setChecked(true);  // its template is missing: the run ends at once
+    const QString file = dir.filePath(u"Прайс.xlsx"_s);
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const QString caption = form7().label(u"Label1"_s).caption();
+    const QString asked = u"question: Файл «Прайс.xlsx» уже существует. Заменить его? -> "_s;
+
+    ui.queue(dir.filePath(u"Прайс"_s));
+    ui.queue(u"no"_s);
+    form7().button(u"Button46"_s).click();
+    EXPECT_EQ(ui.messageLines(), QStringList{asked + u"no"_s});
+    EXPECT_EQ(util::readFileBytes(file), QByteArray("old"));
+    EXPECT_EQ(form7().label(u"Label1"_s).caption(), caption);
+
+    ui.clearMessages();
+    ui.queue(dir.filePath(u"Прайс"_s));
+    ui.queue(u"yes"_s);
+    form7().button(u"Button46"_s).click();
+    ASSERT_EQ(ui.messageLines().size(), 2) << messages();
+    EXPECT_EQ(ui.messageLines()[0], asked + u"yes"_s);
+    EXPECT_TRUE(ui.messageTexts()[1].startsWith(u"Не найден файл.  "_s)) << messages();
+    EXPECT_FALSE(ui.answersLeft());
+}
+
 TEST_F(PriceListGenerator, CoefficientsWrittenWithCommasThenAMissingTemplateIsNamed)
 {
     // Stainless retail; its template is not in this Data folder.

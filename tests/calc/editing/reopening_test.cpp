@@ -360,6 +360,27 @@ TEST_F(Reopening, AReplacedRowIsReopenedAtOnceAndKeepsItsPlace)
     EXPECT_EQ(grilles::sButton14.in(w()).caption(), u"Редактировать"_s);
 }
 
+// The row a press wrote in edit mode is the one its tab shows: the next press, with no click between,
+// replaces it again, and the row beside it stays.
+TEST_F(Reopening, ARowReplacedInEditModeIsReplacedAgainByTheNextPress)
+{
+    price(flanges::sButton2, {{flanges::sEdit13, "200"}});
+    price(flanges::sButton2, {{flanges::sEdit13, "500"}});
+    editModeOn();
+    select(visibleRow(1));
+    ASSERT_EQ(flanges::sEdit13.in(w()).text(), u"200"_s);
+    for (const char* size : {"300", "400"}) {
+        SCOPED_TRACE(size);
+        input(flanges::sEdit13, QString::fromUtf8(size));
+        ui.clearMessages();
+        press(flanges::sButton2);
+        EXPECT_EQ(messages(), "");
+        EXPECT_EQ(cell(col::Size1, visibleRow(1)), u"Ф"_s + QString::fromUtf8(size));
+        EXPECT_EQ(cell(col::Size1, visibleRow(2)), u"Ф500"_s);
+        EXPECT_EQ(visibleRow(3), -1);
+    }
+}
+
 TEST_F(Reopening, TheRowsOwnQuantityAndDiscountComeBackWhateverTheRecalculationFlagsSay)
 {
     const auto administration = admin::installAdministration(w());

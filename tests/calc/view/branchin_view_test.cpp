@@ -2,8 +2,6 @@
 #include "calc/view/view_fixture.h"
 #include "gui/form_window.h"
 
-#include <QTest>
-
 namespace {
 
 using BranchInView = CalcViewTest;
@@ -29,7 +27,7 @@ TEST_F(BranchInView, EveryCalculateButtonShowsWithoutScrolling)
     for (const Panel& p : panels) {
         w().pageControl(QStringLiteral("PageControl1")).setActivePage(nameOf(p.page));
         w().radio(nameOf(p.radio)).setChecked(true);
-        QTest::qWait(20);
+        settle();
         QWidget* button = view.widgetFor(nameOf(p.button));
         ASSERT_NE(button, nullptr) << p.button;
         EXPECT_TRUE(button->isVisible()) << p.button;

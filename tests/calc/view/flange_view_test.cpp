@@ -1,5 +1,5 @@
 // A user prices a round flange on the screen: the tab's widgets, typing, the picture, the button.
-#include "calc/calc_fixture.h"
+#include "calc/view/view_fixture.h"
 #include "gui/form_window.h"
 
 #include <QApplication>
@@ -25,13 +25,13 @@ TEST_F(CalcTest, TheRoundFlangeIsPricedFromTheScreen)
 
     gui::FormWindow view(w(), ui);
     view.show();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     // A tab's pictures are decoded when the tab first comes into view.
     auto* picture = qobject_cast<QLabel*>(view.widgetFor(QStringLiteral("Image56")));
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->pixmap().isNull());
     w().pageControl(QStringLiteral("PageControl1")).setActivePage(QStringLiteral("TabSheet50"));
-    QTest::qWait(50);
+    CalcViewTest::settle();
 
     auto* diameter = qobject_cast<QLineEdit*>(view.widgetFor(flanges::sEdit13.str()));
     ASSERT_NE(diameter, nullptr);
@@ -65,7 +65,7 @@ TEST_F(CalcTest, TheRoundFlangeIsPricedFromTheScreen)
     dialog.followModel();
     set::CheckBox55.in(w()).setVisible(true);
     set::CheckBox55.in(w()).setChecked(true);
-    QTest::qWait(50);
+    CalcViewTest::settle();
     EXPECT_FALSE(view.isEnabled());
     EXPECT_TRUE(dialog.isVisible());
     auto* accept = qobject_cast<QPushButton*>(dialog.widgetFor(QStringLiteral("OKBtn")));

@@ -3,11 +3,11 @@
 #include "calc/common/recalculation.h"
 #include "calc/view/view_fixture.h"
 #include "gui/qt_ui.h"
+#include "test_support/when_shown.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -24,8 +24,8 @@ QString shown(gui::QtUi& screen, forms::MessageKind kind, const QString& text)
 {
     QString said;
     QRect box, button;
-    QTimer::singleShot(0, [&] {
-        auto* shownBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    WhenShown answering([&](QWidget* w) {
+        auto* shownBox = qobject_cast<QMessageBox*>(w);
         if (!shownBox) return;
         said = shownBox->text();
         box = shownBox->frameGeometry();

@@ -30,7 +30,7 @@ public:
         view->show();
         QApplication::setActiveWindow(view.get());
         w().pageControl(QStringLiteral("PageControl1")).setActivePage(page);
-        QTest::qWait(20);
+        settle();
         return view;
     }
     std::unique_ptr<gui::FormWindow> showRoundFlange() { return showPage(QStringLiteral("TabSheet50")); }
@@ -128,7 +128,7 @@ TEST_F(KeyboardView, EnterInThePasswordLogsIn)
     login.FormShow();
     view.show();
     QApplication::setActiveWindow(&view);
-    QTest::qWait(20);
+    settle();
 
     auto* wrong = qobject_cast<QLabel*>(view.widgetFor(QStringLiteral("sLabel4")));
     ASSERT_NE(wrong, nullptr);
@@ -163,7 +163,7 @@ TEST_F(KeyboardView, TheMaskEditRefusesWhatItsMaskRefusesAndListsShowTheirColour
             static_cast<forms::PageControl*>(c->parent())->setActivePage(static_cast<forms::TabSheet*>(c));
         }
     }
-    QTest::qWait(20);
+    settle();
 
     QLineEdit* mask = lineEdit(view, "sMaskEdit1");
     ASSERT_NE(mask, nullptr);
@@ -180,12 +180,12 @@ TEST_F(KeyboardView, TheMaskEditRefusesWhatItsMaskRefusesAndListsShowTheirColour
 
     // A connection chosen colours the list red, none white.
     grilles::sComboBox49.in(w()).userSelect(0);
-    QTest::qWait(10);
+    settle();
     auto* list = view.widgetFor(grilles::sComboBox49.str());
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->styleSheet().contains(QStringLiteral("#ff0000"))) << list->styleSheet().toStdString();
     grilles::sComboBox49.in(w()).userSelect(1);
-    QTest::qWait(10);
+    settle();
     EXPECT_TRUE(list->styleSheet().contains(QStringLiteral("#ffffff"))) << list->styleSheet().toStdString();
 }
 

@@ -29,7 +29,7 @@ TEST(SettingsView, PagesShowTheFilesAndTakeTypedValues)
     gui::FormWindow view(w.window, w.ui);
     view.show();
     w.window.pageControl(u"PageControl1"_s).setActivePage(u"TabSheet48"_s);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
 
     auto* strip = qobject_cast<QLineEdit*>(view.widgetFor(u"g008"_s));
     ASSERT_NE(strip, nullptr);
