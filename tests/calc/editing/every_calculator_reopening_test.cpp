@@ -228,8 +228,7 @@ public:
     }
 
     // What the user sees of every row after the title: its height, name, sizes and figures (columns 1
-    // to 30). A product may record in its hidden rows what another tab held at its press (the conical
-    // ending's flange row the zinc switch it then unticks), which a recalculation writes anew.
+    // to 30).
     QStringList seen() const
     {
         QStringList out;
