@@ -396,6 +396,7 @@ Row& Calculation::runSub(const CalculatorDecl& sub, const Call& call)
     if (!honoured) {
         throw util::Error(u"Расчет %1 не выполняется как часть изделия при %2 = %3"_s.arg(button, call.flag).arg(call.mode));
     }
+    m_ranParts = true;
     CallState state(workbench(), call);
     Calculation run(m_calculators, sub, m_group, call, this);
     return run.run();
@@ -496,8 +497,23 @@ void Calculation::checkSizesLeft(const char16_t* offered)
     checkInputs(InputCheck::SizesLeft);
 }
 
+ZincRecord Calculation::recordedZinc() const
+{
+    const ZincList list = m_decl.snapshot->zinc.list;
+    // A part whose product's row does not keep the part's list of the zinc dialog (a chimney pipe's
+    // flange, which keeps none; a spiral duct's spigot, which keeps the spiral duct's list) is not
+    // priced from it: the row records it out of force, not whatever the dialog held at the press.
+    const Calculation* product = this;
+    while (product->m_caller) product = product->m_caller;
+    if (product->m_decl.snapshot->zinc.list != list) return {};
+    // The parts run for a product share the switch, and a part's sheet may untick it (a stainless
+    // shell's) after another part was priced with it: the row records it as the user set it.
+    return {m_ranParts ? m_zincAtPress : checked(set::manualZincThickness), zincListPosition(workbench(), list)};
+}
+
 Row& Calculation::run()
 {
+    if (m_decl.snapshot->zinc.list != ZincList::None) m_zincAtPress = checked(set::manualZincThickness);
     checkInputs(InputCheck::Before);
     m_decl.calculate(*this);
     if (!isSub() && !m_group.target()) throw util::Error(u"Расчет не выбрал строку для записи"_s);
@@ -506,7 +522,8 @@ Row& Calculation::run()
     checkSizesLeft();
     if (!m_decl.catalogueItem) refuseUnpricedSize(m_main);
     const QString article = m_main.text(estimate::col::Article);
-    calc::writeSnapshot(workbench(), *m_decl.snapshot, m_computed, m_main);
+    calc::writeSnapshot(workbench(), *m_decl.snapshot, m_computed,
+                        m_decl.snapshot->zinc.list != ZincList::None ? recordedZinc() : ZincRecord{}, m_main);
     if (m_decl.catalogueItem) m_main.set(estimate::col::Article, article);
     Row& placed = m_group.add();
     placed = std::move(m_main);

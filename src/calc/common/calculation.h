@@ -314,6 +314,8 @@ private:
     bool ask(const QString& text, int buttons, EditName offered);
     double judged(const forms::Captioned& input, const QString& text, bool whole) const;
     Row& accessoryRow();
+    // The manual zinc thickness the row records: what priced it.
+    ZincRecord recordedZinc() const;
     // The workbench itself stays with the skeleton: calculators reach it through the names they declare.
     Workbench& workbench() const;
     forms::Control& declared(const char16_t* name) const;
@@ -332,6 +334,9 @@ private:
     };
     mutable std::optional<PurchaseMiss> m_purchaseMiss;
     bool m_sizesChecked = false;
+    // The manual zinc switch as the press found it, and whether parts were run for the product.
+    bool m_zincAtPress = false;
+    bool m_ranParts = false;
 };
 
 }  // namespace calc

@@ -62,13 +62,14 @@ bool Snapshot::computes(int column) const
     return false;
 }
 
-void writeSnapshot(const Workbench& w, const Snapshot& snapshot, std::span<const ComputedValue> computed, Row& row)
+void writeSnapshot(const Workbench& w, const Snapshot& snapshot, std::span<const ComputedValue> computed,
+                   const ZincRecord& zinc, Row& row)
 {
     for (const ComputedValue& v : computed) row.set(v.column, v.text);
     for (const SnapshotEntry& e : snapshot.entries) row.set(e.column, stateText(w, e));
     if (snapshot.zinc.list != ZincList::None) {
-        row.set(snapshot.zinc.checkedColumn, util::boolText(w.check(u"CheckBox55"_s).checked()));
-        row.set(snapshot.zinc.listColumn, QString::number(zincListPosition(w, snapshot.zinc.list)));
+        row.set(snapshot.zinc.checkedColumn, util::boolText(zinc.checked));
+        row.set(snapshot.zinc.listColumn, QString::number(zinc.position));
     }
     const QString panel = row.text(estimate::col::PanelKind).isEmpty() ? u"S"_s : u"N"_s;
     row.set(estimate::col::Article, row.text(estimate::col::ProductType) + panel

@@ -63,6 +63,13 @@ struct ZincGroup {
     int listColumn = 0;
 };
 
+// The manual zinc thickness as a row records it in its zinc group: the switch, and the position of the
+// group's list.
+struct ZincRecord {
+    bool checked = false;
+    int position = -1;
+};
+
 struct Snapshot {
     std::span<const SnapshotEntry> entries;  // in the order the restoring applies them
     ZincGroup zinc = {};
@@ -76,9 +83,11 @@ struct Snapshot {
     int discountColumn() const;
 };
 
-// Writes the run's computed values and the controls' states into the row's snapshot columns (a
-// computed column the run gave no value stays empty), then the article code (column 84) from the
-// row's product type code, panel and snapshot. Nothing else writes these columns.
-void writeSnapshot(const Workbench& w, const Snapshot& snapshot, std::span<const ComputedValue> computed, Row& row);
+// Writes the run's computed values, the controls' states and the manual zinc thickness that priced
+// the row (as the run gives it) into the row's snapshot columns (a computed column the run gave no
+// value stays empty), then the article code (column 84) from the row's product type code, panel and
+// snapshot. Nothing else writes these columns.
+void writeSnapshot(const Workbench& w, const Snapshot& snapshot, std::span<const ComputedValue> computed,
+                   const ZincRecord& zinc, Row& row);
 
 }  // namespace calc

@@ -188,7 +188,9 @@ TEST_F(RoundStraight, SpigotOfACompositeProduct)
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(rows(), "Фланец круглый:0 Врезка зв./ф(с2):0 Воздуховод:24");
     EXPECT_EQ(cell(col::Thickness, 2), u"0,5"_s);
-    EXPECT_EQ(cell(61, 2), u"-1"_s);
+    // The product keeps no manual thickness, and its spigot records it out of force.
+    EXPECT_EQ(cell(61, 2), u"0"_s);
+    EXPECT_EQ(cell(63, 2), u"-1"_s);
     EXPECT_EQ(spigot.quantity, 2);
     EXPECT_DOUBLE_EQ(spigot.areaTotal, 0.075);
     EXPECT_EQ(spigot.discountedUnit, spigot.unitPrice);

@@ -91,8 +91,9 @@ TEST_F(SpiralDuct, FlangedEndsRunSpigotAndFlange)
     EXPECT_EQ(cell(col::Name, 5), u"Воздуховод спирал. ф(с2)/ф(с2)"_s);
     // Metre price round(0,628 x 200) = 126: round(126 x 3 + 2 x 35,796) = 450.
     EXPECT_EQ(cell(col::UnitPrice, 5).toDouble() - accessories, 450);
-    // Every input of the spigot is set: star into the duct, flanged edge under the flange.
-    EXPECT_EQ(filled(grid(), 1, 58, 66), "58=0 60=0 61=0 63=0 66=0");
+    // Every input of the spigot is set: star into the duct, flanged edge under the flange; the duct keeps
+    // no thickness of the fittings' list, and the spigot records it out of force.
+    EXPECT_EQ(filled(grid(), 1, 58, 66), "58=0 60=0 61=0 63=-1 66=0");
     // Black steel 0,7 mm takes the branch-in's own 0,7 mm steel.
     price("200", 3, 0, 2);
     EXPECT_EQ(cell(58, lastRow() - 2), u"4"_s);

@@ -4,7 +4,10 @@
 // figures through "Пересчитать". A reopening that once left the zinc dialog's list at no item had every
 // manual-zinc row priced again at the automatic thickness from then on.
 #include "calc/editing/editing_fixture.h"
+#include "orders/orders.h"
 
+#include <QMap>
+#include <QSqlQuery>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -57,14 +60,74 @@ public:
     calc::ZincThicknessDialog& dialog() const { return calc::zincDialog(calculators->workbench()); }
     forms::CheckBox& zinc() const { return set::CheckBox55.in(w()); }
 
-    // The manual zinc thickness as a user chooses it: the switch ticked, "0,8" in the dialog, "Принять".
-    void manualZinc() const
+    // The manual zinc thickness as a user chooses it: the switch ticked, the thickness in the dialog,
+    // "Принять".
+    void manualZinc(const QString& thickness = u"0,8"_s) const
     {
         zinc().setChecked(false);
         zinc().setChecked(true);
         forms::ComboBox& list = dialog().combo(u"ComboBox1"_s);
-        list.userSelect(static_cast<int>(list.items().indexOf(u"0,8"_s)));
+        list.userSelect(static_cast<int>(list.items().indexOf(thickness)));
         dialog().button(u"OKBtn"_s).click();
+    }
+
+    // "Отправить в базу" by the shipped operator, answering Yes to `yes` questions of the pricing again:
+    // the order's money by article, Kol x Stoimost of its lines to the kopeck.
+    QMap<QString, QString> send(int yes)
+    {
+        if (!ordersInstalled) orders::installOrders(w(), *calculators);
+        ordersInstalled = true;
+        w().showModal = [](forms::Form& f) {
+            f.setVisible(true);
+            forms::ComboBox& who = f.combo(u"sComboBox1"_s);
+            who.setItemIndex(static_cast<int>(who.items().indexOf(u"Оператор, Первый"_s)));
+            f.edit(u"PasEd"_s).setText(u"zakaz"_s);
+            f.button(u"OKButton"_s).click();
+        };
+        for (int i = 0; i < yes; ++i) ui.queue(u"yes"_s);
+        w().runCommand([&] { w().menuItem(u"N67"_s).onClick(); });
+        ui.clearAnswers();
+        QMap<QString, double> money;
+        QSqlQuery q = w().databases()->exec(db::Base::ViDuvo, u"SELECT lkZakProd.Kol * lkZakProd.Stoimost, stProduct.Articul FROM lkZakProd"
+                                                              " INNER JOIN stProduct ON stProduct.id = lkZakProd.idProduct"_s);
+        while (q.next()) money[q.value(1).toString()] += q.value(0).toDouble();
+        return kopecks(money);
+    }
+    // The estimate's «Со ск.общ.» by article, as an order of it should carry it.
+    QMap<QString, QString> estimateMoney() const
+    {
+        QMap<QString, double> money;
+        for (int r = 1; r < grid().rowCount() - 1; ++r) {
+            if (estimate::isVisibleRow(grid(), r)) money[cell(col::Article, r)] += util::toFloat(cell(col::DiscountedTotal, r));
+        }
+        return kopecks(money);
+    }
+    static QMap<QString, QString> kopecks(const QMap<QString, double>& money)
+    {
+        QMap<QString, QString> out;
+        for (auto it = money.cbegin(); it != money.cend(); ++it) out.insert(it.key(), util::fixedText(it.value(), 15, 2));
+        return out;
+    }
+    bool ordersInstalled = false;
+
+    // The cells that differ between two states of the estimate, "row:column before -> after", the first
+    // few of them.
+    static std::string changedCells(const SavedEstimate& before, const SavedEstimate& after)
+    {
+        QStringList out;
+        if (before.cells.size() != after.cells.size()) return "rows " + std::to_string(before.cells.size()) + " -> " + std::to_string(after.cells.size());
+        for (std::size_t r = 1; r < before.cells.size() && out.size() < 12; ++r) {
+            if (before.heights[r] != after.heights[r]) out << QStringLiteral("%1:height").arg(r);
+            for (qsizetype c = 1; c < before.cells[r].size() && c < after.cells[r].size(); ++c) {
+                if (before.cells[r][c] == after.cells[r][c]) continue;
+                out << QStringLiteral("%1:%2 (%3, %4) %5 -> %6")
+                           .arg(r)
+                           .arg(c)
+                           .arg(before.cells[r][estimate::col::Name].simplified(), before.cells[r][estimate::col::ProductType],
+                                before.cells[r][c], after.cells[r][c]);
+            }
+        }
+        return out.join(u'\n').toStdString();
     }
 
     // The louvre grille 500x300 of the reference row, as the manual thickness has left the switch.
@@ -165,8 +228,7 @@ public:
     }
 
     // What the user sees of every row after the title: its height, name, sizes and figures (columns 1
-    // to 30). A product may record in its hidden rows what another tab held at its press (the conical
-    // ending's flange row the zinc switch it then unticks), which a recalculation writes anew.
+    // to 30).
     QStringList seen() const
     {
         QStringList out;
@@ -291,3 +353,69 @@ TEST_F(EveryCalculatorReopening, ADamagedRowIsRefusedWholeAndLeavesTheOtherRowsT
     EXPECT_LT(without.size(), calculators->all().size() / 4) << without.join(u' ').toStdString();
 }
 
+
+// Every calculator priced with the manual zinc switch off, then on at "0,8" and at "0,55", in one estimate:
+// "Пересчитать" changes no cell of any row, and an order of the lot carries each article's «Со ск.общ.».
+// A product whose parts share the switch (an insulated product's two shells, a branch-in's flanges) and
+// whose sheet then unticked it recorded it off, and was priced again at the automatic thickness.
+TEST_F(EveryCalculatorReopening, EveryRowKeepsTheZincThicknessThatPricedIt)
+{
+    emptyEstimate();
+    int yes = 0;
+    for (const QString& thickness : {QString(), u"0,8"_s, u"0,55"_s}) {
+        for (const calc::CalculatorDecl* decl : calculators->all()) {
+            if (thickness.isEmpty()) zinc().setChecked(false);
+            else manualZinc(thickness);
+            yes += priceProduct(calc::ButtonName{decl->button});
+        }
+    }
+    ASSERT_EQ(told(), "");
+    const SavedEstimate priced = saved();
+    ui.clearMessages();
+    recalculateAnswering(yes);
+    EXPECT_EQ(told(), "");
+    EXPECT_EQ(changedCells(priced, saved()), "");
+
+    restore(priced);
+    const QMap<QString, QString> expected = estimateMoney();
+    ui.clearMessages();
+    EXPECT_EQ(send(yes), expected);
+    EXPECT_EQ(told(), "information: Таблица отправлена в базу.");
+}
+
+// The shipped prices, as a new user finds them.
+class ShippedPricesReopening : public EveryCalculatorReopening {
+public:
+    ShippedPricesReopening() { withTestPrices = false; }
+};
+
+// The insulated tee with a galvanised outer and a stainless inner shell, priced with "0,8" chosen for
+// the manual zinc thickness: "Пересчитать", an unmended press in edit mode and the order give the
+// estimate's money.
+TEST_F(ShippedPricesReopening, AnInsulatedTeeKeepsTheZincThicknessOfItsGalvanisedShell)
+{
+    manualZinc();
+    enterProductInputs(insulated::sButton10.str());
+    press(insulated::sButton10);
+    ASSERT_EQ(told(), "");
+    const int row = visibleRow(1);
+    EXPECT_EQ(cell(col::DiscountedTotal, row), u"12072,60"_s);
+    const SavedEstimate priced = saved();
+
+    recalculate();
+    EXPECT_EQ(told(), "");
+    EXPECT_EQ(changedCells(priced, saved()), "");
+
+    // Edit mode opens the selected row with the switch and thickness it records.
+    restore(priced);
+    zinc().setChecked(false);
+    select(row);
+    editModeOn();
+    press(insulated::sButton10);
+    EXPECT_EQ(told(), "");
+    EXPECT_EQ(changedCells(priced, saved()), "");
+    editModeOff();
+
+    restore(priced);
+    EXPECT_EQ(send(0), (QMap<QString, QString>{{cell(col::Article, row), util::fixedText(12072.6, 15, 2)}}));
+}
