@@ -1,6 +1,8 @@
 // The recalculation of a long estimate: 2,000 product rows of every built family, each put back into
-// its tab and its calculator pressed again.
+// its tab and its calculator pressed again; and a row of it reopened in edit mode, near its start and
+// near its end.
 #include "bench_window.h"
+#include "estimate/estimate_grid.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +55,33 @@ void Recalculate2000Rows(benchmark::State& state)
     state.counters["messages"] = static_cast<double>(e.ui.messageLines().size());
 }
 BENCHMARK(Recalculate2000Rows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Clicks in edit mode on two product rows of the same calculator in turn, so that every click reopens
+// its row: the first two of the estimate, or the last two. A reopening must cost the same anywhere in it.
+void Reopen(benchmark::State& state, bool nearEnd)
+{
+    Estimate e;
+    e.fill(2000);
+    forms::StringGrid& grid = e.window->glavtab();
+    std::vector<int> flanges;  // the rows of the fill's first product, the round flange
+    QString code;
+    for (int r = 1; r < grid.rowCount() - 1; ++r) {
+        if (grid.rowHeight(r) <= 1) continue;
+        if (code.isEmpty()) code = grid.cell(estimate::col::ProductType, r);
+        if (grid.cell(estimate::col::ProductType, r) == code) flanges.push_back(r);
+    }
+    const int a = nearEnd ? flanges[flanges.size() - 2] : flanges[0];
+    const int b = nearEnd ? flanges[flanges.size() - 1] : flanges[1];
+    e.ui.queue(QStringLiteral("ok"));
+    e.window->menuItem(QStringLiteral("N41")).click();
+    for (auto _ : state) {
+        for (int row : {a, b}) forms::runCommand(e.ui, [&] { grid.setRow(row); });
+    }
+    state.counters["row"] = a;
+    state.counters["messages"] = static_cast<double>(e.ui.messageLines().size());
+}
+BENCHMARK_CAPTURE(Reopen, AtTheStart, false)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK_CAPTURE(Reopen, NearTheEnd, true)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 }  // namespace
 

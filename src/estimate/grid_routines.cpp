@@ -25,8 +25,7 @@ void DeleteGridRow(forms::StringGrid& grid, int index)
 void SelectGridCell(forms::StringGrid& grid, int row, int column)
 {
     grid.setFocus();
-    grid.setRow(row);
-    grid.setCol(column);
+    grid.moveTo(column, row);
     grid.setSelection({column, row, column, row});
 }
 

@@ -190,6 +190,16 @@ void StringGrid::setCol(int col)
     changed();
 }
 
+void StringGrid::moveTo(int col, int row)
+{
+    if (col == m_col && row == m_row) return;
+    if (!selectCell(col, row)) return;
+    m_col = col;
+    m_row = row;
+    m_selection = {col, row, col, row};
+    changed();
+}
+
 void StringGrid::setSelection(const Selection& s)
 {
     m_selection = s;

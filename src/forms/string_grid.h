@@ -65,6 +65,9 @@ public:
     int col() const { return m_col; }
     void setRow(int row);
     void setCol(int col);
+    // A click or key that moves to another cell: asks onSelectCell once for the cell it lands on, however
+    // many of the row and the column change.
+    void moveTo(int col, int row);
     // A click on the current cell moves nothing, but is a click all the same: asks onSelectCell again.
     void clickCurrentCell() { selectCell(m_col, m_row); }
     struct Selection { int left = 0, top = 0, right = 0, bottom = 0; };

@@ -197,10 +197,7 @@ void GridView::userMovedTo(const QModelIndex& current)
     if (detail::syncing() || !current.isValid()) return;
     const int row = m_model->gridRow(current.row());
     const int col = m_model->gridCol(current.column());
-    forms::runCommand(m_ui, [&] {
-        if (m_grid.row() != row) m_grid.setRow(row);
-        if (m_grid.col() != col) m_grid.setCol(col);
-    });
+    forms::runCommand(m_ui, [&] { m_grid.moveTo(col, row); });
     // The handler may have refused the cell: the view then goes back to the model's.
     m_model->requestRefresh();
 }

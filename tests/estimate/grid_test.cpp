@@ -88,9 +88,14 @@ TEST(GridRoutines, SelectGridCellSelectsOneCellAndReportsTheRow)
 {
     Estimate e({24, 24});
     int selectedRow = 0;
-    e.grid.onSelectCell = [&](int, int row, bool&) { selectedRow = row; };
+    int asked = 0;  // a cell of another row and column is one move, asked once
+    e.grid.onSelectCell = [&](int, int row, bool&) {
+        selectedRow = row;
+        ++asked;
+    };
     SelectGridCell(e.grid, 2, 4);
     EXPECT_EQ(selectedRow, 2);
+    EXPECT_EQ(asked, 1);
     EXPECT_TRUE(e.grid.focused());
     EXPECT_EQ(e.grid.row(), 2);
     EXPECT_EQ(e.grid.col(), 4);

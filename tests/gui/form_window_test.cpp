@@ -334,6 +334,12 @@ TEST_F(FormWindowTest, GridShowsCellsTitlesHiddenRowsAndColumnsAndFollowsTheMode
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->currentIndex()).center());
     ASSERT_EQ(s.cellsAsked.size(), asked + 1);
     EXPECT_EQ(s.cellsAsked.back(), std::make_pair(5, 6));
+    // A click on a cell of another row and another column asks once, for the cell clicked.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(m->index(1, 3)).center());
+    ASSERT_EQ(s.cellsAsked.size(), asked + 2);
+    EXPECT_EQ(s.cellsAsked.back(), std::make_pair(4, 2));
+    EXPECT_EQ(grid.row(), 2);
+    EXPECT_EQ(grid.col(), 4);
 
     // Cells are editable only in editing mode; a commit writes the cell and runs onSetEditText.
     EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);

@@ -436,10 +436,7 @@ void Runner::line(const QString& raw)
         if (row < 1 || row >= grid.rowCount() || col < 1 || col >= grid.colCount()) {
             throw Failure{u"the estimate has no cell at row %1, column %2"_s.arg(row).arg(col)};
         }
-        userAction([&] {
-            grid.setRow(row);
-            grid.setCol(col);
-        });
+        userAction([&] { grid.moveTo(col, row); });
     } else if (command == u"click") {
         need(1);
         forms::Control& c = input(args[0]);

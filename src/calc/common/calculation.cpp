@@ -16,6 +16,7 @@
 #include "util/text_routines.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -356,13 +357,14 @@ void Calculation::takeTargetRow()
         return;
     }
     const int selected = workbench().selectedRow;
-    if (grid.rowCount() <= 2 || selected < 1 || selected >= last || grid.rowHeight(selected) == 0) throw Refusal{};
     // Only the row the tab shows is replaced: reopened since it was selected, and not moved or changed
-    // since. What the tab holds otherwise is another row's, or the tab's own.
+    // since. What the tab holds otherwise is another row's, or the tab's own. The empty last row (the
+    // reopened last row deleted) is no product row, and no tab shows it.
+    const bool productRow = grid.rowCount() > 2 && selected >= 1 && selected < last && grid.rowHeight(selected) != 0;
     const ReopenedRow& shown = m_calculators.reopenedRow();
-    if (!shown.shows(grid, selected)) {
-        const int number = estimate::visibleNumber(grid, selected);
-        if (shown.refused && shown.row == selected) {
+    if (!productRow || !shown.shows(grid, selected)) {
+        const int number = std::max(1, estimate::visibleNumber(grid, selected));
+        if (!productRow || (shown.refused && shown.row == selected)) {
             throw Refusal{u"Строка %1 не заменена: она не открылась для редактирования, и вкладка показывает не ее."_s.arg(number)};
         }
         throw Refusal{u"Строка %1 не заменена: вкладка показывает не ее. Щелкните строку, чтобы открыть ее для "

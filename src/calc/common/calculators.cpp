@@ -177,16 +177,22 @@ std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
 
 ReopenedRow ReopenedRow::of(const forms::StringGrid& grid, int row)
 {
-    if (row < 0 || row >= grid.rowCount()) return {row, {}, false};
-    QStringList cells = grid.rowCells(row);
-    cells[estimate::col::Number].clear();
-    return {row, std::move(cells), false};
+    if (row < 0 || row >= grid.rowCount()) return {row, {}, 0, false};
+    // Shared with the grid, not copied: a reopening must not cost more as the estimate grows.
+    return {row, grid.rowCells(row), grid.rowVersion(row), false};
 }
 
 bool ReopenedRow::shows(const forms::StringGrid& grid, int row) const
 {
+    if (refused || row != this->row || row < 0 || row >= grid.rowCount()) return false;
+    if (grid.rowVersion(row) == version) return true;
     // The running number is written anew between commands; the rest only by the program's commands.
-    return !refused && row == this->row && row >= 0 && row < grid.rowCount() && of(grid, row).cells == cells;
+    const QStringList& now = grid.rowCells(row);
+    if (now.size() != cells.size()) return false;
+    for (qsizetype c = 0; c < now.size(); ++c) {
+        if (c != estimate::col::Number && now[c] != cells[c]) return false;
+    }
+    return true;
 }
 
 void Calculators::refuseWithoutSettings(const Workbench& w)

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,6 +26,7 @@ struct HeldInputs;
 struct ReopenedRow {
     int row = -1;
     QStringList cells;
+    std::uint64_t version = 0;  // the grid's version of the row (rows of one version hold equal texts)
     bool refused = false;
 
     // The row as it now stands in its tab.

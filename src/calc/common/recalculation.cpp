@@ -311,7 +311,8 @@ void installEditing(Calculators& calculators)
     forms::StringGrid& grid = w.glavtab;
     grid.onSelectCell = [&w, &calculators, selected = std::move(grid.onSelectCell)](int c, int r, bool& can) {
         if (selected) selected(c, r, can);
-        if (set::editMode.in(w).checked()) reopenRow(calculators, r);
+        // A click on the row the tab shows keeps what the user has typed into the tab since.
+        if (set::editMode.in(w).checked() && !calculators.reopenedRow().shows(w.glavtab, r)) reopenRow(calculators, r);
     };
 }
 

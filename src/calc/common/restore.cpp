@@ -348,7 +348,11 @@ struct HeldInputs {
     };
     const RestoreDecl* decl = nullptr;
     RestorePurpose purpose = RestorePurpose::Reopen;
-    int number = 0;  // the row's number, as the user sees it
+    // The row's number, as the user sees it; for a reopening it is counted only when a message names it,
+    // as the row the tabs show.
+    int number = 0;
+    // The page shown before a reopening showed the row's own.
+    forms::TabSheet* page = nullptr;
     std::vector<Input> inputs;
     // The zinc switch above the tabs, which every row put back shows: shown by the page as the row came,
     // and ticked; and what the dialog it opens had chosen, which every product with the switch ticked reads.
@@ -397,6 +401,7 @@ std::shared_ptr<HeldInputs> hold(Calculators& calculators, const RestoreDecl& de
     held->decl = &decl;
     held->purpose = purpose;
     held->number = number;
+    if (purpose == RestorePurpose::Reopen) held->page = calculators.workbench().pageControl(u"PageControl1"_s).activePage();
     const forms::CheckBox& zinc = set::manualZincThickness.in(calculators.workbench());
     held->zincShown = zinc.visible();
     held->zincChecked = zinc.checked();
@@ -505,11 +510,16 @@ void settle(Calculators& calculators, bool everyInput)
     for (const HeldInputs::Input* input : back) attempt([&] { putBack(*input); });
     attempt([&] { putBackZinc(w, *held, everyInput); });
     for (const TabRoutine routine : held->decl->workOut) attempt([&] { routine(w); });
+    // A reopening refused part way leaves the page the user looked at.
+    if (everyInput && held->page) attempt([&] { w.pageControl(u"PageControl1"_s).setActivePage(held->page); });
     if (failures.isEmpty()) return;
     try {
+        const int number = held->purpose == RestorePurpose::Reopen
+                               ? std::max(1, estimate::visibleNumber(w.glavtab, calculators.reopenedRow().row))
+                               : held->number;
         w.ui.message({forms::MessageKind::Warning,
                       u"Строка %1: не все поля вкладки вернулись к тому, что в них было до нее; проверьте их перед "
-                      u"следующим расчетом.\n"_s.arg(held->number)
+                      u"следующим расчетом.\n"_s.arg(number)
                           + failures.join(u'\n'),
                       {},
                       forms::Ok});
@@ -647,6 +657,9 @@ void reopenRow(Calculators& calculators, int row)
 {
     Workbench& w = calculators.workbench();
     const forms::StringGrid& grid = w.glavtab;
+    // What the row shown until now left in the tab goes back while it is still the row shown, which a
+    // message about it names.
+    settleRow(calculators);
     ReopenedRow& reopened = calculators.reopenedRow();
     reopened = {};
     if (grid.rowCount() <= 2 || row < 1 || row >= grid.rowCount() - 1 || grid.rowHeight(row) == 0) return;
@@ -669,7 +682,7 @@ void reopenRow(Calculators& calculators, int row)
             throw noTab(u"код изделия «%1» не является числом"_s.arg(util::TextExcerpt(codeText)));
         }
         if (!decl) throw noTab(u"для изделия с кодом %1 нет вкладки"_s.arg(util::TextExcerpt(codeText)));
-        applyRestore(calculators, *decl, grid, row, RestorePurpose::Reopen, estimate::visibleNumber(grid, row));
+        applyRestore(calculators, *decl, grid, row, RestorePurpose::Reopen, 0);
         reopened = ReopenedRow::of(grid, row);
         return;
     } catch (const RestoreFailure& failure) {

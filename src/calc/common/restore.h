@@ -124,10 +124,11 @@ const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int co
 // the end, so the user's next tick of `CheckBox55` opens it.
 // The values the tab itself holds in its inputs, and the zinc switch and what its dialog had chosen, are
 // kept first, and those the user cannot mend go back by settleRow, so that nothing the row put there
-// outlives it; a row refused part way leaves every input, the zinc switch and its dialog as they were.
-// What was kept of an earlier row goes back before. A declaration that puts its row back itself keeps
-// its hidden inputs in step with what it shows. `number` is the row's number as the user sees it, which
-// a message about what goes back names.
+// outlives it; a row refused part way leaves every input, the zinc switch and its dialog, and the page
+// shown, as they were. What was kept of an earlier row goes back before. A declaration that puts its row
+// back itself keeps its hidden inputs in step with what it shows. `number` is the row's number as the
+// user sees it, which a message about what goes back names; a reopening, whose row is the one the tabs
+// show, passes 0 and has it counted only when such a message comes.
 void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
                   RestorePurpose purpose, int number);
 

@@ -51,6 +51,7 @@ const QStringList kFlexibleThicknesses = {u"0,08"_s, u"0,12"_s, u"0,13"_s, u"0,1
 // The lists and the labels that receive their texts, in the order "Принять" copies them.
 constexpr std::pair<const char16_t*, const char16_t*> kListLabels[] = {
     {u"ComboBox1", u"Label1"}, {u"ComboBox2", u"sLabel2"}, {u"sComboBox1", u"sLabel3"}};
+static_assert(std::size(kListLabels) == ZincThicknessDialog::kLists);
 
 }  // namespace
 
@@ -77,16 +78,19 @@ ZincThicknessDialog::ZincThicknessDialog(Workbench& main)
         list.onKeyPress = [](QChar) -> std::optional<QChar> { return std::nullopt; };
         return list;
     };
-    addList(u"ComboBox1"_s,
-            u"Фасанина круглая, прямоугольная.\nВоздуховод прямоугольный.\nВоздуховод круглый прямошовный."_s,
-            kFittingThicknesses, {320, 115, 80, -1});
-    addList(u"ComboBox2"_s, u"Воздуховод круглый\nспирально-навивной"_s, kSpiralThicknesses, {320, 195, 80, -1});
-    addList(u"sComboBox1"_s, u"Воздуховоды гибкие"_s, kFlexibleThicknesses, {320, 235, 80, -1}).setVisible(false);
+    m_lists[0] = &addList(u"ComboBox1"_s,
+                          u"Фасанина круглая, прямоугольная.\nВоздуховод прямоугольный.\nВоздуховод круглый прямошовный."_s,
+                          kFittingThicknesses, {320, 115, 80, -1});
+    m_lists[1] = &addList(u"ComboBox2"_s, u"Воздуховод круглый\nспирально-навивной"_s, kSpiralThicknesses, {320, 195, 80, -1});
+    m_lists[2] = &addList(u"sComboBox1"_s, u"Воздуховоды гибкие"_s, kFlexibleThicknesses, {320, 235, 80, -1});
+    m_lists[2]->setVisible(false);
 
-    for (const auto& [listName, labelName] : kListLabels) {
-        auto& result = add<forms::Label>(QString::fromUtf16(labelName), nullptr);
-        result.setCaption(QString::fromUtf16(labelName));
+    for (std::size_t i = 0; i < kLists; ++i) {
+        const QString labelName = QString::fromUtf16(kListLabels[i].second);
+        auto& result = add<forms::Label>(labelName, nullptr);
+        result.setCaption(labelName);
         result.setVisible(false);
+        m_received[i] = &result;
     }
     for (const QString& name : {u"RadioButton1"_s, u"RadioButton2"_s}) add<forms::RadioButton>(name, nullptr).setVisible(false);
 
@@ -175,19 +179,22 @@ ZincChoice zincChoice(const Workbench& w)
 {
     const ZincThicknessDialog& dialog = zincDialog(w);
     ZincChoice choice;
-    for (std::size_t i = 0; i < std::size(kListLabels); ++i) {
-        choice.positions[i] = dialog.combo(QString::fromUtf16(kListLabels[i].first)).itemIndex();
-        choice.received[i] = dialog.label(QString::fromUtf16(kListLabels[i].second)).caption();
+    for (std::size_t i = 0; i < ZincThicknessDialog::kLists; ++i) {
+        choice.positions[i] = dialog.list(i).itemIndex();
+        choice.received[i] = dialog.received(i).caption();
     }
     return choice;
 }
 
 void setZincChoice(const Workbench& w, const ZincChoice& choice)
 {
-    ZincThicknessDialog& dialog = zincDialog(w);
-    for (std::size_t i = 0; i < std::size(kListLabels); ++i) {
-        dialog.combo(QString::fromUtf16(kListLabels[i].first)).setItemIndex(choice.positions[i]);
-        dialog.label(QString::fromUtf16(kListLabels[i].second)).setCaption(choice.received[i]);
+    // Most rows leave the choice as it was: only what changed is set.
+    const ZincThicknessDialog& dialog = zincDialog(w);
+    for (std::size_t i = 0; i < ZincThicknessDialog::kLists; ++i) {
+        forms::ComboBox& list = dialog.list(i);
+        if (list.itemIndex() != choice.positions[i]) list.setItemIndex(choice.positions[i]);
+        forms::Label& label = dialog.received(i);
+        if (label.caption() != choice.received[i]) label.setCaption(choice.received[i]);
     }
 }
 

@@ -32,8 +32,16 @@ public:
     void CancelBtnClick();
     void FormClose();
 
+    // The three lists and the labels that receive their texts, in the order "Принять" copies them: every
+    // row a recalculation puts back reads them, so they are not looked up by name.
+    static constexpr std::size_t kLists = 3;
+    forms::ComboBox& list(std::size_t i) const { return *m_lists.at(i); }
+    forms::Label& received(std::size_t i) const { return *m_received.at(i); }
+
 private:
     Workbench& m_main;
+    std::array<forms::ComboBox*, kLists> m_lists{};
+    std::array<forms::Label*, kLists> m_received{};
 };
 
 // `CheckBox55Click`: ticking the box opens the dialog unless the Tag of its `sLabel3` says not to
@@ -56,8 +64,8 @@ QString zincListName();
 // What the dialog's "Принять" last left for the products to read: each list's position and the text its
 // label received. A row put back changes it, and it goes back with the rest of what the row changed.
 struct ZincChoice {
-    std::array<int, 3> positions{};
-    std::array<QString, 3> received{};
+    std::array<int, ZincThicknessDialog::kLists> positions{};
+    std::array<QString, ZincThicknessDialog::kLists> received{};
 };
 ZincChoice zincChoice(const Workbench& w);
 void setZincChoice(const Workbench& w, const ZincChoice& choice);

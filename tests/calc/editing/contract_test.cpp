@@ -86,7 +86,9 @@ TEST_F(Contract, EveryCalculatorRestoresItsRowsAndKeepsTheGridOnARefusal)
                               "OK - включить. Cancel - не включать. -> ok");
 
         // Another quantity and discount make the same article: the row reopened again (what it puts out
-        // of the user's reach serves only its own press) and priced in its place.
+        // of the user's reach serves only its own press; a click on the row the tab shows reopens nothing,
+        // a click on another row and back does) and priced in its place.
+        select(grid().rowCount() - 2);
         select(main);
         if (const char16_t* q = markedControl(*decl->snapshot, {calc::Mark::Quantity})) input(QString::fromUtf16(q), u"5"_s);
         if (const char16_t* d = markedControl(*decl->snapshot, {calc::Mark::Discount, calc::Mark::DuctDiscount})) {

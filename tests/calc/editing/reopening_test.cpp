@@ -182,6 +182,18 @@ TEST_F(Reopening, ARowWhoseReopeningIsRefusedIsNeverOverwritten)
         EXPECT_EQ(flanges::sButton2.in(w()).caption(), u"Редактировать"_s);
         EXPECT_EQ(grid().row(), visibleRow(1));
         EXPECT_EQ(w().selectedRow, visibleRow(1));
+        // Clicked again, the refused row is tried again; a click that moves to another row and column at
+        // once (here the right button's) is told once.
+        ui.clearMessages();
+        select(visibleRow(1));
+        EXPECT_EQ(messages(), c.told);
+        select(visibleRow(2));
+        ui.clearMessages();
+        forms::runCommand(ui, [&] { w().glavtabMouseDown(5, visibleRow(1)); });
+        EXPECT_EQ(messages(), c.told);
+        EXPECT_EQ(grid().col(), 5);
+        select(visibleRow(2));
+        forms::runCommand(ui, [&] { grid().setRow(visibleRow(1)); });
         ui.clearMessages();
         // The tab still shows the second row, Ф500: the press leaves the first alone.
         EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"500"_s);
@@ -250,6 +262,70 @@ TEST_F(Reopening, APressReplacesOnlyTheRowItsTabShows)
                               "показывает не ее.");
         EXPECT_EQ(estimateRows(), before);
     }
+}
+
+// A click on the row the tab shows (its current cell or another cell of it) reopens nothing: what the
+// user typed into the tab since stays, also after a press. A click on another row reopens that one.
+TEST_F(Reopening, AClickOnTheRowTheTabShowsKeepsWhatWasTyped)
+{
+    for (const char* size : {"200", "300"}) price(flanges::sButton2, {{flanges::sEdit13, size}});
+    select(visibleRow(1));
+    editModeOn();
+    ASSERT_EQ(flanges::sEdit13.in(w()).text(), u"200"_s);
+    input(flanges::sEdit13, u"250"_s);
+    select(visibleRow(1));
+    EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"250"_s);
+    forms::runCommand(ui, [&] { w().glavtabMouseDown(5, visibleRow(1)); });
+    EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"250"_s);
+    ui.clearMessages();
+    press(flanges::sButton2);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(cell(col::Size1, visibleRow(1)), u"Ф250"_s);
+
+    input(flanges::sEdit13, u"260"_s);
+    select(visibleRow(1));
+    EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"260"_s);
+    select(visibleRow(2));
+    EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"300"_s);
+    select(visibleRow(1));
+    EXPECT_EQ(flanges::sEdit13.in(w()).text(), u"250"_s);
+}
+
+// The row reopened and deleted, the last one or the only one: the empty row below takes its place, which
+// no tab shows, and a press says so.
+TEST_F(Reopening, APressAfterTheLastRowIsDeletedSaysWhy)
+{
+    for (const char* size : {"200", "300"}) price(flanges::sButton2, {{flanges::sEdit13, size}});
+    editModeOn();
+    for (const char* told : {"information: Строка 2 не заменена: она не открылась для редактирования, и вкладка "
+                             "показывает не ее.",
+                             "information: Строка 1 не заменена: она не открылась для редактирования, и вкладка "
+                             "показывает не ее."}) {
+        SCOPED_TRACE(told);
+        select(grid().rowCount() - 2);
+        w().menuItem(u"N1"_s).click();
+        const QStringList before = estimateRows();
+        ui.clearMessages();
+        press(flanges::sButton2);
+        EXPECT_EQ(messages(), told);
+        EXPECT_EQ(estimateRows(), before);
+    }
+}
+
+// A row refused part way, by a zinc thickness past the dialog's list found only as the list is filled,
+// leaves the page the user looked at.
+TEST_F(Reopening, ARowRefusedPartWayLeavesThePageShown)
+{
+    for (int i = 0; i < 2; ++i) price(grilles::sButton5, {{grilles::sEdit25, "500"}, {grilles::sEdit26, "300"}});
+    ASSERT_EQ(messages(), "");
+    grid().setCell(65, visibleRow(2), u"99"_s);
+    select(visibleRow(1));
+    editModeOn();
+    app::openPage(w(), u"TabSheet50"_s);
+    ui.clearMessages();
+    select(visibleRow(2));
+    EXPECT_EQ(messages(), "information: В списке «Ввести толщину вручную для оцинковки» нет позиции «99».");
+    EXPECT_EQ(activePage(w()), u"TabSheet50"_s);
 }
 
 // A row whose zinc thickness names no item of the dialog's list is refused and leaves the dialog as it was:
@@ -390,9 +466,8 @@ TEST_F(Reopening, TheRowsOwnQuantityAndDiscountComeBackWhateverTheRecalculationF
     auto& discounts = w().window(u"TAboutBox"_s);
     discounts.button(u"sButton1"_s).setTag(1);
     discounts.edit(u"sEdit1"_s).setText(u"20"_s);
-    editModeOn();
     scramble(*calculators->byButton(flanges::sButton2.str()).snapshot);
-    select(1);
+    editModeOn();
     EXPECT_EQ(flanges::sEdit14.in(w()).text(), u"2"_s);
     EXPECT_EQ(flanges::sEdit17.in(w()).text(), u"5"_s);
 }
