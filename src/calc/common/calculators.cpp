@@ -137,9 +137,9 @@ void Calculators::press(const CalculatorDecl& decl)
 
 std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
 {
-    // A row put back serves its own press, priced or refused: then the inputs out of the user's reach
+    // A row put back serves its own presses, priced or refused: then the inputs out of the user's reach
     // hold what the tab itself would, and refuse no later press with what the row left there.
-    const auto settle = qScopeGuard([this] { settleRow(*this); });
+    const auto settle = qScopeGuard([this, &decl] { settleAfterPress(*this, decl); });
     Workbench& w = m_workbench;
     RowGroup group;
     Calculation run(*this, decl, group, Call{}, nullptr);

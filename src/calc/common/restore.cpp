@@ -588,6 +588,18 @@ void settleRow(Calculators& calculators)
     settle(calculators, false);
 }
 
+void settleAfterPress(Calculators& calculators, const CalculatorDecl& pressed)
+{
+    const std::shared_ptr<HeldInputs>& held = calculators.heldInputs();
+    const ReopenedRow& shown = calculators.reopenedRow();
+    // Pressed again, the row the tab shows is priced as it holds it, also in what the user cannot reach.
+    if (held && held->purpose == RestorePurpose::Reopen && held->decl->calculator == &pressed
+        && shown.shows(calculators.workbench().glavtab, shown.row)) {
+        return;
+    }
+    settleRow(calculators);
+}
+
 QStringList checkRestoreTable(const Calculators& calculators)
 {
     const Workbench& w = calculators.workbench();

@@ -140,6 +140,10 @@ void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms
 // kept after it. The other inputs the user sees keep the row. An input whose handler refuses to go
 // back is told to the user by the row's number.
 void settleRow(Calculators& calculators);
+// settleRow once a press has run, but for a press of the row the tab shows in edit mode: what that row put
+// out of the user's reach stays until the tab shows another row or edit mode ends, so that each press of
+// it prices it as the row holds it.
+void settleAfterPress(Calculators& calculators, const CalculatorDecl& pressed);
 
 // What is wrong with the table for the registered calculators: a declaration naming a control,
 // page or button that does not exist or a column its snapshot does not hold, a code declared twice

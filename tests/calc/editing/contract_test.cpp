@@ -85,11 +85,8 @@ TEST_F(Contract, EveryCalculatorRestoresItsRowsAndKeepsTheGridOnARefusal)
                               "В этом режиме возможно только редактирование существующих строк.\\n"
                               "OK - включить. Cancel - не включать. -> ok");
 
-        // Another quantity and discount make the same article: the row reopened again (what it puts out
-        // of the user's reach serves only its own press; a click on the row the tab shows reopens nothing,
-        // a click on another row and back does) and priced in its place.
-        select(grid().rowCount() - 2);
-        select(main);
+        // Another quantity and discount make the same article: the row the tab shows, priced again in its
+        // place without another click (what it put out of the user's reach serves all its presses).
         if (const char16_t* q = markedControl(*decl->snapshot, {calc::Mark::Quantity})) input(QString::fromUtf16(q), u"5"_s);
         if (const char16_t* d = markedControl(*decl->snapshot, {calc::Mark::Discount, calc::Mark::DuctDiscount})) {
             input(QString::fromUtf16(d), u"12"_s);
