@@ -11,7 +11,9 @@
 # box must end the program also with the price window open or minimised. The price window is kept on
 # top, but what comes forward while it is shown (the question at the end, F2's message, the converter and
 # its message, the converter and the legend open or minimised under it and picked again, and Ductsec
-# started from the menu) must come above it, with the keyboard, and take a click on its button.
+# started from the menu) must come above it, with the keyboard, and take a click on its button. Ductsec
+# started so is kept on top only while the price window is: once that is closed, the converter, the
+# message of "Стандартные диаметры" and the question at the end come above Ductsec with the keyboard.
 # Each step that types or clicks is done again while it did not take (until_took, screen.sh).
 # Fails when any session failed, also one that had no screen; skips (exit 77) only where Xvfb could not
 # start for any session.
@@ -558,6 +560,7 @@ declare -A tool_case=(
   [over_prices]=over_prices
   [tools_over_prices]=tools_over_prices
   [ductsec_over_prices]=ductsec_over_prices
+  [ductsec_after_prices]=ductsec_after_prices
 )
 sessions+=(
   'tools_back calculator_keys exit_with_prices'
@@ -565,6 +568,7 @@ sessions+=(
   'close_box_with_prices'
   'over_prices'
   'tools_over_prices ductsec_over_prices'
+  'ductsec_after_prices'
 )
 
 # The windows that leave the main window usable, minimised by their box, stay so until the user picks
@@ -924,6 +928,40 @@ ductsec_over_prices() {
   on_top "$box" "Ductsec's message" || return 1
   closes "$box" xdotool key Return || { problem="Ductsec's message, Enter pressed: $problem"; return 1; }
   windows_pid=
+  end_ductsec
+}
+
+# Ductsec started over the price window is kept on top only while a window of Stavlo's is: once the price
+# window is closed, what Stavlo brings forward comes above Ductsec with the keyboard: the converter, the
+# "Стандартные диаметры" message and the question at the end, whose "Нет" ends Stavlo. Ductsec stays.
+ductsec_after_prices() {
+  local what=', with Ductsec started over the price window and that closed' box
+  load_estimate && open_prices || return 1
+  local prices=$window_id
+  start_ductsec || { problem="with the price window open: $problem"; return 1; }
+  on_top "$ductsec_id" "Ductsec started with the price window open" || return 1
+  close_prices "$prices" || return 1
+  if ! menu 'Сервис' 'Конвертер' || ! expect_window "${window_title[converter]}"; then
+    problem="the converter$what: $problem"
+    return 1
+  fi
+  box=$window_id
+  shoot converter-over-ductsec
+  on_top "$box" "the converter$what" || return 1
+  closes "$box" click_close_box "$box" || { problem="the converter$what, its close box clicked: $problem"; return 1; }
+  if ! menu 'Справка' 'Стандартные диаметры' || ! expect_window "${window_title[diameters]}"; then
+    problem="\"Стандартные диаметры\"$what: $problem"
+    return 1
+  fi
+  box=$window_id
+  on_top "$box" "\"Стандартные диаметры\"$what" || return 1
+  closes "$box" xdotool key Escape || { problem="\"Стандартные диаметры\"$what, Escape pressed: $problem"; return 1; }
+  menu 'Файл' 'Выход' || return 1
+  expect_window 'Stavlo' || { problem="\"Выход\" with rows in the estimate$what: $problem"; return 1; }
+  box=$window_id
+  shoot question-over-ductsec
+  on_top "$box" "the question at the end$what" || return 1
+  answer_no_at_the_end "$box" question-over-ductsec || return 1
   end_ductsec
 }
 
