@@ -316,12 +316,30 @@ has_keyboard() {  # TITLE
 # Whether the window is no longer viewable.
 gone() { [[ $(geometry "$1") != *IsViewable ]]; }
 
-# Does ACTION, again while it did not take (until_took), until a window titled TITLE is viewable and
-# has the keyboard; sets window_id. Otherwise tells in $problem how it stands when the test's time is up.
-# Not for a menu item: once its menu closed the program has the click, and picked again it could open a
-# second window after the first.
+# Whether a window titled $1 is viewable, with the keyboard or not.
+appeared() {  # TITLE
+  local id
+  for id in $(windows_titled "$1"); do
+    [[ $(geometry "$id") == *IsViewable ]] && return 0
+  done
+  return 1
+}
+
+# Does ACTION, again while it did not take (until_took): until a window titled TITLE is viewable; then
+# waits for it to have the keyboard and sets window_id. Done again once the window is on the screen,
+# a click would raise the window under it over it. Otherwise tells in $problem how it stands when the
+# test's time is up. Not for a menu item: once its menu closed the program has the click, and picked
+# again it could open a second window after the first.
 opens() {  # TITLE ACTION...
-  until_took "has_keyboard $(printf %q "$1")" "${@:2}" || expect_window "$1"
+  until_took "appeared $(printf %q "$1")" "${@:2}"
+  expect_window "$1"
+}
+
+# Gives the window ID the keyboard as a click on it does, again while it did not take, and waits until
+# it has the keyboard as the window titled TITLE; sets window_id.
+activate() {  # ID TITLE
+  until_took "[[ \$(focused) == $1 ]]" xdotool windowactivate "$1"
+  expect_window "$2"
 }
 
 # Does ACTION while the window ID has the keyboard, again while it did not take, until the window is no
@@ -396,7 +414,7 @@ holds_the_user() {  # ID TITLE
   new_menu "$shown" $((SECONDS + patience)) >/dev/null || return 0
   # shellcheck disable=SC2016
   until_took '[[ -z $(menus_shown) ]]' close_menus
-  opens "$2" xdotool windowactivate "$1" && return 1
+  activate "$1" "$2" && return 1
   problem="after a menu of the main window was opened and closed, $problem"
   return 2
 }
@@ -817,7 +835,7 @@ answer_no_at_the_end() {  # ID SHOT
 
 # Closes the price window $1 as a user does: he clicks it, which brings it to the front, and presses Escape.
 close_prices() {  # ID
-  opens "${window_title[prices]}" xdotool windowactivate "$1" && closes "$1" xdotool key Escape ||
+  activate "$1" "${window_title[prices]}" && closes "$1" xdotool key Escape ||
     { problem="the price window, closed: $problem"; return 1; }
 }
 
