@@ -24,8 +24,9 @@ int main(int argc, char** argv)
     ductsec::DuctsecWindow window(ui);
     ductsec::DuctsecView view(window, ui);
     window.FormShow();
-    // Started by Stavlo while a window of Stavlo's kept on top is on the screen, it would open under it.
-    if (gui::startedOverOnTopWindow()) view.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Started by Stavlo while a window of Stavlo's kept on top is on the screen, it would open under it;
+    // kept on top for good, it would cover what Stavlo brings forward once that window went.
+    gui::keepOnTopWhileToldSo(&view);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desk = screen->availableGeometry();
         view.move(desk.center() - QPoint(view.width() / 2, view.height() / 2));

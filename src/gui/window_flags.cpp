@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QWindowStateChangeEvent>
 #include <QWidget>
@@ -56,6 +58,44 @@ bool stacked(const QWidget* window)
     }
 }
 
+// While a window kept on top is shown, the programs started then hold a connection to this server: it
+// goes when the last window kept on top goes, or when this program ends, and that tells them to stack
+// their windows as usual again. A connection, not a word sent, so that a program that ends in any way
+// tells them too.
+QPointer<QLocalServer>& onTopWord()
+{
+    static QPointer<QLocalServer> server;
+    return server;
+}
+
+// The name of the server, listening; empty where it cannot listen.
+QString openOnTopWord()
+{
+    QPointer<QLocalServer>& server = onTopWord();
+    if (!server) {
+        auto* listening = new QLocalServer(qApp);
+        listening->setSocketOptions(QLocalServer::UserAccessOption);
+        const QString name = QStringLiteral("stavlo-on-top-%1").arg(QCoreApplication::applicationPid());
+        // Left behind by an earlier program of this number that did not end cleanly.
+        QLocalServer::removeServer(name);
+        if (!listening->listen(name)) {
+            delete listening;
+            return {};
+        }
+        QObject::connect(listening, &QLocalServer::newConnection, listening, [listening] {
+            while (listening->hasPendingConnections()) listening->nextPendingConnection();
+        });
+        server = listening;
+    }
+    return server->fullServerName();
+}
+
+// Its connections, children of the server, close with it.
+void endOnTopWord()
+{
+    delete onTopWord().data();
+}
+
 bool onTopWindowShownBeside(const QWidget* window)
 {
     for (const QWidget* w : QApplication::topLevelWidgets()) {
@@ -96,18 +136,34 @@ void startProgram(const QString& program)
     QProcess process;
     process.setProgram(program);
     if (onTopWindowShown()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kStartedOverOnTop), QStringLiteral("1"));
-        process.setProcessEnvironment(environment);
+        // Where no server can listen, the program is not told: under the window kept on top it can still
+        // be reached, kept on top for good it would cover this program's windows.
+        if (const QString word = openOnTopWord(); !word.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QString::fromLatin1(kStartedOverOnTop), word);
+            process.setProcessEnvironment(environment);
+        }
     }
     process.startDetached();
 }
 
-bool startedOverOnTopWindow()
+void keepOnTopWhileToldSo(QWidget* window)
 {
-    const bool told = qEnvironmentVariableIsSet(kStartedOverOnTop);
+    const QString word = qEnvironmentVariable(kStartedOverOnTop);
     qunsetenv(kStartedOverOnTop);
-    return told;
+    if (word.isEmpty()) return;
+    window->setWindowFlag(Qt::WindowStaysOnTopHint);
+    auto* told = new QLocalSocket(window);
+    // The platform window's flags along with the widget's: changing the widget's alone would take the
+    // window off the screen and show it again.
+    const auto leaveTheTop = [window, told] {
+        told->disconnect(window);
+        window->overrideWindowFlags(window->windowFlags() & ~Qt::WindowStaysOnTopHint);
+        if (QWindow* handle = window->windowHandle()) handle->setFlags(window->windowFlags());
+    };
+    QObject::connect(told, &QLocalSocket::disconnected, window, leaveTheTop);
+    QObject::connect(told, &QLocalSocket::errorOccurred, window, leaveTheTop);
+    told->connectToServer(word, QIODevice::ReadOnly);
 }
 
 bool OpenedOverOnTopWindows::eventFilter(QObject* watched, QEvent* event)
@@ -127,6 +183,7 @@ bool OpenedOverOnTopWindows::eventFilter(QObject* watched, QEvent* event)
         for (const QPointer<QWidget>& w : kept) {
             if (w) keepOnTop(w, false);
         }
+        endOnTopWord();
     }
     return false;
 }

@@ -20,6 +20,7 @@ require_screen "$program" xdotool xwininfo
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/stavlo-pictures.XXXXXX")
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+retry_log=$work/retries
 shots=${SHOTS:-$work/shots}
 mkdir -p "$shots"
 
@@ -59,7 +60,6 @@ geometry() {
   xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
     /Width:/ {w = $NF} /Height:/ {h = $NF} /Map State/ {s = $NF} END {if (s) print x, y, w, h, s}'
 }
-focused() { xdotool getwindowfocus 2>/dev/null; }
 menu_shown() {
   local id
   for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '' 2>/dev/null); do
@@ -68,15 +68,21 @@ menu_shown() {
   return 1
 }
 
-# Waits for a window titled like $1 to be shown with the keyboard; sets window_id.
-expect_window() {
+# Whether a window titled like $1 is shown with the keyboard; sets window_id.
+has_keyboard() {
   local id
   window_id=''
+  for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null); do
+    [[ $(focused) == "$id" ]] && { window_id=$id; return 0; }
+  done
+  return 1
+}
+
+# Waits for a window titled like $1 to be shown with the keyboard; sets window_id.
+expect_window() {
   while ((SECONDS < give_up_at)); do
     kill -0 "$app_pid" 2>/dev/null || { problem="the program ended"; return 1; }
-    for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null); do
-      [[ $(focused) == "$id" ]] && { window_id=$id; return 0; }
-    done
+    has_keyboard "$1" && return 0
     sleep 0.1
   done
   problem="no window \"$1\" took the keyboard before the test's time was up"
@@ -119,27 +125,49 @@ pictures_out() {
 
 # --- One look ----------------------------------------------------------------------------------------
 
-# Switches to the dark look as a user does: "Расчет по ценам "Розница"", the last item of the settings
-# menu, answering its question with OK.
-dark_look() {
+# The look the program shows is dark.
+dark_shown() { [[ $(line look "$(report)") == dark ]]; }
+
+# Picks the last item of the settings menu by keyboard: the menu opened afresh (one left open by an
+# earlier try closed), Up and Return. The keys go to the menu once it is on the screen: a shown window
+# that the window manager does not manage.
+pick_last_setting() {
   local mx my
+  if menu_shown; then
+    xdotool key Escape
+    return
+  fi
+  [[ $(focused) == "$main_id" ]] || return 0
   read -r mx my _ < <(geometry "$main_id")
-  xdotool mousemove $((mx + 150)) $((my + 8)) click 1
-  # The keys go to the menu once it is on the screen: a shown window that the window manager does not
-  # manage.
-  until menu_shown; do
-    ((SECONDS < give_up_at)) || { problem="the settings menu did not open"; return 1; }
-    sleep 0.1
-  done
+  until_took menu_shown when_focused "$main_id" xdotool mousemove $((mx + 150)) $((my + 8)) click 1 || return
   xdotool key Up Return
-  while ((SECONDS < give_up_at)); do
-    [[ $(line look "$(report)") == dark ]] && return 0
-    # The question, in a window of its own.
-    [[ -n "$(focused)" && $(focused) != "$main_id" ]] && xdotool key Return
-    sleep 0.3
-  done
-  problem="the dark look did not come from the settings menu"
-  return 1
+}
+
+# Switches to the dark look as a user does: "Расчет по ценам "Розница"", the last item of the settings
+# menu, answering its question (a window of its own) with OK.
+dark_look() {
+  if ! until_took 'dark_shown || { [[ -n $(focused) && $(focused) != "$main_id" ]] && ! menu_shown; }' pick_last_setting ||
+     ! until_took dark_shown when_focused "$(focused)" xdotool key Return; then
+    problem="the dark look did not come from the settings menu"
+    return 1
+  fi
+}
+
+# The index of the node the report shows selected.
+node_at() { line node "$(report)" | cut -d' ' -f1; }
+
+# From the node INDEX (a group node when KIND is group) to the next one in the order of the report, by
+# the keyboard: a group is unfolded first, with "*" (again, where an earlier try did, it changes
+# nothing). Where an earlier try's "*" was lost and its Down passed the folded group, Up goes back to it.
+next_node() {  # INDEX KIND
+  local at
+  at=$(node_at)
+  if [[ $at == "$1" ]]; then
+    [[ $2 == group ]] && xdotool key asterisk
+    xdotool key Down
+  elif [[ -n $at && $at != "$(($1 + 1))" ]]; then
+    xdotool key Up
+  fi
 }
 
 # Walks the tree from its first node to its last by the Down key, unfolding each group node with "*";
@@ -150,9 +178,10 @@ walk_tree() {  # LOOK
   now=$(settled_report '^tree ') || { echo "no product tree: $problem"; return; }
   read -r x y w h _ <<<"$(line tree "$now")"
   # The first node is at the top of the tree; Home makes sure of it.
-  xdotool mousemove $((x + 30)) $((y + 10)) click 1
-  sleep 0.3
-  xdotool key Home
+  # shellcheck disable=SC2016
+  until_took '[[ $(line tree "$(report)") == *focus ]]' xdotool mousemove $((x + 30)) $((y + 10)) click 1
+  # shellcheck disable=SC2016
+  until_took '[[ $(node_at) == 0 ]]' when_focused "$main_id" xdotool key Home
   while :; do
     now=$(settled_report "^node $((index + 1)) ") || { echo "after node $index ($path): $problem"; return; }
     node=$(line node "$now")
@@ -161,9 +190,7 @@ walk_tree() {  # LOOK
       echo "the keyboard left the product tree at \"$path\""
       return
     fi
-    if [[ $kind == group ]]; then
-      xdotool key asterisk
-    else
+    if [[ $kind != group ]]; then
       page=$(line page "$now")
       echo "leaf $path"
       shot=$(printf '%s-%03d-%s' "$look" "$index" "${page%% *}")
@@ -173,7 +200,7 @@ walk_tree() {  # LOOK
       done
     fi
     ((index + 1 < count)) || break
-    xdotool key Down
+    until_took "[[ \$(node_at) == $((index + 1)) ]]" when_focused "$main_id" next_node "$index" "$kind"
   done
   echo "done"
 }
@@ -183,6 +210,7 @@ walk_tree() {  # LOOK
 run_look() {  # RESULT LOOK
   local result=$1 look=$2 xvfb_pid='' wm_pid='' size w h
   app_pid=
+  session_name="the $look look"
   trap 'kill $app_pid $wm_pid $xvfb_pid 2>/dev/null' EXIT
   copy_program "$program" "$result.dir"
   start_screen "$result" "$screen_size" || return
@@ -193,9 +221,8 @@ run_look() {  # RESULT LOOK
   problem='' main_id=''
   # The first start of a build with the sanitizers on a busy machine can take minutes.
   if expect_window '^Доступ в программу$'; then
-    xdotool type --delay 20 "$user_password"
-    xdotool key Return
-    expect_window "$main_title" && main_id=$window_id
+    # The main window's first showing builds it.
+    first_patience=30 until_took "has_keyboard '$main_title'" log_in "$window_id" && main_id=$window_id
   fi
   if [[ -z "$main_id" ]]; then
     echo "the program did not let the first user in: ${problem:-no main window}" >"$result"
@@ -251,4 +278,5 @@ if ((failed)) && [[ -z "${SHOTS:-}" && -n "$(ls -A "$shots")" ]]; then
   cp -r "$shots/." "$kept/"
   echo "the screens are kept in $kept"
 fi
+tell_retries
 ((failed == 0))

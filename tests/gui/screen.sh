@@ -14,6 +14,61 @@ give_up_at=$((SECONDS + ${STAVLO_SCREEN_SECONDS:-900} - 60))
 programs_at_once=$(nproc 2>/dev/null || echo 1)
 ((programs_at_once >= 1)) || programs_at_once=1
 
+# The window that has the keyboard.
+focused() { xdotool getwindowfocus 2>/dev/null; }
+
+# A key or a click sent while a window is only just appearing can be lost: the window manager has not
+# given it the keyboard yet, or the window has not given it to its field. So each step that types or
+# clicks does it with until_took: it does ACTION, waits until it took (CHECK, a shell condition, holds)
+# and does ACTION again while it did not, at first after 10 seconds and then after twice as long each
+# time, so that a program that is only slow is not pressed again and again; until the test's time is
+# up, when it returns 1. ACTION must be safe to do again: it clears what an earlier try typed, and sends
+# nothing unless the window it is for still has the keyboard (when_focused). A step that takes long
+# even on an idle machine sets first_patience (seconds) for its call. Each step done again is noted in
+# the file retry_log names, for the test to tell.
+retry_log=/dev/null
+until_took() {  # CHECK ACTION...
+  local _check=$1 _patience=${first_patience:-10} _next _tries=1
+  shift
+  while :; do
+    "$@"
+    _next=$((SECONDS + _patience))
+    while :; do
+      if eval "$_check"; then
+        ((_tries > 1)) && echo "${session_name:-}${session_name:+: }\"$*\" took at try $_tries" >>"$retry_log"
+        return 0
+      fi
+      ((SECONDS < give_up_at)) || return 1
+      ((SECONDS < _next)) || break
+      sleep 0.1
+    done
+    ((_tries += 1, _patience *= 2))
+  done
+}
+
+# Tells which steps were done again, if any.
+tell_retries() {
+  [[ -s $retry_log ]] || return 0
+  echo "steps done again because they had not taken (a key or a click lost, or the program slow):"
+  cat "$retry_log"
+}
+
+# Runs COMMAND only while the window ID has the keyboard: a key or a click meant for a window that is
+# gone or has given the keyboard to another would reach the wrong one.
+when_focused() {  # ID COMMAND...
+  [[ $(focused) == "$1" ]] || return 0
+  "${@:2}"
+}
+
+# The password typed into the login window ID over what an earlier try left, and Return: the test's
+# user_password.
+# shellcheck disable=SC2154
+log_in() {  # ID
+  when_focused "$1" xdotool key ctrl+a BackSpace
+  when_focused "$1" xdotool type --delay 20 "$user_password"
+  when_focused "$1" xdotool key Return
+}
+
 # Runs COMMAND in the background once fewer than programs_at_once of those started so still run.
 start_when_free() {  # COMMAND...
   while (($(jobs -rp | wc -l) >= programs_at_once)); do wait -n; done

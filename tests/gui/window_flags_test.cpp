@@ -4,6 +4,8 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThread>
@@ -122,11 +124,14 @@ TEST(OpenedOverOnTopWindows, TheMainWindowStaysUnderTheWindowKeptOnTop)
 
 #if defined(Q_OS_UNIX)
 // A program started while a window kept on top is on the screen is told so, in its own environment alone;
-// one started while none is, or while the price window is minimised, is not. The program started so
-// takes the word out of its environment as it reads it.
-TEST(OpenedOverOnTopWindows, AProgramStartedWhileAWindowKeptOnTopIsOnTheScreenIsToldSo)
+// one started while none is, or while the price window is minimised, is not. What it is told names a
+// connection that lasts while a window is kept on top: it ends when the last one goes (here the price
+// window minimised), which tells the program to stack its window as usual again.
+TEST(OpenedOverOnTopWindows, AProgramStartedWhileAWindowKeptOnTopIsOnTheScreenIsToldSoUntilNoneIs)
 {
     ensureApplication();
+    gui::OpenedOverOnTopWindows rule;
+    qApp->installEventFilter(&rule);
     QTemporaryDir dir;
     const QString tool = dir.filePath(QStringLiteral("tool"));
     QFile script(tool);
@@ -149,17 +154,66 @@ TEST(OpenedOverOnTopWindows, AProgramStartedWhileAWindowKeptOnTopIsOnTheScreenIs
     EXPECT_EQ(heard(), "not told");
     prices.show();
     gui::startProgram(tool);
-    EXPECT_EQ(heard(), "1");
+    const std::string word = heard();
     EXPECT_FALSE(qEnvironmentVariableIsSet("STAVLO_ON_TOP")) << "Stavlo's own environment";
+    QLocalSocket started;
+    started.connectToServer(QString::fromStdString(word), QIODevice::ReadOnly);
+    ASSERT_TRUE(started.waitForConnected(120000)) << "told " << word << ": " << started.errorString().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(started.state(), QLocalSocket::ConnectedState) << "the price window is still shown";
+
     prices.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(started.state() == QLocalSocket::UnconnectedState || started.waitForDisconnected(120000))
+        << "the price window minimised";
     gui::startProgram(tool);
     EXPECT_EQ(heard(), "not told") << "the price window minimised";
-
-    qputenv("STAVLO_ON_TOP", "1");
-    EXPECT_TRUE(gui::startedOverOnTopWindow());
-    EXPECT_FALSE(qEnvironmentVariableIsSet("STAVLO_ON_TOP"));
-    EXPECT_FALSE(gui::startedOverOnTopWindow());
+    qApp->removeEventFilter(&rule);
 }
 #endif
+
+// The program started so (the cross-section tool) keeps its window on top for as long as it is told so:
+// while the connection it was told of lasts. Once that ends (the starter's last window kept on top went,
+// or the starter ended), or when it had ended before, the window is stacked as usual; not told, it never
+// is on top. The word is taken out of its environment as it reads it.
+TEST(KeepOnTopWhileToldSo, TheWindowLeavesTheTopWhenTheStarterNoLongerKeepsOneOnTop)
+{
+    ensureApplication();
+    const QString name = QStringLiteral("stavlo-test-on-top-%1").arg(QCoreApplication::applicationPid());
+    QLocalServer::removeServer(name);
+    QLocalServer starter;
+    ASSERT_TRUE(starter.listen(name));
+    const QByteArray word = starter.fullServerName().toUtf8();
+
+    qputenv("STAVLO_ON_TOP", word);
+    QWidget tool;
+    gui::keepOnTopWhileToldSo(&tool);
+    EXPECT_FALSE(qEnvironmentVariableIsSet("STAVLO_ON_TOP"));
+    tool.show();
+    EXPECT_TRUE(keptOnTop(tool));
+    ASSERT_TRUE(starter.waitForNewConnection(120000));
+    QLocalSocket* connection = starter.nextPendingConnection();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(keptOnTop(tool)) << "while the starter keeps a window on top";
+
+    delete connection;
+    const QDeadlineTimer deadline(std::chrono::minutes(2));
+    while (keptOnTop(tool) && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(keptOnTop(tool)) << "the starter's last window kept on top went";
+    EXPECT_TRUE(tool.isVisible());
+    EXPECT_FALSE(tool.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    starter.close();
+    qputenv("STAVLO_ON_TOP", word);
+    QWidget late;
+    gui::keepOnTopWhileToldSo(&late);
+    late.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(keptOnTop(late)) << "the starter's window went before this one opened";
+
+    QWidget notTold;
+    gui::keepOnTopWhileToldSo(&notTold);
+    notTold.show();
+    EXPECT_FALSE(keptOnTop(notTold));
+}
 
 }  // namespace

@@ -11,7 +11,10 @@
 # box must end the program also with the price window open or minimised. The price window is kept on
 # top, but what comes forward while it is shown (the question at the end, F2's message, the converter and
 # its message, the converter and the legend open or minimised under it and picked again, and Ductsec
-# started from the menu) must come above it, with the keyboard, and take a click on its button.
+# started from the menu) must come above it, with the keyboard, and take a click on its button. Ductsec
+# started so is kept on top only while the price window is: once that is closed, the converter, the
+# message of "Стандартные диаметры" and the question at the end come above Ductsec with the keyboard.
+# Each step that types or clicks is done again while it did not take (until_took, screen.sh).
 # Fails when any session failed, also one that had no screen; skips (exit 77) only where Xvfb could not
 # start for any session.
 # Usage: windows_mapped.sh PROGRAM [OPENINGS]   (PROGRAM: bin/Stavlo with its Data folder beside it)
@@ -35,6 +38,7 @@ require_screen "$program" xdotool xwininfo xev
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/stavlo-windows.XXXXXX")
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+retry_log=$work/retries
 [[ -n "${SHOTS:-}" ]] && mkdir -p "$SHOTS"
 
 # --- What the test knows of the program -----------------------------------------------------------
@@ -96,7 +100,7 @@ open_window() {
     discount) menu 'Таблица' 'Применить Скидку/Наценку' ;;
     quick_print)
       # It asks first whether to make the graphic appendix: "Нет" (Escape) shows the preview alone.
-      menu 'Таблица' 'Отчеты' 'Быстрая печать' && expect_window 'Stavlo' && xdotool key Escape ;;
+      menu 'Таблица' 'Отчеты' 'Быстрая печать' && expect_window 'Stavlo' && closes "$window_id" xdotool key Escape ;;
     sums) menu 'Таблица' 'Посмотреть сумму' ;;
     about) menu 'Справка' 'О программе' ;;
     diameters) menu 'Справка' 'Стандартные диаметры' ;;
@@ -106,8 +110,10 @@ open_window() {
     converter) menu 'Сервис' 'Конвертер' ;;
     goods) menu 'Настройки' 'Товары\услуги' 'Добавить, редактировать товары\услуги' ;;
     nonstandard) menu 'Настройки' 'Нестандартные изделия' 'Добавить/редактировать изделия' ;;
-    zinc) click_main 207 298 ;;             # the check box under a galvanised product's page
-    goods_info) click_main 749 139 ;;       # "Спецификация" of the goods page
+    # The check box under a galvanised product's page.
+    zinc) opens "${window_title[zinc]}" when_focused "$main_id" click_main 207 298 ;;
+    # "Спецификация" of the goods page.
+    goods_info) opens "${window_title[goods_info]}" when_focused "$main_id" click_main 749 139 ;;
   esac
 }
 
@@ -115,22 +121,21 @@ open_window() {
 # which leaves every dialog as its cancel button does; otherwise by its own button or its close box.
 close_window() {
   if (($3 % 2)) && [[ $1 != organisation ]]; then
-    xdotool key Escape
+    closes "$2" xdotool key Escape
     return
   fi
   case $1 in
-    file | sums | diameters | quick_print) xdotool key Escape ;;
-    send) click_in "$2" 348 203 ;;         # "Отмена"
-    columns) click_in "$2" 51 489 ;;        # "Отменить"
-    discount) click_in "$2" 57 288 ;;       # "Отмена"
-    prices) click_in "$2" 638 269 ;;        # "Выход"
-    zinc) click_in "$2" 314 295 ;;          # "Отмена"
+    file | sums | diameters | quick_print) closes "$2" xdotool key Escape ;;
+    send) closes "$2" click_in "$2" 348 203 ;;         # "Отмена"
+    columns) closes "$2" click_in "$2" 51 489 ;;        # "Отменить"
+    discount) closes "$2" click_in "$2" 57 288 ;;       # "Отмена"
+    prices) closes "$2" click_in "$2" 638 269 ;;        # "Выход"
+    zinc) closes "$2" click_in "$2" 314 295 ;;          # "Отмена"
     organisation)
       # Its only way out is "ОК", and a report without a client is refused with a message.
-      click_in "$2" 48 334
-      expect_window 'Stavlo' || return 1
-      xdotool key Escape ;;
-    *) click_close_box "$2" ;;
+      opens 'Stavlo' when_focused "$2" click_in "$2" 48 334 || return 1
+      closes "$window_id" xdotool key Escape ;;
+    *) closes "$2" click_close_box "$2" ;;
   esac
 }
 
@@ -190,8 +195,6 @@ menus_shown() {
   done
 }
 
-focused() { xdotool getwindowfocus 2>/dev/null; }
-
 click_at() { xdotool mousemove "$1" "$2" click 1; }
 click_main() {
   local mx my
@@ -213,31 +216,47 @@ click_close_box() {
 # Waits until a menu that was not among $1 is shown, until the time $2 (of SECONDS) or the test's time
 # is up; prints its id.
 new_menu() {
-  local deadline=${2:-$give_up_at} id
+  local deadline=${2:-$give_up_at}
   while ((SECONDS < deadline)); do
-    for id in $(menus_shown); do
-      [[ " $1 " == *" $id "* ]] || { echo "$id"; return 0; }
-    done
+    menu_new "$1" && return 0
     sleep 0.05
   done
   return 1
 }
 
-# Clicks a menu bar title and the items down the path, each at the middle of its row.
+# The first menu on the screen that was not among $1; fails when there is none.
+menu_new() {  # SHOWN
+  local id
+  for id in $(menus_shown); do
+    [[ " $1 " == *" $id "* ]] || { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# Clicks at X Y while the menu ID is on the screen: once it is gone, a click there would reach the window
+# under it.
+click_in_menu() {  # ID X Y
+  [[ $(geometry "$1") == *IsViewable ]] && click_at "$2" "$3"
+}
+
+# Clicks a menu bar title and the items down the path, each at the middle of its row; each click again
+# while it did not take: the menu or the submenu it opens not shown, or the menu of the last item not
+# closed.
 declare -A menus_opened=()
 menu() {
-  local path=$1 shown id item index count rows i px py pw ph
+  local path=$1 shown id item index count rows i px py pw ph menu_id
   local -a items
   shown=$(menus_shown | tr '\n' ' ')
   local reopened=${menus_opened[$1]:-} asked=${EPOCHREALTIME/./} took
-  click_main "${title_x[$1]}" 8
+  # The first opening of a menu builds it: a click on its title again before it shows would close it.
+  # shellcheck disable=SC2016
+  if ! first_patience=$((reopened ? 10 : 30)) until_took 'id=$(menu_new "$shown")' click_main "${title_x[$1]}" 8; then
+    problem="the menu \"$path\" did not open"
+    return 1
+  fi
   menus_opened[$1]=1
   shift
   for item; do
-    if ! id=$(new_menu "$shown"); then
-      problem="the menu \"$path\" did not open"
-      return 1
-    fi
     if [[ -n $reopened ]]; then
       took=$(((${EPOCHREALTIME/./} - asked) / 1000))
       ((took > slowest_menu_ms)) && slowest_menu_ms=$took
@@ -267,22 +286,75 @@ menu() {
       problem="the menu \"$path\" ($ph pixels high) does not have the items the test knows: update menu_items"
       return 1
     fi
-    click_at $((px + 30)) $((py + index * rows + rows / 2))
+    menu_id=$id
     path="$path/$item"
+    shift
+    if (($# > 0)); then
+      # shellcheck disable=SC2016
+      if ! until_took 'id=$(menu_new "$shown")' click_in_menu "$menu_id" $((px + 30)) $((py + index * rows + rows / 2)); then
+        problem="the menu \"$path\" did not open"
+        return 1
+      fi
+    elif ! until_took "[[ \$(geometry $menu_id) != *IsViewable ]]" click_in_menu "$menu_id" $((px + 30)) $((py + index * rows + rows / 2)); then
+      problem="the menu item \"$path\" clicked, its menu stayed open"
+      return 1
+    fi
   done
+}
+
+# Whether a window titled $1 is viewable and has the keyboard; sets window_id.
+has_keyboard() {  # TITLE
+  local id state
+  window_id=
+  for id in $(windows_titled "$1"); do
+    read -r _ _ _ _ state < <(geometry "$id")
+    [[ $state == IsViewable && $(focused) == "$id" ]] && { window_id=$id; return 0; }
+  done
+  return 1
+}
+
+# Whether the window is no longer viewable.
+gone() { [[ $(geometry "$1") != *IsViewable ]]; }
+
+# Whether a window titled $1 is viewable, with the keyboard or not.
+appeared() {  # TITLE
+  local id
+  for id in $(windows_titled "$1"); do
+    [[ $(geometry "$id") == *IsViewable ]] && return 0
+  done
+  return 1
+}
+
+# Does ACTION, again while it did not take (until_took): until a window titled TITLE is viewable; then
+# waits for it to have the keyboard and sets window_id. Done again once the window is on the screen,
+# a click would raise the window under it over it. Otherwise tells in $problem how it stands when the
+# test's time is up. Not for a menu item: once its menu closed the program has the click, and picked
+# again it could open a second window after the first.
+opens() {  # TITLE ACTION...
+  until_took "appeared $(printf %q "$1")" "${@:2}"
+  expect_window "$1"
+}
+
+# Gives the window ID the keyboard as a click on it does, again while it did not take, and waits until
+# it has the keyboard as the window titled TITLE; sets window_id.
+activate() {  # ID TITLE
+  until_took "[[ \$(focused) == $1 ]]" xdotool windowactivate "$1"
+  expect_window "$2"
+}
+
+# Does ACTION while the window ID has the keyboard, again while it did not take, until the window is no
+# longer viewable. Otherwise says so in $problem when the test's time is up.
+closes() {  # ID ACTION...
+  until_took "gone $1" when_focused "$@" || { problem="the window did not go"; return 1; }
 }
 
 # Waits until a window titled $1 is viewable and has the keyboard; sets window_id. Otherwise tells in
 # $problem how it stands when the test's time is up.
 expect_window() {
   local id state
-  window_id=
   while ((SECONDS < give_up_at)); do
     kill -0 "$app_pid" 2>/dev/null || { problem="the program ended"; return 1; }
-    for id in $(windows_titled "$1"); do
-      read -r _ _ _ _ state < <(geometry "$id")
-      [[ $state == IsViewable && $(focused) == "$id" ]] && { window_id=$id; return 0; }
-    done
+    has_keyboard "$1" && return 0
     sleep 0.1
   done
   problem="no window \"$1\" appeared before the test's time was up"
@@ -340,12 +412,16 @@ holds_the_user() {  # ID TITLE
   shown=$(menus_shown | tr '\n' ' ')
   click_main "$x" 8
   new_menu "$shown" $((SECONDS + patience)) >/dev/null || return 0
-  xdotool key Escape
-  while [[ -n $(menus_shown) ]] && ((SECONDS < give_up_at)); do sleep 0.05; done
-  xdotool windowactivate "$1" 2>/dev/null
-  expect_window "$2" && return 1
+  # shellcheck disable=SC2016
+  until_took '[[ -z $(menus_shown) ]]' close_menus
+  activate "$1" "$2" && return 1
   problem="after a menu of the main window was opened and closed, $problem"
   return 2
+}
+
+# Escape, while a menu is on the screen: it closes the menu.
+close_menus() {
+  [[ -z $(menus_shown) ]] || xdotool key Escape
 }
 
 # Minimises the window $1 as its box does, and waits until the window manager has taken it off the
@@ -357,19 +433,12 @@ minimise() {  # ID
   xprop -spy -id "$1" WM_STATE >"$states" 2>/dev/null &
   spy=$!
   while ! grep -q 'window state' "$states" && ((SECONDS < deadline)); do sleep 0.05; done
-  # A busy window manager can let a request for a window it is still taking on go unanswered: the
-  # request is sent again each second until the window has been minimised.
-  local asked=0
-  while ! grep -q 'window state: Iconic' "$states"; do
-    if ((SECONDS >= deadline)); then
-      kill "$spy"
-      problem="the window manager did not minimise the window"
-      return 1
-    fi
-    if ((asked % 20 == 0)); then xdotool windowminimize "$1"; fi
-    ((++asked))
-    sleep 0.05
-  done
+  # A busy window manager can let a request for a window it is still taking on go unanswered.
+  if ! until_took "grep -q 'window state: Iconic' $(printf %q "$states")" xdotool windowminimize "$1"; then
+    kill "$spy"
+    problem="the window manager did not minimise the window"
+    return 1
+  fi
   kill "$spy"
   wait "$spy" 2>/dev/null
   return 0
@@ -472,28 +541,27 @@ shoot() {
   return 0
 }
 
+# The sample estimate's path typed into the file dialog ID over what an earlier try left, and Return.
+type_estimate_path() {  # ID
+  when_focused "$1" xdotool key ctrl+a BackSpace
+  when_focused "$1" xdotool type --delay 10 "$session_dir/bin/Data/$sample_estimate"
+  when_focused "$1" xdotool key Return
+}
+
+# The main window's title names the sample estimate.
+estimate_open() { xdotool getwindowname "$main_id" | grep -q "^$sample_estimate"; }
+
+# The sample estimate opened from "Открыть таблицу из файла". The dialog can appear before its name field
+# has the keyboard, and the list of names it offers while a name is typed can take Return for itself:
+# a user whose dialog stays types the name again and presses Return again.
 load_estimate() {
   [[ -n "${estimate_loaded:-}" ]] && return 0
-  menu 'Файл' 'Открыть таблицу из файла' || return 1
-  expect_window 'Открыть' || return 1
-  local dialog=$window_id
-  xdotool type --delay 10 "$session_dir/bin/Data/$sample_estimate"
-  xdotool key Return
-  local deadline=$give_up_at again=$((SECONDS + 5))
-  until xdotool getwindowname "$main_id" | grep -q "^$sample_estimate"; do
-    if ((SECONDS >= deadline)); then
-      problem="the sample estimate did not open; the keyboard is in \"$(xdotool getwindowname "$(focused)" 2>/dev/null)\""
-      shoot estimate-failed
-      return 1
-    fi
-    # The list of names the dialog offers while a name is typed can take the first Return for itself;
-    # a user whose dialog stays presses it again.
-    if ((again && SECONDS >= again)) && [[ $(focused) == "$dialog" ]]; then
-      xdotool key Return
-      again=0
-    fi
-    sleep 0.1
-  done
+  menu 'Файл' 'Открыть таблицу из файла' && expect_window 'Открыть' || return 1
+  if ! until_took estimate_open type_estimate_path "$window_id"; then
+    problem="the sample estimate did not open; the keyboard is in \"$(xdotool getwindowname "$(focused)" 2>/dev/null)\""
+    shoot estimate-failed
+    return 1
+  fi
   estimate_loaded=1
 }
 
@@ -510,6 +578,7 @@ declare -A tool_case=(
   [over_prices]=over_prices
   [tools_over_prices]=tools_over_prices
   [ductsec_over_prices]=ductsec_over_prices
+  [ductsec_after_prices]=ductsec_after_prices
 )
 sessions+=(
   'tools_back calculator_keys exit_with_prices'
@@ -517,6 +586,7 @@ sessions+=(
   'close_box_with_prices'
   'over_prices'
   'tools_over_prices ductsec_over_prices'
+  'ductsec_after_prices'
 )
 
 # The windows that leave the main window usable, minimised by their box, stay so until the user picks
@@ -573,18 +643,6 @@ display_drawing() {  # ID
   echo "$now"
 }
 
-# Waits until the calculator's display is (==) or is no longer (!=) DRAWING, or the test's time is up;
-# prints what it shows. A busy program shows a pressed key late.
-display_until() {  # ID ==|!= DRAWING
-  local now
-  while :; do
-    now=$(display_drawing "$1")
-    if [[ $2 == '==' ]]; then [[ $now == "$3" ]] && break; else [[ $now != "$3" ]] && break; fi
-    ((SECONDS < give_up_at)) || break
-  done
-  echo "$now"
-}
-
 # Clicks the calculator's keys at their places on the screen.
 click_keys() {  # ID KEY...
   local id=$1 x y
@@ -600,43 +658,58 @@ click_keys() {  # ID KEY...
 # "7*8" Enter typed each show what "5", "6" show.
 calculator_counts() {
   open_window calculator && expect_window "${window_title[calculator]}" || return 1
-  local id=$window_id cleared five expected got
+  local id=$window_id cleared five expected
   click_keys "$id" C
   cleared=$(display_drawing "$id")
-  # Each key clicked changes the display: "56" is what it shows after the second.
-  click_keys "$id" 5
-  five=$(display_until "$id" '!=' "$cleared")
-  click_keys "$id" 6
-  expected=$(display_until "$id" '!=' "$five")
+  # Each key clicked changes the display: "56" is what it shows after the second. Each try starts from
+  # a cleared display, so that a key an earlier try pressed late counts once.
+  # shellcheck disable=SC2016
+  until_took '[[ $(display_drawing "$id") != "$cleared" ]]' when_focused "$id" from_cleared "$id" click_keys "$id" 5
+  five=$(display_drawing "$id")
+  # shellcheck disable=SC2016
+  until_took '[[ ! $(display_drawing "$id") =~ ^($cleared|$five)$ ]]' when_focused "$id" from_cleared "$id" click_keys "$id" 5 6
+  expected=$(display_drawing "$id")
   if [[ $five == "$cleared" || $expected == "$five" ]]; then
     problem="the calculator's display did not change when \"5\" and \"6\" were clicked"
     return 1
   fi
-  click_keys "$id" C 7 '*' 8 =
-  got=$(display_until "$id" '==' "$expected")
-  shoot calculator-clicked
-  if [[ $got != "$expected" ]]; then
+  # shellcheck disable=SC2016
+  if ! until_took '[[ $(display_drawing "$id") == "$expected" ]]' when_focused "$id" from_cleared "$id" click_keys "$id" 7 '*' 8 =; then
+    shoot calculator-clicked
     problem="\"7\", \"*\", \"8\", \"=\" clicked where they lie did not give 56"
     return 1
   fi
-  click_keys "$id" C
-  display_until "$id" '==' "$cleared" >/dev/null
-  xdotool type --delay 50 '7*8'
-  xdotool key Return
-  got=$(display_until "$id" '==' "$expected")
-  shoot calculator-typed
-  if [[ $got != "$expected" ]]; then
+  # shellcheck disable=SC2016
+  if ! until_took '[[ $(display_drawing "$id") == "$expected" ]]' when_focused "$id" from_cleared "$id" type_then_enter '7*8'; then
+    shoot calculator-typed
     problem="\"7*8\" and Enter typed did not give 56"
     return 1
   fi
   # Escape clears the calculator, and a cleared one it closes.
-  xdotool key Escape
-  if [[ $(display_until "$id" '==' "$cleared") != "$cleared" ]]; then
+  # shellcheck disable=SC2016
+  if ! until_took '[[ $(display_drawing "$id") == "$cleared" ]]' when_focused "$id" xdotool key Escape; then
     problem="Escape did not clear the calculator"
     return 1
   fi
-  xdotool key Escape
-  expect_closed "$id"
+  closes "$id" xdotool key Escape && expect_closed "$id"
+}
+
+# Clicks "C" of the calculator ID until its display shows CLEARED (the caller's), then does ACTION.
+from_cleared() {  # ID ACTION...
+  until_took "[[ \$(display_drawing $1) == \$cleared ]]" click_keys "$1" C
+  "${@:2}"
+}
+
+type_then_enter() {  # TEXT
+  xdotool type --delay 50 "$1"
+  xdotool key Return
+}
+
+# The program has ended: gone, or a zombie until the session's shell collects it.
+program_ended() {
+  local state
+  state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
+  [[ $state == Z* ]]
 }
 
 # Every window of the program has left the screen, and the process has ended: not merely left its
@@ -653,9 +726,7 @@ expect_program_end() {  # WHAT SHOT
     sleep 0.1
   done
   while ((SECONDS < give_up_at)); do
-    # Ended: gone, or a zombie until the session's shell collects it.
-    state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
-    [[ $state == Z* ]] && return 0
+    program_ended && return 0
     sleep 0.1
   done
   problem="$1: its windows are gone, but the program still runs when the test's time is up"
@@ -676,13 +747,14 @@ exit_with_prices() {
 exit_with_prices_minimised() {
   open_prices || return 1
   minimise "$window_id" || return 1
-  xdotool windowactivate "$main_id" 2>/dev/null
+  # shellcheck disable=SC2016
+  until_took '[[ $(focused) == "$main_id" ]]' xdotool windowactivate "$main_id"
   menu 'Файл' 'Выход' || return 1
   expect_program_end "\"Выход\" with the price window minimised" exit-minimised
 }
 close_box_with_prices() {
   open_prices || return 1
-  click_close_box "$main_id"
+  until_took "gone $main_id" when_shown "$main_id" click_close_box "$main_id"
   expect_program_end "the main window's close box with the price window open" close-box
 }
 
@@ -723,18 +795,6 @@ click_button() {  # ID TITLE CAPTION
   return 1
 }
 
-# Waits until the window is no longer viewable.
-expect_gone() {  # ID
-  local state
-  while ((SECONDS < give_up_at)); do
-    read -r _ _ _ _ state < <(geometry "$1")
-    [[ $state != IsViewable ]] && return 0
-    sleep 0.1
-  done
-  problem="the window did not go"
-  return 1
-}
-
 # The price window is kept on top of the main window, but what opens while it is shown comes above it
 # with the keyboard, and a click on its button reaches it: F2's message, the converter and its message,
 # and the question that "Выход" asks with rows in the estimate, whose "Нет" ends the program.
@@ -742,14 +802,13 @@ over_prices() {
   local box converter
   load_estimate && open_prices || return 1
   # F2 in the main window saves the estimate and says so.
-  xdotool windowactivate "$main_id" 2>/dev/null
-  while [[ $(focused) != "$main_id" ]] && ((SECONDS < give_up_at)); do sleep 0.1; done
-  xdotool key F2
-  expect_window 'Stavlo' || { problem="F2 with the price window open: $problem"; return 1; }
+  # shellcheck disable=SC2016
+  until_took '[[ $(focused) == "$main_id" ]]' xdotool windowactivate "$main_id"
+  opens 'Stavlo' when_focused "$main_id" xdotool key F2 || { problem="F2 with the price window open: $problem"; return 1; }
   box=$window_id
   shoot over-prices-message
   on_top "$box" "F2's message" || return 1
-  click_button "$box" 'Stavlo' 'OK' && expect_gone "$box" || { problem="F2's message, its \"OK\" clicked: $problem"; return 1; }
+  closes "$box" click_button "$box" 'Stavlo' 'OK' || { problem="F2's message, its \"OK\" clicked: $problem"; return 1; }
   # The converter, and the message its "Расчет" gives with nothing typed in.
   if ! menu 'Сервис' 'Конвертер' || ! expect_window "${window_title[converter]}"; then
     problem="the converter with the price window open: $problem"
@@ -758,27 +817,25 @@ over_prices() {
   converter=$window_id
   shoot over-prices-converter
   on_top "$converter" "the converter" || return 1
-  click_button "$converter" "${window_title[converter]}" 'Расчет' || return 1
-  expect_window 'Stavlo' || { problem="the converter's \"Расчет\" clicked: $problem"; return 1; }
-  box=$window_id
-  on_top "$box" "the converter's message" || return 1
-  click_button "$box" 'Stavlo' 'OK' && expect_gone "$box" || { problem="the converter's message, its \"OK\" clicked: $problem"; return 1; }
-  click_close_box "$converter"
-  expect_gone "$converter" || { problem="the converter, its close box clicked: $problem"; return 1; }
+  tool_button_clicked converter "$converter" || return 1
   # The question at the end.
   menu 'Файл' 'Выход' || return 1
   expect_window 'Stavlo' || { problem="\"Выход\" with rows in the estimate and the price window open: $problem"; return 1; }
   box=$window_id
   shoot over-prices-question
   on_top "$box" "the question at the end" || return 1
-  click_button "$box" 'Stavlo' 'Нет' || return 1
-  expect_program_end "\"Нет\" clicked in the question at the end" over-prices-question
+  answer_no_at_the_end "$box" over-prices-question
+}
+
+# "Нет" clicked in the question at the end, $1, ends the program.
+answer_no_at_the_end() {  # ID SHOT
+  until_took "gone $1 || program_ended" when_focused "$1" click_button "$1" 'Stavlo' 'Нет'
+  expect_program_end "\"Нет\" clicked in the question at the end" "$2"
 }
 
 # Closes the price window $1 as a user does: he clicks it, which brings it to the front, and presses Escape.
 close_prices() {  # ID
-  xdotool windowactivate "$1" 2>/dev/null
-  expect_window "${window_title[prices]}" && xdotool key Escape && expect_gone "$1" ||
+  activate "$1" "${window_title[prices]}" && closes "$1" xdotool key Escape ||
     { problem="the price window, closed: $problem"; return 1; }
 }
 
@@ -788,15 +845,14 @@ tool_button_clicked() {  # KIND ID
   local box
   case $1 in
     converter)
-      click_button "$2" "${window_title[converter]}" 'Расчет' || return 1
-      expect_window 'Stavlo' || { problem="the converter's \"Расчет\" clicked: $problem"; return 1; }
+      opens 'Stavlo' when_focused "$2" click_button "$2" "${window_title[converter]}" 'Расчет' ||
+        { problem="the converter's \"Расчет\" clicked: $problem"; return 1; }
       box=$window_id
       on_top "$box" "the converter's message" || return 1
-      click_button "$box" 'Stavlo' 'OK' && expect_gone "$box" || { problem="the converter's message, its \"OK\" clicked: $problem"; return 1; }
-      click_close_box "$2" ;;
-    legend) click_button "$2" "${window_title[legend]}" 'ОК' || return 1 ;;
-  esac
-  expect_gone "$2" || { problem="$1, closed: $problem"; return 1; }
+      closes "$box" click_button "$box" 'Stavlo' 'OK' || { problem="the converter's message, its \"OK\" clicked: $problem"; return 1; }
+      closes "$2" click_close_box "$2" ;;
+    legend) closes "$2" click_button "$2" "${window_title[legend]}" 'ОК' ;;
+  esac || { problem="$1, closed: $problem"; return 1; }
 }
 
 # A tool window under the price window comes above it with the keyboard when its menu item is picked
@@ -832,41 +888,99 @@ tools_over_prices() {
   done
 }
 
-# "Эквивалентное сечение", a program of its own, started from the menu with the price window open comes
-# above it with the keyboard, and a click on its "Расчет ->" reaches it: with A cleared it gives its
-# message, which comes on top. Closed, the program ends.
-ductsec_over_prices() {
-  local tool=$session_dir/bin/Data/pict/Ductsec pid= id box
-  open_prices || return 1
+# Runs COMMAND only while the window ID is viewable.
+when_shown() {  # ID COMMAND...
+  gone "$1" || "${@:2}"
+}
+
+# Starts "Эквивалентное сечение", a program of its own, from the menu and waits for its window to have
+# the keyboard: sets ductsec_pid and ductsec_id.
+start_ductsec() {
+  local tool=$session_dir/bin/Data/pict/Ductsec
+  ductsec_pid=
   menu 'Сервис' 'Эквивалентное сечение' || return 1
-  while [[ -z $pid ]] && ((SECONDS < give_up_at)); do
-    pid=$(pgrep -f -x -- "$tool" | head -n 1)
+  while [[ -z $ductsec_pid ]] && ((SECONDS < give_up_at)); do
+    ductsec_pid=$(pgrep -f -x -- "$tool" | head -n 1)
     sleep 0.1
   done
-  [[ -n $pid ]] || { problem="the menu item did not start $tool"; return 1; }
-  windows_pid=$pid
-  expect_window 'Эквивалентное сечение' || { problem="Ductsec started with the price window open: $problem"; return 1; }
-  id=$window_id
-  shoot ductsec-over-prices
-  on_top "$id" "Ductsec started with the price window open" || return 1
-  # "А, мм" cleared, then "Расчет ->" (places in the window's inside).
-  click_in "$id" 60 210
+  [[ -n $ductsec_pid ]] || { problem="the menu item did not start $tool"; return 1; }
+  windows_pid=$ductsec_pid
+  expect_window 'Эквивалентное сечение' || { problem="Ductsec started: $problem"; windows_pid=; return 1; }
+  windows_pid=
+  ductsec_id=$window_id
+}
+
+# Closes Ductsec by its close box: the program ends.
+end_ductsec() {
+  until_took "! kill -0 $ductsec_pid 2>/dev/null" when_shown "$ductsec_id" click_close_box "$ductsec_id"
+  if kill -0 "$ductsec_pid" 2>/dev/null; then
+    problem="Ductsec did not end when its close box was clicked"
+    kill "$ductsec_pid"
+    return 1
+  fi
+}
+
+# Ductsec's "А, мм" cleared, then its "Расчет ->" clicked (places in the window's inside).
+calculate_without_a() {  # ID
+  click_in "$1" 60 210
   xdotool key ctrl+a BackSpace
-  click_in "$id" 159 232
-  expect_window 'Ductsec' || { problem="Ductsec's \"Расчет ->\" clicked with \"А, мм\" empty: $problem"; return 1; }
+  click_in "$1" 159 232
+}
+
+# Ductsec started from the menu with the price window open comes above it with the keyboard, and a click
+# on its "Расчет ->" reaches it: with A cleared it gives its message, which comes on top. Closed, the
+# program ends.
+ductsec_over_prices() {
+  local box
+  open_prices || return 1
+  start_ductsec || { problem="with the price window open: $problem"; return 1; }
+  shoot ductsec-over-prices
+  on_top "$ductsec_id" "Ductsec started with the price window open" || return 1
+  windows_pid=$ductsec_pid
+  if ! opens 'Ductsec' when_focused "$ductsec_id" calculate_without_a "$ductsec_id"; then
+    problem="Ductsec's \"Расчет ->\" clicked with \"А, мм\" empty: $problem"
+    return 1
+  fi
   box=$window_id
   shoot ductsec-message-over-prices
   on_top "$box" "Ductsec's message" || return 1
-  xdotool key Return
-  expect_gone "$box" || { problem="Ductsec's message, Enter pressed: $problem"; return 1; }
-  click_close_box "$id"
-  while kill -0 "$pid" 2>/dev/null && ((SECONDS < give_up_at)); do sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
-    problem="Ductsec did not end when its close box was clicked"
-    kill "$pid"
+  closes "$box" xdotool key Return || { problem="Ductsec's message, Enter pressed: $problem"; return 1; }
+  windows_pid=
+  end_ductsec
+}
+
+# Ductsec started over the price window is kept on top only while a window of Stavlo's is: once the price
+# window is closed, what Stavlo brings forward comes above Ductsec with the keyboard: the converter, the
+# "Стандартные диаметры" message and the question at the end, whose "Нет" ends Stavlo. Ductsec stays.
+ductsec_after_prices() {
+  local what=', with Ductsec started over the price window and that closed' box
+  load_estimate && open_prices || return 1
+  local prices=$window_id
+  start_ductsec || { problem="with the price window open: $problem"; return 1; }
+  on_top "$ductsec_id" "Ductsec started with the price window open" || return 1
+  close_prices "$prices" || return 1
+  if ! menu 'Сервис' 'Конвертер' || ! expect_window "${window_title[converter]}"; then
+    problem="the converter$what: $problem"
     return 1
   fi
-  windows_pid=
+  box=$window_id
+  shoot converter-over-ductsec
+  on_top "$box" "the converter$what" || return 1
+  closes "$box" click_close_box "$box" || { problem="the converter$what, its close box clicked: $problem"; return 1; }
+  if ! menu 'Справка' 'Стандартные диаметры' || ! expect_window "${window_title[diameters]}"; then
+    problem="\"Стандартные диаметры\"$what: $problem"
+    return 1
+  fi
+  box=$window_id
+  on_top "$box" "\"Стандартные диаметры\"$what" || return 1
+  closes "$box" xdotool key Escape || { problem="\"Стандартные диаметры\"$what, Escape pressed: $problem"; return 1; }
+  menu 'Файл' 'Выход' || return 1
+  expect_window 'Stavlo' || { problem="\"Выход\" with rows in the estimate$what: $problem"; return 1; }
+  box=$window_id
+  shoot question-over-ductsec
+  on_top "$box" "the question at the end$what" || return 1
+  answer_no_at_the_end "$box" question-over-ductsec || return 1
+  end_ductsec
 }
 
 # --- Every window on the least screen --------------------------------------------------------------
@@ -932,6 +1046,7 @@ run_session() {
   local result=$1 xvfb_pid= wm_pid=
   app_pid= xev_pid=
   shift
+  session_name="the session of $*"
   # Whatever happens, nothing of the session outlives it.
   trap 'kill $app_pid $xev_pid $wm_pid $xvfb_pid 2>/dev/null' EXIT
   session_dir=$result.dir
@@ -950,9 +1065,8 @@ run_session() {
   # The first start of a build with the sanitizers on a busy machine can take minutes.
   main_id=
   if expect_window 'Доступ в программу'; then
-    xdotool type --delay 20 "$user_password"
-    xdotool key Return
-    expect_main
+    # The main window's first showing builds it.
+    first_patience=30 until_took main_has_keyboard log_in "$window_id"
   fi
   if [[ -z "$main_id" ]]; then
     echo "the program did not let the first user in: ${problem:-no main window}" >"$result"
@@ -964,14 +1078,11 @@ run_session() {
   stop_screen
 }
 
-# Waits for the main window to have the keyboard; sets main_id.
-expect_main() {
+# Whether the main window has the keyboard; sets main_id.
+main_has_keyboard() {
   local id
-  while ((SECONDS < give_up_at)); do
-    for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "$main_title" 2>/dev/null); do
-      [[ $(focused) == "$id" ]] && { main_id=$id; return 0; }
-    done
-    sleep 0.1
+  for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name "$main_title" 2>/dev/null); do
+    [[ $(focused) == "$id" ]] && { main_id=$id; return 0; }
   done
   return 1
 }
@@ -1083,4 +1194,5 @@ for ((i = 0; i < ${#sessions[@]}; i++)); do
     cat "$result.log" 2>/dev/null
   fi
 done
+tell_retries
 ((failed == 0))
