@@ -13,6 +13,7 @@
 #include "util/numbers.h"
 #include "util/paths.h"
 
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 
@@ -42,20 +43,37 @@ void emptyGrid(forms::StringGrid& grid)
 }
 
 // The lines with a name, in order with their heights; the merged (emptied) ones go.
+// Rows of a grid, each its cells and its height.
+using GridRows = std::vector<std::pair<QStringList, int>>;
+
+// The grid holds those rows alone, and after them its empty last row at that height.
+void setRows(forms::StringGrid& grid, const GridRows& rows, int lastHeight)
+{
+    emptyGrid(grid);
+    grid.setRowCount(static_cast<int>(rows.size()) + 2);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        grid.setRowCells(static_cast<int>(i) + 1, rows[i].first);
+        grid.setRowHeight(static_cast<int>(i) + 1, rows[i].second);
+    }
+    grid.setRowHeight(grid.rowCount() - 1, lastHeight);
+}
+
+// "Пересчитать" over the grid as the send prices it: with the order's quantities, which the flag asks for
+// while it runs.
+bool recalculateForOrder(calc::Calculators& calculators, forms::Label& flag, std::vector<calc::KeptRow>* kept)
+{
+    flag.setTag(1);
+    const auto lower = qScopeGuard([&flag] { flag.setTag(0); });
+    return calc::RecalculateEstimate(calculators, kept);
+}
+
 void compact(forms::StringGrid& grid)
 {
-    std::vector<std::pair<QStringList, int>> kept;
+    GridRows kept;
     for (int r = 1; r <= grid.rowCount() - 2; ++r) {
         if (!grid.rowCells(r).at(estimate::col::Name).isEmpty()) kept.emplace_back(grid.rowCells(r), grid.rowHeight(r));
     }
-    const int lastHeight = grid.rowHeight(grid.rowCount() - 1);
-    emptyGrid(grid);
-    grid.setRowCount(static_cast<int>(kept.size()) + 2);
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        grid.setRowCells(static_cast<int>(i) + 1, kept[i].first);
-        grid.setRowHeight(static_cast<int>(i) + 1, kept[i].second);
-    }
-    grid.setRowHeight(grid.rowCount() - 1, lastHeight);
+    setRows(grid, kept, grid.rowHeight(grid.rowCount() - 1));
 }
 
 // The rows of the user's estimate, by their numbers among its visible rows, that each line of the
@@ -316,7 +334,7 @@ std::vector<calc::KeptRow> SendToBaseForm::rowsKept(const std::vector<calc::Kept
     if (!merged.empty()) {
         // Those rows alone, each with the hidden rows above it, in the estimate's order.
         std::vector<int> numbers;  // the estimate's number of each row put in
-        std::vector<std::pair<QStringList, int>> put;
+        GridRows put;
         int number = 0;
         int groupStart = 1;
         for (int r = 1; r <= original.rowCount() - 2; ++r) {
@@ -326,27 +344,10 @@ std::vector<calc::KeptRow> SendToBaseForm::rowsKept(const std::vector<calc::Kept
             numbers.push_back(number);
             for (int g = first; g <= r; ++g) put.emplace_back(original.rowCells(g), original.rowHeight(g));
         }
-        forms::StringGrid& glavtab = m_main.glavtab();
-        const int lastHeight = original.rowHeight(original.rowCount() - 1);
-        emptyGrid(glavtab);
-        glavtab.setRowCount(static_cast<int>(put.size()) + 2);
-        for (std::size_t i = 0; i < put.size(); ++i) {
-            glavtab.setRowCells(static_cast<int>(i) + 1, put[i].first);
-            glavtab.setRowHeight(static_cast<int>(i) + 1, put[i].second);
-        }
-        glavtab.setRowHeight(glavtab.rowCount() - 1, lastHeight);
+        setRows(m_main.glavtab(), put, original.rowHeight(original.rowCount() - 1));
 
-        forms::Label& flag = label(u"sLabel9"_s);
         std::vector<calc::KeptRow> own;
-        flag.setTag(1);
-        bool priced = false;
-        try {
-            priced = calc::RecalculateEstimate(m_calculators, &own);
-        } catch (...) {
-            flag.setTag(0);
-            throw;
-        }
-        flag.setTag(0);
+        const bool priced = recalculateForOrder(m_calculators, label(u"sLabel9"_s), &own);
         for (calc::KeptRow& k : own) {
             for (int& n : k.numbers) {
                 if (n >= 1 && n <= std::ssize(numbers)) n = numbers[static_cast<std::size_t>(n - 1)];
@@ -403,16 +404,8 @@ void SendToBaseForm::send()
     compact(glavtab);
 
     // Merged lines are priced anew for their summed quantities; a recalculation that stops sends nothing.
-    flag.setTag(1);
-    bool recalculated = false;
     std::vector<calc::KeptRow> kept;
-    try {
-        recalculated = calc::RecalculateEstimate(m_calculators, &kept);
-    } catch (...) {
-        flag.setTag(0);
-        throw;
-    }
-    flag.setTag(0);
+    const bool recalculated = recalculateForOrder(m_calculators, flag, &kept);
     if (!recalculated) {
         ui.error(u"Пересчет таблицы не удался. Таблица не отправлена в базу."_s);
         return;
