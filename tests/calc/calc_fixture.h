@@ -80,7 +80,9 @@ public:
     void selectRow(int row)
     {
         w().selectedRow = row;
-        calculators->reopenedRow() = calc::ReopenedRow::of(grid(), row);
+        // The empty last row and a hidden row are no row a tab shows, as a reopening leaves them.
+        const bool productRow = row >= 1 && row < grid().rowCount() - 1 && grid().rowHeight(row) != 0;
+        calculators->reopenedRow() = productRow ? calc::ReopenedRow::of(grid(), row) : calc::ReopenedRow{};
     }
 
     void set(calc::EditName name, const QString& text) const { name.in(w()).setText(text); }

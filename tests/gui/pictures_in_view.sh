@@ -222,7 +222,7 @@ run_look() {  # RESULT LOOK
   # The first start of a build with the sanitizers on a busy machine can take minutes.
   if expect_window '^Доступ в программу$'; then
     # The main window's first showing builds it.
-    first_patience=30 until_took "has_keyboard '$main_title'" log_in "$window_id" && main_id=$window_id
+    first_patience=30 until_took "! program_ended && has_keyboard '$main_title'" log_in "$window_id" && main_id=$window_id
   fi
   if [[ -z "$main_id" ]]; then
     echo "the program did not let the first user in: ${problem:-no main window}" >"$result"

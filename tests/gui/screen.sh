@@ -27,6 +27,7 @@ focused() { xdotool getwindowfocus 2>/dev/null; }
 # even on an idle machine sets first_patience (seconds) for its call. Each step done again is noted in
 # the file retry_log names, for the test to tell.
 retry_log=/dev/null
+# ... and a step whose program (app_pid) ended gives up at once, saying so in $problem.
 until_took() {  # CHECK ACTION...
   local _check=$1 _patience=${first_patience:-10} _next _tries=1
   shift
@@ -38,12 +39,25 @@ until_took() {  # CHECK ACTION...
         ((_tries > 1)) && echo "${session_name:-}${session_name:+: }\"$*\" took at try $_tries" >>"$retry_log"
         return 0
       fi
+      if program_ended; then
+        problem="the program ended"
+        return 1
+      fi
       ((SECONDS < give_up_at)) || return 1
       ((SECONDS < _next)) || break
       sleep 0.1
     done
     ((_tries += 1, _patience *= 2))
   done
+}
+
+# Whether the program under test (app_pid, when set) has ended: a child that ended stays a zombie until
+# it is waited for, and a signal still reaches a zombie.
+program_ended() {
+  [[ -n ${app_pid:-} ]] || return 1
+  local state
+  state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
+  [[ $state == Z* ]]
 }
 
 # Tells which steps were done again, if any.

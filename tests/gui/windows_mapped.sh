@@ -705,13 +705,6 @@ type_then_enter() {  # TEXT
   xdotool key Return
 }
 
-# The program has ended: gone, or a zombie until the session's shell collects it.
-program_ended() {
-  local state
-  state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
-  [[ $state == Z* ]]
-}
-
 # Every window of the program has left the screen, and the process has ended: not merely left its
 # windows off the screen. A build with the sanitizers checks its memory for leaks as it ends, which a
 # busy machine can make take long.
@@ -1066,7 +1059,7 @@ run_session() {
   main_id=
   if expect_window 'Доступ в программу'; then
     # The main window's first showing builds it.
-    first_patience=30 until_took main_has_keyboard log_in "$window_id"
+    first_patience=30 until_took '! program_ended && main_has_keyboard' log_in "$window_id"
   fi
   if [[ -z "$main_id" ]]; then
     echo "the program did not let the first user in: ${problem:-no main window}" >"$result"

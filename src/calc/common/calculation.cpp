@@ -362,6 +362,8 @@ void Calculation::takeTargetRow()
     // reopened last row deleted) is no product row, and no tab shows it.
     const bool productRow = grid.rowCount() > 2 && selected >= 1 && selected < last && grid.rowHeight(selected) != 0;
     const ReopenedRow& shown = m_calculators.reopenedRow();
+    // Nothing a tab could show was selected (the empty last row or a hidden row clicked): nothing to say.
+    if (!productRow && shown.row != selected) throw Refusal{};
     if (!productRow || !shown.shows(grid, selected)) {
         const int number = std::max(1, estimate::visibleNumber(grid, selected));
         if (!productRow || (shown.refused && shown.row == selected)) {

@@ -136,6 +136,10 @@ TEST_F(Tabs, ReopeningANonStandardRowShowsItsPanel)
     EXPECT_EQ(shown(branchins::Image44), "vrkrvoznakl.gif");
     tick(branchins::sCheckBox49, false);
     EXPECT_EQ(shown(branchins::Image44), "vrkrvozd.gif");
+    // A click on the row the tab shows reopens nothing; one on another row and back does.
+    reopen(2);
+    EXPECT_FALSE(branchins::sCheckBox49.in(w()).checked());
+    reopen(1);
     reopen(2);
     EXPECT_TRUE(branchins::sCheckBox49.in(w()).checked());
     EXPECT_EQ(shown(branchins::Image44), "nopic2.gif");

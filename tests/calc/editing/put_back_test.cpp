@@ -246,7 +246,10 @@ TEST_F(PutBack, AnInputThatRefusesToGoBackIsTold)
     ASSERT_EQ(amount.text(), u"123"_s);
     amount.onChange = [] { throw forms::Refusal{u"Поле занято."_s}; };
     ui.clearMessages();
+    // The row's hidden inputs serve every press of it while the tab shows it, and go back when edit mode ends.
     press(consumables::sButton83);
+    EXPECT_EQ(messages(), "");
+    set::N41.in(w()).click();
     amount.onChange = nullptr;
     EXPECT_THAT(messages(), testing::HasSubstr("warning: Строка 1: не все поля вкладки вернулись к тому, что в них было до "
                                                "нее; проверьте их перед следующим расчетом.\\nПоле занято."));
