@@ -903,9 +903,9 @@ start_ductsec() {
   ductsec_id=$window_id
 }
 
-# Closes Ductsec by its close box: the program ends.
+# Closes Ductsec by its close box: the program ends. The step is Ductsec's, which may outlive Stavlo.
 end_ductsec() {
-  until_took "! kill -0 $ductsec_pid 2>/dev/null" when_shown "$ductsec_id" click_close_box "$ductsec_id"
+  app_pid=$ductsec_pid until_took "! kill -0 $ductsec_pid 2>/dev/null" when_shown "$ductsec_id" click_close_box "$ductsec_id"
   if kill -0 "$ductsec_pid" 2>/dev/null; then
     problem="Ductsec did not end when its close box was clicked"
     kill "$ductsec_pid"
