@@ -903,10 +903,11 @@ start_ductsec() {
   ductsec_id=$window_id
 }
 
-# Closes Ductsec by its close box: the program ends. The step is Ductsec's, which may outlive Stavlo.
+# Closes Ductsec by its close box: the program ends. The step is Ductsec's, which may outlive Stavlo; an
+# ended Ductsec can stay a zombie for a moment.
 end_ductsec() {
-  app_pid=$ductsec_pid until_took "! kill -0 $ductsec_pid 2>/dev/null" when_shown "$ductsec_id" click_close_box "$ductsec_id"
-  if kill -0 "$ductsec_pid" 2>/dev/null; then
+  app_pid=$ductsec_pid until_took program_ended when_shown "$ductsec_id" click_close_box "$ductsec_id"
+  if ! app_pid=$ductsec_pid program_ended; then
     problem="Ductsec did not end when its close box was clicked"
     kill "$ductsec_pid"
     return 1
