@@ -65,6 +65,8 @@ constexpr ZeroMeaning kZeroMeanings[] = {
     // Hoods: the offsets E and F never enter the area.
     {u"sEdit168", ZeroIs::Priced, u"the offset E of the exhaust hood"},
     {u"sEdit169", ZeroIs::Priced, u"the offset F of the exhaust hood"},
+    // Consumables.
+    {u"sEdit396", ZeroIs::Priced, u"the length of the bus bar: 0 mm is priced at 0"},
 };
 
 // A list of diameters or lengths: every item it offers is a number above 0.

@@ -183,25 +183,23 @@ TEST_F(Consumables, TheBusBarIsAtMost3000MillimetresUnlessTheLimitsAreOff)
     EXPECT_EQ(at(col::Length), "3001");
 }
 
-// A bus bar of no length is nothing to sell: its length of 0 is refused as every size of 0 is, with the
-// limits on or off, and a row left with it is refused when edit mode presses it again, keeping its money.
-TEST_F(Consumables, ABusBarOfNoLengthIsRefused)
+// A bus bar of no length is priced at 0, with the limits on or off, and a row of 0 mm pressed again in
+// edit mode keeps its figures.
+TEST_F(Consumables, ABusBarOfNoLengthIsPricedAtZero)
 {
-    const std::string refusal = "information: Размер в поле «Длина, мм» должен быть больше нуля, а записано «0».";
     for (const bool limitsOff : {false, true}) {
         SCOPED_TRACE(limitsOff ? "limits off" : "limits on");
         menu(set::N12, limitsOff);
         ui.clearMessages();
-        set(consumables::sEdit396, u"0"_s);
+        set({{consumables::sEdit396, "0"}, {consumables::sEdit394, "3"}});
         press(consumables::sButton63);
-        EXPECT_EQ(messages(), refusal);
-        EXPECT_EQ(grid().rowCount(), 2);
+        EXPECT_EQ(messages(), "");
+        EXPECT_EQ(at(col::Length), "0");
+        EXPECT_EQ(at(col::UnitPrice), "0");
+        EXPECT_EQ(at(col::TotalPrice), "0");
     }
     menu(set::N12, false);
-    set({{consumables::sEdit396, "1900"}, {consumables::sEdit394, "3"}});
-    press(consumables::sButton63);
-    grid().setCell(56, lastRow(), u"0"_s);
-    const QStringList damaged = row();
+    const QStringList priced = row();
     ui.queue(u"ok"_s);
     set::N41.in(w()).click();
     bool can = true;
@@ -209,8 +207,8 @@ TEST_F(Consumables, ABusBarOfNoLengthIsRefused)
     ASSERT_EQ(consumables::sEdit396.in(w()).text(), u"0"_s);
     ui.clearMessages();
     press(consumables::sButton63);
-    EXPECT_EQ(messages(), refusal);
-    EXPECT_EQ(row(), damaged);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(row(), priced);
 }
 
 TEST_F(Consumables, MissingInputsAreRefusedBeforeTheGridChanges)

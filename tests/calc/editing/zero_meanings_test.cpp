@@ -173,6 +173,8 @@ TEST_F(ZeroMeanings, EachFieldOfTheListHasACaseOfItsOwnProductAndNoOtherFieldHas
          "Зонт вытяж. Тип 6 ш20/-|400x400|(200x200) Ф125|L=270 E=0 F=50|0,484|894", ""},
         {hoods::sEdit169, hoods::sButton23, {{hoods::sComboBox146, "#5"}, {hoods::sEdit171, "270"}},
          "Зонт вытяж. Тип 6 ш20/-|400x400|(200x200) Ф125|L=270 E=50 F=0|0,484|894", ""},
+        // Priced by the metre: round(0 / 1000 x 50) = 0.
+        {consumables::sEdit396, consumables::sButton63, {}, "Шинка №20 (Оцин)|20x26||0||0", ""},
     };
     std::set<QString> fields;
     for (const Case& c : cases) {
