@@ -141,7 +141,8 @@ TEST_F(CatalogueLine, ANonStandardProductCarriesItsArea)
     EXPECT_EQ(at(60), "4");
 }
 
-// The price edit shows the retail price of the item; the line takes it as it stands.
+// The price edit shows the retail price of the item; the line takes it as it stands. At the catalogue's
+// retail price the line is no price of the user's, so it follows the catalogue when priced again.
 TEST_F(CatalogueLine, TheRetailCoefficientCountsOnce)
 {
     menu(set::N15, true);  // 1,5
@@ -149,6 +150,12 @@ TEST_F(CatalogueLine, TheRetailCoefficientCountsOnce)
     EXPECT_EQ(consumables::sEdit534.in(w()).text(), u"7500,00"_s);
     press(consumables::sButton87);
     EXPECT_EQ(at(col::UnitPrice), "7500,00");
+    EXPECT_EQ(at(61), "");
+
+    sql(u"UPDATE AllSpisMatJob SET StoimZaEdin = 5200 WHERE idSpis = 601"_s);
+    w().menuItem(u"N34"_s).click();
+    ASSERT_EQ(messages(), "");
+    EXPECT_EQ(at(col::UnitPrice), "7800,00");
 }
 
 TEST_F(CatalogueLine, NothingChosenNothingWritten)
