@@ -163,6 +163,13 @@ double Calculation::smallDiameterWork(double diameter) const
 
 double Calculation::galvanisedThickness(double size, ZincList list) const
 {
+    // The manual thickness prices this sheet: the product and each part above it whose row keeps that
+    // list record the switch as the press found it.
+    if (checked(set::manualZincThickness)) {
+        for (const Calculation* run = this; run; run = run->m_caller) {
+            if (run->m_decl.snapshot->zinc.list == list) run->m_manualZincPriced = true;
+        }
+    }
     return calc::galvanisedThickness(workbench(), size, list);
 }
 
@@ -511,8 +518,30 @@ ZincRecord Calculation::recordedZinc() const
     while (product->m_caller) product = product->m_caller;
     if (product->m_decl.snapshot->zinc.list != list) return {};
     // The parts run for a product share the switch, and a part's sheet may untick it (a stainless
-    // shell's) after another part was priced with it: the row records it as the user set it.
-    return {m_ranParts ? m_zincAtPress : checked(set::manualZincThickness), zincListPosition(workbench(), list)};
+    // shell's) after another part was priced with it: the row records it as the user set it. Where the
+    // manual thickness priced nothing, the switch is recorded as it stands, as every single-sheet
+    // product records it, so that the same product keeps one article.
+    const bool priced = m_ranParts && m_zincAtPress && m_manualZincPriced;
+    return {priced || checked(set::manualZincThickness), zincListPosition(workbench(), list)};
+}
+
+void Calculation::recordPartsZinc(const ZincRecord& zinc, Row& placed)
+{
+    if (m_decl.snapshot->zinc.list == ZincList::None) return;
+    if (isSub()) {
+        Calculation* product = this;
+        while (product->m_caller) product = product->m_caller;
+        if (zinc.checked) product->m_partsZincOn.push_back({&placed, m_decl.snapshot});
+        return;
+    }
+    // A part priced while the switch was on, of a product that records it off (the manual thickness priced
+    // nothing of it before a stainless sheet unticked the switch), records it off as well: the product
+    // priced again from its row prices the part with the switch off, and so writes the same rows.
+    if (zinc.checked) return;
+    for (const PartZinc& part : m_partsZincOn) {
+        part.row->set(part.snapshot->zinc.checkedColumn, util::boolText(false));
+        writeArticleCode(*part.snapshot, *part.row);
+    }
 }
 
 Row& Calculation::run()
@@ -526,13 +555,14 @@ Row& Calculation::run()
     checkSizesLeft();
     if (!m_decl.catalogueItem) refuseUnpricedSize(m_main);
     const QString article = m_main.text(estimate::col::Article);
-    calc::writeSnapshot(workbench(), *m_decl.snapshot, m_computed,
-                        m_decl.snapshot->zinc.list != ZincList::None ? recordedZinc() : ZincRecord{}, m_main);
+    const ZincRecord zinc = m_decl.snapshot->zinc.list != ZincList::None ? recordedZinc() : ZincRecord{};
+    calc::writeSnapshot(workbench(), *m_decl.snapshot, m_computed, zinc, m_main);
     if (m_decl.catalogueItem) m_main.set(estimate::col::Article, article);
     Row& placed = m_group.add();
     placed = std::move(m_main);
     placed.setHidden(isSub());
     m_placed = &placed;
+    recordPartsZinc(zinc, placed);
     if (!isSub() || m_decl.fitAsSub) {
         if (!m_decl.fitColumns.empty()) {
             for (int c : m_decl.fitColumns) m_group.fitColumn(c);

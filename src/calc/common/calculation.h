@@ -316,6 +316,9 @@ private:
     Row& accessoryRow();
     // The manual zinc thickness the row records: what priced it.
     ZincRecord recordedZinc() const;
+    // Notes a part's row that records the switch on with the product, and makes the product's part rows
+    // record it as the product does where the switch priced nothing.
+    void recordPartsZinc(const ZincRecord& zinc, Row& placed);
     // The workbench itself stays with the skeleton: calculators reach it through the names they declare.
     Workbench& workbench() const;
     forms::Control& declared(const char16_t* name) const;
@@ -334,9 +337,17 @@ private:
     };
     mutable std::optional<PurchaseMiss> m_purchaseMiss;
     bool m_sizesChecked = false;
-    // The manual zinc switch as the press found it, and whether parts were run for the product.
+    // The manual zinc switch as the press found it, whether parts were run for the product, and whether
+    // the manual thickness of the row's list priced a sheet of it or of its parts.
     bool m_zincAtPress = false;
     bool m_ranParts = false;
+    mutable bool m_manualZincPriced = false;
+    // The rows of the product's parts that record the switch on (in the product's run only).
+    struct PartZinc {
+        Row* row;
+        const Snapshot* snapshot;
+    };
+    std::vector<PartZinc> m_partsZincOn;
 };
 
 }  // namespace calc

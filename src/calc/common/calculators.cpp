@@ -161,11 +161,13 @@ std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
     forms::StringGrid& grid = w.glavtab;
     const int mainRow = writeRowGroup(grid, group, m_widths, w.ui);
     w.currentRow = mainRow;
-    // In edit mode the tab shows what it has just written in place of the row it showed.
-    if (group.target() && group.target()->replace) m_reopened = ReopenedRow::of(grid, mainRow);
     // Columns fitted just now are hidden again at once where the viewer may not see them.
     estimate::hideColumns(grid, w.viewer());
     if (decl.finish) decl.finish(run);
+    // In edit mode the tab then shows the row it has just written, as a click on it would open it (the
+    // switches the finish cleared, the zinc switch, what the row keeps out of the user's reach), so that
+    // a press with nothing changed writes the same row again.
+    if (group.target() && group.target()->replace) reopenRow(*this, mainRow);
     try {
         estimate::SelectGridCell(grid, mainRow, 1);
         if (w.moveFocus) w.moveFocus(w.control(nameText(decl.firstInput)));

@@ -71,6 +71,11 @@ void writeSnapshot(const Workbench& w, const Snapshot& snapshot, std::span<const
         row.set(snapshot.zinc.checkedColumn, util::boolText(zinc.checked));
         row.set(snapshot.zinc.listColumn, QString::number(zinc.position));
     }
+    writeArticleCode(snapshot, row);
+}
+
+void writeArticleCode(const Snapshot& snapshot, Row& row)
+{
     const QString panel = row.text(estimate::col::PanelKind).isEmpty() ? u"S"_s : u"N"_s;
     row.set(estimate::col::Article, row.text(estimate::col::ProductType) + panel
                                         + estimate::RowArticleCode(row.cells(), snapshot.quantityColumn(),

@@ -89,5 +89,7 @@ struct Snapshot {
 // snapshot. Nothing else writes these columns.
 void writeSnapshot(const Workbench& w, const Snapshot& snapshot, std::span<const ComputedValue> computed,
                    const ZincRecord& zinc, Row& row);
+// The article code (column 84) from the row's product type code, panel and snapshot columns.
+void writeArticleCode(const Snapshot& snapshot, Row& row);
 
 }  // namespace calc

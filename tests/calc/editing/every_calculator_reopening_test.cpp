@@ -383,39 +383,221 @@ TEST_F(EveryCalculatorReopening, EveryRowKeepsTheZincThicknessThatPricedIt)
     EXPECT_EQ(told(), "information: Таблица отправлена в базу.");
 }
 
+// In edit mode a press with nothing changed writes the row it replaces, and so does every press after it,
+// with or without a click on the row between: after a press the tab shows the row it wrote, as a reopening
+// shows it. Every calculator with its table inputs, and with each tick its row keeps ticked in turn (a
+// size typed in place of the worked-out one: the finish of a press clears such ticks for the next
+// product), the manual zinc switch off and on; and the products whose stainless sheet unticks and hides
+// the switch after a galvanised part was priced from it.
+TEST_F(EveryCalculatorReopening, PressesWithNothingChangedWriteTheSameRow)
+{
+    struct Variant {
+        calc::ButtonName button;
+        std::function<void()> inputs;
+        QString zinc;  // the manual thickness, or none
+        QString name;
+    };
+    std::vector<Variant> variants;
+    for (const calc::CalculatorDecl* decl : calculators->all()) {
+        const calc::ButtonName button{decl->button};
+        std::vector<const char16_t*> ticks{nullptr};
+        for (const calc::SnapshotEntry& e : decl->snapshot->entries) {
+            if (e.field == calc::Field::Checked && dynamic_cast<forms::CheckBox*>(&w().control(QString::fromUtf16(e.control)))) {
+                ticks.push_back(e.control);
+            }
+        }
+        for (const char16_t* tick : ticks) {
+            const auto inputs = [this, button, tick, ticks, decl] {
+                // Only the tick of the case: an earlier case's row, shown in edit mode, left its own.
+                for (const char16_t* other : ticks) {
+                    if (other) input(QString::fromUtf16(other), u"-"_s);
+                }
+                enterProductInputs(button.str());
+                if (!tick) return;
+                input(QString::fromUtf16(tick), u"+"_s);
+                // The size the tick lets the user type.
+                for (const calc::SnapshotEntry& e : decl->snapshot->entries) {
+                    auto* edit = dynamic_cast<forms::Edit*>(&w().control(QString::fromUtf16(e.control)));
+                    if (e.field == calc::Field::Text && e.mark == calc::Mark::None && edit && edit->enabled() && edit->text().isEmpty()) {
+                        edit->setText(u"150"_s);
+                    }
+                }
+            };
+            const QString name = button.str() + (tick ? u'+' + QString::fromUtf16(tick) : QString());
+            for (const QString& zinc : {QString(), u"0,8"_s}) variants.push_back({button, inputs, zinc, name});
+        }
+    }
+    const auto withInputs = [this](calc::ButtonName button, std::vector<std::pair<AnyControl, const char*>> changed) {
+        return [this, button, changed] {
+            enterProductInputs(button.str());
+            for (const auto& [control, value] : changed) input(control, QString::fromUtf8(value));
+        };
+    };
+    for (const auto& [button, changed] : std::vector<std::pair<calc::ButtonName, std::vector<std::pair<AnyControl, const char*>>>>{
+             {insulated::sButton8, {{insulated::sComboBox68, "#0"}, {insulated::sComboBox69, "#1"}}},
+             {insulated::sButton6, {{insulated::sComboBox56, "#0"}, {insulated::sComboBox57, "#1"}}},
+             {insulated::sButton7, {{insulated::sComboBox62, "#0"}, {insulated::sComboBox63, "#1"}}},
+             {insulated::sButton10, {}},
+             {ducts::BitBtn1, {{ducts::ComboBox2, "#1"}}},
+         }) {
+        variants.push_back({button, withInputs(button, changed), u"1"_s, button.str() + u" metals"_s});
+        variants.push_back({button, withInputs(button, changed), u"0,5"_s, button.str() + u" metals"_s});
+    }
+
+    QSet<QString> pricedVariants;
+    QHash<QString, std::string> refusals;
+    for (const Variant& v : variants) {
+        SCOPED_TRACE((v.name + u' ' + v.zinc).toStdString());
+        set::N41.in(w()).setChecked(false);
+        int yes = 0;
+        bool priced = false;
+        for (; yes <= 4 && !priced; ++yes) {
+            emptyEstimate();
+            if (v.zinc.isEmpty()) zinc().setChecked(false);
+            else manualZinc(v.zinc);
+            v.inputs();
+            ui.clearMessages();
+            try {
+                pressAnswering(v.button, yes);
+            } catch (const forms::ScriptFailure&) {
+                ui.clearAnswers();
+                continue;
+            }
+            priced = told().empty() && visibleRow(1) > 0;
+            if (!priced) break;
+        }
+        // A tick whose typed size the product refuses is no case here.
+        if (!priced) {
+            refusals.insert(v.name, told());
+            continue;
+        }
+        --yes;
+        pricedVariants.insert(v.name);
+        const int row = visibleRow(1);
+        const SavedEstimate before = saved();
+        editModeOn();
+        select(row);
+        for (int press = 1; press <= 3; ++press) {
+            if (press == 3) select(row);
+            ui.clearMessages();
+            pressAnswering(v.button, yes);
+            EXPECT_EQ(told(), "") << "press " << press;
+            EXPECT_EQ(changedCells(before, saved()), "") << "press " << press;
+        }
+        editModeOff();
+        // One failing case tells the fault; the cases after it would repeat it.
+        if (HasFailure()) return;
+    }
+    for (const char* name : {"sButton15+sCheckBox4", "sButton11+sCheckBox133", "sButton12+sCheckBox135", "sButton39+sCheckBox17",
+                             "sButton39+sCheckBox18", "sButton40+sCheckBox19", "sButton45+sCheckBox32", "sButton45+sCheckBox33",
+                             "sButton48+sCheckBox35", "sButton49+sCheckBox38", "sButton50+sCheckBox42", "sButton6+sCheckBox98",
+                             "sButton8+sCheckBox110", "sButton10+sCheckBox122", "sButton10+sCheckBox123", "sButton10+sCheckBox124",
+                             "sButton6 metals", "sButton8 metals", "sButton7 metals", "sButton10 metals", "BitBtn1 metals"}) {
+        EXPECT_TRUE(pricedVariants.contains(QString::fromUtf8(name))) << name << " was not priced: " << refusals.value(QString::fromUtf8(name));
+    }
+}
+
+// A product run from parts records the manual zinc switch on only where the manual thickness priced a part
+// of it; where its stainless sheet unticked the switch before any galvanised sheet was priced, the row
+// records it off as every single-sheet product does, so that one product keeps one article.
+TEST_F(EveryCalculatorReopening, ASwitchThatPricedNothingIsRecordedOff)
+{
+    struct Case {
+        calc::ButtonName button;
+        std::vector<std::pair<AnyControl, const char*>> changed;
+        QString zinc;
+        int checkedColumn;
+        const char* article;  // where the product's article is known by heart
+    };
+    const Case cases[] = {
+        // A stainless straight-seam duct with flanges.
+        {ducts::BitBtn1, {{ducts::ComboBox2, "#1"}}, u"0,5"_s, 62, "10002NF08B309C"},
+        // An insulated transition whose stainless inner shell is priced before the galvanised outer one.
+        {insulated::sButton7, {{insulated::sComboBox62, "#1"}, {insulated::sEdit57, "500"}, {insulated::sEdit58, "400"}}, u"1"_s, 71, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button.str().toStdString());
+        set::N41.in(w()).setChecked(false);
+        emptyEstimate();
+        zinc().setChecked(false);
+        enterProductInputs(c.button.str());
+        for (const auto& [control, value] : c.changed) input(control, QString::fromUtf8(value));
+        press(c.button);
+        manualZinc(c.zinc);
+        enterProductInputs(c.button.str());
+        for (const auto& [control, value] : c.changed) input(control, QString::fromUtf8(value));
+        press(c.button);
+        ASSERT_EQ(told(), "");
+        const int off = visibleRow(1), on = visibleRow(2);
+        EXPECT_EQ(cell(c.checkedColumn, on), u"0"_s);
+        EXPECT_EQ(grid().rowCells(on).mid(col::Name, col::MaterialClass), grid().rowCells(off).mid(col::Name, col::MaterialClass));
+        if (c.article) {
+            EXPECT_EQ(cell(col::Article, on).toStdString(), c.article);
+        }
+    }
+}
+
 // The shipped prices, as a new user finds them.
 class ShippedPricesReopening : public EveryCalculatorReopening {
 public:
     ShippedPricesReopening() { withTestPrices = false; }
 };
 
-// The insulated tee with a galvanised outer and a stainless inner shell, priced with "0,8" chosen for
-// the manual zinc thickness: "Пересчитать", an unmended press in edit mode and the order give the
-// estimate's money.
-TEST_F(ShippedPricesReopening, AnInsulatedTeeKeepsTheZincThicknessOfItsGalvanisedShell)
+// The insulated products with a galvanised shell priced before a stainless one, whose sheet then unticks
+// the manual zinc switch: the row records the switch that priced the galvanised shell, so that
+// "Пересчитать", an unmended press in edit mode and the order give the estimate's money.
+TEST_F(ShippedPricesReopening, AnInsulatedProductKeepsTheZincThicknessOfItsGalvanisedShell)
 {
-    manualZinc();
-    enterProductInputs(insulated::sButton10.str());
-    press(insulated::sButton10);
-    ASSERT_EQ(told(), "");
-    const int row = visibleRow(1);
-    EXPECT_EQ(cell(col::DiscountedTotal, row), u"12072,60"_s);
-    const SavedEstimate priced = saved();
+    struct Case {
+        calc::ButtonName button;
+        std::vector<std::pair<AnyControl, const char*>> changed;
+        QString zinc;
+        int checkedColumn;
+        const char* money;  // «Со ск.общ.», where known
+    };
+    // The inner shell galvanised, the outer stainless; the tee prices its galvanised outer shell first,
+    // and its inner one is stainless.
+    const Case cases[] = {
+        {insulated::sButton8, {{insulated::sComboBox68, "#0"}, {insulated::sComboBox69, "#1"}}, u"1"_s, 68, nullptr},
+        {insulated::sButton6, {{insulated::sComboBox56, "#0"}, {insulated::sComboBox57, "#1"}}, u"1"_s, 68, "6429,60"},
+        {insulated::sButton7, {{insulated::sComboBox62, "#0"}, {insulated::sComboBox63, "#1"}}, u"1"_s, 71, nullptr},
+        {insulated::sButton10, {}, u"0,8"_s, 76, "12072,60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button.str().toStdString());
+        set::N41.in(w()).setChecked(false);
+        emptyEstimate();
+        manualZinc(c.zinc);
+        enterProductInputs(c.button.str());
+        for (const auto& [control, value] : c.changed) input(control, QString::fromUtf8(value));
+        ui.clearMessages();
+        press(c.button);
+        ASSERT_EQ(told(), "");
+        const int row = visibleRow(1);
+        EXPECT_EQ(cell(c.checkedColumn, row), u"-1"_s);
+        if (c.money) {
+            EXPECT_EQ(cell(col::DiscountedTotal, row).toStdString(), c.money);
+        }
+        const SavedEstimate priced = saved();
 
-    recalculate();
-    EXPECT_EQ(told(), "");
-    EXPECT_EQ(changedCells(priced, saved()), "");
+        recalculate();
+        EXPECT_EQ(told(), "");
+        EXPECT_EQ(changedCells(priced, saved()), "");
 
-    // Edit mode opens the selected row with the switch and thickness it records.
-    restore(priced);
-    zinc().setChecked(false);
-    select(row);
-    editModeOn();
-    press(insulated::sButton10);
-    EXPECT_EQ(told(), "");
-    EXPECT_EQ(changedCells(priced, saved()), "");
-    editModeOff();
+        // Edit mode opens the selected row with the switch and thickness it records.
+        restore(priced);
+        zinc().setChecked(false);
+        select(row);
+        editModeOn();
+        press(c.button);
+        EXPECT_EQ(told(), "");
+        EXPECT_EQ(changedCells(priced, saved()), "");
+        editModeOff();
 
-    restore(priced);
-    EXPECT_EQ(send(0), (QMap<QString, QString>{{cell(col::Article, row), util::fixedText(12072.6, 15, 2)}}));
+        restore(priced);
+        // The orders of the earlier cases stay in the database: this product's article is its own.
+        const QString article = cell(col::Article, row);
+        EXPECT_EQ(send(0).value(article), util::fixedText(util::toFloat(cell(col::DiscountedTotal, row)), 15, 2));
+        if (HasFailure()) return;
+    }
 }
