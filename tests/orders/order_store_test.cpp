@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QSqlRecord>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -330,6 +331,27 @@ TEST_F(OrderStore, ADeletionWaitsWhileAnotherWorkstationWrites)
     }
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stClient WHERE stName = ?"_s, {u"Другой"_s}), 1);
+}
+
+// Another workstation's write that fails (its commit, or its start, meeting this connection's lock with
+// no time to wait) fails the test with the database's reason; the test program goes on.
+TEST_F(OrderStore, AnotherWorkstationsFailedWriteFailsTheTestWithItsReason)
+{
+    if (onServer()) GTEST_SKIP() << "a shared database file";
+    constexpr std::chrono::milliseconds kNoWait{0};
+    const char* const kLocked = "Ошибка базы данных ViDuvo: database is locked";
+    {
+        SCOPED_TRACE("a read of this connection keeps the commit out");
+        QSqlQuery read = dbs.exec(Base::ViDuvo, u"SELECT id FROM stRabotniki"_s);
+        ASSERT_TRUE(read.next());
+        EXPECT_NONFATAL_FAILURE(AnotherWorkstationWriting(data.programFolder(), kNoWait, kNoWait), kLocked);
+    }
+    {
+        SCOPED_TRACE("a transaction of this connection keeps the start out");
+        db::Transaction mine(dbs, Base::ViDuvo);
+        EXPECT_NONFATAL_FAILURE(AnotherWorkstationWriting(data.programFolder(), kNoWait, kNoWait), kLocked);
+    }
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stClient WHERE stName = ?"_s, {u"Другой"_s}), 0);
 }
 
 // A control character in a text sent (a NUL a server refuses and SQLite would keep) is dropped
