@@ -10,9 +10,12 @@
 #include "util/error.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSqlRecord>
+#include <dlfcn.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
@@ -20,6 +23,22 @@
 using namespace Qt::StringLiterals;
 using db::Base;
 namespace col = estimate::col;
+
+namespace {
+// What a test does while a typed password is checked against its stored hash.
+std::function<void()> g_whileHashing;
+}  // namespace
+
+// The check of a password against its hash: in this test program the program's calls come here before
+// they reach the library, so that a test can look at the orders file while a hash is checked.
+extern "C" int crypto_pwhash_str_verify(const char* hash, const char* password, unsigned long long length);
+extern "C" int crypto_pwhash_str_verify(const char* hash, const char* password, unsigned long long length)
+{
+    if (g_whileHashing) g_whileHashing();
+    using Verify = int (*)(const char*, const char*, unsigned long long);
+    static const auto verify = reinterpret_cast<Verify>(dlsym(RTLD_NEXT, "crypto_pwhash_str_verify"));
+    return verify(hash, password, length);
+}
 
 namespace {
 
@@ -208,6 +227,23 @@ TEST_F(OrderStore, OperatorsAndTheirPasswords)
     for (const Case& c : cases) {
         EXPECT_EQ(orders::OperatorPasswordMatches(dbs, c.id, c.typed), c.sends) << c.id << ' ' << c.typed.toStdString();
     }
+}
+
+// Checking a hash takes a while, and another workstation's commit waits for every reader of the orders
+// file to go: the password check has done with the file before it checks the hash.
+TEST_F(OrderStore, APasswordCheckHoldsNoReadOfTheOrdersFileWhileItHashes)
+{
+    if (onServer()) GTEST_SKIP() << "a shared database file";
+    int hashed = 0;
+    g_whileHashing = [&] {
+        ++hashed;
+        constexpr std::chrono::milliseconds kNoWait{0};
+        AnotherWorkstationWriting other(data.programFolder(), kNoWait, kNoWait);
+    };
+    const auto done = qScopeGuard([] { g_whileHashing = nullptr; });
+    EXPECT_TRUE(orders::OperatorPasswordMatches(dbs, 7, u"Пароль1"_s));
+    EXPECT_EQ(hashed, 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stClient WHERE stName = ?"_s, {u"Другой"_s}), 1);
 }
 
 TEST_F(OrderStore, DeletingAnOrderReturnsItsReservedMaterial)
