@@ -151,8 +151,10 @@ bool OperatorPasswordMatches(db::Databases& dbs, int operatorId, const QString& 
 {
     if (typed.isEmpty()) return false;
     QSqlQuery q = dbs.exec(Base::ViDuvo, u"SELECT Parol FROM stRabotniki WHERE id = ?"_s, {operatorId});
-    if (!dbs.next(Base::ViDuvo, q)) return false;
-    const QString stored = q.value(0).toString();
+    const QString stored = dbs.next(Base::ViDuvo, q) ? q.value(0).toString() : QString();
+    // The read ends before the hash is checked, which takes a while: another workstation's commit
+    // waits for every reader of the orders file to go.
+    q.finish();
     if (stored.isEmpty()) return false;
     // The order program keeps its employees' passwords as typed; ours are hashes.
     return db::isPasswordHash(stored) ? db::verifyPassword(stored, typed) : db::plainPasswordMatches(stored, typed);

@@ -10,8 +10,12 @@
 #include "util/error.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSqlRecord>
+#include <dlfcn.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
@@ -19,6 +23,22 @@
 using namespace Qt::StringLiterals;
 using db::Base;
 namespace col = estimate::col;
+
+namespace {
+// What a test does while a typed password is checked against its stored hash.
+std::function<void()> g_whileHashing;
+}  // namespace
+
+// The check of a password against its hash: in this test program the program's calls come here before
+// they reach the library, so that a test can look at the orders file while a hash is checked.
+extern "C" int crypto_pwhash_str_verify(const char* hash, const char* password, unsigned long long length);
+extern "C" int crypto_pwhash_str_verify(const char* hash, const char* password, unsigned long long length)
+{
+    if (g_whileHashing) g_whileHashing();
+    using Verify = int (*)(const char*, const char*, unsigned long long);
+    static const auto verify = reinterpret_cast<Verify>(dlsym(RTLD_NEXT, "crypto_pwhash_str_verify"));
+    return verify(hash, password, length);
+}
 
 namespace {
 
@@ -209,6 +229,23 @@ TEST_F(OrderStore, OperatorsAndTheirPasswords)
     }
 }
 
+// Checking a hash takes a while, and another workstation's commit waits for every reader of the orders
+// file to go: the password check has done with the file before it checks the hash.
+TEST_F(OrderStore, APasswordCheckHoldsNoReadOfTheOrdersFileWhileItHashes)
+{
+    if (onServer()) GTEST_SKIP() << "a shared database file";
+    int hashed = 0;
+    g_whileHashing = [&] {
+        ++hashed;
+        constexpr std::chrono::milliseconds kNoWait{0};
+        AnotherWorkstationWriting other(data.programFolder(), kNoWait, kNoWait);
+    };
+    const auto done = qScopeGuard([] { g_whileHashing = nullptr; });
+    EXPECT_TRUE(orders::OperatorPasswordMatches(dbs, 7, u"Пароль1"_s));
+    EXPECT_EQ(hashed, 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stClient WHERE stName = ?"_s, {u"Другой"_s}), 1);
+}
+
 TEST_F(OrderStore, DeletingAnOrderReturnsItsReservedMaterial)
 {
     twoLines();
@@ -330,6 +367,27 @@ TEST_F(OrderStore, ADeletionWaitsWhileAnotherWorkstationWrites)
     }
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stClient WHERE stName = ?"_s, {u"Другой"_s}), 1);
+}
+
+// Another workstation's write that fails (its commit, or its start, meeting this connection's lock with
+// no time to wait) fails the test with the database's reason; the test program goes on.
+TEST_F(OrderStore, AnotherWorkstationsFailedWriteFailsTheTestWithItsReason)
+{
+    if (onServer()) GTEST_SKIP() << "a shared database file";
+    constexpr std::chrono::milliseconds kNoWait{0};
+    const char* const kLocked = "Ошибка базы данных ViDuvo: database is locked";
+    {
+        SCOPED_TRACE("a read of this connection keeps the commit out");
+        QSqlQuery read = dbs.exec(Base::ViDuvo, u"SELECT id FROM stRabotniki"_s);
+        ASSERT_TRUE(read.next());
+        EXPECT_NONFATAL_FAILURE(AnotherWorkstationWriting(data.programFolder(), kNoWait, kNoWait), kLocked);
+    }
+    {
+        SCOPED_TRACE("a transaction of this connection keeps the start out");
+        db::Transaction mine(dbs, Base::ViDuvo);
+        EXPECT_NONFATAL_FAILURE(AnotherWorkstationWriting(data.programFolder(), kNoWait, kNoWait), kLocked);
+    }
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stClient WHERE stName = ?"_s, {u"Другой"_s}), 0);
 }
 
 // A control character in a text sent (a NUL a server refuses and SQLite would keep) is dropped

@@ -637,6 +637,43 @@ TEST_F(OrdersWindows, ASendThatOutwaitsAnotherWorkstationsWriteKeepsTheWindowOpe
     EXPECT_EQ(QDir(data(u"zakaz"_s)).entryList(QDir::Files).size(), 1);
 }
 
+// Another workstation's commit waits for every reader of the orders file to go: the send leaves no read
+// of it open, while its window is open, after a send refused for another workstation's lock, and after
+// a send. Neither side waits for a lock here, so that a read left open fails the other's commit at once.
+TEST_F(OrdersWindows, TheSendLeavesNoReadOfTheOrdersFileOpen)
+{
+    if (onServer()) GTEST_SKIP() << "a shared database file";
+    const QString folder = dir.path() + u'/';
+    constexpr std::chrono::milliseconds kNoWait{0};
+    const auto anotherCommits = [&](const char* when) {
+        SCOPED_TRACE(when);
+        AnotherWorkstationWriting other(folder, kNoWait, kNoWait);
+    };
+    // This workstation's connection too: the send that meets the other's lock is refused at once.
+    sql(u"PRAGMA busy_timeout = 0"_s);
+    priceFlange("500", "400", "1");
+    ui.clearMessages();
+    onModal = [&](forms::Form& f) {
+        anotherCommits("while the window is open");
+        {
+            SCOPED_TRACE("after a send refused for the other's lock");
+            AnotherWorkstationWriting other(folder, std::chrono::hours(1), kNoWait);
+            f.combo(u"sComboBox1"_s).setItemIndex(1);
+            f.edit(u"PasEd"_s).setText(u"Пароль1"_s);
+            w().runCommand([&] { f.button(u"OKButton"_s).click(); });
+            EXPECT_TRUE(f.visible());
+        }
+        EXPECT_FALSE(sendWith(f, u"Пароль1"_s));
+    };
+    click("N67");
+    anotherCommits("after a send");
+    ASSERT_EQ(ui.shown().size(), 2u) << messages();
+    EXPECT_TRUE(ui.shown()[0].message.text.startsWith(u"Ошибка базы данных ViDuvo: database is locked"_s)) << messages();
+    EXPECT_EQ(ui.shown()[1].message.text, u"Таблица отправлена в базу."_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stClient WHERE stName = 'Другой'"_s), 3);
+}
+
 TEST_F(OrdersWindows, AnUnprocessedOrderIsReopenedAndDeleted)
 {
     priceFlange("500", "400", "1");
