@@ -675,8 +675,12 @@ click_keys() {  # ID KEY...
 # "7*8" Enter typed each show what "5", "6" show.
 calculator_counts() {
   open_window calculator && expect_window "${window_title[calculator]}" || return 1
-  local id=$window_id cleared five expected
-  click_keys "$id" C
+  local id=$window_id opened typed cleared five expected
+  # "C" is seen to take once a key clicked before it has changed the display, whatever it showed.
+  opened=$(display_drawing "$id")
+  until_took "[[ \$(display_drawing $id) != $opened ]]" when_focused "$id" click_keys "$id" 5
+  typed=$(display_drawing "$id")
+  until_took "[[ \$(display_drawing $id) != $typed ]]" when_focused "$id" click_keys "$id" C
   cleared=$(display_drawing "$id")
   # Each key clicked changes the display: "56" is what it shows after the second. Each try starts from
   # a cleared display, so that a key an earlier try pressed late counts once.
@@ -1119,13 +1123,12 @@ session_loop() {
         IFS='|' read -r -a path <<<"${page_menu[$kind]}"
         before=$(page_drawing)
         if ! menu "${path[@]}"; then echo "$kind, opening $n: $problem"; return; fi
-        sleep 0.5
+        if ! page_shown "$kind" "$before"; then echo "$kind, opening $n: $problem"; shoot "$kind-failed"; return; fi
         ((n == 1)) && shoot "$kind"
         if ! only_main_window || [[ $(focused) != "$main_id" ]]; then
           echo "$kind, opening $n: the page left the main window without the keyboard${problem:+: $problem}"
           return
         fi
-        if ! page_shown "$kind" "$before"; then echo "$kind, opening $n: $problem"; shoot "$kind-failed"; return; fi
         continue
       fi
       events=$(wc -l <"$xev_log")
