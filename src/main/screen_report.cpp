@@ -1,5 +1,6 @@
 #include "main/screen_report.h"
 
+#include "forms/data_grid.h"
 #include "forms/tree_view.h"
 #include "gui/form_window.h"
 
@@ -86,11 +87,14 @@ QString report(const gui::FormWindow& view)
         text += QStringLiteral("page %1 %2\n").arg(pages->activePage()->name(), pages->activePage()->caption());
     }
     for (const auto& c : form.controls()) {
-        if (c->kind() != forms::Kind::Image) continue;
-        const QWidget* picture = view.widgetFor(c->name());
-        if (!picture || !picture->isVisible() || picture->size().isEmpty()) continue;
-        text += QStringLiteral("picture %1 %2 in %3\n")
-                    .arg(c->name(), rect(QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size())), rect(pageInView(picture)));
+        const QWidget* widget = view.widgetFor(c->name());
+        if (!widget || !widget->isVisible() || widget->size().isEmpty()) continue;
+        if (c->kind() == forms::Kind::Image) {
+            text += QStringLiteral("picture %1 %2 in %3\n")
+                        .arg(c->name(), rect(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size())), rect(pageInView(widget)));
+        } else if (const auto* grid = dynamic_cast<const forms::DataGrid*>(c.get())) {
+            text += QStringLiteral("grid %1 %2\n").arg(c->name()).arg(grid->currentRow());
+        }
     }
     return text + otherWindows(view);
 }

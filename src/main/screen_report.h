@@ -16,6 +16,8 @@ namespace program {
 //   node INDEX COUNT leaf|group PATH   the selected node of the tree, counted from 0 in the order shown
 //   page NAME CAPTION                  the product page open
 //   picture NAME X Y W H in X Y W H    each picture on the screen and the part of its page in view
+//   grid NAME ROW                      each data grid on the screen and its current row, counted from 0
+//                                      (-1: none)
 //   window X Y W H TITLE               each other window on the screen (its inside), and after it
 //   button X Y W H in X Y W H TITLE | CAPTION
 //                                      each button of it and the part of the button in view

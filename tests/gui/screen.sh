@@ -25,9 +25,9 @@ focused() { xdotool getwindowfocus 2>/dev/null; }
 # up, when it returns 1. ACTION must be safe to do again: it clears what an earlier try typed, and sends
 # nothing unless the window it is for still has the keyboard (when_focused). A step that takes long
 # even on an idle machine sets first_patience (seconds) for its call. Each step done again is noted in
-# the file retry_log names, for the test to tell.
+# the file retry_log names, for the test to tell. A step that has not taken when the test's time is up
+# says so in $problem; one whose program (app_pid) ended gives up at once, saying so there.
 retry_log=/dev/null
-# ... and a step whose program (app_pid) ended gives up at once, saying so in $problem.
 until_took() {  # CHECK ACTION...
   local _check=$1 _patience=${first_patience:-10} _next _tries=1
   shift
@@ -43,7 +43,10 @@ until_took() {  # CHECK ACTION...
         problem="the program ended"
         return 1
       fi
-      ((SECONDS < give_up_at)) || return 1
+      if ((SECONDS >= give_up_at)); then
+        problem="\"$*\" did not take before the test's time was up"
+        return 1
+      fi
       ((SECONDS < _next)) || break
       sleep 0.1
     done

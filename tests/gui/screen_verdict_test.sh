@@ -10,9 +10,11 @@ trap 'rm -rf "$work"' EXIT
 
 # --- The stand-ins ---------------------------------------------------------------------------------
 # FAKE_XVFB: "never" starts; "fails-first:N" fails its first N starts; "only-first:N" starts N times
-# and then fails; "slow:S" takes S seconds to start. FAKE_PROGRAM: "stays" shows its login window
-# until killed; "ends" at once.
-# FAKE_MAP_STATE: how the window utility sees every window (IsViewable or IsUnMapped).
+# and then fails; "slow:S" takes S seconds to start; anything else starts at once. FAKE_PROGRAM:
+# "stays" shows its login window until killed, and once Return is pressed in it its main window, with
+# a product tree of one page; "ends" at once. FAKE_INPUT: "loses-first" loses the first Return pressed
+# on each screen, "loses-all" every one; otherwise the program takes them.
+# FAKE_MAP_STATE: how the window utility sees every window (IsViewable or IsUnMapped), each 940 x 700.
 tools=$work/tools
 mkdir -p "$tools" "$work/program/Data/sql"
 stand_in() {  # NAME BODY
@@ -32,14 +34,37 @@ if [[ -n "${fails:-}" ]]; then
   echo "_XSERVTransMakeAllCOTSServerListeners: server already running (start $n)" >&2
   exit 1
 fi
-while (($#)); do [[ $1 == -displayfd ]] && echo "$((n + 10))" >&"$2"; shift; done
+while (($#)); do
+  [[ $1 == -displayfd ]] && echo "$((n + 10))" >&"$2"
+  [[ $1 == -fbdir ]] && : >"$2/Xvfb_screen0"
+  shift
+done
 exec sleep 600'
 stand_in openbox 'exec sleep 600'
 stand_in xev 'exec sleep 600'
 stand_in xprop '[[ $1 == -root ]] && echo "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x400001"; exit 0'
-stand_in xdotool 'case $1 in search | getwindowfocus) echo 100 ;; esac'
-stand_in xwininfo 'echo "  Map State: $FAKE_MAP_STATE"'
-stand_in Stavlo '[[ $FAKE_PROGRAM == ends ]] && exit 1; exec sleep 600'
+# The login window is 100; once Return has reached it, the main window 101 is shown instead.
+stand_in xdotool '
+in=$FAKE_STATE/in${DISPLAY#:}
+if [[ -e $in ]]; then id=101 title=Stavlo__; else id=100 title="Доступ в программу"; fi
+case $1 in
+  getwindowfocus) echo "$id" ;;
+  search) [[ $title =~ ${!#} ]] && echo "$id" ;;
+  key)
+    [[ " $* " == *" Return "* ]] || exit 0
+    case ${FAKE_INPUT:-} in
+      loses-all) exit 0 ;;
+      loses-first) mkdir "$FAKE_STATE/lost${DISPLAY#:}" 2>/dev/null && exit 0 ;;
+    esac
+    : >"$in" ;;
+esac
+exit 0'
+stand_in xwininfo 'printf "  Absolute upper-left X: 0\n  Absolute upper-left Y: 0\n  Width: 940\n  Height: 700\n"
+echo "  Map State: $FAKE_MAP_STATE"'
+stand_in import 'exit 0'
+stand_in Stavlo '[[ $FAKE_PROGRAM == ends ]] && exit 1
+[[ -n ${STAVLO_SCREEN_REPORT:-} ]] && printf "look dark\ntree 0 0 200 600 focus\nnode 0 1 leaf Ниппель\n" >"$STAVLO_SCREEN_REPORT"
+exec sleep 600'
 mv "$tools/Stavlo" "$work/program/Stavlo"
 export PATH="$tools:$PATH"
 
@@ -88,6 +113,15 @@ expect "failed runs and runs without a screen fail" windows_mapped.sh 1 \
   FAKE_XVFB=only-first:2 FAKE_PROGRAM=ends FAKE_MAP_STATE=IsUnMapped -- \
   '^FAIL: the session of .*:' 'did not let the first user in: the program ended' \
   '^FAIL: the session of .* had no screen: Xvfb did not start in 3 tries' &
+# A key lost, as when a window is only just appearing: the step is done again until it took, and the
+# test tells so. Its first try is given 30 seconds.
+expect "a step whose key was lost is done again" pictures_in_view.sh 0 \
+  FAKE_XVFB=starts FAKE_PROGRAM=stays FAKE_MAP_STATE=IsViewable FAKE_INPUT=loses-first STAVLO_SCREEN_SECONDS=150 -- \
+  '^ok: in the light look' '^ok: in the dark look' '^the light look: "log_in [0-9]*" took at try 2' &
+# A step that never takes gives up when the test's time is up, and says which.
+expect "a step that never takes gives up when the time is up" pictures_in_view.sh 1 \
+  FAKE_XVFB=starts FAKE_PROGRAM=stays FAKE_MAP_STATE=IsViewable FAKE_INPUT=loses-all STAVLO_SCREEN_SECONDS=75 -- \
+  '^FAIL: the light look:' 'did not let the first user in: "log_in [0-9]*" did not take before the test.s time was up' &
 # Its two looks start at once: the first takes the only screen.
 expect "failed runs and runs without a screen fail" pictures_in_view.sh 1 \
   FAKE_XVFB=only-first:1 FAKE_PROGRAM=ends FAKE_MAP_STATE=IsUnMapped -- \

@@ -139,21 +139,26 @@ close_window() {
   esac
 }
 
-# What a window needs before it can open: an estimate, a product page or the goods page.
+# What a window needs before it can open: an estimate, a product page or the goods page with an item
+# chosen.
 prepare() {
   case $1 in
     send | organisation | columns | sums | quick_print) load_estimate ;;
-    zinc) click_main 51 208 ;;              # "Ниппель" in the product tree
+    zinc) until_shown '"Ниппель" clicked in the product tree did not show its page' 'page [^ ]* Ниппель' click_main 51 208 ;;
     goods_info)
-      # The tree scrolled to its end, "Товары\услуги", then the category and the item of the sample.
-      local i
-      for ((i = 0; i < 20; i++)); do click_main 192 300; done
-      click_main 70 222
-      sleep 0.5
-      click_main 244 77
-      sleep 0.5
-      click_main 445 77 ;;
+      # The category and the item of the sample, each the first of its list.
+      until_shown 'the goods page did not show from the product tree' 'page [^ ]* Оборудование, услуги и пр\.' goods_node &&
+        until_shown 'the category of the sample clicked was not chosen' 'grid DBGridKat 0' click_main 244 77 &&
+        until_shown 'the item of the sample clicked was not chosen' 'grid DBGridTov 0' click_main 445 77 ;;
   esac
+}
+
+# "Товары\услуги", the last node of the product tree, clicked once the tree is scrolled to its end by the
+# arrow of its scroll bar (clicked at its end, the arrow does nothing).
+goods_node() {
+  local i
+  for ((i = 0; i < 20; i++)); do click_main 192 300; done
+  click_main 70 222
 }
 
 # A category and an item of the goods catalogue, for the goods information window.
@@ -323,6 +328,18 @@ appeared() {  # TITLE
     [[ $(geometry "$id") == *IsViewable ]] && return 0
   done
   return 1
+}
+
+# The program's report (see src/main/screen_report.h) has the line LINE (a regular expression for the
+# whole line): the main window shows what it tells.
+reports() {  # LINE
+  grep -qx -- "$1" "$report_file" 2>/dev/null
+}
+
+# Does ACTION while the main window has the keyboard, again while it did not take (until_took): until
+# the program reports LINE. Otherwise tells in $problem that it did not (WHAT) and why.
+until_shown() {  # WHAT LINE ACTION...
+  until_took "reports $(printf %q "$2")" when_focused "$main_id" "${@:3}" || { problem="$1: $problem"; return 1; }
 }
 
 # Does ACTION, again while it did not take (until_took): until a window titled TITLE is viewable; then
@@ -658,8 +675,12 @@ click_keys() {  # ID KEY...
 # "7*8" Enter typed each show what "5", "6" show.
 calculator_counts() {
   open_window calculator && expect_window "${window_title[calculator]}" || return 1
-  local id=$window_id cleared five expected
-  click_keys "$id" C
+  local id=$window_id opened typed cleared five expected
+  # "C" is seen to take once a key clicked before it has changed the display, whatever it showed.
+  opened=$(display_drawing "$id")
+  until_took "[[ \$(display_drawing $id) != $opened ]]" when_focused "$id" click_keys "$id" 5
+  typed=$(display_drawing "$id")
+  until_took "[[ \$(display_drawing $id) != $typed ]]" when_focused "$id" click_keys "$id" C
   cleared=$(display_drawing "$id")
   # Each key clicked changes the display: "56" is what it shows after the second. Each try starts from
   # a cleared display, so that a key an earlier try pressed late counts once.
@@ -1102,13 +1123,12 @@ session_loop() {
         IFS='|' read -r -a path <<<"${page_menu[$kind]}"
         before=$(page_drawing)
         if ! menu "${path[@]}"; then echo "$kind, opening $n: $problem"; return; fi
-        sleep 0.5
+        if ! page_shown "$kind" "$before"; then echo "$kind, opening $n: $problem"; shoot "$kind-failed"; return; fi
         ((n == 1)) && shoot "$kind"
         if ! only_main_window || [[ $(focused) != "$main_id" ]]; then
           echo "$kind, opening $n: the page left the main window without the keyboard${problem:+: $problem}"
           return
         fi
-        if ! page_shown "$kind" "$before"; then echo "$kind, opening $n: $problem"; shoot "$kind-failed"; return; fi
         continue
       fi
       events=$(wc -l <"$xev_log")
