@@ -167,7 +167,7 @@ std::optional<Refusal> Calculators::tryPress(const CalculatorDecl& decl)
     // In edit mode the tab then shows the row it has just written, as a click on it would open it (the
     // switches the finish cleared, the zinc switch, what the row keeps out of the user's reach), so that
     // a press with nothing changed writes the same row again.
-    if (group.target() && group.target()->replace) reopenRow(*this, mainRow);
+    if (group.target() && group.target()->replace) reopenRow(*this, mainRow, &decl);
     try {
         estimate::SelectGridCell(grid, mainRow, 1);
         if (w.moveFocus) w.moveFocus(w.control(nameText(decl.firstInput)));

@@ -209,12 +209,23 @@ private:
         }
         throw util::Error(u"Столбец %1 не объявлен в снимке"_s.arg(column));
     }
-    // A list position. One that names no item (nor none, where the list always shows one) refuses the
-    // row: a tab that showed the rest would be priced from a list the row does not hold.
+    // Whether another column of the row gives the list its text over its item (a length no longer offered).
+    bool textGiven(const forms::Control& list) const
+    {
+        for (const SnapshotEntry& e : m_decl.calculator->snapshot->entries) {
+            if (overrideOf(e.column, RestoreRule::TextOverItem) && filled(e.column) && &control(m_w, str(e.control)) == &list) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // A list position. One that names no item (nor none, where the list always shows one and the row gives
+    // it no text of its own) refuses the row: a tab that showed the rest would be priced from a list the
+    // row does not hold.
     void itemIndex(forms::Control& list, const QString& text)
     {
         const int position = whole(list, text);
-        if (position == -1 && alwaysChosen(list)) throw cellRefusal(m_calculators, list, Field::ItemIndex, text);
+        if (position == -1 && alwaysChosen(list) && !textGiven(list)) throw cellRefusal(m_calculators, list, Field::ItemIndex, text);
         m_actions.push_back({Action::ItemIndex, &list, text, position, nullptr, nullptr, &m_calculators});
     }
 
@@ -665,13 +676,18 @@ QStringList checkRestoreTable(const Calculators& calculators)
     return problems;
 }
 
-void reopenRow(Calculators& calculators, int row)
+void reopenRow(Calculators& calculators, int row, const CalculatorDecl* pressed)
 {
     Workbench& w = calculators.workbench();
     const forms::StringGrid& grid = w.glavtab;
+    const std::shared_ptr<HeldInputs> held = calculators.heldInputs();
+    // The row a press has just written in place of the row of the same product the tab showed goes into
+    // the tab over that row: what the tab itself held is kept already, and goes back only when the tab
+    // shows another row.
+    const bool again = pressed && held && held->purpose == RestorePurpose::Reopen && held->decl->calculator == pressed;
     // What the row shown until now left in the tab goes back while it is still the row shown, which a
     // message about it names.
-    settleRow(calculators);
+    if (!again) settleRow(calculators);
     ReopenedRow& reopened = calculators.reopenedRow();
     reopened = {};
     if (grid.rowCount() <= 2 || row < 1 || row >= grid.rowCount() - 1 || grid.rowHeight(row) == 0) return;
@@ -694,7 +710,17 @@ void reopenRow(Calculators& calculators, int row)
             throw noTab(u"код изделия «%1» не является числом"_s.arg(util::TextExcerpt(codeText)));
         }
         if (!decl) throw noTab(u"для изделия с кодом %1 нет вкладки"_s.arg(util::TextExcerpt(codeText)));
-        applyRestore(calculators, *decl, grid, row, RestorePurpose::Reopen, 0);
+        if (again && held->decl == decl) {
+            try {
+                restoreRow(calculators, *decl, grid, row, RestorePurpose::Reopen);
+            } catch (...) {
+                settle(calculators, true);
+                throw;
+            }
+        } else {
+            if (again) settleRow(calculators);
+            applyRestore(calculators, *decl, grid, row, RestorePurpose::Reopen, 0);
+        }
         reopened = ReopenedRow::of(grid, row);
         return;
     } catch (const RestoreFailure& failure) {

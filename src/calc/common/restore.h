@@ -155,6 +155,8 @@ QStringList checkRestoreTable(const Calculators& calculators);
 // nothing. A row no tab can show (no product code, or one without a tab) and a row whose reopening is
 // refused leave the tab as it was and are told; they are noted so that no press replaces them. The
 // refusal is told, not thrown: the row clicked becomes the current one all the same.
-void reopenRow(Calculators& calculators, int row);
+// `pressed`: the calculator whose press in edit mode has just written the row in place of the row the tab
+// showed; the tab then shows the row written, as a reopening of it shows it.
+void reopenRow(Calculators& calculators, int row, const CalculatorDecl* pressed = nullptr);
 
 }  // namespace calc

@@ -126,4 +126,11 @@ TEST_F(InsulatedPipe, ALengthNoLongerOfferedReopensAsPriced)
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(cell(col::Length, lastRow()), u"L=250 H=200"_s);
     EXPECT_EQ(cell(col::UnitPrice, lastRow()), before.at(col::UnitPrice));
+    // The row written so holds no position of the list, only the length: it opens and is priced again as
+    // written.
+    const QStringList written = grid().rowCells(lastRow());
+    menu(set::N41, false);
+    w().menuItem(u"N34"_s).click();
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(grid().rowCells(lastRow()).mid(1), written.mid(1));
 }
