@@ -133,6 +133,10 @@ public:
     // Plug-ins of the parts of the window that live elsewhere; unset ones are skipped.
     // Ends the edit mode of the estimate (the calculators' buttons read "Расчет" again).
     std::function<void()> LeaveTableEditMode;
+    // Whether two rows of the estimate with one article code are one product made one way, so that the
+    // documents and the order may merge them into one line (the calculators know what makes a product;
+    // unset: the article decides).
+    std::function<bool(const forms::StringGrid& grid, int a, int b)> sameProduct;
     // Writes a panel of the status bar `StatusBar1`.
     std::function<void(int panel, const QString& text)> setStatusPanel;
     // The settings files the watch compares with the times recorded in rows 1 to 5 of `TabIzm`:

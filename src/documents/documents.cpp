@@ -173,7 +173,7 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
     const bool appendix = m_dialog->appendix();
     leaveEditMode();
     m_progress.show(grid, kPreparing);
-    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList, LineKey::ArticleAndDiscount);
+    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList, LineKey::ArticleAndDiscount, m_w.sameProduct);
 
     struct Line {
         QString text, quantity, unit, price, total;
@@ -296,7 +296,7 @@ void Documents::N75Click()
     }
     office::Workbook& book = *opened;
     std::optional<PreparedTable> prepared(std::in_place, grid, m_copyTab, m_progress, Consolidation::NonEmptyArticle,
-                                          LineKey::Article);
+                                          LineKey::Article, m_w.sameProduct);
     const QStringList problems = BuildFlangeList(grid, m_shinaGrid, m_tempGridSort);
     const int flanges = m_shinaGrid.rowCount() > 2 ? m_shinaGrid.rowCount() - 2 : 0;
     m_progress.setMaxValue(DocumentLineCount(grid) + flanges + 1);
@@ -373,7 +373,7 @@ void Documents::MakeOrderBlank()
     leaveEditMode();
     m_progress.show(grid, kPreparing);
     const QString output = WithExtension(*chosen, u".xlsx"_s);
-    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList, LineKey::ArticleAndDiscount);
+    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList, LineKey::ArticleAndDiscount, m_w.sameProduct);
 
     std::vector<int> rows;
     double sumTotal = 0, sumQuantity = 0, sumArea = 0;

@@ -169,9 +169,10 @@ void absorb(forms::StringGrid& g, int i, int j)
 
 }  // namespace
 
-bool SameLine(const forms::StringGrid& g, int a, int b, LineKey key)
+bool SameLine(const forms::StringGrid& g, int a, int b, LineKey key, const SameProduct& sameProduct)
 {
     if (g.cell(col::Article, a) != g.cell(col::Article, b)) return false;
+    if (sameProduct && !sameProduct(g, a, b)) return false;
     if (key == LineKey::Article) return true;
     // Goods of one catalogue item may stand at prices the user typed: each price is a line of its own.
     const auto goods = [&g](int r) { return g.cell(col::ProductType, r) == QString::number(estimate::product::Goods); };
@@ -185,7 +186,7 @@ bool SameLine(const forms::StringGrid& g, int a, int b, LineKey key)
     return pa && pb && *pa == *pb;
 }
 
-void ConsolidateLines(forms::StringGrid& g, Consolidation filter, LineKey key)
+void ConsolidateLines(forms::StringGrid& g, Consolidation filter, LineKey key, const SameProduct& sameProduct)
 {
     if (filter == Consolidation::Off) return;
     const int n = g.rowCount();
@@ -195,7 +196,7 @@ void ConsolidateLines(forms::StringGrid& g, Consolidation filter, LineKey key)
             // Rows without an article code are not known to be the same product.
             if (article.isEmpty()) break;
             if (filter == Consolidation::ClassList && !inClassList(g.cell(col::MaterialClass, i))) break;
-            if (SameLine(g, i, j, key)) absorb(g, i, j);
+            if (SameLine(g, i, j, key, sameProduct)) absorb(g, i, j);
         }
     }
 }
@@ -209,13 +210,13 @@ void RestoreTableFromCopy(forms::StringGrid& glavtab, forms::StringGrid& copyTab
 }
 
 PreparedTable::PreparedTable(forms::StringGrid& glavtab, forms::StringGrid& copyTab, ProgressPanel& progress,
-                             Consolidation filter, LineKey key)
+                             Consolidation filter, LineKey key, const SameProduct& sameProduct)
     : m_glavtab(glavtab), m_copyTab(copyTab), m_progress(progress)
 {
     CopyTableAside(glavtab, copyTab);
     try {
         BlankHiddenRows(glavtab);
-        ConsolidateLines(glavtab, filter, key);
+        ConsolidateLines(glavtab, filter, key, sameProduct);
     } catch (...) {
         RestoreTableFromCopy(m_glavtab, m_copyTab, m_progress);
         throw;

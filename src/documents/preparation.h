@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 // What every document command does around its output: the table checks, the progress panel, the
 // copy of the estimate grid put aside, the blanking of hidden rows, the consolidation of equal
@@ -63,14 +64,18 @@ void BlankHiddenRows(forms::StringGrid& glavtab);
 // rows of another discount stay lines of their own, each with its own price and sum; so do goods of one
 // item at another unit price (a price the user typed).
 enum class LineKey { Article, ArticleAndDiscount };
-// Whether rows a and b are the same line under the key (article codes equal, and discounts of one
-// percentage, an empty one 0, and goods at one unit price).
-bool SameLine(const forms::StringGrid& grid, int a, int b, LineKey key);
+// Whether two rows of one article code are one product made one way (the calculators know which cells an
+// article is built from, and two products can share one); none: the article decides.
+using SameProduct = std::function<bool(const forms::StringGrid& grid, int a, int b)>;
+// Whether rows a and b are the same line under the key (article codes equal and one product, and
+// discounts of one percentage, an empty one 0, and goods at one unit price).
+bool SameLine(const forms::StringGrid& grid, int a, int b, LineKey key, const SameProduct& sameProduct);
 // Merges later rows of the same line into the first one. With the class list only rows of the
 // listed material classes absorb; with the non-empty article filter every row with an article code
 // does. A row with an empty article code never takes part. A summed cell that is not a number throws
 // util::ConversionError.
-void ConsolidateLines(forms::StringGrid& glavtab, Consolidation filter, LineKey key = LineKey::Article);
+void ConsolidateLines(forms::StringGrid& glavtab, Consolidation filter, LineKey key = LineKey::Article,
+                      const SameProduct& sameProduct = {});
 void RestoreTableFromCopy(forms::StringGrid& glavtab, forms::StringGrid& copyTab, ProgressPanel& progress);
 
 // The grid put aside while it lives: copied, hidden rows blanked and lines consolidated on
@@ -79,7 +84,7 @@ void RestoreTableFromCopy(forms::StringGrid& glavtab, forms::StringGrid& copyTab
 class PreparedTable {
 public:
     PreparedTable(forms::StringGrid& glavtab, forms::StringGrid& copyTab, ProgressPanel& progress,
-                  Consolidation filter, LineKey key);
+                  Consolidation filter, LineKey key, const SameProduct& sameProduct = {});
     ~PreparedTable();
     PreparedTable(const PreparedTable&) = delete;
     PreparedTable& operator=(const PreparedTable&) = delete;

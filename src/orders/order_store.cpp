@@ -98,18 +98,27 @@ void addNorm(db::Databases& dbs, int productId, int materialId, double norm)
              {productId, materialId, norm});
 }
 
-std::optional<int> productByArticle(db::Databases& dbs, const QString& article)
+// A product of the orders file is known by its article and its name together: two products can share
+// an article, and a later one of another name is a product of its own.
+using ProductKey = std::pair<QString, QString>;
+
+ProductKey productKey(const QStringList& cells)
 {
-    return firstInt(dbs, u"SELECT id FROM stProduct WHERE Articul = ? ORDER BY id"_s, {article});
+    return {cells.at(col::Article), ProductName(cells)};
+}
+
+std::optional<int> knownProduct(db::Databases& dbs, const ProductKey& key)
+{
+    return firstInt(dbs, u"SELECT id FROM stProduct WHERE Articul = ? AND stName = ? ORDER BY id"_s, {key.first, key.second});
 }
 
 // Every text the order would write fits its column, or the send is refused before anything is
 // written, naming the field and its size: a server refuses a longer text, SQLite would keep it.
-// Returns the products already known by the rows' articles, which need no texts of their own.
-QHash<QString, std::optional<int>> checkTextLengths(db::Databases& dbs, const forms::StringGrid& grid,
-                                                    const OrderHeader& header, const QString& note)
+// Returns the products already known by the rows' articles and names, which need no texts of their own.
+QHash<ProductKey, std::optional<int>> checkTextLengths(db::Databases& dbs, const forms::StringGrid& grid,
+                                                       const OrderHeader& header, const QString& note)
 {
-    QHash<QString, std::optional<int>> known;
+    QHash<ProductKey, std::optional<int>> known;
     dbs.checkTextLengths(Base::ViDuvo, u"stZakaz"_s, {u"DateTransf"_s, u"TimeTrasf"_s, u"Opisanie"_s},
                          {header.date, header.time, note}, {u"Дата"_s, u"Время"_s, u"Примечание"_s});
     for (int r = 1; r <= grid.rowCount() - 2; ++r) {
@@ -118,9 +127,9 @@ QHash<QString, std::optional<int>> checkTextLengths(db::Databases& dbs, const fo
         const int line = estimate::visibleNumber(grid, r);
         try {
             dbs.checkTextLengths(Base::ViDuvo, u"stProduct"_s, {u"Articul"_s}, {cells.at(col::Article)}, {u"Артикул"_s});
-            const QString& article = cells.at(col::Article);
-            if (!known.contains(article)) known.insert(article, productByArticle(dbs, article));
-            if (known.value(article)) continue;  // a known product is not written
+            const ProductKey key = productKey(cells);
+            if (!known.contains(key)) known.insert(key, knownProduct(dbs, key));
+            if (known.value(key)) continue;  // a known product is not written
             dbs.checkTextLengths(Base::ViDuvo, u"stProduct"_s,
                                  {u"stName"_s, u"idEdIzm"_s, u"ImageIzd"_s, u"PDFizd"_s},
                                  {ProductName(cells), cells.at(col::Unit), cells.at(col::Picture), cells.at(col::Document)},
@@ -224,7 +233,7 @@ int WriteOrder(db::Databases& dbs, const forms::StringGrid& grid, const OrderHea
     for (const QString& line : typedNote.split(u'\n')) {
         if (!typedNote.isEmpty()) note += QString(line).remove(u'\r') + u"\r\n"_s;
     }
-    QHash<QString, std::optional<int>> products = checkTextLengths(dbs, grid, header, note);
+    QHash<ProductKey, std::optional<int>> products = checkTextLengths(dbs, grid, header, note);
     const int orderId = insertReturningId(
         dbs, u"INSERT INTO stZakaz (idClient, KodOp, DateTransf, TimeTrasf, Opisanie) VALUES (?, ?, ?, ?, ?)"_s,
         {1, header.operatorId, header.date, header.time, note});
@@ -251,7 +260,7 @@ int WriteOrder(db::Databases& dbs, const forms::StringGrid& grid, const OrderHea
         if (grid.rowHeight(r) <= 1) continue;
         const int line = estimate::visibleNumber(grid, r);
         const QStringList& cells = grid.rowCells(r);
-        const QString article = cells.at(col::Article);
+        const ProductKey key = productKey(cells);
         const int type = cells.at(col::ProductType).isEmpty() ? 0 : util::toInt(cells.at(col::ProductType));
         const double qty = number(grid, col::Quantity, r, line);
         // The price per piece that makes the line's "Со ск.общ.": the one the grid shows is rounded to
@@ -260,18 +269,18 @@ int WriteOrder(db::Databases& dbs, const forms::StringGrid& grid, const OrderHea
         const double unitPrice = number(grid, col::UnitPrice, r, line);
         const double unitCost = number(grid, col::Cost, r, line) / qty;
 
-        std::optional<int> productId = products.value(article);
+        std::optional<int> productId = products.value(key);
         const bool known = productId.has_value();
         if (!known) {
             productId = insertReturningId(
                 dbs,
                 u"INSERT INTO stProduct (Articul, stName, PloshadFakt, VesObh, VesFakt, ObEmDet, TipIzdel, idEdIzm,"
                 " ImageIzd, PDFizd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                {article, ProductName(cells), perUnit(number(grid, col::AreaActual, r, line), qty),
+                {key.first, key.second, perUnit(number(grid, col::AreaActual, r, line), qty),
                  perUnit(number(grid, col::TotalWeight, r, line), qty),
                  perUnit(number(grid, col::ActualWeight, r, line), qty), perUnit(number(grid, col::Volume, r, line), qty),
                  ProductKind(type), cells.at(col::Unit), cells.at(col::Picture), cells.at(col::Document)});
-            products.insert(article, productId);  // a later row of the same article finds it
+            products.insert(key, productId);  // a later row of the same product finds it
             // The norms of the row's own materials, one per material.
             for (int c = col::MaterialCode; c <= 40; ++c) {
                 if (cells.at(c).isEmpty()) continue;

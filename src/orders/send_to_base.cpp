@@ -79,7 +79,8 @@ void compact(forms::StringGrid& grid)
 // The rows of the user's estimate, by their numbers among its visible rows, that each line of the
 // merged table stands for: a line takes in the later rows it merged (of its article and discount), and
 // a row without a name is no line.
-std::vector<QList<int>> rowsOfLines(const forms::StringGrid& original, const forms::StringGrid& merged)
+std::vector<QList<int>> rowsOfLines(const forms::StringGrid& original, const forms::StringGrid& merged,
+                                    const documents::SameProduct& sameProduct)
 {
     std::vector<QList<int>> lines;
     std::vector<int> lineRows;  // the row of the original that each line starts at
@@ -95,7 +96,7 @@ std::vector<QList<int>> rowsOfLines(const forms::StringGrid& original, const for
         }
         for (std::size_t line = 0; line < lines.size(); ++line) {
             if (original.cell(estimate::col::Article, lineRows[line]).isEmpty()) continue;
-            if (documents::SameLine(original, lineRows[line], r, documents::LineKey::ArticleAndDiscount)) {
+            if (documents::SameLine(original, lineRows[line], r, documents::LineKey::ArticleAndDiscount, sameProduct)) {
                 lines[line].append(number);
                 break;
             }
@@ -104,11 +105,13 @@ std::vector<QList<int>> rowsOfLines(const forms::StringGrid& original, const for
     return lines;
 }
 
-// A merged line priced as each of its rows was (one discounted price per piece) carries the sum of their
-// "Со ск.общ.": priced once for the summed quantity it can be a kopeck off that sum, since each row's
-// total was rounded to kopecks on its own. A line priced otherwise now (a price changed since, or one that
-// depends on the quantity) keeps its own, as the order carries what is priced now.
-void carryRowsMoney(forms::StringGrid& merged, const forms::StringGrid& original, const std::vector<QList<int>>& rowsOfLine)
+// A merged line whose rows each, priced again on their own, give their own money (nothing changed since
+// they were priced) carries the sum of their "Со ск.общ.": priced once for the summed quantity it can be
+// off that sum, by a kopeck of rounding or by a price per piece that depends on the quantity, and the
+// order carries the estimate the customer was given. A line with a row priced otherwise now (a setting or
+// a price changed since) keeps its own, as the order carries what is priced now.
+void carryRowsMoney(forms::StringGrid& merged, const forms::StringGrid& original, const std::vector<QList<int>>& rowsOfLine,
+                    const QHash<int, QString>& rowsMoneyNow)
 {
     std::vector<int> originalRows;  // the original's rows by their numbers among its visible rows
     for (int r = 1; r <= original.rowCount() - 2; ++r) {
@@ -126,7 +129,8 @@ void carryRowsMoney(forms::StringGrid& merged, const forms::StringGrid& original
         for (const int n : numbers) {
             const int o = originalRows[static_cast<std::size_t>(n - 1)];
             const std::optional<double> total = util::tryFloat(original.cell(estimate::col::DiscountedTotal, o));
-            if (!total || original.cell(estimate::col::DiscountedUnit, o) != merged.cell(estimate::col::DiscountedUnit, r)) {
+            const std::optional<double> now = util::tryFloat(rowsMoneyNow.value(n));
+            if (!total || !now || util::fixedText(*now, 15, 2) != util::fixedText(*total, 15, 2)) {
                 pricedAlike = false;
                 break;
             }
@@ -309,6 +313,66 @@ void SendToBaseForm::OKButtonClick()
     }
 }
 
+// Those rows of the user's estimate (by their numbers there) alone, each with the hidden rows above it, in
+// the estimate's order, priced in the estimate grid as the send prices: returns the estimate's number of
+// each row put in, in order, or none when the recalculation stopped. The rows it kept as they were are
+// handed back by their numbers in the estimate.
+std::optional<std::vector<int>> SendToBaseForm::priceRowsAlone(const forms::StringGrid& original, const QSet<int>& wanted,
+                                                               std::vector<calc::KeptRow>& kept)
+{
+    std::vector<int> numbers;
+    GridRows put;
+    int number = 0;
+    int groupStart = 1;
+    for (int r = 1; r <= original.rowCount() - 2; ++r) {
+        if (!estimate::isVisibleRow(original, r)) continue;
+        const int first = std::exchange(groupStart, r + 1);
+        if (!wanted.contains(++number)) continue;
+        numbers.push_back(number);
+        for (int g = first; g <= r; ++g) put.emplace_back(original.rowCells(g), original.rowHeight(g));
+    }
+    setRows(m_main.glavtab(), put, original.rowHeight(original.rowCount() - 1));
+    kept.clear();
+    const bool priced = recalculateForOrder(m_calculators, label(u"sLabel9"_s), &kept);
+    for (calc::KeptRow& k : kept) {
+        for (int& n : k.numbers) {
+            if (n >= 1 && n <= std::ssize(numbers)) n = numbers[static_cast<std::size_t>(n - 1)];
+        }
+    }
+    if (!priced) return std::nullopt;
+    return numbers;
+}
+
+// The "Со ск.общ." of each row of a merged line priced again on its own, as the send prices it, by the
+// row's number in the estimate; a row that did not price (kept as it was) has none. The merged lines
+// stay in the estimate grid.
+QHash<int, QString> SendToBaseForm::rowsMoneyNow(const forms::StringGrid& original, const std::vector<QList<int>>& rows)
+{
+    QSet<int> wanted;
+    for (const QList<int>& numbers : rows) {
+        if (numbers.size() >= 2) wanted.unite(QSet<int>(numbers.begin(), numbers.end()));
+    }
+    QHash<int, QString> money;
+    if (wanted.isEmpty()) return money;
+    forms::StringGrid& glavtab = m_main.glavtab();
+    forms::StringGrid lines(u"MergedLines"_s);
+    copyGrid(glavtab, lines);
+    std::vector<calc::KeptRow> kept;
+    const std::optional<std::vector<int>> numbers = priceRowsAlone(original, wanted, kept);
+    if (numbers) {
+        QSet<int> unpriced;
+        for (const calc::KeptRow& k : kept) unpriced.unite(QSet<int>(k.numbers.begin(), k.numbers.end()));
+        std::size_t i = 0;
+        for (int r = 1; r <= glavtab.rowCount() - 2 && i < numbers->size(); ++r) {
+            if (!estimate::isVisibleRow(glavtab, r)) continue;
+            const int n = (*numbers)[i++];
+            if (!unpriced.contains(n)) money.insert(n, glavtab.cell(estimate::col::DiscountedTotal, r));
+        }
+    }
+    copyGrid(lines, glavtab);
+    return money;
+}
+
 // The rows of the user's estimate behind the lines kept, by their numbers there, each with its own reason.
 // A line merged from several rows was priced from the first of them: those rows are priced again each on
 // its own, as "Пересчитать" prices them, and named with what refuses each. A line whose rows each price
@@ -332,27 +396,8 @@ std::vector<calc::KeptRow> SendToBaseForm::rowsKept(const std::vector<calc::Kept
         merged.push_back(std::move(byRows));
     }
     if (!merged.empty()) {
-        // Those rows alone, each with the hidden rows above it, in the estimate's order.
-        std::vector<int> numbers;  // the estimate's number of each row put in
-        GridRows put;
-        int number = 0;
-        int groupStart = 1;
-        for (int r = 1; r <= original.rowCount() - 2; ++r) {
-            if (!estimate::isVisibleRow(original, r)) continue;
-            const int first = std::exchange(groupStart, r + 1);
-            if (!wanted.contains(++number)) continue;
-            numbers.push_back(number);
-            for (int g = first; g <= r; ++g) put.emplace_back(original.rowCells(g), original.rowHeight(g));
-        }
-        setRows(m_main.glavtab(), put, original.rowHeight(original.rowCount() - 1));
-
         std::vector<calc::KeptRow> own;
-        const bool priced = recalculateForOrder(m_calculators, label(u"sLabel9"_s), &own);
-        for (calc::KeptRow& k : own) {
-            for (int& n : k.numbers) {
-                if (n >= 1 && n <= std::ssize(numbers)) n = numbers[static_cast<std::size_t>(n - 1)];
-            }
-        }
+        const bool priced = priceRowsAlone(original, wanted, own).has_value();
         for (const calc::KeptRow& line : merged) {
             const auto ofLine = [&line](const calc::KeptRow& k) { return line.numbers.contains(k.numbers.front()); };
             if (!priced || std::none_of(own.begin(), own.end(), ofLine)) {
@@ -399,8 +444,9 @@ void SendToBaseForm::send()
     documents::BlankHiddenRows(glavtab);
     // Rows of one article at different discounts stay lines of their own: a merged line is priced again
     // at one discount, and the order must carry the estimate's money.
-    documents::ConsolidateLines(glavtab, documents::Consolidation::ClassList, documents::LineKey::ArticleAndDiscount);
-    const std::vector<QList<int>> rows = rowsOfLines(original, glavtab);
+    documents::ConsolidateLines(glavtab, documents::Consolidation::ClassList, documents::LineKey::ArticleAndDiscount,
+                                m_main.sameProduct);
+    const std::vector<QList<int>> rows = rowsOfLines(original, glavtab, m_main.sameProduct);
     compact(glavtab);
 
     // Merged lines are priced anew for their summed quantities; a recalculation that stops sends nothing.
@@ -418,7 +464,7 @@ void SendToBaseForm::send()
         return;
     }
 
-    carryRowsMoney(glavtab, original, rows);
+    carryRowsMoney(glavtab, original, rows, rowsMoneyNow(original, rows));
 
     OrderHeader header;
     header.operatorId = grid(u"SGOp"_s).cell(0, combo(u"sComboBox1"_s).itemIndex()).toInt();

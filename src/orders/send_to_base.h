@@ -2,7 +2,10 @@
 
 #include "forms/form.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -36,6 +39,9 @@ private:
     void close();
     std::vector<calc::KeptRow> rowsKept(const std::vector<calc::KeptRow>& lines, const std::vector<QList<int>>& rows,
                                         const forms::StringGrid& original);
+    std::optional<std::vector<int>> priceRowsAlone(const forms::StringGrid& original, const QSet<int>& wanted,
+                                                   std::vector<calc::KeptRow>& kept);
+    QHash<int, QString> rowsMoneyNow(const forms::StringGrid& original, const std::vector<QList<int>>& rows);
     app::MainWindow& m_main;
     calc::Calculators& m_calculators;
 };

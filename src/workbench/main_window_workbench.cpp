@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "calc/chimneys/chimneys.h"
 #include "calc/common/recalculation.h"
+#include "calc/common/restore.h"
 #include "calc/install.h"
 #include "db/databases.h"
 #include "db/price_book.h"
@@ -48,6 +49,9 @@ std::unique_ptr<calc::Calculators> installCalculators(MainWindow& w)
 {
     auto calculators = calc::installCalculators(calculatorWorkbench(w));
     calc::installEditing(*calculators);
+    w.sameProduct = [all = calculators.get()](const forms::StringGrid& grid, int a, int b) {
+        return calc::SameProduct(all->restores(), grid, a, b);
+    };
     // The chimney tabs' option routines that the first show runs once the settings are loaded.
     calc::Workbench* bench = &calculators->workbench();
     const auto routine = [&w, bench](void (*refresh)(calc::Workbench&)) { return w.command([bench, refresh] { refresh(*bench); }); };

@@ -410,7 +410,7 @@ TEST_F(OrderStore, ControlCharactersAreDroppedFromTheTextsSent)
 }
 
 // A text longer than its column is refused before anything is written, naming the field and its
-// size, on either engine; a known product's name is not written and so not checked.
+// size, on either engine; a known product's texts are not written and so not checked.
 TEST_F(OrderStore, ATextTooLongForItsColumnIsRefused)
 {
     twoLines();
@@ -426,7 +426,12 @@ TEST_F(OrderStore, ATextTooLongForItsColumnIsRefused)
         orders::WriteOrder(dbs, grid, {7, u"05.03.2026"_s, u"09:04:05"_s, QString(300, u'x')}, data.data(u"zakaz"_s));
     });
     EXPECT_NE(note.indexOf(u"«Примечание»"_s), -1) << note.toStdString();
+    // The orders file knows a product by its article and name together.
+    grid.setCell(col::Name, line, u"Воздуховод"_s);
+    grid.setCell(col::Picture, line, QString(300, u'В'));
     sql(u"INSERT INTO stProduct (Articul, stName) VALUES ('A1', 'Воздуховод')"_s);
+    EXPECT_NE(errorOf([&] { send(); }).indexOf(u"«Рисунок»"_s), -1);
+    sql(u"INSERT INTO stProduct (Articul, stName) VALUES ('A1', ?)"_s, {orders::ProductName(grid.rowCells(line))});
     EXPECT_NO_THROW(send());
 }
 

@@ -1,11 +1,15 @@
 #include "calc/calc_fixture.h"
 #include "calc/common/zinc_thickness.h"
+#include "calc/ducts/controls.h"
 #include "calc/flanges/controls.h"
+#include "calc/insulated/controls.h"
+#include "documents/preparation.h"
 #include "db/password.h"
 #include "estimate/table_file.h"
 #include "forms/data_grid.h"
 #include "orders/catalogue_editor.h"
 #include "orders/order_journal.h"
+#include "orders/order_store.h"
 #include "orders/orders.h"
 #include "orders/send_to_base.h"
 #include "orders/unprocessed_orders.h"
@@ -307,6 +311,141 @@ TEST_F(OrdersWindows, AMergedOrderLineHoldsItsRowsMoneyToTheKopeck)
             EXPECT_EQ(shown.displayText(0, shown.fieldIndex(u"StoimObsh"_s)), expected);
         });
     }
+}
+
+// The program's own prices, as it ships them.
+class OrdersWindowsShippedPrices : public OrdersWindows {
+public:
+    OrdersWindowsShippedPrices() { withTestPrices = false; }
+};
+
+// At retail prices an insulated elbow's price per piece depends on the quantity (a hidden part's retail
+// total is rounded once for all the pieces): two rows of 2 pieces are 7974,76 each, 4 pieces priced at
+// once 15945,66. The order line they merge into carries their money, unless a setting changed since they
+// were priced: then it carries what is priced now.
+TEST_F(OrdersWindowsShippedPrices, AMergedLineCarriesItsRowsMoneyWhereThePricePerPieceDependsOnTheQuantity)
+{
+    struct Case {
+        const char* what;
+        const char* coefficientThen;  // the retail coefficient the rows were priced at
+    };
+    const Case cases[] = {{"nothing changed since", "1,25"}, {"the retail coefficient changed since", "1,3"}};
+    const auto elbow = [this](const char* quantity) {
+        choose(insulated::sComboBox55, 2);
+        set({{insulated::sEdit51, "150"}, {insulated::sEdit52, "250"}, {insulated::sEdit53, quantity}, {insulated::sEdit54, "3,5"}});
+        choose(insulated::sComboBox60, 13);
+        choose(insulated::sComboBox61, 1);
+        choose(insulated::sComboBox173, 0);
+        press(insulated::sButton6);
+    };
+    menu(set::retailPrices, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // What the send prices the merged line at: 4 pieces at once, with the settings of the send.
+        set(set::retailCoefficient, u"1,25"_s);
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        elbow("4");
+        ASSERT_EQ(estimate::visibleNumber(grid(), lastRow()), 1) << messages();
+        const QString once = util::fixedText(util::toFloat(cell(col::DiscountedTotal, lastRow())), 15, 2);
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        set(set::retailCoefficient, QString::fromUtf8(c.coefficientThen));
+        elbow("2");
+        elbow("2");
+        set(set::retailCoefficient, u"1,25"_s);
+        double rows = 0;
+        for (int r = 1; r <= lastRow(); ++r) {
+            if (estimate::isVisibleRow(grid(), r)) rows += util::toFloat(cell(col::DiscountedTotal, r));
+        }
+        ASSERT_EQ(estimate::visibleNumber(grid(), lastRow()), 2) << messages();
+        const bool changed = std::string_view(c.coefficientThen) != "1,25";
+        if (!changed) {
+            EXPECT_EQ(util::fixedText(rows, 15, 2), u"15949,52"_s);
+            EXPECT_EQ(once, u"15945,66"_s);
+        }
+        ui.clearMessages();
+        onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+        click("N67");
+        EXPECT_EQ(messages(), "information: Таблица отправлена в базу.");
+        QSqlQuery q = w().databases()->exec(db::Base::ViDuvo, u"SELECT Kol, Kol * Stoimost FROM lkZakProd"_s);
+        ASSERT_TRUE(q.next());
+        EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 4);
+        EXPECT_EQ(util::fixedText(q.value(1).toDouble(), 15, 2), changed ? once : util::fixedText(rows, 15, 2));
+        EXPECT_FALSE(q.next());
+        deleteOrderAfter([](forms::Form&) {});
+    }
+}
+
+// The article joins a product's inputs without separators, so two products can share one: a rectangular
+// duct with the connections of items 11 and 0 and one with items 1 and 10. They stay lines of their own,
+// in the documents' merge and in the order, and the orders file keeps each under its own name, also where
+// an earlier order knows the article; rows of one product still merge.
+TEST_F(OrdersWindows, ProductsThatShareAnArticleStayLinesOfTheirOwn)
+{
+    const auto duct = [this](int first, int second, const char* quantity) {
+        set({{ducts::LabeledEdit1, "500"}, {ducts::LabeledEdit2, "300"}, {ducts::LabeledEdit3, "2500"},
+             {ducts::LabeledEdit144, quantity}, {ducts::Edit3, "5"}});
+        choose(ducts::sComboBox4, first);
+        choose(ducts::sComboBox5, second);
+        press(ducts::Button1);
+    };
+    const auto send = [this] {
+        ui.clearMessages();
+        onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+        click("N67");
+        EXPECT_EQ(messages(), "information: Таблица отправлена в базу.");
+    };
+    // An earlier order knows the first duct by the article.
+    duct(11, 0, "1");
+    send();
+    grid().setRowCount(1);
+    grid().setRowCount(2);
+    duct(11, 0, "2");
+    duct(1, 10, "2");
+    duct(11, 0, "3");
+    std::vector<int> rows;  // the visible ones
+    for (int r = 1; r <= lastRow(); ++r) {
+        if (estimate::isVisibleRow(grid(), r)) rows.push_back(r);
+    }
+    ASSERT_EQ(rows.size(), 3u) << messages();
+    ASSERT_EQ(cell(col::Article, rows[0]), cell(col::Article, rows[1]));
+    ASSERT_NE(cell(col::Name, rows[0]), cell(col::Name, rows[1]));
+    const QString article = cell(col::Article, rows[0]);
+    const QString first = orders::ProductName(grid().rowCells(rows[0])), second = orders::ProductName(grid().rowCells(rows[1]));
+    double estimate = 0;
+    for (const int r : rows) estimate += util::toFloat(cell(col::DiscountedTotal, r));
+
+    // The documents' merge, with the discount and without.
+    for (const auto key : {documents::LineKey::Article, documents::LineKey::ArticleAndDiscount}) {
+        forms::StringGrid lines(u"lines"_s);
+        documents::CopyTableAside(grid(), lines);
+        documents::BlankHiddenRows(lines);
+        documents::ConsolidateLines(lines, documents::Consolidation::ClassList, key, w().sameProduct);
+        std::vector<std::pair<QString, QString>> merged;
+        for (int r = 1; r <= lines.rowCount() - 2; ++r) {
+            if (!lines.cell(col::Name, r).isEmpty()) merged.emplace_back(lines.cell(col::Name, r), lines.cell(col::Quantity, r));
+        }
+        EXPECT_EQ(merged, (std::vector<std::pair<QString, QString>>{{cell(col::Name, rows[0]), u"5"_s}, {cell(col::Name, rows[1]), u"2"_s}}));
+    }
+
+    send();
+    const int earlier = count(u"SELECT MIN(id) FROM stProduct WHERE Articul = '%1'"_s.arg(article));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stProduct WHERE Articul = '%1'"_s.arg(article)), 2);
+    QSqlQuery q = w().databases()->exec(
+        db::Base::ViDuvo,
+        u"SELECT p.id, p.stName, l.Kol, l.Kol * l.Stoimost FROM lkZakProd l INNER JOIN stProduct p ON p.id = l.idProduct"
+        " WHERE l.idZakaz = (SELECT MAX(id) FROM stZakaz) ORDER BY l.Kol DESC"_s);
+    double order = 0;
+    for (const auto& [name, kol] : {std::pair{first, 5.0}, std::pair{second, 2.0}}) {
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(1).toString(), name);
+        EXPECT_DOUBLE_EQ(q.value(2).toDouble(), kol);
+        EXPECT_EQ(q.value(0).toInt() == earlier, name == first) << "the first duct is the earlier order's product";
+        order += q.value(3).toDouble();
+    }
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(util::fixedText(order, 15, 2), util::fixedText(estimate, 15, 2));
 }
 
 TEST_F(OrdersWindows, TheWindowStaysOpenUntilTheOperatorIsRight)

@@ -7,6 +7,7 @@
 #include "calc/common/snapshot.h"
 #include "calc/common/workbench.h"
 #include "calc/common/zinc_thickness.h"
+#include "estimate/article_code.h"
 #include "estimate/estimate_grid.h"
 #include "util/error.h"
 #include "util/numbers.h"
@@ -578,6 +579,17 @@ const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int co
         if (d->panel == PanelChoice::Single || (d->panel == PanelChoice::NonStandard) == nonStandard) return d;
     }
     return nullptr;
+}
+
+bool SameProduct(std::span<const RestoreDecl* const> table, const forms::StringGrid& grid, int a, int b)
+{
+    const QStringList& first = grid.rowCells(a);
+    bool isCode = false;
+    const int code = first.at(col::ProductType).toInt(&isCode);
+    const RestoreDecl* decl = isCode ? findRestore(table, code, first.at(col::PanelKind)) : nullptr;
+    if (!decl || decl->calculator->catalogueItem) return true;
+    const Snapshot& snapshot = *decl->calculator->snapshot;
+    return estimate::SameSnapshot(first, grid.rowCells(b), snapshot.quantityColumn(), snapshot.discountColumn());
 }
 
 void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,
