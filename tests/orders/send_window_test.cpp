@@ -778,7 +778,8 @@ TEST_F(OrdersWindows, ASendThatOutwaitsAnotherWorkstationsWriteKeepsTheWindowOpe
 
 // Another workstation's commit waits for every reader of the orders file to go: the send leaves no read
 // of it open, while its window is open, after a send refused for another workstation's lock, and after
-// a send. Neither side waits for a lock here, so that a read left open fails the other's commit at once.
+// a send, of new products and again of the same ones, which are found as known. Neither side waits for a
+// lock here, so that a read left open fails the other's commit at once.
 TEST_F(OrdersWindows, TheSendLeavesNoReadOfTheOrdersFileOpen)
 {
     if (onServer()) GTEST_SKIP() << "a shared database file";
@@ -811,6 +812,15 @@ TEST_F(OrdersWindows, TheSendLeavesNoReadOfTheOrdersFileOpen)
     EXPECT_EQ(ui.shown()[1].message.text, u"Таблица отправлена в базу."_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stClient WHERE stName = 'Другой'"_s), 3);
+
+    ui.clearMessages();
+    onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+    click("N67");
+    anotherCommits("after a send of the products already sent");
+    EXPECT_EQ(messages(), "information: Таблица отправлена в базу.");
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 2);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stProduct"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM stClient WHERE stName = 'Другой'"_s), 4);
 }
 
 TEST_F(OrdersWindows, AnUnprocessedOrderIsReopenedAndDeleted)

@@ -367,13 +367,18 @@ void Calculation::takeTargetRow()
     // Only the row the tab shows is replaced: reopened since it was selected, and not moved or changed
     // since. What the tab holds otherwise is another row's, or the tab's own. The empty last row (the
     // reopened last row deleted) is no product row, and no tab shows it.
-    const bool productRow = grid.rowCount() > 2 && selected >= 1 && selected < last && grid.rowHeight(selected) != 0;
+    const bool estimateRow = grid.rowCount() > 2 && selected >= 1 && selected < last;
+    const bool productRow = estimateRow && grid.rowHeight(selected) != 0;
     const ReopenedRow& shown = m_calculators.reopenedRow();
     // Nothing a tab could show was selected (the empty last row or a hidden row clicked): nothing to say.
     if (!productRow && shown.row != selected) throw Refusal{};
     if (!productRow || !shown.shows(grid, selected)) {
-        const int number = std::max(1, estimate::visibleNumber(grid, selected));
-        if (!productRow || (shown.refused && shown.row == selected)) {
+        // The reopened row deleted above a group leaves a hidden part row of it in its place: the user sees
+        // there the row the group ends with, another row, which the tab does not show.
+        int seen = selected;
+        while (estimateRow && seen < last && grid.rowHeight(seen) == 0) ++seen;
+        const int number = std::max(1, estimate::visibleNumber(grid, seen));
+        if (!estimateRow || (productRow && shown.refused && shown.row == selected)) {
             throw Refusal{u"Строка %1 не заменена: она не открылась для редактирования, и вкладка показывает не ее."_s.arg(number)};
         }
         throw Refusal{u"Строка %1 не заменена: вкладка показывает не ее. Щелкните строку, чтобы открыть ее для "
