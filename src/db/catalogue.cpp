@@ -1,5 +1,6 @@
 #include "db/catalogue.h"
 
+#include "forms/control.h"
 #include "util/error.h"
 #include "util/numbers.h"
 
@@ -81,6 +82,11 @@ std::optional<CatalogueItem> FindCatalogueItem(Databases& dbs, int id)
     item.group = q.value(15).toInt();
     q.finish();
     return item;
+}
+
+QString CataloguePrice(double unitPrice, const forms::Edit* retailCoefficient)
+{
+    return util::fixedText(unitPrice * (retailCoefficient ? util::toFloat(retailCoefficient->text()) : 1.0), 8, 2);
 }
 
 }  // namespace db

@@ -7,6 +7,7 @@
 
 namespace forms {
 class DataGrid;
+class Edit;
 }
 
 // The goods catalogue of TovarBase as the goods tab and the catalogue editor show it. Each loader
@@ -44,5 +45,10 @@ struct CatalogueItem {
 };
 // The item of that id; nothing when there is none (or its unit or category row is missing).
 std::optional<CatalogueItem> FindCatalogueItem(Databases& dbs, int id);
+
+// An item's unit price as the goods tab shows it, in the price mode of the moment: times the retail
+// coefficient while the retail prices are on (`retailCoefficient` is then the edit `sEdit123`,
+// nullptr while they are off).
+QString CataloguePrice(double unitPrice, const forms::Edit* retailCoefficient);
 
 }  // namespace db

@@ -58,15 +58,11 @@ db::Databases* catalogue(const Workbench& w)
     return dbs && dbs->isOpen(db::Base::TovarBase) ? dbs : nullptr;
 }
 
-double retailCoefficient(const Workbench& w)
-{
-    return set::retailPrices.in(w).checked() ? util::toFloat(set::retailCoefficient.in(w).text()) : 1.0;
-}
-
 // The item's unit price as the tab shows it: in the retail prices while they are on.
 QString cataloguePrice(const Workbench& w, const db::CatalogueItem& item)
 {
-    return util::fixedText(item.unitPrice * retailCoefficient(w), 8, 2);
+    const forms::Edit* retailCoefficient = set::retailPrices.in(w).checked() ? &set::retailCoefficient.in(w) : nullptr;
+    return db::CataloguePrice(item.unitPrice, retailCoefficient);
 }
 
 // What the tab shows of an item: its unit price, its unit.
