@@ -133,6 +133,9 @@ public:
     // Plug-ins of the parts of the window that live elsewhere; unset ones are skipped.
     // Ends the edit mode of the estimate (the calculators' buttons read "Расчет" again).
     std::function<void()> LeaveTableEditMode;
+    // Run once the retail switch `N15` has switched: a price the program put into an input follows
+    // the new price mode.
+    std::function<void()> followPriceMode;
     // Writes a panel of the status bar `StatusBar1`.
     std::function<void(int panel, const QString& text)> setStatusPanel;
     // The settings files the watch compares with the times recorded in rows 1 to 5 of `TabIzm`:
