@@ -57,6 +57,7 @@ GoodsPage::GoodsPage(app::MainWindow& window, forms::TabSheet& page, const Servi
     // The catalogue line's own inputs may stand already when the calculators were installed first.
     existingOrNew<forms::Label>(window, u"sLabel1308"_s, page).setCaption(u"Стоим. 1 /руб."_s);
     existingOrNew<forms::Edit>(window, u"sEdit534"_s, page);
+    existingOrNew<forms::Label>(window, QString::fromUtf16(db::CataloguePriceEdit::kShownLabel), page).setVisible(false);
     existingOrNew<forms::Label>(window, u"sLabel1307"_s, page).setCaption(u"Количество, "_s);
     auto& quantity = existingOrNew<forms::Edit>(window, u"sEdit533"_s, page);
     if (quantity.text().isEmpty()) quantity.setText(u"1"_s);
@@ -98,11 +99,9 @@ void GoodsPage::ADOQueryTovAfterScroll()
 {
     const QString unit = m_items.currentValue(u"NaimEd"_s).toString();
     m_window.label(u"sLabel1308"_s).setCaption(u"Стоим. 1"_s + unit + u" /руб."_s);
-    double k = 1;
-    if (m_window.has(u"N15"_s) && m_window.menuItem(u"N15"_s).checked()) {
-        k = util::toFloat(m_window.edit(u"sEdit123"_s).text());
-    }
-    m_window.edit(u"sEdit534"_s).setText(util::fixedText(m_items.currentValue(u"StoimZaEdin"_s).toDouble() * k, 8, 2));
+    const bool retail = m_window.has(u"N15"_s) && m_window.menuItem(u"N15"_s).checked();
+    db::CataloguePriceEdit(m_window.edit(u"sEdit534"_s), m_window.label(QString::fromUtf16(db::CataloguePriceEdit::kShownLabel)))
+        .show(db::CataloguePrice(m_items.currentValue(u"StoimZaEdin"_s).toDouble(), retail ? &m_window.edit(u"sEdit123"_s) : nullptr));
     m_window.label(u"sLabel1307"_s).setCaption(u"Количество, "_s + unit);
     if (m_window.setStatusPanel) m_window.setStatusPanel(0, m_items.currentValue(u"NaimSpis"_s).toString());
     showPicture(m_items.currentValue(u"ImgTov"_s).toString());

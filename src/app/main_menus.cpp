@@ -211,6 +211,7 @@ void N15Click(MainWindow& w)
         w.setSkin(kLightSkin);
         status.setPanelText(3, u"Расчет: \"Опт\""_s);
     }
+    if (w.followPriceMode) w.followPriceMode();
 }
 
 void N5Click(MainWindow& w)

@@ -137,6 +137,9 @@ public:
     // documents and the order may merge them into one line (the calculators know what makes a product;
     // unset: the article decides).
     std::function<bool(const forms::StringGrid& grid, int a, int b)> sameProduct;
+    // Run once the retail switch `N15` has switched: a price the program put into an input follows
+    // the new price mode.
+    std::function<void()> followPriceMode;
     // Writes a panel of the status bar `StatusBar1`.
     std::function<void(int panel, const QString& text)> setStatusPanel;
     // The settings files the watch compares with the times recorded in rows 1 to 5 of `TabIzm`:

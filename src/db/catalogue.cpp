@@ -1,5 +1,6 @@
 #include "db/catalogue.h"
 
+#include "forms/control.h"
 #include "util/error.h"
 #include "util/numbers.h"
 
@@ -81,6 +82,39 @@ std::optional<CatalogueItem> FindCatalogueItem(Databases& dbs, int id)
     item.group = q.value(15).toInt();
     q.finish();
     return item;
+}
+
+QString CataloguePrice(double unitPrice, const forms::Edit* retailCoefficient)
+{
+    return util::fixedText(unitPrice * (retailCoefficient ? util::toFloat(retailCoefficient->text()) : 1.0), 8, 2);
+}
+
+void CataloguePriceEdit::show(const QString& cataloguePrice)
+{
+    // Kept before the edit changes, so that the edit's OnChange finds the price the program's.
+    m_shown.setCaption(cataloguePrice);
+    m_shown.setTag(0);
+    m_edit.setText(cataloguePrice);
+}
+
+void CataloguePriceEdit::showUsers(const QString& price)
+{
+    m_shown.setTag(1);
+    m_edit.setText(price);
+}
+
+bool CataloguePriceEdit::holdsUsers(const QString& cataloguePrice) const
+{
+    if (m_shown.tag() == 1) return true;
+    const QString& programs = m_shown.caption().isEmpty() ? cataloguePrice : m_shown.caption();
+    const std::optional<double> value = util::tryFloat(m_edit.text());
+    return !value || util::fixedText(*value, 8, 2) != programs;
+}
+
+void CataloguePriceEdit::followMode(const QString& cataloguePrice)
+{
+    if (holdsUsers(cataloguePrice)) m_shown.setTag(1);
+    else show(cataloguePrice);
 }
 
 }  // namespace db

@@ -7,6 +7,8 @@
 
 namespace forms {
 class DataGrid;
+class Edit;
+class Label;
 }
 
 // The goods catalogue of TovarBase as the goods tab and the catalogue editor show it. Each loader
@@ -44,5 +46,38 @@ struct CatalogueItem {
 };
 // The item of that id; nothing when there is none (or its unit or category row is missing).
 std::optional<CatalogueItem> FindCatalogueItem(Databases& dbs, int id);
+
+// An item's unit price as the goods tab shows it, in the price mode of the moment: times the retail
+// coefficient while the retail prices are on (`retailCoefficient` is then the edit `sEdit123`,
+// nullptr while they are off).
+QString CataloguePrice(double unitPrice, const forms::Edit* retailCoefficient);
+
+// The unit price edit of the goods tab (`sEdit534`). The program puts the chosen item's catalogue
+// price into it in the price mode of the moment, and that price follows the mode until the user
+// types over it. The edit's text alone cannot tell who wrote it, so the hidden label beside it keeps
+// the price the program put there last (its caption) and whether the edit holds a price of the
+// user's that no longer tells itself apart from a catalogue price (Tag 1: one a row kept, or one
+// kept through a switch of the mode).
+class CataloguePriceEdit {
+public:
+    static constexpr char16_t kShownLabel[] = u"TovPriceShown";
+
+    CataloguePriceEdit(forms::Edit& edit, forms::Label& shown) : m_edit(edit), m_shown(shown) {}
+
+    // The chosen item's catalogue price, as the program's.
+    void show(const QString& cataloguePrice);
+    // A price of the user's, as a row kept it.
+    void showUsers(const QString& price);
+    // Whether the edit holds a price of the user's: one kept as the user's, or any but the program's
+    // (however it is written; before the program put any, any but the item's catalogue price).
+    bool holdsUsers(const QString& cataloguePrice) const;
+    // After the price mode has switched, with the item's catalogue price in the new mode: the program's
+    // price becomes it; a price of the user's stays, and stays the user's in every mode.
+    void followMode(const QString& cataloguePrice);
+
+private:
+    forms::Edit& m_edit;
+    forms::Label& m_shown;
+};
 
 }  // namespace db

@@ -3,6 +3,7 @@
 #include "app/edit_mode.h"
 #include "app/main_window.h"
 #include "calc/chimneys/chimneys.h"
+#include "calc/consumables/consumables.h"
 #include "calc/common/recalculation.h"
 #include "calc/common/restore.h"
 #include "calc/install.h"
@@ -59,6 +60,7 @@ std::unique_ptr<calc::Calculators> installCalculators(MainWindow& w)
     w.chimneyRoutines = {routine(ch::RefreshInsulatedPipeThickness), routine(ch::RefreshInsulatedPipeLengths),
                          routine(ch::RefreshInsulatedPipeInputs),    routine(ch::RefreshSingleWallPipeThickness),
                          routine(ch::RefreshSingleWallPipeLengths),  routine(ch::RefreshSingleWallPipeInputs)};
+    w.followPriceMode = [bench] { calc::consumables::followPriceMode(*bench); };
     return calculators;
 }
 

@@ -58,15 +58,31 @@ db::Databases* catalogue(const Workbench& w)
     return dbs && dbs->isOpen(db::Base::TovarBase) ? dbs : nullptr;
 }
 
-double retailCoefficient(const Workbench& w)
+// A text of digits only: a whole number (of pieces, or an item's id).
+bool wholeNumber(const QString& text)
 {
-    return set::retailPrices.in(w).checked() ? util::toFloat(set::retailCoefficient.in(w).text()) : 1.0;
+    return QRegularExpression(u"^\\d+$"_s).match(text).hasMatch();
 }
 
-// The item's unit price as the tab shows it: in the retail prices while they are on.
+// The item that a text of `IdSpisTov` names; none for a text that names no item of the catalogue.
+std::optional<db::CatalogueItem> namedItem(const Workbench& w, const QString& idText)
+{
+    db::Databases* dbs = catalogue(w);
+    const QString id = idText.trimmed();
+    if (!dbs || !wholeNumber(id) || id.size() > 9) return std::nullopt;
+    return db::FindCatalogueItem(*dbs, util::toInt(id));
+}
+
+// The item's unit price in the price mode of the moment.
 QString cataloguePrice(const Workbench& w, const db::CatalogueItem& item)
 {
-    return util::fixedText(item.unitPrice * retailCoefficient(w), 8, 2);
+    const forms::Edit* retailCoefficient = set::retailPrices.in(w).checked() ? &set::retailCoefficient.in(w) : nullptr;
+    return db::CataloguePrice(item.unitPrice, retailCoefficient);
+}
+
+db::CataloguePriceEdit priceEdit(const Workbench& w)
+{
+    return {sEdit534.in(w), TovPriceShown.in(w)};
 }
 
 // What the tab shows of an item: its unit price, its unit.
@@ -74,7 +90,7 @@ void showItem(Workbench& w, const db::CatalogueItem& item)
 {
     IdSpisTov.in(w).setText(QString::number(item.id));
     sLabel1308.in(w).setCaption(u"Стоим. 1"_s + item.unitName + u" /руб."_s);
-    sEdit534.in(w).setText(cataloguePrice(w, item));
+    priceEdit(w).show(cataloguePrice(w, item));
     sLabel1307.in(w).setCaption(u"Количество, "_s + item.unitName);
 }
 
@@ -145,15 +161,9 @@ void putBackCatalogueLine(Workbench& w, const forms::StringGrid& source, int row
     }
     IdTovNizd.in(w).setTag(kind);
     showItem(w, *item);
-    if (cells.at(kOwnPrice.column) == kOwnPriceMark) sEdit534.in(w).setText(cells.at(56));
+    if (cells.at(kOwnPrice.column) == kOwnPriceMark) priceEdit(w).showUsers(cells.at(56));
     sEdit533.in(w).setText(quantity);
     sEdit535.in(w).setText(discount);
-}
-
-// A text of digits only: a whole number of pieces.
-bool wholeNumber(const QString& text)
-{
-    return QRegularExpression(u"^\\d+$"_s).match(text).hasMatch();
 }
 
 }  // namespace
@@ -178,12 +188,7 @@ void sButton87Click(Calculation& run)
     const int kind = run[IdTovNizd].tag();
     if (kind == 1) run.checkBan(u"110"_s);
     if (kind == 2) run.checkBan(u"114"_s);
-    const QString& idText = run.text(IdSpisTov);
-    db::Databases* dbs = catalogue(run.form());
-    std::optional<db::CatalogueItem> item;
-    if (dbs && wholeNumber(idText.trimmed()) && idText.trimmed().size() <= 9) {
-        item = db::FindCatalogueItem(*dbs, util::toInt(idText.trimmed()));
-    }
+    const std::optional<db::CatalogueItem> item = namedItem(run.form(), run.text(IdSpisTov));
     if (!item) run.refuse(u"В таблице нет данных!"_s);
 
     QString quantity = run.text(sEdit533);
@@ -248,8 +253,13 @@ void sButton87Click(Calculation& run)
     row.set(col::Article, item->article);
     run.keep(kCategory, QString::number(item->category));
     run.keep(kGroup, QString::number(item->group));
-    // A price other than the item's in the catalogue is the user's: it is kept when the row is priced again.
-    if (util::fixedText(v, 8, 2) != cataloguePrice(run.form(), *item)) run.keep(kOwnPrice, kOwnPriceMark.toString());
+    // A price the user typed is kept when the row is priced again; the program's follows the catalogue.
+    if (priceEdit(run.form()).holdsUsers(cataloguePrice(run.form(), *item))) run.keep(kOwnPrice, kOwnPriceMark.toString());
+}
+
+void followPriceMode(Workbench& w)
+{
+    if (const auto item = namedItem(w, IdSpisTov.in(w).text())) priceEdit(w).followMode(cataloguePrice(w, *item));
 }
 
 void sSpeedButton10Click(Workbench& w)
@@ -277,7 +287,7 @@ void buildCatalogueTab(Workbench& w)
             g.setReadOnly(true);
         }
     }
-    for (const LabelName label : {sLabel1308, sLabel1307, IdTovNizd}) {
+    for (const LabelName label : {sLabel1308, sLabel1307, IdTovNizd, TovPriceShown}) {
         if (!w.has(label.str())) w.add<forms::Label>(label.str(), &page);
     }
     if (!w.has(Image108.str())) w.add<forms::Image>(Image108.str(), &page);
@@ -289,6 +299,7 @@ void buildCatalogueTab(Workbench& w)
     sLabel1308.in(w).setCaption(u"Стоим. 1 /руб."_s);
     sLabel1307.in(w).setCaption(u"Количество, "_s);
     IdTovNizd.in(w).setVisible(false);
+    TovPriceShown.in(w).setVisible(false);
     // The product tree sets the kind of line; until then the tab makes goods lines.
     if (IdTovNizd.in(w).tag() == 0) IdTovNizd.in(w).setTag(1);
     for (const ControlDecl& d : kControls) {

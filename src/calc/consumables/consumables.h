@@ -44,6 +44,9 @@ void sButton82Click(Workbench& w);
 void sSpeedButton10Click(Workbench& w);
 // The controls of the goods tab that the line reads (those the goods page has not made already).
 void buildCatalogueTab(Workbench& w);
+// After the retail switch `N15` has switched: the goods tab's price follows the new price mode, unless
+// the user typed it.
+void followPriceMode(Workbench& w);
 
 void installConsumables(Calculators& calculators);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/common/controls.h"
+#include "db/catalogue.h"
 #include "forms/data_grid.h"
 
 // The controls of the consumables tabs and of the free-form line, each named once: the calculators,
@@ -27,12 +28,14 @@ inline constexpr ListName sComboBox298{u"sComboBox298"}, sComboBox299{u"sComboBo
 inline constexpr ButtonName sButton82{u"sButton82"}, sButton83{u"sButton83"};
 
 // catalogue_line.cpp: the goods tab `sTabSheet77`. `IdSpisTov` keeps the id of the item the line is
-// made of (the current item of `DBGridTov`, or the one a row names).
+// made of (the current item of `DBGridTov`, or the one a row names); `TovPriceShown` who put the
+// price into `sEdit534` (db::CataloguePriceEdit).
 using DataGridName = Ctl<forms::DataGrid>;
 inline constexpr DataGridName DBGridKat{u"DBGridKat"}, DBGridTov{u"DBGridTov"};
 inline constexpr EditName sEdit533{u"sEdit533"}, sEdit534{u"sEdit534"}, sEdit535{u"sEdit535"}, IdSpisTov{u"IdSpisTov"};
 inline constexpr ButtonName sButton87{u"sButton87"}, sSpeedButton10{u"sSpeedButton10"};
-inline constexpr LabelName IdTovNizd{u"IdTovNizd"}, sLabel1307{u"sLabel1307"}, sLabel1308{u"sLabel1308"};
+inline constexpr LabelName IdTovNizd{u"IdTovNizd"}, sLabel1307{u"sLabel1307"}, sLabel1308{u"sLabel1308"},
+    TovPriceShown{db::CataloguePriceEdit::kShownLabel};
 inline constexpr ImageName Image108{u"Image108"};
 
 }  // namespace calc::consumables

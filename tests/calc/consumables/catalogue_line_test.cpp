@@ -158,6 +158,45 @@ TEST_F(CatalogueLine, TheRetailCoefficientCountsOnce)
     EXPECT_EQ(at(col::UnitPrice), "7800,00");
 }
 
+// The price the program put into the price edit follows "Расчет по ценам Розница" switched after the
+// item was chosen, so the line is at the catalogue's price of the mode it is priced in, no price of the
+// user's. A price the user typed stays in the edit and in the row, marked, through a switch and
+// "Пересчитать", even where it equals the catalogue's price of the new mode.
+TEST_F(CatalogueLine, TheCataloguePriceFollowsTheRetailSwitchATypedOneStays)
+{
+    const struct {
+        const char* what;
+        bool retailWhenChosen;
+        const char* typed;  // nullptr: nothing typed
+        bool pressedBeforeSwitch;
+        const char* shownAfterSwitch;
+        const char* unitPrice;
+        const char* ownPrice;
+    } cases[] = {
+        {"chosen at wholesale, priced at retail", false, nullptr, false, "7500,00", "7500,00", ""},
+        {"chosen at retail, priced at wholesale", true, nullptr, false, "5000,00", "5000,00", ""},
+        {"typed at retail, priced at wholesale", true, "5000", false, "5000", "5000,00", "1"},
+        {"typed and priced at retail, priced again at wholesale", true, "5000", true, "5000", "5000,00", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        menu(set::N15, c.retailWhenChosen);  // 1,5
+        choose(1, u"Вентилятор канальный"_s);
+        if (c.typed) set(consumables::sEdit534, QString::fromUtf8(c.typed));
+        if (c.pressedBeforeSwitch) press(consumables::sButton87);
+        if (!c.retailWhenChosen) ui.queue(u"ok"_s);
+        set::N15.in(w()).click();
+        ui.clearMessages();
+        ASSERT_EQ(set::N15.in(w()).checked(), !c.retailWhenChosen);
+        EXPECT_EQ(consumables::sEdit534.in(w()).text().toStdString(), c.shownAfterSwitch);
+        if (!c.pressedBeforeSwitch) press(consumables::sButton87);
+        w().menuItem(u"N34"_s).click();
+        ASSERT_EQ(messages(), "");
+        EXPECT_EQ(at(col::UnitPrice), c.unitPrice);
+        EXPECT_EQ(at(61), c.ownPrice);
+    }
+}
+
 TEST_F(CatalogueLine, NothingChosenNothingWritten)
 {
     w().openGoodsPage(1);
