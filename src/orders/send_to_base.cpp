@@ -77,7 +77,7 @@ void compact(forms::StringGrid& grid)
 }
 
 // The rows of the user's estimate, by their numbers among its visible rows, that each line of the
-// merged table stands for: a line takes in the later rows it merged (of its article and discount), and
+// merged table stands for: a line takes in the later rows it merged (of its product and discount), and
 // a row without a name is no line.
 std::vector<QList<int>> rowsOfLines(const forms::StringGrid& original, const forms::StringGrid& merged,
                                     const documents::SameProduct& sameProduct)
