@@ -4,8 +4,10 @@
 #include "calc/any_control.h"
 #include "calc/common/calculators.h"
 #include "calc/control_names.h"
+#include "calc/ducts/controls.h"
 #include "workbench/main_window_workbench.h"
 #include "db/databases.h"
+#include "estimate/estimate_grid.h"
 #include "forms/keyboard.h"
 #include "forms/scripted_ui.h"
 #include "test_support/prepared_data_folder.h"
@@ -95,6 +97,34 @@ public:
     void menu(calc::MenuName name, bool checked) const { name.in(w()).setChecked(checked); }
     // A press of a button as the user makes it: an escaping error is shown in a box.
     void press(calc::ButtonName button) { w().runCommand([&] { button.in(w()).click(); }); }
+    // A rectangular duct 500x300x2500 with the connections of the two end lists' items. An article joins a
+    // product's inputs without separators, so the ducts of items 11 and 0 and of items 1 and 10 share one.
+    void priceRectDuct(int firstEnd, int secondEnd, const char* quantity, const char* discount = "5")
+    {
+        set({{calc::ducts::LabeledEdit1, "500"}, {calc::ducts::LabeledEdit2, "300"}, {calc::ducts::LabeledEdit3, "2500"},
+             {calc::ducts::LabeledEdit144, quantity}, {calc::ducts::Edit3, discount}});
+        choose(calc::ducts::sComboBox4, firstEnd);
+        choose(calc::ducts::sComboBox5, secondEnd);
+        press(calc::ducts::Button1);
+    }
+    // Two products of one article, A, B, B: 2 pieces at 5 % each of the ducts of items 11 and 0 (A), then
+    // twice of items 1 and 10 (B). Gives the rows of the three.
+    std::vector<int> priceTwoProductsOfOneArticle()
+    {
+        priceRectDuct(11, 0, "2");
+        priceRectDuct(1, 10, "2");
+        priceRectDuct(1, 10, "2");
+        std::vector<int> rows;
+        for (int r = 1; r < grid().rowCount() - 1; ++r) {
+            if (estimate::isVisibleRow(grid(), r)) rows.push_back(r);
+        }
+        EXPECT_EQ(rows.size(), 3u) << messages();
+        if (rows.size() == 3) {
+            EXPECT_EQ(grid().cell(estimate::col::Article, rows[0]), grid().cell(estimate::col::Article, rows[1]));
+            EXPECT_NE(grid().cell(estimate::col::Name, rows[0]), grid().cell(estimate::col::Name, rows[1]));
+        }
+        return rows;
+    }
     void kofSql(const QString& statement) const { w().databases()->exec(db::Base::KofBase, statement); }
     std::string messages() const { return ui.messageLines().join(u'\n').toStdString(); }
 

@@ -344,6 +344,27 @@ TEST_F(ColumnExportTest, MergedLinesKeepEachDiscountALineOfItsOwn)
     }
 }
 
+// Ducts of one article priced A, B, B (see priceTwoProductsOfOneArticle): each export that merges lines, the
+// workbook, the spreadsheet and the price analysis, lists A's 2 pieces and B's 4 as lines of their own.
+TEST_F(ColumnExportTest, MergedLinesKeepTwoProductsOfOneArticleApart)
+{
+    priceTwoProductsOfOneArticle();
+    for (const auto& [file, limited, firstRow] :
+         {std::tuple{u"Смета.xlsx"_s, true, 5}, std::tuple{u"Смета.ods"_s, true, 1}, std::tuple{u"Анализ.xlsx"_s, false, 2}}) {
+        SCOPED_TRACE(file.toStdString());
+        w().session().accessMode = limited ? app::kLimitedMode : app::kFullMode;
+        open();
+        for (int n = 0; n < kChoiceBoxes; ++n) box(n).setChecked(n == 6);
+        create(file, true);
+        EXPECT_EQ(shown(), "");
+        QStringList quantities;
+        for (int r = firstRow; r < firstRow + 2; ++r) {
+            quantities << (file.endsWith(u".ods"_s) ? office::OdsSheet::open(dir.filePath(file)).text(r, 0) : book(file).text(r, u"A"_s));
+        }
+        EXPECT_EQ(quantities, (QStringList{u"2"_s, u"4"_s}));
+    }
+}
+
 TEST_F(ColumnExportTest, TheAnalysisWritesProductFormulasArticlesAndBothTotalRows)
 {
     estimate();

@@ -155,6 +155,37 @@ TEST_F(DocumentsTest, EveryDocumentWithAPricePerPieceKeepsEachDiscountALineOfIts
     EXPECT_EQ(gridSnapshot(), before);
 }
 
+// Ducts of one article priced A, B, B (see priceTwoProductsOfOneArticle): every document that merges rows
+// lists A's 2 pieces and B's 4 as lines of their own, where the article alone would merge B's rows into
+// A's line of 6.
+TEST_F(DocumentsTest, EveryDocumentKeepsTwoProductsOfOneArticleLinesOfTheirOwn)
+{
+    priceTwoProductsOfOneArticle();
+    for (const char* item : {"N59", "N73", "N57", "N72"}) {
+        SCOPED_TRACE(item);
+        w().menuItem(QLatin1String(item)).setVisible(true);
+        ui.queue(dir.filePath(QLatin1String(item)));
+        click(item);
+        const auto doc = office::WordDocument::open(dir.filePath(QLatin1String(item) + u".docx"_s));
+        QStringList quantities;
+        for (int r = 2; r <= doc.rowCount(3); ++r) quantities << doc.cellText(3, r, 3);
+        EXPECT_EQ(quantities, (QStringList{u"2"_s, u"4"_s}));
+    }
+    // The order blank's goods lines from row 7, the total below them; the production order's from row 5.
+    w().menuItem(u"N30"_s).setVisible(true);
+    ui.queue(dir.filePath(u"blank"_s));
+    click("N30");
+    const auto blank = office::Workbook::open(dir.filePath(u"blank.xlsx"_s));
+    EXPECT_EQ((QStringList{blank.text(7, u"AC"_s), blank.text(8, u"AC"_s), blank.text(9, u"AF"_s)}),
+              (QStringList{u"2"_s, u"4"_s, u"Итого:"_s}));
+    ui.queue(dir.filePath(u"order"_s));
+    click("N75");
+    const auto order = office::Workbook::open(dir.filePath(u"order.xlsx"_s));
+    EXPECT_EQ((QStringList{order.text(5, u"F"_s), order.text(6, u"F"_s), order.text(7, u"A"_s)}),
+              (QStringList{u"2 шт."_s, u"4 шт."_s, QString()}));
+    EXPECT_EQ(messages(), "");
+}
+
 TEST_F(DocumentsTest, TheOtherWordDocumentsDifferOnlyWhereTheyShould)
 {
     priceFlange("500", "400", "2");

@@ -172,6 +172,30 @@ TEST_F(MaterialReportsTest, TheShiftReportWritesMaterialAndBusBarLinesAndTheTota
     }
 }
 
+// Ducts of one article priced A, B, B (see priceTwoProductsOfOneArticle): the accounting lists A's 2 pieces
+// and B's 4 as lines of their own, and the shift report's labour is that of every line, also where A's
+// line has none written (a merged line adds a figure only into a cell that holds one, so B's would be lost
+// in A's line).
+TEST_F(MaterialReportsTest, TwoProductsOfOneArticleStayLinesOfTheirOwn)
+{
+    const std::vector<int> rows = priceTwoProductsOfOneArticle();
+    ASSERT_EQ(rows.size(), 3u);
+    ui.queue(dir.filePath(u"учет"_s));
+    click("N16");
+    const auto b = book("учет.xlsx");
+    EXPECT_EQ((QStringList{b.text(7, u"P"_s), b.text(11, u"P"_s)}), (QStringList{u"2 шт."_s, u"4 шт."_s}));
+
+    grid().setCell(col::Labour, rows[0], QString());
+    const double labour = util::toFloat(cell(col::Labour, rows[1])) + util::toFloat(cell(col::Labour, rows[2]));
+    ui.queue(dir.filePath(u"смена"_s));
+    click("G1");
+    const auto s = book("смена.xlsx");
+    int total = 2;
+    while (total < 100 && s.text(total, u"A"_s) != u"Итого:"_s) ++total;
+    EXPECT_EQ(s.text(total, u"P"_s), util::genText(labour));
+    EXPECT_EQ(messages(), "");
+}
+
 TEST_F(MaterialReportsTest, EveryBoxOfALineStandsUnderACaptionBoxOfTheSameColumns)
 {
     estimate();

@@ -313,29 +313,36 @@ TEST_F(Reopening, APressAfterTheLastRowIsDeletedSaysWhy)
 }
 
 // The row reopened and deleted above a product with hidden part rows: a hidden row of that product takes
-// its place, and a press names the product, the row the user sees there, which the tab does not show.
-// A hidden row merely clicked is refused without a word.
+// its place, and a press names the product, the row the user sees there, which the tab does not show,
+// whether that product is the last row or another follows it. A hidden row merely clicked is refused
+// without a word.
 TEST_F(Reopening, APressAfterARowIsDeletedAboveHiddenRowsNamesTheRowSeenInItsPlace)
 {
-    for (const char* size : {"200", "300"}) price(flanges::sButton2, {{flanges::sEdit13, size}});
-    price(inserts::sButton3, {{inserts::sEdit18, "250"}, {inserts::sComboBox11, "#1"}});  // a hidden flange row above
-    editModeOn();
-    select(visibleRow(2));
-    w().menuItem(u"N1"_s).click();
-    ASSERT_EQ(grid().rowHeight(w().selectedRow), 0);
-    const QStringList before = estimateRows();
-    ui.clearMessages();
-    press(flanges::sButton2);
-    EXPECT_EQ(messages(), "information: Строка 2 не заменена: вкладка показывает не ее. Щелкните строку, чтобы открыть "
-                          "ее для редактирования.");
-    EXPECT_EQ(estimateRows(), before);
+    for (const bool rowAfter : {false, true}) {
+        SCOPED_TRACE(rowAfter ? "a row after the product" : "the product last");
+        menu(set::N41, false);
+        emptyEstimate();
+        for (const char* size : {"200", "300"}) price(flanges::sButton2, {{flanges::sEdit13, size}});
+        price(inserts::sButton3, {{inserts::sEdit18, "250"}, {inserts::sComboBox11, "#1"}});  // a hidden flange row above
+        if (rowAfter) price(flanges::sButton2, {{flanges::sEdit13, "400"}});
+        editModeOn();
+        select(visibleRow(2));
+        w().menuItem(u"N1"_s).click();
+        ASSERT_EQ(grid().rowHeight(w().selectedRow), 0);
+        const QStringList before = estimateRows();
+        ui.clearMessages();
+        press(flanges::sButton2);
+        EXPECT_EQ(messages(), "information: Строка 2 не заменена: вкладка показывает не ее. Щелкните строку, чтобы открыть "
+                              "ее для редактирования.");
+        EXPECT_EQ(estimateRows(), before);
 
-    select(visibleRow(1));
-    select(visibleRow(2) - 1);
-    ui.clearMessages();
-    press(flanges::sButton2);
-    EXPECT_EQ(messages(), "");
-    EXPECT_EQ(estimateRows(), before);
+        select(visibleRow(1));
+        select(visibleRow(2) - 1);
+        ui.clearMessages();
+        press(flanges::sButton2);
+        EXPECT_EQ(messages(), "");
+        EXPECT_EQ(estimateRows(), before);
+    }
 }
 
 // A row refused part way, by a zinc thickness past the dialog's list found only as the list is filled,
