@@ -174,9 +174,13 @@ bool SameLine(const forms::StringGrid& g, int a, int b, LineKey key, const SameP
     if (g.cell(col::Article, a) != g.cell(col::Article, b)) return false;
     if (sameProduct && !sameProduct(g, a, b)) return false;
     if (key == LineKey::Article) return true;
-    // Goods of one catalogue item may stand at prices the user typed: each price is a line of its own.
-    const auto goods = [&g](int r) { return g.cell(col::ProductType, r) == QString::number(estimate::product::Goods); };
-    if ((goods(a) || goods(b)) && g.cell(col::UnitPrice, a) != g.cell(col::UnitPrice, b)) return false;
+    // A catalogue line is priced again at the catalogue's price of the moment, or at the price the user
+    // typed: lines of one item are one line only at one unit price of one origin.
+    if (estimate::isCatalogueLine(g.rowCells(a)) || estimate::isCatalogueLine(g.rowCells(b))) {
+        for (const int c : {col::UnitPrice, col::CatalogueOwnPrice}) {
+            if (g.cell(c, a) != g.cell(c, b)) return false;
+        }
+    }
     const QString& da = g.cell(col::Discount, a);
     const QString& db = g.cell(col::Discount, b);
     if (da == db) return true;

@@ -61,14 +61,14 @@ void BlankHiddenRows(forms::StringGrid& glavtab);
 // What makes rows one line: the article code alone where a line shows no price (the production order,
 // the material reports), or the article code and the discount where it does (the order, the offers and
 // invoices, the order blank, the column exports): a line's price per piece is that of one discount, so
-// rows of another discount stay lines of their own, each with its own price and sum; so do goods of one
-// item at another unit price (a price the user typed).
+// rows of another discount stay lines of their own, each with its own price and sum; so do catalogue
+// lines of one item at another unit price or of another origin (the catalogue's price, or one typed).
 enum class LineKey { Article, ArticleAndDiscount };
 // Whether two rows of one article code are one product made one way (the calculators know which cells an
 // article is built from, and two products can share one); none: the article decides.
 using SameProduct = std::function<bool(const forms::StringGrid& grid, int a, int b)>;
 // Whether rows a and b are the same line under the key (article codes equal and one product, and
-// discounts of one percentage, an empty one 0, and goods at one unit price).
+// discounts of one percentage, an empty one 0, and catalogue lines at one unit price of one origin).
 bool SameLine(const forms::StringGrid& grid, int a, int b, LineKey key, const SameProduct& sameProduct);
 // Merges later rows of the same line into the first one. With the class list only rows of the
 // listed material classes absorb; with the non-empty article filter every row with an article code

@@ -25,6 +25,8 @@ constexpr int Number = 0, Name = 1, Size1 = 2, Size2 = 3, Material = 4, Thicknes
               Coefficient = 25, Volume = 26, NetWeight = 27, ActualWeight = 28, TotalWeight = 29,
               MaterialClass = 30, ProductType = 31, MaterialCode = 32, PanelKind = 49, SnapshotFirst = 55,
               SnapshotLast = 83, Article = 84, Picture = 89, Document = 90;
+// A line of the goods catalogue marks here a price the user typed ("1"); empty, the price is the catalogue's.
+constexpr int CatalogueOwnPrice = 61;
 }  // namespace col
 
 // Who is looking at the grid: the access mode and the rights of the logged-in user.
@@ -48,6 +50,14 @@ constexpr int RectElbow = 10001, RoundDuct = 10002, RectDuct = 10023, Nipple = 1
               BusBarFlange = 10041, EndFrame = 10044, RubberSeal = 10030, Accessory = 99999,
               InsulatedChimneyRow = 99905, Goods = 20100, Services = 40400;
 }  // namespace product
+
+// A line of the goods catalogue (goods and services, or products made to order): its article is the
+// catalogue's own, not built from the line's inputs.
+inline bool isCatalogueLine(const QStringList& cells)
+{
+    const QString type = cells.value(col::ProductType);
+    return type == QString::number(product::Goods) || type == QString::number(product::Services);
+}
 
 struct ProductTab {
     int code;

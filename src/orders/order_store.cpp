@@ -99,16 +99,19 @@ void addNorm(db::Databases& dbs, int productId, int materialId, double norm)
 }
 
 // A product of the orders file is known by its article and its name together: two products can share
-// an article, and a later one of another name is a product of its own.
+// an article, and a later one of another name is a product of its own. A catalogue line's article is the
+// catalogue's own, whose editor keeps one product of it under the item's name: it is known by the article
+// alone (no name in the key; a product's name is never empty).
 using ProductKey = std::pair<QString, QString>;
 
 ProductKey productKey(const QStringList& cells)
 {
-    return {cells.at(col::Article), ProductName(cells)};
+    return {cells.at(col::Article), estimate::isCatalogueLine(cells) ? QString() : ProductName(cells)};
 }
 
 std::optional<int> knownProduct(db::Databases& dbs, const ProductKey& key)
 {
+    if (key.second.isEmpty()) return firstInt(dbs, u"SELECT id FROM stProduct WHERE Articul = ? ORDER BY id"_s, {key.first});
     return firstInt(dbs, u"SELECT id FROM stProduct WHERE Articul = ? AND stName = ? ORDER BY id"_s, {key.first, key.second});
 }
 
@@ -276,7 +279,7 @@ int WriteOrder(db::Databases& dbs, const forms::StringGrid& grid, const OrderHea
                 dbs,
                 u"INSERT INTO stProduct (Articul, stName, PloshadFakt, VesObh, VesFakt, ObEmDet, TipIzdel, idEdIzm,"
                 " ImageIzd, PDFizd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                {key.first, key.second, perUnit(number(grid, col::AreaActual, r, line), qty),
+                {key.first, ProductName(cells), perUnit(number(grid, col::AreaActual, r, line), qty),
                  perUnit(number(grid, col::TotalWeight, r, line), qty),
                  perUnit(number(grid, col::ActualWeight, r, line), qty), perUnit(number(grid, col::Volume, r, line), qty),
                  ProductKind(type), cells.at(col::Unit), cells.at(col::Picture), cells.at(col::Document)});

@@ -6,6 +6,7 @@
 #include "calc/consumables/consumables.h"
 #include "calc/common/recalculation.h"
 #include "calc/common/restore.h"
+#include "calc/common/settings_controls.h"
 #include "calc/install.h"
 #include "db/databases.h"
 #include "db/price_book.h"
@@ -61,6 +62,7 @@ std::unique_ptr<calc::Calculators> installCalculators(MainWindow& w)
                          routine(ch::RefreshInsulatedPipeInputs),    routine(ch::RefreshSingleWallPipeThickness),
                          routine(ch::RefreshSingleWallPipeLengths),  routine(ch::RefreshSingleWallPipeInputs)};
     w.followPriceMode = [bench] { calc::consumables::followPriceMode(*bench); };
+    calc::set::retailCoefficient.in(*bench).onChange = w.command([bench] { calc::consumables::followRetailCoefficient(*bench); });
     return calculators;
 }
 

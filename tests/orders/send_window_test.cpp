@@ -1,3 +1,4 @@
+#include "admin/administration.h"
 #include "calc/calc_fixture.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/ducts/controls.h"
@@ -8,6 +9,7 @@
 #include "estimate/table_file.h"
 #include "forms/data_grid.h"
 #include "orders/catalogue_editor.h"
+#include "orders/catalogue_store.h"
 #include "orders/order_journal.h"
 #include "orders/order_store.h"
 #include "orders/orders.h"
@@ -31,6 +33,7 @@ class OrdersWindows : public CalcTest {
 public:
     std::function<void(forms::Form&)> onModal;
     int modals = 0;
+    std::unique_ptr<admin::Administration> administration;
 
     void SetUp() override
     {
@@ -61,6 +64,55 @@ public:
         press(flanges::sButton84);
     }
     void click(const char* item) { w().runCommand([&] { w().menuItem(QLatin1String(item)).onClick(); }); }
+    // Sends the estimate as operator 7; the send says it went.
+    void send()
+    {
+        ui.clearMessages();
+        onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+        click("N67");
+        EXPECT_EQ(messages(), "information: Таблица отправлена в базу.");
+    }
+    // The lines of the last order in the estimate's order (the send writes them from its last row up):
+    // the product's name, the quantity and the line's money.
+    std::vector<QStringList> lastOrderLines() const
+    {
+        QSqlQuery q = w().databases()->exec(
+            db::Base::ViDuvo,
+            u"SELECT p.stName, l.Kol, l.Kol * l.Stoimost FROM lkZakProd l INNER JOIN stProduct p ON p.id = l.idProduct"
+            " WHERE l.idZakaz = (SELECT MAX(id) FROM stZakaz) ORDER BY l.id DESC"_s);
+        std::vector<QStringList> lines;
+        while (q.next()) {
+            lines.push_back({q.value(0).toString(), util::genText(q.value(1).toDouble()), util::fixedText(q.value(2).toDouble(), 15, 2)});
+        }
+        return lines;
+    }
+    void tovar(const QString& statement) const { w().databases()->exec(db::Base::TovarBase, statement); }
+    // A category of each group and an item of each: the fan V-1 of goods and services and the hood
+    // ZONT-1 made to order, both at 1000 roubles a piece.
+    void catalogueOfTwoItems() const
+    {
+        tovar(u"INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (1, 'Вентиляторы', 3), (2, 'Зонты на заказ', 4)"_s);
+        tovar(u"INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat, ArtikMat, idK,"
+              " idEdIz) VALUES (1, 'Вентилятор канальный', 1000, 800, 5, 0.01, 9001, 'V-1', 1, 1),"
+              " (2, 'Зонт 1000x800', 1000, 700, 20, 0.5, 9002, 'ZONT-1', 2, 1)"_s);
+    }
+    // The item chosen in the goods page's list that the product tree's node of its kind opens (1 goods and
+    // services, 2 products made to order): the page shows its price in the price mode of the moment.
+    void chooseCatalogueItem(int kind, int id)
+    {
+        if (!administration) {
+            administration = admin::installAdministration(w());
+            // The picture the page shows for an item without one of its own.
+            QDir().mkpath(data(u"pict/ImgOborud"_s));
+            QFile(data(u"pict/ImgOborud/blanck.jpg"_s)).open(QIODevice::WriteOnly);
+        }
+        w().openGoodsPage(kind);
+        forms::DataGrid& items = consumables::DBGridTov.in(w());
+        for (int r = 0; r < items.rowCount(); ++r) {
+            if (items.value(r, u"idSpis"_s).toInt() == id) items.setCurrentRow(r);
+        }
+        ASSERT_EQ(items.currentValue(u"idSpis"_s).toInt(), id);
+    }
     // Opens the unprocessed orders' window, lets `look` check what it shows, and deletes the order whole.
     void deleteOrderAfter(const std::function<void(forms::Form&)>& look)
     {
@@ -383,27 +435,14 @@ TEST_F(OrdersWindowsShippedPrices, AMergedLineCarriesItsRowsMoneyWhereThePricePe
 // an earlier order knows the article; rows of one product still merge.
 TEST_F(OrdersWindows, ProductsThatShareAnArticleStayLinesOfTheirOwn)
 {
-    const auto duct = [this](int first, int second, const char* quantity) {
-        set({{ducts::LabeledEdit1, "500"}, {ducts::LabeledEdit2, "300"}, {ducts::LabeledEdit3, "2500"},
-             {ducts::LabeledEdit144, quantity}, {ducts::Edit3, "5"}});
-        choose(ducts::sComboBox4, first);
-        choose(ducts::sComboBox5, second);
-        press(ducts::Button1);
-    };
-    const auto send = [this] {
-        ui.clearMessages();
-        onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
-        click("N67");
-        EXPECT_EQ(messages(), "information: Таблица отправлена в базу.");
-    };
     // An earlier order knows the first duct by the article.
-    duct(11, 0, "1");
+    priceRectDuct(11, 0, "1");
     send();
     grid().setRowCount(1);
     grid().setRowCount(2);
-    duct(11, 0, "2");
-    duct(1, 10, "2");
-    duct(11, 0, "3");
+    priceRectDuct(11, 0, "2");
+    priceRectDuct(1, 10, "2");
+    priceRectDuct(11, 0, "3");
     std::vector<int> rows;  // the visible ones
     for (int r = 1; r <= lastRow(); ++r) {
         if (estimate::isVisibleRow(grid(), r)) rows.push_back(r);
@@ -446,6 +485,113 @@ TEST_F(OrdersWindows, ProductsThatShareAnArticleStayLinesOfTheirOwn)
     }
     EXPECT_FALSE(q.next());
     EXPECT_EQ(util::fixedText(order, 15, 2), util::fixedText(estimate, 15, 2));
+}
+
+// Ducts of one article priced A, B, B (see priceTwoProductsOfOneArticle): the order carries A's 2 pieces at
+// A's money and B's 4 at its two rows' money, each line with the rows of its own product.
+TEST_F(OrdersWindows, EachMergedLineCarriesTheMoneyOfItsOwnProductsRows)
+{
+    const std::vector<int> rows = priceTwoProductsOfOneArticle();
+    ASSERT_EQ(rows.size(), 3u);
+    const auto money = [this](std::initializer_list<int> of) {
+        double sum = 0;
+        for (const int r : of) sum += util::toFloat(cell(col::DiscountedTotal, r));
+        return util::fixedText(sum, 15, 2);
+    };
+    send();
+    EXPECT_EQ(lastOrderLines(), (std::vector<QStringList>{
+                                    {orders::ProductName(grid().rowCells(rows[0])), u"2"_s, money({rows[0]})},
+                                    {orders::ProductName(grid().rowCells(rows[1])), u"4"_s, money({rows[1], rows[2]})}}));
+}
+
+// A line of the goods catalogue, of either kind, is known in the orders file by the catalogue's article
+// alone: the catalogue editor keeps one product of each item there, under the item's name, and every send
+// of the item takes it, with no second product or stock row of the article.
+TEST_F(OrdersWindows, ACatalogueLineTakesTheProductTheCatalogueKeepsOfItsArticle)
+{
+    catalogueOfTwoItems();
+    orders::MirrorCatalogue(*w().databases(), 3);
+    orders::MirrorCatalogue(*w().databases(), 4);
+    for (const auto& [kind, id, article] : {std::tuple{1, 1, "V-1"}, std::tuple{2, 2, "ZONT-1"}}) {
+        SCOPED_TRACE(article);
+        const QString ofArticle = u"(SELECT id FROM stProduct WHERE Articul = '%1')"_s.arg(QLatin1String(article));
+        const int mirrored = count(u"SELECT MIN(id) FROM stProduct WHERE Articul = '%1'"_s.arg(QLatin1String(article)));
+        ui.clearMessages();
+        chooseCatalogueItem(kind, id);
+        set(consumables::sEdit533, u"2"_s);
+        press(consumables::sButton87);
+        ASSERT_EQ(messages(), "");
+        send();
+        send();
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM stProduct WHERE id IN "_s + ofArticle), 1);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM stSklad WHERE idProduct IN "_s + ofArticle), 1);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM lkZakProd WHERE idProduct = %1"_s.arg(mirrored)), 2);
+    }
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM lkZakProd"_s), 4);
+}
+
+// Lines of one catalogue item merge, in the documents and in the order, only at one unit price of one
+// origin, the catalogue's or the user's: each is priced again as it was, the catalogue's in the price
+// mode of the send and a typed price as typed, so the order carries the money of "Пересчитать". Both
+// kinds of item: the hood made to order at its catalogue price and at a typed 500, then the retail
+// prices switched on; the fan at its catalogue price, then 1000 typed at retail.
+TEST_F(OrdersWindows, CatalogueLinesAtAnotherPriceOrOriginStayLinesOfTheirOwn)
+{
+    catalogueOfTwoItems();
+    set(set::sEdit123, u"1,25"_s);
+    const auto retailOn = [this] {
+        ui.queue(u"ok"_s);
+        set::N15.in(w()).click();
+        ASSERT_TRUE(set::N15.in(w()).checked());
+        ui.clearMessages();
+    };
+    const auto line = [this](const char* price) {
+        if (price) set(consumables::sEdit534, QString::fromUtf8(price));
+        set(consumables::sEdit533, u"2"_s);
+        press(consumables::sButton87);
+    };
+    struct Case {
+        const char* what;
+        int kind;
+        bool retailBeforeTyped;
+        QStringList money;  // of the two lines
+        const char* total;
+    };
+    for (const Case& c : {Case{"made to order", 2, false, {u"2500,00"_s, u"1000,00"_s}, "3500,00"},
+                          Case{"goods", 1, true, {u"2500,00"_s, u"2000,00"_s}, "4500,00"}}) {
+        SCOPED_TRACE(c.what);
+        menu(set::N15, false);
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        chooseCatalogueItem(c.kind, c.kind);
+        line(nullptr);
+        if (c.retailBeforeTyped) retailOn();
+        line(c.retailBeforeTyped ? "1000" : "500");
+        if (!c.retailBeforeTyped) retailOn();
+        ASSERT_EQ(messages(), "");
+        ASSERT_EQ(cell(61, 2), u"1"_s);
+
+        forms::StringGrid lines(u"lines"_s);
+        documents::CopyTableAside(grid(), lines);
+        documents::ConsolidateLines(lines, documents::Consolidation::ClassList, documents::LineKey::ArticleAndDiscount,
+                                    w().sameProduct);
+        EXPECT_EQ(lines.cell(col::Quantity, 1), u"2"_s);
+        EXPECT_EQ(lines.cell(col::Quantity, 2), u"2"_s);
+
+        send();
+        const std::vector<QStringList> sent = lastOrderLines();
+        ASSERT_EQ(sent.size(), 2u);
+        double total = 0;
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            EXPECT_EQ(sent[i].mid(1), (QStringList{u"2"_s, c.money[static_cast<qsizetype>(i)]}));
+            total += util::toFloat(sent[i][2]);
+        }
+        EXPECT_EQ(util::fixedText(total, 15, 2).toStdString(), c.total);
+        w().menuItem(u"N34"_s).click();
+        EXPECT_EQ((QStringList{cell(col::DiscountedTotal, 1), cell(col::DiscountedTotal, 2)}), c.money);
+    }
 }
 
 TEST_F(OrdersWindows, TheWindowStaysOpenUntilTheOperatorIsRight)

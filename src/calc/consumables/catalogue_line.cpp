@@ -46,7 +46,7 @@ constexpr SnapshotEntry kEntries[] = {
 };
 // The item's category and group in the catalogue; whether the price is the user's own ("1") or the
 // catalogue's (empty, as in every row written before the mark was kept).
-constexpr ComputedColumn kCategory{59}, kGroup{60}, kOwnPrice{61};
+constexpr ComputedColumn kCategory{59}, kGroup{60}, kOwnPrice{col::CatalogueOwnPrice};
 constexpr ComputedColumn kComputed[] = {kCategory, kGroup, kOwnPrice};
 constexpr QStringView kOwnPriceMark = u"1";
 const Snapshot kSnapshot{.entries = kEntries, .computed = kComputed};
@@ -260,6 +260,13 @@ void sButton87Click(Calculation& run)
 void followPriceMode(Workbench& w)
 {
     if (const auto item = namedItem(w, IdSpisTov.in(w).text())) priceEdit(w).followMode(cataloguePrice(w, *item));
+}
+
+void followRetailCoefficient(Workbench& w)
+{
+    // Only the retail prices read the coefficient; one being typed that does not read yet changes nothing.
+    if (!set::retailPrices.in(w).checked() || !util::tryFloat(set::retailCoefficient.in(w).text())) return;
+    followPriceMode(w);
 }
 
 void sSpeedButton10Click(Workbench& w)

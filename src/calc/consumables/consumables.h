@@ -47,6 +47,9 @@ void buildCatalogueTab(Workbench& w);
 // After the retail switch `N15` has switched: the goods tab's price follows the new price mode, unless
 // the user typed it.
 void followPriceMode(Workbench& w);
+// After the retail coefficient `sEdit123` has changed: while the retail prices are on, the goods tab's
+// price follows it as it follows the mode, once it reads as a number.
+void followRetailCoefficient(Workbench& w);
 
 void installConsumables(Calculators& calculators);
 

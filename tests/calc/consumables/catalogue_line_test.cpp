@@ -177,6 +177,8 @@ TEST_F(CatalogueLine, TheCataloguePriceFollowsTheRetailSwitchATypedOneStays)
         {"chosen at retail, priced at wholesale", true, nullptr, false, "5000,00", "5000,00", ""},
         {"typed at retail, priced at wholesale", true, "5000", false, "5000", "5000,00", "1"},
         {"typed and priced at retail, priced again at wholesale", true, "5000", true, "5000", "5000,00", "1"},
+        {"typed as the grid writes it, priced at retail, priced again at wholesale", true, "5000,00", true, "5000,00",
+         "5000,00", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,6 +193,43 @@ TEST_F(CatalogueLine, TheCataloguePriceFollowsTheRetailSwitchATypedOneStays)
         EXPECT_EQ(consumables::sEdit534.in(w()).text().toStdString(), c.shownAfterSwitch);
         if (!c.pressedBeforeSwitch) press(consumables::sButton87);
         w().menuItem(u"N34"_s).click();
+        ASSERT_EQ(messages(), "");
+        EXPECT_EQ(at(col::UnitPrice), c.unitPrice);
+        EXPECT_EQ(at(61), c.ownPrice);
+    }
+}
+
+// With the retail prices on, the price the program put into the price edit follows the retail coefficient
+// as it follows the switch: a change to a number that reads refills it (an emptied coefficient leaves it),
+// and the line is at the catalogue's price at the coefficient in force, no price of the user's. A typed
+// price holds, marked, whatever the coefficient does; at wholesale the coefficient changes nothing.
+TEST_F(CatalogueLine, TheCataloguePriceFollowsTheRetailCoefficientATypedOneStays)
+{
+    const struct {
+        const char* what;
+        bool retail;
+        const char* typed;  // nullptr: nothing typed
+        const char* shown;  // after the coefficient went from 1,5 to 1,6
+        const char* unitPrice;
+        const char* ownPrice;
+    } cases[] = {
+        {"at retail", true, nullptr, "8000,00", "8000,00", ""},
+        {"typed at retail", true, "6000", "6000", "6000,00", "1"},
+        {"typed as the grid writes it at retail", true, "6000,00", "6000,00", "6000,00", "1"},
+        {"at wholesale", false, nullptr, "5000,00", "5000,00", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        set(set::sEdit123, u"1,5"_s);
+        menu(set::N15, c.retail);
+        choose(1, u"Вентилятор канальный"_s);
+        if (c.typed) set(consumables::sEdit534, QString::fromUtf8(c.typed));
+        const QString before = consumables::sEdit534.in(w()).text();
+        set(set::sEdit123, QString());
+        EXPECT_EQ(consumables::sEdit534.in(w()).text(), before);
+        set(set::sEdit123, u"1,6"_s);
+        EXPECT_EQ(consumables::sEdit534.in(w()).text().toStdString(), c.shown);
+        press(consumables::sButton87);
         ASSERT_EQ(messages(), "");
         EXPECT_EQ(at(col::UnitPrice), c.unitPrice);
         EXPECT_EQ(at(61), c.ownPrice);
