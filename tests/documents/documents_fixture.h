@@ -104,6 +104,15 @@ public:
         }
     }
     void click(const char* item) { w().runCommand([&] { w().menuItem(QLatin1String(item)).onClick(); }); }
+    // The Word document that the menu item makes (shown whatever the rights), saved in the test's folder
+    // under the item's name.
+    office::WordDocument wordDocument(const char* item)
+    {
+        w().menuItem(QLatin1String(item)).setVisible(true);
+        ui.queue(dir.filePath(QLatin1String(item)));
+        click(item);
+        return office::WordDocument::open(dir.filePath(QLatin1String(item) + u".docx"_s));
+    }
     QString counter(const char* name) const
     {
         QFile f(data(QLatin1String(name)));

@@ -133,10 +133,7 @@ TEST_F(DocumentsTest, EveryDocumentWithAPricePerPieceKeepsEachDiscountALineOfIts
     const auto before = gridSnapshot();
     for (const char* item : {"N59", "N73", "N57", "N72"}) {
         SCOPED_TRACE(item);
-        w().menuItem(QLatin1String(item)).setVisible(true);
-        ui.queue(dir.filePath(QLatin1String(item)));
-        click(item);
-        const auto doc = office::WordDocument::open(dir.filePath(QLatin1String(item) + u".docx"_s));
+        const auto doc = wordDocument(item);
         std::vector<QStringList> shown;
         for (int r = 2; r <= doc.rowCount(3); ++r) shown.push_back({doc.cellText(3, r, 3), doc.cellText(3, r, 5), doc.cellText(3, r, 6)});
         EXPECT_EQ(shown, lines);
@@ -163,10 +160,7 @@ TEST_F(DocumentsTest, EveryDocumentKeepsTwoProductsOfOneArticleLinesOfTheirOwn)
     priceTwoProductsOfOneArticle();
     for (const char* item : {"N59", "N73", "N57", "N72"}) {
         SCOPED_TRACE(item);
-        w().menuItem(QLatin1String(item)).setVisible(true);
-        ui.queue(dir.filePath(QLatin1String(item)));
-        click(item);
-        const auto doc = office::WordDocument::open(dir.filePath(QLatin1String(item) + u".docx"_s));
+        const auto doc = wordDocument(item);
         QStringList quantities;
         for (int r = 2; r <= doc.rowCount(3); ++r) quantities << doc.cellText(3, r, 3);
         EXPECT_EQ(quantities, (QStringList{u"2"_s, u"4"_s}));
