@@ -101,12 +101,14 @@ void addNorm(db::Databases& dbs, int productId, int materialId, double norm)
 // A product of the orders file is known by its article and its name together: two products can share
 // an article, and a later one of another name is a product of its own. A catalogue line's article is the
 // catalogue's own, whose editor keeps one product of it under the item's name: it is known by the article
-// alone (no name in the key; a product's name is never empty).
+// alone (no name in the key; a product's name is never empty), unless it has none.
 using ProductKey = std::pair<QString, QString>;
 
 ProductKey productKey(const QStringList& cells)
 {
-    return {cells.at(col::Article), estimate::isCatalogueLine(cells) ? QString() : ProductName(cells)};
+    const QString& article = cells.at(col::Article);
+    const bool byArticle = estimate::isCatalogueLine(cells) && !article.isEmpty();
+    return {article, byArticle ? QString() : ProductName(cells)};
 }
 
 std::optional<int> knownProduct(db::Databases& dbs, const ProductKey& key)

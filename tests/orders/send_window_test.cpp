@@ -530,6 +530,18 @@ TEST_F(OrdersWindows, ACatalogueLineTakesTheProductTheCatalogueKeepsOfItsArticle
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM lkZakProd WHERE idProduct = %1"_s.arg(mirrored)), 2);
     }
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM lkZakProd"_s), 4);
+
+    // Items without an article are known by their names: two of them are two products.
+    tovar(u"INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, KodMat, idK, idEdIz) VALUES"
+          " (3, 'Монтаж', 500, 0, 9003, 1, 1), (4, 'Наладка', 300, 0, 9004, 1, 1)"_s);
+    ui.clearMessages();
+    for (const int id : {3, 4}) {
+        chooseCatalogueItem(1, id);
+        press(consumables::sButton87);
+    }
+    ASSERT_EQ(messages(), "");
+    send();
+    EXPECT_EQ(lastOrderLines(), (std::vector<QStringList>{{u"Монтаж    "_s, u"2"_s, u"1000,00"_s}, {u"Наладка    "_s, u"2"_s, u"600,00"_s}}));
 }
 
 // Lines of one catalogue item merge, in the documents and in the order, only at one unit price of one
