@@ -86,7 +86,12 @@ std::optional<CatalogueItem> FindCatalogueItem(Databases& dbs, int id)
 
 QString CataloguePrice(double unitPrice, const forms::Edit* retailCoefficient)
 {
-    return util::fixedText(unitPrice * (retailCoefficient ? util::toFloat(retailCoefficient->text()) : 1.0), 8, 2);
+    return CataloguePrice(unitPrice, retailCoefficient ? util::toFloat(retailCoefficient->text()) : 1.0);
+}
+
+QString CataloguePrice(double unitPrice, double retailCoefficient)
+{
+    return util::fixedText(unitPrice * retailCoefficient, 8, 2);
 }
 
 void CataloguePriceEdit::show(const QString& cataloguePrice)

@@ -51,6 +51,8 @@ std::optional<CatalogueItem> FindCatalogueItem(Databases& dbs, int id);
 // coefficient while the retail prices are on (`retailCoefficient` is then the edit `sEdit123`,
 // nullptr while they are off).
 QString CataloguePrice(double unitPrice, const forms::Edit* retailCoefficient);
+// The same at a coefficient already read (1 while the retail prices are off).
+QString CataloguePrice(double unitPrice, double retailCoefficient);
 
 // The unit price edit of the goods tab (`sEdit534`). The program puts the chosen item's catalogue
 // price into it in the price mode of the moment, and that price follows the mode until the user

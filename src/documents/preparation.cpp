@@ -173,10 +173,18 @@ bool SameLine(const forms::StringGrid& g, int a, int b, LineKey key, const SameP
 {
     if (g.cell(col::Article, a) != g.cell(col::Article, b)) return false;
     if (sameProduct && !sameProduct(g, a, b)) return false;
+    // Two catalogue items can share an article (a catalogue carried over from elsewhere): lines are one
+    // only as one item of one kind. A catalogue line is priced again at the catalogue's price of the
+    // moment, or at the price the user typed: where the line shows a price, lines of one item are one
+    // line only at one unit price of one origin.
+    const bool catalogue = estimate::isCatalogueLine(g.rowCells(a)) || estimate::isCatalogueLine(g.rowCells(b));
+    if (catalogue) {
+        for (const int c : {col::ProductType, col::CatalogueItem}) {
+            if (g.cell(c, a) != g.cell(c, b)) return false;
+        }
+    }
     if (key == LineKey::Article) return true;
-    // A catalogue line is priced again at the catalogue's price of the moment, or at the price the user
-    // typed: lines of one item are one line only at one unit price of one origin.
-    if (estimate::isCatalogueLine(g.rowCells(a)) || estimate::isCatalogueLine(g.rowCells(b))) {
+    if (catalogue) {
         for (const int c : {col::UnitPrice, col::CatalogueOwnPrice}) {
             if (g.cell(c, a) != g.cell(c, b)) return false;
         }
@@ -195,11 +203,11 @@ void ConsolidateLines(forms::StringGrid& g, Consolidation filter, LineKey key, c
     if (filter == Consolidation::Off) return;
     const int n = g.rowCount();
     for (int i = 1; i <= n - 3; ++i) {
+        // Rows without an article code are not known to be the same product. Neither test changes as
+        // the row absorbs later ones, so each is made once a row.
+        if (g.cell(col::Article, i).isEmpty()) continue;
+        if (filter == Consolidation::ClassList && !inClassList(g.cell(col::MaterialClass, i))) continue;
         for (int j = i + 1; j <= n - 2; ++j) {
-            const QString article = g.cell(col::Article, i);
-            // Rows without an article code are not known to be the same product.
-            if (article.isEmpty()) break;
-            if (filter == Consolidation::ClassList && !inClassList(g.cell(col::MaterialClass, i))) break;
             if (SameLine(g, i, j, key, sameProduct)) absorb(g, i, j);
         }
     }

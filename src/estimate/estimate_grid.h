@@ -25,7 +25,9 @@ constexpr int Number = 0, Name = 1, Size1 = 2, Size2 = 3, Material = 4, Thicknes
               Coefficient = 25, Volume = 26, NetWeight = 27, ActualWeight = 28, TotalWeight = 29,
               MaterialClass = 30, ProductType = 31, MaterialCode = 32, PanelKind = 49, SnapshotFirst = 55,
               SnapshotLast = 83, Article = 84, Picture = 89, Document = 90;
-// A line of the goods catalogue marks here a price the user typed ("1"); empty, the price is the catalogue's.
+// A line of the goods catalogue keeps here the catalogue's number of its item,
+constexpr int CatalogueItem = 58;
+// and marks here a price the user typed ("1"); empty, the price is the catalogue's.
 constexpr int CatalogueOwnPrice = 61;
 }  // namespace col
 

@@ -571,8 +571,8 @@ TEST_F(OrdersWindows, CatalogueLinesAtAnotherPriceOrOriginStayLinesOfTheirOwn)
         QStringList money;  // of the two lines
         const char* total;
     };
-    for (const Case& c : {Case{"made to order", 2, false, {u"2500,00"_s, u"1000,00"_s}, "3500,00"},
-                          Case{"goods", 1, true, {u"2500,00"_s, u"2000,00"_s}, "4500,00"}}) {
+    // Each case runs whatever the one before it found.
+    const auto run = [&](const Case& c) {
         SCOPED_TRACE(c.what);
         menu(set::N15, false);
         grid().setRowCount(1);
@@ -603,7 +603,117 @@ TEST_F(OrdersWindows, CatalogueLinesAtAnotherPriceOrOriginStayLinesOfTheirOwn)
         EXPECT_EQ(util::fixedText(total, 15, 2).toStdString(), c.total);
         w().menuItem(u"N34"_s).click();
         EXPECT_EQ((QStringList{cell(col::DiscountedTotal, 1), cell(col::DiscountedTotal, 2)}), c.money);
+    };
+    for (const Case& c : {Case{"made to order", 2, false, {u"2500,00"_s, u"1000,00"_s}, "3500,00"},
+                          Case{"goods", 1, true, {u"2500,00"_s, u"2000,00"_s}, "4500,00"}}) {
+        run(c);
     }
+}
+
+// Two catalogue items that share an article (a catalogue carried over from elsewhere) are lines of their
+// own at one unit price of one origin too: the fan at 1000 priced at wholesale and a hood made to order of
+// the fan's article at 800 priced at retail 1,25, both 1000,00 a piece, 2 pieces each. Each line is priced
+// again as its own item, in the documents' merges and in the order, which carries the money of "Пересчитать".
+TEST_F(OrdersWindows, CatalogueItemsOfOneArticleStayLinesOfTheirOwn)
+{
+    catalogueOfTwoItems();
+    tovar(u"INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat, ArtikMat, idK,"
+          " idEdIz) VALUES (3, 'Зонт 600x400', 800, 630, 10, 0.2, 9003, 'V-1', 2, 1)"_s);
+    set(set::sEdit123, u"1,25"_s);
+    chooseCatalogueItem(1, 1);
+    set(consumables::sEdit533, u"2"_s);
+    press(consumables::sButton87);
+    ui.queue(u"ok"_s);
+    set::N15.in(w()).click();
+    ASSERT_TRUE(set::N15.in(w()).checked());
+    chooseCatalogueItem(2, 3);
+    set(consumables::sEdit533, u"2"_s);
+    press(consumables::sButton87);
+    ui.clearMessages();
+    ASSERT_EQ(cell(col::Article, 1), cell(col::Article, 2));
+    ASSERT_EQ(cell(col::DiscountedUnit, 1), cell(col::DiscountedUnit, 2));
+
+    for (const auto key : {documents::LineKey::Article, documents::LineKey::ArticleAndDiscount}) {
+        forms::StringGrid lines(u"lines"_s);
+        documents::CopyTableAside(grid(), lines);
+        documents::ConsolidateLines(lines, documents::Consolidation::ClassList, key, w().sameProduct);
+        EXPECT_EQ((QStringList{lines.cell(col::Name, 1), lines.cell(col::Quantity, 1), lines.cell(col::Name, 2),
+                               lines.cell(col::Quantity, 2)}),
+                  (QStringList{u"Вентилятор канальный"_s, u"2"_s, u"Зонт 600x400"_s, u"2"_s}));
+    }
+
+    send();
+    const std::vector<QStringList> sent = lastOrderLines();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].mid(1), (QStringList{u"2"_s, u"2500,00"_s}));
+    EXPECT_EQ(sent[1].mid(1), (QStringList{u"2"_s, u"2000,00"_s}));
+    // Each line's cost is its own item's: 800 and 630 a piece.
+    QSqlQuery q = w().databases()->exec(
+        db::Base::ViDuvo, u"SELECT Sebestoim FROM lkZakProd WHERE idZakaz = (SELECT MAX(id) FROM stZakaz) ORDER BY id DESC"_s);
+    for (const double cost : {800.0, 630.0}) {
+        ASSERT_TRUE(q.next());
+        EXPECT_DOUBLE_EQ(q.value(0).toDouble(), cost);
+    }
+    w().menuItem(u"N34"_s).click();
+    EXPECT_EQ((QStringList{cell(col::DiscountedTotal, 1), cell(col::DiscountedTotal, 2)}),
+              (QStringList{u"2500,00"_s, u"2000,00"_s}));
+}
+
+// After "Пересчитать" or the send has put the estimate's catalogue lines back through the goods page, its
+// "Расчет" makes a line of what the page shows: the item its list has chosen, of that list's kind (the
+// page's caption) and article, at the price and quantity in its boxes. The hood made to order at its
+// catalogue price, then the fan chosen and "Пересчитать"; the hood at a typed 500, then the fan chosen and
+// the estimate sent.
+TEST_F(OrdersWindows, TheGoodsPagePricesTheItemItShowsAfterItsRowsWentBack)
+{
+    catalogueOfTwoItems();
+    struct Case {
+        const char* what;
+        const char* typed;  // the hood's price, nullptr: the catalogue's
+        const char* quantity;
+        bool send;
+    };
+    const auto run = [&](const Case& c) {
+        SCOPED_TRACE(c.what);
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        chooseCatalogueItem(2, 2);
+        if (c.typed) set(consumables::sEdit534, QString::fromUtf8(c.typed));
+        set(consumables::sEdit533, QString::fromUtf8(c.quantity));
+        press(consumables::sButton87);
+        chooseCatalogueItem(1, 1);
+        set(consumables::sEdit533, u"1"_s);
+        ASSERT_EQ(messages(), "");
+        if (c.send) {
+            send();
+        } else {
+            w().menuItem(u"N34"_s).click();
+            ASSERT_EQ(messages(), "");
+        }
+        ui.clearMessages();
+
+        const forms::DataGrid& items = consumables::DBGridTov.in(w());
+        const forms::DataGrid& categories = consumables::DBGridKat.in(w());
+        ASSERT_GE(items.currentRow(), 0);
+        const QString name = items.currentValue(u"NaimSpis"_s).toString();
+        const QString article = items.currentValue(u"ArtikMat"_s).toString();
+        const QString id = items.currentValue(u"idSpis"_s).toString();
+        const bool madeToOrder = categories.currentValue(u"DopIdKat"_s).toInt() == 4;
+        const QString caption = w().tabSheet(u"sTabSheet77"_s).caption();
+        const QString price = consumables::sEdit534.in(w()).text();
+        const QString quantity = consumables::sEdit533.in(w()).text();
+        press(consumables::sButton87);
+        ASSERT_EQ(messages(), "");
+        const int row = lastRow();
+        EXPECT_EQ(caption, madeToOrder ? u"Нестандартные изделия"_s : u"Оборудование, услуги и пр."_s);
+        EXPECT_EQ((QStringList{cell(col::Name, row), cell(col::Article, row), cell(col::CatalogueItem, row),
+                               cell(col::ProductType, row), cell(col::Quantity, row)}),
+                  (QStringList{name, article, id, madeToOrder ? u"40400"_s : u"20100"_s, quantity}));
+        EXPECT_EQ(cell(col::UnitPrice, row), util::fixedText(util::toFloat(price), 8, 2));
+        // A price marked as typed is the one the user typed.
+        EXPECT_EQ(cell(col::CatalogueOwnPrice, row), c.typed && price == QString::fromUtf8(c.typed) ? u"1"_s : QString());
+    };
+    for (const Case& c : {Case{"recalculated", nullptr, "2", false}, Case{"sent", "500", "3", true}}) run(c);
 }
 
 TEST_F(OrdersWindows, TheWindowStaysOpenUntilTheOperatorIsRight)

@@ -42,7 +42,7 @@ constexpr SnapshotEntry kEntries[] = {
     {55, Field::Text, sEdit533},
     {56, Field::Text, sEdit534},
     {57, Field::Text, sEdit535, Mark::Discount},
-    {58, Field::Text, IdSpisTov},
+    {col::CatalogueItem, Field::Text, IdSpisTov},
 };
 // The item's category and group in the catalogue; whether the price is the user's own ("1") or the
 // catalogue's (empty, as in every row written before the mark was kept).
@@ -135,7 +135,7 @@ void putBackCatalogueLine(Workbench& w, const forms::StringGrid& source, int row
 {
     const QStringList& cells = source.rowCells(row);
     const int kind = cells.at(col::ProductType) == QString::number(kNonStandardGoodsType) ? 2 : 1;
-    const QString& idText = cells.at(58);
+    const QString& idText = cells.at(col::CatalogueItem);
     int id = 0;
     try {
         // The row may come from a table file made elsewhere: only a whole number names an item.
@@ -156,9 +156,10 @@ void putBackCatalogueLine(Workbench& w, const forms::StringGrid& source, int row
         if (const auto* f = otherControl(w, u"TAboutBox"_s, u"sButton1"_s); f && f->tag() == 1) {
             if (const auto* e = dynamic_cast<const forms::Edit*>(otherControl(w, u"TAboutBox"_s, u"sEdit1"_s))) discount = e->text();
         }
-    } else {
-        showInGrids(w, *dbs, kind, *item);
     }
+    // The lists show the item the line is of, in every purpose: the page's next press makes a line of the
+    // item its list shows, and a recalculation leaves the page at its last row, as it leaves other pages.
+    showInGrids(w, *dbs, kind, *item);
     IdTovNizd.in(w).setTag(kind);
     showItem(w, *item);
     if (cells.at(kOwnPrice.column) == kOwnPriceMark) priceEdit(w).showUsers(cells.at(56));
@@ -200,6 +201,9 @@ void sButton87Click(Calculation& run)
         run.refuse(u"Количество в штуках, должно быть целым числом!"_s);
     }
     if (quantity.isEmpty() || run.text(sEdit534).isEmpty()) run.refuse(u"Введены не все данные!"_s);
+    // The retail coefficient is judged as every calculator judges it, by its page and field, before
+    // anything is written: the line is told apart from a typed price at the catalogue's price it gives.
+    const QString cataloguesPrice = db::CataloguePrice(item->unitPrice, run.retail());
     run[set::manualZincThickness].setChecked(false);
     run.takeTargetRow();
 
@@ -254,7 +258,7 @@ void sButton87Click(Calculation& run)
     run.keep(kCategory, QString::number(item->category));
     run.keep(kGroup, QString::number(item->group));
     // A price the user typed is kept when the row is priced again; the program's follows the catalogue.
-    if (priceEdit(run.form()).holdsUsers(cataloguePrice(run.form(), *item))) run.keep(kOwnPrice, kOwnPriceMark.toString());
+    if (priceEdit(run.form()).holdsUsers(cataloguesPrice)) run.keep(kOwnPrice, kOwnPriceMark.toString());
 }
 
 void followPriceMode(Workbench& w)

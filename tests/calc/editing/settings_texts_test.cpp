@@ -102,6 +102,7 @@ public:
 // by their files' rules too.
 TEST_F(SettingsTexts, ASettingTheFilesWouldRefuseRefusesThePressNamingTabAndField)
 {
+    const QString retailCoefficient = u"На странице «Коэффициенты отходов и др.» (меню «Настройки» > «Изделия») на вкладке «Коэф. отход.» в поле «Коэф. РОЗНИЦЫ» "_s;
     const QString duct = u"На странице «Настройка стоимости изделий» (меню «Настройки» > «Изделия») на вкладке «Стоимость воздуховодов 1» в поле «ОЦИН. 0,5 мм» (раздел «Стоимость "
                          u"ОЦИНКОВКИ прямоугольных воздуховодов станд. длины, руб. 1 кв.м.») "_s;
     const editing::Inputs duct100 = {{ducts::LabeledEdit1, "100"}, {ducts::LabeledEdit2, "100"}};
@@ -117,6 +118,7 @@ TEST_F(SettingsTexts, ASettingTheFilesWouldRefuseRefusesThePressNamingTabAndFiel
         int column, row;
         const char* text;
         QString message;
+        bool retail = false;  // priced at the retail prices
     } cases[] = {
         {ducts::Button1, duct100, set::LabeledEdit106, -1, -1, "99999999999", duct + u"число слишком велико для расчета: «99999999999»."_s},
         {ducts::Button1, duct100, set::LabeledEdit106, -1, -1, "-1", duct + u"число не может быть отрицательным: «-1»."_s},
@@ -140,14 +142,21 @@ TEST_F(SettingsTexts, ASettingTheFilesWouldRefuseRefusesThePressNamingTabAndFiel
         {adapters::sButton55, plainPlate, set::sEdit131, -1, -1, "abc",
          u"На странице «Настройки стандартов» (меню «Настройки» > «Изделия») на вкладке «Воздуховоды пр./кр.» в поле «L-стан. листа ОЦИН, мм» должно быть число, а "
          u"записано «abc»."_s},
+        // The goods line, whose price the retail coefficient gives at the retail prices.
+        {consumables::sButton87, {}, set::sEdit123, -1, -1, "", retailCoefficient + u"должно быть число, а записано «»."_s, true},
+        {consumables::sButton87, {}, set::sEdit123, -1, -1, "abc", retailCoefficient + u"должно быть число, а записано «abc»."_s, true},
     };
     for (const auto& c : cases) {
         const Setting s{&c.control.in(w()), c.column, c.row};
         SCOPED_TRACE(s.name().toStdString() + " = " + c.text);
         const QString original = s.text();
-        const auto putBack = qScopeGuard([&] { s.put(original); });
+        const auto putBack = qScopeGuard([&] {
+            s.put(original);
+            menu(set::N15, false);
+        });
         pressRecording(c.button, [&] {
             for (const auto& [input, text] : c.inputs) this->input(input, QString::fromUtf8(text));
+            menu(set::N15, c.retail);
             s.put(QString::fromUtf8(c.text));
         });
         EXPECT_EQ(messages(), "warning: " + c.message.toStdString());
