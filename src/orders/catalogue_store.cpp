@@ -122,6 +122,16 @@ void FindItems(db::Databases& dbs, forms::DataGrid& grid, int categoryId, const 
                  {categoryId, ContainsPattern(text)});
 }
 
+std::optional<int> CatalogueProduct(db::Databases& dbs, const QString& article, const QString& name)
+{
+    QSqlQuery q = article.isEmpty()
+                      ? dbs.exec(Base::ViDuvo,
+                                 u"SELECT id FROM stProduct WHERE COALESCE(Articul, '') = '' AND stName = ? ORDER BY id"_s, {name})
+                      : dbs.exec(Base::ViDuvo, u"SELECT id FROM stProduct WHERE Articul = ? ORDER BY id"_s, {article});
+    if (!dbs.next(Base::ViDuvo, q)) return std::nullopt;
+    return q.value(0).toInt();
+}
+
 void MirrorCatalogue(db::Databases& dbs, int group, const std::function<void(int, int)>& progress)
 {
     struct Item {
@@ -150,11 +160,9 @@ void MirrorCatalogue(db::Databases& dbs, int group, const std::function<void(int
     int done = 0;
     for (const Item& item : items) {
         const QVariantList always = {item.name, item.area, item.weight, item.weight, item.volume, item.unit, item.picture, item.pdf};
-        QSqlQuery found = dbs.exec(Base::ViDuvo, u"SELECT id FROM stProduct WHERE Articul = ? ORDER BY id"_s, {item.article});
         int productId = 0;
-        if (dbs.next(Base::ViDuvo, found)) {
-            productId = found.value(0).toInt();
-            found.finish();
+        if (const std::optional<int> found = CatalogueProduct(dbs, item.article, item.name)) {
+            productId = *found;
             QVariantList values = always;
             values << productId;
             dbs.exec(Base::ViDuvo,
@@ -162,7 +170,6 @@ void MirrorCatalogue(db::Databases& dbs, int group, const std::function<void(int
                      " ImageIzd = ?, PDFizd = ? WHERE id = ?"_s,
                      values);
         } else {
-            found.finish();
             QVariantList values = always;
             values << item.article << group;
             QSqlQuery added = dbs.exec(Base::ViDuvo,

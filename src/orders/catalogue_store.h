@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace forms {
 class DataGrid;
@@ -57,9 +58,14 @@ void FindCategories(db::Databases& dbs, forms::DataGrid& grid, int group, const 
 // The category's items whose name contains the text, with their unit and category columns, by name.
 void FindItems(db::Databases& dbs, forms::DataGrid& grid, int categoryId, const QString& text);
 
-// Mirrors every item of the group into the orders database: a product row per article (added with
-// its article and kind, else brought up to date) and a stock row for each product without one, all
-// in one transaction. `progress(max, position)` follows it.
+// The product the orders database keeps of a catalogue item: the first of its article, or, for an item
+// without one, the first of its name that has no article ('' and NULL alike, since a NULL equals
+// nothing). The mirror and the send both find it here, so that neither writes a second one.
+std::optional<int> CatalogueProduct(db::Databases& dbs, const QString& article, const QString& name);
+
+// Mirrors every item of the group into the orders database: a product row per item (added with its
+// article and kind, else brought up to date) and a stock row for each product without one, all in one
+// transaction. `progress(max, position)` follows it.
 void MirrorCatalogue(db::Databases& dbs, int group, const std::function<void(int, int)>& progress = {});
 
 }  // namespace orders

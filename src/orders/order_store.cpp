@@ -4,6 +4,7 @@
 #include "estimate/estimate_grid.h"
 #include "estimate/table_file.h"
 #include "forms/data_grid.h"
+#include "orders/catalogue_store.h"
 #include "util/error.h"
 #include "util/numbers.h"
 #include "util/text_routines.h"
@@ -101,20 +102,36 @@ void addNorm(db::Databases& dbs, int productId, int materialId, double norm)
 // A product of the orders file is known by its article and its name together: two products can share
 // an article, and a later one of another name is a product of its own. A catalogue line's article is the
 // catalogue's own, whose editor keeps one product of it under the item's name: it is known by the article
-// alone (no name in the key; a product's name is never empty), unless it has none.
-using ProductKey = std::pair<QString, QString>;
+// alone; a catalogue item without an article by the name the catalogue gives it (not the padded product
+// name), as the editor's mirror knows it (CatalogueProduct).
+struct ProductKey {
+    enum By { ArticleAndName, Article, CatalogueName } by;
+    QString article;
+    QString name;  // empty when known by the article alone
+    bool operator==(const ProductKey&) const = default;
+};
+
+size_t qHash(const ProductKey& key, size_t seed = 0) { return qHashMulti(seed, static_cast<int>(key.by), key.article, key.name); }
 
 ProductKey productKey(const QStringList& cells)
 {
     const QString& article = cells.at(col::Article);
-    const bool byArticle = estimate::isCatalogueLine(cells) && !article.isEmpty();
-    return {article, byArticle ? QString() : ProductName(cells)};
+    if (!estimate::isCatalogueLine(cells)) return {ProductKey::ArticleAndName, article, ProductName(cells)};
+    if (article.isEmpty()) return {ProductKey::CatalogueName, article, cells.at(col::Name)};
+    return {ProductKey::Article, article, QString()};
+}
+
+// The name a product new to the orders file is written under: a catalogue item without an article
+// under the catalogue's, so that the next mirror and send find it.
+QString newProductName(const ProductKey& key, const QStringList& cells)
+{
+    return key.by == ProductKey::Article ? ProductName(cells) : key.name;
 }
 
 std::optional<int> knownProduct(db::Databases& dbs, const ProductKey& key)
 {
-    if (key.second.isEmpty()) return firstInt(dbs, u"SELECT id FROM stProduct WHERE Articul = ? ORDER BY id"_s, {key.first});
-    return firstInt(dbs, u"SELECT id FROM stProduct WHERE Articul = ? AND stName = ? ORDER BY id"_s, {key.first, key.second});
+    if (key.by != ProductKey::ArticleAndName) return CatalogueProduct(dbs, key.article, key.name);
+    return firstInt(dbs, u"SELECT id FROM stProduct WHERE Articul = ? AND stName = ? ORDER BY id"_s, {key.article, key.name});
 }
 
 // Every text the order would write fits its column, or the send is refused before anything is
@@ -137,7 +154,7 @@ QHash<ProductKey, std::optional<int>> checkTextLengths(db::Databases& dbs, const
             if (known.value(key)) continue;  // a known product is not written
             dbs.checkTextLengths(Base::ViDuvo, u"stProduct"_s,
                                  {u"stName"_s, u"idEdIzm"_s, u"ImageIzd"_s, u"PDFizd"_s},
-                                 {ProductName(cells), cells.at(col::Unit), cells.at(col::Picture), cells.at(col::Document)},
+                                 {newProductName(key, cells), cells.at(col::Unit), cells.at(col::Picture), cells.at(col::Document)},
                                  {u"Наименование изделия"_s, u"Ед. изм."_s, u"Рисунок"_s, u"Документ"_s});
         } catch (const util::Error& e) {
             throw util::Error(u"Строка %1 («%2»): %3 Заказ не отправлен."_s.arg(line).arg(
@@ -281,7 +298,7 @@ int WriteOrder(db::Databases& dbs, const forms::StringGrid& grid, const OrderHea
                 dbs,
                 u"INSERT INTO stProduct (Articul, stName, PloshadFakt, VesObh, VesFakt, ObEmDet, TipIzdel, idEdIzm,"
                 " ImageIzd, PDFizd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                {key.first, ProductName(cells), perUnit(number(grid, col::AreaActual, r, line), qty),
+                {key.article, newProductName(key, cells), perUnit(number(grid, col::AreaActual, r, line), qty),
                  perUnit(number(grid, col::TotalWeight, r, line), qty),
                  perUnit(number(grid, col::ActualWeight, r, line), qty), perUnit(number(grid, col::Volume, r, line), qty),
                  ProductKind(type), cells.at(col::Unit), cells.at(col::Picture), cells.at(col::Document)});

@@ -40,7 +40,8 @@ struct OrderHeader {
 
 // The product kind of a new product by the row's product type code.
 int ProductKind(int productTypeCode);
-// The name of a new product made from an estimate row.
+// The name of a new product made from an estimate row; a catalogue item without an article keeps the
+// catalogue's name instead (WriteOrder).
 QString ProductName(const QStringList& cells);
 
 // Checks every visible row of the (merged, recalculated) estimate before anything is written:

@@ -541,7 +541,70 @@ TEST_F(OrdersWindows, ACatalogueLineTakesTheProductTheCatalogueKeepsOfItsArticle
     }
     ASSERT_EQ(messages(), "");
     send();
-    EXPECT_EQ(lastOrderLines(), (std::vector<QStringList>{{u"Монтаж    "_s, u"2"_s, u"1000,00"_s}, {u"Наладка    "_s, u"2"_s, u"600,00"_s}}));
+    EXPECT_EQ(lastOrderLines(), (std::vector<QStringList>{{u"Монтаж"_s, u"2"_s, u"1000,00"_s}, {u"Наладка"_s, u"2"_s, u"600,00"_s}}));
+}
+
+// A catalogue item without an article, '' or NULL alike, is known in the orders file by its catalogue
+// name: the editor's mirror and the send take one product and stock row of it, whichever writes it
+// first, however often either runs. An empty article is no key: the two items stay two products.
+TEST_F(OrdersWindows, ACatalogueItemWithoutAnArticleIsOneProductOfItsName)
+{
+    tovar(u"INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (1, 'Услуги', 3)"_s);
+    // Each product without an article: its name, its order lines and its stock rows.
+    const auto products = [this] {
+        QSqlQuery q = w().databases()->exec(
+            db::Base::ViDuvo,
+            u"SELECT p.id, p.stName, (SELECT COUNT(*) FROM lkZakProd l WHERE l.idProduct = p.id),"
+            " (SELECT COUNT(*) FROM stSklad s WHERE s.idProduct = p.id) FROM stProduct p"
+            " WHERE COALESCE(p.Articul, '') = '' ORDER BY p.id"_s);
+        std::vector<QStringList> out;
+        while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+        return out;
+    };
+    std::vector<QStringList> expected;
+    struct Case {
+        const char* what;
+        bool mirrorFirst;
+        int empty, null;  // the items: article '' and NULL
+        QString emptyName, nullName;
+    };
+    for (const Case& c : {Case{"the editor opened first", true, 3, 4, u"Монтаж"_s, u"Наладка"_s},
+                          Case{"sent first", false, 5, 6, u"Доставка"_s, u"Упаковка"_s}}) {
+        SCOPED_TRACE(c.what);
+        w().databases()->exec(db::Base::TovarBase,
+                              u"INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, KodMat, ArtikMat, idK,"
+                              " idEdIz) VALUES (?, ?, 500, 0, 9003, '', 1, 1), (?, ?, 300, 0, 9004, NULL, 1, 1)"_s,
+                              {c.empty, c.emptyName, c.null, c.nullName});
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        ui.clearMessages();
+        for (const int id : {c.empty, c.null}) {
+            chooseCatalogueItem(1, id);
+            set(consumables::sEdit533, u"1"_s);
+            press(consumables::sButton87);
+        }
+        ASSERT_EQ(messages(), "");
+        // Two openings of the editor and two sends, one after the other.
+        const std::function<void()> mirror = [this] { orders::MirrorCatalogue(*w().databases(), 3); };
+        const std::function<void()> sendAll = [this] { send(); };
+        const std::function<void()>& first = c.mirrorFirst ? mirror : sendAll;
+        const std::function<void()>& then = c.mirrorFirst ? sendAll : mirror;
+        first();
+        // The products the first writer made; the rest take them.
+        std::vector<QStringList> made = products();
+        ASSERT_EQ(made.size(), expected.size() + 2);
+        made.erase(made.begin(), made.begin() + static_cast<std::ptrdiff_t>(expected.size()));
+        then();
+        first();
+        then();
+        // Under the catalogue's names (the send writes from the last line up).
+        QStringList names = {made[0][1], made[1][1]};
+        names.sort();
+        EXPECT_EQ(names, (QStringList{c.emptyName, c.nullName}));
+        for (const QStringList& product : made) expected.push_back({product[0], product[1], u"2"_s, u"1"_s});
+        EXPECT_EQ(products(), expected);
+        EXPECT_EQ(lastOrderLines(), (std::vector<QStringList>{{c.emptyName, u"1"_s, u"500,00"_s}, {c.nullName, u"1"_s, u"300,00"_s}}));
+    }
 }
 
 // Lines of one catalogue item merge, in the documents and in the order, only at one unit price of one
