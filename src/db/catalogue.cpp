@@ -86,7 +86,9 @@ std::optional<CatalogueItem> FindCatalogueItem(Databases& dbs, int id)
 
 QString CataloguePrice(double unitPrice, const forms::Edit* retailCoefficient)
 {
-    return CataloguePrice(unitPrice, retailCoefficient ? util::toFloat(retailCoefficient->text()) : 1.0);
+    if (!retailCoefficient) return CataloguePrice(unitPrice, 1.0);
+    const std::optional<double> coefficient = util::tryFloat(retailCoefficient->text());
+    return coefficient ? CataloguePrice(unitPrice, *coefficient) : QString();
 }
 
 QString CataloguePrice(double unitPrice, double retailCoefficient)
@@ -111,6 +113,8 @@ void CataloguePriceEdit::showUsers(const QString& price)
 bool CataloguePriceEdit::holdsUsers(const QString& cataloguePrice) const
 {
     if (m_shown.tag() == 1) return true;
+    // A box the program left empty (no price was known) holds nobody's price.
+    if (m_edit.text().isEmpty() && m_shown.caption().isEmpty()) return false;
     const QString& programs = m_shown.caption().isEmpty() ? cataloguePrice : m_shown.caption();
     const std::optional<double> value = util::tryFloat(m_edit.text());
     return !value || util::fixedText(*value, 8, 2) != programs;
@@ -118,6 +122,7 @@ bool CataloguePriceEdit::holdsUsers(const QString& cataloguePrice) const
 
 void CataloguePriceEdit::followMode(const QString& cataloguePrice)
 {
+    if (cataloguePrice.isEmpty()) return;
     if (holdsUsers(cataloguePrice)) m_shown.setTag(1);
     else show(cataloguePrice);
 }

@@ -49,7 +49,8 @@ std::optional<CatalogueItem> FindCatalogueItem(Databases& dbs, int id);
 
 // An item's unit price as the goods tab shows it, in the price mode of the moment: times the retail
 // coefficient while the retail prices are on (`retailCoefficient` is then the edit `sEdit123`,
-// nullptr while they are off).
+// nullptr while they are off). Empty while the coefficient does not read as a number: no price is
+// known then, and the press refuses the coefficient by its field.
 QString CataloguePrice(double unitPrice, const forms::Edit* retailCoefficient);
 // The same at a coefficient already read (1 while the retail prices are off).
 QString CataloguePrice(double unitPrice, double retailCoefficient);
@@ -74,7 +75,8 @@ public:
     // (however it is written; before the program put any, any but the item's catalogue price).
     bool holdsUsers(const QString& cataloguePrice) const;
     // After the price mode has switched, with the item's catalogue price in the new mode: the program's
-    // price becomes it; a price of the user's stays, and stays the user's in every mode.
+    // price becomes it; a price of the user's stays, and stays the user's in every mode. No price known
+    // (empty) changes nothing.
     void followMode(const QString& cataloguePrice);
 
 private:

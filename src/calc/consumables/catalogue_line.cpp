@@ -2,6 +2,7 @@
 // estimate with its texts, unit, weight, volume, picture, document and article from the catalogue.
 #include "calc/common/calculators.h"
 #include "calc/common/settings_controls.h"
+#include "calc/common/settings_texts.h"
 #include "calc/common/workbench.h"
 #include "calc/consumables/consumables.h"
 #include "calc/consumables/controls.h"
@@ -148,6 +149,9 @@ void putBackCatalogueLine(Workbench& w, const forms::StringGrid& source, int row
     if (!dbs) throw RestoreRefusal{u"каталог товаров не открыт"_s};
     const std::optional<db::CatalogueItem> item = db::FindCatalogueItem(*dbs, id);
     if (!item) throw RestoreRefusal{u"товара с кодом %1 больше нет в каталоге"_s.arg(id)};
+    // The row's price at retail comes from the retail coefficient: one that does not read keeps the row,
+    // named by the coefficient's field, before anything changes.
+    if (purpose == RestorePurpose::Recalculate && set::retailPrices.in(w).checked()) settingNumber(set::retailCoefficient.in(w));
 
     QString quantity = cells.at(55);
     QString discount = cells.at(57);
