@@ -53,6 +53,10 @@ void MaterialReport(benchmark::State& state)
     w.fill(static_cast<int>(state.range(0)));
     const QString file = w.dir.filePath(QStringLiteral("report"));
     for (auto _ : state) {
+        // A file already there would make the save dialog ask about replacing it.
+        state.PauseTiming();
+        QFile::remove(file + QStringLiteral(".xlsx"));
+        state.ResumeTiming();
         w.ui.queue(file);
         w.window->runCommand([&] { w.window->menuItem(QStringLiteral("N16")).onClick(); });
     }
