@@ -61,6 +61,33 @@ TEST_F(OfficeFiles, FillsTablesAddsRowsAndReadsThemBackFromTheSavedFile)
 
 // Texts pasted from spreadsheets carry control characters that XML does not allow; a reference to
 // one makes the whole file unreadable to office programs (the fixture checks every saved part).
+// The documents fill a table line by line as they add its rows: a row added after the table was read
+// is found, also from another model row, and every row keeps its own text through saving.
+TEST_F(OfficeFiles, RowsAddedOneByOneAreFoundAndKeepTheirOwnTexts)
+{
+    WordDocument doc = WordDocument::open(dataFile("Schet.docx"));
+    const int columns = doc.columnCount(3, 1);
+    doc.setCellText(3, 2, 2, u"строка 2"_s);
+    for (int r = 3; r <= 200; ++r) {
+        doc.addRow(3, r == 100 ? 1 : 0);  // once laid out like the captions
+        EXPECT_EQ(doc.rowCount(3), r);
+        doc.setCellText(3, r, 2, u"строка %1"_s.arg(r));
+    }
+    EXPECT_FALSE(errorOf([&] { doc.setCellText(3, 201, 2, u"x"_s); }).isEmpty());
+    EXPECT_EQ(doc.columnCount(3, 100), columns);
+    const QString path = dir.filePath(u"rows.docx"_s);
+    doc.saveAs(path);
+
+    WordDocument back = WordDocument::open(path);
+    ASSERT_EQ(back.rowCount(3), 200);
+    EXPECT_EQ(back.cellText(3, 1, 2), u"Наименование товара, работ, услуг"_s);
+    for (int r = 2; r <= 200; ++r) EXPECT_EQ(back.cellText(3, r, 2), u"строка %1"_s.arg(r)) << r;
+    back.addRow(3);
+    back.setCellText(3, 201, 2, u"строка 201"_s);
+    EXPECT_EQ(back.cellText(3, 201, 2), u"строка 201"_s);
+    EXPECT_EQ(back.cellText(3, 200, 2), u"строка 200"_s);
+}
+
 TEST_F(OfficeFiles, ControlCharactersBecomeLineBreaksOrAreDropped)
 {
     const QString pasted = u"Воздуховод\u000Bпрямоугольный\r\n500x300\u0001\u001F\u0000 L=1250\rконец\u000C"_s
