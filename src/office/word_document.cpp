@@ -163,23 +163,30 @@ pugi::xml_node WordDocument::table(int t) const
     return tables[static_cast<size_t>(t - 1)];
 }
 
+std::vector<pugi::xml_node>& WordDocument::rows(int t) const
+{
+    auto it = m_rows.find(t);
+    if (it == m_rows.end()) it = m_rows.emplace(t, childrenNamed(table(t), "w:tr")).first;
+    return it->second;
+}
+
 int WordDocument::rowCount(int t) const
 {
-    return static_cast<int>(childrenNamed(table(t), "w:tr").size());
+    return static_cast<int>(rows(t).size());
 }
 
 int WordDocument::columnCount(int t, int row) const
 {
-    auto rows = childrenNamed(table(t), "w:tr");
-    if (row < 1 || row > static_cast<int>(rows.size())) return 0;
-    return static_cast<int>(childrenNamed(rows[static_cast<size_t>(row - 1)], "w:tc").size());
+    const auto& rs = rows(t);
+    if (row < 1 || row > static_cast<int>(rs.size())) return 0;
+    return static_cast<int>(childrenNamed(rs[static_cast<size_t>(row - 1)], "w:tc").size());
 }
 
 pugi::xml_node WordDocument::cell(int t, int row, int column) const
 {
-    auto rows = childrenNamed(table(t), "w:tr");
-    if (row >= 1 && row <= static_cast<int>(rows.size())) {
-        auto cells = childrenNamed(rows[static_cast<size_t>(row - 1)], "w:tc");
+    const auto& rs = rows(t);
+    if (row >= 1 && row <= static_cast<int>(rs.size())) {
+        auto cells = childrenNamed(rs[static_cast<size_t>(row - 1)], "w:tc");
         if (column >= 1 && column <= static_cast<int>(cells.size())) return cells[static_cast<size_t>(column - 1)];
     }
     throw Error(u"В таблице %1 документа нет ячейки (%2, %3)"_s.arg(t).arg(row).arg(column));
@@ -188,11 +195,12 @@ pugi::xml_node WordDocument::cell(int t, int row, int column) const
 void WordDocument::addRow(int t, int modelRow)
 {
     auto tbl = table(t);
-    auto rows = childrenNamed(tbl, "w:tr");
-    if (rows.empty()) throw Error(u"В таблице %1 документа нет строк"_s.arg(t));
-    if (modelRow < 0 || modelRow > static_cast<int>(rows.size())) throw Error(u"В таблице %1 документа нет строки %2"_s.arg(t).arg(modelRow));
-    auto model = modelRow == 0 ? rows.back() : rows[static_cast<size_t>(modelRow - 1)];
-    auto copy = tbl.insert_copy_after(model, rows.back());
+    auto& rs = rows(t);
+    if (rs.empty()) throw Error(u"В таблице %1 документа нет строк"_s.arg(t));
+    if (modelRow < 0 || modelRow > static_cast<int>(rs.size())) throw Error(u"В таблице %1 документа нет строки %2"_s.arg(t).arg(modelRow));
+    auto model = modelRow == 0 ? rs.back() : rs[static_cast<size_t>(modelRow - 1)];
+    auto copy = tbl.insert_copy_after(model, rs.back());
+    rs.push_back(copy);
     for (auto tc : copy.children("w:tc")) {
         auto paragraphs = childrenNamed(tc, "w:p");
         for (size_t i = 0; i < paragraphs.size(); ++i) {

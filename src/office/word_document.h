@@ -3,7 +3,9 @@
 #include "office/package.h"
 
 #include <QString>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace pugi {
 class xml_document;
@@ -58,11 +60,16 @@ public:
 private:
     WordDocument();
     pugi::xml_node table(int table) const;
+    std::vector<pugi::xml_node>& rows(int table) const;
     pugi::xml_node cell(int table, int row, int column) const;
 
     Package m_package;
     std::unique_ptr<pugi::xml_document> m_doc;
     std::unique_ptr<pugi::xml_document> m_settings;
+    // The rows of each table looked at, kept in step as rows are added: the documents fill a table
+    // line by line, and finding a row by walking the whole table each time grew with the square of
+    // the lines.
+    mutable std::map<int, std::vector<pugi::xml_node>> m_rows;
     std::string m_docPart;
 };
 

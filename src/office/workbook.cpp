@@ -164,6 +164,7 @@ Workbook Workbook::open(const QString& path)
     loadPart(*w.m_sheet, w.m_package, w.m_sheetPart);
     if (!w.m_sheet->child("worksheet").child("sheetData")) throw Error(u"Лист книги повреждён: "_s + path);
     w.indexRows();
+    w.indexMerges();
     w.m_stylesPart = relationshipTarget(w.m_package, book, kStylesRel);
     if (w.m_stylesPart.empty()) throw Error(u"В книге нет стилей: "_s + path);
     loadPart(*w.m_styles, w.m_package, w.m_stylesPart);
@@ -276,8 +277,15 @@ void Workbook::merge(const QString& range)
 {
     const QStringList ends = range.split(u':');
     if (ends.size() != 2) throw Error(u"Неверный диапазон "_s + range);
-    parseRef(ends[0]);
-    parseRef(ends[1]);
+    const CellRef a = parseRef(ends[0]), b = parseRef(ends[1]);
+    addMerge(range.trimmed().toUpper().toStdString(), {a.row, a.column, b.row, b.column});
+}
+
+void Workbook::addMerge(const std::string& ref, const Range& range)
+{
+    // A template edited by the workshop may merge a line row already; a second equal merge would
+    // make Excel report the file as damaged.
+    if (m_mergeRefs.count(ref)) return;
     auto ws = m_sheet->child("worksheet");
     auto mc = ws.child("mergeCells");
     if (!mc) {
@@ -285,15 +293,43 @@ void Workbook::merge(const QString& range)
         // templates do not use).
         mc = ws.insert_child_after("mergeCells", ws.child("sheetData"));
     }
-    // A template edited by the workshop may merge a line row already; a second equal merge would
-    // make Excel report the file as damaged.
-    const QByteArray ref = range.trimmed().toUpper().toUtf8();
-    for (auto existing : mc.children("mergeCell")) {
-        if (ref == existing.attribute("ref").value()) return;
-    }
-    auto m = mc.append_child("mergeCell");
-    m.append_attribute("ref") = ref.constData();
+    mc.append_child("mergeCell").append_attribute("ref") = ref.c_str();
     // The count attribute is brought up to date when the workbook is saved.
+    indexMerge(ref, range);
+}
+
+void Workbook::indexMerges()
+{
+    m_merges.clear();
+    m_mergesByRow.clear();
+    m_upwardMerges.clear();
+    m_mergeRefs.clear();
+    m_badMerge.clear();
+    m_badMergeAt = 0;
+    for (auto m : m_sheet->child("worksheet").child("mergeCells").children("mergeCell")) {
+        const std::string ref = m.attribute("ref").value();
+        try {
+            const QStringList ends = QString::fromStdString(ref).split(u':');
+            const CellRef a = parseRef(ends.value(0)), b = parseRef(ends.value(1));
+            indexMerge(ref, {a.row, a.column, b.row, b.column});
+        } catch (const Error& e) {
+            // A block copy refuses such a sheet when it comes to this merge.
+            if (m_badMerge.isEmpty()) {
+                m_badMerge = e.text();
+                m_badMergeAt = m_merges.size();
+            }
+            m_mergeRefs.insert(ref);
+        }
+    }
+}
+
+void Workbook::indexMerge(const std::string& ref, const Range& range)
+{
+    m_mergeRefs.insert(ref);
+    const size_t at = m_merges.size();
+    m_merges.push_back(range);
+    if (range.firstRow <= range.lastRow) m_mergesByRow.emplace(range.firstRow, at);
+    else m_upwardMerges.push_back(at);
 }
 
 QStringList Workbook::merges() const
@@ -360,6 +396,7 @@ void Workbook::insertRows(int at, int count)
         if (b.row >= at) b.row += count;
         m.attribute("ref") = (refText(a.row, a.column) + u':' + refText(b.row, b.column)).toUtf8().constData();
     }
+    indexMerges();
     m_sheet->child("worksheet").remove_child("dimension");
     indexRows();
     moveFormulaRows(at, count);
@@ -740,12 +777,26 @@ void Workbook::copyBlock(int first, int last, const QString& firstColumn, const 
             if (rows[static_cast<size_t>(i)]->custom) node.append_attribute("customHeight") = 1;
         }
     }
-    for (const QString& m : merges()) {
-        const QStringList ends = m.split(u':');
-        const CellRef a = parseRef(ends.value(0)), b = parseRef(ends.value(1));
-        if (a.row >= first && b.row <= last && a.column >= c1 && b.column <= c2)
-            merge(refText(a.row + shift, a.column) + u':' + refText(b.row + shift, b.column));
+    // The merges that lie inside the block, in the sheet's order, all found before any is made.
+    const auto inside = [&](const Range& m) {
+        return m.firstRow >= first && m.lastRow <= last && m.firstColumn >= c1 && m.lastColumn <= c2;
+    };
+    std::vector<size_t> found;
+    for (auto it = m_mergesByRow.lower_bound(first); it != m_mergesByRow.end() && it->first <= last; ++it) {
+        if (inside(m_merges[it->second])) found.push_back(it->second);
     }
+    for (size_t i : m_upwardMerges) {
+        if (inside(m_merges[i])) found.push_back(i);
+    }
+    std::sort(found.begin(), found.end());
+    for (size_t i : found) {
+        if (!m_badMerge.isEmpty() && i >= m_badMergeAt) break;
+        const Range m = m_merges[i];  // a copy: the merge made next grows the list
+        const Range moved{m.firstRow + shift, m.firstColumn, m.lastRow + shift, m.lastColumn};
+        addMerge((refText(moved.firstRow, moved.firstColumn) + u':' + refText(moved.lastRow, moved.lastColumn)).toStdString(),
+                 moved);
+    }
+    if (!m_badMerge.isEmpty()) throw Error(m_badMerge);
     m_sheet->child("worksheet").remove_child("dimension");
 }
 

@@ -9,6 +9,8 @@
 #include <pugixml.hpp>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 class QDateTime;
@@ -120,6 +122,13 @@ private:
     pugi::xml_node rowNode(int row, bool create) const;
     pugi::xml_node cellNode(int row, int column, bool create) const;
     void indexRows() const;
+    // A merged range as read from its reference: the first corner as written, then the other.
+    struct Range {
+        int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
+    };
+    void indexMerges();
+    void indexMerge(const std::string& ref, const Range& range);
+    void addMerge(const std::string& ref, const Range& range);
     int styleIndex(const CellFormat& f, int baseXf);
     int addStyle(const CellFormat& f, int baseXf);
     CellFormat decode(int xf) const;
@@ -133,6 +142,19 @@ private:
     // The rows of the sheet by number, and the cell formats already made for a look on a base.
     mutable std::map<int, pugi::xml_node> m_rows;
     std::map<std::string, int> m_styleCache;
+    // The sheet's merges, read once and kept in step with it, so that a block copy (once for every line
+    // of a report) finds the merges of its rows without reading all of them again. The ranges are in
+    // the sheet's order; those that run downwards are found by their first row (the others, written
+    // bottom to top, are few and looked at always). The references, as written, keep an equal merge
+    // from being made twice.
+    std::vector<Range> m_merges;
+    std::multimap<int, size_t> m_mergesByRow;
+    std::vector<size_t> m_upwardMerges;
+    std::set<std::string> m_mergeRefs;
+    // The error of the first merge that reads as no range, and how many merges come before it: a block
+    // copy makes those of its merges that come before it and then fails.
+    QString m_badMerge;
+    size_t m_badMergeAt = 0;
     std::unique_ptr<pugi::xml_document> m_book;
     std::string m_bookPart;
     std::string m_sheetPart;

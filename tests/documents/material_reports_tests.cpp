@@ -3,6 +3,8 @@
 #include "test_support/printed_sheet.h"
 #include "util/numbers.h"
 
+#include <QSet>
+
 using namespace documents;
 namespace col = estimate::col;
 
@@ -478,4 +480,51 @@ TEST_F(MaterialReportsTest, TheShippedSettingsGiveBracketStandsTheCodesTheReport
     }
     EXPECT_EQ(stands, (QStringList{u"Стойки на промеж. кроншт. 50x25x3 Lобщ. = 4800 мм"_s,
                                    u"Стойки на промеж. кроншт. 60x30x3 Lобщ. = 4800 мм"_s}));
+}
+
+// A long report copies the template's block of four rows for every line: each line's block is merged
+// as the first line's, and no merge of the sheet is made twice (a spreadsheet program takes such a
+// file for damaged).
+TEST_F(MaterialReportsTest, EveryLinesBlockIsMergedAsTheFirstAndNoMergeTwice)
+{
+    constexpr int kLines = 40;
+    for (int i = 0; i < kLines; ++i) {
+        const int r = grid().rowCount() - 1;
+        const QString size = QString::number(200 + 10 * i) + u"x300"_s;
+        for (const auto& [c, text] : {std::pair{col::Name, u"Воздуховод"_s}, {col::Size1, size}, {col::Quantity, u"1"_s},
+                                      {col::Unit, u"шт."_s}, {col::MaterialCode, u"00002075"_s},
+                                      {col::ProductType, u"10023"_s}, {col::Article, u"10023S"_s + size}})
+            grid().setCell(c, r, text);
+        grid().setRowHeight(r, 24);
+        grid().setRowCount(r + 2);
+    }
+    ui.queue(dir.filePath(u"учет.xlsx"_s));
+    click("N16");
+    ASSERT_EQ(messages(), "");
+    const auto b = book("учет.xlsx");
+    ASSERT_EQ(b.text(3 + 4 * kLines, u"A"_s), QString::number(kLines));
+    const QStringList merges = b.merges();
+    EXPECT_EQ(QSet<QString>(merges.begin(), merges.end()).size(), merges.size());
+    // The merges that begin in the block of rows from `top`, moved up to the first line's rows.
+    static const QRegularExpression number(u"\\d+"_s);
+    auto block = [&](int top) {
+        QStringList out;
+        for (const QString& m : merges) {
+            const int first = number.match(m).captured().toInt();
+            if (first < top || first > top + 3) continue;
+            QString moved;
+            qsizetype last = 0;
+            for (auto it = number.globalMatch(m); it.hasNext();) {
+                const auto n = it.next();
+                moved += m.mid(last, n.capturedStart() - last) + QString::number(n.captured().toInt() - (top - 7));
+                last = n.capturedEnd();
+            }
+            out << moved + m.mid(last);
+        }
+        out.sort();
+        return out;
+    };
+    const QStringList first = block(7);
+    EXPECT_EQ(first.size(), 12);  // the name's box, four boxes under the upper captions, seven under the lower
+    for (int i = 2; i <= kLines; ++i) EXPECT_EQ(block(3 + 4 * i), first) << "line " << i;
 }

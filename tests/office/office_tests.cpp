@@ -61,6 +61,33 @@ TEST_F(OfficeFiles, FillsTablesAddsRowsAndReadsThemBackFromTheSavedFile)
 
 // Texts pasted from spreadsheets carry control characters that XML does not allow; a reference to
 // one makes the whole file unreadable to office programs (the fixture checks every saved part).
+// The documents fill a table line by line as they add its rows: a row added after the table was read
+// is found, also from another model row, and every row keeps its own text through saving.
+TEST_F(OfficeFiles, RowsAddedOneByOneAreFoundAndKeepTheirOwnTexts)
+{
+    WordDocument doc = WordDocument::open(dataFile("Schet.docx"));
+    const int columns = doc.columnCount(3, 1);
+    doc.setCellText(3, 2, 2, u"строка 2"_s);
+    for (int r = 3; r <= 200; ++r) {
+        doc.addRow(3, r == 100 ? 1 : 0);  // once laid out like the captions
+        EXPECT_EQ(doc.rowCount(3), r);
+        doc.setCellText(3, r, 2, u"строка %1"_s.arg(r));
+    }
+    EXPECT_FALSE(errorOf([&] { doc.setCellText(3, 201, 2, u"x"_s); }).isEmpty());
+    EXPECT_EQ(doc.columnCount(3, 100), columns);
+    const QString path = dir.filePath(u"rows.docx"_s);
+    doc.saveAs(path);
+
+    WordDocument back = WordDocument::open(path);
+    ASSERT_EQ(back.rowCount(3), 200);
+    EXPECT_EQ(back.cellText(3, 1, 2), u"Наименование товара, работ, услуг"_s);
+    for (int r = 2; r <= 200; ++r) EXPECT_EQ(back.cellText(3, r, 2), u"строка %1"_s.arg(r)) << r;
+    back.addRow(3);
+    back.setCellText(3, 201, 2, u"строка 201"_s);
+    EXPECT_EQ(back.cellText(3, 201, 2), u"строка 201"_s);
+    EXPECT_EQ(back.cellText(3, 200, 2), u"строка 200"_s);
+}
+
 TEST_F(OfficeFiles, ControlCharactersBecomeLineBreaksOrAreDropped)
 {
     const QString pasted = u"Воздуховод\u000Bпрямоугольный\r\n500x300\u0001\u001F\u0000 L=1250\rконец\u000C"_s
@@ -313,6 +340,62 @@ TEST_F(OfficeFiles, BlocksFormulasAndPageSettingsSurviveSaving)
     EXPECT_EQ(back.leftHeader(), u"&\"Arial,Bold\"&10Отчет\n&\"Arial,Bold\"&10Дата 05.03.2010"_s);
     EXPECT_GT(back.columnWidth(u"C"_s), 30.0);
     EXPECT_DOUBLE_EQ(back.columnWidth(u"H"_s), hWidth);
+}
+
+// The reports copy one block of rows hundreds of times below itself. Each copy takes the block's
+// merges, each once and moved with it, also after merges were made, rows inserted above the block, or
+// the workbook saved and opened again; a merge the target holds already is not made twice.
+TEST_F(OfficeFiles, ABlockCopiedManyTimesTakesEachOfItsMergesOnceToEveryCopy)
+{
+    Workbook book = Workbook::open(dataFile("ZakazProizvod.xlsx"));
+    const QStringList templateMerges = book.merges();  // above row 10, where nothing below moves them
+    // The block is rows 21 to 23, columns A to I.
+    book.merge(u"B21:E21"_s);
+    book.merge(u"A22:C23"_s);
+    book.merge(u"F23:I24"_s);  // reaches below the block: not copied
+    book.merge(u"H21:K21"_s);  // reaches beyond its columns: not copied
+    std::vector<int> tops;     // the first rows of the copies
+    // The merges the sheet must hold, with the block moved down by `by` rows.
+    auto expected = [&](int by) {
+        QStringList out = templateMerges;
+        out << u"F%1:I%2"_s.arg(23 + by).arg(24 + by) << u"H%1:K%1"_s.arg(21 + by);
+        std::vector<int> all{21 + by};
+        all.insert(all.end(), tops.begin(), tops.end());
+        for (int top : all) out << u"B%1:E%1"_s.arg(top) << u"A%1:C%2"_s.arg(top + 1).arg(top + 2);
+        out.sort();
+        return out;
+    };
+    auto sorted = [](QStringList merges) {
+        merges.sort();
+        return merges;
+    };
+
+    book.copyBlock(21, 23, u"A"_s, u"I"_s, 21);  // onto itself: nothing new
+    EXPECT_EQ(sorted(book.merges()), expected(0));
+    book.merge(u"B27:E27"_s);  // where the second copy puts the block's first merge
+    for (int top = 24; top < 24 + 3 * 40; top += 3) {
+        book.copyBlock(21, 23, u"A"_s, u"I"_s, top);
+        tops.push_back(top);
+    }
+    EXPECT_EQ(sorted(book.merges()), expected(0));
+
+    book.insertRows(15, 2);
+    for (int& top : tops) top += 2;
+    for (int i = 0; i < 10; ++i) {
+        tops.push_back(tops.back() + 3);
+        book.copyBlock(23, 25, u"A"_s, u"I"_s, tops.back());
+    }
+    EXPECT_EQ(sorted(book.merges()), expected(2));
+
+    const QString path = dir.filePath(u"copies.xlsx"_s);
+    book.saveAs(path);
+    Workbook back = Workbook::open(path);
+    for (int i = 0; i < 10; ++i) {
+        tops.push_back(tops.back() + 3);
+        back.copyBlock(23, 25, u"A"_s, u"I"_s, tops.back());
+    }
+    back.copyBlock(23, 25, u"A"_s, u"I"_s, tops.back());  // once more onto the last copy
+    EXPECT_EQ(sorted(back.merges()), expected(2));
 }
 
 TEST_F(OfficeFiles, ARenamedSheetKeepsItsPrintTitlesAndAPaperSizeFindsItsPlace)
