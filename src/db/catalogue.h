@@ -72,7 +72,8 @@ public:
     // A price of the user's, as a row kept it.
     void showUsers(const QString& price);
     // Whether the edit holds a price of the user's: one kept as the user's, or any but the program's
-    // (however it is written; before the program put any, any but the item's catalogue price).
+    // (however it is written; before the program put any, any but the item's catalogue price). An empty
+    // box beside no price of the program's is nobody's.
     bool holdsUsers(const QString& cataloguePrice) const;
     // After the price mode has switched, with the item's catalogue price in the new mode: the program's
     // price becomes it; a price of the user's stays, and stays the user's in every mode. No price known
