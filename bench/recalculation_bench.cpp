@@ -2,6 +2,7 @@
 // its tab and its calculator pressed again; and a row of it reopened in edit mode, near its start and
 // near its end.
 #include "bench_window.h"
+#include "db/databases.h"
 #include "estimate/estimate_grid.h"
 
 #include <benchmark/benchmark.h>
@@ -82,6 +83,31 @@ void Reopen(benchmark::State& state, bool nearEnd)
 }
 BENCHMARK_CAPTURE(Reopen, AtTheStart, false)->Unit(benchmark::kMicrosecond)->Iterations(100);
 BENCHMARK_CAPTURE(Reopen, NearTheEnd, true)->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+// "Пересчитать" over 400 lines of the goods catalogue, items of a category of 500, each put back into the
+// goods page (its lists show the line's item) and priced again.
+void Recalculate400CatalogueLines(benchmark::State& state)
+{
+    Estimate e;
+    db::Databases& dbs = *e.window->databases();
+    dbs.exec(db::Base::TovarBase, QStringLiteral("INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (900, 'Bench', 3)"));
+    for (int i = 0; i < 500; ++i) {
+        dbs.exec(db::Base::TovarBase,
+                 QStringLiteral("INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, KodMat, ArtikMat, idK, idEdIz)"
+                                " VALUES (?, ?, ?, 800, 9001, ?, 900, 1)"),
+                 {90000 + i, QStringLiteral("Item %1").arg(i), 1000 + i, QStringLiteral("B-%1").arg(i)});
+    }
+    for (int i = 0; i < 400; ++i) {
+        e.set("IdSpisTov", QByteArray::number(90000 + i % 500).constData());
+        e.set("sEdit534", "1000");
+        e.set("sEdit533", "2");
+        e.window->button(QStringLiteral("sButton87")).click();
+    }
+    for (auto _ : state) e.window->menuItem(QStringLiteral("N34")).click();
+    state.counters["rows"] = e.visibleRows();
+    state.counters["messages"] = static_cast<double>(e.ui.messageLines().size());
+}
+BENCHMARK(Recalculate400CatalogueLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -4,6 +4,9 @@
 #include "util/error.h"
 #include "util/numbers.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -202,13 +205,21 @@ void ConsolidateLines(forms::StringGrid& g, Consolidation filter, LineKey key, c
 {
     if (filter == Consolidation::Off) return;
     const int n = g.rowCount();
+    // Only rows of one article code can be one line: a row is compared with the later rows of its own
+    // article alone, in their order, so that the merge does not grow with the square of the rows.
+    QHash<QString, std::vector<int>> rowsOfArticle;
+    for (int r = 1; r <= n - 2; ++r) {
+        if (const QString& article = g.cell(col::Article, r); !article.isEmpty()) rowsOfArticle[article].push_back(r);
+    }
     for (int i = 1; i <= n - 3; ++i) {
-        // Rows without an article code are not known to be the same product. Neither test changes as
-        // the row absorbs later ones, so each is made once a row.
-        if (g.cell(col::Article, i).isEmpty()) continue;
+        // Rows without an article code are not known to be the same product (a row absorbed already has
+        // none left). Neither test changes as the row absorbs later ones, so each is made once a row.
+        const QString article = g.cell(col::Article, i);
+        if (article.isEmpty()) continue;
         if (filter == Consolidation::ClassList && !inClassList(g.cell(col::MaterialClass, i))) continue;
-        for (int j = i + 1; j <= n - 2; ++j) {
-            if (SameLine(g, i, j, key, sameProduct)) absorb(g, i, j);
+        const std::vector<int>& same = *rowsOfArticle.constFind(article);
+        for (auto j = std::upper_bound(same.begin(), same.end(), i); j != same.end(); ++j) {
+            if (SameLine(g, i, *j, key, sameProduct)) absorb(g, i, *j);
         }
     }
 }

@@ -726,13 +726,16 @@ TEST_F(OrdersWindows, CatalogueItemsOfOneArticleStayLinesOfTheirOwn)
 // "Расчет" makes a line of what the page shows: the item its list has chosen, of that list's kind (the
 // page's caption) and article, at the price and quantity in its boxes. The hood made to order at its
 // catalogue price, then the fan chosen and "Пересчитать"; the hood at a typed 500, then the fan chosen and
-// the estimate sent.
+// the estimate sent; a roof fan, then the fan beside it in its category chosen and "Пересчитать".
 TEST_F(OrdersWindows, TheGoodsPagePricesTheItemItShowsAfterItsRowsWentBack)
 {
     catalogueOfTwoItems();
+    tovar(u"INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, KodMat, ArtikMat, idK, idEdIz) VALUES"
+          " (3, 'Вентилятор крышный', 1500, 1100, 9003, 'VK-3', 1, 1)"_s);
     struct Case {
         const char* what;
-        const char* typed;  // the hood's price, nullptr: the catalogue's
+        int kind, id;       // of the line priced
+        const char* typed;  // its price, nullptr: the catalogue's
         const char* quantity;
         bool send;
     };
@@ -740,7 +743,7 @@ TEST_F(OrdersWindows, TheGoodsPagePricesTheItemItShowsAfterItsRowsWentBack)
         SCOPED_TRACE(c.what);
         grid().setRowCount(1);
         grid().setRowCount(2);
-        chooseCatalogueItem(2, 2);
+        chooseCatalogueItem(c.kind, c.id);
         if (c.typed) set(consumables::sEdit534, QString::fromUtf8(c.typed));
         set(consumables::sEdit533, QString::fromUtf8(c.quantity));
         press(consumables::sButton87);
@@ -776,7 +779,10 @@ TEST_F(OrdersWindows, TheGoodsPagePricesTheItemItShowsAfterItsRowsWentBack)
         // A price marked as typed is the one the user typed.
         EXPECT_EQ(cell(col::CatalogueOwnPrice, row), c.typed && price == QString::fromUtf8(c.typed) ? u"1"_s : QString());
     };
-    for (const Case& c : {Case{"recalculated", nullptr, "2", false}, Case{"sent", "500", "3", true}}) run(c);
+    for (const Case& c : {Case{"recalculated", 2, 2, nullptr, "2", false}, Case{"sent", 2, 2, "500", "3", true},
+                          Case{"recalculated in the fan's category", 1, 3, nullptr, "4", false}}) {
+        run(c);
+    }
 }
 
 TEST_F(OrdersWindows, TheWindowStaysOpenUntilTheOperatorIsRight)

@@ -95,26 +95,40 @@ void showItem(Workbench& w, const db::CatalogueItem& item)
     sLabel1307.in(w).setCaption(u"Количество, "_s + item.unitName);
 }
 
+// Chooses the item in the goods list; false when the list does not hold it.
+bool chooseItem(forms::DataGrid& items, int id)
+{
+    for (int r = 0; r < items.rowCount(); ++r) {
+        if (items.value(r, u"idSpis"_s).toInt() != id) continue;
+        items.setCurrentRow(r);
+        return true;
+    }
+    return false;
+}
+
 // The goods tab opened on the item's group, category and item, as the product tree and a click
 // would leave it.
 void showInGrids(Workbench& w, db::Databases& dbs, int kind, const db::CatalogueItem& item)
 {
+    forms::DataGrid& categories = DBGridKat.in(w);
+    forms::DataGrid& items = DBGridTov.in(w);
+    // Lists that show the item's category of its kind already (the lines of a recalculation mostly come
+    // from a few) only choose the item: loading them again for every line would cost the most of it.
+    const bool shown = IdTovNizd.in(w).tag() == kind && categories.currentRow() >= 0
+                       && categories.value(categories.currentRow(), u"idKat"_s).toInt() == item.category;
     IdTovNizd.in(w).setTag(kind);
     w.tabSheet(QString::fromUtf16(kCatalogueTab.page))
         .setCaption(kind == 1 ? u"Оборудование, услуги и пр."_s : u"Нестандартные изделия"_s);
-    forms::DataGrid& categories = DBGridKat.in(w);
+    if (shown && chooseItem(items, item.id)) return;
     db::LoadSubcategories(dbs, categories, kind == 1 ? u"3"_s : u"4"_s);
     db::ApplyGridLayout(categories, db::CategoryLayout, w.ui);
     for (int r = 0; r < categories.rowCount(); ++r) {
         if (categories.value(r, u"idKat"_s).toInt() == item.category) categories.setCurrentRow(r);
     }
-    forms::DataGrid& items = DBGridTov.in(w);
     if (categories.currentRow() >= 0 && categories.value(categories.currentRow(), u"idKat"_s).toInt() == item.category) {
         db::LoadMaterialsOfCategory(dbs, items, QString::number(item.category));
         db::ApplyGridLayout(items, db::GoodsListLayout, w.ui);
-        for (int r = 0; r < items.rowCount(); ++r) {
-            if (items.value(r, u"idSpis"_s).toInt() == item.id) items.setCurrentRow(r);
-        }
+        chooseItem(items, item.id);
     }
 }
 
