@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 // Copies a folder with its subfolders.
@@ -56,12 +57,14 @@ struct BenchWindow {
     }
 };
 
-// The benchmarks' main: the databases want an application object.
-inline int runBenchmarks(int argc, char** argv)
+// The benchmarks' main: the databases want an application object. `atEnd` runs while it is still there
+// (windows kept for the whole run go then).
+inline int runBenchmarks(int argc, char** argv, const std::function<void()>& atEnd = {})
 {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (atEnd) atEnd();
     return 0;
 }
