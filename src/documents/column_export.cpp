@@ -106,7 +106,7 @@ void toWorkbook(app::MainWindow& w, Documents& docs, const ColumnChoice& choice,
         WriteTotalLabel(book, total, sums, lastColumn, u"Итого"_s);
         WriteLineSums(book, total, sums, 5);
         if (lastColumn > 0) {
-            for (int c = 1; c <= lastColumn; ++c) book.autofitColumn(letters(c));
+            book.autofitColumns(1, lastColumn);
             book.changeFormat(cellRef(1, 1), cellRef(lastColumn, 1), bold);
             book.changeFormat(cellRef(1, 4), cellRef(lastColumn, total), grid);
         }

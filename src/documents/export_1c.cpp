@@ -28,16 +28,15 @@ void Fill1CSheet(office::Workbook& book, const forms::StringGrid& grid, const es
             for (int c : columns) {
                 const QString column = office::Workbook::columnLetters(c + 1);
                 const QString& text = grid.cell(c, r);
-                try {
-                    book.setNumber(n, column, util::toFloat(text));
-                } catch (const util::ConversionError&) {
-                    book.setText(n, column, text);
-                }
+                if (const std::optional<double> number = util::tryFloat(text)) book.setNumber(n, column, *number);
+                else book.setText(n, column, text);
             }
         }
         if (rowDone) rowDone();
     }
-    for (int c : columns) book.autofitColumn(office::Workbook::columnLetters(c + 1));
+    QStringList letters;
+    for (int c : columns) letters << office::Workbook::columnLetters(c + 1);
+    book.autofitColumns(letters);
 }
 
 Export1C::Export1C(app::MainWindow& w, Documents& documents) : m_w(w), m_docs(documents)

@@ -4,6 +4,8 @@
 #include "estimate/estimate_grid.h"
 #include "util/numbers.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 namespace documents {
@@ -99,15 +101,21 @@ QStringList BuildFlangeList(const forms::StringGrid& source, forms::StringGrid& 
         const int b = x < 0 ? 0 : sizePart(size.mid(x + 1).trimmed());
         work.setCell(1, r, u"%1x%2"_s.arg(std::max(a, b)).arg(std::min(a, b)));
     }
-    for (int i = 1; i <= work.rowCount() - 3; ++i) {
-        if (work.cell(0, i).isEmpty()) continue;
-        const QString key = work.cell(0, i) + u' ' + work.cell(1, i);
-        for (int j = i + 1; j <= work.rowCount() - 2; ++j) {
-            if (work.cell(0, j).isEmpty() || work.cell(0, j) + u' ' + work.cell(1, j) != key) continue;
-            // Quantities may be fractional (1,5 pieces of a length-priced product); add them as numbers.
-            work.setCell(2, i, util::genText(util::toFloat(work.cell(2, i)) + util::toFloat(work.cell(2, j))));
-            work.clearRow(j);
+    // Each flange of one bus-bar and size adds its quantity to the first of its kind, in their order:
+    // the first is found by its text, not by comparing every pair of ends.
+    QHash<QString, int> firstOfKind;
+    for (int j = 1; j <= work.rowCount() - 2; ++j) {
+        if (work.cell(0, j).isEmpty()) continue;
+        const QString key = work.cell(0, j) + u' ' + work.cell(1, j);
+        const auto first = firstOfKind.constFind(key);
+        if (first == firstOfKind.constEnd()) {
+            firstOfKind.insert(key, j);
+            continue;
         }
+        const int i = first.value();
+        // Quantities may be fractional (1,5 pieces of a length-priced product); add them as numbers.
+        work.setCell(2, i, util::genText(util::toFloat(work.cell(2, i)) + util::toFloat(work.cell(2, j))));
+        work.clearRow(j);
     }
     for (int i = 1; i < work.rowCount(); ++i) {
         if (work.cell(0, i).isEmpty()) continue;

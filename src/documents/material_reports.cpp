@@ -480,7 +480,7 @@ void MaterialReports::N25Click()
         for (int c = 0; c < grid.colCount(); ++c) {
             if (grid.colWidth(c) > 0) estimate::FitColumnWidth(grid, c, ui);
         }
-        for (int c = 1; c <= 15; ++c) book.autofitColumn(office::Workbook::columnLetters(c));
+        book.autofitColumns(1, 15);
         progress.advance();
         progress.hide();
         book.saveAs(output);

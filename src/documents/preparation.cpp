@@ -276,13 +276,7 @@ QString DocumentLineText(const forms::StringGrid& g, int row, bool lengthNeedsPr
     const QString length = g.cell(col::Length, row);
     QString lengthPart;
     if (!length.isEmpty() && (!lengthNeedsProductType || !g.cell(col::ProductType, row).isEmpty())) {
-        bool number = true;
-        try {
-            util::toFloat(length);
-        } catch (const util::ConversionError&) {
-            number = false;
-        }
-        lengthPart = number ? u"L="_s + length : length;
+        lengthPart = util::tryFloat(length) ? u"L="_s + length : length;
     }
     static const QStringList profiles = {u"00010993"_s, u"00010994"_s, u"323213691"_s,
                                          u"404013691"_s, u"353513691"_s, u"252513691"_s};

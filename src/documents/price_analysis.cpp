@@ -119,7 +119,7 @@ void PriceAnalysis(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
         const int total = row + 1;
         WriteTotalLabel(book, total, sums, lastColumn, u"Итого"_s);
         WriteLineSums(book, total, sums, 2);
-        for (int c = 1; c <= lastColumn; ++c) book.autofitColumn(letters(c));
+        book.autofitColumns(1, lastColumn);
         if (lastColumn > 0) book.changeFormat(cellRef(1, 1), cellRef(lastColumn, 1), [](office::CellFormat& f) { f.bold = true; });
         WriteTotalLabel(book, total + 1, sums, lastColumn, u"Итого со скидкой"_s);
         if (lastColumn > 0) {

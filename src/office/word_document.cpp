@@ -201,6 +201,8 @@ void WordDocument::addRow(int t, int modelRow)
     auto model = modelRow == 0 ? rs.back() : rs[static_cast<size_t>(modelRow - 1)];
     auto copy = tbl.insert_copy_after(model, rs.back());
     rs.push_back(copy);
+    // A drawing the model row holds outside its paragraphs' runs is copied with it.
+    m_drawings = -1;
     for (auto tc : copy.children("w:tc")) {
         auto paragraphs = childrenNamed(tc, "w:p");
         for (size_t i = 0; i < paragraphs.size(); ++i) {
@@ -230,7 +232,10 @@ void WordDocument::setCellText(int t, int row, int column, const QString& text)
     auto r = p.append_child("w:r");
     if (rPr) r.append_copy(rPr).set_name("w:rPr");
     appendText(r, text);
-    for (auto old : paragraphs) tc.remove_child(old);
+    for (auto old : paragraphs) {
+        if (m_drawings >= 0) m_drawings -= static_cast<int>(old.select_nodes(".//w:drawing").size());
+        tc.remove_child(old);
+    }
 }
 
 QString WordDocument::cellText(int t, int row, int column) const
@@ -243,29 +248,41 @@ QString WordDocument::cellText(int t, int row, int column) const
 void WordDocument::addPicture(int t, int row, int column, const QString& imagePath)
 {
     auto tc = cell(t, row, column);
-    QImageReader reader(imagePath);
-    const QSize size = reader.size();
-    QFile f(imagePath);
-    if (!size.isValid() || size.isEmpty() || !f.open(QIODevice::ReadOnly))
-        throw Error(u"Не удалось прочитать рисунок "_s + imagePath);
-    const QByteArray bytes = f.readAll();
-    const QByteArray format = reader.format().toLower();
-    std::string ext, type;
-    if (format == "png") ext = "png", type = "image/png";
-    else if (format == "gif") ext = "gif", type = "image/gif";
-    else if (format == "jpeg" || format == "jpg") ext = "jpeg", type = "image/jpeg";
-    else if (format == "bmp") ext = "bmp", type = "image/bmp";
-    else throw Error(u"Не удалось прочитать рисунок "_s + imagePath);
+    auto stored = m_stored.find(imagePath);
+    if (stored == m_stored.end()) {
+        QImageReader reader(imagePath);
+        const QSize size = reader.size();
+        QFile f(imagePath);
+        if (!size.isValid() || size.isEmpty() || !f.open(QIODevice::ReadOnly))
+            throw Error(u"Не удалось прочитать рисунок "_s + imagePath);
+        const QByteArray bytes = f.readAll();
+        const QByteArray format = reader.format().toLower();
+        std::string ext, type;
+        if (format == "png") ext = "png", type = "image/png";
+        else if (format == "gif") ext = "gif", type = "image/gif";
+        else if (format == "jpeg" || format == "jpg") ext = "jpeg", type = "image/jpeg";
+        else if (format == "bmp") ext = "bmp", type = "image/bmp";
+        else throw Error(u"Не удалось прочитать рисунок "_s + imagePath);
 
-    int n = 1;
-    for (const auto& part : m_package.parts()) n += part.first.rfind("word/media/", 0) == 0 ? 1 : 0;
-    std::string media;
-    do {
-        media = "word/media/stimage" + std::to_string(n++) + "." + ext;
-    } while (m_package.has(media));
-    m_package.setPart(media, bytes);
-    addDefaultContentType(m_package, ext, type.c_str());
-    const std::string rid = addRelationship(m_package, m_docPart, kImageRel, media.substr(media.find('/') + 1));
+        if (m_mediaParts < 0) {
+            m_mediaParts = 0;
+            for (const auto& part : m_package.parts()) m_mediaParts += part.first.rfind("word/media/", 0) == 0 ? 1 : 0;
+        }
+        int n = m_mediaParts + 1;
+        std::string media;
+        do {
+            media = "word/media/stimage" + std::to_string(n++) + "." + ext;
+        } while (m_package.has(media));
+        m_package.setPart(media, bytes);
+        ++m_mediaParts;
+        if (m_knownExtensions.insert(ext).second) addDefaultContentType(m_package, ext, type.c_str());
+        if (!m_relationships) m_relationships = std::make_unique<Relationships>(m_package, m_docPart);
+        const std::string rid = m_relationships->add(kImageRel, media.substr(media.find('/') + 1));
+        stored = m_stored.emplace(imagePath, StoredPicture{rid, ext, size}).first;
+    }
+    const std::string& rid = stored->second.relationship;
+    const std::string& ext = stored->second.extension;
+    const QSize size = stored->second.size;
 
     // At most 5,5 cm wide and 4 cm high, at 96 pixels an inch (9525 EMU a pixel).
     double cx = size.width() * 9525.0, cy = size.height() * 9525.0;
@@ -299,11 +316,13 @@ void WordDocument::addPicture(int t, int row, int column, const QString& imagePa
     auto p = tc.child("w:p");
     if (!p) p = tc.append_child("w:p");
     p.append_copy(run);
+    ++m_drawings;
 }
 
 int WordDocument::pictureCount() const
 {
-    return static_cast<int>(m_doc->select_nodes("//w:drawing").size());
+    if (m_drawings < 0) m_drawings = static_cast<int>(m_doc->select_nodes("//w:drawing").size());
+    return m_drawings;
 }
 
 void WordDocument::protectForms(const QString& password)
@@ -364,6 +383,7 @@ bool WordDocument::checkPassword(const QString& password) const
 void WordDocument::saveAs(const QString& path)
 {
     storePart(*m_doc, m_package, m_docPart);
+    if (m_relationships) m_relationships->store(m_package);
     // A template saved as a document becomes a document.
     QByteArray types = m_package.part("[Content_Types].xml");
     types.replace("wordprocessingml.template.main+xml", "wordprocessingml.document.main+xml");

@@ -2,9 +2,12 @@
 
 #include "office/package.h"
 
+#include <QSize>
 #include <QString>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace pugi {
@@ -13,6 +16,8 @@ class xml_node;
 }
 
 namespace office {
+
+class Relationships;
 
 // The 32-bit key of Word's older formats as eight hexadecimal digits, low byte first, which Word
 // hashes in place of the password itself.
@@ -40,7 +45,8 @@ public:
     void setCellText(int table, int row, int column, const QString& text);
     QString cellText(int table, int row, int column) const;
     // Puts a picture into the cell, scaled to fit a third of a page's width. Throws office::Error
-    // when the file cannot be read as a picture.
+    // when the file cannot be read as a picture. A picture file put into the document before is
+    // stored in it once and shown again.
     void addPicture(int table, int row, int column, const QString& imagePath);
     // Pictures the document holds.
     int pictureCount() const;
@@ -55,6 +61,7 @@ public:
     void saveAs(const QString& path);
     // The text of the whole body, paragraphs separated by line breaks (for tests and previews).
     QString text() const;
+    // The parts as opened or last saved.
     const Package& package() const { return m_package; }
 
 private:
@@ -71,6 +78,19 @@ private:
     // the lines.
     mutable std::map<int, std::vector<pugi::xml_node>> m_rows;
     std::string m_docPart;
+    // What the pictures need, kept from one to the next (an appendix puts one into every line): the
+    // document's relationships, the extensions the content types know, the media parts and the
+    // drawings counted once, and each picture file as it was stored (its relationship and size).
+    struct StoredPicture {
+        std::string relationship;
+        std::string extension;
+        QSize size;
+    };
+    std::unique_ptr<Relationships> m_relationships;
+    std::set<std::string> m_knownExtensions;
+    int m_mediaParts = -1;
+    mutable int m_drawings = -1;
+    std::map<QString, StoredPicture> m_stored;
 };
 
 }  // namespace office

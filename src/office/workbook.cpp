@@ -12,6 +12,7 @@
 #include <set>
 #include <pugixml.hpp>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -204,14 +205,21 @@ pugi::xml_node Workbook::cellNode(int row, int column, bool create) const
     if (row < 1 || column < 1) throw Error(u"Неверный адрес ячейки"_s);
     auto r = rowNode(row, create);
     if (!r) return {};
-    for (auto c : r.children("c")) {
-        const int col = columnOf(c);
-        if (col == column) return c;
-        if (col > column) {
-            if (!create) return {};
-            auto nc = r.insert_child_before("c", c);
-            nc.append_attribute("r") = refText(row, column).toUtf8().constData();
-            return nc;
+    // Cells are mostly written from left to right: a cell at or past the row's last one (a row keeps
+    // its cells in column order) is found or added without walking the row.
+    const auto last = r.last_child();
+    const bool pastTheCells = last && std::string_view(last.name()) == "c" && columnOf(last) <= column;
+    if (pastTheCells && columnOf(last) == column) return last;
+    if (!pastTheCells) {
+        for (auto c : r.children("c")) {
+            const int col = columnOf(c);
+            if (col == column) return c;
+            if (col > column) {
+                if (!create) return {};
+                auto nc = r.insert_child_before("c", c);
+                nc.append_attribute("r") = refText(row, column).toUtf8().constData();
+                return nc;
+            }
         }
     }
     if (!create) return {};
@@ -252,7 +260,11 @@ void Workbook::setText(int row, const QString& column, const QString& text)
 QString Workbook::text(int row, const QString& column) const
 {
     auto c = cellNode(row, columnNumber(column), false);
-    if (!c) return {};
+    return c ? cellText(c) : QString();
+}
+
+QString Workbook::cellText(pugi::xml_node c) const
+{
     const std::string t = c.attribute("t").value();
     if (t == "inlineStr") {
         QString s;
@@ -1026,31 +1038,62 @@ QString Workbook::leftHeader() const
 
 void Workbook::autofitColumn(const QString& column)
 {
-    const int col = columnNumber(column);
-    // Cells merged across columns do not set a column's width.
-    std::vector<std::pair<CellRef, CellRef>> spans;
-    for (const QString& m : merges()) {
-        const QStringList ends = m.split(u':');
-        const CellRef a = parseRef(ends.value(0)), b = parseRef(ends.value(1));
-        if (a.column != b.column && a.column <= col && b.column >= col) spans.emplace_back(a, b);
+    autofitColumns({column});
+}
+
+void Workbook::autofitColumns(int first, int last)
+{
+    QStringList columns;
+    for (int c = first; c <= last; ++c) columns << columnLetters(c);
+    autofitColumns(columns);
+}
+
+void Workbook::autofitColumns(const QStringList& columns)
+{
+    // A merge that reads as no range stops the fitting, as it always did.
+    if (!m_badMerge.isEmpty()) throw Error(m_badMerge);
+    std::map<int, size_t> wanted;  // a column's number -> its place among the columns
+    std::vector<double> widest(static_cast<size_t>(columns.size()), 0);
+    for (qsizetype i = 0; i < columns.size(); ++i) wanted.emplace(columnNumber(columns[i]), static_cast<size_t>(i));
+    // Cells merged across columns do not set a column's width: the rows of such merges, for each column.
+    std::map<int, std::set<int>> mergedRows;
+    for (const Range& m : m_merges) {
+        if (m.firstColumn == m.lastColumn) continue;
+        for (auto w = wanted.lower_bound(m.firstColumn); w != wanted.end() && w->first <= m.lastColumn; ++w) {
+            for (int r = m.firstRow; r <= m.lastRow; ++r) mergedRows[w->first].insert(r);
+        }
     }
-    double widest = 0;
+    // The looks a width depends on (font size, bold), decoded once for each cell format.
+    std::map<int, std::pair<double, bool>> looks;
     for (const auto& [number, row] : m_rows) {
-        bool merged = false;
-        for (const auto& [a, b] : spans) merged = merged || (number >= a.row && number <= b.row);
-        if (merged) continue;
-        auto c = cellNode(number, col, false);
-        if (!c) continue;
-        QString shown = text(number, column);
-        if (c.child("f") || (!c.attribute("t") && c.child("v"))) shown = util::genText(c.child("v").text().as_double());
-        if (shown.isEmpty()) continue;
-        const CellFormat f = decode(c.attribute("s").as_int());
-        const double scale = f.fontSize > 0 ? f.fontSize / 10.0 : 1.0;
-        double chars = 0;
-        for (const QString& line : shown.split(u'\n')) chars = std::max(chars, static_cast<double>(line.size()));
-        widest = std::max(widest, chars * scale * (f.bold ? 1.1 : 1.0));
+        // One walk over the row's cells serves every column.
+        for (auto c : row.children("c")) {
+            const int col = columnOf(c);
+            const auto w = wanted.find(col);
+            if (w == wanted.end()) continue;
+            if (auto merged = mergedRows.find(col); merged != mergedRows.end() && merged->second.count(number)) continue;
+            QString shown = cellText(c);
+            if (c.child("f") || (!c.attribute("t") && c.child("v"))) shown = util::genText(c.child("v").text().as_double());
+            if (shown.isEmpty()) continue;
+            const int xf = c.attribute("s").as_int();
+            auto look = looks.find(xf);
+            if (look == looks.end()) {
+                const CellFormat f = decode(xf);
+                look = looks.emplace(xf, std::pair{f.fontSize > 0 ? f.fontSize / 10.0 : 1.0, f.bold}).first;
+            }
+            const auto [scale, bold] = look->second;
+            double chars = 0;
+            for (const QString& line : shown.split(u'\n')) chars = std::max(chars, static_cast<double>(line.size()));
+            widest[w->second] = std::max(widest[w->second], chars * scale * (bold ? 1.1 : 1.0));
+        }
     }
-    if (widest == 0) return;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (widest[static_cast<size_t>(i)] > 0) setFittedWidth(columnNumber(columns[i]), widest[static_cast<size_t>(i)]);
+    }
+}
+
+void Workbook::setFittedWidth(int col, double widest)
+{
     const double width = std::min(255.0, widest * 1.05 + 1.5);
 
     auto ws = m_sheet->child("worksheet");

@@ -105,6 +105,10 @@ public:
     QString leftHeader() const;
     // Sets the column's width to its widest text (cells merged across columns do not count).
     void autofitColumn(const QString& column);
+    // autofitColumn for each of the columns in turn (or those numbered first..last), the sheet read
+    // once for all of them.
+    void autofitColumns(const QStringList& columns);
+    void autofitColumns(int first, int last);
     double columnWidth(const QString& column) const;  // 0 when the column keeps the default width
 
     CellFormat format(int row, const QString& column) const;
@@ -121,6 +125,8 @@ private:
     Workbook();
     pugi::xml_node rowNode(int row, bool create) const;
     pugi::xml_node cellNode(int row, int column, bool create) const;
+    QString cellText(pugi::xml_node cell) const;
+    void setFittedWidth(int column, double widest);
     void indexRows() const;
     // A merged range as read from its reference: the first corner as written, then the other.
     struct Range {

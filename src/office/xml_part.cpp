@@ -80,29 +80,35 @@ std::string relationshipById(const Package& package, const std::string& sourcePa
     return findRelationship(package, sourcePart, "Id", id);
 }
 
-std::string addRelationship(Package& package, const std::string& sourcePart, const char* type,
-                            const std::string& target)
+Relationships::Relationships(const Package& package, const std::string& sourcePart) : m_part(relationshipsPart(sourcePart))
 {
-    const std::string name = relationshipsPart(sourcePart);
-    pugi::xml_document doc;
-    if (package.has(name)) {
-        loadPart(doc, package, name);
+    if (package.has(m_part)) {
+        loadPart(m_doc, package, m_part);
     } else {
-        auto rels = doc.append_child("Relationships");
+        auto rels = m_doc.append_child("Relationships");
         rels.append_attribute("xmlns") = "http://schemas.openxmlformats.org/package/2006/relationships";
     }
-    auto rels = doc.child("Relationships");
-    int n = 1;
+    for (auto r : m_doc.child("Relationships").children("Relationship")) m_ids.insert(r.attribute("Id").value());
+}
+
+std::string Relationships::add(const char* type, const std::string& target)
+{
+    // The numbers below m_next are all taken: they were there, or given out here.
     std::string id;
     do {
-        id = "rIdSt" + std::to_string(n++);
-    } while (rels.find_child_by_attribute("Relationship", "Id", id.c_str()));
-    auto r = rels.append_child("Relationship");
+        id = "rIdSt" + std::to_string(m_next++);
+    } while (m_ids.count(id));
+    m_ids.insert(id);
+    auto r = m_doc.child("Relationships").append_child("Relationship");
     r.append_attribute("Id") = id.c_str();
     r.append_attribute("Type") = type;
     r.append_attribute("Target") = target.c_str();
-    storePart(doc, package, name);
     return id;
+}
+
+void Relationships::store(Package& package) const
+{
+    storePart(m_doc, package, m_part);
 }
 
 void addDefaultContentType(Package& package, const std::string& extension, const char* contentType)

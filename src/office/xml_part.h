@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <pugixml.hpp>
+#include <set>
+#include <string>
 
 namespace office {
 
@@ -26,9 +28,25 @@ std::string relationshipsPart(const std::string& sourcePart);
 // The part that the source part's relationship of that type (or of that id) names; empty when none.
 std::string relationshipTarget(const Package& package, const std::string& sourcePart, const char* type);
 std::string relationshipById(const Package& package, const std::string& sourcePart, const std::string& id);
-// Adds a relationship of the given type to a part's relationships and returns its id.
-std::string addRelationship(Package& package, const std::string& sourcePart, const char* type,
-                            const std::string& target);
+// A part's relationships, read once and kept until stored back: a document that adds one for every
+// line (a picture each) must not read and write the whole part again for each, nor look for a free id
+// from the first one up.
+class Relationships {
+public:
+    // The relationships the package holds for the part (none yet when it has no relationships part).
+    Relationships(const Package& package, const std::string& sourcePart);
+    // Adds a relationship of the given type and returns its id: "rIdSt" and the least number no
+    // relationship of the part has taken.
+    std::string add(const char* type, const std::string& target);
+    // Writes the relationships into the package.
+    void store(Package& package) const;
+
+private:
+    std::string m_part;
+    pugi::xml_document m_doc;
+    std::set<std::string> m_ids;
+    int m_next = 1;
+};
 // Makes sure the content types know the file extension.
 void addDefaultContentType(Package& package, const std::string& extension, const char* contentType);
 

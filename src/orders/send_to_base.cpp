@@ -83,20 +83,24 @@ std::vector<QList<int>> rowsOfLines(const forms::StringGrid& original, const for
                                     const documents::SameProduct& sameProduct)
 {
     std::vector<QList<int>> lines;
-    std::vector<int> lineRows;  // the row of the original that each line starts at
+    // Only a line of the row's own article can have taken it in: the lines found so far by the article
+    // of the row each starts at, in their order, with that row.
+    QHash<QString, std::vector<std::pair<std::size_t, int>>> linesOfArticle;
     int number = 0;
     for (int r = 1; r <= original.rowCount() - 2; ++r) {
         if (!estimate::isVisibleRow(original, r)) continue;
         ++number;
         if (original.cell(estimate::col::Name, r).isEmpty()) continue;
+        const QString& article = original.cell(estimate::col::Article, r);
         if (!merged.cell(estimate::col::Name, r).isEmpty()) {
+            if (!article.isEmpty()) linesOfArticle[article].emplace_back(lines.size(), r);
             lines.push_back({number});
-            lineRows.push_back(r);
             continue;
         }
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            if (original.cell(estimate::col::Article, lineRows[line]).isEmpty()) continue;
-            if (documents::SameLine(original, lineRows[line], r, documents::LineKey::ArticleAndDiscount, sameProduct)) {
+        const auto same = linesOfArticle.constFind(article);
+        if (article.isEmpty() || same == linesOfArticle.constEnd()) continue;
+        for (const auto& [line, start] : *same) {
+            if (documents::SameLine(original, start, r, documents::LineKey::ArticleAndDiscount, sameProduct)) {
                 lines[line].append(number);
                 break;
             }

@@ -10,8 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
 
 using namespace Qt::StringLiterals;
 using office::CellFormat;
@@ -30,6 +34,15 @@ class OfficeFiles : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     void TearDown() override { expectWellFormedDocuments(dir.path()); }
+    // A red picture of 40 x 30 saved in the test's folder.
+    QString redPicture() const
+    {
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        const QString png = dir.filePath(u"p.png"_s);
+        EXPECT_TRUE(img.save(png));
+        return png;
+    }
 };
 
 }  // namespace
@@ -173,10 +186,7 @@ TEST(WordDocument, MissingTablesCellsAndFilesAreReportedNotCrashed)
 
 TEST_F(OfficeFiles, PicturesGoIntoCellsAndUnreadableOnesAreRefused)
 {
-    QImage img(40, 30, QImage::Format_RGB32);
-    img.fill(Qt::red);
-    const QString png = dir.filePath(u"p.png"_s);
-    ASSERT_TRUE(img.save(png));
+    const QString png = redPicture();
     WordDocument doc = WordDocument::open(dataFile("GrafPrilFile.docx"));
     doc.addPicture(2, 2, 1, png);
     doc.addPicture(2, 2, 2, dataFile("pict/flankr.jpg"));
@@ -187,6 +197,51 @@ TEST_F(OfficeFiles, PicturesGoIntoCellsAndUnreadableOnesAreRefused)
     EXPECT_EQ(back.pictureCount(), 2);
     EXPECT_TRUE(back.package().has("word/media/stimage1.png"));
     EXPECT_TRUE(back.package().has("word/media/stimage2.jpeg"));
+}
+
+// A picture file that many lines show is stored once, and every cell shows it; each drawing and each
+// relationship keeps an id of its own, beside the ids the template had.
+TEST_F(OfficeFiles, APictureShownByManyCellsIsStoredOnce)
+{
+    const QString png = redPicture();
+    WordDocument doc = WordDocument::open(dataFile("GrafPrilFile.docx"));
+    doc.addRow(2, 1);
+    doc.addRow(2, 2);
+    for (int c = 1; c <= 3; ++c) doc.addPicture(2, 2, c, png);
+    doc.addPicture(2, 4, 1, dataFile("pict/flankr.jpg"));
+    doc.addPicture(2, 4, 2, png);
+    EXPECT_EQ(doc.pictureCount(), 5);
+    doc.setCellText(2, 4, 2, u"без рисунка"_s);
+    doc.addPicture(2, 4, 3, png);
+    const QString path = dir.filePath(u"a.docx"_s);
+    doc.saveAs(path);
+
+    const WordDocument back = WordDocument::open(path);
+    EXPECT_EQ(back.pictureCount(), 5);
+    QStringList media;
+    for (const auto& [name, data] : back.package().parts()) {
+        if (name.rfind("word/media/", 0) == 0) media << QString::fromStdString(name);
+    }
+    EXPECT_EQ(media, (QStringList{u"word/media/stimage1.png"_s, u"word/media/stimage2.jpeg"_s}));
+    const QString rels = QString::fromUtf8(back.package().part("word/_rels/document.xml.rels"));
+    std::map<QString, QString> targets;
+    QStringList ids;
+    static const QRegularExpression relationship(u"<Relationship ([^>]*)/>"_s), attribute(u"(\\w+)=\"([^\"]*)\""_s);
+    for (const auto& m : relationship.globalMatch(rels)) {
+        std::map<QString, QString> a;
+        for (const auto& at : attribute.globalMatch(m.captured(1))) a[at.captured(1)] = at.captured(2);
+        ids << a[u"Id"_s];
+        targets[a[u"Id"_s]] = a[u"Target"_s];
+    }
+    EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size()) << rels.toStdString();
+    const QString body = QString::fromUtf8(back.package().part("word/document.xml"));
+    QStringList shown, drawings;
+    static const QRegularExpression embed(u"r:embed=\"([^\"]*)\""_s), docPr(u"<wp:docPr id=\"(\\d+)\""_s);
+    for (const auto& m : embed.globalMatch(body)) shown << targets[m.captured(1)];
+    for (const auto& m : docPr.globalMatch(body)) drawings << m.captured(1);
+    EXPECT_EQ(shown, (QStringList{u"media/stimage1.png"_s, u"media/stimage1.png"_s, u"media/stimage1.png"_s,
+                                  u"media/stimage2.jpeg"_s, u"media/stimage1.png"_s}));
+    EXPECT_EQ(QSet<QString>(drawings.begin(), drawings.end()).size(), 5) << drawings.join(u' ').toStdString();
 }
 
 TEST_F(OfficeFiles, ProtectionStoresOnlyASaltedHash)
@@ -244,6 +299,46 @@ TEST_F(OfficeFiles, ValuesMergesHeightsAndInsertedRowsSurviveSaving)
     EXPECT_EQ(f.horizontal, CellFormat::Horizontal::Right);
     EXPECT_TRUE(f.left && f.bottom);  // borders kept
     EXPECT_FALSE(back.format(7, u"C"_s).bold);
+}
+
+// Cells written in any order are found again, each once and in the order of its columns; fitting several
+// columns together gives each the width of its widest text (of the default font: 1,05 a character and
+// 1,5 more), a text merged across columns left out.
+TEST_F(OfficeFiles, CellsWrittenInAnyOrderAndColumnsFittedTogether)
+{
+    Workbook book = Workbook::open(dataFile("Otch1C.xlsx"));
+    for (int r = 1; r <= 3; ++r) {
+        book.setText(r, u"A"_s, QString(r, u'a'));
+        book.setText(r, u"C"_s, QString(4 * r, u'c'));
+        book.setText(r, u"B"_s, u"b"_s);
+        book.setNumber(r, u"C"_s, 1234.5 * r);
+        book.setText(r, u"E"_s, QString(12, u'e'));
+        book.setText(r, u"B"_s, QString(2 * r, u'b'));
+    }
+    book.setText(4, u"C"_s, QString(40, u'x'));
+    book.merge(u"C4:E4"_s);
+    book.autofitColumns({u"A"_s, u"B"_s, u"C"_s, u"E"_s});
+    const QString path = dir.filePath(u"fitted.xlsx"_s);
+    book.saveAs(path);
+    const Workbook back = Workbook::open(path);
+    const struct {
+        const char16_t* column;
+        double width;
+    } widths[] = {{u"A", 3 * 1.05 + 1.5}, {u"B", 6 * 1.05 + 1.5}, {u"C", 6 * 1.05 + 1.5}, {u"D", 0}, {u"E", 12 * 1.05 + 1.5}};
+    for (const auto& w : widths) EXPECT_NEAR(back.columnWidth(QString::fromUtf16(w.column)), w.width, 1e-9) << w.width;
+    EXPECT_EQ((QStringList{back.text(3, u"A"_s), back.text(3, u"B"_s), back.text(3, u"C"_s), back.text(3, u"E"_s)}),
+              (QStringList{u"aaa"_s, u"bbbbbb"_s, u"3703,5"_s, QString(12, u'e')}));
+    EXPECT_TRUE(back.isNumber(2, u"C"_s));
+    const QByteArray sheet = office::Package::open(path).part("xl/worksheets/sheet1.xml");
+    for (int r = 1; r <= 3; ++r) {
+        QList<qsizetype> at;
+        for (const char* c : {"A", "B", "C", "E"}) {
+            const QByteArray ref = "<c r=\"" + QByteArray(c) + QByteArray::number(r) + '"';
+            EXPECT_EQ(sheet.count(ref), 1) << ref.constData();
+            at << sheet.indexOf(ref);
+        }
+        EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << r;
+    }
 }
 
 TEST(Workbook, ColumnLettersAndBadAddresses)

@@ -75,7 +75,11 @@ TEST(NumberTexts, ParsesDecimalComma)
     const struct { const char* text; double x; } cases[] = {
         {"1,5", 1.5}, {"-2", -2}, {" 7 ", 7}, {"+3", 3}, {"1,5E-3", 0.0015}, {"0,8", 0.8}, {"12", 12}, {",5", 0.5},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(toFloat(QString::fromUtf8(c.text)), c.x) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(toFloat(QString::fromUtf8(c.text)), c.x) << c.text;
+        // The path without the exception (the exports take each cell through it) reads the same.
+        EXPECT_EQ(tryFloat(QString::fromUtf8(c.text)), std::optional<double>(c.x)) << c.text;
+    }
 }
 
 TEST(NumberTexts, RefusesWhatIsNoNumberAndNamesIt)
@@ -87,6 +91,7 @@ TEST(NumberTexts, RefusesWhatIsNoNumberAndNamesIt)
         } catch (const ConversionError& e) {
             EXPECT_TRUE(e.text().contains(QString::fromUtf8(bad))) << e.what();
         }
+        EXPECT_EQ(tryFloat(QString::fromUtf8(bad)), std::nullopt) << bad;
     }
     EXPECT_THROW(toInt(QStringLiteral("1,5")), ConversionError);
     EXPECT_THROW(toInt(QStringLiteral("9999999999")), ConversionError);
