@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
@@ -112,6 +113,27 @@ public:
             if (items.value(r, u"idSpis"_s).toInt() == id) items.setCurrentRow(r);
         }
         ASSERT_EQ(items.currentValue(u"idSpis"_s).toInt(), id);
+    }
+    // A line of each goods item of these ids, of that quantity (empty: as the page shows it).
+    void priceGoods(std::initializer_list<int> ids, const QString& quantity = {})
+    {
+        for (const int id : ids) {
+            chooseCatalogueItem(1, id);
+            if (!quantity.isEmpty()) set(consumables::sEdit533, quantity);
+            press(consumables::sButton87);
+        }
+    }
+    // The rows a query of the orders file gives, each value as its text.
+    std::vector<QStringList> rowsOf(const QString& statement) const
+    {
+        QSqlQuery q = w().databases()->exec(db::Base::ViDuvo, statement);
+        std::vector<QStringList> rows;
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i) row << q.value(i).toString();
+            rows.push_back(row);
+        }
+        return rows;
     }
     // Opens the unprocessed orders' window, lets `look` check what it shows, and deletes the order whole.
     void deleteOrderAfter(const std::function<void(forms::Form&)>& look)
@@ -729,22 +751,13 @@ TEST_F(OrdersWindows, GoodsOfOneArticleAndPriceStayOrderLinesOfTheirOwn)
     catalogueOfTwoItems();
     tovar(u"INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat, ArtikMat, idK,"
           " idEdIz) VALUES (3, 'Вентилятор осевой', 1000, 700, 5, 0.01, 9003, 'V-1', 1, 1)"_s);
-    for (const int id : {1, 3}) {
-        chooseCatalogueItem(1, id);
-        set(consumables::sEdit533, u"2"_s);
-        press(consumables::sButton87);
-    }
+    priceGoods({1, 3}, u"2"_s);
     ASSERT_EQ(messages(), "");
     send();
-    QSqlQuery q = w().databases()->exec(
-        db::Base::ViDuvo, u"SELECT Kol, Kol * Stoimost, Kol * Sebestoim FROM lkZakProd WHERE idZakaz = (SELECT MAX(id) FROM stZakaz)"
-                          " ORDER BY id DESC"_s);
-    std::vector<QStringList> lines;
-    while (q.next()) {
-        lines.push_back({util::genText(q.value(0).toDouble()), util::fixedText(q.value(1).toDouble(), 15, 2),
-                         util::fixedText(q.value(2).toDouble(), 15, 2)});
-    }
-    EXPECT_EQ(lines, (std::vector<QStringList>{{u"2"_s, u"2000,00"_s, u"1600,00"_s}, {u"2"_s, u"2000,00"_s, u"1400,00"_s}}));
+    // Each line's quantity, money and cost.
+    EXPECT_EQ(rowsOf(u"SELECT Kol, Kol * Stoimost, Kol * Sebestoim FROM lkZakProd WHERE idZakaz = (SELECT MAX(id) FROM stZakaz)"
+                     " ORDER BY id DESC"_s),
+              (std::vector<QStringList>{{u"2"_s, u"2000"_s, u"1600"_s}, {u"2"_s, u"2000"_s, u"1400"_s}}));
 }
 
 // Two products of one catalogue item in the orders file, left there by an older version's sends: of the
@@ -758,22 +771,16 @@ TEST_F(OrdersWindows, OfTwoProductsOfACatalogueItemTheFirstIsTaken)
     sql(u"INSERT INTO stProduct (id, Articul, stName, TipIzdel) VALUES (50, 'V-1', 'Вентилятор', 3), (51, 'V-1', 'Вентилятор', 3),"
         " (52, '', 'Монтаж', 3), (53, NULL, 'Монтаж', 3)"_s);
     orders::MirrorCatalogue(*w().databases(), 3);
-    for (const int id : {1, 3}) {
-        chooseCatalogueItem(1, id);
-        press(consumables::sButton87);
-    }
+    priceGoods({1, 3});
     ASSERT_EQ(messages(), "");
     send();
     // Each product from 50 on: its name, its order lines and its stock rows.
-    QSqlQuery q = w().databases()->exec(
-        db::Base::ViDuvo, u"SELECT p.id, p.stName, (SELECT COUNT(*) FROM lkZakProd l WHERE l.idProduct = p.id),"
-                          " (SELECT COUNT(*) FROM stSklad s WHERE s.idProduct = p.id) FROM stProduct p WHERE p.id >= 50 ORDER BY p.id"_s);
-    std::vector<QStringList> products;
-    while (q.next()) products.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
-    EXPECT_EQ(products, (std::vector<QStringList>{{u"50"_s, u"Вентилятор канальный"_s, u"1"_s, u"1"_s},
-                                                  {u"51"_s, u"Вентилятор"_s, u"0"_s, u"0"_s},
-                                                  {u"52"_s, u"Монтаж"_s, u"1"_s, u"1"_s},
-                                                  {u"53"_s, u"Монтаж"_s, u"0"_s, u"0"_s}}));
+    EXPECT_EQ(rowsOf(u"SELECT p.id, p.stName, (SELECT COUNT(*) FROM lkZakProd l WHERE l.idProduct = p.id),"
+                     " (SELECT COUNT(*) FROM stSklad s WHERE s.idProduct = p.id) FROM stProduct p WHERE p.id >= 50 ORDER BY p.id"_s),
+              (std::vector<QStringList>{{u"50"_s, u"Вентилятор канальный"_s, u"1"_s, u"1"_s},
+                                        {u"51"_s, u"Вентилятор"_s, u"0"_s, u"0"_s},
+                                        {u"52"_s, u"Монтаж"_s, u"1"_s, u"1"_s},
+                                        {u"53"_s, u"Монтаж"_s, u"0"_s, u"0"_s}}));
 }
 
 // Once the catalogue editor has closed, the goods page shows the item it showed as the catalogue now holds
