@@ -140,6 +140,8 @@ public:
     // Run once the retail switch `N15` has switched: a price the program put into an input follows
     // the new price mode.
     std::function<void()> followPriceMode;
+    // Run once the catalogue editor has closed: the goods page shows its item as the catalogue now holds it.
+    std::function<void()> followCatalogue;
     // Writes a panel of the status bar `StatusBar1`.
     std::function<void(int panel, const QString& text)> setStatusPanel;
     // The settings files the watch compares with the times recorded in rows 1 to 5 of `TabIzm`:

@@ -584,6 +584,8 @@ void CatalogueEditor::FormClose()
     }
     m_mirrorFailed = false;
     setVisible(false);
+    // What the editor changed may be what the goods page shows.
+    if (m_main.followCatalogue) m_main.followCatalogue();
 }
 
 }  // namespace orders

@@ -21,7 +21,8 @@ public:
 
     void FormShow();
     // Mirrors the group into the orders database and closes. A failed mirror is reported and the
-    // window stays open; when the next closing fails too, the window closes after the message.
+    // window stays open; when the next closing fails too, the window closes after the message. Once closed,
+    // the goods page follows what was changed.
     void FormClose();
     void addKatQAfterScroll();
     void addTovQAfterScroll();

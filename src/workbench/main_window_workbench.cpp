@@ -62,6 +62,7 @@ std::unique_ptr<calc::Calculators> installCalculators(MainWindow& w)
                          routine(ch::RefreshInsulatedPipeInputs),    routine(ch::RefreshSingleWallPipeThickness),
                          routine(ch::RefreshSingleWallPipeLengths),  routine(ch::RefreshSingleWallPipeInputs)};
     w.followPriceMode = [bench] { calc::consumables::followPriceMode(*bench); };
+    w.followCatalogue = [bench] { calc::consumables::followCatalogue(*bench); };
     calc::set::retailCoefficient.in(*bench).onChange = w.command([bench] { calc::consumables::followRetailCoefficient(*bench); });
     return calculators;
 }

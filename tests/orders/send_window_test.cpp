@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
@@ -112,6 +113,27 @@ public:
             if (items.value(r, u"idSpis"_s).toInt() == id) items.setCurrentRow(r);
         }
         ASSERT_EQ(items.currentValue(u"idSpis"_s).toInt(), id);
+    }
+    // A line of each goods item of these ids, of that quantity (empty: as the page shows it).
+    void priceGoods(std::initializer_list<int> ids, const QString& quantity = {})
+    {
+        for (const int id : ids) {
+            chooseCatalogueItem(1, id);
+            if (!quantity.isEmpty()) set(consumables::sEdit533, quantity);
+            press(consumables::sButton87);
+        }
+    }
+    // The rows a query of the orders file gives, each value as its text.
+    std::vector<QStringList> rowsOf(const QString& statement) const
+    {
+        QSqlQuery q = w().databases()->exec(db::Base::ViDuvo, statement);
+        std::vector<QStringList> rows;
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i) row << q.value(i).toString();
+            rows.push_back(row);
+        }
+        return rows;
     }
     // Opens the unprocessed orders' window, lets `look` check what it shows, and deletes the order whole.
     void deleteOrderAfter(const std::function<void(forms::Form&)>& look)
@@ -722,11 +744,107 @@ TEST_F(OrdersWindows, CatalogueItemsOfOneArticleStayLinesOfTheirOwn)
               (QStringList{u"2500,00"_s, u"2000,00"_s}));
 }
 
+// Two goods items of one article at one price but of other costs (800 and 700 a piece), 2 pieces each: the
+// catalogue item alone tells their lines apart, so the order has two lines, each with its own item's cost.
+TEST_F(OrdersWindows, GoodsOfOneArticleAndPriceStayOrderLinesOfTheirOwn)
+{
+    catalogueOfTwoItems();
+    tovar(u"INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat, ArtikMat, idK,"
+          " idEdIz) VALUES (3, 'Вентилятор осевой', 1000, 700, 5, 0.01, 9003, 'V-1', 1, 1)"_s);
+    priceGoods({1, 3}, u"2"_s);
+    ASSERT_EQ(messages(), "");
+    send();
+    // Each line's quantity, money and cost.
+    EXPECT_EQ(rowsOf(u"SELECT Kol, Kol * Stoimost, Kol * Sebestoim FROM lkZakProd WHERE idZakaz = (SELECT MAX(id) FROM stZakaz)"
+                     " ORDER BY id DESC"_s),
+              (std::vector<QStringList>{{u"2"_s, u"2000"_s, u"1600"_s}, {u"2"_s, u"2000"_s, u"1400"_s}}));
+}
+
+// Two products of one catalogue item in the orders file, left there by an older version's sends: of the
+// fan's article, and of the name of an item without an article ('' and NULL). The editor's mirror and the
+// send take the first of each and write no other product or stock row.
+TEST_F(OrdersWindows, OfTwoProductsOfACatalogueItemTheFirstIsTaken)
+{
+    catalogueOfTwoItems();
+    tovar(u"INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, KodMat, ArtikMat, idK, idEdIz) VALUES"
+          " (3, 'Монтаж', 500, 0, 9003, '', 1, 1)"_s);
+    sql(u"INSERT INTO stProduct (id, Articul, stName, TipIzdel) VALUES (50, 'V-1', 'Вентилятор', 3), (51, 'V-1', 'Вентилятор', 3),"
+        " (52, '', 'Монтаж', 3), (53, NULL, 'Монтаж', 3)"_s);
+    orders::MirrorCatalogue(*w().databases(), 3);
+    priceGoods({1, 3});
+    ASSERT_EQ(messages(), "");
+    send();
+    // Each product from 50 on: its name, its order lines and its stock rows.
+    EXPECT_EQ(rowsOf(u"SELECT p.id, p.stName, (SELECT COUNT(*) FROM lkZakProd l WHERE l.idProduct = p.id),"
+                     " (SELECT COUNT(*) FROM stSklad s WHERE s.idProduct = p.id) FROM stProduct p WHERE p.id >= 50 ORDER BY p.id"_s),
+              (std::vector<QStringList>{{u"50"_s, u"Вентилятор канальный"_s, u"1"_s, u"1"_s},
+                                        {u"51"_s, u"Вентилятор"_s, u"0"_s, u"0"_s},
+                                        {u"52"_s, u"Монтаж"_s, u"1"_s, u"1"_s},
+                                        {u"53"_s, u"Монтаж"_s, u"0"_s, u"0"_s}}));
+}
+
+// Once the catalogue editor has closed, the goods page shows the item it showed as the catalogue now holds
+// it: its new name in the list, its unit, and its catalogue price in the price mode of the moment, which
+// "Расчет" writes as the catalogue's and the send carries; a price the user typed stays, the user's. The fan
+// at 1000 renamed, sold by the metre and raised to 1200 in the editor.
+TEST_F(OrdersWindows, TheGoodsPageShowsItsItemAsTheCatalogueEditorLeftIt)
+{
+    catalogueOfTwoItems();
+    set(set::sEdit123, u"1,25"_s);
+    struct Case {
+        const char* what;
+        bool retail;
+        const char* typed;  // nullptr: the catalogue's price
+        const char* shown;
+        const char* ownPrice;
+        const char* sent;
+    };
+    const auto run = [&](const Case& c) {
+        SCOPED_TRACE(c.what);
+        tovar(u"UPDATE AllSpisMatJob SET NaimSpis = 'Вентилятор канальный', StoimZaEdin = 1000, idEdIz = 1 WHERE idSpis = 1"_s);
+        menu(set::N15, c.retail);
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        chooseCatalogueItem(1, 1);
+        if (c.typed) set(consumables::sEdit534, QString::fromUtf8(c.typed));
+        onModal = [this](forms::Form& editor) {
+            ASSERT_EQ(editor.edit(u"sEdit2"_s).text(), u"Вентилятор канальный"_s);
+            editor.edit(u"sEdit2"_s).setText(u"Вентилятор ВК-125"_s);
+            editor.edit(u"sEdit3"_s).setText(u"1200"_s);
+            editor.combo(u"sComboBox2"_s).setItemIndex(1);  // м.
+            ui.queue(u"yes"_s);
+            editor.button(u"sSpeedButton2"_s).click();
+            editor.closeBox();
+        };
+        click("N55");
+        ASSERT_FALSE(w().window(u"TForm8"_s).visible());
+        ui.clearMessages();
+        EXPECT_EQ(consumables::DBGridTov.in(w()).currentValue(u"NaimSpis"_s).toString(), u"Вентилятор ВК-125"_s);
+        EXPECT_EQ(consumables::sLabel1308.in(w()).caption(), u"Стоим. 1м. /руб."_s);
+        EXPECT_EQ(consumables::sEdit534.in(w()).text().toStdString(), c.shown);
+        set(consumables::sEdit533, u"2"_s);
+        press(consumables::sButton87);
+        ASSERT_EQ(messages(), "");
+        EXPECT_EQ((QStringList{cell(col::Name, 1), cell(col::Unit, 1), cell(col::UnitPrice, 1), cell(col::CatalogueOwnPrice, 1)}),
+                  (QStringList{u"Вентилятор ВК-125"_s, u"м."_s, util::fixedText(util::toFloat(QString::fromUtf8(c.shown)), 8, 2),
+                               QString::fromUtf8(c.ownPrice)}));
+        send();
+        EXPECT_EQ(lastOrderLines(), (std::vector<QStringList>{{u"Вентилятор ВК-125"_s, u"2"_s, QString::fromUtf8(c.sent)}}));
+    };
+    for (const Case& c : {Case{"at wholesale", false, nullptr, "1200,00", "", "2400,00"},
+                          Case{"at retail", true, nullptr, "1500,00", "", "3000,00"},
+                          Case{"typed", false, "900", "900", "1", "1800,00"}}) {
+        run(c);
+    }
+}
+
 // After "Пересчитать" or the send has put the estimate's catalogue lines back through the goods page, its
 // "Расчет" makes a line of what the page shows: the item its list has chosen, of that list's kind (the
 // page's caption) and article, at the price and quantity in its boxes. The hood made to order at its
 // catalogue price, then the fan chosen and "Пересчитать"; the hood at a typed 500, then the fan chosen and
-// the estimate sent; a roof fan, then the fan beside it in its category chosen and "Пересчитать".
+// the estimate sent; a roof fan, then the fan beside it in its category chosen and "Пересчитать"; a line of
+// an item added to the fan's category after its list was loaded (a line made at another workstation), then
+// "Пересчитать".
 TEST_F(OrdersWindows, TheGoodsPagePricesTheItemItShowsAfterItsRowsWentBack)
 {
     catalogueOfTwoItems();
@@ -738,6 +856,7 @@ TEST_F(OrdersWindows, TheGoodsPagePricesTheItemItShowsAfterItsRowsWentBack)
         const char* typed;  // its price, nullptr: the catalogue's
         const char* quantity;
         bool send;
+        int addedLater = 0;  // the item the line is made of once the fan's list is loaded, 0: none
     };
     const auto run = [&](const Case& c) {
         SCOPED_TRACE(c.what);
@@ -749,6 +868,11 @@ TEST_F(OrdersWindows, TheGoodsPagePricesTheItemItShowsAfterItsRowsWentBack)
         press(consumables::sButton87);
         chooseCatalogueItem(1, 1);
         set(consumables::sEdit533, u"1"_s);
+        if (c.addedLater) {
+            tovar(u"INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, KodMat, ArtikMat, idK, idEdIz) VALUES"
+                  " (%1, 'Вентилятор осевой', 1300, 900, 9004, 'VO-4', 1, 1)"_s.arg(c.addedLater));
+            grid().setCell(col::CatalogueItem, 1, QString::number(c.addedLater));
+        }
         ASSERT_EQ(messages(), "");
         if (c.send) {
             send();
@@ -780,7 +904,8 @@ TEST_F(OrdersWindows, TheGoodsPagePricesTheItemItShowsAfterItsRowsWentBack)
         EXPECT_EQ(cell(col::CatalogueOwnPrice, row), c.typed && price == QString::fromUtf8(c.typed) ? u"1"_s : QString());
     };
     for (const Case& c : {Case{"recalculated", 2, 2, nullptr, "2", false}, Case{"sent", 2, 2, "500", "3", true},
-                          Case{"recalculated in the fan's category", 1, 3, nullptr, "4", false}}) {
+                          Case{"recalculated in the fan's category", 1, 3, nullptr, "4", false},
+                          Case{"an item the loaded list lacks", 1, 1, nullptr, "5", false, 4}}) {
         run(c);
     }
 }

@@ -106,6 +106,27 @@ bool chooseItem(forms::DataGrid& items, int id)
     return false;
 }
 
+// The lists of the kind loaded afresh, on the category and the item where they still are; else on the
+// first category and its first item, as the product tree opens them.
+void loadLists(Workbench& w, db::Databases& dbs, int kind, int category, int id)
+{
+    forms::DataGrid& categories = DBGridKat.in(w);
+    forms::DataGrid& items = DBGridTov.in(w);
+    db::LoadSubcategories(dbs, categories, kind == 1 ? u"3"_s : u"4"_s);
+    db::ApplyGridLayout(categories, db::CategoryLayout, w.ui);
+    for (int r = 0; r < categories.rowCount(); ++r) {
+        if (categories.value(r, u"idKat"_s).toInt() == category) categories.setCurrentRow(r);
+    }
+    // No category left: no item either.
+    if (categories.currentRow() < 0) {
+        items.close();
+        return;
+    }
+    db::LoadMaterialsOfCategory(dbs, items, categories.currentValue(u"idKat"_s).toString());
+    db::ApplyGridLayout(items, db::GoodsListLayout, w.ui);
+    chooseItem(items, id);
+}
+
 // The goods tab opened on the item's group, category and item, as the product tree and a click
 // would leave it.
 void showInGrids(Workbench& w, db::Databases& dbs, int kind, const db::CatalogueItem& item)
@@ -120,16 +141,7 @@ void showInGrids(Workbench& w, db::Databases& dbs, int kind, const db::Catalogue
     w.tabSheet(QString::fromUtf16(kCatalogueTab.page))
         .setCaption(kind == 1 ? u"Оборудование, услуги и пр."_s : u"Нестандартные изделия"_s);
     if (shown && chooseItem(items, item.id)) return;
-    db::LoadSubcategories(dbs, categories, kind == 1 ? u"3"_s : u"4"_s);
-    db::ApplyGridLayout(categories, db::CategoryLayout, w.ui);
-    for (int r = 0; r < categories.rowCount(); ++r) {
-        if (categories.value(r, u"idKat"_s).toInt() == item.category) categories.setCurrentRow(r);
-    }
-    if (categories.currentRow() >= 0 && categories.value(categories.currentRow(), u"idKat"_s).toInt() == item.category) {
-        db::LoadMaterialsOfCategory(dbs, items, QString::number(item.category));
-        db::ApplyGridLayout(items, db::GoodsListLayout, w.ui);
-        chooseItem(items, item.id);
-    }
+    loadLists(w, dbs, kind, item.category, item.id);
 }
 
 // A flag of another window that the recalculation reads; 0 when that window has none.
@@ -218,7 +230,12 @@ void sButton87Click(Calculation& run)
     if (item->unitCode == kPieces && !quantity.isEmpty() && !wholeNumber(quantity)) {
         run.refuse(u"Количество в штуках, должно быть целым числом!"_s);
     }
-    if (quantity.isEmpty() || run.text(sEdit534).isEmpty()) run.refuse(u"Введены не все данные!"_s);
+    if (quantity.isEmpty() || run.text(sEdit534).isEmpty()) {
+        // At the retail prices an empty box may be the catalogue's price that the coefficient could not
+        // give: the coefficient is named then, as every calculator names it.
+        if (run.text(sEdit534).isEmpty()) run.retail();
+        run.refuse(u"Введены не все данные!"_s);
+    }
     // The retail coefficient is judged as every calculator judges it, by its page and field, before
     // anything is written: the line is told apart from a typed price at the catalogue's price it gives.
     const QString cataloguesPrice = db::CataloguePrice(item->unitPrice, run.retail());
@@ -282,6 +299,26 @@ void sButton87Click(Calculation& run)
 void followPriceMode(Workbench& w)
 {
     if (const auto item = namedItem(w, IdSpisTov.in(w).text())) priceEdit(w).followMode(cataloguePrice(w, *item));
+}
+
+void followCatalogue(Workbench& w)
+{
+    db::Databases* dbs = catalogue(w);
+    // A page not opened yet shows the catalogue as it stands when it opens.
+    if (!dbs || !DBGridKat.in(w).active()) return;
+    const forms::DataGrid& categories = DBGridKat.in(w);
+    // The item shown, as the catalogue now holds it (in the category it may have been moved to), and
+    // whether the price in the box is the user's.
+    const std::optional<db::CatalogueItem> shown = namedItem(w, IdSpisTov.in(w).text());
+    const QString price = sEdit534.in(w).text();
+    const bool users = shown && priceEdit(w).holdsUsers(cataloguePrice(w, *shown));
+    const int category = shown ? shown->category : categories.currentRow() >= 0 ? categories.currentValue(u"idKat"_s).toInt() : -1;
+    loadLists(w, *dbs, IdTovNizd.in(w).tag(), category, shown ? shown->id : -1);
+    // An item gone leaves the page on the one its list now shows.
+    const std::optional<db::CatalogueItem> item = namedItem(w, IdSpisTov.in(w).text());
+    if (!item) return;
+    showItem(w, *item);
+    if (users && item->id == shown->id) priceEdit(w).showUsers(price);
 }
 
 void followRetailCoefficient(Workbench& w)

@@ -47,6 +47,10 @@ void buildCatalogueTab(Workbench& w);
 // After the retail switch `N15` has switched: the goods tab's price follows the new price mode, unless
 // the user typed it.
 void followPriceMode(Workbench& w);
+// After the catalogue editor has closed: the goods tab shows its item as the catalogue now holds it (its
+// lists loaded again, its name, unit and catalogue price in the mode of the moment); a price the user
+// typed stays. An item gone leaves the tab on the one its list shows then.
+void followCatalogue(Workbench& w);
 // After the retail coefficient `sEdit123` has changed: while the retail prices are on, the goods tab's
 // price follows it as it follows the mode, once it reads as a number.
 void followRetailCoefficient(Workbench& w);

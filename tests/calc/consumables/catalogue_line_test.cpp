@@ -237,8 +237,9 @@ TEST_F(CatalogueLine, TheCataloguePriceFollowsTheRetailCoefficientATypedOneStays
 }
 
 // At the retail prices a coefficient that does not read gives no catalogue price: an item chosen shows an
-// empty price box and no message, "Пересчитать" keeps a line at the catalogue's price naming the
-// coefficient's field, and once the coefficient reads again the box shows the item's price.
+// empty price box and no message, its "Расчет" names the coefficient's field and writes nothing,
+// "Пересчитать" keeps a line at the catalogue's price naming that field, and once the coefficient reads
+// again the box shows the item's price.
 TEST_F(CatalogueLine, ACoefficientThatDoesNotReadGivesNoPrice)
 {
     menu(set::N15, true);  // 1,5
@@ -246,16 +247,20 @@ TEST_F(CatalogueLine, ACoefficientThatDoesNotReadGivesNoPrice)
     press(consumables::sButton87);
     for (const char* coefficient : {"", "abc"}) {
         SCOPED_TRACE(coefficient);
+        const std::string named = "На странице «Коэффициенты отходов и др.» (меню «Настройки» > «Изделия») на вкладке «Коэф. "
+                                  "отход.» в поле «Коэф. РОЗНИЦЫ» должно быть число, а записано «"
+                                  + std::string(coefficient) + "».";
         set(set::sEdit123, QString::fromUtf8(coefficient));
         ui.clearMessages();
         choose(1, u"Воздуховод гибкий"_s);
         EXPECT_EQ(messages(), "");
         EXPECT_EQ(consumables::sEdit534.in(w()).text(), QString());
+        press(consumables::sButton87);
+        EXPECT_EQ(messages(), "warning: " + named);
+        EXPECT_EQ(grid().rowCount(), 3);
+        ui.clearMessages();
         w().menuItem(u"N34"_s).click();
-        EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n1. Вентилятор канальный — На странице "
-                              "«Коэффициенты отходов и др.» (меню «Настройки» > «Изделия») на вкладке «Коэф. отход.» в поле «Коэф. "
-                              "РОЗНИЦЫ» должно быть число, а записано «"
-                                  + std::string(coefficient) + "».");
+        EXPECT_EQ(messages(), "information: Не пересчитаны и оставлены как были строки:\\n1. Вентилятор канальный — " + named);
         EXPECT_EQ(at(col::UnitPrice, 1), "7500,00");
         set(set::sEdit123, u"1,6"_s);
         EXPECT_EQ(consumables::sEdit534.in(w()).text(), u"192,64"_s);

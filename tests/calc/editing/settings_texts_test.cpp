@@ -145,6 +145,8 @@ TEST_F(SettingsTexts, ASettingTheFilesWouldRefuseRefusesThePressNamingTabAndFiel
         // The goods line, whose price the retail coefficient gives at the retail prices.
         {consumables::sButton87, {}, set::sEdit123, -1, -1, "", retailCoefficient + u"должно быть число, а записано «»."_s, true},
         {consumables::sButton87, {}, set::sEdit123, -1, -1, "abc", retailCoefficient + u"должно быть число, а записано «abc»."_s, true},
+        // The price box left empty where that coefficient gave the item no price.
+        {consumables::sButton87, {{consumables::sEdit534, ""}}, set::sEdit123, -1, -1, "", retailCoefficient + u"должно быть число, а записано «»."_s, true},
     };
     for (const auto& c : cases) {
         const Setting s{&c.control.in(w()), c.column, c.row};
