@@ -434,8 +434,8 @@ void Documents::MakeOrderBlank()
         book.setText(r, u"AI"_s, grid.cell(col::DiscountedTotal, src));
         m_progress.advance();
     }
-    // Money in kopecks, as the lines above it.
-    book.setText(f + n, u"AI"_s, util::fixedText(sumTotal.value(), 15, 2));
+    // The total shows the places of the sums above it.
+    book.setText(f + n, u"AI"_s, sumTotal.text());
     if (n > 0) book.changeFormat(rowRef("A", f), rowRef("AI", f + n - 1), [](office::CellFormat& c) { c.bold = false; });
 
     const int p = findMarker(u"IdBegProizv"_s);

@@ -168,11 +168,11 @@ void absorb(forms::StringGrid& g, int i, int j)
         const bool add = s.when == Always || (s.when == IfFilled && !mine.isEmpty()) || (s.when == LengthClass && lengthClass);
         if (!add) continue;
         // An empty cell holds nothing to add; the sum is exact to the places of its figures, and money
-        // shows its kopecks as the lines that were not merged do.
+        // shows them as the lines that were not merged do (at a discount in kopecks, "5000,00").
         util::WrittenSum sum;
         sum.add(mine);
         sum.add(g.cell(s.column, j));
-        g.setCell(s.column, i, isMoney(s.column) ? util::fixedText(sum.value(), 15, 2) : util::genText(sum.value()));
+        g.setCell(s.column, i, isMoney(s.column) ? sum.text() : util::genText(sum.value()));
     }
     g.clearRow(j);
 }

@@ -295,6 +295,11 @@ double WrittenSum::value() const
     return roundToPlaces(m_sum, m_places);
 }
 
+QString WrittenSum::text() const
+{
+    return fixedText(value(), 15, m_places);
+}
+
 bool isPlainNumber(QStringView text)
 {
     qsizetype i = 0;

@@ -88,6 +88,9 @@ public:
     // A figure worked out exactly to `places` decimals (a length times a count).
     void add(double value, int places);
     double value() const;
+    // The value in the form of its figures, with as many decimals as the most of them ("2500,00" and
+    // "2500,00" are "5000,00"; "3016" and "4502" are "7518"), at most 15 significant digits.
+    QString text() const;
     int places() const { return m_places; }
     bool empty() const { return !m_terms; }
 

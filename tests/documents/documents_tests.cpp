@@ -94,7 +94,7 @@ TEST_F(DocumentsTest, AnOfferToAnOrganisationCarriesTheConsolidatedLinesTotalsAn
     EXPECT_EQ(doc.cellText(3, 2, 3), u"5"_s);
     EXPECT_EQ(doc.cellText(3, 2, 4), u"шт."_s);
     EXPECT_EQ(doc.cellText(3, 2, 5), u"285"_s);
-    EXPECT_EQ(doc.cellText(3, 2, 6), u"1425,00"_s);  // the merged line's sum in kopecks like the others
+    EXPECT_EQ(doc.cellText(3, 2, 6), u"1425"_s);
     EXPECT_EQ(doc.cellText(3, 3, 1), u"2"_s);
     EXPECT_EQ(doc.cellText(3, 3, 2).left(14), u"Фланец 300x200"_s);
     const QString money = documents::MoneyText(t);
@@ -127,6 +127,7 @@ TEST_F(DocumentsTest, EveryDocumentWithAPricePerPieceKeepsEachDiscountALineOfIts
     // Each line's quantity, price per piece and sum.
     const std::vector<QStringList> lines = {
         {u"3"_s, cell(col::DiscountedUnit, 1),
+         // the merged line's sum in kopecks, as its rows and the other line show theirs
          util::fixedText(util::toFloat(cell(col::DiscountedTotal, 1)) + util::toFloat(cell(col::DiscountedTotal, 3)), 15, 2)},
         {u"3"_s, cell(col::DiscountedUnit, 2), cell(col::DiscountedTotal, 2)},
     };
@@ -518,7 +519,7 @@ TEST_F(DocumentsTest, TheOrderBlankInsertsItsLinesIntoBothSections)
     EXPECT_TRUE(book.merges().contains(u"AI8:AK8"_s));
     EXPECT_TRUE(book.format(8, u"C"_s).left);  // inserted rows take the line row's look
     EXPECT_EQ(book.text(10, u"AF"_s), u"Итого:"_s);
-    EXPECT_EQ(book.text(10, u"AI"_s), util::fixedText(t, 15, 2));
+    EXPECT_EQ(book.text(10, u"AI"_s), util::genText(t));
     // The totals of both sections and the areas of a line have room for the figures of a large order.
     EXPECT_GE(room(book, 10, u"AI"_s), QStringLiteral("12345678,99").size() + 1);
     EXPECT_GE(room(book, 10, u"AF"_s), QStringLiteral("Итого:").size() + 2);

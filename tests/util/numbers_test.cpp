@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 using namespace util;
 using namespace Qt::StringLiterals;
@@ -95,6 +96,15 @@ TEST(NumberTexts, SumsOfWrittenFiguresKeepTheirPlaces)
     EXPECT_EQ(genText(sum.value()), u"8888889,5"_s);
     EXPECT_EQ(sum.places(), 2);
     EXPECT_THROW(sum.add(u"abc"_s), ConversionError);
+    // In the form of its figures: kopecks where they show kopecks, whole roubles where they are whole.
+    const struct { std::vector<const char*> terms; const char* text; } forms[] = {
+        {{"2500,00", "2500,00"}, "5000,00"}, {{"3016", "4502"}, "7518"}, {{"1999,5", "0,25"}, "1999,75"}, {{}, "0"},
+    };
+    for (const auto& f : forms) {
+        WrittenSum s;
+        for (const char* t : f.terms) s.add(QString::fromUtf8(t));
+        EXPECT_EQ(s.text(), QString::fromUtf8(f.text)) << f.text;
+    }
 }
 
 TEST(NumberTexts, ParsesDecimalComma)
