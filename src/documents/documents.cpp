@@ -179,12 +179,12 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
         QString text, quantity, unit, price, total;
     };
     std::vector<Line> lines;
-    double total = 0;
+    util::WrittenSum total;
     for (int r = 1; r < grid.rowCount(); ++r) {
         if (!IsDocumentLine(grid, r)) continue;
         lines.push_back({DocumentLineText(grid, r, false), grid.cell(col::Quantity, r), grid.cell(col::Unit, r),
                          grid.cell(col::DiscountedUnit, r), grid.cell(col::DiscountedTotal, r)});
-        if (!grid.cell(col::DiscountedTotal, r).isEmpty()) total += util::toFloat(grid.cell(col::DiscountedTotal, r));
+        total.add(grid.cell(col::DiscountedTotal, r));
     }
     const int n = static_cast<int>(lines.size());
 
@@ -200,11 +200,11 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
         for (int c = 0; c < 6; ++c) doc.setCellText(3, k + 1, c + 1, cells[c]);
         m_progress.advance();
     }
-    const QString money = MoneyText(total);
+    const QString money = MoneyText(total.value());
     doc.setCellText(4, 1, 3, money);
     if (kind.vatAmount) {
         const double rate = util::toFloat(m_w.edit(u"sEdit506"_s).text());
-        doc.setCellText(4, 2, 3, MoneyText(total * rate / (100 + rate)));
+        doc.setCellText(4, 2, 3, MoneyText(total.value() * rate / (100 + rate)));
     } else {
         doc.setCellText(4, 2, 2, QString());
     }
@@ -376,16 +376,16 @@ void Documents::MakeOrderBlank()
     PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList, LineKey::ArticleAndDiscount, m_w.sameProduct);
 
     std::vector<int> rows;
-    double sumTotal = 0, sumQuantity = 0, sumArea = 0;
+    util::WrittenSum sumTotal, sumQuantity, sumArea;
     for (int r = 1; r < grid.rowCount(); ++r) {
         if (!IsDocumentLine(grid, r)) continue;
         rows.push_back(r);
         for (int c : {6, 9, 10, 13, 14, 15, 16, 18, 19, 20, 21, 22, 26, 27, 28, 29}) {
             if (!grid.cell(c, r).isEmpty()) util::toFloat(grid.cell(c, r));
         }
-        if (!grid.cell(col::DiscountedTotal, r).isEmpty()) sumTotal += util::toFloat(grid.cell(col::DiscountedTotal, r));
-        if (!grid.cell(col::Quantity, r).isEmpty()) sumQuantity += util::toFloat(grid.cell(col::Quantity, r));
-        if (!grid.cell(col::AreaTotal, r).isEmpty()) sumArea += util::toFloat(grid.cell(col::AreaTotal, r));
+        sumTotal.add(grid.cell(col::DiscountedTotal, r));
+        sumQuantity.add(grid.cell(col::Quantity, r));
+        sumArea.add(grid.cell(col::AreaTotal, r));
     }
     const int n = static_cast<int>(rows.size());
     m_progress.setMaxValue(appendix ? 3 * n + 1 : 2 * n + 1);
@@ -434,7 +434,8 @@ void Documents::MakeOrderBlank()
         book.setText(r, u"AI"_s, grid.cell(col::DiscountedTotal, src));
         m_progress.advance();
     }
-    book.setText(f + n, u"AI"_s, util::genText(sumTotal));
+    // The total shows the places of the sums above it.
+    book.setText(f + n, u"AI"_s, sumTotal.text());
     if (n > 0) book.changeFormat(rowRef("A", f), rowRef("AI", f + n - 1), [](office::CellFormat& c) { c.bold = false; });
 
     const int p = findMarker(u"IdBegProizv"_s);
@@ -468,8 +469,8 @@ void Documents::MakeOrderBlank()
         book.setText(r, u"Z"_s, dotted(grid.cell(col::AreaTotal, src)));
         m_progress.advance();
     }
-    book.setText(g + n, u"V"_s, util::genText(sumQuantity));
-    book.setText(g + n, u"Z"_s, dotted(util::genText(sumArea)));
+    book.setText(g + n, u"V"_s, util::genText(sumQuantity.value()));
+    book.setText(g + n, u"Z"_s, dotted(util::genText(sumArea.value())));
     if (n > 0) book.changeFormat(rowRef("A", g), rowRef("AK", g + n - 1), [](office::CellFormat& c) { c.bold = false; });
     // The production lines' column headings head every page the lines go on to.
     book.setPrintTitleRows(g - 1, g - 1);

@@ -139,16 +139,13 @@ const CodeCase* caseOf(int value)
     return nullptr;
 }
 
-// A grid number; an empty cell holds nothing.
-double number(const QString& text)
-{
-    return text.isEmpty() ? 0.0 : util::toFloat(text);
-}
-
-// The line cell plus the grid cell, rounded to 15 digits as the cells keep their sums.
+// The line cell plus the grid cell, to the places of the two.
 void addTo(QString& cell, const QString& gridText)
 {
-    cell = util::genText(number(cell) + number(gridText));
+    util::WrittenSum sum;
+    sum.add(cell);
+    sum.add(gridText);
+    cell = util::genText(sum.value());
 }
 
 // The row's material code as a whole number; a hidden row without one takes part in nothing.
@@ -186,7 +183,7 @@ const std::array<BusBarLine, 7> kBusBarLineOrder = {
 QString BusBarLineText(const MaterialSurvey& survey, const BusBarLine& line)
 {
     const BusBarTotal& t = survey.busBars[static_cast<size_t>(line.index)];
-    return t.name + u" - "_s + util::genText(t.amount) + QString::fromUtf16(line.unit);
+    return t.name + u" - "_s + util::genText(t.amount.value()) + QString::fromUtf16(line.unit);
 }
 
 MaterialSurvey SurveyMaterials(const forms::StringGrid& grid, forms::ListBox& foundCodes, int& foundCount,
@@ -202,7 +199,7 @@ MaterialSurvey SurveyMaterials(const forms::StringGrid& grid, forms::ListBox& fo
     for (int r = 1; r <= last; ++r) codes[static_cast<size_t>(r)] = rowCode(grid, r);
 
     std::map<int, int> counters;
-    std::map<int, double> lengths;
+    std::map<int, util::WrittenSum> lengths;
     for (int k = 0; k < foundCount; ++k) {
         MaterialLine line;
         line.code = foundCodes.items().value(k);
@@ -216,13 +213,13 @@ MaterialSurvey SurveyMaterials(const forms::StringGrid& grid, forms::ListBox& fo
             auto sheetSums = [&](bool weights) {
                 addTo(cells[2], cell(col::AreaTotal));
                 addTo(cells[3], cell(col::AreaActual));
-                s.totalArea += number(cell(col::AreaTotal));
-                s.actualArea += number(cell(col::AreaActual));
+                s.totalArea.add(cell(col::AreaTotal));
+                s.actualArea.add(cell(col::AreaActual));
                 if (!weights) return;
                 addTo(cells[4], cell(col::NetWeight));
                 addTo(cells[5], cell(col::ActualWeight));
-                s.netWeight += number(cell(col::NetWeight));
-                s.actualWeight += number(cell(col::ActualWeight));
+                s.netWeight.add(cell(col::NetWeight));
+                s.actualWeight.add(cell(col::ActualWeight));
             };
             switch (c->kind) {
             case Kind::Sheet:
@@ -243,8 +240,8 @@ MaterialSurvey SurveyMaterials(const forms::StringGrid& grid, forms::ListBox& fo
                 sheetSums(false);
                 break;
             case Kind::Length:
-                lengths[value] += number(cell(col::Length));
-                cells[0] = cell(col::Material) + u' ' + cell(col::Size2) + u" Lобщ. = "_s + util::genText(lengths[value]) + u" мм"_s;
+                lengths[value].add(cell(col::Length));
+                cells[0] = cell(col::Material) + u' ' + cell(col::Size2) + u" Lобщ. = "_s + util::genText(lengths[value].value()) + u" мм"_s;
                 break;
             case Kind::Count:
                 counters[value] += util::toInt(cell(col::Quantity));
@@ -252,10 +249,10 @@ MaterialSurvey SurveyMaterials(const forms::StringGrid& grid, forms::ListBox& fo
                 break;
             case Kind::Rod:
             case Kind::Post:
-                lengths[value] += util::toFloat(cell(col::Length)) * util::toInt(cell(col::Quantity));
+                lengths[value].add(util::toFloat(cell(col::Length)) * util::toInt(cell(col::Quantity)), util::placesOf(cell(col::Length)));
                 cells[0] = QString::fromUtf16(c->caption) + cell(col::Size1)
                            + (c->kind == Kind::Post ? u"x"_s + cell(col::Thickness) : QString()) + u" Lобщ. = "_s
-                           + util::genText(lengths[value]) + u" мм"_s;
+                           + util::genText(lengths[value].value()) + u" мм"_s;
                 break;
             case Kind::None:
                 break;
@@ -273,7 +270,7 @@ MaterialSurvey SurveyMaterials(const forms::StringGrid& grid, forms::ListBox& fo
                                             u"Шина монтажная 20 ОЦИН",   u"Шина монтажная 30 ОЦИН",
                                             u"Шина монтажная 20 НЕРЖ"};
     auto add = [&](int index, const QString& text) {
-        s.busBars[static_cast<size_t>(index)].amount += number(text);
+        s.busBars[static_cast<size_t>(index)].amount.add(text);
         s.busBars[static_cast<size_t>(index)].name = QString::fromUtf16(names[index]);
     };
     struct Item {
@@ -299,7 +296,7 @@ MaterialSurvey SurveyMaterials(const forms::StringGrid& grid, forms::ListBox& fo
             add(index, grid.cell(column, r));
         }
     }
-    for (const BusBarTotal& t : s.busBars) s.busBarLineCount += t.amount != 0 ? 1 : 0;
+    for (const BusBarTotal& t : s.busBars) s.busBarLineCount += t.amount.value() != 0 ? 1 : 0;
     return s;
 }
 
@@ -318,8 +315,8 @@ ReportLines ListReportLines(const forms::StringGrid& grid, MaterialSurvey& surve
             l.labour = grid.cell(col::Labour, r);
             l.description = DocumentLineText(grid, r, true);
             for (int c = 41; c <= 54; ++c) l.amounts[static_cast<size_t>(c)] = grid.cell(c, r);
-            out.cost += number(l.cost);
-            out.labour += number(l.labour);
+            out.cost.add(l.cost);
+            out.labour.add(l.labour);
             out.lines.push_back(std::move(l));
         }
     }
@@ -327,10 +324,10 @@ ReportLines ListReportLines(const forms::StringGrid& grid, MaterialSurvey& surve
         if (grid.cell(col::ProductType, r) != u"30200"_s) continue;
         out.specials.push_back({grid.cell(col::Name, r), grid.cell(col::Quantity, r), grid.cell(col::Unit, r),
                                 grid.cell(col::NetWeight, r)});
-        survey.totalArea += number(grid.cell(col::AreaTotal, r));
-        survey.actualArea += number(grid.cell(col::AreaActual, r));
-        survey.netWeight += number(grid.cell(col::NetWeight, r));
-        survey.actualWeight += number(grid.cell(col::ActualWeight, r));
+        survey.totalArea.add(grid.cell(col::AreaTotal, r));
+        survey.actualArea.add(grid.cell(col::AreaActual, r));
+        survey.netWeight.add(grid.cell(col::NetWeight, r));
+        survey.actualWeight.add(grid.cell(col::ActualWeight, r));
     }
     return out;
 }
@@ -341,9 +338,9 @@ ShiftTotals SumShiftLines(const forms::StringGrid& grid)
     for (int r = 1; r < grid.rowCount(); ++r) {
         if (!IsDocumentLine(grid, r) || grid.cell(col::ProductType, r) == u"30200"_s) continue;
         ++t.lines;
-        t.discounted += number(grid.cell(col::DiscountedTotal, r));
-        t.cost += number(grid.cell(col::Cost, r));
-        t.labour += number(grid.cell(col::Labour, r));
+        t.discounted.add(grid.cell(col::DiscountedTotal, r));
+        t.cost.add(grid.cell(col::Cost, r));
+        t.labour.add(grid.cell(col::Labour, r));
     }
     return t;
 }
@@ -451,7 +448,8 @@ std::vector<DetailedLine> DetailedMaterialLines(const forms::StringGrid& grid, c
             case Kind::Post:
                 cells[0] = QString::fromUtf16(c->caption) + cell(col::Size1)
                            + (c->kind == Kind::Post ? u"x"_s + cell(col::Thickness) : QString());
-                addTo(cells[1], util::genText(util::toFloat(cell(col::Length)) * util::toInt(cell(col::Quantity))));
+                addTo(cells[1], util::genText(util::roundToPlaces(util::toFloat(cell(col::Length)) * util::toInt(cell(col::Quantity)),
+                                                                  util::placesOf(cell(col::Length)))));
                 break;
             case Kind::None:
                 break;

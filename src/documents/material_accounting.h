@@ -2,6 +2,7 @@
 
 #include "forms/control.h"
 #include "forms/string_grid.h"
+#include "util/numbers.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,13 +28,13 @@ struct MaterialLine {
 
 struct BusBarTotal {
     QString name = QStringLiteral("0");
-    double amount = 0;
+    util::WrittenSum amount;
 };
 
 struct MaterialSurvey {
     std::vector<MaterialLine> lines;
     // Over the matched rows: columns 13, 14, 27 and 28.
-    double totalArea = 0, actualArea = 0, netWeight = 0, actualWeight = 0;
+    util::WrittenSum totalArea, actualArea, netWeight, actualWeight;
     // Angles 65, 95, 105 and stainless 65 (pieces); bus-bars 20, 30 and stainless 20 (metres).
     std::array<BusBarTotal, 7> busBars;
     int busBarLineCount = 0;
@@ -68,7 +69,7 @@ struct SpecialItem {
 struct ReportLines {
     std::vector<ReportLine> lines;
     std::vector<SpecialItem> specials;
-    double cost = 0, labour = 0;
+    util::WrittenSum cost, labour;
 };
 // The listed lines (a name and a height above 2) and the special items (product type 30200) of the
 // consolidated grid; the special items' areas and weights are added to the survey's totals.
@@ -77,7 +78,7 @@ ReportLines ListReportLines(const forms::StringGrid& grid, MaterialSurvey& surve
 // The shift report's totals over its listed lines (special items left out).
 struct ShiftTotals {
     int lines = 0;
-    double discounted = 0, cost = 0, labour = 0;
+    util::WrittenSum discounted, cost, labour;
 };
 ShiftTotals SumShiftLines(const forms::StringGrid& grid);
 

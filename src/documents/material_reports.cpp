@@ -192,7 +192,7 @@ void MaterialReports::N16Click()
         progress.advance();
     }
     for (const BusBarLine& line : kBusBarLineOrder) {
-        if (survey.busBars[static_cast<size_t>(line.index)].amount == 0) continue;
+        if (survey.busBars[static_cast<size_t>(line.index)].amount.value() == 0) continue;
         book.merge(rangeRef(u"A"_s, u"S"_s, row));
         book.setText(row, u"A"_s, BusBarLineText(survey, line));
         ++row;
@@ -201,12 +201,12 @@ void MaterialReports::N16Click()
     if (k > 0) book.changeFormat(cellRef(u"A"_s, first), cellRef(u"AD"_s, row - 1), regular);
     // The total line is the template's own, also when the summary has no row.
     row += k > 0 ? 2 : 3;
-    typed(book, row, u"P"_s, util::genText(report.cost));
-    typed(book, row, u"S"_s, util::genText(report.labour));
-    typed(book, row, u"V"_s, util::genText(survey.totalArea));
-    typed(book, row, u"X"_s, util::genText(survey.actualArea));
-    numberOrText(book, row, u"Z"_s, util::genText(survey.netWeight));
-    numberOrText(book, row, u"AC"_s, util::genText(survey.actualWeight));
+    typed(book, row, u"P"_s, util::genText(report.cost.value()));
+    typed(book, row, u"S"_s, util::genText(report.labour.value()));
+    typed(book, row, u"V"_s, util::genText(survey.totalArea.value()));
+    typed(book, row, u"X"_s, util::genText(survey.actualArea.value()));
+    numberOrText(book, row, u"Z"_s, util::genText(survey.netWeight.value()));
+    numberOrText(book, row, u"AC"_s, util::genText(survey.actualWeight.value()));
 
     // The column captions head every page the lines go on to, and a line's four rows print on one page.
     book.setPrintTitleRows(s + 2, s + 3);
@@ -259,7 +259,7 @@ void MaterialReports::G1Click()
         progress.advance();
     }
     for (const BusBarLine& line : kBusBarLineOrder) {
-        if (survey.busBars[static_cast<size_t>(line.index)].amount == 0) continue;
+        if (survey.busBars[static_cast<size_t>(line.index)].amount.value() == 0) continue;
         book.merge(rangeRef(u"A"_s, u"O"_s, row));
         book.setText(row, u"A"_s, BusBarLineText(survey, line));
         ++row;
@@ -268,13 +268,13 @@ void MaterialReports::G1Click()
     if (n > 0) book.changeFormat(u"A2"_s, cellRef(u"Y"_s, row - 1), regular);
     // The total line is the template's own, also when no line was written.
     row += n > 0 ? 2 : 3;
-    typed(book, row, u"J"_s, util::genText(totals.discounted));
-    typed(book, row, u"M"_s, util::genText(totals.cost));
-    typed(book, row, u"P"_s, util::genText(totals.labour));
-    typed(book, row, u"R"_s, util::genText(survey.totalArea));
-    typed(book, row, u"T"_s, util::genText(survey.actualArea));
-    numberOrText(book, row, u"V"_s, util::genText(survey.netWeight));
-    numberOrText(book, row, u"X"_s, util::genText(survey.actualWeight));
+    typed(book, row, u"J"_s, util::genText(totals.discounted.value()));
+    typed(book, row, u"M"_s, util::genText(totals.cost.value()));
+    typed(book, row, u"P"_s, util::genText(totals.labour.value()));
+    typed(book, row, u"R"_s, util::genText(survey.totalArea.value()));
+    typed(book, row, u"T"_s, util::genText(survey.actualArea.value()));
+    numberOrText(book, row, u"V"_s, util::genText(survey.netWeight.value()));
+    numberOrText(book, row, u"X"_s, util::genText(survey.actualWeight.value()));
     m_docs.saveWorkbook(book, output);
 }
 
@@ -385,19 +385,21 @@ void MaterialReports::N25Click()
         // Line sums: bus-bar metres, angle pieces, and the lengths of inserts and seals. Every row
         // names its material class and every insert or seal its length; a row without them is a
         // fault of the estimate, not a zero.
-        auto number = [](const QString& t) { return t.isEmpty() ? 0.0 : util::toFloat(t); };
-        double sealLength = 0, railMetres = 0, corners = 0;
+        util::WrittenSum sealLength, railMetres, corners;
         for (int i = 1; i <= grid.rowCount() - 2; ++i) {
             const int cls = util::toInt(grid.cell(col::MaterialClass, i));
             if (cls >= 9995 && cls <= 9999) continue;
-            if (cls == 1115 || cls == 1116 || cls == 1441) sealLength = util::toFloat(util::genText(sealLength + util::toFloat(grid.cell(col::Length, i))));
-            corners = util::toFloat(util::genText(corners + number(grid.cell(col::Corners, i))));
-            railMetres = util::toFloat(util::genText(railMetres + number(grid.cell(col::RailMetres, i))));
+            if (cls == 1115 || cls == 1116 || cls == 1441) {
+                const QString length = grid.cell(col::Length, i);
+                sealLength.add(util::toFloat(length), util::placesOf(length));
+            }
+            corners.add(grid.cell(col::Corners, i));
+            railMetres.add(grid.cell(col::RailMetres, i));
         }
 
         // Bus-bar (metres) and angle (pieces) sums: item rows by quantity and length, every row
         // by its consumption columns.
-        double bars[4] = {0, 0, 0, 0};
+        util::WrittenSum bars[4];
         int angles[5] = {0, 0, 0, 0, 0};
         for (int i = 1; i <= grid.rowCount() - 2; ++i) {
             try {
@@ -405,13 +407,16 @@ void MaterialReports::N25Click()
                 const int quantity = util::toInt(grid.cell(col::Quantity, i));
                 const int bar = code == 353 ? 0 : code == 2198 ? 1 : code == 12599 ? 2 : -1;
                 const int angle = code == 352 ? 0 : code == 480 ? 1 : code == 2199 ? 2 : code == 12600 ? 3 : -1;
-                if (bar >= 0) bars[bar] += quantity * util::toFloat(grid.cell(col::Length, i)) / 1000;
+                if (bar >= 0) {
+                    const QString length = grid.cell(col::Length, i);
+                    bars[bar].add(quantity * util::toFloat(length) / 1000, util::placesOf(length) + 3);
+                }
                 if (angle >= 0) angles[angle] += quantity;
             } catch (const util::ConversionError&) {
                 // An item row that cannot be read adds nothing.
             }
             for (auto [column, index] : {std::pair{46, 2}, {47, 3}, {41, 0}, {42, 1}})
-                if (!grid.cell(column, i).isEmpty()) bars[index] += util::toFloat(grid.cell(column, i));
+                bars[index].add(grid.cell(column, i));
             for (auto [column, index] : {std::pair{48, 3}, {50, 4}, {43, 0}, {44, 1}, {45, 2}}) {
                 if (grid.cell(column, i).isEmpty()) continue;
                 if (column == 45 && grid.cell(col::MaterialClass, i) == u"2000"_s) continue;
@@ -425,10 +430,10 @@ void MaterialReports::N25Click()
                                                      u"Уголок оцин. №30 - УГФ 2", u"Уголок нерж. №20",
                                                      u"Уголок нерж. №30"};
         for (int i = 0; i < 4; ++i) {
-            if (bars[i] == 0.0) continue;
+            if (bars[i].value() == 0.0) continue;
             book.merge(rangeRef(u"A"_s, u"K"_s, r));
             book.setText(r, u"A"_s, QString::fromUtf16(barNames[i]));
-            book.setNumber(r, u"L"_s, bars[i]);
+            book.setNumber(r, u"L"_s, bars[i].value());
             book.changeFormat(cellRef(u"A"_s, r), cellRef(u"M"_s, r), boldArial);
             ++r;
         }
@@ -444,9 +449,9 @@ void MaterialReports::N25Click()
         // The totals row, the date row, borders and the page.
         book.merge(rangeRef(u"A"_s, u"E"_s, r));
         book.setText(r, u"A"_s, u"ИТОГО"_s);
-        book.setNumber(r, u"M"_s, util::toInt(util::genText(corners)));
-        book.setNumber(r, u"L"_s, railMetres);
-        typed(book, r, u"G"_s, util::genText(sealLength).replace(u',', u'.'));
+        book.setNumber(r, u"M"_s, util::toInt(util::genText(corners.value())));
+        book.setNumber(r, u"L"_s, railMetres.value());
+        typed(book, r, u"G"_s, util::genText(sealLength.value()).replace(u',', u'.'));
         for (const char16_t* c : {u"K", u"J", u"I", u"H"}) {
             const QString column = QString::fromUtf16(c);
             book.setFormula(r, column, u"SUM("_s + column + u"2:"_s + column + QString::number(lastListing) + u')');

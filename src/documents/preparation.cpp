@@ -155,6 +155,11 @@ constexpr Summed kSummed[] = {
     {54, IfFilled},
 };
 
+bool isMoney(int column)
+{
+    return column == col::TotalPrice || column == col::DiscountedTotal || column == col::NetTotal || column == col::Cost;
+}
+
 void absorb(forms::StringGrid& g, int i, int j)
 {
     const bool lengthClass = isLengthClass(g.cell(col::MaterialClass, i));
@@ -162,10 +167,12 @@ void absorb(forms::StringGrid& g, int i, int j)
         const QString mine = g.cell(s.column, i);
         const bool add = s.when == Always || (s.when == IfFilled && !mine.isEmpty()) || (s.when == LengthClass && lengthClass);
         if (!add) continue;
-        // An empty cell holds nothing to add.
-        const auto value = [](const QString& text) { return text.isEmpty() ? 0.0 : util::toFloat(text); };
-        const double sum = value(mine) + value(g.cell(s.column, j));
-        g.setCell(s.column, i, util::genText(sum));
+        // An empty cell holds nothing to add; the sum is exact to the places of its figures, and money
+        // shows them as the lines that were not merged do (at a discount in kopecks, "5000,00").
+        util::WrittenSum sum;
+        sum.add(mine);
+        sum.add(g.cell(s.column, j));
+        g.setCell(s.column, i, isMoney(s.column) ? sum.text() : util::genText(sum.value()));
     }
     g.clearRow(j);
 }

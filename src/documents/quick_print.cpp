@@ -49,15 +49,13 @@ QuickPrintReport BuildQuickPrint(const forms::StringGrid& glavtab, forms::String
         copyTab.setRowCount(copyTab.rowCount() + 1);
     }
 
-    double area = 0, weight = 0;
+    util::WrittenSum area, weight;
     for (int r = 1; r < copyTab.rowCount(); ++r) {
-        const QString& a = copyTab.cell(col::AreaActual, r);
-        const QString& w = copyTab.cell(col::TotalWeight, r);
-        if (!a.isEmpty()) area += util::toFloat(a);
-        if (!w.isEmpty()) weight += util::toFloat(w);
+        area.add(copyTab.cell(col::AreaActual, r));
+        weight.add(copyTab.cell(col::TotalWeight, r));
     }
-    report.areaTotal = util::genText(area);
-    report.weightTotal = util::genText(weight);
+    report.areaTotal = util::genText(area.value());
+    report.weightTotal = util::genText(weight.value());
 
     for (int r = 1; r <= copyTab.rowCount() - 2; ++r) {
         auto cell = [&](int c) { return copyTab.cell(c, r); };

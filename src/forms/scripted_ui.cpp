@@ -90,6 +90,7 @@ MsgButton ScriptedUi::message(const Message& m)
         answer = *b;
     }
     m_shown.push_back({m, answer});
+    if (whileShown) whileShown(m);
     return answer;
 }
 

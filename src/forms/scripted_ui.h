@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace forms {
@@ -34,6 +35,8 @@ public:
     // One line per box: kind, caption and text with line breaks written as "\n".
     QStringList messageLines() const;
     void clearMessages() { m_shown.clear(); }
+    // Run as each box is shown, before it is answered: a test looks at what the screen holds then.
+    std::function<void(const Message&)> whileShown;
 
     void setNow(const QDateTime& t) { m_now = t; }
     // Fixed metrics: 7 px per character (8 bold), 14 px per line.

@@ -694,16 +694,20 @@ void Workbook::refreshSums()
             const auto m = product.match(QString::fromUtf8(f.text().get()).remove(u' '));
             if (!m.hasMatch()) continue;
             double value = 1;
+            int places = 0;
             bool number = true;
             for (int i = 1; i <= 2; ++i) {
                 const CellRef ref = parseRef(QString(m.captured(i)).remove(u'$'));
                 auto cell = cellNode(ref.row, ref.column, false);
                 if (cell && cell.attribute("t")) number = false;
                 value *= cell ? cell.child("v").text().as_double() : 0.0;
+                if (cell) places += util::placesOf(QString::fromUtf8(cell.child("v").text().get()));
             }
             // A factor that is a text makes the spreadsheet show an error, not a number.
             if (number) {
                 c.remove_attribute("t");
+                // The product of the figures as written, without the remainder of binary multiplication.
+                value = util::roundToPlaces(value, places);
                 child(c, "v").text().set(QString::number(value, 'g', 15).toUtf8().constData());
             } else {
                 (c.attribute("t") ? c.attribute("t") : c.append_attribute("t")).set_value("e");
@@ -719,16 +723,18 @@ void Workbook::refreshSums()
             const auto m = sum.match(QString::fromUtf8(f.text().get()).remove(u' '));
             if (!m.hasMatch()) continue;
             const CellRef a = parseRef(QString(m.captured(1)).remove(u'$')), b = parseRef(QString(m.captured(2)).remove(u'$'));
-            double total = 0;
+            // The sum of the figures as written, to their places.
+            util::WrittenSum total;
             for (int row = std::min(a.row, b.row); row <= std::max(a.row, b.row); ++row) {
                 for (int col = std::min(a.column, b.column); col <= std::max(a.column, b.column); ++col) {
                     auto cell = cellNode(row, col, false);
                     if (!cell || cell == c || cell.attribute("t")) continue;
-                    total += cell.child("v").text().as_double();
+                    const QString written = QString::fromUtf8(cell.child("v").text().get());
+                    total.add(cell.child("v").text().as_double(), util::placesOf(written));
                 }
             }
             c.remove_attribute("t");
-            child(c, "v").text().set(QString::number(total, 'g', 15).toUtf8().constData());
+            child(c, "v").text().set(QString::number(total.value(), 'g', 15).toUtf8().constData());
         }
     }
 }

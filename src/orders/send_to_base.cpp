@@ -59,12 +59,17 @@ void setRows(forms::StringGrid& grid, const GridRows& rows, int lastHeight)
 }
 
 // "Пересчитать" over the grid as the send prices it: with the order's quantities, which the flag asks for
-// while it runs.
-bool recalculateForOrder(calc::Calculators& calculators, forms::Label& flag, std::vector<calc::KeptRow>* kept)
+// while it runs. The message of a run that stops is added to `told`, to be shown once the grid holds the
+// user's estimate again.
+bool recalculateForOrder(calc::Calculators& calculators, forms::Label& flag, std::vector<calc::KeptRow>* kept,
+                         QStringList& told)
 {
     flag.setTag(1);
     const auto lower = qScopeGuard([&flag] { flag.setTag(0); });
-    return calc::RecalculateEstimate(calculators, kept);
+    QString stopped;
+    const bool done = calc::RecalculateEstimate(calculators, kept, &stopped);
+    if (!stopped.isEmpty()) told << stopped;
+    return done;
 }
 
 void compact(forms::StringGrid& grid)
@@ -337,7 +342,7 @@ std::optional<std::vector<int>> SendToBaseForm::priceRowsAlone(const forms::Stri
     }
     setRows(m_main.glavtab(), put, original.rowHeight(original.rowCount() - 1));
     kept.clear();
-    const bool priced = recalculateForOrder(m_calculators, label(u"sLabel9"_s), &kept);
+    const bool priced = recalculateForOrder(m_calculators, label(u"sLabel9"_s), &kept, m_told);
     for (calc::KeptRow& k : kept) {
         for (int& n : k.numbers) {
             if (n >= 1 && n <= std::ssize(numbers)) n = numbers[static_cast<std::size_t>(n - 1)];
@@ -426,21 +431,31 @@ void SendToBaseForm::send()
     forms::Label& flag = label(u"sLabel9"_s);
     gauge.setSuffix(u"% Подготовка данных, ожидайте"_s);
     copyGrid(glavtab, original);
+    // The send works in the estimate grid (the recalculation prices there); the user's estimate is put
+    // back before any message of the send is shown, and however the send ends.
     struct Restore {
         forms::StringGrid& glavtab;
         forms::StringGrid& original;
         forms::Label& flag;
         std::vector<int> widths;
-        ~Restore()
+        bool back = false;
+        void putBack()
         {
+            if (std::exchange(back, true)) return;
             flag.setTag(0);
             copyGrid(original, glavtab);
             emptyGrid(original);
             // The recalculation fits the columns to the merged lines; the user's estimate gets its own.
             for (int c = 0; c < glavtab.colCount() && c < std::ssize(widths); ++c) glavtab.setColWidth(c, widths[c]);
         }
+        ~Restore() { putBack(); }
     } restore{glavtab, original, flag, {}};
     for (int c = 0; c < glavtab.colCount(); ++c) restore.widths.push_back(glavtab.colWidth(c));
+    m_told.clear();
+    // The messages of the recalculations that stopped, told with the estimate back on screen.
+    const auto tellStopped = [this, &ui] {
+        for (const QString& text : std::exchange(m_told, {})) ui.information(text);
+    };
 
     forms::StringGrid& copyTab = m_main.grid(u"CopyTab"_s);
     copyTab.setColCount(glavtab.colCount());
@@ -455,20 +470,30 @@ void SendToBaseForm::send()
 
     // Merged lines are priced anew for their summed quantities; a recalculation that stops sends nothing.
     std::vector<calc::KeptRow> kept;
-    const bool recalculated = recalculateForOrder(m_calculators, flag, &kept);
+    const bool recalculated = recalculateForOrder(m_calculators, flag, &kept, m_told);
     if (!recalculated) {
+        restore.putBack();
+        tellStopped();
         ui.error(u"Пересчет таблицы не удался. Таблица не отправлена в базу."_s);
         return;
     }
     // An order carries only what is priced now: a line kept at its old figures (a quantity that is no
     // whole number, a product banned since) would go to the workshop at a price nobody stands by.
     if (!kept.empty()) {
-        ui.error(calc::KeptRowsMessage(rowsKept(kept, rows, original), ui, forms::MessageKind::Error,
-                                       u"Таблица не отправлена в базу: исправьте или удалите эти строки."_s));
+        const QString refusal = calc::KeptRowsMessage(rowsKept(kept, rows, original), ui, forms::MessageKind::Error,
+                                                      u"Таблица не отправлена в базу: исправьте или удалите эти строки."_s);
+        restore.putBack();
+        tellStopped();
+        ui.error(refusal);
         return;
     }
 
     carryRowsMoney(glavtab, original, rows, rowsMoneyNow(original, rows));
+    // The order is written from the send's own lines; the grid shows the estimate from here on.
+    forms::StringGrid lines(u"OrderLines"_s);
+    copyGrid(glavtab, lines);
+    restore.putBack();
+    tellStopped();
 
     OrderHeader header;
     header.operatorId = grid(u"SGOp"_s).cell(0, combo(u"sComboBox1"_s).itemIndex()).toInt();
@@ -476,10 +501,10 @@ void SendToBaseForm::send()
     header.time = edit(u"sEdit3"_s).text();
     header.note = memo(u"sMemo1"_s).text();
     gauge.setProgress(0);
-    gauge.setMaxValue(glavtab.rowCount() - 2);
+    gauge.setMaxValue(lines.rowCount() - 2);
     gauge.setSuffix(u"% Отправка в базу"_s);
     const QString folder = util::resolvePath(m_main.session().programFolder, u"Data\\zakaz"_s);
-    WriteOrder(*m_main.databases(), glavtab, header, folder, [&gauge] { gauge.setProgress(gauge.progress() + 1); });
+    WriteOrder(*m_main.databases(), lines, header, folder, [&gauge] { gauge.setProgress(gauge.progress() + 1); });
     ui.information(u"Таблица отправлена в базу."_s);
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,8 @@ private:
     QHash<int, QString> rowsMoneyNow(const forms::StringGrid& original, const std::vector<QList<int>>& rows);
     app::MainWindow& m_main;
     calc::Calculators& m_calculators;
+    // The messages of the send's recalculations that stopped, not yet told.
+    QStringList m_told;
 };
 
 }  // namespace orders

@@ -246,6 +246,60 @@ double toFloat(const QString& text)
     return *value;
 }
 
+int placesOf(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype e = 0;
+    while (e < text.size() && text[e] != u'e' && text[e] != u'E') ++e;
+    int places = 0;
+    bool afterPoint = false;
+    for (qsizetype i = 0; i < e; ++i) {
+        if (text[i] == u',' || text[i] == u'.') afterPoint = true;
+        else if (afterPoint && text[i].isDigit()) ++places;
+    }
+    if (e < text.size()) {
+        bool ok = false;
+        const int exponent = text.mid(e + 1).toInt(&ok);
+        if (ok) places -= std::clamp(exponent, -400, 400);
+    }
+    // A double holds no more decimals than these.
+    return std::clamp(places, 0, 340);
+}
+
+double roundToPlaces(double x, int places)
+{
+    if (!isHoldable(x) || x == 0 || places > 17) return x;
+    // The decimal rounding of the exact binary value, read back: the nearest double to that decimal.
+    char buf[64];
+    const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, std::max(places, 0));
+    double rounded = x;
+    std::from_chars(buf, written.ptr, rounded);
+    return rounded == 0 ? 0.0 : rounded;
+}
+
+void WrittenSum::add(const QString& text)
+{
+    if (text.isEmpty()) return;
+    add(toFloat(text), placesOf(text));
+}
+
+void WrittenSum::add(double value, int places)
+{
+    m_sum += value;
+    m_places = std::max(m_places, places);
+    m_terms = true;
+}
+
+double WrittenSum::value() const
+{
+    return roundToPlaces(m_sum, m_places);
+}
+
+QString WrittenSum::text() const
+{
+    return fixedText(value(), 15, m_places);
+}
+
 bool isPlainNumber(QStringView text)
 {
     qsizetype i = 0;

@@ -70,6 +70,36 @@ bool isPlainNumber(QStringView text);
 // x in that form, however small or large: all its digits, never an exponent ("100000", "0,0000001").
 QString plainText(double x);
 
+// How many decimals a number text is written with, a decimal comma or point and an exponent read as
+// such: "12,50" 2, "3" 0, "1,068E4" 0, "1,5E-3" 4. Only the form is looked at, not whether it is a number.
+int placesOf(QStringView text);
+// x rounded half to even at `places` decimals of the decimal it stands for, as the nearest double
+// (8812958,489999995 -> 8812958,49). A value that is not holdable is given back as it is: the number
+// texts refuse it where it is written.
+double roundToPlaces(double x, int places);
+
+// A sum of figures as they are written: the total is exact to the last decimal of its terms, the
+// remainder that adding binary fractions leaves rounded off there, so that figures written in kopecks
+// add up to kopecks and not to 8812958,48999999.
+class WrittenSum {
+public:
+    // A number text; an empty one adds nothing, one that is no number throws ConversionError.
+    void add(const QString& text);
+    // A figure worked out exactly to `places` decimals (a length times a count).
+    void add(double value, int places);
+    double value() const;
+    // The value in the form of its figures, with as many decimals as the most of them ("2500,00" and
+    // "2500,00" are "5000,00"; "3016" and "4502" are "7518"), at most 15 significant digits.
+    QString text() const;
+    int places() const { return m_places; }
+    bool empty() const { return !m_terms; }
+
+private:
+    double m_sum = 0;
+    int m_places = 0;
+    bool m_terms = false;
+};
+
 // A whole number (32-bit); throws ConversionError naming the text otherwise.
 int toInt(const QString& text);
 

@@ -127,7 +127,8 @@ TEST_F(DocumentsTest, EveryDocumentWithAPricePerPieceKeepsEachDiscountALineOfIts
     // Each line's quantity, price per piece and sum.
     const std::vector<QStringList> lines = {
         {u"3"_s, cell(col::DiscountedUnit, 1),
-         util::genText(util::toFloat(cell(col::DiscountedTotal, 1)) + util::toFloat(cell(col::DiscountedTotal, 3)))},
+         // the merged line's sum in kopecks, as its rows and the other line show theirs
+         util::fixedText(util::toFloat(cell(col::DiscountedTotal, 1)) + util::toFloat(cell(col::DiscountedTotal, 3)), 15, 2)},
         {u"3"_s, cell(col::DiscountedUnit, 2), cell(col::DiscountedTotal, 2)},
     };
     const auto before = gridSnapshot();
@@ -147,7 +148,7 @@ TEST_F(DocumentsTest, EveryDocumentWithAPricePerPieceKeepsEachDiscountALineOfIts
     for (int r = 7; r <= 8; ++r) shown.push_back({book.text(r, u"AC"_s), book.text(r, u"AF"_s), book.text(r, u"AI"_s)});
     EXPECT_EQ(shown, lines);
     EXPECT_EQ(book.text(9, u"AF"_s), u"Итого:"_s);
-    EXPECT_EQ(book.text(9, u"AI"_s), util::genText(t));
+    EXPECT_EQ(book.text(9, u"AI"_s), util::fixedText(t, 15, 2));
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(gridSnapshot(), before);
 }

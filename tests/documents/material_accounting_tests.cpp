@@ -64,10 +64,10 @@ TEST(MaterialSurvey, LinesFollowTheListAndSumTheirRows)
     EXPECT_EQ(cellsOf(s.lines[2]), (QStringList{u"Сталь 3"_s, u"2"_s, u"0,25"_s, {}, u"4"_s, u"4"_s, {}, {}, {}, {}}));
     // Insulation: areas only, and the weights stay out of the totals.
     EXPECT_EQ(cellsOf(s.lines[3]), (QStringList{u"Утеплитель 50"_s, u"50"_s, u"3"_s, {}, {}, {}, {}, {}, {}, {}}));
-    EXPECT_DOUBLE_EQ(s.totalArea, 1.5 + 0.25 + 2.25 + 3);
-    EXPECT_DOUBLE_EQ(s.actualArea, 0);
-    EXPECT_DOUBLE_EQ(s.netWeight, 6 + 4 + 1.5);
-    EXPECT_DOUBLE_EQ(s.actualWeight, 11);
+    EXPECT_DOUBLE_EQ(s.totalArea.value(), 1.5 + 0.25 + 2.25 + 3);
+    EXPECT_DOUBLE_EQ(s.actualArea.value(), 0);
+    EXPECT_DOUBLE_EQ(s.netWeight.value(), 6 + 4 + 1.5);
+    EXPECT_DOUBLE_EQ(s.actualWeight.value(), 11);
     EXPECT_EQ(s.busBarLineCount, 0);
 
     Grid none;
@@ -122,12 +122,12 @@ TEST(MaterialSurvey, BusBarAndAngleTotals)
     g.add({{M, u"00002075"}, {col::MaterialClass, u"2000"}, {45, u"6"}, {43, u"1"}});
     const MaterialSurvey s = g.survey();
     const double amounts[] = {4 + 8 + 1, 4, 2, 0, 1.5 + 2, 3.25, 1};
-    for (int i = 0; i < 7; ++i) EXPECT_DOUBLE_EQ(s.busBars[static_cast<size_t>(i)].amount, amounts[i]) << i;
+    for (int i = 0; i < 7; ++i) EXPECT_DOUBLE_EQ(s.busBars[static_cast<size_t>(i)].amount.value(), amounts[i]) << i;
     EXPECT_EQ(s.busBars[3].name, u"Уголок для шины НЕРЖ 65"_s);  // a "0" names the total, adds nothing
     EXPECT_EQ(s.busBarLineCount, 6);
     QStringList lines;
     for (const BusBarLine& l : kBusBarLineOrder) {
-        if (s.busBars[static_cast<size_t>(l.index)].amount != 0) lines << BusBarLineText(s, l);
+        if (s.busBars[static_cast<size_t>(l.index)].amount.value() != 0) lines << BusBarLineText(s, l);
     }
     EXPECT_EQ(lines, (QStringList{u"Шина монтажная 20 ОЦИН - 3,5 м."_s, u"Шина монтажная 30 ОЦИН - 3,25 м."_s,
                                   u"Уголок для шины ОЦИН 65 - 13 шт."_s, u"Уголок для шины ОЦИН 95 - 4 шт."_s,
@@ -165,7 +165,7 @@ TEST(ReportLines, ListedLinesSpecialItemsAndTotals)
            {col::NetWeight, u"2,5"}, {col::AreaTotal, u"1"}}, 2);
     g.add({{col::Name, u"Скрытая"}, {col::Cost, u"1000"}}, 0);
     MaterialSurvey s;
-    s.netWeight = 1;
+    s.netWeight.add(u"1"_s);
     const ReportLines r = ListReportLines(g.grid, s);
     ASSERT_EQ(r.lines.size(), 2u);
     EXPECT_EQ(r.lines[0].description, u"Воздуховод 500x300 Оц. 0,5 L=1250"_s);
@@ -175,14 +175,14 @@ TEST(ReportLines, ListedLinesSpecialItemsAndTotals)
     ASSERT_EQ(r.specials.size(), 1u);
     EXPECT_EQ(r.specials[0].name, u"Спецзаказ"_s);
     EXPECT_EQ(r.specials[0].netWeight, u"2,5"_s);
-    EXPECT_DOUBLE_EQ(r.cost, 100.5);
-    EXPECT_DOUBLE_EQ(r.labour, 20);
-    EXPECT_DOUBLE_EQ(s.netWeight, 3.5);
-    EXPECT_DOUBLE_EQ(s.totalArea, 1);
+    EXPECT_DOUBLE_EQ(r.cost.value(), 100.5);
+    EXPECT_DOUBLE_EQ(r.labour.value(), 20);
+    EXPECT_DOUBLE_EQ(s.netWeight.value(), 3.5);
+    EXPECT_DOUBLE_EQ(s.totalArea.value(), 1);
 
     const ShiftTotals t = SumShiftLines(g.grid);
     EXPECT_EQ(t.lines, 2);
-    EXPECT_DOUBLE_EQ(t.cost, 100.5);
+    EXPECT_DOUBLE_EQ(t.cost.value(), 100.5);
 }
 
 TEST(DetailedReport, StockNamesListingColumnsAndMaterialLines)

@@ -359,6 +359,56 @@ TEST_F(MaterialReportsTest, TheDetailedReportListsEveryRowAndSumsWithFormulas)
     EXPECT_GT(d.columnWidth(u"A"_s), 0.0);
 }
 
+// Thirty ducts of their own articles, each costing 31 415,93 with 33,3 m2 and kg: added as binary
+// fractions the sums come to 942477,900000001 and 998,999999999999. Each report writes the sums of the
+// figures as they stand in the estimate, and no number cell with more places than its column shows.
+TEST_F(MaterialReportsTest, TheThreeReportsWriteTheirSumsToThePlacesOfTheirFigures)
+{
+    for (int i = 0; i < 30; ++i) {
+        const int r = row({{col::Name, u"Воздуховод"}, {col::Size1, u"500x300"}, {col::Material, u"Оцинк."},
+                           {col::Thickness, u"0,5"}, {col::Quantity, u"1"}, {col::Unit, u"шт."}, {col::Length, u"1250"},
+                           {col::RailMetres, u"33,3"}, {col::AreaTotal, u"33,3"}, {col::AreaActual, u"33,3"},
+                           {col::DiscountedTotal, u"31415,93"}, {col::Cost, u"31415,93"}, {col::Labour, u"10"},
+                           {col::NetWeight, u"33,3"}, {col::ActualWeight, u"33,3"}, {col::MaterialClass, u"1006"},
+                           {col::ProductType, u"10023"}, {col::MaterialCode, u"00002075"}, {41, u"33,3"}});
+        grid().setCell(col::Article, r, u"10023S"_s + QString::number(i));
+    }
+    const struct {
+        const char* item;
+        const char* file;
+        const char16_t* totals;  // the caption of the totals row in column A
+        std::vector<std::pair<const char16_t*, const char16_t*>> cells;
+    } reports[] = {
+        {"N17", "учет", u"Итого:", {{u"P", u"942477,9"}, {u"V", u"999"}, {u"X", u"999"}, {u"Z", u"999"}, {u"AC", u"999"}}},
+        {"N50", "смена", u"Итого:",
+         {{u"J", u"942477,9"}, {u"M", u"942477,9"}, {u"R", u"999"}, {u"T", u"999"}, {u"V", u"999"}, {u"X", u"999"}}},
+        {"N29", "подробно", u"ИТОГО", {{u"H", u"999"}, {u"I", u"999"}, {u"J", u"999"}, {u"K", u"999"}, {u"L", u"999"}}},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.item);
+        ui.queue(dir.filePath(QString::fromUtf8(report.file)));
+        click(report.item);
+        ASSERT_EQ(messages(), "");
+        const auto b = book((std::string(report.file) + ".xlsx").c_str());
+        int totals = 0;
+        for (int r = 1; r <= 200 && !totals; ++r) totals = b.text(r, u"A"_s) == QString::fromUtf16(report.totals) ? r : 0;
+        ASSERT_GT(totals, 0);
+        for (auto [letters, text] : report.cells) {
+            const QString column = QString::fromUtf16(letters);
+            EXPECT_TRUE(b.isNumber(totals, column)) << column.toStdString();
+            EXPECT_EQ(b.text(totals, column), QString::fromUtf16(text)) << column.toStdString();
+        }
+        // The sheet's material line and every other number: the places of the figures, three at most.
+        for (int r = 1; r <= totals; ++r) {
+            for (int c = 1; c <= 30; ++c) {
+                const QString column = office::Workbook::columnLetters(c);
+                if (!b.isNumber(r, column) || b.format(r, column).numberFormat == 22) continue;
+                EXPECT_LE(util::placesOf(b.text(r, column)), 3) << column.toStdString() << r << " " << b.text(r, column).toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(MaterialReportsTest, FailuresNameTheCauseAndPutTheGridBack)
 {
     // Nothing to report, and a visible row without a material code.

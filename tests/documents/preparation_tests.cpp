@@ -64,7 +64,7 @@ TEST(Consolidation, ClassListMergesEqualArticlesIntoTheFirstRow)
     ConsolidateLines(e.grid, Consolidation::ClassList);
     EXPECT_EQ(e.at(col::Quantity, a), u"5,5"_s);
     EXPECT_EQ(e.at(col::Length, a), u"1250"_s);  // a duct keeps its length
-    EXPECT_EQ(e.at(col::DiscountedTotal, a), u"3600"_s);
+    EXPECT_EQ(e.at(col::DiscountedTotal, a), u"3600,00"_s);  // money in kopecks, as a row's own
     EXPECT_EQ(e.at(col::NetWeight, a), u"1,5"_s);
     EXPECT_EQ(e.at(col::Name, b), QString());
     EXPECT_EQ(e.grid.rowHeight(b), 24);

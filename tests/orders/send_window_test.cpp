@@ -191,6 +191,47 @@ TEST_F(OrdersWindows, SendingMergesRecalculatesAndGivesTheEstimateBack)
     EXPECT_EQ(w().window(u"TSendToBaseForm"_s).grid(u"GridForOrigGlav"_s).rowCount(), 2);
 }
 
+// The grid shows the user's estimate whenever the send tells something: after it went, after its
+// recalculation stopped, and with the rows it refused; two equal flanges are one line of 3 meanwhile.
+TEST_F(OrdersWindows, EveryMessageOfTheSendShowsTheEstimateAsItIs)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        QString last;
+    };
+    const Case cases[] = {
+        {"a send that went", [] {}, u"Таблица отправлена в базу."_s},
+        {"a row that is no product", [this] { grid().setCell(col::ProductType, 3, u"x"_s); },
+         u"Пересчет таблицы не удался. Таблица не отправлена в базу."_s},
+        {"a row of 1,5 pieces", [this] { grid().setCell(col::Quantity, 3, u"1,5"_s); },
+         u"Не пересчитаны и оставлены как были строки:\n3. Фланец — В поле «Количество, шт.» должно быть целое число, "
+         "а записано «1,5».\nТаблица не отправлена в базу: исправьте или удалите эти строки."_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        priceFlange("500", "400", "1");
+        priceFlange("500", "400", "2");
+        priceFlange("600", "400", "1");
+        c.spoil();
+        ASSERT_EQ(messages(), "");
+        const auto before = snapshot();
+        std::vector<std::vector<QStringList>> onScreen;
+        ui.whileShown = [&](const forms::Message&) { onScreen.push_back(snapshot()); };
+        onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+        click("N67");
+        ui.whileShown = {};
+        ASSERT_FALSE(ui.shown().empty());
+        EXPECT_EQ(ui.shown().back().message.text, c.last) << messages();
+        ASSERT_EQ(onScreen.size(), ui.shown().size());
+        for (std::size_t i = 0; i < onScreen.size(); ++i) EXPECT_EQ(onScreen[i], before) << "message " << i + 1;
+        EXPECT_EQ(snapshot(), before);
+        ui.clearMessages();
+    }
+}
+
 // A goods line at a unit price the user typed over the catalogue's goes into the order at that price,
 // and the same item at another typed price goes in as a line of its own.
 TEST_F(OrdersWindows, AGoodsLineAtATypedPriceKeepsItInTheOrder)

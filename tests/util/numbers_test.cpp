@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 using namespace util;
+using namespace Qt::StringLiterals;
 
 TEST(NumberTexts, IntRoundsHalfToEven)
 {
@@ -68,6 +70,41 @@ TEST(NumberTexts, FixedForm)
     };
     for (const auto& c : cases)
         EXPECT_EQ(fixedText(c.x, c.p, c.d), QString::fromUtf8(c.text)) << c.x << " " << c.p << " " << c.d;
+}
+
+// Figures written to their places add up to those places, whatever binary addition leaves over.
+TEST(NumberTexts, SumsOfWrittenFiguresKeepTheirPlaces)
+{
+    const struct { const char* text; int places; } written[] = {
+        {"12,50", 2}, {"3", 0}, {"1,068E4", 0}, {"1,5E-3", 4}, {"0.125", 3}, {" 7,0 ", 1},
+    };
+    for (const auto& w : written) EXPECT_EQ(placesOf(QString::fromUtf8(w.text)), w.places) << w.text;
+    EXPECT_EQ(roundToPlaces(8812958.48999999, 2), 8812958.49);
+    EXPECT_EQ(roundToPlaces(0.125, 2), 0.12);  // a true half goes to the even kopeck
+    EXPECT_EQ(roundToPlaces(-0.001, 2), 0.0);
+
+    WrittenSum cost, area;
+    for (int i = 0; i < 600; ++i) {
+        cost.add(u"14688,26"_s);
+        area.add(u"1,049"_s);
+    }
+    cost.add(QString());
+    EXPECT_EQ(genText(cost.value()), u"8812956"_s);
+    EXPECT_EQ(genText(area.value()), u"629,4"_s);
+    WrittenSum sum;
+    for (const char* t : {"0,1", "0,2", "1234567,33", "7654321,87"}) sum.add(QString::fromUtf8(t));
+    EXPECT_EQ(genText(sum.value()), u"8888889,5"_s);
+    EXPECT_EQ(sum.places(), 2);
+    EXPECT_THROW(sum.add(u"abc"_s), ConversionError);
+    // In the form of its figures: kopecks where they show kopecks, whole roubles where they are whole.
+    const struct { std::vector<const char*> terms; const char* text; } forms[] = {
+        {{"2500,00", "2500,00"}, "5000,00"}, {{"3016", "4502"}, "7518"}, {{"1999,5", "0,25"}, "1999,75"}, {{}, "0"},
+    };
+    for (const auto& f : forms) {
+        WrittenSum s;
+        for (const char* t : f.terms) s.add(QString::fromUtf8(t));
+        EXPECT_EQ(s.text(), QString::fromUtf8(f.text)) << f.text;
+    }
 }
 
 TEST(NumberTexts, ParsesDecimalComma)

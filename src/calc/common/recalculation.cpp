@@ -164,17 +164,21 @@ void N34Click(Calculators& calculators)
     RecalculateEstimate(calculators);
 }
 
-bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRows)
+bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRows, QString* stopped)
 {
     if (keptRows) keptRows->clear();
+    if (stopped) stopped->clear();
     Workbench& w = calculators.workbench();
+    const auto stop = [&w, stopped](const QString& text) {
+        if (stopped) *stopped = text;
+        else w.ui.information(text);
+        return false;
+    };
     forms::StringGrid& grid = w.glavtab;
     if (grid.rowCount() <= 2) return true;
     for (int r = 1; r <= grid.rowCount() - 2; ++r) {
-        if (grid.rowHeight(r) > 1 && grid.rowCells(r).at(col::MaterialCode).isEmpty()) {
-            w.ui.information(u"Удалите пустые строки!!!\nПервая пустая строка: %1."_s.arg(estimate::visibleNumber(grid, r)));
-            return false;
-        }
+        if (grid.rowHeight(r) > 1 && grid.rowCells(r).at(col::MaterialCode).isEmpty())
+            return stop(u"Удалите пустые строки!!!\nПервая пустая строка: %1."_s.arg(estimate::visibleNumber(grid, r)));
     }
     w.leaveEditMode();
 
@@ -269,9 +273,8 @@ bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRow
         // Nothing is lost: the estimate is put back as it was before the run.
         copyRows(copy, grid);
         estimate::hideColumns(grid, w.viewer());
-        w.ui.information(u"Произошла ошибка. Возможно Вы попытались пересчитать файл старой версии программы.\n"_s
-                           + *failure + u"\nТаблица оставлена такой, какой была до пересчета."_s);
-        return false;
+        return stop(u"Произошла ошибка. Возможно Вы попытались пересчитать файл старой версии программы.\n"_s
+                    + *failure + u"\nТаблица оставлена такой, какой была до пересчета."_s);
     }
     state.end();
     if (!kept.empty()) {

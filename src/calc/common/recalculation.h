@@ -39,8 +39,10 @@ QString KeptRowsMessage(const std::vector<KeptRow>& kept, const forms::Ui& ui, f
 // The same run for a caller that must know how it ended: false when it stopped before the end (empty
 // rows, a failure that put the estimate back), true when every row was rebuilt or kept. Given
 // keptRows, the rows kept as they were are handed back there (none when all were rebuilt) for the
-// caller to tell, instead of being shown.
-bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRows = nullptr);
+// caller to tell, instead of being shown; given stopped, so is the message of a run that stopped
+// (empty when it did not), so that a caller working in the grid can put it back before it is read.
+bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRows = nullptr,
+                         QString* stopped = nullptr);
 
 // The grids and controls the reopening and the recalculation work with (`CopyTab`, the progress panel
 // `sPanel27` with `sGauge1`, the order sending's flag label), the command `N34`, and the selection
