@@ -573,6 +573,9 @@ TEST_F(DocumentsTest, TheOrderBlanksTotalsAndSignaturesPrintWithTheTablesLastLin
         EXPECT_EQ(pageOf(goodsTotal), pageOf(goodsTotal - 1));
         EXPECT_EQ(pageOf(productionTotal), pageOf(productionTotal - 1));
         EXPECT_EQ(pageOf(productionTotal + 2), pageOf(productionTotal));
+        // Every page is fixed by a manual break, where the page model ends it.
+        const std::vector<int> starts = book.pageStarts();
+        EXPECT_EQ(std::set<int>(starts.begin(), starts.end()), printed::readSheet(path).pageStarts);
     }
 }
 
