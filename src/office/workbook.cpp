@@ -955,8 +955,9 @@ struct Workbook::PageFrame {
         for (int r = first; r <= last; ++r) h += rowHeight(r);
         return h;
     }
-    // The height a page that begins at the row starts filled with: the print titles, once below them.
-    double top(int start) const { return titlesFirst > 0 && start > titlesLast ? titles : 0; }
+    // The height a page that begins at the row starts filled with: the print titles, below them. A page
+    // above them keeps their room too until it reaches them, in case a program repeats them on every page.
+    double top(int start) const { return titlesFirst > 0 && (start > titlesLast || start < titlesFirst) ? titles : 0; }
 };
 
 Workbook::PageFrame Workbook::pageFrame() const
@@ -1033,12 +1034,14 @@ Workbook::PageLayout Workbook::layOutPages(const std::vector<std::pair<int, int>
     PageLayout layout;
     size_t group = 0;
     int start = 1;
-    double filled = 0;
+    double filled = f.top(1);
+    bool reserved = f.titlesFirst > 1;  // the page keeps the room of the titles below it
     // A page begins at the row: what stands at its top before the row.
     const auto begin = [&](int row) {
         start = row;
         layout.starts.push_back(row);
         filled = f.top(row);
+        reserved = row < f.titlesFirst;
         for (const RepeatedRows& rep : repeated) {
             if (row >= rep.first && row <= rep.last && row > rep.captionLast) {
                 filled += f.rowsHeight(rep.captionFirst, rep.captionLast);
@@ -1049,6 +1052,10 @@ Workbook::PageLayout Workbook::layOutPages(const std::vector<std::pair<int, int>
     };
     for (int r = 1; r <= f.lastRow; ++r) {
         const double h = f.rowHeight(r);
+        if (reserved && r == f.titlesFirst) {
+            filled -= f.titles;
+            reserved = false;
+        }
         if (h == 0 && !f.manual.count(r)) continue;
         if (r > 1 && f.manual.count(r)) {
             begin(r);
@@ -1059,6 +1066,10 @@ Workbook::PageLayout Workbook::layOutPages(const std::vector<std::pair<int, int>
             if (group < sorted.size() && sorted[group].first < r && sorted[group].first > start) at = sorted[group].first;
             begin(at);
             filled += f.rowsHeight(at, r - 1);
+            if (reserved && f.titlesFirst < r) {
+                filled -= f.titles;
+                reserved = false;
+            }
         }
         filled += h;
     }
