@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -43,6 +42,25 @@ QString refText(int row, int column)
 {
     return Workbook::columnLetters(column) + QString::number(row);
 }
+
+// Where a row goes when rows are inserted at the places (sorted, each with its count of rows): down
+// by the rows inserted at it and above it.
+class RowShift {
+public:
+    explicit RowShift(const std::vector<std::pair<int, int>>& places) : m_places(places), m_counted(places.size() + 1, 0)
+    {
+        for (size_t i = 0; i < places.size(); ++i) m_counted[i + 1] = m_counted[i] + places[i].second;
+    }
+    int operator()(int row) const
+    {
+        const auto after = std::upper_bound(m_places.begin(), m_places.end(), row, [](int r, const auto& p) { return r < p.first; });
+        return row + m_counted[static_cast<size_t>(after - m_places.begin())];
+    }
+
+private:
+    const std::vector<std::pair<int, int>>& m_places;
+    std::vector<int> m_counted;
+};
 
 // The rows of print titles ("$5:$6"), or 0 and 0.
 std::pair<int, int> titleRange(const QString& rows)
@@ -408,12 +426,7 @@ void Workbook::insertRows(int at, int count)
 void Workbook::openRows(const std::vector<std::pair<int, int>>& places)
 {
     if (places.empty()) return;
-    std::vector<int> counted(places.size() + 1, 0);  // the rows put in at the places before each
-    for (size_t i = 0; i < places.size(); ++i) counted[i + 1] = counted[i] + places[i].second;
-    const auto moved = [&](int row) {
-        const auto after = std::upper_bound(places.begin(), places.end(), row, [](int r, const auto& p) { return r < p.first; });
-        return row + counted[static_cast<size_t>(after - places.begin())];
-    };
+    const RowShift moved(places);
     const int first = places.front().first;
     for (auto it = m_rows.lower_bound(first); it != m_rows.end(); ++it) {
         const int to = moved(it->first);
@@ -1087,12 +1100,7 @@ void Workbook::keepTogether(const std::vector<std::pair<int, int>>& groups, cons
     // The copies of the repeated rows go in above the first row of the pages they head.
     std::vector<std::pair<int, int>> places;
     for (const auto& [row, rep] : layout.headed) places.emplace_back(row, rep->captionLast - rep->captionFirst + 1);
-    std::vector<int> before(places.size() + 1, 0);  // rows put in above each place, its own not counted
-    for (size_t i = 0; i < places.size(); ++i) before[i + 1] = before[i] + places[i].second;
-    const auto moved = [&](int row) {
-        const auto at = std::upper_bound(places.begin(), places.end(), std::pair{row, INT_MAX});
-        return row + before[static_cast<size_t>(at - places.begin())];
-    };
+    const RowShift moved(places);
     openRows(places);
     int lastColumn = 1;
     for (const auto& [number, row] : m_rows) {
