@@ -194,6 +194,9 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
     m_progress.setSuffix(u"% Создание отчета..."_s);
     m_progress.setMaxValue(appendix ? 2 * n : n);
     for (int k = 1; k < n; ++k) doc.addRow(3);
+    // The column captions head every page the lines go on to, and the number column holds the last number.
+    doc.repeatHeaderRows(3, 1);
+    doc.fitColumnToText(3, 1, QString::number(n));
     for (int k = 1; k <= n; ++k) {
         const Line& l = lines[static_cast<size_t>(k - 1)];
         const QString cells[] = {QString::number(k), l.text, l.quantity, l.unit, l.price, l.total};
@@ -317,6 +320,8 @@ void Documents::N75Click()
         ++number;
     }
     const int last = r - 1;
+    // The column captions head every page the lines go on to.
+    book.setPrintTitleRows(4, 4);
     book.changeFormat(u"A5"_s, rowRef("I", last), plain);
     book.changeFormat(u"A5"_s, rowRef("E", last), alignLeft);
     book.changeFormat(u"F5"_s, rowRef("I", last), alignRight);
@@ -477,7 +482,9 @@ void Documents::MakeOrderBlank()
     // A section's total, and the signatures under the production lines, print on the page of the
     // table's last lines: a page that would begin among them begins at the third line above the total
     // instead, or at the section's heading when the table is shorter.
-    book.keepTogether({{n > 3 ? f + n - 3 : m + 1, f + n}, {n > 3 ? g + n - 3 : p + 1, g + n + 2}});
+    // The goods lines' column headings are copied to the top of every page those lines go on to.
+    book.keepTogether({{n > 3 ? f + n - 3 : m + 1, f + n}, {n > 3 ? g + n - 3 : p + 1, g + n + 2}},
+                      {{f - 1, f - 1, f, f + n}});
     saveWorkbook(book, output);
     if (appendix) {
         const QString file = MakeGraphicAppendix(grid, m_w.session().programFolder, output, m_progress, ui);

@@ -9,7 +9,9 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <pugixml.hpp>
+#include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +22,7 @@ namespace {
 
 constexpr const char* kDocumentRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
 constexpr const char* kImageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+constexpr const char* kStylesRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 constexpr const char* kSettingsRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings";
 
 std::string mainPartName(const Package& p)
@@ -214,6 +217,77 @@ void WordDocument::addRow(int t, int modelRow)
             for (auto r : childrenNamed(p, "w:r")) p.remove_child(r);
         }
         if (paragraphs.empty()) tc.append_child("w:p");
+    }
+}
+
+void WordDocument::repeatHeaderRows(int t, int count)
+{
+    auto& rs = rows(t);
+    if (count > static_cast<int>(rs.size())) throw Error(u"В таблице %1 документа нет строки %2"_s.arg(t).arg(count));
+    for (int i = 0; i < count; ++i) {
+        auto tr = rs[static_cast<size_t>(i)];
+        auto trPr = tr.child("w:trPr");
+        // The row's properties follow the table-level exceptions, and come before the cells.
+        if (!trPr) trPr = tr.child("w:tblPrEx") ? tr.insert_child_after("w:trPr", tr.child("w:tblPrEx")) : tr.prepend_child("w:trPr");
+        if (!trPr.child("w:tblHeader")) trPr.append_child("w:tblHeader");
+    }
+}
+
+int WordDocument::headerRowCount(int t) const
+{
+    int count = 0;
+    for (auto tr : rows(t)) {
+        const auto mark = tr.child("w:trPr").child("w:tblHeader");
+        const std::string_view on = mark.attribute("w:val").value();
+        if (!mark || on == "0" || on == "false") break;
+        ++count;
+    }
+    return count;
+}
+
+int WordDocument::columnWidth(int t, int column) const
+{
+    const auto grid = childrenNamed(table(t).child("w:tblGrid"), "w:gridCol");
+    if (column < 1 || column > static_cast<int>(grid.size())) throw Error(u"В таблице %1 документа нет столбца %2"_s.arg(t).arg(column));
+    return grid[static_cast<size_t>(column - 1)].attribute("w:w").as_int();
+}
+
+void WordDocument::fitColumnToText(int t, int column, const QString& text)
+{
+    auto tbl = table(t);
+    auto grid = childrenNamed(tbl.child("w:tblGrid"), "w:gridCol");
+    if (column < 1 || column >= static_cast<int>(grid.size())) throw Error(u"В таблице %1 документа нет столбца %2"_s.arg(t).arg(column + 1));
+    // The font size in half points: the document's default, as the table's cells take it.
+    pugi::xml_document styles;
+    if (const std::string part = relationshipTarget(m_package, m_docPart, kStylesRel); !part.empty()) loadPart(styles, m_package, part);
+    const int halfPoints = styles.child("w:styles").child("w:docDefaults").child("w:rPrDefault").child("w:rPr").child("w:sz").attribute("w:val").as_int(22);
+    // Word's cell margins unless the table sets its own; a point to spare for the programs' rounding.
+    const auto margins = tbl.child("w:tblPr").child("w:tblCellMar");
+    const int padding = margins.child("w:left").attribute("w:w").as_int(108) + margins.child("w:right").attribute("w:w").as_int(108) + 20;
+    double ems = 0;
+    for (QChar c : text) ems += c.isDigit() ? 0.556 : c.isUpper() ? 0.75 : 0.6;
+    const int needed = static_cast<int>(std::ceil(ems * halfPoints * 10)) + padding;
+    auto widthOf = [](pugi::xml_node n) { return n.attribute("w:w").as_int(); };
+    const int grow = needed - widthOf(grid[static_cast<size_t>(column - 1)]);
+    const int next = widthOf(grid[static_cast<size_t>(column)]);
+    if (grow <= 0 || grow >= next) return;
+    grid[static_cast<size_t>(column - 1)].attribute("w:w") = needed;
+    grid[static_cast<size_t>(column)].attribute("w:w") = next - grow;
+    // Each row's cells of the two columns, where a cell stands for each.
+    for (auto tr : rows(t)) {
+        int at = 1;
+        pugi::xml_node mine, following;
+        for (auto tc : childrenNamed(tr, "w:tc")) {
+            const int span = std::max(1, tc.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1));
+            if (at == column && span == 1) mine = tc;
+            if (at == column + 1) following = tc;
+            at += span;
+        }
+        if (!mine || !following) continue;
+        for (auto [tc, change] : {std::pair{mine, grow}, {following, -grow}}) {
+            auto w = tc.child("w:tcPr").child("w:tcW");
+            if (w && std::string_view(w.attribute("w:type").value()) == "dxa") w.attribute("w:w") = widthOf(w) + change;
+        }
     }
 }
 

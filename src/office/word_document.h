@@ -40,6 +40,17 @@ public:
     // Appends a row at the end of the table laid out like its last row (or the given row), with
     // empty cells.
     void addRow(int table, int modelRow = 0);
+    // Marks the table's first rows as its header rows, which the word processors print again at the
+    // top of every page the table goes on to.
+    void repeatHeaderRows(int table, int count);
+    // How many rows from the table's top are marked so.
+    int headerRowCount(int table) const;
+    // Widens the column, where its cells are narrower, so that the text fits on one line in them at
+    // the document's font (digits and letters of Arial, or narrower faces), taking the width from the
+    // next column; the table keeps its width.
+    void fitColumnToText(int table, int column, const QString& text);
+    // The column's width in the table's grid, twips.
+    int columnWidth(int table, int column) const;
     // The cell's text replaces what it held; its paragraph and character look stay. A line break
     // in the text becomes a line break in the cell. A missing table or cell throws office::Error.
     void setCellText(int table, int row, int column, const QString& text);

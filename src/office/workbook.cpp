@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +42,33 @@ CellRef parseRef(const QString& ref)
 QString refText(int row, int column)
 {
     return Workbook::columnLetters(column) + QString::number(row);
+}
+
+// Where a row goes when rows are inserted at the places (sorted, each with its count of rows): down
+// by the rows inserted at it and above it.
+class RowShift {
+public:
+    explicit RowShift(const std::vector<std::pair<int, int>>& places) : m_places(places), m_counted(places.size() + 1, 0)
+    {
+        for (size_t i = 0; i < places.size(); ++i) m_counted[i + 1] = m_counted[i] + places[i].second;
+    }
+    int operator()(int row) const
+    {
+        const auto after = std::upper_bound(m_places.begin(), m_places.end(), row, [](int r, const auto& p) { return r < p.first; });
+        return row + m_counted[static_cast<size_t>(after - m_places.begin())];
+    }
+
+private:
+    const std::vector<std::pair<int, int>>& m_places;
+    std::vector<int> m_counted;
+};
+
+// The rows of print titles ("$5:$6"), or 0 and 0.
+std::pair<int, int> titleRange(const QString& rows)
+{
+    static const QRegularExpression re(u"^\\$?(\\d+):\\$?(\\d+)$"_s);
+    const auto m = re.match(rows);
+    return m.hasMatch() ? std::pair{m.captured(1).toInt(), m.captured(2).toInt()} : std::pair{0, 0};
 }
 
 int rowOf(pugi::xml_node row)
@@ -386,32 +414,10 @@ void Workbook::fitRowToText(int row, const QString& first, const QString& last)
 void Workbook::insertRows(int at, int count)
 {
     if (count <= 0) return;
-    auto data = m_sheet->child("worksheet").child("sheetData");
     // The row that stands at the place now is the model of the new ones.
     pugi::xml_document model;
     if (auto r = rowNode(at, false)) model.append_copy(r);
-
-    std::vector<pugi::xml_node> rows;
-    for (auto r : data.children("row")) rows.push_back(r);
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        const int n = rowOf(*it);
-        if (n < at) break;
-        it->attribute("r") = n + count;
-        for (auto c : it->children("c")) {
-            c.attribute("r") = refText(n + count, columnOf(c)).toUtf8().constData();
-        }
-    }
-    for (auto m : m_sheet->child("worksheet").child("mergeCells").children("mergeCell")) {
-        const QStringList ends = QString::fromUtf8(m.attribute("ref").value()).split(u':');
-        CellRef a = parseRef(ends.value(0)), b = parseRef(ends.value(1));
-        if (a.row >= at) a.row += count;
-        if (b.row >= at) b.row += count;
-        m.attribute("ref") = (refText(a.row, a.column) + u':' + refText(b.row, b.column)).toUtf8().constData();
-    }
-    indexMerges();
-    m_sheet->child("worksheet").remove_child("dimension");
-    indexRows();
-    moveFormulaRows(at, count);
+    openRows({{at, count}});
 
     if (auto mr = model.child("row")) {
         for (int i = 0; i < count; ++i) {
@@ -427,6 +433,34 @@ void Workbook::insertRows(int at, int count)
             }
         }
     }
+}
+
+void Workbook::openRows(const std::vector<std::pair<int, int>>& places)
+{
+    if (places.empty()) return;
+    const RowShift moved(places);
+    const int first = places.front().first;
+    for (auto it = m_rows.lower_bound(first); it != m_rows.end(); ++it) {
+        const int to = moved(it->first);
+        it->second.attribute("r") = to;
+        for (auto c : it->second.children("c")) c.attribute("r") = refText(to, columnOf(c)).toUtf8().constData();
+    }
+    for (auto m : m_sheet->child("worksheet").child("mergeCells").children("mergeCell")) {
+        const QStringList ends = QString::fromUtf8(m.attribute("ref").value()).split(u':');
+        CellRef a = parseRef(ends.value(0)), b = parseRef(ends.value(1));
+        if (a.row < first && b.row < first) continue;
+        a.row = moved(a.row);
+        b.row = moved(b.row);
+        m.attribute("ref") = (refText(a.row, a.column) + u':' + refText(b.row, b.column)).toUtf8().constData();
+    }
+    indexMerges();
+    m_sheet->child("worksheet").remove_child("dimension");
+    indexRows();
+    moveFormulaRows(moved);
+    // A break stays below the row it follows; the print titles keep their rows.
+    for (auto b : m_sheet->child("worksheet").child("rowBreaks").children("brk")) b.attribute("id") = moved(b.attribute("id").as_int());
+    if (const auto [a, b] = titleRange(printTitleRows()); a > 0 && (moved(a) != a || moved(b) != b))
+        setPrintTitleRows(moved(a), moved(b));
 }
 
 CellFormat Workbook::decode(int xfIndex) const
@@ -669,16 +703,14 @@ QString moveRows(const QString& formula, const std::function<int(int row, bool a
 
 }  // namespace
 
-void Workbook::moveFormulaRows(int from, int by)
+void Workbook::moveFormulaRows(const std::function<int(int)>& moved)
 {
     for (auto r : m_sheet->child("worksheet").child("sheetData").children("row")) {
         for (auto c : r.children("c")) {
             auto f = c.child("f");
             if (!f) continue;
-            const QString moved = moveRows(QString::fromUtf8(f.text().get()), [&](int row, bool) {
-                return row >= from ? row + by : row;
-            });
-            f.text().set(moved.toUtf8().constData());
+            const QString text = moveRows(QString::fromUtf8(f.text().get()), [&](int row, bool) { return moved(row); });
+            f.text().set(text.toUtf8().constData());
         }
     }
 }
@@ -904,87 +936,211 @@ void Workbook::addRowBreak(int row)
     breaks.prepend_attribute("count") = count;
 }
 
-std::vector<int> Workbook::pageStarts() const
+namespace {
+
+// The paper by the spreadsheet programs' number, portrait, in points; a sheet that names none is
+// printed on A4.
+std::pair<double, double> paperPoints(int size)
 {
-    constexpr double kCmPerPoint = 2.54 / 72, kCmPerInch = 2.54, kCmPerWidth = kDigitPoints * kCmPerPoint;
+    constexpr double kPointsPerMm = 72 / 25.4;
+    switch (size) {
+    case 1: return {215.9 * kPointsPerMm, 279.4 * kPointsPerMm};  // Letter
+    case 5: return {215.9 * kPointsPerMm, 355.6 * kPointsPerMm};  // Legal
+    case 8: return {297 * kPointsPerMm, 420 * kPointsPerMm};      // A3
+    case 11: return {148 * kPointsPerMm, 210 * kPointsPerMm};     // A5
+    default: return {210 * kPointsPerMm, 297 * kPointsPerMm};     // A4
+    }
+}
+
+// The narrowest a column of the width (in digits of the default font, as stored) prints: Excel's
+// whole pixels of a digit 7 pixels wide at 96 per inch; LibreOffice draws it wider.
+double narrowestColumnPoints(double width)
+{
+    return std::floor((256 * width + std::floor(128.0 / 7)) / 256 * 7) * 0.75;
+}
+
+// A row height as Excel shows and prints it: in whole pixels of 0.75 points, rounded up here.
+double roundedRowPoints(double points)
+{
+    return std::ceil(points / 0.75 - 1e-9) * 0.75;
+}
+
+// The room kept free at a page's foot for the rounding of the programs' own layouts, points.
+constexpr double kPageSlackPoints = 1;
+
+}  // namespace
+
+struct Workbook::PageFrame {
+    double height = 0;  // the printed rows' room on a page, points
+    double scale = 1;
+    std::set<int> manual;  // rows after a manual break
+    std::vector<double> heights;  // each row's printed height by its number, points at the scale; 0 hidden
+    int lastRow = 0;
+    int titlesFirst = 0, titlesLast = 0;
+    double titles = 0;  // the print titles' printed height
+
+    double rowHeight(int row) const { return row < static_cast<int>(heights.size()) ? heights[static_cast<size_t>(row)] : 0; }
+    double rowsHeight(int first, int last) const
+    {
+        double h = 0;
+        for (int r = first; r <= last; ++r) h += rowHeight(r);
+        return h;
+    }
+    // The height a page that begins at the row starts filled with: the print titles, below them. A page
+    // above them keeps their room too until it reaches them, in case a program repeats them on every page.
+    double top(int start) const { return titlesFirst > 0 && (start > titlesLast || start < titlesFirst) ? titles : 0; }
+};
+
+Workbook::PageFrame Workbook::pageFrame() const
+{
     const auto ws = m_sheet->child("worksheet");
     const auto setup = ws.child("pageSetup");
     const bool landscape = std::string_view(setup.attribute("orientation").value()) == "landscape";
+    auto [paperWidth, paperHeight] = paperPoints(setup.attribute("paperSize").as_int(9));
+    if (landscape) std::swap(paperWidth, paperHeight);
+    // The margins in inches; the header and footer print inside the top and bottom ones in both programs.
     const auto margins = ws.child("pageMargins");
-    const double width = (landscape ? 29.7 : 21.0)
-                         - (margins.attribute("left").as_double(0.7) + margins.attribute("right").as_double(0.7)) * kCmPerInch;
-    const double height = (landscape ? 21.0 : 29.7)
-                          - (margins.attribute("top").as_double(0.75) + margins.attribute("bottom").as_double(0.75)) * kCmPerInch;
-    std::set<int> manual;
-    for (auto b : ws.child("rowBreaks").children("brk")) manual.insert(b.attribute("id").as_int() + 1);
-    const double defaultHeight = ws.child("sheetFormatPr").attribute("defaultRowHeight").as_double(kLinePoints);
-    int lastRow = 0, lastColumn = 0;
+    const double width = paperWidth - (margins.attribute("left").as_double(0.7) + margins.attribute("right").as_double(0.7)) * 72;
+    PageFrame f;
+    f.height = paperHeight - (margins.attribute("top").as_double(0.75) + margins.attribute("bottom").as_double(0.75)) * 72
+               - kPageSlackPoints;
+    for (auto b : ws.child("rowBreaks").children("brk")) f.manual.insert(b.attribute("id").as_int() + 1);
+    int lastColumn = 0;
     for (const auto& [number, row] : m_rows) {
         for (auto c : row.children("c")) {
             if (!c.first_child() && c.attribute("s").as_int() == 0) continue;
-            lastRow = std::max(lastRow, number);
+            f.lastRow = std::max(f.lastRow, number);
             lastColumn = std::max(lastColumn, columnOf(c));
         }
     }
-    double scale = setup.attribute("scale").as_double(100) / 100;
+    f.scale = setup.attribute("scale").as_double(100) / 100;
     if (ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").as_bool()) {
+        std::vector<double> widths(static_cast<size_t>(lastColumn) + 1, -1);
+        for (auto c : ws.child("cols").children("col")) {
+            const double w = c.attribute("hidden").as_bool() ? 0 : c.attribute("width").as_double();
+            for (int i = std::max(1, c.attribute("min").as_int()); i <= std::min(lastColumn, c.attribute("max").as_int()); ++i)
+                widths[static_cast<size_t>(i)] = w;
+        }
+        const auto format = ws.child("sheetFormatPr");
+        const double defaultWidth = format.attribute("defaultColWidth")
+                                        ? narrowestColumnPoints(format.attribute("defaultColWidth").as_double())
+                                        : 64 * 0.75;  // Excel's 64 pixels
         double sheetWidth = 0;
         for (int c = 1; c <= lastColumn; ++c) {
-            const double w = columnWidth(columnLetters(c));
-            sheetWidth += (w > 0 ? w : kDefaultColumnWidth) * kCmPerWidth;
+            const double w = widths[static_cast<size_t>(c)];
+            sheetWidth += w < 0 ? defaultWidth : narrowestColumnPoints(w);
         }
-        // The programs scale by whole percents.
+        // The programs scale by whole percents, and never up.
         const int pagesWide = std::max(1, setup.attribute("fitToWidth").as_int(1));
-        scale = sheetWidth > 0 ? std::min(1.0, std::floor(100 * width * pagesWide / sheetWidth) / 100) : 1.0;
+        f.scale = sheetWidth > 0 ? std::min(1.0, std::floor(100 * width * pagesWide / sheetWidth + 1e-9) / 100) : 1.0;
     }
-    auto rowCm = [&](int r) {
-        const auto row = rowNode(r, false);
-        if (row && row.attribute("hidden").as_bool()) return 0.0;
-        return (row && row.attribute("customHeight").as_bool() ? row.attribute("ht").as_double() : defaultHeight)
-               * kCmPerPoint * scale;
-    };
-    // The repeated rows head every page that begins below them.
-    int titlesLast = 0;
-    double titles = 0;
-    static const QRegularExpression titleRows(u"^\\$?(\\d+):\\$?(\\d+)$"_s);
-    if (const auto m = titleRows.match(printTitleRows()); m.hasMatch()) {
-        titlesLast = m.captured(2).toInt();
-        for (int r = m.captured(1).toInt(); r <= titlesLast; ++r) titles += rowCm(r);
+    // A row of no height of its own has the sheet's; a row's own height counts whether or not it is
+    // marked as set by hand, as both programs print it.
+    const double defaultHeight = ws.child("sheetFormatPr").attribute("defaultRowHeight").as_double(kLinePoints);
+    f.heights.assign(static_cast<size_t>(f.lastRow) + 1, roundedRowPoints(defaultHeight) * f.scale);
+    f.heights[0] = 0;
+    for (auto it = m_rows.begin(); it != m_rows.end() && it->first <= f.lastRow; ++it) {
+        const auto row = it->second;
+        double& h = f.heights[static_cast<size_t>(it->first)];
+        if (row.attribute("hidden").as_bool()) h = 0;
+        else if (row.attribute("ht")) h = roundedRowPoints(row.attribute("ht").as_double()) * f.scale;
     }
-    std::vector<int> starts;
-    double filled = 0;
-    for (int r = 1; r <= lastRow; ++r) {
-        const auto row = rowNode(r, false);
-        if (row && row.attribute("hidden").as_bool()) continue;
-        const double h = rowCm(r);
-        if (manual.count(r) || (filled > 0 && filled + h > height)) {
-            if (r > 1) starts.push_back(r);
-            filled = r > titlesLast ? titles : 0;
-        }
-        filled += h;
-    }
-    return starts;
+    std::tie(f.titlesFirst, f.titlesLast) = titleRange(printTitleRows());
+    if (f.titlesFirst > 0) f.titles = f.rowsHeight(f.titlesFirst, f.titlesLast);
+    return f;
 }
 
-void Workbook::keepTogether(const std::vector<std::pair<int, int>>& groups)
+struct Workbook::PageLayout {
+    std::vector<int> starts;  // the rows that begin the pages after the first
+    // The pages that the repeated rows head: the page's first row and the repeat.
+    std::vector<std::pair<int, const RepeatedRows*>> headed;
+};
+
+Workbook::PageLayout Workbook::layOutPages(const std::vector<std::pair<int, int>>& groups,
+                                           const std::vector<RepeatedRows>& repeated) const
 {
-    std::set<int> moved;
-    for (;;) {
-        // The first page that begins inside a group not yet moved; its group moves whole to that page.
-        int breakAt = 0;
-        const std::vector<int> starts = pageStarts();
-        auto start = starts.begin();
-        for (const auto& [first, last] : groups) {
-            while (start != starts.end() && *start <= first) ++start;
-            if (start != starts.end() && *start <= last && first > 1 && !moved.count(first)) {
-                breakAt = first;
+    const PageFrame f = pageFrame();
+    std::vector<std::pair<int, int>> sorted(groups);
+    std::sort(sorted.begin(), sorted.end());
+    PageLayout layout;
+    size_t group = 0;
+    int start = 1;
+    double filled = f.top(1);
+    bool reserved = f.titlesFirst > 1;  // the page keeps the room of the titles below it
+    // A page begins at the row: what stands at its top before the row.
+    const auto begin = [&](int row) {
+        start = row;
+        layout.starts.push_back(row);
+        filled = f.top(row);
+        reserved = row < f.titlesFirst;
+        for (const RepeatedRows& rep : repeated) {
+            if (row >= rep.first && row <= rep.last && row > rep.captionLast) {
+                filled += f.rowsHeight(rep.captionFirst, rep.captionLast);
+                layout.headed.emplace_back(row, &rep);
                 break;
             }
         }
-        if (breakAt == 0) return;
-        moved.insert(breakAt);
-        addRowBreak(breakAt);
+    };
+    for (int r = 1; r <= f.lastRow; ++r) {
+        const double h = f.rowHeight(r);
+        if (reserved && r == f.titlesFirst) {
+            filled -= f.titles;
+            reserved = false;
+        }
+        if (h == 0 && !f.manual.count(r)) continue;
+        if (r > 1 && f.manual.count(r)) {
+            begin(r);
+        } else if (r > start && filled + h > f.height) {
+            // The row does not fit: its group, begun on this page below its top, goes to the next page whole.
+            while (group < sorted.size() && sorted[group].second < r) ++group;
+            int at = r;
+            if (group < sorted.size() && sorted[group].first < r && sorted[group].first > start) at = sorted[group].first;
+            begin(at);
+            filled += f.rowsHeight(at, r - 1);
+            if (reserved && f.titlesFirst < r) {
+                filled -= f.titles;
+                reserved = false;
+            }
+        }
+        filled += h;
     }
+    return layout;
+}
+
+std::vector<int> Workbook::pageStarts() const
+{
+    return layOutPages({}, {}).starts;
+}
+
+void Workbook::keepTogether(const std::vector<std::pair<int, int>>& groups, const std::vector<RepeatedRows>& repeated)
+{
+    const PageLayout layout = layOutPages(groups, repeated);
+    // The copies of the repeated rows go in above the first row of the pages they head.
+    std::vector<std::pair<int, int>> places;
+    for (const auto& [row, rep] : layout.headed) places.emplace_back(row, rep->captionLast - rep->captionFirst + 1);
+    const RowShift moved(places);
+    openRows(places);
+    int lastColumn = 1;
+    for (const auto& [number, row] : m_rows) {
+        if (auto c = row.last_child(); c && std::string_view(c.name()) == "c") lastColumn = std::max(lastColumn, columnOf(c));
+    }
+    for (size_t i = 0; i < layout.headed.size(); ++i) {
+        const RepeatedRows& rep = *layout.headed[i].second;
+        copyBlock(moved(rep.captionFirst), moved(rep.captionLast), u"A"_s, columnLetters(lastColumn),
+                  moved(layout.headed[i].first) - places[i].second);
+    }
+    // A manual break above every page's first row; a page that the copies head begins with them.
+    auto ws = m_sheet->child("worksheet");
+    std::set<int> starts;
+    for (auto b : ws.child("rowBreaks").children("brk")) starts.insert(b.attribute("id").as_int() + 1);
+    size_t headed = 0;
+    for (int start : layout.starts) {
+        int row = moved(start);
+        if (headed < layout.headed.size() && layout.headed[headed].first == start) row -= places[headed++].second;
+        starts.insert(row);
+    }
+    ws.remove_child("rowBreaks");
+    for (int row : starts) addRowBreak(row);
 }
 
 void Workbook::setPrintTitleRows(int first, int last)

@@ -72,7 +72,8 @@ public:
     void fitRowToText(int row, const QString& first, const QString& last);
     // Inserts count empty rows before the row; the rows from there on move down with their values,
     // merges and heights. The new rows take the look (cell formats and height) of the row that
-    // stood at that place, so lines inserted into a template's line row look like it.
+    // stood at that place, so lines inserted into a template's line row look like it. Page breaks and
+    // print titles below the place move with their rows.
     void insertRows(int row, int count);
     // Copies the block of rows first..last, columns firstColumn..lastColumn, to the rows from `to` on:
     // values, formulas (their row references moved with the block), cell formats, row heights and
@@ -87,15 +88,25 @@ public:
     // A printed page begins at the row (a manual page break above it).
     void addRowBreak(int row);
     // The rows that begin the printed pages after the first, as the spreadsheet programs lay out the
-    // sheet on A4 by its orientation, margins and scale (fitted one page wide, or its own), its row
+    // sheet by its paper, orientation, margins and scale (fitted one page wide, or its own), its row
     // heights, hidden rows, manual breaks and the rows repeated at the top of the pages after them.
-    // The page header is not counted.
+    // The page is reckoned so that it never holds more than LibreOffice or Excel prints on it: the
+    // sheet as narrow and so as large as either program makes it, row heights rounded up to whole
+    // screen pixels, the page header and footer in the margins.
     std::vector<int> pageStarts() const;
-    // Keeps each group of rows (first, last) on one printed page: a page that would begin inside a
-    // group begins at the group's first row instead (a manual break). The groups are taken from the
-    // top, each with the pages as the breaks above it left them; a group higher than a page breaks
-    // where it must.
-    void keepTogether(const std::vector<std::pair<int, int>>& groups);
+    // Rows printed again at the top of each page that begins among the rows first..last (a table's
+    // captions under a table of its own), as copies put into the sheet: a sheet repeats one range
+    // of rows by itself, its print titles.
+    struct RepeatedRows {
+        int captionFirst = 0, captionLast = 0;
+        int first = 0, last = 0;
+    };
+    // Lays out every printed page and fixes it with a manual break before its first row, so that the
+    // spreadsheet programs break where the sheet says. Each group of rows (first, last) prints on one
+    // page: a page that would end inside a group begins at the group's first row instead; a group
+    // higher than a page breaks where it must. The repeated rows are copied to the pages they head
+    // (the rows below them move down, with their merges, formulas, breaks and print titles).
+    void keepTogether(const std::vector<std::pair<int, int>>& groups, const std::vector<RepeatedRows>& repeated = {});
     // The rows repeated at the top of every printed page ("$1:$2").
     void setPrintTitleRows(int first, int last);
     QString printTitleRows() const;
@@ -138,7 +149,16 @@ private:
     int styleIndex(const CellFormat& f, int baseXf);
     int addStyle(const CellFormat& f, int baseXf);
     CellFormat decode(int xf) const;
-    void moveFormulaRows(int from, int by);
+    void moveFormulaRows(const std::function<int(int)>& moved);
+    // Makes room for rows inserted at several places in one pass: each row at or below a place moves
+    // down by the count of every place at or above it, with its cells, merges, formula references,
+    // page breaks and print titles. The places are sorted, each with its count of rows.
+    void openRows(const std::vector<std::pair<int, int>>& places);
+    // How the sheet prints (see pageStarts) and the pages of its rows.
+    struct PageFrame;
+    PageFrame pageFrame() const;
+    struct PageLayout;
+    PageLayout layOutPages(const std::vector<std::pair<int, int>>& groups, const std::vector<RepeatedRows>& repeated) const;
     void refreshSums();
 
     Package m_package;

@@ -398,6 +398,9 @@ TEST_F(DocumentsTest, TheProductionOrderListsLinesAndTheBusBarFlanges)
 
     const auto book = office::Workbook::open(dir.filePath(u"order.xls.xlsx"_s));
     EXPECT_EQ(book.text(1, u"A"_s), u"Заказ на производство"_s);
+    // The column captions head every page the lines go on to.
+    EXPECT_EQ(book.printTitleRows(), u"$4:$4"_s);
+    EXPECT_EQ(book.text(4, u"B"_s), u"Наименование изделия"_s);
     EXPECT_EQ(book.text(5, u"A"_s), u"1"_s);
     EXPECT_TRUE(book.isNumber(5, u"A"_s));
     EXPECT_EQ(book.text(5, u"B"_s), u"Фланец 500x400 Уголок 32х32 "_s);
@@ -428,6 +431,36 @@ TEST_F(DocumentsTest, TheProductionOrderListsLinesAndTheBusBarFlanges)
     EXPECT_NE(messages().find("00000777"), std::string::npos) << messages();
     EXPECT_EQ(gridSnapshot(), withUnknown);
     EXPECT_EQ(office::Workbook::open(dir.filePath(u"order2.xlsx"_s)).text(10, u"I"_s), u"5 шт."_s);
+}
+
+// An offer or invoice of many lines: the table's caption row heads every page it goes on to, and the
+// number column holds the last line's number on one line (4 digits of Arial 10 and the cell margins),
+// taking the room from the name column; a short table keeps the template's widths.
+TEST_F(DocumentsTest, ALongWordTableRepeatsItsCaptionsAndItsNumbersFitTheirColumn)
+{
+    for (int lines : {3, 1000}) {
+        SCOPED_TRACE(lines);
+        grid().setRowCount(2);
+        priceFlange("500", "400", "1");
+        const QStringList first = grid().rowCells(1);
+        grid().setRowCount(lines + 2);
+        for (int r = 2; r <= lines; ++r) {
+            for (int c = 0; c < first.size(); ++c) grid().setCell(c, r, first[c]);
+            grid().setCell(col::Article, r, first[col::Article] + QString::number(r));
+            grid().setCell(col::Size1, r, QString::number(r));
+        }
+        for (const char* item : {"N59", "N73", "N57", "N72"}) {
+            SCOPED_TRACE(item);
+            const office::WordDocument doc = wordDocument(item);
+            ASSERT_EQ(doc.rowCount(3), lines + 1);
+            EXPECT_EQ(doc.cellText(3, lines + 1, 1), QString::number(lines));
+            EXPECT_EQ(doc.headerRowCount(3), 1);
+            EXPECT_EQ(doc.columnWidth(3, 1) + doc.columnWidth(3, 2), 500 + 4700);
+            if (lines < 1000) EXPECT_EQ(doc.columnWidth(3, 1), 500);
+            else EXPECT_GE(doc.columnWidth(3, 1), static_cast<int>(std::ceil(4 * 0.556 * 200)) + 2 * 70);
+            QFile::remove(dir.filePath(QLatin1String(item) + u".docx"_s));
+        }
+    }
 }
 
 // A line's row in the production order grows to every line its wrapped description takes, so that
@@ -564,16 +597,38 @@ TEST_F(DocumentsTest, TheOrderBlanksTotalsAndSignaturesPrintWithTheTablesLastLin
             }
             return -1;
         };
-        // The goods lines from row 7 and their total; the production lines from row 15 + n, their
-        // total and the signatures two rows lower.
-        const int goodsTotal = 7 + n, productionTotal = 15 + 2 * n;
+        // The goods lines from row 7 and their total; the production lines, their total and the
+        // signatures two rows lower.
         const auto book = office::Workbook::open(path);
-        ASSERT_EQ(book.text(goodsTotal, u"AF"_s), u"Итого:"_s);
-        ASSERT_EQ(book.text(productionTotal, u"T"_s), u"Итого:"_s);
+        const auto rowOf = [&](const QString& column, int from) {
+            for (int r = from; r < from + 200; ++r) {
+                if (book.text(r, column) == u"Итого:"_s) return r;
+            }
+            return 0;
+        };
+        const int goodsTotal = rowOf(u"AF"_s, 7), productionTotal = rowOf(u"T"_s, goodsTotal + 1);
+        ASSERT_GT(goodsTotal, 0);
+        ASSERT_GT(productionTotal, 0);
         ASSERT_TRUE(book.text(productionTotal + 2, u"A"_s).startsWith(u"Заказ принял"_s));
         EXPECT_EQ(pageOf(goodsTotal), pageOf(goodsTotal - 1));
         EXPECT_EQ(pageOf(productionTotal), pageOf(productionTotal - 1));
         EXPECT_EQ(pageOf(productionTotal + 2), pageOf(productionTotal));
+        // Every page is fixed by a manual break, where the page model ends it. A page of goods lines
+        // begins with a copy of their column headings; the production lines' head theirs as print titles.
+        const std::vector<int> starts = book.pageStarts();
+        EXPECT_EQ(std::set<int>(starts.begin(), starts.end()), printed::readSheet(path).pageStarts);
+        int copies = 0;
+        for (int r = 7; r < goodsTotal; ++r) copies += book.text(r, u"C"_s) == u"Наименование"_s;
+        int goodsPages = 0;
+        for (int start : starts) {
+            if (start >= goodsTotal) continue;
+            ++goodsPages;
+            EXPECT_EQ(book.text(start, u"A"_s), u"№"_s) << start;
+            EXPECT_EQ(book.text(start, u"AI"_s), u"Сумма, руб."_s) << start;
+            EXPECT_TRUE(book.merges().contains(u"C%1:Z%1"_s.arg(start))) << start;
+        }
+        EXPECT_EQ(copies, goodsPages);
+        EXPECT_EQ(book.text(book.printTitleRows().section(u':', 0, 0).remove(u'$').toInt(), u"B"_s), u"Наименование"_s);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "documents_fixture.h"
 #include "test_support/printed_sheet.h"
 #include "util/numbers.h"
+#include "calc/ducts/controls.h"
 
 #include <QSet>
 
@@ -301,6 +302,36 @@ TEST_F(MaterialReportsTest, EachLinePrintsWholeOnOnePageUnderTheRepeatedCaptions
             const int r = 3 + 4 * i;
             EXPECT_EQ(pageOf(r + 3), pageOf(r)) << "line " << i << " from row " << r;
         }
+    }
+}
+
+// Rectangular ducts of their own sizes as the calculator prices them: the report fixes every page with
+// a manual break, so that a printing program that fits as many rows as the page model or more breaks
+// where the report does, and each break stands above a line's first row or below the lines.
+TEST_F(MaterialReportsTest, EveryPageBeginsAtAManualBreakAboveALinesFirstRow)
+{
+    constexpr int kLines = 100;
+    for (int i = 0; i < kLines; ++i) {
+        const QByteArray a = QByteArray::number(200 + 10 * (i % 50)), b = QByteArray::number(100 + 50 * (i / 50));
+        const QByteArray quantity = QByteArray::number(1 + i % 4);
+        set({{calc::ducts::LabeledEdit1, a.constData()}, {calc::ducts::LabeledEdit2, b.constData()},
+             {calc::ducts::LabeledEdit3, "2500"}, {calc::ducts::LabeledEdit144, quantity.constData()}});
+        press(calc::ducts::Button1);
+    }
+    const QString path = dir.filePath(u"учет.xlsx"_s);
+    ui.queue(path);
+    click("N16");
+    ASSERT_EQ(messages(), "");
+    const auto b = office::Workbook::open(path);
+    ASSERT_EQ(b.text(3 + 4 * kLines, u"A"_s), QString::number(kLines));
+    const std::vector<int> model = b.pageStarts();
+    const std::set<int> breaks = printed::readSheet(path).pageStarts;
+    EXPECT_EQ(std::set<int>(model.begin(), model.end()), breaks);
+    ASSERT_GE(breaks.size(), 4u);
+    for (int row : breaks) {
+        if (row > 3 + 4 * kLines + 3) continue;
+        EXPECT_EQ((row - 7) % 4, 0) << row;
+        EXPECT_EQ(b.text(row, u"A"_s), QString::number((row - 3) / 4)) << row;
     }
 }
 

@@ -525,3 +525,51 @@ TEST_F(OfficeFiles, ARenamedSheetKeepsItsPrintTitlesAndAPaperSizeFindsItsPlace)
     EXPECT_LT(written.indexOf("<pageMargins"), written.indexOf("<pageSetup"));
     EXPECT_LT(written.indexOf("<pageSetup"), written.indexOf("<headerFooter"));
 }
+
+// Sheets of even rows, set up as our templates are, against the rows LibreOffice 7.4 prints on each
+// page after the first (counted in its PDF once, by hand). A page of the model never holds more rows
+// than the program prints, nor many fewer: Excel draws the columns narrower, so it may scale the
+// sheet larger and fit a few rows less. A row's own height counts whether or not it is marked as set
+// by hand (a template saved by a spreadsheet program marks only the rows a user sized).
+TEST_F(OfficeFiles, APageOfTheModelNeverHoldsMoreRowsThanLibreOfficePrints)
+{
+    struct Case {
+        const char* name;
+        const char* templ;
+        int titlesFirst, titlesLast;  // 0: none
+        double height;                // of rows 7 to 300; 0 keeps the sheet's
+        bool custom;                  // the height marked as set by hand
+        int printed;                  // rows LibreOffice prints on each page after the first, titles not counted
+    };
+    const Case cases[] = {
+        {"material report, fitted one page wide", "ShablonZakaz.xlsx", 5, 6, 0, true, 44},
+        {"rows of 20 points not marked", "ShablonZakaz.xlsx", 5, 6, 20, false, 28},
+        {"upright at full size", "ZakazProizvod.xlsx", 4, 4, 22, true, 38},
+        {"no print titles", "BlankKorsim.xlsx", 0, 0, 0, true, 41},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workbook book = Workbook::open(dataFile(c.templ));
+        for (int r = 7; r <= 300; ++r) {
+            book.setNumber(r, u"A"_s, r);
+            if (c.height > 0) book.setRowHeight(r, c.height);
+        }
+        if (c.titlesFirst > 0) book.setPrintTitleRows(c.titlesFirst, c.titlesLast);
+        const QString path = dir.filePath(QString::fromUtf8(c.name) + u".xlsx"_s);
+        book.saveAs(path);
+        if (!c.custom) {
+            office::Package package = office::Package::open(path);
+            QByteArray sheet = package.part("xl/worksheets/sheet1.xml");
+            sheet.replace(" customHeight=\"1\"", "");
+            package.setPart("xl/worksheets/sheet1.xml", sheet);
+            package.save(path);
+        }
+        const std::vector<int> starts = Workbook::open(path).pageStarts();
+        ASSERT_GE(starts.size(), 3u);
+        for (size_t i = 0; i + 2 < starts.size(); ++i) {
+            const int rows = starts[i + 1] - starts[i];
+            EXPECT_LE(rows, c.printed) << "the page of row " << starts[i];
+            EXPECT_GE(rows, c.printed * 85 / 100) << "the page of row " << starts[i];
+        }
+    }
+}
