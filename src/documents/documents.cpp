@@ -148,10 +148,18 @@ void Documents::openForUser(const QString& path)
 {
     m_lastFiles << path;
     if (!m_w.openDocument) return;
-    // Without a program for it the user must still find the file.
-    m_w.openDocument(path, [&ui = m_w.ui(), path] {
-        ui.information(u"Документ сохранен в файл\n%1\nПрограмма для его открытия не найдена."_s.arg(QDir::toNativeSeparators(path)));
+    tellAfterCommand([this, path] {
+        // Without a program for it the user must still find the file.
+        m_w.openDocument(path, [&ui = m_w.ui(), path] {
+            ui.information(u"Документ сохранен в файл\n%1\nПрограмма для его открытия не найдена."_s.arg(QDir::toNativeSeparators(path)));
+        });
     });
+}
+
+void Documents::tellAfterCommand(std::function<void()> tell)
+{
+    // Each is told, in order: the key only keeps them apart.
+    m_w.afterCommand(u"document %1"_s.arg(++m_toldAfterCommand), std::move(tell));
 }
 
 void Documents::MakeWordDocument(const WordDocumentKind& kind)
@@ -233,7 +241,7 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
     }
     if (!password.isEmpty()) doc.protectForms(password);
     doc.saveAs(output);
-    if (!number.warning.isEmpty()) ui.warning(number.warning);
+    if (!number.warning.isEmpty()) tellAfterCommand([&ui, warning = number.warning] { ui.warning(warning); });
     openForUser(output);
     if (appendix) {
         const QString file = MakeGraphicAppendix(grid, m_w.session().programFolder, output, m_progress, ui);
@@ -277,7 +285,7 @@ bool Documents::saveWorkbook(office::Workbook& book, const QString& path)
         book.saveAs(path);
     } catch (const office::Error& e) {
         // The workbook is lost with the command; the user is told why and the command goes on.
-        m_w.ui().error(u"Ошибка! Файл Excel не сохранен!\n"_s + e.text());
+        tellAfterCommand([&ui = m_w.ui(), text = e.text()] { ui.error(u"Ошибка! Файл Excel не сохранен!\n"_s + text); });
         return false;
     }
     openForUser(path);
@@ -298,8 +306,7 @@ void Documents::N75Click()
         return;
     }
     office::Workbook& book = *opened;
-    std::optional<PreparedTable> prepared(std::in_place, grid, m_copyTab, m_progress, Consolidation::NonEmptyArticle,
-                                          LineKey::Article, m_w.sameProduct);
+    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::NonEmptyArticle, LineKey::Article, m_w.sameProduct);
     const QStringList problems = BuildFlangeList(grid, m_shinaGrid, m_tempGridSort);
     const int flanges = m_shinaGrid.rowCount() > 2 ? m_shinaGrid.rowCount() - 2 : 0;
     m_progress.setMaxValue(DocumentLineCount(grid) + flanges + 1);
@@ -348,9 +355,8 @@ void Documents::N75Click()
         book.changeFormat(rowRef("A", s), rowRef("I", e), [](office::CellFormat& f) { f.top = f.bottom = true; });
     }
     saveWorkbook(book, output);
-    // The estimate is put back before the user reads which flanges were not counted.
-    prepared.reset();
-    if (!problems.isEmpty()) ui.information(problems.join(u'\n'));
+    // Told after the file, with the estimate back on screen.
+    if (!problems.isEmpty()) tellAfterCommand([&ui, text = problems.join(u'\n')] { ui.information(text); });
 }
 
 void Documents::N30Click()

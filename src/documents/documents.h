@@ -67,7 +67,11 @@ public:
     forms::StringGrid& shinaGrid() const { return m_shinaGrid; }
     forms::StringGrid& tempGridSort() const { return m_tempGridSort; }
     void leaveEditMode();
+    // Opens the file for the user once the command has put the estimate back on screen.
     void openForUser(const QString& path);
+    // Shows what the command has to tell once the estimate is back on screen: a command works in the
+    // estimate grid (lines merged) until it ends, and the user reads its messages over the estimate.
+    void tellAfterCommand(std::function<void()> tell);
     // Saves and opens the workbook; a failed save is told to the user. Returns whether it was saved.
     bool saveWorkbook(office::Workbook& book, const QString& path);
 
@@ -83,6 +87,7 @@ private:
     forms::StringGrid& m_tempGridSort;
     ProgressPanel m_progress;
     QStringList m_lastFiles;
+    int m_toldAfterCommand = 0;
     std::unique_ptr<MaterialReports> m_reports;
     std::unique_ptr<Export1C> m_export1C;
     std::unique_ptr<QuickPrint> m_quickPrint;

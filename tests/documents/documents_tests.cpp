@@ -720,3 +720,42 @@ TEST_F(DocumentsTest, ADateThatIsNoDateIsRefusedAndAnUnopenedDocumentIsShownWher
     EXPECT_TRUE(doc.cellText(1, 1, 1).endsWith(u"от 3 февраля 2026 г."_s)) << doc.cellText(1, 1, 1).toStdString();
     w().openDocument = nullptr;
 }
+
+// A document works in the estimate grid, its lines merged, until it is made: what it tells the user and
+// the file it opens come with the estimate back on screen as it is.
+TEST_F(DocumentsTest, EveryDocumentTellsItsMessagesOverTheEstimateAsItIs)
+{
+    priceFlange("500", "400", "1");
+    priceFlange("500", "400", "2");  // one line of 3 in every document
+    priceFlange("600", "400", "1");
+    const auto before = gridSnapshot();
+    std::vector<std::vector<QStringList>> onScreen;
+    int opened = 0;
+    ui.whileShown = [&](const forms::Message&) { onScreen.push_back(gridSnapshot()); };
+    w().openDocument = [&](const QString&, const std::function<void()>& notOpened) {
+        ++opened;
+        onScreen.push_back(gridSnapshot());
+        notOpened();
+    };
+    // The offer's counter is no number: a warning comes before the file.
+    util::writeTextLines(data(u"nomerzakazaKP.inf"_s), {u"пятьдесят"_s});
+    for (const char* item : {"N59", "N57", "N75", "N16", "G1", "N25", "N30", "N110"}) {
+        SCOPED_TRACE(item);
+        ui.clearMessages();
+        onScreen.clear();
+        opened = 0;
+        w().menuItem(QLatin1String(item)).setVisible(true);
+        ui.queue(dir.filePath(QLatin1String(item)));
+        click(item);
+        EXPECT_GE(opened, 1);
+        ASSERT_FALSE(ui.shown().empty());
+        EXPECT_TRUE(ui.shown().back().message.text.startsWith(u"Документ сохранен в файл"_s)) << messages();
+        if (QLatin1String(item) == "N59") {
+            EXPECT_EQ(ui.shown().front().message.kind, forms::MessageKind::Warning);
+        }
+        for (std::size_t i = 0; i < onScreen.size(); ++i) EXPECT_EQ(onScreen[i], before) << "message or opening " << i + 1;
+        EXPECT_EQ(gridSnapshot(), before);
+    }
+    ui.whileShown = {};
+    w().openDocument = nullptr;
+}
