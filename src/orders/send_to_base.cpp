@@ -457,14 +457,19 @@ void SendToBaseForm::send()
         return;
     }
     // An order carries only what is priced now: a line kept at its old figures (a quantity that is no
-    // whole number, a product banned since) would go to the workshop at a price nobody stands by.
+    // whole number, a product banned since) would go to the workshop at a price nobody stands by. Either
+    // way the merged lines, and then the rows of some each alone, went through the goods page: it is left
+    // as "Пересчитать" of the estimate leaves it.
     if (!kept.empty()) {
-        ui.error(calc::KeptRowsMessage(rowsKept(kept, rows, original), ui, forms::MessageKind::Error,
+        const std::vector<calc::KeptRow> rowsOfKept = rowsKept(kept, rows, original);
+        calc::ShowLastCatalogueLine(m_calculators, original);
+        ui.error(calc::KeptRowsMessage(rowsOfKept, ui, forms::MessageKind::Error,
                                        u"Таблица не отправлена в базу: исправьте или удалите эти строки."_s));
         return;
     }
 
     carryRowsMoney(glavtab, original, rows, rowsMoneyNow(original, rows));
+    calc::ShowLastCatalogueLine(m_calculators, original);
 
     OrderHeader header;
     header.operatorId = grid(u"SGOp"_s).cell(0, combo(u"sComboBox1"_s).itemIndex()).toInt();

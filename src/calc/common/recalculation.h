@@ -7,6 +7,10 @@
 
 #include <vector>
 
+namespace forms {
+class StringGrid;
+}
+
 namespace calc {
 
 class Calculators;
@@ -41,6 +45,11 @@ QString KeptRowsMessage(const std::vector<KeptRow>& kept, const forms::Ui& ui, f
 // keptRows, the rows kept as they were are handed back there (none when all were rebuilt) for the
 // caller to tell, instead of being shown.
 bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRows = nullptr);
+
+// What "Пересчитать" of `estimate` leaves on the goods page, for a run that priced other rows than the
+// estimate's own (the order sending's merged lines): the last catalogue line of it that goes back is put
+// back as the recalculation puts it back, and nothing is priced.
+void ShowLastCatalogueLine(Calculators& calculators, const forms::StringGrid& estimate);
 
 // The grids and controls the reopening and the recalculation work with (`CopyTab`, the progress panel
 // `sPanel27` with `sGauge1`, the order sending's flag label), the command `N34`, and the selection
