@@ -5,6 +5,7 @@
 #include "bench_window.h"
 #include "db/databases.h"
 #include "estimate/estimate_grid.h"
+#include "orders/orders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -129,19 +130,26 @@ BENCHMARK(Recalculate400CatalogueLines)->Unit(benchmark::kMillisecond)->Iteratio
 // "Пересчитать" over 2,000 rows, every other one a catalogue line whose category is not that of the line
 // before: 8 items in 4 categories, two of goods and two of non-standard products. Only the last line
 // decides what the goods page shows; the page is the program's, with its own handlers.
+struct LinesChangingCategory : Estimate {
+    std::unique_ptr<admin::Administration> administration = admin::installAdministration(*window);
+
+    LinesChangingCategory()
+    {
+        for (int c = 0; c < 4; ++c) {
+            addCategory(910 + c, c < 2 ? 3 : 4);
+            for (int i = 0; i < 2; ++i) addItem(91000 + 10 * c + i, 910 + c);
+        }
+        for (int i = 0; visibleRows() < 2000; ++i) {
+            addProduct(i);
+            const int c = i % 4;
+            addLine(91000 + 10 * c + (i / 4) % 2, c < 2 ? 1 : 2);
+        }
+    }
+};
+
 void Recalculate2000RowsOfLinesChangingCategory(benchmark::State& state)
 {
-    Estimate e;
-    const std::unique_ptr<admin::Administration> administration = admin::installAdministration(*e.window);
-    for (int c = 0; c < 4; ++c) {
-        e.addCategory(910 + c, c < 2 ? 3 : 4);
-        for (int i = 0; i < 2; ++i) e.addItem(91000 + 10 * c + i, 910 + c);
-    }
-    for (int i = 0; e.visibleRows() < 2000; ++i) {
-        e.addProduct(i);
-        const int c = i % 4;
-        e.addLine(91000 + 10 * c + (i / 4) % 2, c < 2 ? 1 : 2);
-    }
+    LinesChangingCategory e;
     for (auto _ : state) e.window->menuItem(QStringLiteral("N34")).click();
     const forms::StringGrid& grid = e.window->glavtab();
     int lines = 0;
@@ -151,6 +159,24 @@ void Recalculate2000RowsOfLinesChangingCategory(benchmark::State& state)
     state.counters["messages"] = static_cast<double>(e.ui.messageLines().size());
 }
 BENCHMARK(Recalculate2000RowsOfLinesChangingCategory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same estimate sent to the orders database by the first operator: the send merges its rows into lines,
+// prices the lines and then the rows of each merged line alone, and writes the order.
+void Send2000RowsOfLinesChangingCategory(benchmark::State& state)
+{
+    LinesChangingCategory e;
+    orders::installOrders(*e.window, *e.calculators);
+    e.window->showModal = [](forms::Form& f) {
+        f.combo(QStringLiteral("sComboBox1")).setItemIndex(0);
+        f.edit(QStringLiteral("PasEd")).setText(QStringLiteral("zakaz"));
+        f.button(QStringLiteral("OKButton")).click();
+    };
+    for (auto _ : state) e.window->menuItem(QStringLiteral("N67")).click();
+    state.counters["rows"] = e.visibleRows();
+    state.counters["sent"] = static_cast<double>(e.ui.messageLines().count(QStringLiteral("information: Таблица отправлена в базу.")));
+    state.counters["messages"] = static_cast<double>(e.ui.messageLines().size());
+}
+BENCHMARK(Send2000RowsOfLinesChangingCategory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
