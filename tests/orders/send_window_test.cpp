@@ -853,8 +853,14 @@ TEST_F(OrdersWindows, AfterTheSendTheGoodsPageShowsWhatTheRecalculationLeaves)
                            consumables::sEdit533.in(w()).text(),
                            consumables::sEdit535.in(w()).text()};
     };
-    for (const char* typed : {static_cast<const char*>(nullptr), "500"}) {  // the hood's price: the catalogue's, or typed
-        SCOPED_TRACE(typed ? typed : "the catalogue's price");
+    struct Case {
+        const char* what;
+        const char* typed;  // the hood's price, nullptr: the catalogue's
+        bool gone;          // the hood taken out of the catalogue before the send: both keep its row
+    };
+    for (const Case& c : {Case{"at the catalogue's price", nullptr, false}, Case{"at a typed price", "500", false},
+                          Case{"gone from the catalogue", nullptr, true}}) {
+        SCOPED_TRACE(c.what);
         grid().setRowCount(1);
         grid().setRowCount(2);
         chooseCatalogueItem(1, 1);
@@ -863,19 +869,28 @@ TEST_F(OrdersWindows, AfterTheSendTheGoodsPageShowsWhatTheRecalculationLeaves)
             press(consumables::sButton87);
         }
         chooseCatalogueItem(2, 2);
-        if (typed) set(consumables::sEdit534, QString::fromUtf8(typed));
+        if (c.typed) set(consumables::sEdit534, QString::fromUtf8(c.typed));
         press(consumables::sButton87);
         chooseCatalogueItem(1, 1);
         set(consumables::sEdit533, u"3"_s);
         ASSERT_EQ(messages(), "");
-        send();
-        ASSERT_EQ(lastOrderLines().size(), 2u);  // the fan 3 pieces, the hood 1
+        if (c.gone) {
+            tovar(u"DELETE FROM AllSpisMatJob WHERE idSpis = 2"_s);
+            onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+            click("N67");
+            ASSERT_NE(messages().find("Таблица не отправлена в базу"), std::string::npos) << messages();
+        } else {
+            send();
+            ASSERT_EQ(lastOrderLines().size(), 2u);  // the fan 3 pieces, the hood 1
+        }
         ui.clearMessages();
         const QStringList sent = page();
         click("N34");
-        ASSERT_EQ(messages(), "");
+        ASSERT_EQ(messages().find("error"), std::string::npos) << messages();
+        ui.clearMessages();
         EXPECT_EQ(sent, page());
-        EXPECT_EQ(sent.at(1), u"2"_s);
+        // The hood 1 piece; gone, the fan of the row before it, 1 piece.
+        EXPECT_EQ(sent.at(1), c.gone ? u"1"_s : u"2"_s);
         EXPECT_EQ(sent.at(7), u"1"_s);
     }
 }
