@@ -1,6 +1,6 @@
 // The recalculation of a long estimate: 2,000 product rows of every built family, each put back into
-// its tab and its calculator pressed again; and a row of it reopened in edit mode, near its start and
-// near its end.
+// its tab and its calculator pressed again; a row of it reopened in edit mode, near its start and near
+// its end; and estimates of goods catalogue lines, recalculated and sent.
 #include "admin/administration.h"
 #include "bench_window.h"
 #include "db/databases.h"
