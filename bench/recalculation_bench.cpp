@@ -1,9 +1,11 @@
 // The recalculation of a long estimate: 2,000 product rows of every built family, each put back into
-// its tab and its calculator pressed again; and a row of it reopened in edit mode, near its start and
-// near its end.
+// its tab and its calculator pressed again; a row of it reopened in edit mode, near its start and near
+// its end; and estimates of goods catalogue lines, recalculated and sent.
+#include "admin/administration.h"
 #include "bench_window.h"
 #include "db/databases.h"
 #include "estimate/estimate_grid.h"
+#include "orders/orders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,11 +22,11 @@ struct Estimate : BenchWindow {
         if (auto* l = dynamic_cast<forms::ComboBox*>(&c)) l->userSelect(QByteArray(value).toInt());
     }
 
-    // Products of the eleven calculators in turn until there are `rows`.
-    void fill(int rows)
+    // A product of one of the eleven calculators, in turn.
+    void addProduct(int i) const
     {
         using Inputs = std::vector<std::pair<const char*, const char*>>;
-        const std::vector<std::pair<const char*, Inputs>> products{
+        static const std::vector<std::pair<const char*, Inputs>> products{
             {"sButton2", {{"sEdit13", "400"}}},  {"sButton84", {{"sEdit525", "300"}}},
             {"sButton12", {{"sEdit88", "300"}}}, {"sButton5", {{"sEdit25", "300"}}},
             {"sButton43", {{"sEdit281", "300"}}}, {"sButton14", {{"sEdit92", "200"}}},
@@ -32,11 +34,38 @@ struct Estimate : BenchWindow {
             {"sButton3", {{"sEdit18", "250"}}},  {"Button42", {{"ComboBox49", "3"}}},
             {"Button43", {{"ComboBox51", "2"}}},
         };
-        for (int i = 0; visibleRows() < rows; ++i) {
-            const auto& [button, inputs] = products[static_cast<std::size_t>(i) % products.size()];
-            for (const auto& [name, value] : inputs) set(name, value);
-            window->button(QLatin1String(button)).click();
-        }
+        const auto& [button, inputs] = products[static_cast<std::size_t>(i) % products.size()];
+        for (const auto& [name, value] : inputs) set(name, value);
+        window->button(QLatin1String(button)).click();
+    }
+    // Products of the eleven calculators in turn until there are `rows`.
+    void fill(int rows)
+    {
+        for (int i = 0; visibleRows() < rows; ++i) addProduct(i);
+    }
+    // A category of the goods catalogue (group 3: goods and services; 4: non-standard products) and an item of it.
+    void addCategory(int id, int group) const
+    {
+        window->databases()->exec(db::Base::TovarBase,
+                                  QStringLiteral("INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (?, ?, ?)"),
+                                  {id, QStringLiteral("Bench %1").arg(id), group});
+    }
+    void addItem(int id, int category) const
+    {
+        window->databases()->exec(
+            db::Base::TovarBase,
+            QStringLiteral("INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, KodMat, ArtikMat, idK, idEdIz)"
+                           " VALUES (?, ?, ?, 800, 9001, ?, ?, 1)"),
+            {id, QStringLiteral("Item %1").arg(id), 1000 + id % 1000, QStringLiteral("B-%1").arg(id), category});
+    }
+    // A line of the item written on the goods page, as a line of goods (kind 1) or a non-standard one (2).
+    void addLine(int item, int kind) const
+    {
+        window->label(QStringLiteral("IdTovNizd")).setTag(kind);
+        set("IdSpisTov", QByteArray::number(item).constData());
+        set("sEdit534", "1000");
+        set("sEdit533", "2");
+        window->button(QStringLiteral("sButton87")).click();
     }
     int visibleRows() const
     {
@@ -89,25 +118,65 @@ BENCHMARK_CAPTURE(Reopen, NearTheEnd, true)->Unit(benchmark::kMicrosecond)->Iter
 void Recalculate400CatalogueLines(benchmark::State& state)
 {
     Estimate e;
-    db::Databases& dbs = *e.window->databases();
-    dbs.exec(db::Base::TovarBase, QStringLiteral("INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (900, 'Bench', 3)"));
-    for (int i = 0; i < 500; ++i) {
-        dbs.exec(db::Base::TovarBase,
-                 QStringLiteral("INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, KodMat, ArtikMat, idK, idEdIz)"
-                                " VALUES (?, ?, ?, 800, 9001, ?, 900, 1)"),
-                 {90000 + i, QStringLiteral("Item %1").arg(i), 1000 + i, QStringLiteral("B-%1").arg(i)});
-    }
-    for (int i = 0; i < 400; ++i) {
-        e.set("IdSpisTov", QByteArray::number(90000 + i % 500).constData());
-        e.set("sEdit534", "1000");
-        e.set("sEdit533", "2");
-        e.window->button(QStringLiteral("sButton87")).click();
-    }
+    e.addCategory(900, 3);
+    for (int i = 0; i < 500; ++i) e.addItem(90000 + i, 900);
+    for (int i = 0; i < 400; ++i) e.addLine(90000 + i % 500, 1);
     for (auto _ : state) e.window->menuItem(QStringLiteral("N34")).click();
     state.counters["rows"] = e.visibleRows();
     state.counters["messages"] = static_cast<double>(e.ui.messageLines().size());
 }
 BENCHMARK(Recalculate400CatalogueLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "Пересчитать" over 2,000 rows, every other one a catalogue line whose category is not that of the line
+// before: 8 items in 4 categories, two of goods and two of non-standard products. Only the last line
+// decides what the goods page shows; the page is the program's, with its own handlers.
+struct LinesChangingCategory : Estimate {
+    std::unique_ptr<admin::Administration> administration = admin::installAdministration(*window);
+
+    LinesChangingCategory()
+    {
+        for (int c = 0; c < 4; ++c) {
+            addCategory(910 + c, c < 2 ? 3 : 4);
+            for (int i = 0; i < 2; ++i) addItem(91000 + 10 * c + i, 910 + c);
+        }
+        for (int i = 0; visibleRows() < 2000; ++i) {
+            addProduct(i);
+            const int c = i % 4;
+            addLine(91000 + 10 * c + (i / 4) % 2, c < 2 ? 1 : 2);
+        }
+    }
+};
+
+void Recalculate2000RowsOfLinesChangingCategory(benchmark::State& state)
+{
+    LinesChangingCategory e;
+    for (auto _ : state) e.window->menuItem(QStringLiteral("N34")).click();
+    const forms::StringGrid& grid = e.window->glavtab();
+    int lines = 0;
+    for (int r = 1; r < grid.rowCount() - 1; ++r) lines += grid.cell(estimate::col::Article, r).startsWith(u"B-") ? 1 : 0;
+    state.counters["rows"] = e.visibleRows();
+    state.counters["lines"] = lines;
+    state.counters["messages"] = static_cast<double>(e.ui.messageLines().size());
+}
+BENCHMARK(Recalculate2000RowsOfLinesChangingCategory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same estimate sent to the orders database by the first operator: the send merges its rows into lines,
+// prices the lines and then the rows of each merged line alone, and writes the order.
+void Send2000RowsOfLinesChangingCategory(benchmark::State& state)
+{
+    LinesChangingCategory e;
+    orders::installOrders(*e.window, *e.calculators);
+    e.window->showModal = [](forms::Form& f) {
+        f.combo(QStringLiteral("sComboBox1")).setItemIndex(0);
+        f.edit(QStringLiteral("PasEd")).setText(QStringLiteral("zakaz"));
+        f.button(QStringLiteral("OKButton")).click();
+    };
+    for (auto _ : state) e.window->menuItem(QStringLiteral("N67")).click();
+    state.counters["rows"] = e.visibleRows();
+    state.counters["sent"] = static_cast<double>(e.ui.messageLines().count(QStringLiteral("information: Таблица отправлена в базу.")));
+    state.counters["messages"] = static_cast<double>(e.ui.messageLines().size());
+}
+BENCHMARK(Send2000RowsOfLinesChangingCategory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

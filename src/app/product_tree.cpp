@@ -196,4 +196,16 @@ void TreeView1Change(MainWindow& w)
     }
 }
 
+void markGoodsNode(MainWindow& w, int kind)
+{
+    forms::TreeView& tree = productTree(w);
+    const forms::TreeNode* node = tree.selected();
+    const TreeLeaf* marked = node ? treeLeaf(node->path()) : nullptr;
+    if (!marked || (marked->preparation != P::Goods && marked->preparation != P::NonStandard)) return;
+    const NodePreparation shown = kind == 1 ? P::Goods : P::NonStandard;
+    for (const TreeLeaf& leaf : kLeaves) {
+        if (leaf.preparation == shown) tree.mark(tree.find(QString::fromUtf16(leaf.path)));
+    }
+}
+
 }  // namespace app

@@ -36,4 +36,9 @@ void buildProductTree(forms::TreeView& tree);
 // `TreeView1Change`: the selected node changed; opens its page as its row says.
 void TreeView1Change(MainWindow& w);
 
+// The goods page turned to a kind of line (1 goods and services, 2 products made to order) by a command:
+// a tree that marks the other goods node marks the kind's own, without opening the page again, so that
+// a click on the other node opens its page.
+void markGoodsNode(MainWindow& w, int kind);
+
 }  // namespace app

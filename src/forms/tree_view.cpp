@@ -55,9 +55,15 @@ TreeNode* TreeView::find(const QString& path) const
 void TreeView::select(TreeNode* node)
 {
     if (m_selected == node) return;
+    mark(node);
+    if (onChange) onChange();
+}
+
+void TreeView::mark(TreeNode* node)
+{
+    if (m_selected == node) return;
     m_selected = node;
     changed();
-    if (onChange) onChange();
 }
 
 void TreeView::setReadOnly(bool v)

@@ -49,6 +49,8 @@ public:
 
     TreeNode* selected() const { return m_selected; }
     void select(TreeNode* node);
+    // Selects the node without onChange: the program shows already what the node opens.
+    void mark(TreeNode* node);
 
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool v);

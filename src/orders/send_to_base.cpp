@@ -478,10 +478,13 @@ void SendToBaseForm::send()
         return;
     }
     // An order carries only what is priced now: a line kept at its old figures (a quantity that is no
-    // whole number, a product banned since) would go to the workshop at a price nobody stands by.
+    // whole number, a product banned since) would go to the workshop at a price nobody stands by. Either
+    // way the merged lines, and then the rows of some each alone, went through the goods page: it is left
+    // as "Пересчитать" of the estimate leaves it.
     if (!kept.empty()) {
         const QString refusal = calc::KeptRowsMessage(rowsKept(kept, rows, original), ui, forms::MessageKind::Error,
                                                       u"Таблица не отправлена в базу: исправьте или удалите эти строки."_s);
+        calc::ShowLastCatalogueLine(m_calculators, original);
         restore.putBack();
         tellStopped();
         ui.error(refusal);
@@ -492,6 +495,7 @@ void SendToBaseForm::send()
     // The order is written from the send's own lines; the grid shows the estimate from here on.
     forms::StringGrid lines(u"OrderLines"_s);
     copyGrid(glavtab, lines);
+    calc::ShowLastCatalogueLine(m_calculators, original);
     restore.putBack();
     tellStopped();
 

@@ -2,8 +2,10 @@
 
 #include "app/edit_mode.h"
 #include "app/main_window.h"
+#include "app/product_tree.h"
 #include "calc/chimneys/chimneys.h"
 #include "calc/consumables/consumables.h"
+#include "calc/consumables/controls.h"
 #include "calc/common/recalculation.h"
 #include "calc/common/restore.h"
 #include "calc/common/settings_controls.h"
@@ -63,6 +65,12 @@ std::unique_ptr<calc::Calculators> installCalculators(MainWindow& w)
                          routine(ch::RefreshSingleWallPipeLengths),  routine(ch::RefreshSingleWallPipeInputs)};
     w.followPriceMode = [bench] { calc::consumables::followPriceMode(*bench); };
     w.followCatalogue = [bench] { calc::consumables::followCatalogue(*bench); };
+    // A command that turns the goods page to the other kind of line moves the tree's mark with it, once
+    // it is over (a recalculation turns it for every line).
+    forms::Label& goodsKind = calc::consumables::IdTovNizd.in(*bench);
+    goodsKind.subscribe([&w, &goodsKind] {
+        w.afterCommand(QStringLiteral("markGoodsNode"), [&w, &goodsKind] { markGoodsNode(w, goodsKind.tag()); });
+    });
     calc::set::retailCoefficient.in(*bench).onChange = w.command([bench] { calc::consumables::followRetailCoefficient(*bench); });
     return calculators;
 }

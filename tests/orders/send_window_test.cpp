@@ -1,4 +1,5 @@
 #include "admin/administration.h"
+#include "app/shell.h"
 #include "calc/calc_fixture.h"
 #include "calc/common/zinc_thickness.h"
 #include "calc/ducts/controls.h"
@@ -8,6 +9,7 @@
 #include "db/password.h"
 #include "estimate/table_file.h"
 #include "forms/data_grid.h"
+#include "forms/tree_view.h"
 #include "orders/catalogue_editor.h"
 #include "orders/catalogue_store.h"
 #include "orders/order_journal.h"
@@ -948,6 +950,114 @@ TEST_F(OrdersWindows, TheGoodsPagePricesTheItemItShowsAfterItsRowsWentBack)
                           Case{"recalculated in the fan's category", 1, 3, nullptr, "4", false},
                           Case{"an item the loaded list lacks", 1, 1, nullptr, "5", false, 4}}) {
         run(c);
+    }
+}
+
+// A command that turns the goods page to the other kind of line moves the product tree's mark with it,
+// so that a click on the node of the kind the page showed before opens that page.
+TEST_F(OrdersWindows, TheProductTreeMarksTheKindOfLineTheGoodsPageShows)
+{
+    catalogueOfTwoItems();
+    chooseCatalogueItem(1, 1);
+    forms::TreeView& tree = app::productTree(w());
+    const QString goods = u"Товары\\услуги"_s, madeToOrder = u"Нестандартные изделия"_s;
+    const QString& caption = w().tabSheet(u"sTabSheet77"_s).caption();
+    const auto open = [&](const QString& node) { w().runCommand([&] { tree.select(tree.find(node)); }); };
+    struct Case {
+        const char* what;
+        bool send;
+        bool hoodLast;  // the fan priced first, then the hood; or the other way round
+    };
+    for (const Case& c : {Case{"recalculated", false, true}, Case{"sent", true, true}, Case{"recalculated, the hood first", false, false},
+                          Case{"sent, the hood first", true, false}}) {
+        SCOPED_TRACE(c.what);
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        open(u"Свободная форма"_s);
+        const QString& first = c.hoodLast ? goods : madeToOrder;
+        const QString& last = c.hoodLast ? madeToOrder : goods;
+        for (const QString& node : {first, last}) {
+            open(node);
+            press(consumables::sButton87);
+        }
+        open(first);
+        ASSERT_EQ(messages(), "");
+        if (c.send) {
+            send();
+        } else {
+            click("N34");
+            ASSERT_EQ(messages(), "");
+        }
+        ui.clearMessages();
+        ASSERT_TRUE(tree.selected());
+        EXPECT_EQ(tree.selected()->path(), last);
+        EXPECT_EQ(caption, last == goods ? u"Оборудование, услуги и пр."_s : u"Нестандартные изделия"_s);
+
+        open(first);
+        EXPECT_EQ(caption, first == goods ? u"Оборудование, услуги и пр."_s : u"Нестандартные изделия"_s);
+        press(consumables::sButton87);
+        ASSERT_EQ(messages(), "");
+        EXPECT_EQ(cell(col::ProductType, lastRow()), first == goods ? u"20100"_s : u"40400"_s);
+    }
+}
+
+// After the send the goods page shows what "Пересчитать" leaves on it, also where the send merged two rows
+// into one line and priced them again each alone after the rest.
+TEST_F(OrdersWindows, AfterTheSendTheGoodsPageShowsWhatTheRecalculationLeaves)
+{
+    catalogueOfTwoItems();
+    const auto page = [this] {
+        const forms::DataGrid& categories = consumables::DBGridKat.in(w());
+        const forms::DataGrid& items = consumables::DBGridTov.in(w());
+        return QStringList{categories.currentValue(u"idKat"_s).toString(),
+                           items.currentValue(u"idSpis"_s).toString(),
+                           w().tabSheet(u"sTabSheet77"_s).caption(),
+                           consumables::IdSpisTov.in(w()).text(),
+                           QString::number(consumables::IdTovNizd.in(w()).tag()),
+                           consumables::sEdit534.in(w()).text(),
+                           QString::number(consumables::TovPriceShown.in(w()).tag()),
+                           consumables::sEdit533.in(w()).text(),
+                           consumables::sEdit535.in(w()).text()};
+    };
+    struct Case {
+        const char* what;
+        const char* typed;  // the hood's price, nullptr: the catalogue's
+        bool gone;          // the hood taken out of the catalogue before the send: both keep its row
+    };
+    for (const Case& c : {Case{"at the catalogue's price", nullptr, false}, Case{"at a typed price", "500", false},
+                          Case{"gone from the catalogue", nullptr, true}}) {
+        SCOPED_TRACE(c.what);
+        grid().setRowCount(1);
+        grid().setRowCount(2);
+        chooseCatalogueItem(1, 1);
+        for (const char* quantity : {"2", "1"}) {
+            set(consumables::sEdit533, QString::fromUtf8(quantity));
+            press(consumables::sButton87);
+        }
+        chooseCatalogueItem(2, 2);
+        if (c.typed) set(consumables::sEdit534, QString::fromUtf8(c.typed));
+        press(consumables::sButton87);
+        chooseCatalogueItem(1, 1);
+        set(consumables::sEdit533, u"3"_s);
+        ASSERT_EQ(messages(), "");
+        if (c.gone) {
+            tovar(u"DELETE FROM AllSpisMatJob WHERE idSpis = 2"_s);
+            onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
+            click("N67");
+            ASSERT_NE(messages().find("Таблица не отправлена в базу"), std::string::npos) << messages();
+        } else {
+            send();
+            ASSERT_EQ(lastOrderLines().size(), 2u);  // the fan 3 pieces, the hood 1
+        }
+        ui.clearMessages();
+        const QStringList sent = page();
+        click("N34");
+        ASSERT_EQ(messages().find("error"), std::string::npos) << messages();
+        ui.clearMessages();
+        EXPECT_EQ(sent, page());
+        // The hood 1 piece; gone, the fan of the row before it, 1 piece.
+        EXPECT_EQ(sent.at(1), c.gone ? u"1"_s : u"2"_s);
+        EXPECT_EQ(sent.at(7), u"1"_s);
     }
 }
 

@@ -34,6 +34,14 @@ void copyRows(const forms::StringGrid& from, forms::StringGrid& to)
     to.setRowHeight(to.rowCount() - 1, from.rowHeight(from.rowCount() - 1));
 }
 
+// The tabs that show only the last of a run's rows in full, once the run is over.
+void showLastRows(Calculators& calculators)
+{
+    for (const RestoreDecl* d : calculators.restores()) {
+        if (d->afterRun) d->afterRun(calculators.workbench());
+    }
+}
+
 void emptyEstimate(forms::StringGrid& grid)
 {
     grid.setRowCount(1);
@@ -267,6 +275,11 @@ bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRow
         copyRows(copy, grid);
         throw;
     }
+    try {
+        showLastRows(calculators);
+    } catch (const util::Error& e) {
+        if (!failure) failure = e.text();
+    }
     if (failure) {
         suppress.setTag(0);
         state.end();
@@ -284,6 +297,28 @@ bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRow
         else w.ui.information(KeptRowsMessage(kept, w.ui, forms::MessageKind::Information));
     }
     return true;
+}
+
+void ShowLastCatalogueLine(Calculators& calculators, const forms::StringGrid& estimate)
+{
+    for (int r = estimate.rowCount() - 2; r >= 1; --r) {
+        if (!estimate::isVisibleRow(estimate, r)) continue;
+        const QStringList& cells = estimate.rowCells(r);
+        bool isCode = false;
+        const int code = cells.at(col::ProductType).toInt(&isCode);
+        const RestoreDecl* decl = isCode ? findRestore(calculators.restores(), code, cells.at(col::PanelKind)) : nullptr;
+        if (!decl || !decl->calculator->catalogueItem) continue;
+        try {
+            applyRestore(calculators, *decl, estimate, r, RestorePurpose::Recalculate, estimate::visibleNumber(estimate, r));
+        } catch (const RestoreRefusal&) {
+            continue;  // "Пересчитать" keeps such a line and goes on: the line before it is the one left
+        } catch (const Refusal&) {
+            continue;
+        }
+        settleRow(calculators);
+        break;
+    }
+    showLastRows(calculators);
 }
 
 void installEditing(Calculators& calculators)

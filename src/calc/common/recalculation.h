@@ -7,6 +7,10 @@
 
 #include <vector>
 
+namespace forms {
+class StringGrid;
+}
+
 namespace calc {
 
 class Calculators;
@@ -43,6 +47,11 @@ QString KeptRowsMessage(const std::vector<KeptRow>& kept, const forms::Ui& ui, f
 // (empty when it did not), so that a caller working in the grid can put it back before it is read.
 bool RecalculateEstimate(Calculators& calculators, std::vector<KeptRow>* keptRows = nullptr,
                          QString* stopped = nullptr);
+
+// What "Пересчитать" of `estimate` leaves on the goods page, for a run that priced other rows than the
+// estimate's own (the order sending's merged lines): the last catalogue line of it that goes back is put
+// back as the recalculation puts it back, and nothing is priced.
+void ShowLastCatalogueLine(Calculators& calculators, const forms::StringGrid& estimate);
 
 // The grids and controls the reopening and the recalculation work with (`CopyTab`, the progress panel
 // `sPanel27` with `sGauge1`, the order sending's flag label), the command `N34`, and the selection

@@ -104,6 +104,9 @@ struct RestoreDecl {
     // Puts the row back itself instead of through the snapshot (a catalogue line finds its item in the
     // catalogue); throws RestoreRefusal when it cannot.
     void (*putBack)(Workbench& w, const forms::StringGrid& source, int row, RestorePurpose purpose) = nullptr;
+    // What the tab shows once a recalculation has put all its rows back, of the last of them, where
+    // showing each row in full would cost the most of the run (the goods lists of a catalogue line).
+    void (*afterRun)(Workbench& w) = nullptr;
 };
 
 // Why a row was not put back: the text the user is told.

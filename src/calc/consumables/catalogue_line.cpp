@@ -106,13 +106,26 @@ bool chooseItem(forms::DataGrid& items, int id)
     return false;
 }
 
+// The catalogue's group whose categories a kind of line is made of.
+int groupOf(int kind)
+{
+    return kind == 1 ? 3 : 4;
+}
+
+// Whether the category list shows the item's category chosen, among the categories of the kind.
+bool categoryShown(const forms::DataGrid& categories, int kind, const db::CatalogueItem& item)
+{
+    return categories.currentRow() >= 0 && categories.currentValue(u"DopIdKat"_s).toInt() == groupOf(kind)
+           && categories.currentValue(u"idKat"_s).toInt() == item.category;
+}
+
 // The lists of the kind loaded afresh, on the category and the item where they still are; else on the
 // first category and its first item, as the product tree opens them.
 void loadLists(Workbench& w, db::Databases& dbs, int kind, int category, int id)
 {
     forms::DataGrid& categories = DBGridKat.in(w);
     forms::DataGrid& items = DBGridTov.in(w);
-    db::LoadSubcategories(dbs, categories, kind == 1 ? u"3"_s : u"4"_s);
+    db::LoadSubcategories(dbs, categories, QString::number(groupOf(kind)));
     db::ApplyGridLayout(categories, db::CategoryLayout, w.ui);
     for (int r = 0; r < categories.rowCount(); ++r) {
         if (categories.value(r, u"idKat"_s).toInt() == category) categories.setCurrentRow(r);
@@ -127,21 +140,50 @@ void loadLists(Workbench& w, db::Databases& dbs, int kind, int category, int id)
     chooseItem(items, id);
 }
 
-// The goods tab opened on the item's group, category and item, as the product tree and a click
-// would leave it.
+// The goods lists opened on the item's group, category and item, as the product tree and a click
+// would leave them.
 void showInGrids(Workbench& w, db::Databases& dbs, int kind, const db::CatalogueItem& item)
 {
     forms::DataGrid& categories = DBGridKat.in(w);
     forms::DataGrid& items = DBGridTov.in(w);
-    // Lists that show the item's category of its kind already (the lines of a recalculation mostly come
-    // from a few) only choose the item: loading them again for every line would cost the most of it.
-    const bool shown = IdTovNizd.in(w).tag() == kind && categories.currentRow() >= 0
-                       && categories.value(categories.currentRow(), u"idKat"_s).toInt() == item.category;
+    // Lists that show the item's category of its kind already only choose the item.
+    const bool shown = categoryShown(categories, kind, item);
+    if (shown && chooseItem(items, item.id)) return;
+    loadLists(w, dbs, kind, item.category, item.id);
+}
+
+// What the page shows of a line beside the lists: its kind in the caption, its item with the unit, the
+// price (a price of the user's, or the catalogue's of the moment), the quantity and the discount.
+void showLine(Workbench& w, int kind, const db::CatalogueItem& item, const std::optional<QString>& usersPrice,
+              const QString& quantity, const QString& discount)
+{
     IdTovNizd.in(w).setTag(kind);
     w.tabSheet(QString::fromUtf16(kCatalogueTab.page))
         .setCaption(kind == 1 ? u"Оборудование, услуги и пр."_s : u"Нестандартные изделия"_s);
-    if (shown && chooseItem(items, item.id)) return;
-    loadLists(w, dbs, kind, item.category, item.id);
+    showItem(w, item);
+    if (usersPrice) priceEdit(w).showUsers(*usersPrice);
+    sEdit533.in(w).setText(quantity);
+    sEdit535.in(w).setText(discount);
+}
+
+// Once a recalculation has put its rows back: the lists show the item of the last line, which the page
+// holds, with the line's price, quantity and discount as it left them.
+void showLastLineInLists(Workbench& w)
+{
+    db::Databases* dbs = catalogue(w);
+    const std::optional<db::CatalogueItem> item = namedItem(w, IdSpisTov.in(w).text());
+    const int kind = IdTovNizd.in(w).tag();
+    if (!dbs || !item) return;
+    const forms::DataGrid& items = DBGridTov.in(w);
+    if (categoryShown(DBGridKat.in(w), kind, *item) && items.currentRow() >= 0 && items.currentValue(u"idSpis"_s).toInt() == item->id) {
+        return;
+    }
+    std::optional<QString> usersPrice;
+    if (priceEdit(w).holdsUsers(cataloguePrice(w, *item))) usersPrice = sEdit534.in(w).text();
+    const QString quantity = sEdit533.in(w).text();
+    const QString discount = sEdit535.in(w).text();
+    showInGrids(w, *dbs, kind, *item);
+    showLine(w, kind, *item, usersPrice, quantity, discount);
 }
 
 // A flag of another window that the recalculation reads; 0 when that window has none.
@@ -187,14 +229,13 @@ void putBackCatalogueLine(Workbench& w, const forms::StringGrid& source, int row
             if (const auto* e = dynamic_cast<const forms::Edit*>(otherControl(w, u"TAboutBox"_s, u"sEdit1"_s))) discount = e->text();
         }
     }
-    // The lists show the item the line is of, in every purpose: the page's next press makes a line of the
-    // item its list shows, and a recalculation leaves the page at its last row, as it leaves other pages.
-    showInGrids(w, *dbs, kind, *item);
-    IdTovNizd.in(w).setTag(kind);
-    showItem(w, *item);
-    if (cells.at(kOwnPrice.column) == kOwnPriceMark) priceEdit(w).showUsers(cells.at(56));
-    sEdit533.in(w).setText(quantity);
-    sEdit535.in(w).setText(discount);
+    // The page shows the item the line is of, in every purpose: its next press makes a line of the item
+    // its list shows, and a recalculation leaves the page at its last row, as it leaves other pages. Only
+    // that last row decides what the lists show, so a recalculation loads them once, when it is over.
+    if (purpose == RestorePurpose::Reopen) showInGrids(w, *dbs, kind, *item);
+    std::optional<QString> usersPrice;
+    if (cells.at(kOwnPrice.column) == kOwnPriceMark) usersPrice = cells.at(56);
+    showLine(w, kind, *item, usersPrice, quantity, discount);
 }
 
 }  // namespace
@@ -212,7 +253,8 @@ const CalculatorDecl kCatalogueLine{
     .catalogueItem = true,
 };
 const RestoreDecl kCatalogueLineRestore{.tab = &kCatalogueTab, .calculator = &kCatalogueLine, .alsoCodes = kAlsoCodes,
-                                        .putBack = putBackCatalogueLine};
+                                        .putBack = putBackCatalogueLine,
+                                        .afterRun = showLastLineInLists};
 
 void sButton87Click(Calculation& run)
 {
