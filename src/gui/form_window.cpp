@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -87,6 +88,7 @@ FormWindow::FormWindow(forms::Form& form, forms::Ui& ui, QWidget* parent) : QMai
     });
     m_unsubscribe.push_back([&form, focusSubscription] { form.unsubscribeFocus(focusSubscription); });
     const int backSubscription = form.subscribeBroughtBack([this] { bringBack(); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) { keepInFront(focused); });
     m_unsubscribe.push_back([&form, backSubscription] { form.unsubscribeBroughtBack(backSubscription); });
     // The window sees the keys typed into it before its controls do, wherever the keyboard is.
     if (form.onKeyPreview) qApp->installEventFilter(this);
@@ -165,6 +167,20 @@ void FormWindow::bringBack()
     // of it: the user who asks for it again finds it in front, ready for the keyboard.
     if (!m_followsModel || !isVisible()) return;
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    // The menu it was picked in closes after this: a window manager can then hand the keyboard back to
+    // the window under the menu, or to no window, after this one had it. For a moment, that is undone.
+    m_broughtOver = QApplication::activeWindow() != this ? QApplication::activeWindow() : nullptr;
+    m_keepFront = QDeadlineTimer(3000);
+}
+
+void FormWindow::keepInFront(QWindow* focused)
+{
+    // Given back to that window, or to none of the program's (the window manager focusing no window).
+    if (m_keepFront.hasExpired() || (focused && (!m_broughtOver || focused != m_broughtOver->windowHandle()))) return;
+    // A question, a message or a menu that comes up keeps the keyboard.
+    if (!isVisible() || isMinimized() || QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
     raise();
     activateWindow();
 }

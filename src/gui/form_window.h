@@ -3,9 +3,11 @@
 #include "forms/form.h"
 #include "forms/ui.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,6 +15,7 @@
 class QAction;
 class QMenu;
 class QTimer;
+class QWindow;
 
 namespace gui {
 
@@ -97,6 +100,7 @@ private:
     void updateTimers();
     void formChanged();
     void bringBack();
+    void keepInFront(QWindow* focused);
     void refreshGrids();
 
     forms::Form& m_form;
@@ -119,6 +123,10 @@ private:
     std::vector<std::function<void()>> m_unsubscribe;
     std::function<void(const QStringList&)> m_filesDropped;
     std::function<void()> m_placement;
+    // The window the user picked this one's menu item in, and until when its taking the keyboard back
+    // is undone (see bringBack).
+    QPointer<QWidget> m_broughtOver;
+    QDeadlineTimer m_keepFront;
 };
 
 }  // namespace gui
