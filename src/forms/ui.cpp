@@ -82,7 +82,12 @@ QString fitMessage(const QString& head, const std::vector<MessageLine>& lines, c
     return text(low);
 }
 
-void runCommand(Ui& ui, const std::function<void()>& command)
+namespace {
+
+int g_commandDepth = 0;
+std::function<void(int)> g_commandEnded;
+
+void runGuarded(Ui& ui, const std::function<void()>& command)
 {
     try {
         command();
@@ -95,6 +100,31 @@ void runCommand(Ui& ui, const std::function<void()>& command)
     } catch (const std::exception& e) {
         ui.error(QString::fromUtf8(e.what()));
     }
+}
+
+}  // namespace
+
+int commandDepth()
+{
+    return g_commandDepth;
+}
+
+void setCommandEnded(std::function<void(int depthLeft)> listener)
+{
+    g_commandEnded = std::move(listener);
+}
+
+void runCommand(Ui& ui, const std::function<void()>& command)
+{
+    struct Depth {
+        Depth() { ++g_commandDepth; }
+        ~Depth() { --g_commandDepth; }
+    };
+    {
+        Depth depth;
+        runGuarded(ui, command);
+    }
+    if (g_commandEnded) g_commandEnded(g_commandDepth);
 }
 
 }  // namespace forms

@@ -127,4 +127,11 @@ QString desktopFolder();
 // box, as the program's default error report does, and the command ends there.
 void runCommand(Ui& ui, const std::function<void()>& command);
 
+// How many commands are running, one inside another. A view that follows the model can hold its
+// widgets while a command works and bring them in step once, when it ends, rather than after each of
+// its steps.
+int commandDepth();
+// Told after each command ends, with the depth left; one listener, the screen's view.
+void setCommandEnded(std::function<void(int depthLeft)> listener);
+
 }  // namespace forms

@@ -13,7 +13,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
@@ -214,22 +216,138 @@ void LineKeyFilter::paste(const QString& text)
     if (!accepted.isEmpty()) m_edit->insert(accepted);
 }
 
+// ---- what a running command holds ---------------------------------------------------------
+
+namespace {
+
+struct Held {
+    // The depth of commands below which the widgets follow at once: commands run inside a window
+    // that waits for the user hold from that window's depth on.
+    int base = 0;
+    std::vector<Binding*> bindings;  // in the order they first changed; null once destroyed
+    struct Waiting {
+        QPointer<QObject> owner;
+        int key;
+        std::function<void()> action;
+    };
+    std::vector<Waiting> waiting;
+    bool passQueued = false;
+};
+
+Held& held()
+{
+    static Held h;
+    return h;
+}
+
+// Installed with the first binding: the end of a command at the depth the widgets follow from shows
+// what it held.
+void followCommands()
+{
+    static const bool installed = [] {
+        forms::setCommandEnded([](int depthLeft) {
+            if (depthLeft <= held().base) showHeld();
+        });
+        return true;
+    }();
+    (void)installed;
+}
+
+// A command that runs an event loop of its own (one this view does not know of) shows what it held
+// at that loop's next pass.
+void showAtNextPass()
+{
+    Held& h = held();
+    if (h.passQueued || !QCoreApplication::instance()) return;
+    h.passQueued = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        held().passQueued = false;
+        showHeld();
+    });
+}
+
+}  // namespace
+
+bool holding()
+{
+    return forms::commandDepth() > held().base;
+}
+
+void showHeld()
+{
+    Held& h = held();
+    // Bringing a widget in step changes no control, but a window shown meanwhile may add bindings.
+    while (!h.bindings.empty() || !h.waiting.empty()) {
+        const std::vector<Binding*> bindings = std::move(h.bindings);
+        h.bindings.clear();
+        for (Binding* b : bindings) {
+            if (!b) continue;
+            b->m_held = false;
+            b->sync();
+        }
+        if (!h.bindings.empty()) continue;
+        const std::vector<Held::Waiting> waiting = std::move(h.waiting);
+        h.waiting.clear();
+        for (const Held::Waiting& w : waiting) {
+            if (w.owner) w.action();
+        }
+    }
+}
+
+void whenShown(QObject* owner, int key, std::function<void()> action)
+{
+    if (!holding()) {
+        action();
+        return;
+    }
+    Held& h = held();
+    std::erase_if(h.waiting, [&](const Held::Waiting& w) { return w.owner == owner && w.key == key; });
+    h.waiting.push_back({owner, key, std::move(action)});
+    showAtNextPass();
+}
+
+WaitingForUser::WaitingForUser() : m_outerBase(held().base)
+{
+    showHeld();
+    held().base = forms::commandDepth();
+}
+
+WaitingForUser::~WaitingForUser()
+{
+    showHeld();
+    held().base = m_outerBase;
+}
+
 // ---- Binding -----------------------------------------------------------------------------
 
 Binding::Binding(forms::Control& control, forms::Ui& ui) : m_control(control), m_ui(ui)
 {
+    followCommands();
     watch(control);
 }
 
 Binding::~Binding()
 {
     for (const auto& [control, id] : m_subscriptions) control->unsubscribe(id);
+    if (m_held) std::replace(held().bindings.begin(), held().bindings.end(), static_cast<Binding*>(this), static_cast<Binding*>(nullptr));
 }
 
 void Binding::watch(forms::Control& control)
 {
-    const int id = control.subscribe([this] { sync(); });
+    const int id = control.subscribe([this] { modelChanged(); });
     m_subscriptions.emplace_back(&control, id);
+}
+
+void Binding::modelChanged()
+{
+    if (!holding() || followsAtOnce()) {
+        sync();
+        return;
+    }
+    if (m_held) return;
+    m_held = true;
+    held().bindings.push_back(this);
+    showAtNextPass();
 }
 
 void Binding::sync()
@@ -934,6 +1052,8 @@ public:
     }
 
 protected:
+    bool followsAtOnce() const override { return true; }
+
     void updateWidget() override
     {
         // A long command runs without the event loop: the gauge is drawn as it moves, and only
@@ -945,12 +1065,17 @@ protected:
         m_widget->setValue(m_model.percent());
         // The text holds no placeholder of Qt's ("%p", "%v", "%m"): it is shown as it stands.
         m_widget->setFormat(text);
-        if (m_widget->isVisible()) m_widget->repaint();
+        // Drawn a few times a second at most: a drawing costs more than a step of the run.
+        if (!m_widget->isVisible() || (m_drawn.isValid() && !m_drawn.hasExpired(redrawMs))) return;
+        m_widget->repaint();
+        m_drawn.start();
     }
 
 private:
+    static constexpr int redrawMs = 200;
     forms::Gauge& m_model;
     QProgressBar* m_widget;
+    QElapsedTimer m_drawn;
 };
 
 // A panel with a caption: a group box. The style draws a group box's title on one line only, so a

@@ -5,6 +5,7 @@
 #include "forms/control.h"
 #include "forms/keyboard.h"
 #include "forms/ui.h"
+#include "gui/held_updates.h"
 
 #include <QObject>
 #include <QPointer>
@@ -86,6 +87,8 @@ public:
 
 protected:
     virtual void update() = 0;
+    // A widget that shows a long command's progress follows its control while the command runs.
+    virtual bool followsAtOnce() const { return false; }
     void watch(forms::Control& control);
     // A user's action on the model, run as a command; the widgets then show what the model
     // settled on (a handler may refuse or change the value).
@@ -93,9 +96,13 @@ protected:
     forms::Ui& ui() const { return m_ui; }
 
 private:
+    friend void showHeld();
+    void modelChanged();
+
     forms::Control& m_control;
     forms::Ui& m_ui;
     std::vector<std::pair<forms::Control*, int>> m_subscriptions;
+    bool m_held = false;
 };
 
 // A control shown by one widget, maybe with a caption label beside it.

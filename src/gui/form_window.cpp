@@ -75,6 +75,11 @@ int titleBarWidth(const QWidget& window)
 
 }  // namespace
 
+void showHeldChanges()
+{
+    detail::showHeld();
+}
+
 FormWindow::FormWindow(forms::Form& form, forms::Ui& ui, QWidget* parent) : QMainWindow(parent), m_form(form), m_ui(ui)
 {
     setWindowTitle(form.caption());
@@ -83,8 +88,11 @@ FormWindow::FormWindow(forms::Form& form, forms::Ui& ui, QWidget* parent) : QMai
     // The model moves the focus (Enter, Tab and the programs' own moves); the view follows, and
     // an edit entered this way gets its text selected, as entering it by the keyboard does.
     const int focusSubscription = form.subscribeFocus([this](forms::Control& c) {
-        QWidget* widget = widgetFor(c.name());
-        if (widget && widget->isVisibleTo(this) && widget->isEnabled()) widget->setFocus(Qt::TabFocusReason);
+        // Where a command moves the focus to a control it has just shown, its widget is shown first.
+        detail::whenShown(this, 0, [this, name = c.name()] {
+            QWidget* widget = widgetFor(name);
+            if (widget && widget->isVisibleTo(this) && widget->isEnabled()) widget->setFocus(Qt::TabFocusReason);
+        });
     });
     m_unsubscribe.push_back([&form, focusSubscription] { form.unsubscribeFocus(focusSubscription); });
     const int backSubscription = form.subscribeBroughtBack([this] { bringBack(); });
@@ -155,8 +163,11 @@ void FormWindow::formChanged()
     setWindowTitle(m_form.caption());
     setEnabled(m_form.enabled());
     if (m_followsModel && isVisible() != m_form.visible()) {
-        // A window appears with its grids as they stand, which it takes its size from.
-        if (m_form.visible()) refreshGrids();
+        // A window appears with its controls and grids as they stand, which it takes its size from.
+        if (m_form.visible()) {
+            detail::showHeld();
+            refreshGrids();
+        }
         setVisible(m_form.visible());
     }
 }
@@ -253,6 +264,7 @@ void FormWindow::execModal()
     // showing: hidden and at once shown again while a window manager is still mapping it, it can stay
     // off the screen for good, with the program waiting for it.
     setWindowModality(Qt::ApplicationModal);
+    const detail::WaitingForUser waiting;
     m_followsModel = true;
     if (!m_form.visible()) m_form.setVisible(true);
     formChanged();

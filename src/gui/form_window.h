@@ -25,6 +25,10 @@ class PageControlBinding;
 class WidgetBinding;
 }  // namespace detail
 
+// The windows hold what they show while a command runs and show it when it ends; a long run that
+// lets the window system draw its windows meanwhile shows what they hold first.
+void showHeldChanges();
+
 // Any window model on the screen. Widgets are built from the form's controls, parent by
 // parent, and stay in step with them both ways: model changes show at once (grids once per
 // pass of the event loop), and a user's input goes into the model as a command whose errors

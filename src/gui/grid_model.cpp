@@ -1,5 +1,7 @@
 #include "gui/grid_model.h"
 
+#include "gui/held_updates.h"
+
 #include <QBrush>
 #include <QColor>
 
@@ -17,6 +19,16 @@ GridModel::GridModel(forms::StringGrid& grid, forms::Ui& ui, QObject* parent)
     m_rows = grid.rowCount() - m_fixedRows;
     m_cols = grid.colCount() - m_fixedCols;
     m_subscription = grid.subscribe([this] { requestRefresh(); });
+    keepShown();
+}
+
+// What the views are told, kept for the paintings a command's progress causes before the next
+// refresh (the rows share their texts with the grid until it writes them).
+void GridModel::keepShown()
+{
+    m_shown.resize(static_cast<std::size_t>(m_grid.rowCount()));
+    for (int r = 0; r < m_grid.rowCount(); ++r) m_shown[static_cast<std::size_t>(r)] = m_grid.rowCells(r);
+    m_shownColors.clear();
 }
 
 GridModel::~GridModel()
@@ -34,19 +46,39 @@ int GridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_cols;
 }
 
+QString GridModel::shownCell(int col, int row) const
+{
+    if (!detail::holding()) return m_grid.cell(col, row);
+    if (row < 0 || row >= static_cast<int>(m_shown.size())) return {};
+    return m_shown[static_cast<std::size_t>(row)].value(col);
+}
+
+std::optional<std::uint32_t> GridModel::shownColor(int col, int row) const
+{
+    const quint64 key = (quint64(quint32(row)) << 32) | quint32(col);
+    if (detail::holding()) {
+        if (const auto known = m_shownColors.constFind(key); known != m_shownColors.cend()) return *known;
+    }
+    const auto rgb = m_grid.cellColor(col, row);
+    if (!detail::holding()) m_shownColors.insert(key, rgb);
+    return rgb;
+}
+
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
-    // Cells are read live; one outside a grid that shrank since the last refresh reads empty.
+    // Cells are read live, but as last refreshed while a command works on the grid (a send empties
+    // it to merge its lines, and puts it back at the end); one outside a grid that shrank since the
+    // last refresh reads empty.
     if (!index.isValid()) return {};
     const int col = gridCol(index.column());
     const int row = gridRow(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return m_grid.cell(col, row);
+    case Qt::EditRole: return shownCell(col, row);
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:
         if (m_grid.cellColor) {
-            if (const auto rgb = m_grid.cellColor(col, row)) {
+            if (const auto rgb = shownColor(col, row)) {
                 return role == Qt::BackgroundRole ? QBrush(QColor::fromRgb(*rgb)) : QBrush(Qt::black);
             }
         }
@@ -60,9 +92,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role != Qt::DisplayRole) return {};
     QStringList lines;
     if (orientation == Qt::Horizontal) {
-        for (int r = 0; r < m_fixedRows; ++r) lines << m_grid.cell(gridCol(section), r);
+        for (int r = 0; r < m_fixedRows; ++r) lines << shownCell(gridCol(section), r);
     } else {
-        for (int c = 0; c < m_fixedCols; ++c) lines << m_grid.cell(c, gridRow(section));
+        for (int c = 0; c < m_fixedCols; ++c) lines << shownCell(c, gridRow(section));
     }
     lines.removeAll(QString());
     return lines.join(QLatin1Char('\n'));
@@ -108,6 +140,7 @@ void GridModel::requestRefresh()
 void GridModel::refresh()
 {
     m_pending = false;
+    keepShown();
     const int fixedRows = std::clamp(m_grid.fixedRows(), 0, m_grid.rowCount());
     const int fixedCols = std::clamp(m_grid.fixedCols(), 0, m_grid.colCount());
     const int rows = m_grid.rowCount() - fixedRows;

@@ -4,6 +4,11 @@
 #include "forms/ui.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace gui {
 
@@ -44,6 +49,10 @@ signals:
     void refreshed();
 
 private:
+    void keepShown();
+    QString shownCell(int col, int row) const;
+    std::optional<std::uint32_t> shownColor(int col, int row) const;
+
     forms::StringGrid& m_grid;
     forms::Ui& m_ui;
     int m_subscription = 0;
@@ -53,6 +62,9 @@ private:
     int m_cols = 0;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
+    // The grid's rows as last refreshed, and the colours painted since.
+    std::vector<QStringList> m_shown;
+    mutable QHash<quint64, std::optional<std::uint32_t>> m_shownColors;
 };
 
 }  // namespace gui

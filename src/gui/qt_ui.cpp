@@ -1,5 +1,7 @@
 #include "gui/qt_ui.h"
 
+#include "gui/held_updates.h"
+
 #include "gui/screen_fit.h"
 
 #include <QApplication>
@@ -196,6 +198,7 @@ bool QtUi::fitsOnScreen(const forms::Message& m) const
 forms::MsgButton QtUi::message(const forms::Message& m)
 {
     const int buttons = m.buttons ? m.buttons : forms::Ok;
+    const detail::WaitingForUser waiting;
     QMessageBox box(QApplication::activeWindow());
     prepareBox(box, m);
     // A message taller than the screen would have its buttons below it: it lists what the screen holds.
@@ -210,12 +213,14 @@ forms::MsgButton QtUi::message(const forms::Message& m)
 
 std::optional<QString> QtUi::showOpenDialog(const forms::FileDialog& d)
 {
+    const detail::WaitingForUser waiting;
     const auto chosen = runFileDialog(d, false);
     return chosen ? std::optional<QString>(chosen->fileName) : std::nullopt;
 }
 
 std::optional<forms::SaveChoice> QtUi::showSaveDialog(const forms::FileDialog& d)
 {
+    const detail::WaitingForUser waiting;
     return runFileDialog(d, true);
 }
 
@@ -230,13 +235,19 @@ const QFontMetrics& QtUi::metrics(const forms::Font& font) const
         || m_font->bold != font.bold) {
         m_font = font;
         m_metrics.emplace(toQFont(font));
+        m_widths.clear();
     }
     return *m_metrics;
 }
 
 int QtUi::textWidth(const QString& text, const forms::Font& font) const
 {
-    return metrics(font).horizontalAdvance(text);
+    const QFontMetrics& fm = metrics(font);
+    if (const auto known = m_widths.constFind(text); known != m_widths.cend()) return *known;
+    if (m_widths.size() >= maxKnownWidths) m_widths.clear();
+    const int width = fm.horizontalAdvance(text);
+    m_widths.insert(text, width);
+    return width;
 }
 
 int QtUi::textHeight(const QString&, const forms::Font& font) const

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -42,9 +43,12 @@ protected:
 private:
     const QFontMetrics& metrics(const forms::Font& font) const;
 
-    // Row heights measure thousands of cells in one font: keep the last font's metrics.
+    // Row heights and column widths measure thousands of cells in one font, mostly the same texts
+    // again (a recalculation writes each row anew): keep the last font's metrics and what they measured.
+    static constexpr qsizetype maxKnownWidths = 50000;
     mutable std::optional<forms::Font> m_font;
     mutable std::optional<QFontMetrics> m_metrics;
+    mutable QHash<QString, int> m_widths;
 };
 
 }  // namespace gui

@@ -189,9 +189,10 @@ int main(int argc, char** argv)
     if (const QString report = qEnvironmentVariable("STAVLO_SCREEN_REPORT"); !report.isEmpty()) {
         program::keepScreenReport(report, mainView);
     }
-    // The price lists run without the event loop: at each new title of a run the windows take what
-    // the window system asks them to draw (a closed dialog's place), with no input and no timers.
+    // The price lists run without the event loop: at each new title of a run the windows show it and
+    // take what the window system asks them to draw (a closed dialog's place), with no input and no timers.
     window.window(QStringLiteral("TForm7")).label(QStringLiteral("Label1")).subscribe([] {
+        gui::showHeldChanges();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
     });
 
