@@ -1,9 +1,10 @@
 // The commands that go over a long estimate row by row, with the main window on a screen (an offscreen
 // one, 1024 x 768, with the widgets the program builds) and headless beside them, at 600 and 1,600
 // rectangular ducts (see pressed_estimate.h): "Пересчитать" with the duct page shown and with the goods
-// page, "Отправить в базу", edit mode's reopening of a row, the column export with its lines merged, and
-// the opening of a table file of the estimate. The time is the main thread's CPU time, the event loop's
-// pass after the command included (the grid shown again, the window repainted).
+// page, "Отправить в базу" (also of a mixed order of 1,600 and 3,200 lines), edit mode's reopening of a
+// row, the column export with its lines merged, and the opening of a table file of the estimate. The
+// time is the main thread's CPU time, the event loop's pass after the command included (the grid shown
+// again, the window repainted).
 // "relayouts" is how many times a command made the main window's layout measure its product pages
 // again (the costly part of a relayout, which every row may cause); "messages" what it told.
 #include "app/main_menus.h"
@@ -20,6 +21,7 @@
 #include <QProxyStyle>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -94,11 +96,13 @@ const QString kGoodsPage = QStringLiteral("Товары\\услуги");
 struct Command {
     // Before the runs, before each run (not timed), the run, after the runs.
     std::function<void(PressedEstimate&)> setUp, prepare, run, tearDown;
+    // The estimate of the benchmark's count of ducts or lines.
+    PressedEstimate& (*estimate)(int) = PressedEstimate::ofDucts;
 };
 
-void Run(benchmark::State& state, const Command& c)
+void Screen(benchmark::State& state, const Command& c)
 {
-    PressedEstimate& e = PressedEstimate::ofDucts(static_cast<int>(state.range(0)));
+    PressedEstimate& e = c.estimate(static_cast<int>(state.range(0)));
     // The autosave would write in the middle of a timed command; headless it never runs.
     e.window->timer(QStringLiteral("Timer1")).setEnabled(false);
     style();  // before the first widget
@@ -117,9 +121,7 @@ void Run(benchmark::State& state, const Command& c)
         state.ResumeTiming();
         c.run(e);
         settle();
-        state.PauseTiming();
         measures += style().measures - before;
-        state.ResumeTiming();
     }
     if (c.tearDown) c.tearDown(e);
     state.counters["relayouts"] = benchmark::Counter(static_cast<double>(measures), benchmark::Counter::kAvgIterations);
@@ -133,9 +135,9 @@ Command recalculation(const QString& page)
     return {{}, [page](PressedEstimate& e) { showPage(e, page); }, [](PressedEstimate& e) { choose(e, "N34"); }, {}};
 }
 
-Command send()
+Command send(const QString& page, PressedEstimate& (*estimate)(int) = PressedEstimate::ofDucts)
 {
-    return {[](PressedEstimate& e) { showPage(e, kDuctPage); }, {}, [](PressedEstimate& e) { choose(e, "N67"); }, {}};
+    return {[page](PressedEstimate& e) { showPage(e, page); }, {}, [](PressedEstimate& e) { choose(e, "N67"); }, {}, estimate};
 }
 
 // In edit mode, clicks on the last two ducts in turn: each click reopens its row in the duct page.
@@ -193,22 +195,28 @@ Command opening()
             {}};
 }
 
-void Screen(benchmark::State& state, const Command& c)
+// Each command headless and on the screen, on estimates of 600 and 1,600 ducts, or of 1,600 and 3,200
+// lines of a mixed order.
+void ducts(benchmark::internal::Benchmark* b)
 {
-    Run(state, c);
+    b->ArgsProduct({{600, 1600}, {0, 1}})->ArgNames({"ducts", "screen"});
+}
+void orderLines(benchmark::internal::Benchmark* b)
+{
+    b->ArgsProduct({{1600, 3200}, {0, 1}})->ArgNames({"lines", "screen"});
 }
 
-#define ON_SCREEN(name, command, iterations)                                                            \
-    BENCHMARK_CAPTURE(Screen, name, command)                                                            \
-        ->ArgsProduct({{600, 1600}, {0, 1}})->ArgNames({"ducts", "screen"})->Unit(benchmark::kMillisecond) \
-        ->Iterations(iterations)
+#define ON_SCREEN(name, command, estimates, iterations) \
+    BENCHMARK_CAPTURE(Screen, name, command)->Apply(estimates)->Unit(benchmark::kMillisecond)->Iterations(iterations)
 
-ON_SCREEN(RecalculateOnDuctPage, recalculation(kDuctPage), 2);
-ON_SCREEN(RecalculateOnGoodsPage, recalculation(kGoodsPage), 2);
-ON_SCREEN(SendToBase, send(), 2);
-ON_SCREEN(ReopenInEditMode, reopening(), 10);
-ON_SCREEN(ExportMergingLines, mergedExport(), 2);
-ON_SCREEN(OpenTableFile, opening(), 2);
+ON_SCREEN(RecalculateOnDuctPage, recalculation(kDuctPage), ducts, 2);
+ON_SCREEN(RecalculateOnGoodsPage, recalculation(kGoodsPage), ducts, 2);
+ON_SCREEN(SendToBase, send(kDuctPage), ducts, 2);
+// The order's last line is a goods line: its page is the one shown when the order is sent.
+ON_SCREEN(SendOrderToBase, send(kGoodsPage, PressedEstimate::of), orderLines, 1);
+ON_SCREEN(ReopenInEditMode, reopening(), ducts, 10);
+ON_SCREEN(ExportMergingLines, mergedExport(), ducts, 2);
+ON_SCREEN(OpenTableFile, opening(), ducts, 2);
 
 }  // namespace
 
