@@ -5,8 +5,9 @@
 // row, the column export with its lines merged, and the opening of a table file of the estimate. The
 // time is the main thread's CPU time, the event loop's pass after the command included (the grid shown
 // again, the window repainted).
-// "relayouts" is how many times a command made the main window's layout measure its product pages
-// again (the costly part of a relayout, which every row may cause); "messages" what it told.
+// "pageMeasures" is how many times, for each command, the main window's layouts measured its product
+// pages anew: every relayout of the window does it, and it is the costly part of one. "messages" is
+// what the command told.
 #include "app/main_menus.h"
 #include "app/shell.h"
 #include "forms/tree_view.h"
@@ -26,7 +27,8 @@
 
 namespace {
 
-// The application's style, counting the measures of the page control it watches.
+// The application's style, counting the measures of the page control it watches: a tab widget asks its
+// style for its size each time its size hint is worked out anew.
 class MeasureCount : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -124,7 +126,7 @@ void Screen(benchmark::State& state, const Command& c)
         measures += style().measures - before;
     }
     if (c.tearDown) c.tearDown(e);
-    state.counters["relayouts"] = benchmark::Counter(static_cast<double>(measures), benchmark::Counter::kAvgIterations);
+    state.counters["pageMeasures"] = benchmark::Counter(static_cast<double>(measures), benchmark::Counter::kAvgIterations);
     state.counters["messages"] = static_cast<double>(e.ui.messageLines().size());
     state.counters["unanswered"] = static_cast<double>(e.ui.pendingAnswers().size());
     if (!e.ui.messageLines().isEmpty()) state.SetLabel(e.ui.messageLines().constLast().left(60).toStdString());
