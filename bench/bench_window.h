@@ -57,11 +57,12 @@ struct BenchWindow {
     }
 };
 
-// The benchmarks' main: the databases want an application object. `atEnd` runs while it is still there
-// (windows kept for the whole run go then).
-inline int runBenchmarks(int argc, char** argv, const std::function<void()>& atEnd = {})
+// The benchmarks' main: the databases want an application object (a QApplication where widgets are
+// made). `atEnd` runs while it is still there (windows kept for the whole run go then).
+template <class Application = QCoreApplication>
+int runBenchmarks(int argc, char** argv, const std::function<void()>& atEnd = {})
 {
-    QCoreApplication application(argc, argv);
+    Application application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,7 +1,6 @@
 // Every document of "Таблица" > "Отчеты", the exports and the send of a large order made by pressing the
 // calculators (see pressed_estimate.h), at 400, 1,600 and 3,200 lines: each must grow with its lines,
 // never with their square. The estimate is pressed once for each size; only the command is timed.
-#include "documents/column_choice.h"
 #include "pressed_estimate.h"
 
 #include <benchmark/benchmark.h>
@@ -71,13 +70,7 @@ void Run(benchmark::State& state, const Command& c)
 // the full one.
 std::function<void(PressedEstimate&)> columnWindow(const QString& mode)
 {
-    return [mode](PressedEstimate& e) {
-        e.window->session().accessMode = mode;
-        e.window->runCommand([&] { e.window->menuItem(QStringLiteral("N37")).onClick(); });
-        auto& columns = dynamic_cast<documents::ColumnChoiceWindow&>(e.window->window(QStringLiteral("TForm9")));
-        columns.button(QStringLiteral("sButton1")).click();
-        e.window->session().accessMode = app::kFullMode;
-    };
+    return [mode](PressedEstimate& e) { e.exportColumns(mode); };
 }
 
 Command command(const char* item, const char* file = nullptr, const char* extension = "", QStringList answers = {},

@@ -8,6 +8,7 @@
 #include "app/login_window.h"
 #include "bench_window.h"
 #include "db/databases.h"
+#include "documents/column_choice.h"
 #include "db/password.h"
 #include "documents/documents.h"
 #include "documents/organisation_dialog.h"
@@ -59,19 +60,35 @@ struct PressedEstimate : BenchWindow {
         };
     }
 
+    // "Отправить в Excel" in an access mode (the column export in the limited one, the price analysis in
+    // the full one), its window of columns left as it opens.
+    void exportColumns(const QString& mode) const
+    {
+        window->session().accessMode = mode;
+        window->runCommand([&] { window->menuItem(QStringLiteral("N37")).onClick(); });
+        auto& columns = dynamic_cast<documents::ColumnChoiceWindow&>(window->window(QStringLiteral("TForm9")));
+        columns.button(QStringLiteral("sButton1")).click();
+        window->session().accessMode = app::kFullMode;
+    }
+
     void type(const char* name, const QString& value) const { window->edit(QLatin1String(name)).setText(value); }
+
+    // The n-th rectangular duct of an estimate: no two are of the same sizes.
+    void pressRectangularDuct(int n) const
+    {
+        type("LabeledEdit1", QString::number(200 + 10 * (n % 100)));
+        type("LabeledEdit2", QString::number(100 + 10 * (n / 100)));
+        type("LabeledEdit3", QStringLiteral("2500"));
+        type("LabeledEdit144", QStringLiteral("2"));
+        window->button(QStringLiteral("Button1")).click();
+    }
 
     void fill(int count)
     {
         for (int i = 0; i < count; ++i) {
             const int kind = i % 10, k = i / 10;
             if (kind < 6) {
-                const int n = 6 * k + kind;
-                type("LabeledEdit1", QString::number(200 + 10 * (n % 100)));
-                type("LabeledEdit2", QString::number(100 + 10 * (n / 100)));
-                type("LabeledEdit3", QStringLiteral("2500"));
-                type("LabeledEdit144", QStringLiteral("2"));
-                window->button(QStringLiteral("Button1")).click();
+                pressRectangularDuct(6 * k + kind);
             } else if (kind < 9) {
                 const int n = 3 * k + kind - 6;
                 type("Edit1", QStringLiteral("250"));
@@ -98,10 +115,22 @@ struct PressedEstimate : BenchWindow {
         }
         return *e;
     }
+    // An estimate of that many rectangular ducts alone, pressed once for the whole run too.
+    static PressedEstimate& ofDucts(int count)
+    {
+        auto& e = made()[-count];
+        if (!e) {
+            e = std::make_unique<PressedEstimate>();
+            for (int n = 0; n < count; ++n) e->pressRectangularDuct(n);
+            e->lines = count;
+        }
+        return *e;
+    }
     // The estimates go while the application object that their databases want is still there.
     static void forgetAll() { made().clear(); }
 
 private:
+    // By their count of lines; the estimates of ducts alone under minus their count.
     static std::map<int, std::unique_ptr<PressedEstimate>>& made()
     {
         static std::map<int, std::unique_ptr<PressedEstimate>> estimates;

@@ -1,0 +1,238 @@
+// The commands that go over a long estimate row by row, with the main window on a screen (an offscreen
+// one, 1024 x 768, with the widgets the program builds) and headless beside them, at 600 and 1,600
+// rectangular ducts (see pressed_estimate.h): "Пересчитать" with the duct page shown and with the goods
+// page, "Отправить в базу" (also of a mixed order of 1,600 and 3,200 lines), edit mode's reopening of a
+// row, the column export with its lines merged, and the opening of a table file of the estimate. The
+// time is the main thread's CPU time, the event loop's pass after the command included (the grid shown
+// again, the window repainted).
+// "pageMeasures" is how many times, for each command, the main window's layouts measured its product
+// pages anew: every relayout of the window does it, and it is the costly part of one. "messages" is
+// what the command told.
+#include "app/main_menus.h"
+#include "app/shell.h"
+#include "forms/tree_view.h"
+#include "gui/form_window.h"
+#include "gui/main_window_view.h"
+#include "gui/skins.h"
+#include "pressed_estimate.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QProxyStyle>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The application's style, counting the measures of the page control it watches: a tab widget asks its
+// style for its size each time its size hint is worked out anew.
+class MeasureCount : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
+    {
+        if (type == CT_TabWidget && widget && widget == pages) ++measures;
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+    const QWidget* pages = nullptr;
+    mutable long long measures = 0;
+};
+
+// The program's style (as its main() sets it), wrapped in the counter once.
+MeasureCount& style()
+{
+    static MeasureCount* counting = [] {
+        gui::applySkin(app::kLightSkin);
+        auto* s = new MeasureCount(QApplication::style());
+        QApplication::setStyle(s);
+        return s;
+    }();
+    return *counting;
+}
+
+// What a command left for the event loop: the grids it changed, the layouts and the paint.
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+// The main window on the screen as the program shows it.
+struct MainView {
+    gui::FormWindow view;
+
+    explicit MainView(PressedEstimate& e) : view(*e.window, e.ui)
+    {
+        gui::shapeMainWindow(view);
+        view.followModel();
+        if (!view.isVisible()) view.show();
+        style().pages = view.widgetFor(QStringLiteral("PageControl1"));
+        settle();
+    }
+    ~MainView() { style().pages = nullptr; }
+};
+
+void choose(PressedEstimate& e, const char* item)
+{
+    e.window->runCommand([&] { e.window->menuItem(QLatin1String(item)).click(); });
+}
+
+// Shows a page by its node of the product tree, chosen anew as a user does.
+void showPage(PressedEstimate& e, const QString& node)
+{
+    forms::TreeView& tree = app::productTree(*e.window);
+    forms::TreeNode* wanted = tree.find(node);
+    forms::runCommand(e.ui, [&] {
+        if (tree.selected() == wanted) tree.select(tree.find(QStringLiteral("Воздуховоды > Круглые")));
+        tree.select(wanted);
+    });
+}
+
+const QString kDuctPage = QStringLiteral("Воздуховоды > Прямоугольные");
+const QString kGoodsPage = QStringLiteral("Товары\\услуги");
+
+struct Command {
+    // Before the runs, before each run (not timed), the run, after the runs.
+    std::function<void(PressedEstimate&)> setUp, prepare, run, tearDown;
+    // The estimate of the benchmark's count of ducts or lines.
+    PressedEstimate& (*estimate)(int) = PressedEstimate::ofDucts;
+};
+
+void Screen(benchmark::State& state, const Command& c)
+{
+    PressedEstimate& e = c.estimate(static_cast<int>(state.range(0)));
+    // The autosave would write in the middle of a timed command; headless it never runs.
+    e.window->timer(QStringLiteral("Timer1")).setEnabled(false);
+    style();  // before the first widget
+    std::unique_ptr<MainView> screen;
+    if (state.range(1)) screen = std::make_unique<MainView>(e);
+    if (c.setUp) c.setUp(e);
+    settle();
+    long long measures = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.ui.clearMessages();
+        e.ui.clearAnswers();
+        if (c.prepare) c.prepare(e);
+        settle();
+        const long long before = style().measures;
+        state.ResumeTiming();
+        c.run(e);
+        settle();
+        measures += style().measures - before;
+    }
+    if (c.tearDown) c.tearDown(e);
+    state.counters["pageMeasures"] = benchmark::Counter(static_cast<double>(measures), benchmark::Counter::kAvgIterations);
+    state.counters["messages"] = static_cast<double>(e.ui.messageLines().size());
+    state.counters["unanswered"] = static_cast<double>(e.ui.pendingAnswers().size());
+    if (!e.ui.messageLines().isEmpty()) state.SetLabel(e.ui.messageLines().constLast().left(60).toStdString());
+}
+
+Command recalculation(const QString& page)
+{
+    return {{}, [page](PressedEstimate& e) { showPage(e, page); }, [](PressedEstimate& e) { choose(e, "N34"); }, {}};
+}
+
+Command send(const QString& page, PressedEstimate& (*estimate)(int) = PressedEstimate::ofDucts)
+{
+    return {[page](PressedEstimate& e) { showPage(e, page); }, {}, [](PressedEstimate& e) { choose(e, "N67"); }, {}, estimate};
+}
+
+// In edit mode, clicks on the last two ducts in turn: each click reopens its row in the duct page.
+Command reopening()
+{
+    auto rows = std::make_shared<std::vector<int>>();
+    return {[rows](PressedEstimate& e) {
+                showPage(e, kDuctPage);
+                const forms::StringGrid& grid = e.window->glavtab();
+                rows->clear();
+                for (int r = grid.rowCount() - 2; r > 0 && rows->size() < 2; --r) {
+                    if (grid.rowHeight(r) > 1) rows->push_back(r);
+                }
+                e.ui.queue(QStringLiteral("ok"));
+                choose(e, "N41");
+            },
+            {},
+            [rows](PressedEstimate& e) {
+                for (int row : *rows) forms::runCommand(e.ui, [&] { e.window->glavtab().setRow(row); });
+            },
+            [](PressedEstimate& e) { choose(e, "N41"); }};
+}
+
+// "Отправить в Excel" with «Сложить одинаковые детали?» answered Yes: the lines are merged in the grid
+// and the grid is put back.
+Command mergedExport()
+{
+    return {[](PressedEstimate& e) { showPage(e, kDuctPage); },
+            [](PressedEstimate& e) {
+                const QString file = e.dir.filePath(QStringLiteral("merged"));
+                QFile::remove(file + QStringLiteral(".xlsx"));
+                e.ui.queue(file);
+                e.ui.queue(QStringLiteral("yes"));
+            },
+            [](PressedEstimate& e) { e.exportColumns(app::kLimitedMode); },
+            {}};
+}
+
+// "Открыть таблицу из файла" of the estimate saved as it stands; the estimate it replaces is not saved.
+Command opening()
+{
+    const auto file = [](PressedEstimate& e) { return e.dir.filePath(QStringLiteral("estimate.inf")); };
+    return {[file](PressedEstimate& e) {
+                showPage(e, kDuctPage);
+                if (QFile::exists(file(e))) return;
+                e.window->tableFileName.clear();
+                e.ui.queue(file(e));
+                choose(e, "N77");
+            },
+            [file](PressedEstimate& e) {
+                e.ui.queue(QStringLiteral("no"));
+                e.ui.queue(file(e));
+            },
+            [](PressedEstimate& e) { choose(e, "N18"); },
+            {}};
+}
+
+// Each command headless and on the screen, on estimates of 600 and 1,600 ducts, or of 1,600 and 3,200
+// lines of a mixed order.
+void ducts(benchmark::internal::Benchmark* b)
+{
+    b->ArgsProduct({{600, 1600}, {0, 1}})->ArgNames({"ducts", "screen"});
+}
+void orderLines(benchmark::internal::Benchmark* b)
+{
+    b->ArgsProduct({{1600, 3200}, {0, 1}})->ArgNames({"lines", "screen"});
+}
+
+#define ON_SCREEN(name, command, estimates, iterations) \
+    BENCHMARK_CAPTURE(Screen, name, command)->Apply(estimates)->Unit(benchmark::kMillisecond)->Iterations(iterations)
+
+ON_SCREEN(RecalculateOnDuctPage, recalculation(kDuctPage), ducts, 2);
+ON_SCREEN(RecalculateOnGoodsPage, recalculation(kGoodsPage), ducts, 2);
+ON_SCREEN(SendToBase, send(kDuctPage), ducts, 2);
+// The order's last line is a goods line: its page is the one shown when the order is sent.
+ON_SCREEN(SendOrderToBase, send(kGoodsPage, PressedEstimate::of), orderLines, 1);
+ON_SCREEN(ReopenInEditMode, reopening(), ducts, 10);
+ON_SCREEN(ExportMergingLines, mergedExport(), ducts, 2);
+ON_SCREEN(OpenTableFile, opening(), ducts, 2);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // An offscreen screen of 1024 x 768, unless the run names a platform.
+    QTemporaryDir config;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QFile screen(config.filePath(QStringLiteral("screen.json")));
+        if (screen.open(QIODevice::WriteOnly)) {
+            screen.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96}]})");
+            screen.close();
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
+    }
+    return runBenchmarks<QApplication>(argc, argv, PressedEstimate::forgetAll);
+}
