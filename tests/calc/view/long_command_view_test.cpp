@@ -118,3 +118,58 @@ TEST_F(LongCommandView, ARecalculationLaysTheWindowOutOnceWhateverItsRowsAndPage
 }
 
 }  // namespace
+
+// A command that works on the grid (here "Отправить в Excel" with its equal lines merged, which puts the
+// merged lines into the grid and then the estimate back) paints the grid as the user made it all along:
+// a painting its progress causes shows no step of its work.
+TEST_F(LongCommandView, TheGridShowsTheEstimateAsItWasWhileACommandWorksOnIt)
+{
+    for (int i = 0; i < 3; ++i) priceRectDuct(0, 0, "1");
+    ASSERT_EQ(lastRow(), 3) << messages();
+    const QString tpl = dir.filePath(u"Data/AnalisPrays.xlsx"_s);
+    if (!QFileInfo::exists(tpl)) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(STAVLO_TEST_DATA "/AnalisPrays.xlsx"), tpl));
+    }
+    gui::FormWindow view(w(), ui);
+    view.followModel();
+    forms::runCommand(ui, [&] { w().setVisible(true); });
+    settle();
+    auto* gridView = qobject_cast<gui::GridView*>(view.widgetFor(u"glavtab"_s));
+    ASSERT_NE(gridView, nullptr);
+    const QAbstractItemModel& shown = *gridView->model();
+    const auto shownCells = [&] {
+        QStringList cells;
+        for (int r = 0; r < shown.rowCount(); ++r) {
+            for (int c = 0; c < shown.columnCount(); ++c) cells << shown.index(r, c).data().toString();
+        }
+        return cells;
+    };
+    const QStringList before = shownCells();
+    const std::vector<QStringList> rowsBefore = [&] {
+        std::vector<QStringList> rows;
+        for (int r = 0; r < grid().rowCount(); ++r) rows.push_back(grid().rowCells(r));
+        return rows;
+    }();
+
+    int steps = 0, changedSteps = 0, shownOtherwise = 0;
+    const int id = grid().subscribe([&] {
+        ++steps;
+        bool same = grid().rowCount() == static_cast<int>(rowsBefore.size());
+        for (int r = 0; same && r < grid().rowCount(); ++r) same = grid().rowCells(r) == rowsBefore[static_cast<std::size_t>(r)];
+        if (!same) ++changedSteps;
+        if (shownCells() != before) ++shownOtherwise;
+    });
+    ui.queue(dir.filePath(u"Смета.xlsx"_s));
+    ui.queue(u"yes"_s);
+    view.actionFor(u"N37"_s)->trigger();
+    auto& columns = w().window(u"TForm9"_s);
+    ASSERT_TRUE(columns.visible()) << messages();
+    columns.button(u"sButton1"_s).click();
+    grid().unsubscribe(id);
+    settle();
+
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"Смета.xlsx"_s))) << messages();
+    EXPECT_GT(changedSteps, 0) << "the merged lines never reached the grid";
+    EXPECT_EQ(shownOtherwise, 0) << steps;
+    EXPECT_EQ(shownCells(), before);
+}
