@@ -130,6 +130,9 @@ DataGridView::DataGridView(forms::DataGrid& grid, forms::Ui& ui, QWidget* parent
     connect(m_model, &DataGridModel::refreshed, this, &DataGridView::applyModel);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { userMovedTo(current); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!detail::syncing()) showChosen(selectionModel()->currentIndex().row());
+    });
     applyModel();
 }
 
@@ -178,6 +181,16 @@ void DataGridView::applyModel()
         m_columnsWidth = horizontalHeader()->length();
         updateGeometry();
     }
+}
+
+void DataGridView::showChosen(int row)
+{
+    // Qt takes the choice off the screen on a click beside the items or a Ctrl+click on the chosen
+    // one, and keeps its current row: a list that shows none would make the next click on the shown
+    // item look like a choice that the program never hears of.
+    if (row < 0 || row >= m_model->rowCount() || selectionModel()->isRowSelected(row)) return;
+    detail::SyncScope scope;
+    selectionModel()->select(m_model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void DataGridView::userMovedTo(const QModelIndex& current)

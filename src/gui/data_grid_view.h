@@ -61,6 +61,8 @@ public:
 
 private:
     void applyModel();
+    // Shows that row chosen where the screen lost the choice.
+    void showChosen(int row);
     void userMovedTo(const QModelIndex& current);
 
     forms::DataGrid& m_grid;
