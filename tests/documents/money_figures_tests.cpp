@@ -18,14 +18,6 @@ public:
         for (const char* item : {"N59", "N73", "N57", "N72", "N30", "G1"}) w().menuItem(QLatin1String(item)).setVisible(true);
         ASSERT_TRUE(QFile::copy(QStringLiteral(STAVLO_TEST_DATA) + u"/ShablonOO.ots"_s, data(u"ShablonOO.ots"_s)));
     }
-    // Adds a visible estimate row from (column, text) pairs.
-    void row(std::initializer_list<std::pair<int, const char16_t*>> cells)
-    {
-        const int r = grid().rowCount() - 1;
-        for (auto [c, text] : cells) grid().setCell(c, r, QString::fromUtf16(text));
-        grid().setRowHeight(r, 24);
-        grid().setRowCount(r + 2);
-    }
     // A duct whose money the grid shows in whole roubles (a price without a discount, the labour), its
     // cost in kopecks of one decimal, and a goods line whose money is in kopecks already.
     void estimate()
