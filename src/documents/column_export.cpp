@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "documents/documents.h"
 #include "documents/graphic_appendix.h"
+#include "documents/money_cells.h"
 #include "documents/preparation.h"
 #include "estimate/estimate_grid.h"
 #include "office/ods_sheet.h"
@@ -79,7 +80,7 @@ void toWorkbook(app::MainWindow& w, Documents& docs, const ColumnChoice& choice,
             const bool line = r > 0;
             for (int n = 0; n < kChoiceBoxes; ++n) {
                 if (!choice.ticked[static_cast<size_t>(n)]) continue;
-                QString text = glavtab.cell(n, r);
+                QString text = ExportedCell(glavtab, n, r);
                 const bool weight = n >= 27 && n <= 29;
                 if (line && !weight) text.replace(u',', u'.');
                 sums.note(n, ++column);
@@ -105,6 +106,7 @@ void toWorkbook(app::MainWindow& w, Documents& docs, const ColumnChoice& choice,
         const int total = row + 1;
         WriteTotalLabel(book, total, sums, lastColumn, u"Итого"_s);
         WriteLineSums(book, total, sums, 5);
+        ShowMoneyColumns(book, choice, 5, total);
         if (lastColumn > 0) {
             book.autofitColumns(1, lastColumn);
             book.changeFormat(cellRef(1, 1), cellRef(lastColumn, 1), bold);
@@ -158,7 +160,7 @@ void toSpreadsheet(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
                 ++row;
                 int column = -1;
                 for (int n = 0; n < kChoiceBoxes; ++n) {
-                    if (choice.ticked[static_cast<size_t>(n)]) sheet.setText(row, ++column, glavtab.cell(n, r));
+                    if (choice.ticked[static_cast<size_t>(n)]) sheet.setText(row, ++column, ExportedCell(glavtab, n, r));
                 }
                 lastColumn = column;
                 progress.advance();
@@ -241,6 +243,21 @@ void WriteLineSums(office::Workbook& book, int row, const SumColumns& sums, int 
         } else {
             book.setNumber(row, at, 0);
         }
+    }
+}
+
+QString ExportedCell(const forms::StringGrid& grid, int column, int row)
+{
+    return row > 0 && IsMoneyColumn(column) ? KopecksText(grid.cell(column, row)) : grid.cell(column, row);
+}
+
+void ShowMoneyColumns(office::Workbook& book, const ColumnChoice& choice, int firstLine, int lastRow)
+{
+    int column = 0;
+    for (int n = 0; n < kChoiceBoxes; ++n) {
+        if (!choice.ticked[static_cast<size_t>(n)]) continue;
+        ++column;
+        if (IsMoneyColumn(n) && lastRow >= firstLine) ShowKopecks(book, cellRef(column, firstLine), cellRef(column, lastRow));
     }
 }
 

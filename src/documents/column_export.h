@@ -52,6 +52,12 @@ void WriteTotalLabel(office::Workbook& book, int row, const SumColumns& sums, in
 // The sums of the lines from firstLine to the row above, each in its column (0 when there are no lines):
 // the title and the template's header above the lines are never summed.
 void WriteLineSums(office::Workbook& book, int row, const SumColumns& sums, int firstLine);
+// The text a column export writes for a grid cell: a line's money in kopecks, anything else as the
+// grid shows it.
+QString ExportedCell(const forms::StringGrid& grid, int column, int row);
+// The money columns among the ticked ones show their two decimals from the first line's row to lastRow
+// (the total's).
+void ShowMoneyColumns(office::Workbook& book, const ColumnChoice& choice, int firstLine, int lastRow);
 // A weight cell: the grid text as a number read with the decimal comma, else the text unchanged.
 void NumberOrText(office::Workbook& book, int row, const QString& column, const QString& text);
 

@@ -10,6 +10,7 @@
 #include "documents/flange_list.h"
 #include "documents/graphic_appendix.h"
 #include "documents/material_reports.h"
+#include "documents/money_cells.h"
 #include "documents/order_blank_dialog.h"
 #include "documents/price_analysis.h"
 #include "documents/organisation_dialog.h"
@@ -191,8 +192,9 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
     for (int r = 1; r < grid.rowCount(); ++r) {
         if (!IsDocumentLine(grid, r)) continue;
         lines.push_back({DocumentLineText(grid, r, false), grid.cell(col::Quantity, r), grid.cell(col::Unit, r),
-                         grid.cell(col::DiscountedUnit, r), grid.cell(col::DiscountedTotal, r)});
-        total.add(grid.cell(col::DiscountedTotal, r));
+                         KopecksText(grid.cell(col::DiscountedUnit, r)), KopecksText(grid.cell(col::DiscountedTotal, r))});
+        // The total is that of the sums as the lines show them.
+        total.add(lines.back().total);
     }
     const int n = static_cast<int>(lines.size());
 
@@ -394,7 +396,7 @@ void Documents::MakeOrderBlank()
         for (int c : {6, 9, 10, 13, 14, 15, 16, 18, 19, 20, 21, 22, 26, 27, 28, 29}) {
             if (!grid.cell(c, r).isEmpty()) util::toFloat(grid.cell(c, r));
         }
-        sumTotal.add(grid.cell(col::DiscountedTotal, r));
+        sumTotal.add(KopecksText(grid.cell(col::DiscountedTotal, r)));
         sumQuantity.add(grid.cell(col::Quantity, r));
         sumArea.add(grid.cell(col::AreaTotal, r));
     }
@@ -441,12 +443,12 @@ void Documents::MakeOrderBlank()
         book.fitRowToText(r, u"C"_s, u"Z"_s);
         book.setText(r, u"AA"_s, grid.cell(col::Unit, src));
         book.setText(r, u"AC"_s, grid.cell(col::Quantity, src));
-        book.setText(r, u"AF"_s, grid.cell(col::DiscountedUnit, src));
-        book.setText(r, u"AI"_s, grid.cell(col::DiscountedTotal, src));
+        book.setText(r, u"AF"_s, KopecksText(grid.cell(col::DiscountedUnit, src)));
+        book.setText(r, u"AI"_s, KopecksText(grid.cell(col::DiscountedTotal, src)));
         m_progress.advance();
     }
-    // The total shows the places of the sums above it.
-    book.setText(f + n, u"AI"_s, sumTotal.text());
+    // The total of the sums as the lines show them.
+    book.setText(f + n, u"AI"_s, KopecksText(sumTotal.text()));
     if (n > 0) book.changeFormat(rowRef("A", f), rowRef("AI", f + n - 1), [](office::CellFormat& c) { c.bold = false; });
 
     const int p = findMarker(u"IdBegProizv"_s);

@@ -1,5 +1,6 @@
 #include "documents/material_accounting.h"
 
+#include "documents/money_cells.h"
 #include "documents/preparation.h"
 #include "estimate/estimate_grid.h"
 #include "estimate/grid_routines.h"
@@ -309,10 +310,10 @@ ReportLines ListReportLines(const forms::StringGrid& grid, MaterialSurvey& surve
             l.quantity = grid.cell(col::Quantity, r) + u' ' + grid.cell(col::Unit, r);
             l.totalArea = grid.cell(col::AreaTotal, r);
             l.actualArea = grid.cell(col::AreaActual, r);
-            l.cost = grid.cell(col::Cost, r);
+            l.cost = KopecksText(grid.cell(col::Cost, r));
             l.netWeight = grid.cell(col::NetWeight, r);
             l.actualWeight = grid.cell(col::ActualWeight, r);
-            l.labour = grid.cell(col::Labour, r);
+            l.labour = KopecksText(grid.cell(col::Labour, r));
             l.description = DocumentLineText(grid, r, true);
             for (int c = 41; c <= 54; ++c) l.amounts[static_cast<size_t>(c)] = grid.cell(c, r);
             out.cost.add(l.cost);
@@ -338,9 +339,9 @@ ShiftTotals SumShiftLines(const forms::StringGrid& grid)
     for (int r = 1; r < grid.rowCount(); ++r) {
         if (!IsDocumentLine(grid, r) || grid.cell(col::ProductType, r) == u"30200"_s) continue;
         ++t.lines;
-        t.discounted.add(grid.cell(col::DiscountedTotal, r));
-        t.cost.add(grid.cell(col::Cost, r));
-        t.labour.add(grid.cell(col::Labour, r));
+        t.discounted.add(KopecksText(grid.cell(col::DiscountedTotal, r)));
+        t.cost.add(KopecksText(grid.cell(col::Cost, r)));
+        t.labour.add(KopecksText(grid.cell(col::Labour, r)));
     }
     return t;
 }

@@ -57,7 +57,8 @@ extern const std::array<BusBarLine, 7> kBusBarLineOrder;
 // "Шина монтажная 20 ОЦИН - 12,5 м."
 QString BusBarLineText(const MaterialSurvey& survey, const BusBarLine& line);
 
-// A line of the consolidated estimate as the material accounting workbook prints it.
+// A line of the consolidated estimate as the material accounting workbook prints it (its cost and
+// labour in kopecks).
 struct ReportLine {
     QString description, quantity, totalArea, actualArea, cost, netWeight, actualWeight, labour;
     // Columns 41 to 48 and 50 to 54.
@@ -75,7 +76,7 @@ struct ReportLines {
 // consolidated grid; the special items' areas and weights are added to the survey's totals.
 ReportLines ListReportLines(const forms::StringGrid& grid, MaterialSurvey& survey);
 
-// The shift report's totals over its listed lines (special items left out).
+// The shift report's totals over its listed lines (special items left out), of their money in kopecks.
 struct ShiftTotals {
     int lines = 0;
     util::WrittenSum discounted, cost, labour;

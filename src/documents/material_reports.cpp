@@ -5,6 +5,7 @@
 #include "documents/flange_list.h"
 #include "documents/graphic_appendix.h"
 #include "documents/material_accounting.h"
+#include "documents/money_cells.h"
 #include "documents/organisation_dialog.h"
 #include "estimate/estimate_grid.h"
 #include "estimate/grid_routines.h"
@@ -135,7 +136,10 @@ void MaterialReports::N16Click()
     book.setText(s, u"A"_s, {});
     book.setText(s, u"E"_s, {});
 
-    // One block of four rows per line: the template's block, copied below itself.
+    // One block of four rows per line: the template's block, copied below itself, its cost and labour
+    // in kopecks.
+    ShowKopecks(book, cellRef(u"S"_s, s + 5), cellRef(u"S"_s, s + 5));
+    ShowKopecks(book, cellRef(u"S"_s, s + 7), cellRef(u"S"_s, s + 7));
     if (n > 1) book.insertRows(s + 8, (n - 1) * 4);
     for (int i = 1; i < n; ++i) book.copyBlock(s + 4, s + 7, u"A"_s, u"AD"_s, s + 4 + 4 * i);
     for (int i = 1; i <= n; ++i) {
@@ -201,8 +205,8 @@ void MaterialReports::N16Click()
     if (k > 0) book.changeFormat(cellRef(u"A"_s, first), cellRef(u"AD"_s, row - 1), regular);
     // The total line is the template's own, also when the summary has no row.
     row += k > 0 ? 2 : 3;
-    typed(book, row, u"P"_s, util::genText(report.cost.value()));
-    typed(book, row, u"S"_s, util::genText(report.labour.value()));
+    WriteMoney(book, row, u"P"_s, report.cost.text());
+    WriteMoney(book, row, u"S"_s, report.labour.text());
     typed(book, row, u"V"_s, util::genText(survey.totalArea.value()));
     typed(book, row, u"X"_s, util::genText(survey.actualArea.value()));
     numberOrText(book, row, u"Z"_s, util::genText(survey.netWeight.value()));
@@ -268,9 +272,9 @@ void MaterialReports::G1Click()
     if (n > 0) book.changeFormat(u"A2"_s, cellRef(u"Y"_s, row - 1), regular);
     // The total line is the template's own, also when no line was written.
     row += n > 0 ? 2 : 3;
-    typed(book, row, u"J"_s, util::genText(totals.discounted.value()));
-    typed(book, row, u"M"_s, util::genText(totals.cost.value()));
-    typed(book, row, u"P"_s, util::genText(totals.labour.value()));
+    WriteMoney(book, row, u"J"_s, totals.discounted.text());
+    WriteMoney(book, row, u"M"_s, totals.cost.text());
+    WriteMoney(book, row, u"P"_s, totals.labour.text());
     typed(book, row, u"R"_s, util::genText(survey.totalArea.value()));
     typed(book, row, u"T"_s, util::genText(survey.actualArea.value()));
     numberOrText(book, row, u"V"_s, util::genText(survey.netWeight.value()));

@@ -80,7 +80,7 @@ void PriceAnalysis(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
             for (int n = 0; n < kChoiceBoxes; ++n) {
                 if (!choice.ticked[static_cast<size_t>(n)]) continue;
                 const int source = n == 30 ? col::Article : n;
-                QString text = !line && n == 30 ? u"Артикул"_s : glavtab.cell(source, r);
+                QString text = !line && n == 30 ? u"Артикул"_s : ExportedCell(glavtab, source, r);
                 const bool weight = n >= 27 && n <= 29;
                 if (line && !weight) text.replace(u',', u'.');
                 const QString at = letters(++column);
@@ -119,6 +119,7 @@ void PriceAnalysis(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
         const int total = row + 1;
         WriteTotalLabel(book, total, sums, lastColumn, u"Итого"_s);
         WriteLineSums(book, total, sums, 2);
+        ShowMoneyColumns(book, choice, 2, total);
         book.autofitColumns(1, lastColumn);
         if (lastColumn > 0) book.changeFormat(cellRef(1, 1), cellRef(lastColumn, 1), [](office::CellFormat& f) { f.bold = true; });
         WriteTotalLabel(book, total + 1, sums, lastColumn, u"Итого со скидкой"_s);

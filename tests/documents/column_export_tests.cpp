@@ -17,15 +17,6 @@ public:
     ColumnChoiceWindow& window() const { return dynamic_cast<ColumnChoiceWindow&>(w().window(u"TForm9"_s)); }
     forms::CheckBox& box(int n) const { return window().box(n); }
 
-    // Adds an estimate row from (column, text) pairs; visible unless a height is given.
-    int row(std::initializer_list<std::pair<int, const char16_t*>> cells, int height = 24)
-    {
-        const int r = grid().rowCount() - 1;
-        for (auto [c, text] : cells) grid().setCell(c, r, QString::fromUtf16(text));
-        grid().setRowHeight(r, height);
-        grid().setRowCount(r + 2);
-        return r;
-    }
     // Two ducts of one article (they consolidate), a hidden accessory row between them and a grille
     // without a product type code.
     void estimate()

@@ -103,6 +103,15 @@ public:
             press(flanges::sButton2);
         }
     }
+    // Adds an estimate row from (column, text) pairs; visible unless a height is given.
+    int row(std::initializer_list<std::pair<int, const char16_t*>> cells, int height = 24)
+    {
+        const int r = grid().rowCount() - 1;
+        for (auto [c, text] : cells) grid().setCell(c, r, QString::fromUtf16(text));
+        grid().setRowHeight(r, height);
+        grid().setRowCount(r + 2);
+        return r;
+    }
     void click(const char* item) { w().runCommand([&] { w().menuItem(QLatin1String(item)).onClick(); }); }
     // The Word document that the menu item makes (shown whatever the rights), saved in the test's folder
     // under the item's name.

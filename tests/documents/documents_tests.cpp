@@ -93,8 +93,8 @@ TEST_F(DocumentsTest, AnOfferToAnOrganisationCarriesTheConsolidatedLinesTotalsAn
     EXPECT_EQ(doc.cellText(3, 2, 2), u"Фланец 500x400 Уголок 32х32 "_s);
     EXPECT_EQ(doc.cellText(3, 2, 3), u"5"_s);
     EXPECT_EQ(doc.cellText(3, 2, 4), u"шт."_s);
-    EXPECT_EQ(doc.cellText(3, 2, 5), u"285"_s);
-    EXPECT_EQ(doc.cellText(3, 2, 6), u"1425"_s);
+    EXPECT_EQ(doc.cellText(3, 2, 5), u"285,00"_s);
+    EXPECT_EQ(doc.cellText(3, 2, 6), u"1425,00"_s);
     EXPECT_EQ(doc.cellText(3, 3, 1), u"2"_s);
     EXPECT_EQ(doc.cellText(3, 3, 2).left(14), u"Фланец 300x200"_s);
     const QString money = documents::MoneyText(t);
@@ -552,7 +552,7 @@ TEST_F(DocumentsTest, TheOrderBlankInsertsItsLinesIntoBothSections)
     EXPECT_TRUE(book.merges().contains(u"AI8:AK8"_s));
     EXPECT_TRUE(book.format(8, u"C"_s).left);  // inserted rows take the line row's look
     EXPECT_EQ(book.text(10, u"AF"_s), u"Итого:"_s);
-    EXPECT_EQ(book.text(10, u"AI"_s), util::genText(t));
+    EXPECT_EQ(book.text(10, u"AI"_s), util::fixedText(t, 15, 2));
     // The totals of both sections and the areas of a line have room for the figures of a large order.
     EXPECT_GE(room(book, 10, u"AI"_s), QStringLiteral("12345678,99").size() + 1);
     EXPECT_GE(room(book, 10, u"AF"_s), QStringLiteral("Итого:").size() + 2);

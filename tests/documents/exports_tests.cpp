@@ -18,15 +18,6 @@ public:
         DocumentsTest::SetUp();
         ASSERT_TRUE(QFile::copy(QStringLiteral(STAVLO_TEST_DATA "/FastPrint.inf"), data(u"FastPrint.inf"_s)));
     }
-    // Adds an estimate row from (column, text) pairs with the given height.
-    int row(std::initializer_list<std::pair<int, const char16_t*>> cells, int height = 24)
-    {
-        const int r = grid().rowCount() - 1;
-        for (auto [c, text] : cells) grid().setCell(c, r, QString::fromUtf16(text));
-        grid().setRowHeight(r, height);
-        grid().setRowCount(r + 2);
-        return r;
-    }
     // Two priced lines with their hidden accessory rows, and rows at the edge of being shown.
     void estimate()
     {

@@ -21,14 +21,6 @@ public:
         DocumentsTest::SetUp();
         for (const char* item : {"G1", "N25", "N30"}) w().menuItem(QLatin1String(item)).setVisible(true);
     }
-    // Adds a visible estimate row from (column, text) pairs.
-    void row(std::initializer_list<std::pair<int, const char16_t*>> cells)
-    {
-        const int r = grid().rowCount() - 1;
-        for (auto [c, text] : cells) grid().setCell(c, r, QString::fromUtf16(text));
-        grid().setRowHeight(r, 24);
-        grid().setRowCount(r + 2);
-    }
     void estimate()
     {
         row({{col::Name, u"Воздуховод ш30/ш30"}, {col::Size1, u"1000x1000"}, {col::Material, u"Оцин"}, {col::Thickness, u"0,7"},

@@ -13,15 +13,6 @@ namespace {
 
 class MaterialReportsTest : public DocumentsTest {
 public:
-    // Adds an estimate row from (column, text) pairs; visible unless a height is given.
-    int row(std::initializer_list<std::pair<int, const char16_t*>> cells, int height = 24)
-    {
-        const int r = grid().rowCount() - 1;
-        for (auto [c, text] : cells) grid().setCell(c, r, QString::fromUtf16(text));
-        grid().setRowHeight(r, height);
-        grid().setRowCount(r + 2);
-        return r;
-    }
     // A duct of galvanised sheet: two rows of one article (they consolidate), a hidden rivet row,
     // a special item and a flexible insert of its own class.
     void estimate()
