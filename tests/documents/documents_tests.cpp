@@ -6,6 +6,7 @@
 #include "util/numbers.h"
 
 #include <QStandardPaths>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 using documents::OrganisationDialog;
@@ -18,6 +19,22 @@ double total19(const forms::StringGrid& g)
     double t = 0;
     for (int r = 1; r <= g.rowCount() - 2; ++r) t += util::toFloat(g.cell(col::DiscountedTotal, r));
     return t;
+}
+
+// A rectangular duct typed by hand, 1250 long, with bus-bar ends of rail 20 at both ends.
+void addDuct(forms::StringGrid& g, const QString& size, const QString& quantity, const QString& article)
+{
+    const int r = g.rowCount() - 1;
+    const QStringList cells = {u"Воздуховод прямоугольный"_s, size, {}, u"Оцинк."_s, u"0,7"_s, quantity, u"шт."_s, u"1250"_s};
+    for (int c = 0; c < cells.size(); ++c) g.setCell(c + 1, r, cells[c]);
+    for (int c : {col::TotalPrice, col::DiscountedTotal, col::NetTotal, col::Cost}) g.setCell(c, r, u"100"_s);
+    g.setCell(col::MaterialClass, r, u"1081"_s);
+    g.setCell(col::ProductType, r, u"10023"_s);
+    g.setCell(col::MaterialCode, r, u"1201"_s);
+    g.setCell(33, r, u"00000353"_s);
+    g.setCell(35, r, u"00000353"_s);
+    g.setCell(col::Article, r, article);
+    g.setRowCount(r + 2);
 }
 
 }  // namespace
@@ -374,20 +391,8 @@ TEST_F(DocumentsTest, TheProductionOrderListsLinesAndTheBusBarFlanges)
     priceFlange("500", "400", "2");
     priceFlange("500", "400", "3");
     // Two ducts by hand with bus-bar ends: 500x300 and 300x500 make one flange size.
-    for (auto [size, quantity, article] : {std::tuple{"500x300", "2", "D1"}, {"300x500", "1", "D2"}}) {
-        const int r = grid().rowCount() - 1;
-        const QStringList cells = {u"Воздуховод прямоугольный"_s, QString::fromLatin1(size), {}, u"Оцинк."_s, u"0,7"_s,
-                                   QString::fromLatin1(quantity), u"шт."_s, u"1250"_s};
-        for (int c = 0; c < cells.size(); ++c) grid().setCell(c + 1, r, cells[c]);
-        for (int c : {col::TotalPrice, col::DiscountedTotal, col::NetTotal, col::Cost}) grid().setCell(c, r, u"100"_s);
-        grid().setCell(col::MaterialClass, r, u"1081"_s);
-        grid().setCell(col::ProductType, r, u"10023"_s);
-        grid().setCell(col::MaterialCode, r, u"1201"_s);
-        grid().setCell(33, r, u"00000353"_s);
-        grid().setCell(35, r, u"00000353"_s);
-        grid().setCell(col::Article, r, QString::fromLatin1(article));
-        grid().setRowCount(r + 2);
-    }
+    addDuct(grid(), u"500x300"_s, u"2"_s, u"D1"_s);
+    addDuct(grid(), u"300x500"_s, u"1"_s, u"D2"_s);
     const auto before = gridSnapshot();
     set::N41.in(w()).setChecked(true);
     ui.queue(dir.filePath(u"order.xls"_s));
@@ -398,8 +403,6 @@ TEST_F(DocumentsTest, TheProductionOrderListsLinesAndTheBusBarFlanges)
 
     const auto book = office::Workbook::open(dir.filePath(u"order.xls.xlsx"_s));
     EXPECT_EQ(book.text(1, u"A"_s), u"Заказ на производство"_s);
-    // The column captions head every page the lines go on to.
-    EXPECT_EQ(book.printTitleRows(), u"$4:$4"_s);
     EXPECT_EQ(book.text(4, u"B"_s), u"Наименование изделия"_s);
     EXPECT_EQ(book.text(5, u"A"_s), u"1"_s);
     EXPECT_TRUE(book.isNumber(5, u"A"_s));
@@ -431,6 +434,68 @@ TEST_F(DocumentsTest, TheProductionOrderListsLinesAndTheBusBarFlanges)
     EXPECT_NE(messages().find("00000777"), std::string::npos) << messages();
     EXPECT_EQ(gridSnapshot(), withUnknown);
     EXPECT_EQ(office::Workbook::open(dir.filePath(u"order2.xlsx"_s)).text(10, u"I"_s), u"5 шт."_s);
+}
+
+// However many lines and flanges the production order holds, each page of its lines begins with their
+// column captions and each page of the flange list with its heading, as the page model lays the pages out
+// and fixes them by manual breaks; no heading is left at a page's foot without a row of its table below it.
+// The captions are no print titles, which would head the flange pages too.
+TEST_F(DocumentsTest, EachPageOfTheProductionOrderBeginsWithTheHeadingOfItsTable)
+{
+    const QString captions = u"Наименование изделия"_s;
+    const QString heading = u"Необходимое количество фланцев из шинки на все изделия в заказе."_s;
+    int flangePagesAtTheHeading = 0;
+    // From lines that fill part of a page to those of two pages and more, each duct a flange size of its
+    // own, so that the flange list's heading comes to every place of a page; and a few hundred lines.
+    std::vector<int> counts(50);
+    std::iota(counts.begin(), counts.end(), 25);
+    counts.push_back(300);
+    for (int n : counts) {
+        SCOPED_TRACE(n);
+        grid().setRowCount(2);
+        for (int k = 1; k <= n; ++k) addDuct(grid(), u"%1x200"_s.arg(200 + 10 * k), u"1"_s, u"D%1"_s.arg(k));
+        const QString path = dir.filePath(u"order%1.xlsx"_s.arg(n));
+        ui.queue(path);
+        click("N75");
+        ASSERT_EQ(messages(), "");
+        const auto book = office::Workbook::open(path);
+        EXPECT_EQ(book.printTitleRows(), QString());
+        const std::vector<int> starts = book.pageStarts();
+        EXPECT_EQ(std::set<int>(starts.begin(), starts.end()), printed::readSheet(path).pageStarts);
+        ASSERT_FALSE(starts.empty());
+        int headingRow = 0;  // the flange list's own heading, below the lines
+        for (int r = 5; !headingRow && r < 5 + 2 * n + 20; ++r) headingRow = book.text(r, u"A"_s) == heading ? r : 0;
+        ASSERT_GT(headingRow, 0);
+        int flangePages = 0;
+        bool headingBeginsAPage = false;
+        for (int start : starts) {
+            // What the page shows first, below a blank row at its top.
+            int top = start;
+            while (book.text(top, u"A"_s).isEmpty() && book.text(top, u"B"_s).isEmpty()) ++top;
+            if (top < headingRow) {
+                EXPECT_EQ(book.text(top, u"B"_s), captions) << top;
+                EXPECT_TRUE(book.merges().contains(u"B%1:E%1"_s.arg(top))) << top;
+                EXPECT_TRUE(book.isNumber(top + 1, u"A"_s)) << top;
+            } else {
+                ++flangePages;
+                headingBeginsAPage = headingBeginsAPage || top == headingRow;
+                EXPECT_EQ(book.text(top, u"A"_s), heading) << top;
+                EXPECT_TRUE(book.text(top + 1, u"I"_s).endsWith(u" шт."_s)) << top;
+            }
+            // The page before ends with a row of a table, not with a heading.
+            int foot = start - 1;
+            while (book.text(foot, u"A"_s).isEmpty() && book.text(foot, u"B"_s).isEmpty()) --foot;
+            EXPECT_NE(book.text(foot, u"B"_s), captions) << foot;
+            EXPECT_NE(book.text(foot, u"A"_s), heading) << foot;
+        }
+        // The heading stands once more only where a flange page begins with its copy.
+        int headings = 0;
+        for (int r = headingRow; r < headingRow + 2 * n + 10; ++r) headings += book.text(r, u"A"_s) == heading;
+        EXPECT_EQ(headings, flangePages + (headingBeginsAPage ? 0 : 1));
+        flangePagesAtTheHeading += headingBeginsAPage;
+    }
+    // The lines reached the foot of a page with the heading and its first flange left below them.
+    EXPECT_GT(flangePagesAtTheHeading, 0);
 }
 
 // An offer or invoice of many lines: the table's caption row heads every page it goes on to, and the
