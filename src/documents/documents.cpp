@@ -232,6 +232,11 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
     if (kind.executorLine) {
         doc.setCellText(5, 1, 1, u"Исполнитель: "_s + m_w.loginWindow().combo(u"sDBLookupComboBox1"_s).text());
     }
+    // The totals, the signatures and the stamp's place print with the table's last three lines (with its
+    // captions, when it is shorter). LibreOffice keeps a table begun on an earlier page apart from what
+    // follows it: there the note below the totals may still begin a page, with the signatures and the
+    // stamp's place below it.
+    doc.keepToEnd(3, n > 3 ? n - 1 : 1);
     m_progress.advance();
 
     QString password;

@@ -498,6 +498,48 @@ TEST_F(DocumentsTest, EachPageOfTheProductionOrderBeginsWithTheHeadingOfItsTable
     EXPECT_GT(flangePagesAtTheHeading, 0);
 }
 
+// Every Word document asks that its signatures and stamp's place print with the table's last lines, never
+// on a page of their own: from the table's last three lines (from its captions in a shorter table) every
+// paragraph keeps with the next, down to "М.П." at the document's end; the lines above break where they fall.
+TEST_F(DocumentsTest, AWordDocumentKeepsItsSignaturesAndStampPlaceWithTheTablesLastLines)
+{
+    for (int lines : {1, 3, 4, 600}) {
+        SCOPED_TRACE(lines);
+        priceFlangeLines(lines);
+        for (const char* item : {"N59", "N73", "N57", "N72"}) {
+            SCOPED_TRACE(item);
+            const office::WordDocument doc = wordDocument(item);
+            pugi::xml_document xml;
+            const QByteArray part = doc.package().part("word/document.xml");
+            ASSERT_TRUE(xml.load_buffer(part.constData(), static_cast<size_t>(part.size())));
+            const auto body = xml.child("w:document").child("w:body");
+            std::vector<pugi::xml_node> tables;
+            for (auto t : body.children("w:tbl")) tables.push_back(t);
+            ASSERT_GE(tables.size(), 3u);
+            std::vector<pugi::xml_node> rows;
+            for (auto tr : tables[2].children("w:tr")) rows.push_back(tr);
+            ASSERT_EQ(rows.size(), static_cast<size_t>(lines + 1));
+            const auto kept = rows[lines > 3 ? static_cast<size_t>(lines - 2) : 0].select_node(".//w:p").node();
+            std::vector<pugi::xml_node> paragraphs;
+            for (auto p : body.select_nodes(".//w:p")) paragraphs.push_back(p.node());
+            const auto from = std::find(paragraphs.begin(), paragraphs.end(), kept);
+            ASSERT_NE(from, paragraphs.end());
+            const auto keeps = [](pugi::xml_node p) { return !p.child("w:pPr").child("w:keepNext").empty(); };
+            std::vector<long> loose;  // counted from the first that should keep
+            for (auto it = from; it + 1 != paragraphs.end(); ++it) {
+                if (!keeps(*it)) loose.push_back(it - from);
+            }
+            EXPECT_EQ(loose, std::vector<long>{});
+            EXPECT_EQ(std::string(paragraphs.back().child("w:r").child("w:t").text().get()), "М.П.");
+            EXPECT_FALSE(keeps(paragraphs.back()));
+            if (lines > 3) {
+                EXPECT_FALSE(keeps(*std::prev(from)));
+            }
+            QFile::remove(dir.filePath(QLatin1String(item) + u".docx"_s));
+        }
+    }
+}
+
 // An offer or invoice of many lines: the table's caption row heads every page it goes on to, and the
 // number column holds the last line's number on one line (4 digits of Arial 10 and the cell margins),
 // taking the room from the name column; a short table keeps the template's widths.
@@ -505,15 +547,7 @@ TEST_F(DocumentsTest, ALongWordTableRepeatsItsCaptionsAndItsNumbersFitTheirColum
 {
     for (int lines : {3, 1000}) {
         SCOPED_TRACE(lines);
-        grid().setRowCount(2);
-        priceFlange("500", "400", "1");
-        const QStringList first = grid().rowCells(1);
-        grid().setRowCount(lines + 2);
-        for (int r = 2; r <= lines; ++r) {
-            for (int c = 0; c < first.size(); ++c) grid().setCell(c, r, first[c]);
-            grid().setCell(col::Article, r, first[col::Article] + QString::number(r));
-            grid().setCell(col::Size1, r, QString::number(r));
-        }
+        priceFlangeLines(lines);
         for (const char* item : {"N59", "N73", "N57", "N72"}) {
             SCOPED_TRACE(item);
             const office::WordDocument doc = wordDocument(item);
