@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -233,6 +234,11 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
     if (kind.executorLine) {
         doc.setCellText(5, 1, 1, u"Исполнитель: "_s + m_w.loginWindow().combo(u"sDBLookupComboBox1"_s).text());
     }
+    // The totals, the signatures and the stamp's place print with the table's last three lines (with its
+    // captions, when it is shorter). LibreOffice keeps a table begun on an earlier page apart from what
+    // follows it: there the note below the totals may still begin a page, with the signatures and the
+    // stamp's place below it.
+    doc.keepToEnd(3, n > 3 ? n - 1 : 1);
     m_progress.advance();
 
     QString password;
@@ -329,8 +335,12 @@ void Documents::N75Click()
         ++number;
     }
     const int last = r - 1;
-    // The column captions head every page the lines go on to.
-    book.setPrintTitleRows(4, 4);
+    // The lines' column captions head every page of the lines, the flange list's heading every page of
+    // the flanges. A sheet repeats one range by itself on every page, flange pages too: so both are
+    // copied to the top of the pages they head, and no heading is left at a page's foot without its
+    // table's first row.
+    std::vector<std::pair<int, int>> together;
+    std::vector<office::Workbook::RepeatedRows> headings{{4, 4, 5, last}};
     book.changeFormat(u"A5"_s, rowRef("I", last), plain);
     book.changeFormat(u"A5"_s, rowRef("E", last), alignLeft);
     book.changeFormat(u"F5"_s, rowRef("I", last), alignRight);
@@ -355,7 +365,10 @@ void Documents::N75Click()
         book.changeFormat(rowRef("A", s), rowRef("A", e), [](office::CellFormat& f) { f.left = true; });
         book.changeFormat(rowRef("I", s), rowRef("I", e), [](office::CellFormat& f) { f.left = f.right = true; });
         book.changeFormat(rowRef("A", s), rowRef("I", e), [](office::CellFormat& f) { f.top = f.bottom = true; });
+        together.emplace_back(h, s);
+        headings.push_back({h, h, s, e});
     }
+    book.keepTogether(together, headings);
     saveWorkbook(book, output);
     // Told after the file, with the estimate back on screen.
     if (!problems.isEmpty()) tellAfterCommand([&ui, text = problems.join(u'\n')] { ui.information(text); });

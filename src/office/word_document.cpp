@@ -245,6 +245,33 @@ int WordDocument::headerRowCount(int t) const
     return count;
 }
 
+void WordDocument::keepToEnd(int t, int row)
+{
+    auto& rs = rows(t);
+    if (row < 1 || row > static_cast<int>(rs.size())) throw Error(u"В таблице %1 документа нет строки %2"_s.arg(t).arg(row));
+    std::vector<pugi::xml_node> paragraphs;
+    for (size_t i = static_cast<size_t>(row - 1); i < rs.size(); ++i) {
+        for (auto p : rs[i].select_nodes(".//w:p")) paragraphs.push_back(p.node());
+    }
+    for (auto n = table(t).next_sibling(); n; n = n.next_sibling()) {
+        const std::string_view name = n.name();
+        if (name == "w:p") paragraphs.push_back(n);
+        else if (name == "w:tbl") {
+            for (auto p : n.select_nodes(".//w:p")) paragraphs.push_back(p.node());
+        }
+    }
+    // The last has nothing after it to keep with.
+    if (!paragraphs.empty()) paragraphs.pop_back();
+    for (auto p : paragraphs) {
+        auto pPr = p.child("w:pPr");
+        if (!pPr) pPr = p.prepend_child("w:pPr");
+        if (pPr.child("w:keepNext")) continue;
+        // It follows the paragraph's style, before the other properties.
+        if (auto style = pPr.child("w:pStyle")) pPr.insert_child_after("w:keepNext", style);
+        else pPr.prepend_child("w:keepNext");
+    }
+}
+
 int WordDocument::columnWidth(int t, int column) const
 {
     const auto grid = childrenNamed(table(t).child("w:tblGrid"), "w:gridCol");

@@ -45,6 +45,10 @@ public:
     void repeatHeaderRows(int table, int count);
     // How many rows from the table's top are marked so.
     int headerRowCount(int table) const;
+    // The table's rows from the row on and everything after the table, to the end of the body, print on
+    // one page, as far as they fit on one: each of their paragraphs but the body's last keeps with the
+    // next (the word processors move a row whose paragraphs keep with the next along with what follows).
+    void keepToEnd(int table, int row);
     // Widens the column, where its cells are narrower, so that the text fits on one line in them at
     // the document's font (digits and letters of Arial, or narrower faces), taking the width from the
     // next column; the table keeps its width.

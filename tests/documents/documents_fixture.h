@@ -95,6 +95,19 @@ public:
         choose(flanges::sComboBox302, 1);
         press(flanges::sButton84);
     }
+    // An estimate of that many lines: a flange 500x400, then copies of it, each of a size and article of its own.
+    void priceFlangeLines(int lines)
+    {
+        grid().setRowCount(2);
+        priceFlange("500", "400", "1");
+        const QStringList first = grid().rowCells(1);
+        grid().setRowCount(lines + 2);
+        for (int r = 2; r <= lines; ++r) {
+            for (int c = 0; c < first.size(); ++c) grid().setCell(c, r, first[c]);
+            grid().setCell(estimate::col::Article, r, first[estimate::col::Article] + QString::number(r));
+            grid().setCell(estimate::col::Size1, r, QString::number(r));
+        }
+    }
     // Round flanges Ф400, 2 at 10 %, 3 at 7 % and 1 at 10 %: rows of one article at two discounts.
     void priceFlangesAtTwoDiscounts()
     {

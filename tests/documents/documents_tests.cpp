@@ -6,6 +6,7 @@
 #include "util/numbers.h"
 
 #include <QStandardPaths>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 using documents::OrganisationDialog;
@@ -18,6 +19,22 @@ double total19(const forms::StringGrid& g)
     double t = 0;
     for (int r = 1; r <= g.rowCount() - 2; ++r) t += util::toFloat(g.cell(col::DiscountedTotal, r));
     return t;
+}
+
+// A rectangular duct typed by hand, 1250 long, with bus-bar ends of rail 20 at both ends.
+void addDuct(forms::StringGrid& g, const QString& size, const QString& quantity, const QString& article)
+{
+    const int r = g.rowCount() - 1;
+    const QStringList cells = {u"Воздуховод прямоугольный"_s, size, {}, u"Оцинк."_s, u"0,7"_s, quantity, u"шт."_s, u"1250"_s};
+    for (int c = 0; c < cells.size(); ++c) g.setCell(c + 1, r, cells[c]);
+    for (int c : {col::TotalPrice, col::DiscountedTotal, col::NetTotal, col::Cost}) g.setCell(c, r, u"100"_s);
+    g.setCell(col::MaterialClass, r, u"1081"_s);
+    g.setCell(col::ProductType, r, u"10023"_s);
+    g.setCell(col::MaterialCode, r, u"1201"_s);
+    g.setCell(33, r, u"00000353"_s);
+    g.setCell(35, r, u"00000353"_s);
+    g.setCell(col::Article, r, article);
+    g.setRowCount(r + 2);
 }
 
 }  // namespace
@@ -374,20 +391,8 @@ TEST_F(DocumentsTest, TheProductionOrderListsLinesAndTheBusBarFlanges)
     priceFlange("500", "400", "2");
     priceFlange("500", "400", "3");
     // Two ducts by hand with bus-bar ends: 500x300 and 300x500 make one flange size.
-    for (auto [size, quantity, article] : {std::tuple{"500x300", "2", "D1"}, {"300x500", "1", "D2"}}) {
-        const int r = grid().rowCount() - 1;
-        const QStringList cells = {u"Воздуховод прямоугольный"_s, QString::fromLatin1(size), {}, u"Оцинк."_s, u"0,7"_s,
-                                   QString::fromLatin1(quantity), u"шт."_s, u"1250"_s};
-        for (int c = 0; c < cells.size(); ++c) grid().setCell(c + 1, r, cells[c]);
-        for (int c : {col::TotalPrice, col::DiscountedTotal, col::NetTotal, col::Cost}) grid().setCell(c, r, u"100"_s);
-        grid().setCell(col::MaterialClass, r, u"1081"_s);
-        grid().setCell(col::ProductType, r, u"10023"_s);
-        grid().setCell(col::MaterialCode, r, u"1201"_s);
-        grid().setCell(33, r, u"00000353"_s);
-        grid().setCell(35, r, u"00000353"_s);
-        grid().setCell(col::Article, r, QString::fromLatin1(article));
-        grid().setRowCount(r + 2);
-    }
+    addDuct(grid(), u"500x300"_s, u"2"_s, u"D1"_s);
+    addDuct(grid(), u"300x500"_s, u"1"_s, u"D2"_s);
     const auto before = gridSnapshot();
     set::N41.in(w()).setChecked(true);
     ui.queue(dir.filePath(u"order.xls"_s));
@@ -398,8 +403,6 @@ TEST_F(DocumentsTest, TheProductionOrderListsLinesAndTheBusBarFlanges)
 
     const auto book = office::Workbook::open(dir.filePath(u"order.xls.xlsx"_s));
     EXPECT_EQ(book.text(1, u"A"_s), u"Заказ на производство"_s);
-    // The column captions head every page the lines go on to.
-    EXPECT_EQ(book.printTitleRows(), u"$4:$4"_s);
     EXPECT_EQ(book.text(4, u"B"_s), u"Наименование изделия"_s);
     EXPECT_EQ(book.text(5, u"A"_s), u"1"_s);
     EXPECT_TRUE(book.isNumber(5, u"A"_s));
@@ -433,6 +436,110 @@ TEST_F(DocumentsTest, TheProductionOrderListsLinesAndTheBusBarFlanges)
     EXPECT_EQ(office::Workbook::open(dir.filePath(u"order2.xlsx"_s)).text(10, u"I"_s), u"5 шт."_s);
 }
 
+// However many lines and flanges the production order holds, each page of its lines begins with their
+// column captions and each page of the flange list with its heading, as the page model lays the pages out
+// and fixes them by manual breaks; no heading is left at a page's foot without a row of its table below it.
+// The captions are no print titles, which would head the flange pages too.
+TEST_F(DocumentsTest, EachPageOfTheProductionOrderBeginsWithTheHeadingOfItsTable)
+{
+    const QString captions = u"Наименование изделия"_s;
+    const QString heading = u"Необходимое количество фланцев из шинки на все изделия в заказе."_s;
+    int flangePagesAtTheHeading = 0;
+    // From lines that fill part of a page to those of two pages and more, each duct a flange size of its
+    // own, so that the flange list's heading comes to every place of a page; and a few hundred lines.
+    std::vector<int> counts(50);
+    std::iota(counts.begin(), counts.end(), 25);
+    counts.push_back(300);
+    for (int n : counts) {
+        SCOPED_TRACE(n);
+        grid().setRowCount(2);
+        for (int k = 1; k <= n; ++k) addDuct(grid(), u"%1x200"_s.arg(200 + 10 * k), u"1"_s, u"D%1"_s.arg(k));
+        const QString path = dir.filePath(u"order%1.xlsx"_s.arg(n));
+        ui.queue(path);
+        click("N75");
+        ASSERT_EQ(messages(), "");
+        const auto book = office::Workbook::open(path);
+        EXPECT_EQ(book.printTitleRows(), QString());
+        const std::vector<int> starts = book.pageStarts();
+        EXPECT_EQ(std::set<int>(starts.begin(), starts.end()), printed::readSheet(path).pageStarts);
+        ASSERT_FALSE(starts.empty());
+        int headingRow = 0;  // the flange list's own heading, below the lines
+        for (int r = 5; !headingRow && r < 5 + 2 * n + 20; ++r) headingRow = book.text(r, u"A"_s) == heading ? r : 0;
+        ASSERT_GT(headingRow, 0);
+        int flangePages = 0;
+        bool headingBeginsAPage = false;
+        for (int start : starts) {
+            // What the page shows first, below a blank row at its top.
+            int top = start;
+            while (book.text(top, u"A"_s).isEmpty() && book.text(top, u"B"_s).isEmpty()) ++top;
+            if (top < headingRow) {
+                EXPECT_EQ(book.text(top, u"B"_s), captions) << top;
+                EXPECT_TRUE(book.merges().contains(u"B%1:E%1"_s.arg(top))) << top;
+                EXPECT_TRUE(book.isNumber(top + 1, u"A"_s)) << top;
+            } else {
+                ++flangePages;
+                headingBeginsAPage = headingBeginsAPage || top == headingRow;
+                EXPECT_EQ(book.text(top, u"A"_s), heading) << top;
+                EXPECT_TRUE(book.text(top + 1, u"I"_s).endsWith(u" шт."_s)) << top;
+            }
+            // The page before ends with a row of a table, not with a heading.
+            int foot = start - 1;
+            while (book.text(foot, u"A"_s).isEmpty() && book.text(foot, u"B"_s).isEmpty()) --foot;
+            EXPECT_NE(book.text(foot, u"B"_s), captions) << foot;
+            EXPECT_NE(book.text(foot, u"A"_s), heading) << foot;
+        }
+        // The heading stands once more only where a flange page begins with its copy.
+        int headings = 0;
+        for (int r = headingRow; r < headingRow + 2 * n + 10; ++r) headings += book.text(r, u"A"_s) == heading;
+        EXPECT_EQ(headings, flangePages + (headingBeginsAPage ? 0 : 1));
+        flangePagesAtTheHeading += headingBeginsAPage;
+    }
+    // The lines reached the foot of a page with the heading and its first flange left below them.
+    EXPECT_GT(flangePagesAtTheHeading, 0);
+}
+
+// Every Word document asks that its signatures and stamp's place print with the table's last lines, never
+// on a page of their own: from the table's last three lines (from its captions in a shorter table) every
+// paragraph keeps with the next, down to "М.П." at the document's end; the lines above break where they fall.
+TEST_F(DocumentsTest, AWordDocumentKeepsItsSignaturesAndStampPlaceWithTheTablesLastLines)
+{
+    for (int lines : {1, 3, 4, 600}) {
+        SCOPED_TRACE(lines);
+        priceFlangeLines(lines);
+        for (const char* item : {"N59", "N73", "N57", "N72"}) {
+            SCOPED_TRACE(item);
+            const office::WordDocument doc = wordDocument(item);
+            pugi::xml_document xml;
+            const QByteArray part = doc.package().part("word/document.xml");
+            ASSERT_TRUE(xml.load_buffer(part.constData(), static_cast<size_t>(part.size())));
+            const auto body = xml.child("w:document").child("w:body");
+            std::vector<pugi::xml_node> tables;
+            for (auto t : body.children("w:tbl")) tables.push_back(t);
+            ASSERT_GE(tables.size(), 3u);
+            std::vector<pugi::xml_node> rows;
+            for (auto tr : tables[2].children("w:tr")) rows.push_back(tr);
+            ASSERT_EQ(rows.size(), static_cast<size_t>(lines + 1));
+            const auto kept = rows[lines > 3 ? static_cast<size_t>(lines - 2) : 0].select_node(".//w:p").node();
+            std::vector<pugi::xml_node> paragraphs;
+            for (auto p : body.select_nodes(".//w:p")) paragraphs.push_back(p.node());
+            const auto from = std::find(paragraphs.begin(), paragraphs.end(), kept);
+            ASSERT_NE(from, paragraphs.end());
+            const auto keeps = [](pugi::xml_node p) { return !p.child("w:pPr").child("w:keepNext").empty(); };
+            std::vector<long> loose;  // counted from the first that should keep
+            for (auto it = from; it + 1 != paragraphs.end(); ++it) {
+                if (!keeps(*it)) loose.push_back(it - from);
+            }
+            EXPECT_EQ(loose, std::vector<long>{});
+            EXPECT_EQ(std::string(paragraphs.back().child("w:r").child("w:t").text().get()), "М.П.");
+            EXPECT_FALSE(keeps(paragraphs.back()));
+            if (lines > 3) {
+                EXPECT_FALSE(keeps(*std::prev(from)));
+            }
+            QFile::remove(dir.filePath(QLatin1String(item) + u".docx"_s));
+        }
+    }
+}
+
 // An offer or invoice of many lines: the table's caption row heads every page it goes on to, and the
 // number column holds the last line's number on one line (4 digits of Arial 10 and the cell margins),
 // taking the room from the name column; a short table keeps the template's widths.
@@ -440,15 +547,7 @@ TEST_F(DocumentsTest, ALongWordTableRepeatsItsCaptionsAndItsNumbersFitTheirColum
 {
     for (int lines : {3, 1000}) {
         SCOPED_TRACE(lines);
-        grid().setRowCount(2);
-        priceFlange("500", "400", "1");
-        const QStringList first = grid().rowCells(1);
-        grid().setRowCount(lines + 2);
-        for (int r = 2; r <= lines; ++r) {
-            for (int c = 0; c < first.size(); ++c) grid().setCell(c, r, first[c]);
-            grid().setCell(col::Article, r, first[col::Article] + QString::number(r));
-            grid().setCell(col::Size1, r, QString::number(r));
-        }
+        priceFlangeLines(lines);
         for (const char* item : {"N59", "N73", "N57", "N72"}) {
             SCOPED_TRACE(item);
             const office::WordDocument doc = wordDocument(item);
