@@ -2,7 +2,9 @@
 
 // A large order as a user makes it, by pressing the calculators: of every ten lines six rectangular
 // ducts A x B x 2500 of their own sizes with bus-bar flanges on both ends, three round ducts d 250 of
-// their own lengths and one goods line at its own typed price, so that no two lines merge. The main
+// their own lengths and one goods line at its own typed price, so that no two lines merge. Or, as
+// goods-heavy: every other line such a duct and every other one a goods line of the one item at a typed
+// price that two lines in a row share, so that half the goods lines merge into the one before. The main
 // window has its documents and the orders' windows, the templates and counter files of the default
 // Data folder, a client to make the offers to and an operator who sends.
 #include "app/login_window.h"
@@ -20,6 +22,7 @@
 #include <memory>
 
 struct PressedEstimate : BenchWindow {
+    enum class Mix { Standard, HalfGoods };
     std::unique_ptr<documents::Documents> docs;
     // Whether the organisation dialog asks for the graphic appendix.
     bool appendix = false;
@@ -61,17 +64,36 @@ struct PressedEstimate : BenchWindow {
 
     void type(const char* name, const QString& value) const { window->edit(QLatin1String(name)).setText(value); }
 
-    void fill(int count)
+    void rectDuct(int n)
     {
+        type("LabeledEdit1", QString::number(200 + 10 * (n % 100)));
+        type("LabeledEdit2", QString::number(100 + 10 * (n / 100)));
+        type("LabeledEdit3", QStringLiteral("2500"));
+        type("LabeledEdit144", QStringLiteral("2"));
+        window->button(QStringLiteral("Button1")).click();
+    }
+    void goods(int price)
+    {
+        type("IdSpisTov", QStringLiteral("90000"));
+        type("sEdit534", QString::number(price));
+        type("sEdit533", QStringLiteral("3"));
+        window->button(QStringLiteral("sButton87")).click();
+    }
+
+    void fill(int count, Mix mix)
+    {
+        lines = count;
+        if (mix == Mix::HalfGoods) {
+            for (int i = 0; i < count; ++i) {
+                if (i % 2 == 0) rectDuct(i / 2);
+                else goods(1000 + i / 4);
+            }
+            return;
+        }
         for (int i = 0; i < count; ++i) {
             const int kind = i % 10, k = i / 10;
             if (kind < 6) {
-                const int n = 6 * k + kind;
-                type("LabeledEdit1", QString::number(200 + 10 * (n % 100)));
-                type("LabeledEdit2", QString::number(100 + 10 * (n / 100)));
-                type("LabeledEdit3", QStringLiteral("2500"));
-                type("LabeledEdit144", QStringLiteral("2"));
-                window->button(QStringLiteral("Button1")).click();
+                rectDuct(6 * k + kind);
             } else if (kind < 9) {
                 const int n = 3 * k + kind - 6;
                 type("Edit1", QStringLiteral("250"));
@@ -79,22 +101,18 @@ struct PressedEstimate : BenchWindow {
                 type("sEdit95", QStringLiteral("1"));
                 window->button(QStringLiteral("BitBtn1")).click();
             } else {
-                type("IdSpisTov", QStringLiteral("90000"));
-                type("sEdit534", QString::number(1000 + k));
-                type("sEdit533", QStringLiteral("3"));
-                window->button(QStringLiteral("sButton87")).click();
+                goods(1000 + k);
             }
         }
-        lines = count;
     }
 
     // The estimate of that many lines, pressed once for the whole run of the program.
-    static PressedEstimate& of(int count)
+    static PressedEstimate& of(int count, Mix mix = Mix::Standard)
     {
-        auto& e = made()[count];
+        auto& e = made()[{count, mix}];
         if (!e) {
             e = std::make_unique<PressedEstimate>();
-            e->fill(count);
+            e->fill(count, mix);
         }
         return *e;
     }
@@ -102,9 +120,10 @@ struct PressedEstimate : BenchWindow {
     static void forgetAll() { made().clear(); }
 
 private:
-    static std::map<int, std::unique_ptr<PressedEstimate>>& made()
+    using Made = std::map<std::pair<int, Mix>, std::unique_ptr<PressedEstimate>>;
+    static Made& made()
     {
-        static std::map<int, std::unique_ptr<PressedEstimate>> estimates;
+        static Made estimates;
         return estimates;
     }
 };
