@@ -65,6 +65,20 @@ void Run(benchmark::State& state, const Command& c, PressedEstimate::Mix mix)
             QFile::remove(prefix + QFileInfo(f).fileName());
             QFile::copy(f, prefix + QFileInfo(f).fileName());
         }
+        // The last order sent: its lines as the orders file holds them, and its table file.
+        const QDir orders(e.dir.filePath(QStringLiteral("Data/zakaz")));
+        const QFileInfoList sent = orders.entryInfoList(QDir::Files, QDir::Time);
+        if (!sent.isEmpty()) {
+            QFile::remove(prefix + QStringLiteral("order-file"));
+            QFile::copy(sent.front().filePath(), prefix + QStringLiteral("order-file"));
+            QSqlQuery q = e.window->databases()->exec(
+                db::Base::ViDuvo, QStringLiteral("SELECT idProduct, Kol, Stoimost FROM lkZakProd WHERE idZakaz = "
+                                                 "(SELECT MAX(id) FROM stZakaz) ORDER BY id"));
+            QFile lines(prefix + QStringLiteral("order-lines.txt"));
+            if (lines.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                while (q.next()) lines.write((q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString() + QLatin1Char(' ') + q.value(2).toString() + QLatin1Char('\n')).toUtf8());
+            }
+        }
     }
 }
 
