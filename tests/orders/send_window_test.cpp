@@ -525,7 +525,7 @@ TEST_F(OrdersWindows, ProductsThatShareAnArticleStayLinesOfTheirOwn)
         forms::StringGrid lines(u"lines"_s);
         documents::CopyTableAside(grid(), lines);
         documents::BlankHiddenRows(lines);
-        documents::ConsolidateLines(lines, documents::Consolidation::ClassList, key, w().sameProduct);
+        documents::ConsolidateLines(lines, documents::Consolidation::ClassList, key, w().productKey);
         std::vector<std::pair<QString, QString>> merged;
         for (int r = 1; r <= lines.rowCount() - 2; ++r) {
             if (!lines.cell(col::Name, r).isEmpty()) merged.emplace_back(lines.cell(col::Name, r), lines.cell(col::Quantity, r));
@@ -716,7 +716,7 @@ TEST_F(OrdersWindows, CatalogueLinesAtAnotherPriceOrOriginStayLinesOfTheirOwn)
         forms::StringGrid lines(u"lines"_s);
         documents::CopyTableAside(grid(), lines);
         documents::ConsolidateLines(lines, documents::Consolidation::ClassList, documents::LineKey::ArticleAndDiscount,
-                                    w().sameProduct);
+                                    w().productKey);
         EXPECT_EQ(lines.cell(col::Quantity, 1), u"2"_s);
         EXPECT_EQ(lines.cell(col::Quantity, 2), u"2"_s);
 
@@ -764,7 +764,7 @@ TEST_F(OrdersWindows, CatalogueItemsOfOneArticleStayLinesOfTheirOwn)
     for (const auto key : {documents::LineKey::Article, documents::LineKey::ArticleAndDiscount}) {
         forms::StringGrid lines(u"lines"_s);
         documents::CopyTableAside(grid(), lines);
-        documents::ConsolidateLines(lines, documents::Consolidation::ClassList, key, w().sameProduct);
+        documents::ConsolidateLines(lines, documents::Consolidation::ClassList, key, w().productKey);
         EXPECT_EQ((QStringList{lines.cell(col::Name, 1), lines.cell(col::Quantity, 1), lines.cell(col::Name, 2),
                                lines.cell(col::Quantity, 2)}),
                   (QStringList{u"Вентилятор канальный"_s, u"2"_s, u"Зонт 600x400"_s, u"2"_s}));
