@@ -1,6 +1,7 @@
 // Every document of "Таблица" > "Отчеты", the exports and the send of a large order made by pressing the
-// calculators (see pressed_estimate.h), at 400, 1,600 and 3,200 lines: each must grow with its lines,
-// never with their square. The estimate is pressed once for each size; only the command is timed.
+// calculators (see pressed_estimate.h), at 400, 1,600 and 3,200 lines, and those that merge lines of a
+// goods-heavy one of 3,200: each must grow with its lines, never with their square. The estimate is
+// pressed once for each size; only the command is timed.
 #include "pressed_estimate.h"
 
 #include <benchmark/benchmark.h>
@@ -23,9 +24,9 @@ struct Command {
     std::function<void(PressedEstimate&)> run;
 };
 
-void Run(benchmark::State& state, const Command& c)
+void Run(benchmark::State& state, const Command& c, PressedEstimate::Mix mix)
 {
-    PressedEstimate& e = PressedEstimate::of(static_cast<int>(state.range(0)));
+    PressedEstimate& e = PressedEstimate::of(static_cast<int>(state.range(0)), mix);
     e.appendix = c.appendix;
     const QString base = e.dir.filePath(QStringLiteral("out/"));
     QDir().mkpath(base);
@@ -57,11 +58,26 @@ void Run(benchmark::State& state, const Command& c)
     // To compare the files of two builds: DOCUMENTS_BENCH_KEEP names a folder that gets a copy of them.
     if (const QString keep = qEnvironmentVariable("DOCUMENTS_BENCH_KEEP"); !keep.isEmpty()) {
         QDir().mkpath(keep);
-        const QString prefix = keep + QLatin1Char('/') + QString::number(state.range(0)) + QLatin1Char('-');
+        const QString prefix = keep + QLatin1Char('/') + (mix == PressedEstimate::Mix::HalfGoods ? QStringLiteral("goods") : QString())
+                               + QString::number(state.range(0)) + QLatin1Char('-');
         for (const QString& f : made) {
             if (!QFile::exists(f)) continue;
             QFile::remove(prefix + QFileInfo(f).fileName());
             QFile::copy(f, prefix + QFileInfo(f).fileName());
+        }
+        // The last order sent: its lines as the orders file holds them, and its table file.
+        const QDir orders(e.dir.filePath(QStringLiteral("Data/zakaz")));
+        const QFileInfoList sent = orders.entryInfoList(QDir::Files, QDir::Time);
+        if (!sent.isEmpty()) {
+            QFile::remove(prefix + QStringLiteral("order-file"));
+            QFile::copy(sent.front().filePath(), prefix + QStringLiteral("order-file"));
+            QSqlQuery q = e.window->databases()->exec(
+                db::Base::ViDuvo, QStringLiteral("SELECT idProduct, Kol, Stoimost FROM lkZakProd WHERE idZakaz = "
+                                                 "(SELECT MAX(id) FROM stZakaz) ORDER BY id"));
+            QFile lines(prefix + QStringLiteral("order-lines.txt"));
+            if (lines.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                while (q.next()) lines.write((q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString() + QLatin1Char(' ') + q.value(2).toString() + QLatin1Char('\n')).toUtf8());
+            }
         }
     }
 }
@@ -81,7 +97,14 @@ Command command(const char* item, const char* file = nullptr, const char* extens
 
 void Documents(benchmark::State& state, const Command& c)
 {
-    Run(state, c);
+    Run(state, c, PressedEstimate::Mix::Standard);
+}
+
+// Half the lines goods lines of one item, at typed prices that two in a row share: every line of the
+// item shares its article, and a document must still not compare each with every other.
+void HalfGoods(benchmark::State& state, const Command& c)
+{
+    Run(state, c, PressedEstimate::Mix::HalfGoods);
 }
 
 #define DOCUMENT(name, ...)                                                                                     \
@@ -106,6 +129,16 @@ DOCUMENT(QuickPrintWithGraphicAppendix, "N45", nullptr, "", {QStringLiteral("yes
 DOCUMENT(SaveTable, "N77", "table.inf", "");
 DOCUMENT(Export1C, "N1C1", "1c", ".xlsx");
 DOCUMENT(SendToBase, "N67");
+
+#define HALF_GOODS(name, ...) \
+    BENCHMARK_CAPTURE(HalfGoods, name, command(__VA_ARGS__))->Arg(3200)->Unit(benchmark::kMillisecond)->Iterations(2)
+
+HALF_GOODS(ProductionOrder, "N75", "order", ".xlsx");
+HALF_GOODS(OfferToOrganisation, "N59", "offer", ".docx");
+HALF_GOODS(InvoiceToOrganisation, "N57", "invoice", ".docx");
+HALF_GOODS(MaterialReport, "N16", "materials", ".xlsx");
+HALF_GOODS(ColumnExportToExcel, "N37", "columns", ".xlsx", {QStringLiteral("yes")}, false, columnWindow(app::kLimitedMode));
+HALF_GOODS(SendToBase, "N67");
 
 }  // namespace
 

@@ -2,9 +2,11 @@
 
 // A large order as a user makes it, by pressing the calculators: of every ten lines six rectangular
 // ducts A x B x 2500 of their own sizes with bus-bar flanges on both ends, three round ducts d 250 of
-// their own lengths and one goods line at its own typed price, so that no two lines merge. The main
+// their own lengths and one goods line at its own typed price, so that no two lines merge. Or, as
+// goods-heavy: every other line such a duct and every other one a goods line of the one item at a typed
+// price that two lines in a row share, so that half the goods lines merge into the one before. The main
 // window has its documents and the orders' windows, the templates and counter files of the default
-// Data folder, a client to make the offers to and an operator who sends.
+// Data folder, a client to make the offers to and an operator who sends. Or rectangular ducts alone.
 #include "app/login_window.h"
 #include "bench_window.h"
 #include "db/databases.h"
@@ -21,6 +23,9 @@
 #include <memory>
 
 struct PressedEstimate : BenchWindow {
+    // Standard: of every ten lines six rectangular ducts, three round ducts and a goods line; HalfGoods:
+    // every other line a goods line of one item at typed prices; Ducts: rectangular ducts alone.
+    enum class Mix { Standard, HalfGoods, Ducts };
     std::unique_ptr<documents::Documents> docs;
     // Whether the organisation dialog asks for the graphic appendix.
     bool appendix = false;
@@ -60,6 +65,8 @@ struct PressedEstimate : BenchWindow {
         };
     }
 
+    void type(const char* name, const QString& value) const { window->edit(QLatin1String(name)).setText(value); }
+
     // "Отправить в Excel" in an access mode (the column export in the limited one, the price analysis in
     // the full one), its window of columns left as it opens.
     void exportColumns(const QString& mode) const
@@ -71,8 +78,6 @@ struct PressedEstimate : BenchWindow {
         window->session().accessMode = app::kFullMode;
     }
 
-    void type(const char* name, const QString& value) const { window->edit(QLatin1String(name)).setText(value); }
-
     // The n-th rectangular duct of an estimate: no two are of the same sizes.
     void pressRectangularDuct(int n) const
     {
@@ -82,9 +87,28 @@ struct PressedEstimate : BenchWindow {
         type("LabeledEdit144", QStringLiteral("2"));
         window->button(QStringLiteral("Button1")).click();
     }
-
-    void fill(int count)
+    void goods(int price)
     {
+        type("IdSpisTov", QStringLiteral("90000"));
+        type("sEdit534", QString::number(price));
+        type("sEdit533", QStringLiteral("3"));
+        window->button(QStringLiteral("sButton87")).click();
+    }
+
+    void fill(int count, Mix mix)
+    {
+        lines = count;
+        if (mix == Mix::Ducts) {
+            for (int n = 0; n < count; ++n) pressRectangularDuct(n);
+            return;
+        }
+        if (mix == Mix::HalfGoods) {
+            for (int i = 0; i < count; ++i) {
+                if (i % 2 == 0) pressRectangularDuct(i / 2);
+                else goods(1000 + i / 4);
+            }
+            return;
+        }
         for (int i = 0; i < count; ++i) {
             const int kind = i % 10, k = i / 10;
             if (kind < 6) {
@@ -96,44 +120,30 @@ struct PressedEstimate : BenchWindow {
                 type("sEdit95", QStringLiteral("1"));
                 window->button(QStringLiteral("BitBtn1")).click();
             } else {
-                type("IdSpisTov", QStringLiteral("90000"));
-                type("sEdit534", QString::number(1000 + k));
-                type("sEdit533", QStringLiteral("3"));
-                window->button(QStringLiteral("sButton87")).click();
+                goods(1000 + k);
             }
         }
-        lines = count;
     }
 
     // The estimate of that many lines, pressed once for the whole run of the program.
-    static PressedEstimate& of(int count)
+    static PressedEstimate& of(int count, Mix mix = Mix::Standard)
     {
-        auto& e = made()[count];
+        auto& e = made()[{count, mix}];
         if (!e) {
             e = std::make_unique<PressedEstimate>();
-            e->fill(count);
+            e->fill(count, mix);
         }
         return *e;
     }
-    // An estimate of that many rectangular ducts alone, pressed once for the whole run too.
-    static PressedEstimate& ofDucts(int count)
-    {
-        auto& e = made()[-count];
-        if (!e) {
-            e = std::make_unique<PressedEstimate>();
-            for (int n = 0; n < count; ++n) e->pressRectangularDuct(n);
-            e->lines = count;
-        }
-        return *e;
-    }
+    static PressedEstimate& ofDucts(int count) { return of(count, Mix::Ducts); }
     // The estimates go while the application object that their databases want is still there.
     static void forgetAll() { made().clear(); }
 
 private:
-    // By their count of lines; the estimates of ducts alone under minus their count.
-    static std::map<int, std::unique_ptr<PressedEstimate>>& made()
+    using Made = std::map<std::pair<int, Mix>, std::unique_ptr<PressedEstimate>>;
+    static Made& made()
     {
-        static std::map<int, std::unique_ptr<PressedEstimate>> estimates;
+        static Made estimates;
         return estimates;
     }
 };

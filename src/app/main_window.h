@@ -133,10 +133,10 @@ public:
     // Plug-ins of the parts of the window that live elsewhere; unset ones are skipped.
     // Ends the edit mode of the estimate (the calculators' buttons read "Расчет" again).
     std::function<void()> LeaveTableEditMode;
-    // Whether two rows of the estimate with one article code are one product made one way, so that the
-    // documents and the order may merge them into one line (the calculators know what makes a product;
-    // unset: the article decides).
-    std::function<bool(const forms::StringGrid& grid, int a, int b)> sameProduct;
+    // What tells a row of the estimate from others of its article code as a product made one way: rows of
+    // one article and equal keys are one product, which the documents and the order may merge into one line
+    // (the calculators know what makes a product; unset: the article decides).
+    std::function<QStringList(const forms::StringGrid& grid, int row)> productKey;
     // Run once the retail switch `N15` has switched: a price the program put into an input follows
     // the new price mode.
     std::function<void()> followPriceMode;

@@ -68,7 +68,7 @@ void toWorkbook(app::MainWindow& w, Documents& docs, const ColumnChoice& choice,
     std::optional<PreparedTable> prepared;
     QStringList made;
     try {
-        if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList, LineKey::ArticleAndDiscount, w.sameProduct);
+        if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList, LineKey::ArticleAndDiscount, w.productKey);
         RenumberLines(glavtab);
         progress.setSuffix(kCreating);
 
@@ -152,7 +152,7 @@ void toSpreadsheet(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
     {
         std::optional<PreparedTable> prepared;
         try {
-            if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList, LineKey::ArticleAndDiscount, w.sameProduct);
+            if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList, LineKey::ArticleAndDiscount, w.productKey);
             RenumberLines(glavtab);
             progress.setSuffix(kCreating);
             int row = -1, lastColumn = -1;

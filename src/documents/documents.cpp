@@ -183,7 +183,7 @@ void Documents::MakeWordDocument(const WordDocumentKind& kind)
     const bool appendix = m_dialog->appendix();
     leaveEditMode();
     m_progress.show(grid, kPreparing);
-    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList, LineKey::ArticleAndDiscount, m_w.sameProduct);
+    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList, LineKey::ArticleAndDiscount, m_w.productKey);
 
     struct Line {
         QString text, quantity, unit, price, total;
@@ -314,7 +314,7 @@ void Documents::N75Click()
         return;
     }
     office::Workbook& book = *opened;
-    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::NonEmptyArticle, LineKey::Article, m_w.sameProduct);
+    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::NonEmptyArticle, LineKey::Article, m_w.productKey);
     const QStringList problems = BuildFlangeList(grid, m_shinaGrid, m_tempGridSort);
     const int flanges = m_shinaGrid.rowCount() > 2 ? m_shinaGrid.rowCount() - 2 : 0;
     m_progress.setMaxValue(DocumentLineCount(grid) + flanges + 1);
@@ -399,7 +399,7 @@ void Documents::MakeOrderBlank()
     leaveEditMode();
     m_progress.show(grid, kPreparing);
     const QString output = WithExtension(*chosen, u".xlsx"_s);
-    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList, LineKey::ArticleAndDiscount, m_w.sameProduct);
+    PreparedTable prepared(grid, m_copyTab, m_progress, Consolidation::ClassList, LineKey::ArticleAndDiscount, m_w.productKey);
 
     std::vector<int> rows;
     util::WrittenSum sumTotal, sumQuantity, sumArea;

@@ -108,7 +108,7 @@ void MaterialReports::N16Click()
     ProgressPanel& progress = m_docs.progress();
     progress.show(grid, kPreparing);
     const QString output = WithExtension(*chosen, u".xlsx"_s);
-    PreparedTable prepared(grid, m_docs.copyTab(), progress, Consolidation::ClassList, LineKey::Article, m_w.sameProduct);
+    PreparedTable prepared(grid, m_docs.copyTab(), progress, Consolidation::ClassList, LineKey::Article, m_w.productKey);
     const ReportLines report = ListReportLines(grid, survey);
     BuildFlangeList(grid, m_docs.shinaGrid(), m_docs.tempGridSort());
     const int flanges = m_docs.shinaGrid().rowCount() > 2 ? m_docs.shinaGrid().rowCount() - 2 : 0;
@@ -238,7 +238,7 @@ void MaterialReports::G1Click()
     ProgressPanel& progress = m_docs.progress();
     progress.show(grid, kPreparing);
     const QString output = WithExtension(*chosen, u".xlsx"_s);
-    PreparedTable prepared(grid, m_docs.copyTab(), progress, Consolidation::ClassList, LineKey::Article, m_w.sameProduct);
+    PreparedTable prepared(grid, m_docs.copyTab(), progress, Consolidation::ClassList, LineKey::Article, m_w.productKey);
     const ShiftTotals totals = SumShiftLines(grid);
     const int m = static_cast<int>(survey.lines.size()), n = m + survey.busBarLineCount;
     progress.setMaxValue(totals.lines + n + 1);

@@ -179,55 +179,63 @@ void absorb(forms::StringGrid& g, int i, int j)
 
 }  // namespace
 
-bool SameLine(const forms::StringGrid& g, int a, int b, LineKey key, const SameProduct& sameProduct)
+namespace {
+
+// A discount as a line knows it: "", "0" and "0,0" are no discount alike, figures of one value one
+// discount; a text that is no number is only itself.
+QString discountIdentity(const QString& text)
 {
-    if (g.cell(col::Article, a) != g.cell(col::Article, b)) return false;
-    if (sameProduct && !sameProduct(g, a, b)) return false;
+    if (text.isEmpty()) return u"0"_s;
+    const std::optional<double> percent = util::tryFloat(text);
+    if (!percent || std::isnan(*percent)) return u'"' + text;
+    // Exact to the last bit, and -0 is 0.
+    return QString::number(*percent == 0 ? 0.0 : *percent, 'g', 17);
+}
+
+}  // namespace
+
+QStringList LineIdentity(const forms::StringGrid& g, int row, LineKey key, const ProductKey& productKey)
+{
+    const QString& article = g.cell(col::Article, row);
+    if (article.isEmpty()) return {};
+    QStringList identity{article};
     // Two catalogue items can share an article (a catalogue carried over from elsewhere): lines are one
     // only as one item of one kind. A catalogue line is priced again at the catalogue's price of the
     // moment, or at the price the user typed: where the line shows a price, lines of one item are one
     // line only at one unit price of one origin.
-    const bool catalogue = estimate::isCatalogueLine(g.rowCells(a)) || estimate::isCatalogueLine(g.rowCells(b));
-    if (catalogue) {
-        for (const int c : {col::ProductType, col::CatalogueItem}) {
-            if (g.cell(c, a) != g.cell(c, b)) return false;
-        }
+    if (estimate::isCatalogueLine(g.rowCells(row))) {
+        identity << u"catalogue"_s << g.cell(col::ProductType, row) << g.cell(col::CatalogueItem, row);
+        if (key == LineKey::ArticleAndDiscount) identity << g.cell(col::UnitPrice, row) << g.cell(col::CatalogueOwnPrice, row);
+    } else {
+        identity << u"product"_s;
     }
-    if (key == LineKey::Article) return true;
-    if (catalogue) {
-        for (const int c : {col::UnitPrice, col::CatalogueOwnPrice}) {
-            if (g.cell(c, a) != g.cell(c, b)) return false;
-        }
-    }
-    const QString& da = g.cell(col::Discount, a);
-    const QString& db = g.cell(col::Discount, b);
-    if (da == db) return true;
-    // "", "0" and "0,0" are no discount alike; a text that is no number is only itself.
-    const auto percent = [](const QString& text) { return text.isEmpty() ? std::optional<double>(0) : util::tryFloat(text); };
-    const auto pa = percent(da), pb = percent(db);
-    return pa && pb && *pa == *pb;
+    if (productKey) identity << productKey(g, row);
+    // Last, so that product keys of different lengths cannot be taken for one another.
+    if (key == LineKey::ArticleAndDiscount) identity << discountIdentity(g.cell(col::Discount, row));
+    return identity;
 }
 
-void ConsolidateLines(forms::StringGrid& g, Consolidation filter, LineKey key, const SameProduct& sameProduct)
+void ConsolidateLines(forms::StringGrid& g, Consolidation filter, LineKey key, const ProductKey& productKey)
 {
     if (filter == Consolidation::Off) return;
     const int n = g.rowCount();
-    // Only rows of one article code can be one line: a row is compared with the later rows of its own
-    // article alone, in their order, so that the merge does not grow with the square of the rows.
-    QHash<QString, std::vector<int>> rowsOfArticle;
+    // A row is found a place in the first row of its line that absorbs, by the line's identity rather than
+    // by comparing it with every row before it. Nothing an absorbing row adds up is part of an identity,
+    // so the rows are placed first and then added, each absorbing row its own in their order.
+    QHash<QStringList, int> absorbing;
+    std::vector<std::vector<int>> absorbed(static_cast<std::size_t>(std::max(n, 0)));
     for (int r = 1; r <= n - 2; ++r) {
-        if (const QString& article = g.cell(col::Article, r); !article.isEmpty()) rowsOfArticle[article].push_back(r);
-    }
-    for (int i = 1; i <= n - 3; ++i) {
-        // Rows without an article code are not known to be the same product (a row absorbed already has
-        // none left). Neither test changes as the row absorbs later ones, so each is made once a row.
-        const QString article = g.cell(col::Article, i);
-        if (article.isEmpty()) continue;
-        if (filter == Consolidation::ClassList && !inClassList(g.cell(col::MaterialClass, i))) continue;
-        const std::vector<int>& same = *rowsOfArticle.constFind(article);
-        for (auto j = std::upper_bound(same.begin(), same.end(), i); j != same.end(); ++j) {
-            if (SameLine(g, i, *j, key, sameProduct)) absorb(g, i, *j);
+        const QStringList identity = LineIdentity(g, r, key, productKey);
+        if (identity.isEmpty()) continue;
+        if (const auto first = absorbing.constFind(identity); first != absorbing.constEnd()) {
+            absorbed[static_cast<std::size_t>(*first)].push_back(r);
+            continue;
         }
+        if (filter == Consolidation::ClassList && !inClassList(g.cell(col::MaterialClass, r))) continue;
+        absorbing.insert(identity, r);
+    }
+    for (int i = 1; i <= n - 2; ++i) {
+        for (const int j : absorbed[static_cast<std::size_t>(i)]) absorb(g, i, j);
     }
 }
 
@@ -240,13 +248,13 @@ void RestoreTableFromCopy(forms::StringGrid& glavtab, forms::StringGrid& copyTab
 }
 
 PreparedTable::PreparedTable(forms::StringGrid& glavtab, forms::StringGrid& copyTab, ProgressPanel& progress,
-                             Consolidation filter, LineKey key, const SameProduct& sameProduct)
+                             Consolidation filter, LineKey key, const ProductKey& productKey)
     : m_glavtab(glavtab), m_copyTab(copyTab), m_progress(progress)
 {
     CopyTableAside(glavtab, copyTab);
     try {
         BlankHiddenRows(glavtab);
-        ConsolidateLines(glavtab, filter, key, sameProduct);
+        ConsolidateLines(glavtab, filter, key, productKey);
     } catch (...) {
         RestoreTableFromCopy(m_glavtab, m_copyTab, m_progress);
         throw;

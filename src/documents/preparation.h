@@ -64,18 +64,21 @@ void BlankHiddenRows(forms::StringGrid& glavtab);
 // rows of another discount stay lines of their own, each with its own price and sum; so do catalogue
 // lines of one item at another unit price or of another origin (the catalogue's price, or one typed).
 enum class LineKey { Article, ArticleAndDiscount };
-// Whether two rows of one article code are one product made one way (the calculators know which cells an
-// article is built from, and two products can share one); none: the article decides.
-using SameProduct = std::function<bool(const forms::StringGrid& grid, int a, int b)>;
-// Whether rows a and b are the same line under the key (article codes equal and one product, and
-// discounts of one percentage, an empty one 0, and catalogue lines at one unit price of one origin).
-bool SameLine(const forms::StringGrid& grid, int a, int b, LineKey key, const SameProduct& sameProduct);
+// What tells apart rows of one article code that are different products (the calculators know which cells
+// an article is built from, and two products can share one): rows of one product made one way give equal
+// keys; none: the article decides.
+using ProductKey = std::function<QStringList(const forms::StringGrid& grid, int row)>;
+// Everything of the row that decides whether it is one line with another under the key: rows are the same
+// line when theirs are equal (article codes equal and one product, and discounts of one percentage, an
+// empty one 0, and catalogue lines at one unit price of one origin). Empty for a row without an article
+// code, which is a line of its own.
+QStringList LineIdentity(const forms::StringGrid& grid, int row, LineKey key, const ProductKey& productKey);
 // Merges later rows of the same line into the first one. With the class list only rows of the
 // listed material classes absorb; with the non-empty article filter every row with an article code
 // does. A row with an empty article code never takes part. A summed cell that is not a number throws
 // util::ConversionError.
 void ConsolidateLines(forms::StringGrid& glavtab, Consolidation filter, LineKey key = LineKey::Article,
-                      const SameProduct& sameProduct = {});
+                      const ProductKey& productKey = {});
 void RestoreTableFromCopy(forms::StringGrid& glavtab, forms::StringGrid& copyTab, ProgressPanel& progress);
 
 // The grid put aside while it lives: copied, hidden rows blanked and lines consolidated on
@@ -84,7 +87,7 @@ void RestoreTableFromCopy(forms::StringGrid& glavtab, forms::StringGrid& copyTab
 class PreparedTable {
 public:
     PreparedTable(forms::StringGrid& glavtab, forms::StringGrid& copyTab, ProgressPanel& progress,
-                  Consolidation filter, LineKey key, const SameProduct& sameProduct = {});
+                  Consolidation filter, LineKey key, const ProductKey& productKey = {});
     ~PreparedTable();
     PreparedTable(const PreparedTable&) = delete;
     PreparedTable& operator=(const PreparedTable&) = delete;

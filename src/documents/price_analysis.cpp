@@ -64,7 +64,7 @@ void PriceAnalysis(app::MainWindow& w, Documents& docs, const ColumnChoice& choi
     std::optional<PreparedTable> prepared;
     QStringList made;
     try {
-        if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList, LineKey::ArticleAndDiscount, w.sameProduct);
+        if (merge) prepared.emplace(glavtab, docs.copyTab(), progress, Consolidation::ClassList, LineKey::ArticleAndDiscount, w.productKey);
         RenumberLines(glavtab);
         progress.setSuffix(u"% Создание отчета..."_s);
         // The sheet's name and paper are the program's, whatever a workshop made of the template.

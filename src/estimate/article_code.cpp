@@ -23,14 +23,13 @@ QString RowArticleCode(const QStringList& cells, int skipFirst, int skipSecond)
     return util::crc32Hex(crc);
 }
 
-bool SameSnapshot(const QStringList& a, const QStringList& b, int skipFirst, int skipSecond)
+QStringList SnapshotKey(const QStringList& cells, int skipFirst, int skipSecond)
 {
+    QStringList key;
+    key.reserve(col::SnapshotLast - col::SnapshotFirst + 1);
     // A row shorter than the snapshot reads as empty cells there, as the article reads it.
-    const auto cell = [](const QStringList& cells, int c) { return c < cells.size() ? cells[c] : QString(); };
-    for (int c = col::SnapshotFirst; c <= col::SnapshotLast; ++c) {
-        if (c != skipFirst && c != skipSecond && cell(a, c) != cell(b, c)) return false;
-    }
-    return true;
+    for (int c = col::SnapshotFirst; c <= col::SnapshotLast; ++c) key << (c == skipFirst || c == skipSecond ? QString() : cells.value(c));
+    return key;
 }
 
 QString ArticleCode(const forms::StringGrid& grid, int row, int quantityColumn, int discountColumn)

@@ -12,10 +12,11 @@ QString RowArticleCode(const forms::StringGrid& grid, int skipFirst, int skipSec
 // The same for a row's cells before they are in a grid.
 QString RowArticleCode(const QStringList& cells, int skipFirst, int skipSecond);
 
-// Whether two rows' snapshots (columns 55 to 83) agree cell by cell but in the two columns the article
-// code leaves out. The article joins the cells without separators, so cells "11" and "0" give the
-// article of cells "1" and "10": one article can stand for two products, one snapshot cannot.
-bool SameSnapshot(const QStringList& a, const QStringList& b, int skipFirst, int skipSecond);
+// A row's snapshot (columns 55 to 83) cell by cell, the two columns the article code leaves out empty:
+// rows whose keys are equal agree in every cell the article is made of. The article joins the cells
+// without separators, so cells "11" and "0" give the article of cells "1" and "10": one article can stand
+// for two products, one snapshot cannot.
+QStringList SnapshotKey(const QStringList& cells, int skipFirst, int skipSecond);
 
 // The whole article code: product type code, "S" or "N" for the panel, and the CRC part.
 QString ArticleCode(const forms::StringGrid& grid, int row, int quantityColumn, int discountColumn);

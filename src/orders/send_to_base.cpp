@@ -85,31 +85,23 @@ void compact(forms::StringGrid& grid)
 // merged table stands for: a line takes in the later rows it merged (of its product and discount), and
 // a row without a name is no line.
 std::vector<QList<int>> rowsOfLines(const forms::StringGrid& original, const forms::StringGrid& merged,
-                                    const documents::SameProduct& sameProduct)
+                                    const documents::ProductKey& productKey)
 {
     std::vector<QList<int>> lines;
-    // Only a line of the row's own article can have taken it in: the lines found so far by the article
-    // of the row each starts at, in their order, with that row.
-    QHash<QString, std::vector<std::pair<std::size_t, int>>> linesOfArticle;
+    // A merged row went into the first line of its identity, found by that identity.
+    QHash<QStringList, std::size_t> lineOf;
     int number = 0;
     for (int r = 1; r <= original.rowCount() - 2; ++r) {
         if (!estimate::isVisibleRow(original, r)) continue;
         ++number;
         if (original.cell(estimate::col::Name, r).isEmpty()) continue;
-        const QString& article = original.cell(estimate::col::Article, r);
+        const QStringList identity = documents::LineIdentity(original, r, documents::LineKey::ArticleAndDiscount, productKey);
         if (!merged.cell(estimate::col::Name, r).isEmpty()) {
-            if (!article.isEmpty()) linesOfArticle[article].emplace_back(lines.size(), r);
+            if (!identity.isEmpty() && !lineOf.contains(identity)) lineOf.insert(identity, lines.size());
             lines.push_back({number});
             continue;
         }
-        const auto same = linesOfArticle.constFind(article);
-        if (article.isEmpty() || same == linesOfArticle.constEnd()) continue;
-        for (const auto& [line, start] : *same) {
-            if (documents::SameLine(original, start, r, documents::LineKey::ArticleAndDiscount, sameProduct)) {
-                lines[line].append(number);
-                break;
-            }
-        }
+        if (const auto line = lineOf.constFind(identity); !identity.isEmpty() && line != lineOf.constEnd()) lines[*line].append(number);
     }
     return lines;
 }
@@ -464,8 +456,8 @@ void SendToBaseForm::send()
     // Rows of one article at different discounts stay lines of their own: a merged line is priced again
     // at one discount, and the order must carry the estimate's money.
     documents::ConsolidateLines(glavtab, documents::Consolidation::ClassList, documents::LineKey::ArticleAndDiscount,
-                                m_main.sameProduct);
-    const std::vector<QList<int>> rows = rowsOfLines(original, glavtab, m_main.sameProduct);
+                                m_main.productKey);
+    const std::vector<QList<int>> rows = rowsOfLines(original, glavtab, m_main.productKey);
     compact(glavtab);
 
     // Merged lines are priced anew for their summed quantities; a recalculation that stops sends nothing.

@@ -53,8 +53,8 @@ std::unique_ptr<calc::Calculators> installCalculators(MainWindow& w)
 {
     auto calculators = calc::installCalculators(calculatorWorkbench(w));
     calc::installEditing(*calculators);
-    w.sameProduct = [all = calculators.get()](const forms::StringGrid& grid, int a, int b) {
-        return calc::SameProduct(all->restores(), grid, a, b);
+    w.productKey = [all = calculators.get()](const forms::StringGrid& grid, int row) {
+        return calc::ProductKey(all->restores(), grid, row);
     };
     // The chimney tabs' option routines that the first show runs once the settings are loaded.
     calc::Workbench* bench = &calculators->workbench();

@@ -1,3 +1,4 @@
+#include "calc/ducts/controls.h"
 #include "documents/amount_in_words.h"
 #include "documents/documents_fixture.h"
 #include "documents/graphic_appendix.h"
@@ -131,6 +132,33 @@ TEST_F(DocumentsTest, AnOfferToAnOrganisationCarriesTheConsolidatedLinesTotalsAn
     EXPECT_EQ(appendix.pictureCount(), 2);
     EXPECT_EQ(appendix.protection(), QString());
     EXPECT_EQ(docs->lastFiles().size(), 2);
+}
+
+// The appendix declares the type of each kind of picture it holds (a cap's gif and a duct's jpeg): a part
+// of no declared type is one Word may refuse the whole file for.
+TEST_F(DocumentsTest, AnAppendixDeclaresEachKindOfPictureItHolds)
+{
+    const QDir source(QStringLiteral(STAVLO_TEST_DATA));
+    for (const char* picture : {"zagkr.gif", "vozpr.jpg"}) {
+        const QString name = u"pict/"_s + QLatin1String(picture);
+        ASSERT_TRUE(QFile::exists(data(name)) || QFile::copy(source.filePath(name), data(name))) << picture;
+    }
+    set({{ducts::LabeledEdit7, "200"}, {ducts::LabeledEdit8, "1"}});
+    press(ducts::Button3);
+    set({{ducts::LabeledEdit1, "500"}, {ducts::LabeledEdit2, "300"}, {ducts::LabeledEdit3, "2500"}, {ducts::LabeledEdit144, "1"}});
+    press(ducts::Button1);
+    ASSERT_EQ(lastRow(), 2) << messages();
+    ASSERT_EQ(cell(col::Picture, 1), u"zagkr.gif"_s);
+    ASSERT_EQ(cell(col::Picture, 2), u"vozpr.jpg"_s);
+    onDialog = [](OrganisationDialog& d) {
+        d.clients().setCurrentRow(1);
+        d.check(u"CheckForGrafPril"_s).setChecked(true);
+    };
+    ui.queue(dir.filePath(u"Предложение"_s));
+    click("N59");
+    const QString appendix = dir.filePath(u"Приложение к Предложение.docx"_s);
+    EXPECT_EQ(office::WordDocument::open(appendix).pictureCount(), 2) << messages();
+    EXPECT_EQ(untypedParts(appendix), QStringList());
 }
 
 // A line's price per piece is that of one discount: rows of one article at two discounts are two lines

@@ -76,3 +76,14 @@ TEST(FlangeList, StandardElbowFractionalQuantitiesUnknownRailsAndEmptyEstimates)
     g.source.setCell(col::Size1, 2, u"400xдвести"_s);
     EXPECT_FALSE(errorOf([&] { documents::BuildFlangeList(g.source, g.output, g.work); }).isEmpty());
 }
+
+// A flange of a kind met again adds to the first of its kind, which keeps its place in the list.
+TEST(FlangeList, AKindMetAgainAddsToTheFirstOfItsKind)
+{
+    Grids g;
+    g.add(10006, u"500x300"_s, {}, u"1"_s, {{33, "00000353"}});
+    g.add(10006, u"400x200"_s, {}, u"2"_s, {{33, "00000353"}});
+    g.add(10006, u"300x500"_s, {}, u"3"_s, {{33, "00000353"}});
+    EXPECT_TRUE(documents::BuildFlangeList(g.source, g.output, g.work).isEmpty());
+    EXPECT_EQ(g.lines(), (QStringList{u"Фланец из шины №20 Оцин. 500x300 = 4"_s, u"Фланец из шины №20 Оцин. 400x200 = 2"_s}));
+}

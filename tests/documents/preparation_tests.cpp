@@ -96,6 +96,23 @@ TEST(Consolidation, LengthClassesAddTheirLengthsAndTheArticleFilterTakesEveryCla
     ConsolidateLines(copy.grid, Consolidation::Off);
 }
 
+// Under the discount key a row merges into the first row of its article at one percentage, whatever lines
+// of other discounts come between: "", "0", "0,0" and "-0" are no discount alike, and a text that is no
+// number is only itself. Each row's quantity is a power of two, so a line's sum tells its rows.
+TEST(Consolidation, RowsMergeIntoTheFirstRowOfTheirDiscount)
+{
+    Estimate e;
+    const char16_t* discounts[] = {u"", u"5", u"0", u"5,0", u"0,0", u"скидка", u"скидка", u"-0", u"Скидка"};
+    for (std::size_t i = 0; i < std::size(discounts); ++i) {
+        const int r = e.add(u"1006"_s, u"A"_s, QString::number(1 << i));
+        e.grid.setCell(col::Discount, r, QString::fromUtf16(discounts[i]));
+    }
+    ConsolidateLines(e.grid, Consolidation::ClassList, LineKey::ArticleAndDiscount);
+    QStringList quantities;
+    for (int r = 1; r <= e.grid.rowCount() - 2; ++r) quantities << e.at(col::Quantity, r);
+    EXPECT_EQ(quantities, (QStringList{u"149"_s, u"10"_s, {}, {}, {}, u"96"_s, {}, {}, u"256"_s}));
+}
+
 TEST(Consolidation, RowsWithoutArticleCodeNeverMerge)
 {
     Estimate e;

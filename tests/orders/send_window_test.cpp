@@ -430,6 +430,28 @@ TEST_F(OrdersWindows, AMergedOrderLineHoldsItsRowsMoneyToTheKopeck)
     }
 }
 
+// A row merges into the line of its own discount though a line of another discount comes between them:
+// bus-bar flanges 250x200 at 3,5 %, 12,5 % and 3,5 %, a piece each, are an order line of the two at 3,5 %
+// that carries their money (the pair priced at once is a kopeck more) and a line of the other.
+TEST_F(OrdersWindows, ARowMergesIntoItsLinePastALineOfAnotherDiscount)
+{
+    for (const char* discount : {"3,5", "12,5", "3,5"}) {
+        set({{flanges::sEdit88, "250"}, {flanges::sEdit89, "200"}, {flanges::sEdit90, "1"}, {flanges::sEdit91, discount}});
+        press(flanges::sButton12);
+    }
+    ASSERT_EQ(lastRow(), 3) << messages();
+    const auto money = [this](std::initializer_list<int> rows) {
+        double sum = 0;
+        for (const int r : rows) sum += util::toFloat(cell(col::DiscountedTotal, r));
+        return util::fixedText(sum, 15, 2);
+    };
+    send();
+    const std::vector<QStringList> lines = lastOrderLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].mid(1), (QStringList{u"2"_s, money({1, 3})}));
+    EXPECT_EQ(lines[1].mid(1), (QStringList{u"1"_s, money({2})}));
+}
+
 // The program's own prices, as it ships them.
 class OrdersWindowsShippedPrices : public OrdersWindows {
 public:
@@ -525,7 +547,7 @@ TEST_F(OrdersWindows, ProductsThatShareAnArticleStayLinesOfTheirOwn)
         forms::StringGrid lines(u"lines"_s);
         documents::CopyTableAside(grid(), lines);
         documents::BlankHiddenRows(lines);
-        documents::ConsolidateLines(lines, documents::Consolidation::ClassList, key, w().sameProduct);
+        documents::ConsolidateLines(lines, documents::Consolidation::ClassList, key, w().productKey);
         std::vector<std::pair<QString, QString>> merged;
         for (int r = 1; r <= lines.rowCount() - 2; ++r) {
             if (!lines.cell(col::Name, r).isEmpty()) merged.emplace_back(lines.cell(col::Name, r), lines.cell(col::Quantity, r));
@@ -716,7 +738,7 @@ TEST_F(OrdersWindows, CatalogueLinesAtAnotherPriceOrOriginStayLinesOfTheirOwn)
         forms::StringGrid lines(u"lines"_s);
         documents::CopyTableAside(grid(), lines);
         documents::ConsolidateLines(lines, documents::Consolidation::ClassList, documents::LineKey::ArticleAndDiscount,
-                                    w().sameProduct);
+                                    w().productKey);
         EXPECT_EQ(lines.cell(col::Quantity, 1), u"2"_s);
         EXPECT_EQ(lines.cell(col::Quantity, 2), u"2"_s);
 
@@ -764,7 +786,7 @@ TEST_F(OrdersWindows, CatalogueItemsOfOneArticleStayLinesOfTheirOwn)
     for (const auto key : {documents::LineKey::Article, documents::LineKey::ArticleAndDiscount}) {
         forms::StringGrid lines(u"lines"_s);
         documents::CopyTableAside(grid(), lines);
-        documents::ConsolidateLines(lines, documents::Consolidation::ClassList, key, w().sameProduct);
+        documents::ConsolidateLines(lines, documents::Consolidation::ClassList, key, w().productKey);
         EXPECT_EQ((QStringList{lines.cell(col::Name, 1), lines.cell(col::Quantity, 1), lines.cell(col::Name, 2),
                                lines.cell(col::Quantity, 2)}),
                   (QStringList{u"Вентилятор канальный"_s, u"2"_s, u"Зонт 600x400"_s, u"2"_s}));
@@ -1152,8 +1174,11 @@ TEST_F(OrdersWindows, ARecalculationThatStopsSendsNothing)
     ui.clearMessages();
     onModal = [](forms::Form& f) { EXPECT_FALSE(sendWith(f, u"Пароль1"_s)); };
     click("N67");
-    ASSERT_FALSE(ui.shown().empty());
-    EXPECT_EQ(ui.shown().back().message.text, u"Пересчет таблицы не удался. Таблица не отправлена в базу."_s) << messages();
+    // Why it stopped, then that nothing went.
+    EXPECT_EQ(messages(),
+              "information: Произошла ошибка. Возможно Вы попытались пересчитать файл старой версии программы.\\n"
+              "код изделия «x» не является числом\\nТаблица оставлена такой, какой была до пересчета.\n"
+              "error: Пересчет таблицы не удался. Таблица не отправлена в базу.");
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM stZakaz"_s), 0);
     EXPECT_TRUE(QDir(data(u"zakaz"_s)).entryList(QDir::Files).isEmpty());

@@ -97,13 +97,45 @@ inline QStringList xmlFaults(const QString& documentPath)
     return faults;
 }
 
+// The parts of an Office Open XML package that its "[Content_Types].xml" gives no type, neither by the
+// part's name nor by its extension (any case): Word and Excel refuse such a package, however its XML reads.
+inline QStringList untypedParts(const QString& documentPath)
+{
+    office::Package package;
+    try {
+        package = office::Package::open(documentPath);
+    } catch (const office::Error& e) {
+        return {e.text()};
+    }
+    const std::string typesPart = "[Content_Types].xml";
+    if (!package.has(typesPart)) return {};  // an OpenDocument file declares its parts otherwise
+    pugi::xml_document types;
+    const QByteArray& bytes = package.part(typesPart);
+    if (!types.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()))) return {QString::fromStdString(typesPart)};
+    QStringList extensions, names;
+    for (const pugi::xml_node d : types.child("Types").children("Default")) extensions << QString::fromUtf8(d.attribute("Extension").value());
+    for (const pugi::xml_node o : types.child("Types").children("Override")) names << QString::fromUtf8(o.attribute("PartName").value());
+    QStringList untyped;
+    for (const auto& [name, data] : package.parts()) {
+        const QString part = QString::fromStdString(name);
+        if (part == QString::fromStdString(typesPart) || part.endsWith(QLatin1Char('/'))) continue;
+        const qsizetype dot = part.lastIndexOf(QLatin1Char('.'));
+        const QString extension = dot < 0 || dot < part.lastIndexOf(QLatin1Char('/')) ? QString() : part.mid(dot + 1);
+        if (names.contains(QLatin1Char('/') + part, Qt::CaseInsensitive) || extensions.contains(extension, Qt::CaseInsensitive)) continue;
+        untyped << part;
+    }
+    return untyped;
+}
+
 // Every Word document, workbook and OpenDocument spreadsheet under the folder (and its subfolders) is
-// well-formed; run by the fixtures of the tests that write documents when each test ends.
+// well-formed, and gives each of its parts a type; run by the fixtures of the tests that write documents
+// when each test ends.
 inline void expectWellFormedDocuments(const QString& folder)
 {
     QDirIterator it(folder, {QStringLiteral("*.docx"), QStringLiteral("*.xlsx"), QStringLiteral("*.ods")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         EXPECT_EQ(xmlFaults(path), QStringList()) << path.toStdString();
+        EXPECT_EQ(untypedParts(path), QStringList()) << path.toStdString();
     }
 }

@@ -581,15 +581,15 @@ const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int co
     return nullptr;
 }
 
-bool SameProduct(std::span<const RestoreDecl* const> table, const forms::StringGrid& grid, int a, int b)
+QStringList ProductKey(std::span<const RestoreDecl* const> table, const forms::StringGrid& grid, int row)
 {
-    const QStringList& first = grid.rowCells(a);
+    const QStringList& cells = grid.rowCells(row);
     bool isCode = false;
-    const int code = first.at(col::ProductType).toInt(&isCode);
-    const RestoreDecl* decl = isCode ? findRestore(table, code, first.at(col::PanelKind)) : nullptr;
-    if (!decl || decl->calculator->catalogueItem) return true;
+    const int code = cells.at(col::ProductType).toInt(&isCode);
+    const RestoreDecl* decl = isCode ? findRestore(table, code, cells.at(col::PanelKind)) : nullptr;
+    if (!decl || decl->calculator->catalogueItem) return {};
     const Snapshot& snapshot = *decl->calculator->snapshot;
-    return estimate::SameSnapshot(first, grid.rowCells(b), snapshot.quantityColumn(), snapshot.discountColumn());
+    return estimate::SnapshotKey(cells, snapshot.quantityColumn(), snapshot.discountColumn());
 }
 
 void applyRestore(Calculators& calculators, const RestoreDecl& decl, const forms::StringGrid& source, int row,

@@ -117,11 +117,11 @@ struct RestoreFailure {
 // The declaration for a row of that code with that text in column 49; nullptr when there is none.
 const RestoreDecl* findRestore(std::span<const RestoreDecl* const> table, int code, const QString& panelText);
 
-// Whether rows a and b of the grid, of one article code, are one product made one way: their snapshots
-// agree but in the quantity and the discount, which the article leaves out. A row that no declaration
-// puts back, or a catalogue item (whose article is the catalogue's, not its snapshot's), is known by its
-// article alone.
-bool SameProduct(std::span<const RestoreDecl* const> table, const forms::StringGrid& grid, int a, int b);
+// What tells a row of the grid from others of its article code as a product made one way: its snapshot
+// but the quantity and the discount, which the article leaves out. A row that no declaration puts back,
+// or a catalogue item (whose article is the catalogue's, not its snapshot's), is known by its article
+// alone: its key is empty.
+QStringList ProductKey(std::span<const RestoreDecl* const> table, const forms::StringGrid& grid, int row);
 
 // Puts row `row` of `source` into the declaration's controls, in the user's tabs. Every cell is read
 // before any control changes: a list position, tick or state that is none (or a position past its list,
