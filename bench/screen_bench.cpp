@@ -215,7 +215,7 @@ ON_SCREEN(RecalculateOnDuctPage, recalculation(kDuctPage), ducts, 2);
 ON_SCREEN(RecalculateOnGoodsPage, recalculation(kGoodsPage), ducts, 2);
 ON_SCREEN(SendToBase, send(kDuctPage), ducts, 2);
 // The order's last line is a goods line: its page is the one shown when the order is sent.
-ON_SCREEN(SendOrderToBase, send(kGoodsPage, PressedEstimate::of), orderLines, 1);
+ON_SCREEN(SendOrderToBase, send(kGoodsPage, [](int lines) -> PressedEstimate& { return PressedEstimate::of(lines); }), orderLines, 1);
 ON_SCREEN(ReopenInEditMode, reopening(), ducts, 10);
 ON_SCREEN(ExportMergingLines, mergedExport(), ducts, 2);
 ON_SCREEN(OpenTableFile, opening(), ducts, 2);
