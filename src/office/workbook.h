@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class QDateTime;
@@ -149,6 +150,7 @@ private:
     int styleIndex(const CellFormat& f, int baseXf);
     int addStyle(const CellFormat& f, int baseXf);
     CellFormat decode(int xf) const;
+    CellFormat decodeStyle(int xf) const;
     void moveFormulaRows(const std::function<int(int)>& moved);
     // Makes room for rows inserted at several places in one pass: each row at or below a place moves
     // down by the count of every place at or above it, with its cells, merges, formula references,
@@ -168,6 +170,7 @@ private:
     // The rows of the sheet by number, and the cell formats already made for a look on a base.
     mutable std::map<int, pugi::xml_node> m_rows;
     std::map<std::string, int> m_styleCache;
+    mutable std::map<int, CellFormat> m_decoded;
     // The sheet's merges, read once and kept in step with it, so that a block copy (once for every line
     // of a report) finds the merges of its rows without reading all of them again. The ranges are in
     // the sheet's order; those that run downwards are found by their first row (the others, written
@@ -176,7 +179,7 @@ private:
     std::vector<Range> m_merges;
     std::multimap<int, size_t> m_mergesByRow;
     std::vector<size_t> m_upwardMerges;
-    std::set<std::string> m_mergeRefs;
+    std::unordered_set<std::string> m_mergeRefs;
     // The error of the first merge that reads as no range, and how many merges come before it: a block
     // copy makes those of its merges that come before it and then fails.
     QString m_badMerge;
