@@ -18,8 +18,9 @@
 
 namespace printed {
 
-// A4 in centimetres, and the width LibreOffice gives a column of one character of the default font.
-constexpr double kPaperShort = 21.0, kPaperLong = 29.7;
+// A4 (and A3, the spreadsheet programs' paper 8) in centimetres, and the width LibreOffice gives a column
+// of one character of the default font.
+constexpr double kPaperShort = 21.0, kPaperLong = 29.7, kA3Long = 42.0;
 constexpr double kCmPerCharacter = 0.196;
 constexpr double kDefaultColumnCm = 1.699;
 constexpr double kDefaultRowPoints = 12.75;
@@ -35,6 +36,7 @@ inline pugi::xml_document parse(const QByteArray& bytes)
 // The page set-up of the first worksheet of a workbook (.xlsx).
 struct Sheet {
     bool landscape = false;
+    bool a3 = false;                      // A3 paper, else A4
     bool fitted = false;                  // scaled to a number of pages
     int pagesWide = 1, pagesHigh = 1;     // when fitted; 0 pages high: as many as the rows take
     int scale = 100;                      // when not fitted
@@ -57,8 +59,10 @@ struct Sheet {
         auto h = heights.find(row);
         return h == heights.end() ? kDefaultRowPoints : h->second;
     }
-    double printableWidth() const { return (landscape ? kPaperLong : kPaperShort) - left - right; }
-    double printableHeight() const { return (landscape ? kPaperShort : kPaperLong) - top - bottom; }
+    double paperShort() const { return a3 ? kPaperLong : kPaperShort; }
+    double paperLong() const { return a3 ? kA3Long : kPaperLong; }
+    double printableWidth() const { return (landscape ? paperLong() : paperShort()) - left - right; }
+    double printableHeight() const { return (landscape ? paperShort() : paperLong()) - top - bottom; }
     // The width of columns A to the last one printed, at full size, cm.
     double printedWidth() const
     {
@@ -124,6 +128,7 @@ inline Sheet readSheet(const QString& path)
     s.fitted = ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").as_bool();
     const pugi::xml_node setup = ws.child("pageSetup");
     s.landscape = std::string(setup.attribute("orientation").value()) == "landscape";
+    s.a3 = setup.attribute("paperSize").as_int(9) == 8;
     s.pagesWide = setup.attribute("fitToWidth").as_int(1);
     s.pagesHigh = setup.attribute("fitToHeight").as_int(1);
     s.scale = setup.attribute("scale").as_int(100);
