@@ -1157,12 +1157,21 @@ struct Workbook::PageFrame {
     double height = 0;  // the printed rows' room on a page, points
     double scale = 1;
     std::set<int> manual;  // rows after a manual break
-    std::vector<double> heights;  // each row's printed height by its number, points at the scale; 0 hidden
+    // A sheet fitted to a number of pages tall: the programs leave its manual breaks aside and lay out
+    // its pages themselves.
+    bool ownLayout = false;
+    std::vector<double> heights;  // each row's height by its number, points at full size; 0 hidden
     int lastRow = 0;
     int titlesFirst = 0, titlesLast = 0;
     double titles = 0;  // the print titles' printed height
 
-    double rowHeight(int row) const { return row < static_cast<int>(heights.size()) ? heights[static_cast<size_t>(row)] : 0; }
+    // A row's printed height, points at the scale.
+    double rowHeight(int row) const { return row < static_cast<int>(heights.size()) ? heights[static_cast<size_t>(row)] * scale : 0; }
+    void scaleTo(double printed)
+    {
+        scale = printed;
+        if (titlesFirst > 0) titles = rowsHeight(titlesFirst, titlesLast);
+    }
     double rowsHeight(int first, int last) const
     {
         double h = 0;
@@ -1172,6 +1181,12 @@ struct Workbook::PageFrame {
     // The height a page that begins at the row starts filled with: the print titles, below them. A page
     // above them keeps their room too until it reaches them, in case a program repeats them on every page.
     double top(int start) const { return titlesFirst > 0 && (start > titlesLast || start < titlesFirst) ? titles : 0; }
+};
+
+struct Workbook::PageLayout {
+    std::vector<int> starts;  // the rows that begin the pages after the first
+    // The pages that the repeated rows head: the page's first row and the repeat.
+    std::vector<std::pair<int, const RepeatedRows*>> headed;
 };
 
 Workbook::PageFrame Workbook::pageFrame() const
@@ -1185,6 +1200,7 @@ Workbook::PageFrame Workbook::pageFrame() const
     const auto margins = ws.child("pageMargins");
     const double width = paperWidth - (margins.attribute("left").as_double(0.7) + margins.attribute("right").as_double(0.7)) * 72;
     PageFrame f;
+    int pagesTall = 0;
     f.height = paperHeight - (margins.attribute("top").as_double(0.75) + margins.attribute("bottom").as_double(0.75)) * 72
                - kPageSlackPoints;
     for (auto b : ws.child("rowBreaks").children("brk")) f.manual.insert(b.attribute("id").as_int() + 1);
@@ -1216,33 +1232,58 @@ Workbook::PageFrame Workbook::pageFrame() const
         // The programs scale by whole percents, and never up.
         const int pagesWide = std::max(1, setup.attribute("fitToWidth").as_int(1));
         f.scale = sheetWidth > 0 ? std::min(1.0, std::floor(100 * width * pagesWide / sheetWidth + 1e-9) / 100) : 1.0;
+        // 0 pages tall: as many as the rows take; a sheet that names none is fitted to one.
+        pagesTall = std::max(0, setup.attribute("fitToHeight").as_int(1));
     }
     // A row of no height of its own has the sheet's; a row's own height counts whether or not it is
     // marked as set by hand, as both programs print it.
     const double defaultHeight = ws.child("sheetFormatPr").attribute("defaultRowHeight").as_double(kLinePoints);
-    f.heights.assign(static_cast<size_t>(f.lastRow) + 1, roundedRowPoints(defaultHeight) * f.scale);
+    f.heights.assign(static_cast<size_t>(f.lastRow) + 1, defaultHeight);
     f.heights[0] = 0;
     for (auto it = m_rows.begin(); it != m_rows.end() && it->first <= f.lastRow; ++it) {
         const auto row = it->second;
         double& h = f.heights[static_cast<size_t>(it->first)];
         if (row.attribute("hidden").as_bool()) h = 0;
-        else if (row.attribute("ht")) h = roundedRowPoints(row.attribute("ht").as_double()) * f.scale;
+        else if (row.attribute("ht")) h = row.attribute("ht").as_double();
     }
     std::tie(f.titlesFirst, f.titlesLast) = titleRange(printTitleRows());
-    if (f.titlesFirst > 0) f.titles = f.rowsHeight(f.titlesFirst, f.titlesLast);
+    if (pagesTall > 0) {
+        // The largest whole percent, down to the programs' least of 10, at which the rows take no more
+        // pages than the sheet is fitted to, as the programs find it: by the rows' own heights.
+        f.ownLayout = true;
+        f.manual.clear();
+        PageFrame exact = f;
+        exact.height += kPageSlackPoints;
+        const auto fits = [&](int percent) {
+            exact.scaleTo(percent / 100.0);
+            return static_cast<int>(layOut(exact, {}, {}).starts.size()) < pagesTall;
+        };
+        int high = static_cast<int>(std::lround(f.scale * 100)), low = std::min(10, high);
+        if (!fits(high)) {
+            while (high - low > 1) {
+                const int middle = (low + high) / 2;
+                (fits(middle) ? low : high) = middle;
+            }
+            f.scale = low / 100.0;
+        }
+    }
+    for (double& h : f.heights) h = roundedRowPoints(h);
+    f.scaleTo(f.scale);
     return f;
 }
-
-struct Workbook::PageLayout {
-    std::vector<int> starts;  // the rows that begin the pages after the first
-    // The pages that the repeated rows head: the page's first row and the repeat.
-    std::vector<std::pair<int, const RepeatedRows*>> headed;
-};
 
 Workbook::PageLayout Workbook::layOutPages(const std::vector<std::pair<int, int>>& groups,
                                            const std::vector<RepeatedRows>& repeated) const
 {
     const PageFrame f = pageFrame();
+    // Where the programs lay out the pages themselves, no break of ours would keep a group whole.
+    if (f.ownLayout) return layOut(f, {}, {});
+    return layOut(f, groups, repeated);
+}
+
+Workbook::PageLayout Workbook::layOut(const PageFrame& f, const std::vector<std::pair<int, int>>& groups,
+                                      const std::vector<RepeatedRows>& repeated)
+{
     std::vector<std::pair<int, int>> sorted(groups);
     std::sort(sorted.begin(), sorted.end());
     PageLayout layout;

@@ -89,8 +89,10 @@ public:
     // A printed page begins at the row (a manual page break above it).
     void addRowBreak(int row);
     // The rows that begin the printed pages after the first, as the spreadsheet programs lay out the
-    // sheet by its paper, orientation, margins and scale (fitted one page wide, or its own), its row
-    // heights, hidden rows, manual breaks and the rows repeated at the top of the pages after them.
+    // sheet by its paper, orientation, margins and scale (fitted to pages wide and tall, or its own), its
+    // row heights, hidden rows, manual breaks and the rows repeated at the top of the pages after them. A
+    // sheet fitted to a number of pages tall has the pages the programs lay out by themselves: they leave
+    // its manual breaks aside.
     // The page is reckoned so that it never holds more than LibreOffice or Excel prints on it: the
     // sheet as narrow and so as large as either program makes it, row heights rounded up to whole
     // screen pixels, the page header and footer in the margins.
@@ -106,7 +108,8 @@ public:
     // spreadsheet programs break where the sheet says. Each group of rows (first, last) prints on one
     // page: a page that would end inside a group begins at the group's first row instead; a group
     // higher than a page breaks where it must. The repeated rows are copied to the pages they head
-    // (the rows below them move down, with their merges, formulas, breaks and print titles).
+    // (the rows below them move down, with their merges, formulas, breaks and print titles). A sheet
+    // fitted to a number of pages tall gets its breaks where the programs break it themselves.
     void keepTogether(const std::vector<std::pair<int, int>>& groups, const std::vector<RepeatedRows>& repeated = {});
     // The rows repeated at the top of every printed page ("$1:$2").
     void setPrintTitleRows(int first, int last);
@@ -161,6 +164,8 @@ private:
     PageFrame pageFrame() const;
     struct PageLayout;
     PageLayout layOutPages(const std::vector<std::pair<int, int>>& groups, const std::vector<RepeatedRows>& repeated) const;
+    static PageLayout layOut(const PageFrame& frame, const std::vector<std::pair<int, int>>& groups,
+                             const std::vector<RepeatedRows>& repeated);
     void refreshSums();
 
     Package m_package;

@@ -364,6 +364,7 @@ TEST_F(MaterialReportsTest, TheReportsPagesAreThoseItsTemplatesPageSetUpPrints)
         {"a break before the summary",
          {{"</worksheet>", R"(<rowBreaks count="1" manualBreakCount="1"><brk id="11" max="16383" man="1"/></rowBreaks></worksheet>)"}},
          true},
+        {"fitted a page wide and a page tall", {{R"(fitToHeight="0")", R"(fitToHeight="1")"}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

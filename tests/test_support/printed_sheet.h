@@ -87,10 +87,24 @@ struct Sheet {
         }
         return out;
     }
+    // A sheet fitted to a number of pages tall is laid out by the programs themselves: they leave its
+    // manual breaks aside and print it at the largest whole percent, 10 at the least, at which its rows
+    // take no more pages.
+    bool ownLayout() const { return fitted && pagesHigh > 0; }
+    double printScale() const
+    {
+        const double wide = scaleToWidth();
+        if (!ownLayout()) return wide;
+        for (int percent = static_cast<int>(std::lround(wide * 100)); percent > 10; --percent) {
+            if (printedPages(percent / 100.0).size() <= static_cast<size_t>(pagesHigh)) return percent / 100.0;
+        }
+        return std::min(wide, 0.1);
+    }
     // The rows of each printed page as the spreadsheet programs lay them out: a page ends at a
     // manual break or where the next row would run past its foot; a page that begins below the
     // repeated rows has them at its top (they are not listed among its rows).
-    std::vector<std::vector<int>> printedPages() const
+    std::vector<std::vector<int>> printedPages() const { return printedPages(printScale()); }
+    std::vector<std::vector<int>> printedPages(double scale) const
     {
         std::vector<int> titles;
         for (int r = titlesFirst; titlesFirst > 0 && r <= titlesLast; ++r) {
@@ -100,10 +114,10 @@ struct Sheet {
         double filled = 0;
         for (int r = 1; r <= lastRow; ++r) {
             if (hidden.count(r)) continue;
-            const double h = rowPoints(r) * kCmPerPoint * scaleToWidth();
-            if (pageStarts.count(r) || (filled > 0 && filled + h > printableHeight())) {
+            const double h = rowPoints(r) * kCmPerPoint * scale;
+            if ((pageStarts.count(r) && !ownLayout()) || (filled > 0 && filled + h > printableHeight())) {
                 out.emplace_back();
-                filled = titlesFirst > 0 && r > titlesLast ? printedHeight(titles) : 0;
+                filled = titlesFirst > 0 && r > titlesLast ? printedHeight(titles, scale) : 0;
             }
             out.back().push_back(r);
             filled += h;
@@ -111,11 +125,12 @@ struct Sheet {
         return out;
     }
     // The height of the printed rows at the scale, cm.
-    double printedHeight(const std::vector<int>& rows) const
+    double printedHeight(const std::vector<int>& rows) const { return printedHeight(rows, printScale()); }
+    double printedHeight(const std::vector<int>& rows, double scale) const
     {
         double points = 0;
         for (int r : rows) points += rowPoints(r);
-        return points * kCmPerPoint * scaleToWidth();
+        return points * kCmPerPoint * scale;
     }
 };
 
