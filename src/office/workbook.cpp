@@ -182,16 +182,21 @@ int rowOf(pugi::xml_node row)
 
 // The column of a cell's own reference ("AB12" -> 28), read without building texts: cells are
 // looked up by column many times per written value.
-int columnOf(pugi::xml_node cell)
+int columnOf(const char* reference)
 {
     int n = 0;
-    for (const char* p = cell.attribute("r").value(); *p; ++p) {
+    for (const char* p = reference; *p; ++p) {
         const char c = *p;
         if (c >= 'A' && c <= 'Z') n = n * 26 + (c - 'A' + 1);
         else if (c >= 'a' && c <= 'z') n = n * 26 + (c - 'a' + 1);
         else if (c != '$') break;
     }
     return n;
+}
+
+int columnOf(pugi::xml_node cell)
+{
+    return columnOf(cell.attribute("r").value());
 }
 
 // The sheet's default font (Arial 10 in the spreadsheet programs): a column of width 1 holds one
@@ -540,18 +545,24 @@ void Workbook::fitRowToText(int row, const QString& first, const QString& last)
     if (shown.isEmpty()) return;
     const CellFormat f = format(row, first);
     const double size = f.fontSize > 0 ? f.fontSize : kDefaultFontPoints;
-    // The widths of the columns, read in one walk over their entries: the first entry of a column counts.
+    // The widths of the columns, read in one walk over their entries (the first entry of a column counts)
+    // once for the rows of a table.
     const int firstColumn = columnNumber(first), lastColumn = columnNumber(last);
-    std::vector<std::optional<double>> widths(static_cast<size_t>(std::max(0, lastColumn - firstColumn + 1)));
-    for (auto c : m_sheet->child("worksheet").child("cols").children("col")) {
-        const int to = std::min(lastColumn, c.attribute("max").as_int());
-        for (int i = std::max(firstColumn, c.attribute("min").as_int()); i <= to; ++i) {
-            auto& w = widths[static_cast<size_t>(i - firstColumn)];
-            if (!w) w = c.attribute("width").as_double();
+    auto known = m_rooms.find({firstColumn, lastColumn});
+    if (known == m_rooms.end()) {
+        std::vector<std::optional<double>> widths(static_cast<size_t>(std::max(0, lastColumn - firstColumn + 1)));
+        for (auto c : m_sheet->child("worksheet").child("cols").children("col")) {
+            const int to = std::min(lastColumn, c.attribute("max").as_int());
+            for (int i = std::max(firstColumn, c.attribute("min").as_int()); i <= to; ++i) {
+                auto& w = widths[static_cast<size_t>(i - firstColumn)];
+                if (!w) w = c.attribute("width").as_double();
+            }
         }
+        double room = 0;
+        for (const auto& w : widths) room += (w.value_or(0) > 0 ? *w : kDefaultColumnWidth) * kDigitPoints;
+        known = m_rooms.emplace(std::pair{firstColumn, lastColumn}, room).first;
     }
-    double room = 0;
-    for (const auto& w : widths) room += (w.value_or(0) > 0 ? *w : kDefaultColumnWidth) * kDigitPoints;
+    const double room = known->second;
     const double ems = std::max(1.0, room - kCellPaddingPoints) / (size * (f.bold ? 1.1 : 1.0));
     const double needed = wrappedLines(shown, ems) * kLinePoints * size / kDefaultFontPoints;
     if (needed > std::max(rowHeight(row), kLinePoints)) setRowHeight(row, needed);
@@ -560,23 +571,31 @@ void Workbook::fitRowToText(int row, const QString& first, const QString& last)
 void Workbook::insertRows(int at, int count)
 {
     if (count <= 0) return;
-    // The row that stands at the place now is the model of the new ones.
-    pugi::xml_document model;
-    if (auto r = rowNode(at, false)) model.append_copy(r);
+    // The row that stands at the place now is the model of the new ones: its look (the attributes below
+    // and the formats of its cells) is not touched by its move.
+    const pugi::xml_node model = rowNode(at, false);
     openRows({{at, count}});
-
-    if (auto mr = model.child("row")) {
-        for (int i = 0; i < count; ++i) {
-            auto nr = rowNode(at + i, true);
-            for (const char* a : {"s", "customFormat", "ht", "customHeight"}) {
-                if (mr.attribute(a)) nr.append_attribute(a) = mr.attribute(a).value();
-            }
-            for (auto c : mr.children("c")) {
-                if (!c.attribute("s")) continue;
-                auto nc = nr.append_child("c");
-                nc.append_attribute("r") = RefText(at + i, columnOf(c)).c_str();
-                nc.append_attribute("s") = c.attribute("s").value();
-            }
+    if (!model) return;
+    std::vector<pugi::xml_attribute> looks;
+    for (const char* a : {"s", "customFormat", "ht", "customHeight"}) {
+        if (auto attribute = model.attribute(a)) looks.push_back(attribute);
+    }
+    struct Cell {
+        int column;
+        pugi::xml_attribute reference, format;
+    };
+    std::vector<Cell> cells;
+    for (auto c : model.children("c")) {
+        if (auto format = c.attribute("s")) cells.push_back({columnOf(c), c.attribute("r"), format});
+    }
+    // The new rows' attributes are copies of the model's, which share its names and values.
+    for (int i = 0; i < count; ++i) {
+        auto nr = rowNode(at + i, true);
+        for (const auto& a : looks) nr.append_copy(a);
+        for (const Cell& c : cells) {
+            auto nc = nr.append_child("c");
+            (c.reference ? nc.append_copy(c.reference) : nc.append_attribute("r")) = RefText(at + i, c.column).c_str();
+            nc.append_copy(c.format);
         }
     }
 }
@@ -589,7 +608,9 @@ void Workbook::openRows(const std::vector<std::pair<int, int>>& places)
     for (auto it = m_rows.lower_bound(first); it != m_rows.end(); ++it) {
         const int to = moved(it->first);
         it->second.attribute("r") = to;
-        for (auto c : it->second.children("c")) c.attribute("r") = RefText(to, columnOf(c)).c_str();
+        for (auto c : it->second.children("c")) {
+            if (auto reference = c.attribute("r")) reference = RefText(to, columnOf(reference.value())).c_str();
+        }
     }
     for (auto m : m_sheet->child("worksheet").child("mergeCells").children("mergeCell")) {
         const auto [firstEnd, lastEnd] = rangeEnds(m.attribute("ref").value());
@@ -1481,6 +1502,7 @@ void Workbook::autofitColumns(const QStringList& columns)
 void Workbook::setFittedWidth(int col, double widest)
 {
     const double width = std::min(255.0, widest * 1.05 + 1.5);
+    m_rooms.clear();
 
     auto ws = m_sheet->child("worksheet");
     auto cols = ws.child("cols");

@@ -176,6 +176,8 @@ private:
     mutable std::map<int, pugi::xml_node> m_rows;
     std::map<std::string, int> m_styleCache;
     mutable std::map<int, CellFormat> m_decoded;
+    // The room of the columns first..last that a row's text wraps in, points; forgotten when a width is set.
+    std::map<std::pair<int, int>, double> m_rooms;
     // The sheet's merges, read once and kept in step with it, so that a block copy (once for every line
     // of a report) finds the merges of its rows without reading all of them again. The ranges are in
     // the sheet's order; those that run downwards are found by their first row (the others, written
