@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <pugixml.hpp>
@@ -31,18 +34,119 @@ struct CellRef {
     int column = 0;
 };
 
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::string_view trimmedAscii(std::string_view text)
+{
+    while (!text.empty() && isAsciiSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isAsciiSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+CellRef parseRef(const QString& ref);
+
+// A cell reference ("B5", "$AB$12", spaces around it) read from the bytes of a sheet's own text, without
+// building texts: the merges and ranges of a sheet are read again whenever rows are inserted. What is
+// not plain ASCII is read as text, as a reference typed into a document may be.
+CellRef parseRef(std::string_view ref)
+{
+    if (!isAscii(ref)) return parseRef(QString::fromUtf8(ref.data(), static_cast<qsizetype>(ref.size())));
+    std::string_view t = trimmedAscii(ref);
+    const auto bad = [&] { return Error(u"Неверный адрес ячейки "_s + QString::fromLatin1(ref.data(), static_cast<qsizetype>(ref.size()))); };
+    if (!t.empty() && t.front() == '$') t.remove_prefix(1);
+    int column = 0;
+    size_t letters = 0;
+    for (; letters < t.size(); ++letters) {
+        const char c = t[letters];
+        if (c >= 'A' && c <= 'Z') column = column * 26 + (c - 'A' + 1);
+        else if (c >= 'a' && c <= 'z') column = column * 26 + (c - 'a' + 1);
+        else break;
+    }
+    if (letters == 0 || letters > 3) throw bad();
+    t.remove_prefix(letters);
+    if (!t.empty() && t.front() == '$') t.remove_prefix(1);
+    if (t.empty()) throw bad();
+    long long row = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') throw bad();
+        // A number too large for a row reads as none, as a text's conversion reads it.
+        if (row <= std::numeric_limits<int>::max()) row = row * 10 + (c - '0');
+    }
+    return {row > std::numeric_limits<int>::max() ? 0 : static_cast<int>(row), column};
+}
+
 CellRef parseRef(const QString& ref)
 {
+    if (std::all_of(ref.begin(), ref.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        const QByteArray bytes = ref.toLatin1();
+        return parseRef(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    }
     static const QRegularExpression re(u"^\\$?([A-Za-z]{1,3})\\$?([0-9]+)$"_s);
     auto m = re.match(ref.trimmed());
     if (!m.hasMatch()) throw Error(u"Неверный адрес ячейки "_s + ref);
     return {m.captured(2).toInt(), Workbook::columnNumber(m.captured(1))};
 }
 
-QString refText(int row, int column)
+// The two ends of a range as written ("A5:C5"): what stands before its first colon and what follows it up
+// to the next one.
+std::pair<std::string_view, std::string_view> rangeEnds(std::string_view range)
 {
-    return Workbook::columnLetters(column) + QString::number(row);
+    const size_t colon = range.find(':');
+    if (colon == std::string_view::npos) return {range, {}};
+    const std::string_view rest = range.substr(colon + 1);
+    return {range.substr(0, colon), rest.substr(0, rest.find(':'))};
 }
+
+// A cell's reference as the sheet writes it ("AB12"), made in place: every cell below an insertion is
+// given its reference anew.
+class RefText {
+public:
+    RefText(int row, int column)
+    {
+        char letters[8];
+        int n = 0;
+        for (int c = column; c > 0 && n < 8; c = (c - 1) / 26) letters[n++] = static_cast<char>('A' + (c - 1) % 26);
+        while (n > 0) m_text[m_size++] = letters[--n];
+        appendNumber(row);
+    }
+    RefText(int row, int column, int lastRow, int lastColumn) : RefText(row, column)
+    {
+        const RefText last(lastRow, lastColumn);
+        m_text[m_size++] = ':';
+        for (size_t i = 0; i < last.m_size; ++i) m_text[m_size++] = last.m_text[i];
+        m_text[m_size] = 0;
+    }
+    const char* c_str() const { return m_text; }
+    std::string str() const { return {m_text, m_size}; }
+
+private:
+    void appendNumber(int number)
+    {
+        long long v = number;
+        if (v < 0) {
+            m_text[m_size++] = '-';
+            v = -v;
+        }
+        char digits[12];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v > 0);
+        while (n > 0) m_text[m_size++] = digits[--n];
+        m_text[m_size] = 0;
+    }
+    char m_text[48] = {};
+    size_t m_size = 0;
+};
 
 // Where a row goes when rows are inserted at the places (sorted, each with its count of rows): down
 // by the rows inserted at it and above it.
@@ -78,16 +182,21 @@ int rowOf(pugi::xml_node row)
 
 // The column of a cell's own reference ("AB12" -> 28), read without building texts: cells are
 // looked up by column many times per written value.
-int columnOf(pugi::xml_node cell)
+int columnOf(const char* reference)
 {
     int n = 0;
-    for (const char* p = cell.attribute("r").value(); *p; ++p) {
+    for (const char* p = reference; *p; ++p) {
         const char c = *p;
         if (c >= 'A' && c <= 'Z') n = n * 26 + (c - 'A' + 1);
         else if (c >= 'a' && c <= 'z') n = n * 26 + (c - 'a' + 1);
         else if (c != '$') break;
     }
     return n;
+}
+
+int columnOf(pugi::xml_node cell)
+{
+    return columnOf(cell.attribute("r").value());
 }
 
 // The sheet's default font (Arial 10 in the spreadsheet programs): a column of width 1 holds one
@@ -100,11 +209,19 @@ constexpr double kCellPaddingPoints = 3;
 // to tell where a wrapped text breaks, and rather wide than narrow.
 double advance(QChar c)
 {
-    static const QString narrow = u" .,:;!|'ijlI"_s, thin = u"frt()[]/-\"*"_s, wide = u"mwMWЖШЩЫЮМФжшщыюмф@%"_s;
-    if (narrow.contains(c)) return 0.28;
-    if (thin.contains(c)) return 0.36;
-    if (wide.contains(c)) return 0.95;
-    return c.isUpper() ? 0.75 : 0.58;
+    switch (c.unicode()) {
+    case u' ': case u'.': case u',': case u':': case u';': case u'!': case u'|': case u'\'': case u'i': case u'j':
+    case u'l': case u'I':
+        return 0.28;
+    case u'f': case u'r': case u't': case u'(': case u')': case u'[': case u']': case u'/': case u'-': case u'"':
+    case u'*':
+        return 0.36;
+    case u'm': case u'w': case u'M': case u'W': case u'Ж': case u'Ш': case u'Щ': case u'Ы': case u'Ю': case u'М':
+    case u'Ф': case u'ж': case u'ш': case u'щ': case u'ы': case u'ю': case u'м': case u'ф': case u'@': case u'%':
+        return 0.95;
+    default:
+        return c.isUpper() ? 0.75 : 0.58;
+    }
 }
 
 // How many lines a text takes when it wraps at word ends in the width, both in ems.
@@ -236,8 +353,24 @@ pugi::xml_node Workbook::cellNode(int row, int column, bool create) const
     // Cells are mostly written from left to right: a cell at or past the row's last one (a row keeps
     // its cells in column order) is found or added without walking the row.
     const auto last = r.last_child();
-    const bool pastTheCells = last && std::string_view(last.name()) == "c" && columnOf(last) <= column;
-    if (pastTheCells && columnOf(last) == column) return last;
+    const bool lastIsCell = last && std::string_view(last.name()) == "c";
+    const int lastColumn = lastIsCell ? columnOf(last) : 0;
+    const bool pastTheCells = lastIsCell && lastColumn <= column;
+    if (pastTheCells && lastColumn == column) return last;
+    if (lastIsCell && !pastTheCells && column > lastColumn / 2) {
+        // A cell in the right half of the row is sought from its end.
+        pugi::xml_node above = last;  // the leftmost cell seen right of the column
+        for (auto c = last.previous_sibling("c"); c; c = c.previous_sibling("c")) {
+            const int col = columnOf(c);
+            if (col == column) return c;
+            if (col < column) break;
+            above = c;
+        }
+        if (!create) return {};
+        auto nc = r.insert_child_before("c", above);
+        nc.append_attribute("r") = RefText(row, column).c_str();
+        return nc;
+    }
     if (!pastTheCells) {
         for (auto c : r.children("c")) {
             const int col = columnOf(c);
@@ -245,14 +378,14 @@ pugi::xml_node Workbook::cellNode(int row, int column, bool create) const
             if (col > column) {
                 if (!create) return {};
                 auto nc = r.insert_child_before("c", c);
-                nc.append_attribute("r") = refText(row, column).toUtf8().constData();
+                nc.append_attribute("r") = RefText(row, column).c_str();
                 return nc;
             }
         }
     }
     if (!create) return {};
     auto nc = r.append_child("c");
-    nc.append_attribute("r") = refText(row, column).toUtf8().constData();
+    nc.append_attribute("r") = RefText(row, column).c_str();
     // A new cell takes the row's own look, as a spreadsheet does.
     if (r.attribute("customFormat").as_bool() && r.attribute("s")) nc.append_attribute("s") = r.attribute("s").value();
     return nc;
@@ -315,6 +448,17 @@ bool Workbook::isNumber(int row, const QString& column) const
 
 void Workbook::merge(const QString& range)
 {
+    // A document merges a few ranges on every line: a plain ASCII range is read from its bytes.
+    if (std::all_of(range.begin(), range.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        std::string ref = range.toStdString();
+        if (std::count(ref.begin(), ref.end(), ':') != 1) throw Error(u"Неверный диапазон "_s + range);
+        const auto [first, last] = rangeEnds(ref);
+        const CellRef a = parseRef(first), b = parseRef(last);
+        ref = std::string(trimmedAscii(ref));
+        for (char& c : ref) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        addMerge(ref, {a.row, a.column, b.row, b.column});
+        return;
+    }
     const QStringList ends = range.split(u':');
     if (ends.size() != 2) throw Error(u"Неверный диапазон "_s + range);
     const CellRef a = parseRef(ends[0]), b = parseRef(ends[1]);
@@ -349,8 +493,8 @@ void Workbook::indexMerges()
     for (auto m : m_sheet->child("worksheet").child("mergeCells").children("mergeCell")) {
         const std::string ref = m.attribute("ref").value();
         try {
-            const QStringList ends = QString::fromStdString(ref).split(u':');
-            const CellRef a = parseRef(ends.value(0)), b = parseRef(ends.value(1));
+            const auto [first, last] = rangeEnds(ref);
+            const CellRef a = parseRef(first), b = parseRef(last);
             indexMerge(ref, {a.row, a.column, b.row, b.column});
         } catch (const Error& e) {
             // A block copy refuses such a sheet when it comes to this merge.
@@ -401,11 +545,24 @@ void Workbook::fitRowToText(int row, const QString& first, const QString& last)
     if (shown.isEmpty()) return;
     const CellFormat f = format(row, first);
     const double size = f.fontSize > 0 ? f.fontSize : kDefaultFontPoints;
-    double room = 0;
-    for (int c = columnNumber(first); c <= columnNumber(last); ++c) {
-        const double w = columnWidth(columnLetters(c));
-        room += (w > 0 ? w : kDefaultColumnWidth) * kDigitPoints;
+    // The widths of the columns, read in one walk over their entries (the first entry of a column counts)
+    // once for the rows of a table.
+    const int firstColumn = columnNumber(first), lastColumn = columnNumber(last);
+    auto known = m_rooms.find({firstColumn, lastColumn});
+    if (known == m_rooms.end()) {
+        std::vector<std::optional<double>> widths(static_cast<size_t>(std::max(0, lastColumn - firstColumn + 1)));
+        for (auto c : m_sheet->child("worksheet").child("cols").children("col")) {
+            const int to = std::min(lastColumn, c.attribute("max").as_int());
+            for (int i = std::max(firstColumn, c.attribute("min").as_int()); i <= to; ++i) {
+                auto& w = widths[static_cast<size_t>(i - firstColumn)];
+                if (!w) w = c.attribute("width").as_double();
+            }
+        }
+        double room = 0;
+        for (const auto& w : widths) room += (w.value_or(0) > 0 ? *w : kDefaultColumnWidth) * kDigitPoints;
+        known = m_rooms.emplace(std::pair{firstColumn, lastColumn}, room).first;
     }
+    const double room = known->second;
     const double ems = std::max(1.0, room - kCellPaddingPoints) / (size * (f.bold ? 1.1 : 1.0));
     const double needed = wrappedLines(shown, ems) * kLinePoints * size / kDefaultFontPoints;
     if (needed > std::max(rowHeight(row), kLinePoints)) setRowHeight(row, needed);
@@ -414,23 +571,31 @@ void Workbook::fitRowToText(int row, const QString& first, const QString& last)
 void Workbook::insertRows(int at, int count)
 {
     if (count <= 0) return;
-    // The row that stands at the place now is the model of the new ones.
-    pugi::xml_document model;
-    if (auto r = rowNode(at, false)) model.append_copy(r);
+    // The row that stands at the place now is the model of the new ones: its look (the attributes below
+    // and the formats of its cells) is not touched by its move.
+    const pugi::xml_node model = rowNode(at, false);
     openRows({{at, count}});
-
-    if (auto mr = model.child("row")) {
-        for (int i = 0; i < count; ++i) {
-            auto nr = rowNode(at + i, true);
-            for (const char* a : {"s", "customFormat", "ht", "customHeight"}) {
-                if (mr.attribute(a)) nr.append_attribute(a) = mr.attribute(a).value();
-            }
-            for (auto c : mr.children("c")) {
-                if (!c.attribute("s")) continue;
-                auto nc = nr.append_child("c");
-                nc.append_attribute("r") = refText(at + i, columnOf(c)).toUtf8().constData();
-                nc.append_attribute("s") = c.attribute("s").value();
-            }
+    if (!model) return;
+    std::vector<pugi::xml_attribute> looks;
+    for (const char* a : {"s", "customFormat", "ht", "customHeight"}) {
+        if (auto attribute = model.attribute(a)) looks.push_back(attribute);
+    }
+    struct Cell {
+        int column;
+        pugi::xml_attribute reference, format;
+    };
+    std::vector<Cell> cells;
+    for (auto c : model.children("c")) {
+        if (auto format = c.attribute("s")) cells.push_back({columnOf(c), c.attribute("r"), format});
+    }
+    // The new rows' attributes are copies of the model's, which share its names and values.
+    for (int i = 0; i < count; ++i) {
+        auto nr = rowNode(at + i, true);
+        for (const auto& a : looks) nr.append_copy(a);
+        for (const Cell& c : cells) {
+            auto nc = nr.append_child("c");
+            (c.reference ? nc.append_copy(c.reference) : nc.append_attribute("r")) = RefText(at + i, c.column).c_str();
+            nc.append_copy(c.format);
         }
     }
 }
@@ -443,15 +608,15 @@ void Workbook::openRows(const std::vector<std::pair<int, int>>& places)
     for (auto it = m_rows.lower_bound(first); it != m_rows.end(); ++it) {
         const int to = moved(it->first);
         it->second.attribute("r") = to;
-        for (auto c : it->second.children("c")) c.attribute("r") = refText(to, columnOf(c)).toUtf8().constData();
+        for (auto c : it->second.children("c")) {
+            if (auto reference = c.attribute("r")) reference = RefText(to, columnOf(reference.value())).c_str();
+        }
     }
     for (auto m : m_sheet->child("worksheet").child("mergeCells").children("mergeCell")) {
-        const QStringList ends = QString::fromUtf8(m.attribute("ref").value()).split(u':');
-        CellRef a = parseRef(ends.value(0)), b = parseRef(ends.value(1));
+        const auto [firstEnd, lastEnd] = rangeEnds(m.attribute("ref").value());
+        const CellRef a = parseRef(firstEnd), b = parseRef(lastEnd);
         if (a.row < first && b.row < first) continue;
-        a.row = moved(a.row);
-        b.row = moved(b.row);
-        m.attribute("ref") = (refText(a.row, a.column) + u':' + refText(b.row, b.column)).toUtf8().constData();
+        m.attribute("ref") = RefText(moved(a.row), a.column, moved(b.row), b.column).c_str();
     }
     indexMerges();
     m_sheet->child("worksheet").remove_child("dimension");
@@ -464,6 +629,13 @@ void Workbook::openRows(const std::vector<std::pair<int, int>>& places)
 }
 
 CellFormat Workbook::decode(int xfIndex) const
+{
+    // The documents ask for the look of a few formats over and over, a line after another.
+    if (auto it = m_decoded.find(xfIndex); it != m_decoded.end()) return it->second;
+    return m_decoded.emplace(xfIndex, decodeStyle(xfIndex)).first->second;
+}
+
+CellFormat Workbook::decodeStyle(int xfIndex) const
 {
     CellFormat f;
     auto ss = m_styles->child("styleSheet");
@@ -507,11 +679,16 @@ CellFormat Workbook::decode(int xfIndex) const
 // base format (number format, font face and size).
 int Workbook::styleIndex(const CellFormat& f, int baseXf)
 {
-    std::ostringstream k;
-    k << baseXf << '|' << f.bold << f.filled << f.wrap << f.verticalCenter << static_cast<int>(f.horizontal) << f.left
-      << f.right << f.top << f.bottom << f.italic << '|' << f.fontName.toStdString() << '|' << f.fontSize << '|'
-      << f.numberFormat;
-    const std::string key = k.str();
+    // The key is made once for every format a change meets: of plain characters, the size as its bits.
+    std::string key = std::to_string(baseXf);
+    for (bool b : {f.bold, f.filled, f.wrap, f.verticalCenter, f.left, f.right, f.top, f.bottom, f.italic}) key += b ? '1' : '0';
+    key += static_cast<char>('0' + static_cast<int>(f.horizontal));
+    key += '|';
+    key += f.fontName.toStdString();
+    key += '|';
+    key.append(reinterpret_cast<const char*>(&f.fontSize), sizeof f.fontSize);
+    key += '|';
+    key += std::to_string(f.numberFormat);
     if (auto it = m_styleCache.find(key); it != m_styleCache.end()) return it->second;
     const int index = addStyle(f, baseXf);
     m_styleCache.emplace(key, index);
@@ -520,6 +697,8 @@ int Workbook::styleIndex(const CellFormat& f, int baseXf)
 
 int Workbook::addStyle(const CellFormat& f, int baseXf)
 {
+    // The formats that read as none so far may be the ones added now.
+    m_decoded.clear();
     auto ss = m_styles->child("styleSheet");
     auto fonts = ss.child("fonts"), borders = ss.child("borders"), xfs = ss.child("cellXfs");
     std::vector<pugi::xml_node> xfList, fontList;
@@ -599,16 +778,42 @@ CellFormat Workbook::format(int row, const QString& column) const
 void Workbook::changeFormat(const QString& first, const QString& last, const std::function<void(CellFormat&)>& change)
 {
     const CellRef a = parseRef(first), b = parseRef(last);
+    const int firstColumn = std::min(a.column, b.column), lastColumn = std::max(a.column, b.column);
+    if (std::min(a.row, b.row) < 1 || firstColumn < 1) throw Error(u"Неверный адрес ячейки"_s);
     std::map<int, int> done;  // base xf -> new xf
     for (int r = std::min(a.row, b.row); r <= std::max(a.row, b.row); ++r) {
-        for (int col = std::min(a.column, b.column); col <= std::max(a.column, b.column); ++col) {
-            auto c = cellNode(r, col, true);
+        // A row keeps its cells in column order: one walk along it finds or makes each cell of the range,
+        // as cellNode does.
+        auto row = rowNode(r, true);
+        auto next = row.child("c");
+        int nextColumn = next ? columnOf(next) : 0;
+        for (int col = firstColumn; col <= lastColumn; ++col) {
+            while (next && nextColumn < col) {
+                next = next.next_sibling("c");
+                nextColumn = next ? columnOf(next) : 0;
+            }
+            pugi::xml_node c;
+            if (next && nextColumn == col) {
+                c = next;
+            } else if (next) {
+                c = row.insert_child_before("c", next);
+                c.append_attribute("r") = RefText(r, col).c_str();
+            } else {
+                c = cellNode(r, col, true);
+            }
             const int base = c.attribute("s").as_int();
             auto it = done.find(base);
             if (it == done.end()) {
                 CellFormat f = decode(base);
                 change(f);
                 it = done.emplace(base, styleIndex(f, base)).first;
+            }
+            // The format goes last among the cell's attributes; one there already takes the new value.
+            if (auto last = c.last_attribute(); it->second != 0 && std::string_view(last.name()) == "s") {
+                char text[16] = {};
+                std::to_chars(text, text + sizeof text - 1, it->second);
+                if (std::strcmp(last.value(), text) != 0) last = it->second;
+                continue;
             }
             c.remove_attribute("s");
             if (it->second != 0) c.append_attribute("s") = it->second;
@@ -813,7 +1018,7 @@ void Workbook::copyBlock(int first, int last, const QString& firstColumn, const 
                 }
             }
             auto copy = before ? node.insert_copy_before(c, before) : node.append_copy(c);
-            copy.attribute("r") = refText(target, col).toUtf8().constData();
+            copy.attribute("r") = RefText(target, col).c_str();
             if (auto f = copy.child("f")) {
                 const QString moved = moveRows(QString::fromUtf8(f.text().get()),
                                                [&](int row, bool absolute) { return absolute ? row : row + shift; });
@@ -843,8 +1048,7 @@ void Workbook::copyBlock(int first, int last, const QString& firstColumn, const 
         if (!m_badMerge.isEmpty() && i >= m_badMergeAt) break;
         const Range m = m_merges[i];  // a copy: the merge made next grows the list
         const Range moved{m.firstRow + shift, m.firstColumn, m.lastRow + shift, m.lastColumn};
-        addMerge((refText(moved.firstRow, moved.firstColumn) + u':' + refText(moved.lastRow, moved.lastColumn)).toStdString(),
-                 moved);
+        addMerge(RefText(moved.firstRow, moved.firstColumn, moved.lastRow, moved.lastColumn).str(), moved);
     }
     if (!m_badMerge.isEmpty()) throw Error(m_badMerge);
     m_sheet->child("worksheet").remove_child("dimension");
@@ -974,12 +1178,21 @@ struct Workbook::PageFrame {
     double height = 0;  // the printed rows' room on a page, points
     double scale = 1;
     std::set<int> manual;  // rows after a manual break
-    std::vector<double> heights;  // each row's printed height by its number, points at the scale; 0 hidden
+    // A sheet fitted to a number of pages tall: the programs leave its manual breaks aside and lay out
+    // its pages themselves.
+    bool ownLayout = false;
+    std::vector<double> heights;  // each row's height by its number, points at full size; 0 hidden
     int lastRow = 0;
     int titlesFirst = 0, titlesLast = 0;
     double titles = 0;  // the print titles' printed height
 
-    double rowHeight(int row) const { return row < static_cast<int>(heights.size()) ? heights[static_cast<size_t>(row)] : 0; }
+    // A row's printed height, points at the scale.
+    double rowHeight(int row) const { return row < static_cast<int>(heights.size()) ? heights[static_cast<size_t>(row)] * scale : 0; }
+    void scaleTo(double printed)
+    {
+        scale = printed;
+        if (titlesFirst > 0) titles = rowsHeight(titlesFirst, titlesLast);
+    }
     double rowsHeight(int first, int last) const
     {
         double h = 0;
@@ -989,6 +1202,12 @@ struct Workbook::PageFrame {
     // The height a page that begins at the row starts filled with: the print titles, below them. A page
     // above them keeps their room too until it reaches them, in case a program repeats them on every page.
     double top(int start) const { return titlesFirst > 0 && (start > titlesLast || start < titlesFirst) ? titles : 0; }
+};
+
+struct Workbook::PageLayout {
+    std::vector<int> starts;  // the rows that begin the pages after the first
+    // The pages that the repeated rows head: the page's first row and the repeat.
+    std::vector<std::pair<int, const RepeatedRows*>> headed;
 };
 
 Workbook::PageFrame Workbook::pageFrame() const
@@ -1002,6 +1221,7 @@ Workbook::PageFrame Workbook::pageFrame() const
     const auto margins = ws.child("pageMargins");
     const double width = paperWidth - (margins.attribute("left").as_double(0.7) + margins.attribute("right").as_double(0.7)) * 72;
     PageFrame f;
+    int pagesTall = 0;
     f.height = paperHeight - (margins.attribute("top").as_double(0.75) + margins.attribute("bottom").as_double(0.75)) * 72
                - kPageSlackPoints;
     for (auto b : ws.child("rowBreaks").children("brk")) f.manual.insert(b.attribute("id").as_int() + 1);
@@ -1033,33 +1253,58 @@ Workbook::PageFrame Workbook::pageFrame() const
         // The programs scale by whole percents, and never up.
         const int pagesWide = std::max(1, setup.attribute("fitToWidth").as_int(1));
         f.scale = sheetWidth > 0 ? std::min(1.0, std::floor(100 * width * pagesWide / sheetWidth + 1e-9) / 100) : 1.0;
+        // 0 pages tall: as many as the rows take; a sheet that names none is fitted to one.
+        pagesTall = std::max(0, setup.attribute("fitToHeight").as_int(1));
     }
     // A row of no height of its own has the sheet's; a row's own height counts whether or not it is
     // marked as set by hand, as both programs print it.
     const double defaultHeight = ws.child("sheetFormatPr").attribute("defaultRowHeight").as_double(kLinePoints);
-    f.heights.assign(static_cast<size_t>(f.lastRow) + 1, roundedRowPoints(defaultHeight) * f.scale);
+    f.heights.assign(static_cast<size_t>(f.lastRow) + 1, defaultHeight);
     f.heights[0] = 0;
     for (auto it = m_rows.begin(); it != m_rows.end() && it->first <= f.lastRow; ++it) {
         const auto row = it->second;
         double& h = f.heights[static_cast<size_t>(it->first)];
         if (row.attribute("hidden").as_bool()) h = 0;
-        else if (row.attribute("ht")) h = roundedRowPoints(row.attribute("ht").as_double()) * f.scale;
+        else if (row.attribute("ht")) h = row.attribute("ht").as_double();
     }
     std::tie(f.titlesFirst, f.titlesLast) = titleRange(printTitleRows());
-    if (f.titlesFirst > 0) f.titles = f.rowsHeight(f.titlesFirst, f.titlesLast);
+    if (pagesTall > 0) {
+        // The largest whole percent, down to the programs' least of 10, at which the rows take no more
+        // pages than the sheet is fitted to, as the programs find it: by the rows' own heights.
+        f.ownLayout = true;
+        f.manual.clear();
+        PageFrame exact = f;
+        exact.height += kPageSlackPoints;
+        const auto fits = [&](int percent) {
+            exact.scaleTo(percent / 100.0);
+            return static_cast<int>(layOut(exact, {}, {}).starts.size()) < pagesTall;
+        };
+        int high = static_cast<int>(std::lround(f.scale * 100)), low = std::min(10, high);
+        if (!fits(high)) {
+            while (high - low > 1) {
+                const int middle = (low + high) / 2;
+                (fits(middle) ? low : high) = middle;
+            }
+            f.scale = low / 100.0;
+        }
+    }
+    for (double& h : f.heights) h = roundedRowPoints(h);
+    f.scaleTo(f.scale);
     return f;
 }
-
-struct Workbook::PageLayout {
-    std::vector<int> starts;  // the rows that begin the pages after the first
-    // The pages that the repeated rows head: the page's first row and the repeat.
-    std::vector<std::pair<int, const RepeatedRows*>> headed;
-};
 
 Workbook::PageLayout Workbook::layOutPages(const std::vector<std::pair<int, int>>& groups,
                                            const std::vector<RepeatedRows>& repeated) const
 {
     const PageFrame f = pageFrame();
+    // Where the programs lay out the pages themselves, no break of ours would keep a group whole.
+    if (f.ownLayout) return layOut(f, {}, {});
+    return layOut(f, groups, repeated);
+}
+
+Workbook::PageLayout Workbook::layOut(const PageFrame& f, const std::vector<std::pair<int, int>>& groups,
+                                      const std::vector<RepeatedRows>& repeated)
+{
     std::vector<std::pair<int, int>> sorted(groups);
     std::sort(sorted.begin(), sorted.end());
     PageLayout layout;
@@ -1257,6 +1502,7 @@ void Workbook::autofitColumns(const QStringList& columns)
 void Workbook::setFittedWidth(int col, double widest)
 {
     const double width = std::min(255.0, widest * 1.05 + 1.5);
+    m_rooms.clear();
 
     auto ws = m_sheet->child("worksheet");
     auto cols = ws.child("cols");

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class QDateTime;
@@ -88,8 +89,10 @@ public:
     // A printed page begins at the row (a manual page break above it).
     void addRowBreak(int row);
     // The rows that begin the printed pages after the first, as the spreadsheet programs lay out the
-    // sheet by its paper, orientation, margins and scale (fitted one page wide, or its own), its row
-    // heights, hidden rows, manual breaks and the rows repeated at the top of the pages after them.
+    // sheet by its paper, orientation, margins and scale (fitted to pages wide and tall, or its own), its
+    // row heights, hidden rows, manual breaks and the rows repeated at the top of the pages after them. A
+    // sheet fitted to a number of pages tall has the pages the programs lay out by themselves: they leave
+    // its manual breaks aside.
     // The page is reckoned so that it never holds more than LibreOffice or Excel prints on it: the
     // sheet as narrow and so as large as either program makes it, row heights rounded up to whole
     // screen pixels, the page header and footer in the margins.
@@ -105,7 +108,8 @@ public:
     // spreadsheet programs break where the sheet says. Each group of rows (first, last) prints on one
     // page: a page that would end inside a group begins at the group's first row instead; a group
     // higher than a page breaks where it must. The repeated rows are copied to the pages they head
-    // (the rows below them move down, with their merges, formulas, breaks and print titles).
+    // (the rows below them move down, with their merges, formulas, breaks and print titles). A sheet
+    // fitted to a number of pages tall gets its breaks where the programs break it themselves.
     void keepTogether(const std::vector<std::pair<int, int>>& groups, const std::vector<RepeatedRows>& repeated = {});
     // The rows repeated at the top of every printed page ("$1:$2").
     void setPrintTitleRows(int first, int last);
@@ -149,6 +153,7 @@ private:
     int styleIndex(const CellFormat& f, int baseXf);
     int addStyle(const CellFormat& f, int baseXf);
     CellFormat decode(int xf) const;
+    CellFormat decodeStyle(int xf) const;
     void moveFormulaRows(const std::function<int(int)>& moved);
     // Makes room for rows inserted at several places in one pass: each row at or below a place moves
     // down by the count of every place at or above it, with its cells, merges, formula references,
@@ -159,6 +164,8 @@ private:
     PageFrame pageFrame() const;
     struct PageLayout;
     PageLayout layOutPages(const std::vector<std::pair<int, int>>& groups, const std::vector<RepeatedRows>& repeated) const;
+    static PageLayout layOut(const PageFrame& frame, const std::vector<std::pair<int, int>>& groups,
+                             const std::vector<RepeatedRows>& repeated);
     void refreshSums();
 
     Package m_package;
@@ -168,6 +175,9 @@ private:
     // The rows of the sheet by number, and the cell formats already made for a look on a base.
     mutable std::map<int, pugi::xml_node> m_rows;
     std::map<std::string, int> m_styleCache;
+    mutable std::map<int, CellFormat> m_decoded;
+    // The room of the columns first..last that a row's text wraps in, points; forgotten when a width is set.
+    std::map<std::pair<int, int>, double> m_rooms;
     // The sheet's merges, read once and kept in step with it, so that a block copy (once for every line
     // of a report) finds the merges of its rows without reading all of them again. The ranges are in
     // the sheet's order; those that run downwards are found by their first row (the others, written
@@ -176,7 +186,7 @@ private:
     std::vector<Range> m_merges;
     std::multimap<int, size_t> m_mergesByRow;
     std::vector<size_t> m_upwardMerges;
-    std::set<std::string> m_mergeRefs;
+    std::unordered_set<std::string> m_mergeRefs;
     // The error of the first merge that reads as no range, and how many merges come before it: a block
     // copy makes those of its merges that come before it and then fails.
     QString m_badMerge;

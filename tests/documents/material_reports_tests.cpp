@@ -29,6 +29,17 @@ public:
              {col::NetWeight, u"2,5"}, {col::MaterialCode, u"99999999"}});
     }
     office::Workbook book(const char* file) const { return office::Workbook::open(dir.filePath(QString::fromUtf8(file))); }
+    // Rectangular ducts of their own sizes, priced by the calculator: each a line of the report.
+    void priceDucts(int lines)
+    {
+        for (int i = 0; i < lines; ++i) {
+            const QByteArray a = QByteArray::number(200 + 10 * (i % 50)), b = QByteArray::number(100 + 50 * (i / 50));
+            const QByteArray quantity = QByteArray::number(1 + i % 4);
+            set({{calc::ducts::LabeledEdit1, a.constData()}, {calc::ducts::LabeledEdit2, b.constData()},
+                 {calc::ducts::LabeledEdit3, "2500"}, {calc::ducts::LabeledEdit144, quantity.constData()}});
+            press(calc::ducts::Button1);
+        }
+    }
     // The framed boxes of a row as printed ("Q:R"), from the column on.
     static QStringList boxes(const office::Workbook& b, int row, const char* from, int lastColumn)
     {
@@ -302,13 +313,7 @@ TEST_F(MaterialReportsTest, EachLinePrintsWholeOnOnePageUnderTheRepeatedCaptions
 TEST_F(MaterialReportsTest, EveryPageBeginsAtAManualBreakAboveALinesFirstRow)
 {
     constexpr int kLines = 100;
-    for (int i = 0; i < kLines; ++i) {
-        const QByteArray a = QByteArray::number(200 + 10 * (i % 50)), b = QByteArray::number(100 + 50 * (i / 50));
-        const QByteArray quantity = QByteArray::number(1 + i % 4);
-        set({{calc::ducts::LabeledEdit1, a.constData()}, {calc::ducts::LabeledEdit2, b.constData()},
-             {calc::ducts::LabeledEdit3, "2500"}, {calc::ducts::LabeledEdit144, quantity.constData()}});
-        press(calc::ducts::Button1);
-    }
+    priceDucts(kLines);
     const QString path = dir.filePath(u"учет.xlsx"_s);
     ui.queue(path);
     click("N16");
@@ -323,6 +328,62 @@ TEST_F(MaterialReportsTest, EveryPageBeginsAtAManualBreakAboveALinesFirstRow)
         if (row > 3 + 4 * kLines + 3) continue;
         EXPECT_EQ((row - 7) % 4, 0) << row;
         EXPECT_EQ(b.text(row, u"A"_s), QString::number((row - 3) / 4)) << row;
+    }
+}
+
+// However the workshop sets up the template's page (its own margins, another paper at a fixed scale, a
+// page break of its own before the summary, fitted to a page tall), the report's pages are those the
+// printing program prints; where the breaks hold, each page begins at a line's first row or below the lines.
+TEST_F(MaterialReportsTest, TheReportsPagesAreThoseItsTemplatesPageSetUpPrints)
+{
+    constexpr int kLines = 100;
+    priceDucts(kLines);
+    const QString templ = data(u"ShablonZakaz.xlsx"_s);
+    const std::string sheetPart = "xl/worksheets/sheet1.xml";
+    const QByteArray original = office::Package::open(templ).part(sheetPart);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> edits;  // of the template's sheet
+        bool breaksHold;  // the printing programs keep the manual breaks
+    };
+    const Case cases[] = {
+        {"margins of its own", {{R"(top="0.5" bottom="0.5")", R"(top="1.3" bottom="1.1")"}}, true},
+        {"A3 at a fixed 110 %",
+         {{R"(<pageSetUpPr fitToPage="1"/>)", R"(<pageSetUpPr fitToPage="0"/>)"},
+          {R"(paperSize="9" orientation="landscape" fitToWidth="1" fitToHeight="0")", R"(paperSize="8" scale="110" orientation="landscape")"}},
+         true},
+        {"a break before the summary",
+         {{"</worksheet>", R"(<rowBreaks count="1" manualBreakCount="1"><brk id="11" max="16383" man="1"/></rowBreaks></worksheet>)"}},
+         true},
+        {"fitted a page wide and a page tall", {{R"(fitToHeight="0")", R"(fitToHeight="1")"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray sheet = original;
+        for (const auto& [from, to] : c.edits) {
+            ASSERT_TRUE(sheet.contains(from)) << from;
+            sheet.replace(from, to);
+        }
+        office::Package package = office::Package::open(templ);
+        package.setPart(sheetPart, sheet);
+        package.save(templ);
+        const QString path = dir.filePath(QString::fromUtf8(c.name) + u".xlsx"_s);
+        ui.queue(path);
+        click("N16");
+        ASSERT_EQ(messages(), "");
+        const auto b = office::Workbook::open(path);
+        const int lastLineRow = 3 + 4 * kLines + 3;
+        ASSERT_EQ(b.text(lastLineRow - 3, u"A"_s), QString::number(kLines));
+        const std::vector<std::vector<int>> pages = printed::readSheet(path).printedPages();
+        std::vector<int> printedStarts;
+        for (size_t i = 1; i < pages.size(); ++i) printedStarts.push_back(pages[i].front());
+        EXPECT_EQ(b.pageStarts(), printedStarts);
+        if (!c.breaksHold) continue;
+        EXPECT_GE(printedStarts.size(), 4u);
+        for (int row : printedStarts) {
+            if (row > lastLineRow) continue;
+            EXPECT_EQ((row - 7) % 4, 0) << row;
+        }
     }
 }
 

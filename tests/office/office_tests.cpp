@@ -573,3 +573,39 @@ TEST_F(OfficeFiles, APageOfTheModelNeverHoldsMoreRowsThanLibreOfficePrints)
         }
     }
 }
+
+// A sheet fitted to a number of pages tall: the programs leave its manual breaks aside and scale it
+// down, by whole percents to 10 at the least, until its rows take no more pages. LibreOffice 7.4's pages
+// (counted in its PDF once, by hand; below 10 % it goes smaller still and adds an empty page): a page
+// of the model never holds more rows than it prints, and the model takes as many pages or one more.
+TEST_F(OfficeFiles, ASheetFittedToPagesTallTakesThePagesLibreOfficePrints)
+{
+    struct Case {
+        int rows;
+        const char* pagesTall;
+        size_t printed;              // pages
+        std::vector<int> printedStarts;  // the first row of each page after the first
+    };
+    const Case cases[] = {
+        {300, "1", 1, {}}, {300, "2", 2, {150}}, {300, "3", 3, {100, 202}}, {900, "1", 3, {682}}, {900, "4", 4, {226, 453, 680}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows, " + c.pagesTall + " pages tall");
+        office::Package package = office::Package::open(dataFile("ShablonZakaz.xlsx"));
+        QByteArray sheet = package.part("xl/worksheets/sheet1.xml");
+        ASSERT_TRUE(sheet.contains("fitToHeight=\"0\""));
+        sheet.replace("fitToHeight=\"0\"", "fitToHeight=\"" + QByteArray(c.pagesTall) + '"');
+        sheet.replace("</worksheet>", R"(<rowBreaks count="1" manualBreakCount="1"><brk id="20" max="16383" man="1"/></rowBreaks></worksheet>)");
+        package.setPart("xl/worksheets/sheet1.xml", sheet);
+        const QString templ = dir.filePath(u"fitted.xlsx"_s);
+        package.save(templ);
+        Workbook book = Workbook::open(templ);
+        for (int r = 7; r <= c.rows; ++r) book.setNumber(r, u"A"_s, r);
+        const QString path = dir.filePath(u"fitted %1 %2.xlsx"_s.arg(c.rows).arg(QString::fromUtf8(c.pagesTall)));
+        book.saveAs(path);
+        const std::vector<int> starts = Workbook::open(path).pageStarts();
+        EXPECT_GE(starts.size() + 1, c.printed);
+        EXPECT_LE(starts.size() + 1, c.printed + 1);
+        for (size_t i = 0; i < std::min(starts.size(), c.printedStarts.size()); ++i) EXPECT_LE(starts[i], c.printedStarts[i]);
+    }
+}

@@ -18,8 +18,9 @@
 
 namespace printed {
 
-// A4 in centimetres, and the width LibreOffice gives a column of one character of the default font.
-constexpr double kPaperShort = 21.0, kPaperLong = 29.7;
+// A4 (and A3, the spreadsheet programs' paper 8) in centimetres, and the width LibreOffice gives a column
+// of one character of the default font.
+constexpr double kPaperShort = 21.0, kPaperLong = 29.7, kA3Long = 42.0;
 constexpr double kCmPerCharacter = 0.196;
 constexpr double kDefaultColumnCm = 1.699;
 constexpr double kDefaultRowPoints = 12.75;
@@ -35,6 +36,7 @@ inline pugi::xml_document parse(const QByteArray& bytes)
 // The page set-up of the first worksheet of a workbook (.xlsx).
 struct Sheet {
     bool landscape = false;
+    bool a3 = false;                      // A3 paper, else A4
     bool fitted = false;                  // scaled to a number of pages
     int pagesWide = 1, pagesHigh = 1;     // when fitted; 0 pages high: as many as the rows take
     int scale = 100;                      // when not fitted
@@ -57,8 +59,10 @@ struct Sheet {
         auto h = heights.find(row);
         return h == heights.end() ? kDefaultRowPoints : h->second;
     }
-    double printableWidth() const { return (landscape ? kPaperLong : kPaperShort) - left - right; }
-    double printableHeight() const { return (landscape ? kPaperShort : kPaperLong) - top - bottom; }
+    double paperShort() const { return a3 ? kPaperLong : kPaperShort; }
+    double paperLong() const { return a3 ? kA3Long : kPaperLong; }
+    double printableWidth() const { return (landscape ? paperLong() : paperShort()) - left - right; }
+    double printableHeight() const { return (landscape ? paperShort() : paperLong()) - top - bottom; }
     // The width of columns A to the last one printed, at full size, cm.
     double printedWidth() const
     {
@@ -83,10 +87,24 @@ struct Sheet {
         }
         return out;
     }
+    // A sheet fitted to a number of pages tall is laid out by the programs themselves: they leave its
+    // manual breaks aside and print it at the largest whole percent, 10 at the least, at which its rows
+    // take no more pages.
+    bool ownLayout() const { return fitted && pagesHigh > 0; }
+    double printScale() const
+    {
+        const double wide = scaleToWidth();
+        if (!ownLayout()) return wide;
+        for (int percent = static_cast<int>(std::lround(wide * 100)); percent > 10; --percent) {
+            if (printedPages(percent / 100.0).size() <= static_cast<size_t>(pagesHigh)) return percent / 100.0;
+        }
+        return std::min(wide, 0.1);
+    }
     // The rows of each printed page as the spreadsheet programs lay them out: a page ends at a
     // manual break or where the next row would run past its foot; a page that begins below the
     // repeated rows has them at its top (they are not listed among its rows).
-    std::vector<std::vector<int>> printedPages() const
+    std::vector<std::vector<int>> printedPages() const { return printedPages(printScale()); }
+    std::vector<std::vector<int>> printedPages(double scale) const
     {
         std::vector<int> titles;
         for (int r = titlesFirst; titlesFirst > 0 && r <= titlesLast; ++r) {
@@ -96,10 +114,10 @@ struct Sheet {
         double filled = 0;
         for (int r = 1; r <= lastRow; ++r) {
             if (hidden.count(r)) continue;
-            const double h = rowPoints(r) * kCmPerPoint * scaleToWidth();
-            if (pageStarts.count(r) || (filled > 0 && filled + h > printableHeight())) {
+            const double h = rowPoints(r) * kCmPerPoint * scale;
+            if ((pageStarts.count(r) && !ownLayout()) || (filled > 0 && filled + h > printableHeight())) {
                 out.emplace_back();
-                filled = titlesFirst > 0 && r > titlesLast ? printedHeight(titles) : 0;
+                filled = titlesFirst > 0 && r > titlesLast ? printedHeight(titles, scale) : 0;
             }
             out.back().push_back(r);
             filled += h;
@@ -107,11 +125,12 @@ struct Sheet {
         return out;
     }
     // The height of the printed rows at the scale, cm.
-    double printedHeight(const std::vector<int>& rows) const
+    double printedHeight(const std::vector<int>& rows) const { return printedHeight(rows, printScale()); }
+    double printedHeight(const std::vector<int>& rows, double scale) const
     {
         double points = 0;
         for (int r : rows) points += rowPoints(r);
-        return points * kCmPerPoint * scaleToWidth();
+        return points * kCmPerPoint * scale;
     }
 };
 
@@ -124,6 +143,7 @@ inline Sheet readSheet(const QString& path)
     s.fitted = ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").as_bool();
     const pugi::xml_node setup = ws.child("pageSetup");
     s.landscape = std::string(setup.attribute("orientation").value()) == "landscape";
+    s.a3 = setup.attribute("paperSize").as_int(9) == 8;
     s.pagesWide = setup.attribute("fitToWidth").as_int(1);
     s.pagesHigh = setup.attribute("fitToHeight").as_int(1);
     s.scale = setup.attribute("scale").as_int(100);
