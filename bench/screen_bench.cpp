@@ -15,11 +15,11 @@
 #include "gui/main_window_view.h"
 #include "gui/skins.h"
 #include "pressed_estimate.h"
+#include "test_support/page_measures.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QProxyStyle>
 
 #include <functional>
 #include <memory>
@@ -27,28 +27,12 @@
 
 namespace {
 
-// The application's style, counting the measures of the page control it watches: a tab widget asks its
-// style for its size each time its size hint is worked out anew.
-class MeasureCount : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
-    {
-        if (type == CT_TabWidget && widget && widget == pages) ++measures;
-        return QProxyStyle::sizeFromContents(type, option, size, widget);
-    }
-
-    const QWidget* pages = nullptr;
-    mutable long long measures = 0;
-};
-
 // The program's style (as its main() sets it), wrapped in the counter once.
-MeasureCount& style()
+PageMeasures& style()
 {
-    static MeasureCount* counting = [] {
+    static PageMeasures* counting = [] {
         gui::applySkin(app::kLightSkin);
-        auto* s = new MeasureCount(QApplication::style());
+        auto* s = new PageMeasures(QApplication::style());
         QApplication::setStyle(s);
         return s;
     }();
@@ -119,11 +103,11 @@ void Screen(benchmark::State& state, const Command& c)
         e.ui.clearAnswers();
         if (c.prepare) c.prepare(e);
         settle();
-        const long long before = style().measures;
+        const long long before = style().count;
         state.ResumeTiming();
         c.run(e);
         settle();
-        measures += style().measures - before;
+        measures += style().count - before;
     }
     if (c.tearDown) c.tearDown(e);
     state.counters["pageMeasures"] = benchmark::Counter(static_cast<double>(measures), benchmark::Counter::kAvgIterations);

@@ -26,14 +26,8 @@
 
 namespace {
 
-class CaptionLayoutView : public CalcViewTest {
+class CaptionLayoutView : public ProgramViewTest {
 public:
-    // Every window and page the program has, installed as the program installs them.
-    void install() override
-    {
-        installed = program::installProgram(w());
-        calculators = std::move(installed.calculators);
-    }
     // Opens a page, and the pages it sits on, outermost first.
     static void open(forms::TabSheet& page)
     {
@@ -148,8 +142,6 @@ public:
     {
         return std::any_of(names.begin(), names.end(), [&](const char* name) { return within(page, w().tabSheet(QLatin1String(name))); });
     }
-
-    program::Installed installed;
 };
 
 }  // namespace

@@ -18,15 +18,7 @@
 
 namespace {
 
-class DialogsView : public CalcViewTest {
-public:
-    void install() override
-    {
-        installed = program::installProgram(w());
-        calculators = std::move(installed.calculators);
-    }
-    program::Installed installed;
-};
+class DialogsView : public ProgramViewTest {};
 
 // Escape pressed where the keyboard is in a dialog closes it: its cancel button where it has one,
 // otherwise as its close box does. The login window's cancel ends the program; the organisation

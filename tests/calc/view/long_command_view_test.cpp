@@ -9,41 +9,17 @@
 #include "gui/main_window_view.h"
 #include "db/databases.h"
 #include "main/program.h"
+#include "test_support/page_measures.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QProxyStyle>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class LongCommandView : public CalcViewTest {
-public:
-    void install() override
-    {
-        installed = program::installProgram(w());
-        calculators = std::move(installed.calculators);
-    }
-    program::Installed installed;
-};
-
-// Counts how often the product pages are measured: a tab widget asks its style for its size each time
-// a layout around it works its size out anew, which every relayout of the main window does.
-class PageMeasures : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
-    {
-        if (type == CT_TabWidget && widget && widget == pages) ++count;
-        return QProxyStyle::sizeFromContents(type, option, size, widget);
-    }
-
-    const QWidget* pages = nullptr;
-    mutable int count = 0;
-};
+using LongCommandView = ProgramViewTest;
 
 TEST_F(LongCommandView, ARecalculationLaysTheWindowOutOnceWhateverItsRowsAndPage)
 {
@@ -80,7 +56,7 @@ TEST_F(LongCommandView, ARecalculationLaysTheWindowOutOnceWhateverItsRowsAndPage
     const auto eventsOfRecalculation = [&](forms::TreeNode* page) {
         forms::runCommand(ui, [&] { tree.select(page); });
         settle();
-        const int before = measures->count;
+        const long long before = measures->count;
         recalculate->trigger();
         settle();
         return measures->count - before;
@@ -100,12 +76,12 @@ TEST_F(LongCommandView, ARecalculationLaysTheWindowOutOnceWhateverItsRowsAndPage
     };
 
     priceDucts(15);
-    const int fewOnDucts = eventsOfRecalculation(ducts);
-    const int fewOnGoods = eventsOfRecalculation(goods);
+    const long long fewOnDucts = eventsOfRecalculation(ducts);
+    const long long fewOnGoods = eventsOfRecalculation(goods);
     priceDucts(45);
     ASSERT_EQ(lastRow(), 60) << messages();
-    const int manyOnDucts = eventsOfRecalculation(ducts);
-    const int manyOnGoods = eventsOfRecalculation(goods);
+    const long long manyOnDucts = eventsOfRecalculation(ducts);
+    const long long manyOnGoods = eventsOfRecalculation(goods);
 
     // Forty-five rows more: not one more layout of the window a row (shown as it went, every row put into
     // its tab and the goods page back laid the window out about thirty times).

@@ -3,6 +3,7 @@
 // A product test with the Qt view: the main window's model as in every product test, and a Qt
 // application on the offscreen platform to show it.
 #include "calc/calc_fixture.h"
+#include "main/program.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -50,4 +51,15 @@ public:
     char name[16] = "calc_view_tests";
     char* argv[2] = {name, nullptr};
     std::unique_ptr<QApplication> application;
+};
+
+// The same with every window and page the program has, installed as the program installs them.
+class ProgramViewTest : public CalcViewTest {
+public:
+    void install() override
+    {
+        installed = program::installProgram(w());
+        calculators = std::move(installed.calculators);
+    }
+    program::Installed installed;
 };
