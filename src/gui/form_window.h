@@ -3,11 +3,9 @@
 #include "forms/form.h"
 #include "forms/ui.h"
 
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QPoint>
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,7 +13,6 @@
 class QAction;
 class QMenu;
 class QTimer;
-class QWindow;
 
 namespace gui {
 
@@ -24,6 +21,7 @@ class Binding;
 class PageControlBinding;
 class WidgetBinding;
 }  // namespace detail
+class KeyboardHold;
 
 // Any window model on the screen. Widgets are built from the form's controls, parent by
 // parent, and stay in step with them both ways: model changes show at once (grids once per
@@ -100,7 +98,6 @@ private:
     void updateTimers();
     void formChanged();
     void bringBack();
-    void keepInFront(QWindow* focused);
     void refreshGrids();
 
     forms::Form& m_form;
@@ -123,10 +120,7 @@ private:
     std::vector<std::function<void()>> m_unsubscribe;
     std::function<void(const QStringList&)> m_filesDropped;
     std::function<void()> m_placement;
-    // The window the user picked this one's menu item in, and until when its taking the keyboard back
-    // is undone (see bringBack).
-    QPointer<QWidget> m_broughtOver;
-    QDeadlineTimer m_keepFront;
+    KeyboardHold* m_keyboardHold = nullptr;  // made when the window is first brought back
 };
 
 }  // namespace gui

@@ -596,6 +596,7 @@ declare -A tool_case=(
   [tools_over_prices]=tools_over_prices
   [ductsec_over_prices]=ductsec_over_prices
   [ductsec_after_prices]=ductsec_after_prices
+  [keyboard_after_menu]=keyboard_after_menu
 )
 sessions+=(
   'tools_back calculator_keys exit_with_prices'
@@ -604,6 +605,7 @@ sessions+=(
   'over_prices'
   'tools_over_prices ductsec_over_prices'
   'ductsec_after_prices'
+  'keyboard_after_menu'
 )
 
 # The windows that leave the main window usable, minimised by their box, stay so until the user picks
@@ -637,6 +639,75 @@ tools_come_back() {
       return 1
     fi
   done
+}
+
+# The legend, minimised, brought back by its menu item: it comes with the keyboard, which the closing of
+# the menu must not take from it; sets legend_id.
+legend_back() {
+  if ! open_window legend || ! expect_window "${window_title[legend]}"; then
+    problem="the legend: $problem"
+    return 1
+  fi
+  legend_id=$window_id
+  minimise "$legend_id" || { problem="the legend: $problem"; return 1; }
+  if ! open_window legend || ! expect_window "${window_title[legend]}"; then
+    problem="the legend, minimised and its menu item picked again: $problem"
+    return 1
+  fi
+}
+
+# Whether the window ID has the keyboard within probe_seconds, and still has it three seconds later:
+# what the user did is not undone.
+keeps_keyboard() {  # ID
+  local deadline=$((SECONDS + probe_seconds)) until
+  while [[ $(focused) != "$1" ]]; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+  until=$((${EPOCHREALTIME/./} / 1000 + 3000))
+  while ((${EPOCHREALTIME/./} / 1000 < until)); do
+    [[ $(focused) == "$1" ]] || return 1
+    sleep 0.05
+  done
+}
+
+# A tool window brought back by its menu item keeps the keyboard as the menu closes, but never against
+# the user: half a second after it came back, a click on the main window's grid gives the main window the
+# keyboard, where F2 saves the estimate and says so; and a click on another program's window gives that
+# window the keyboard, for good.
+keyboard_after_menu() {
+  local other_pid other=
+  load_estimate || return 1
+  legend_back || return 1
+  sleep 0.5
+  click_main 450 640
+  if ! keeps_keyboard "$main_id"; then
+    problem="the main window's grid clicked half a second after the legend came back: the keyboard is in \"$(xdotool getwindowname "$(focused)" 2>/dev/null)\""
+    shoot keyboard-after-menu-main
+    return 1
+  fi
+  opens 'Stavlo' when_focused "$main_id" xdotool key F2 || { problem="F2 in the main window: $problem"; return 1; }
+  closes "$window_id" xdotool key Return || { problem="F2's message, Enter pressed: $problem"; return 1; }
+  # Another program's window, below the main window and the legend.
+  xev -geometry 120x50+880+690 >/dev/null 2>&1 &
+  other_pid=$!
+  while [[ -z $other ]] && ((SECONDS < give_up_at)); do
+    other=$(xdotool search --onlyvisible --name '^Event Tester$' 2>/dev/null | head -n 1)
+    sleep 0.1
+  done
+  [[ -n $other ]] || { problem="xev's window did not appear"; kill "$other_pid"; return 1; }
+  legend_back || { kill "$other_pid"; return 1; }
+  # The menu's title clicked raised the main window over it: raised, as a user sees it.
+  xdotool windowraise "$other"
+  sleep 0.5
+  click_in "$other" 60 25
+  if ! keeps_keyboard "$other"; then
+    problem="another program's window clicked half a second after the legend came back: the keyboard is in \"$(xdotool getwindowname "$(focused)" 2>/dev/null)\""
+    shoot keyboard-after-menu-other
+    kill "$other_pid"
+    return 1
+  fi
+  kill "$other_pid"
 }
 
 # The calculator's keys as declared (x y of the centre in the window's inside): a row of four keys
