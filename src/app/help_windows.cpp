@@ -56,7 +56,7 @@ std::unique_ptr<forms::Form> createLegendWindow()
 {
     auto form = std::make_unique<forms::Form>(u"TForm10"_s, u"Расшифровка условных обозначений"_s);
     // The long explanations stand in the left column; the right one holds only the short flange lines.
-    constexpr int rowHeight = 20, abbreviationWidth = 90, leftWidth = 640, rightWidth = 300, margin = 10;
+    constexpr int rowHeight = 20, abbreviationWidth = 80, leftWidth = 590, rightWidth = 200, margin = 10;
     constexpr int rightX = margin + abbreviationWidth + leftWidth + 2 * margin;
     int row = 0;
     for (const LegendRow& r : kLegend) {

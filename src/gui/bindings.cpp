@@ -8,6 +8,7 @@
 #include "forms/tree_view.h"
 #include "util/paths.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -762,6 +763,8 @@ public:
         // Enter must not add the typed text to the list: the list is the model's.
         widget->setInsertPolicy(QComboBox::NoInsert);
         widget->installEventFilter(this);
+        m_view = widget->view();
+        m_view->installEventFilter(this);
         connect(widget, &QComboBox::activated, this,
                 [this](int index) { fromUser([this, index] { m_model.userSelect(index); }); });
         sync();
@@ -769,6 +772,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == m_view && event->type() == QEvent::KeyPress) return tabInOpenList(static_cast<QKeyEvent*>(event));
         if (watched == m_widget && event->type() == QEvent::ApplicationPaletteChange) showTextAsItem();
         if (watched == m_widget && event->type() == QEvent::FocusOut && !syncing() && m_model.onExit) {
             // Opening its own drop-down or leaving for another window is not leaving the list.
@@ -827,6 +831,21 @@ protected:
     }
 
 private:
+    // Tab in the open list, as in a desktop's drop-down list: the item it shows chosen (the one typed, or
+    // moved to) is taken, and the focus moves on.
+    bool tabInOpenList(const QKeyEvent* key)
+    {
+        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || syncing()) return false;
+        const int row = m_view->currentIndex().row();
+        m_widget->hidePopup();
+        if (row >= 0 && (row != m_model.itemIndex() || m_model.text() != m_model.items().value(row))) {
+            fromUser([this, row] { m_model.userSelect(row); });
+        }
+        QKeyEvent tab(QEvent::KeyPress, key->key(), key->modifiers());
+        QCoreApplication::sendEvent(m_widget, &tab);
+        return true;
+    }
+
     void attachLineEdit()
     {
         m_line = m_widget->lineEdit();
@@ -870,6 +889,7 @@ private:
     forms::ComboBox& m_model;
     QComboBox* m_widget;
     QPointer<QLineEdit> m_line;
+    QPointer<QAbstractItemView> m_view;  // the open list
     std::optional<quint32> m_shownColor;
     bool m_forwarding = false;
 };

@@ -8,6 +8,7 @@
 #include "gui/bindings.h"
 #include "gui/data_grid_view.h"
 #include "gui/grid_view.h"
+#include "gui/keyboard_hold.h"
 #include "gui/placed_layout.h"
 #include "gui/screen_fit.h"
 #include "forms/keyboard.h"
@@ -27,7 +28,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -96,7 +96,6 @@ FormWindow::FormWindow(forms::Form& form, forms::Ui& ui, QWidget* parent) : QMai
     });
     m_unsubscribe.push_back([&form, focusSubscription] { form.unsubscribeFocus(focusSubscription); });
     const int backSubscription = form.subscribeBroughtBack([this] { bringBack(); });
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) { keepInFront(focused); });
     m_unsubscribe.push_back([&form, backSubscription] { form.unsubscribeBroughtBack(backSubscription); });
     // The window sees the keys typed into it before its controls do, wherever the keyboard is.
     if (form.onKeyPreview) qApp->installEventFilter(this);
@@ -180,20 +179,9 @@ void FormWindow::bringBack()
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
-    // The menu it was picked in closes after this: a window manager can then hand the keyboard back to
-    // the window under the menu, or to no window, after this one had it. For a moment, that is undone.
-    m_broughtOver = QApplication::activeWindow() != this ? QApplication::activeWindow() : nullptr;
-    m_keepFront = QDeadlineTimer(3000);
-}
-
-void FormWindow::keepInFront(QWindow* focused)
-{
-    // Given back to that window, or to none of the program's (the window manager focusing no window).
-    if (m_keepFront.hasExpired() || (focused && (!m_broughtOver || focused != m_broughtOver->windowHandle()))) return;
-    // A question, a message or a menu that comes up keeps the keyboard.
-    if (!isVisible() || isMinimized() || QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
-    raise();
-    activateWindow();
+    // The menu it was picked in closes after this, and may take the keyboard back from it.
+    if (!m_keyboardHold) m_keyboardHold = new KeyboardHold(*this);
+    m_keyboardHold->start(QApplication::activeWindow() != this ? QApplication::activeWindow() : nullptr);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)

@@ -3,11 +3,9 @@
 #include "forms/form.h"
 #include "forms/ui.h"
 
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QPoint>
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,7 +13,6 @@
 class QAction;
 class QMenu;
 class QTimer;
-class QWindow;
 
 namespace gui {
 
@@ -24,6 +21,7 @@ class Binding;
 class PageControlBinding;
 class WidgetBinding;
 }  // namespace detail
+class KeyboardHold;
 
 // The windows hold what they show while a command runs and show it when it ends; a long run that
 // lets the window system draw its windows meanwhile shows what they hold first.
@@ -104,7 +102,6 @@ private:
     void updateTimers();
     void formChanged();
     void bringBack();
-    void keepInFront(QWindow* focused);
     void refreshGrids();
 
     forms::Form& m_form;
@@ -127,10 +124,7 @@ private:
     std::vector<std::function<void()>> m_unsubscribe;
     std::function<void(const QStringList&)> m_filesDropped;
     std::function<void()> m_placement;
-    // The window the user picked this one's menu item in, and until when its taking the keyboard back
-    // is undone (see bringBack).
-    QPointer<QWidget> m_broughtOver;
-    QDeadlineTimer m_keepFront;
+    KeyboardHold* m_keyboardHold = nullptr;  // made when the window is first brought back
 };
 
 }  // namespace gui

@@ -257,6 +257,10 @@ void CatalogueEditor::FormShow()
     const int tag = m_main.has(u"IdTovNizdEdit"_s) ? m_main.label(u"IdTovNizdEdit"_s).tag() : 0;
     if (tag == 1) m_group = 3;
     if (tag == 2) m_group = 4;
+    // The panel of the other catalogue's item must not stand beside this one's lists while none of
+    // its own is shown.
+    if (m_groupShown != 0 && m_groupShown != m_group) emptyItemPanel();
+    m_groupShown = m_group;
     edit(u"sEdit8"_s).setEnabled(m_group == 4);
     if (m_group == 3) edit(u"sEdit8"_s).setText(u"0"_s);
     fillUnitCombo();
@@ -328,6 +332,21 @@ void CatalogueEditor::openItems(int categoryId)
 {
     db::LoadMaterialsOfCategory(databasesOf(m_main), items(), QString::number(categoryId));
     db::ApplyGridLayout(items(), db::CatalogueGoodsLayout, m_main.ui());
+}
+
+void CatalogueEditor::emptyItemPanel()
+{
+    for (const char16_t* name : {u"sEdit1", u"sEdit2", u"sEdit3", u"sEdit4"}) edit(QString::fromUtf16(name)).setText(QString());
+    for (const char16_t* name : {u"sEdit7", u"sEdit5", u"sEdit6", u"sEdit8"}) edit(QString::fromUtf16(name)).setText(u"0"_s);
+    const QString unit = u"ед"_s;
+    caption4(unit);
+    label(u"sLabel10"_s).setCaption(u"ФОТ, 1"_s + unit + u"/руб."_s);
+    label(u"sLabel11"_s).setCaption(u"Sобщ, 1"_s + unit + u"/м2."_s);
+    memo(u"sMemo1"_s).setLines({});
+    button(u"sSpeedButton6"_s).setHint(u"Нет PDF файла"_s);
+    check(u"sCheckBox1"_s).setChecked(false);
+    label(u"sLabel12"_s).setCaption(QString());
+    image(u"Image1"_s).setPictureFile(folder(kPictures + kBlank));
 }
 
 void CatalogueEditor::addKatQAfterScroll()

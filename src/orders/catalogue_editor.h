@@ -50,6 +50,7 @@ private:
     void fillUnitCombo();
     void selectUnitInCombo(int unitId);
     void openItems(int categoryId);
+    void emptyItemPanel();
     bool panelComplete(bool areaRequired) const;
     void writePicture(const QString& article);
     void caption4(const QString& unit);
@@ -57,6 +58,7 @@ private:
 
     app::MainWindow& m_main;
     int m_group = 3;
+    int m_groupShown = 0;  // the group of the last opening; 0 before the first
     bool m_shown = false;
     bool m_mirrorFailed = false;
 };

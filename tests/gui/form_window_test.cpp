@@ -445,6 +445,43 @@ TEST_F(FormWindowTest, ADateFieldIsADateEditWithACalendarBothWays)
     EXPECT_FALSE(date.date().isValid());
 }
 
+// A list of sizes that takes no typing in its field: typed into its open list, "250" is found there, and
+// Tab takes it as the choice (and moves on), as Enter takes the item found.
+TEST_F(FormWindowTest, TabInAnOpenListTakesTheItemTypedThere)
+{
+    Form form("TKolvane", "Stavlo");
+    auto& diameter = form.add<ComboBox>("ComboBox53", nullptr);
+    diameter.setDropDownList(false);
+    diameter.setItems({"100", "125", "160", "200", "250", "315"});
+    diameter.setItemIndex(0);
+    diameter.onKeyPress = [](QChar) -> std::optional<QChar> { return std::nullopt; };
+    int changes = 0;
+    diameter.onChange = [&changes] { ++changes; };
+    form.add<Edit>("sEdit124", nullptr);
+    FormWindow w(form, ui);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* combo = widget<QComboBox>(w, "ComboBox53");
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Enter}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Enter");
+        diameter.setItemIndex(0);
+        changes = 0;
+        // A new search in the list, not the last one's go on.
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        combo->setFocus();
+        combo->showPopup();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 2000));
+        QTest::keyClicks(combo->view(), "250");
+        QTest::keyClick(combo->view(), key);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(combo->view()->isVisible());
+        EXPECT_EQ(diameter.text(), "250");
+        EXPECT_EQ(diameter.itemIndex(), 4);
+        EXPECT_EQ(combo->currentText(), "250");
+        EXPECT_EQ(changes, 1);
+    }
+}
+
 TEST_F(FormWindowTest, LeavingAListRunsItsExitButOpeningItsDropDownDoesNot)
 {
     int exits = 0;

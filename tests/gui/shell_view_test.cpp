@@ -1,4 +1,5 @@
 #include "gui/form_window.h"
+#include "gui/main_window_view.h"
 #include "gui/wheel_keys.h"
 
 #include "application.h"
@@ -20,6 +21,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -222,6 +225,42 @@ TEST_F(ShellViewTest, AModalWindowIsShownOnceAndModalFromItsFirstAppearance)
         view.execModal();
         EXPECT_EQ(counter.hides, 1);  // once, when it closed
         view.removeEventFilter(&counter);
+    }
+}
+
+// The progress panel of the long commands, shown (before a question, as a document does), lies over the
+// middle of the estimate grid and takes none of its room; it follows the grid when the window grows.
+TEST_F(ShellViewTest, TheProgressPanelLiesOverTheMiddleOfTheGridWithoutPushingItDown)
+{
+    auto& progress = s.form.add<Panel>("sPanel27", nullptr);
+    progress.setAlign(Align::Top);
+    progress.setGeometry({0, 0, 400, 20});
+    progress.setVisible(false);
+    s.form.add<Gauge>("sGauge1", &progress).setAlign(Align::Client);
+    auto& grid = s.form.get<StringGrid>("glavtab");
+    grid.setColCount(5);
+    grid.setColWidth(0, 30);
+    FormWindow w(s.form, ui);
+    gui::shapeMainWindow(w);
+    w.resize(940, 700);
+    w.show();
+    QCoreApplication::processEvents();
+    QWidget* gridView = w.widgetFor("glavtab");
+    QWidget* panel = w.widgetFor("sPanel27");
+    const QRect before = gridView->geometry();
+    for (const QSize size : {QSize(940, 700), QSize(1200, 900)}) {
+        SCOPED_TRACE(size.width());
+        w.resize(size);
+        progress.setVisible(true);
+        QCoreApplication::processEvents();
+        const QRect g = gridView->geometry();
+        if (size.width() == 940) {
+            EXPECT_EQ(g, before);
+        }
+        const int middle = static_cast<int>(std::nearbyint(g.height() / 2.0));
+        EXPECT_EQ(panel->geometry(), QRect(g.left() + 30 + 2 + 20, g.top() + middle, g.width() - 60 - 40, 20));
+        progress.setVisible(false);
+        QCoreApplication::processEvents();
     }
 }
 

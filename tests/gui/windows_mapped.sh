@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Opens every window of the real program as a user does, by mouse clicks on its menu item or button,
 # again and again, under Xvfb and a freshly started openbox: each window must become viewable and take
-# the keyboard, come back at once when it is modal and minimised, and go away when closed, by Escape and
-# by its own button or box. The pages of the main window that the
+# the keyboard, come back at once when it is modal and minimised (the calculator, with a minimise box of its
+# own, goes down with the main window instead, and comes back over it with it), and go away when closed, by
+# Escape and by its own button or box. The pages of the main window that the
 # settings menu opens must open without a window of their own and leave the main window usable. The screen
 # is the least the program is for, 1024x768: every window lies on it with its frame, and so does each of
 # its buttons, whole and in view.
-# A tool window that leaves the main window usable, minimised, must come back from its menu item; the
-# calculator must press the keys clicked where they lie and typed; "Выход" and the main window's close
+# A tool window that leaves the main window usable, minimised, must come back from its menu item, and
+# keep the keyboard as the menu closes but not against the user: a click on the main window or on another
+# program's window half a second after takes it; the calculator must open at the main window's corner and
+# press the keys clicked where they lie and typed; "Выход" and the main window's close
 # box must end the program also with the price window open or minimised. The price window is kept on
 # top, but what comes forward while it is shown (the question at the end, F2's message, the converter and
 # its message, the converter and the legend open or minimised under it and picked again, and Ductsec
@@ -468,6 +471,27 @@ minimise_and_expect_back() {  # ID TITLE
   expect_window "$2" || { problem="minimised, $problem"; return 1; }
 }
 
+# The modal windows with a minimise box of their own: minimised, they take the main window down with them.
+declare -A minimised_with_main=([calculator]=1)
+
+# Minimises the window $1 (titled $2) as its box does: the main window goes down with it, and both stay so
+# until the main window is brought back, which brings the window back over it with the keyboard.
+minimise_with_main() {  # ID TITLE
+  minimise "$1" || return 1
+  while ! xprop -id "$main_id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; do
+    ((SECONDS < give_up_at)) || { problem="minimised, it left the main window on the screen"; return 1; }
+    sleep 0.1
+  done
+  # Nothing brings them back by themselves.
+  sleep 1
+  if ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; then
+    problem="minimised with the main window, it came back by itself"
+    return 1
+  fi
+  until_took "[[ \$(focused) == $1 ]]" xdotool windowactivate "$main_id"
+  expect_window "$2" || { problem="minimised, and the main window brought back: $problem"; return 1; }
+}
+
 # Waits until the window is no longer viewable and the main window has the keyboard again.
 expect_closed() {
   local state
@@ -596,6 +620,7 @@ declare -A tool_case=(
   [tools_over_prices]=tools_over_prices
   [ductsec_over_prices]=ductsec_over_prices
   [ductsec_after_prices]=ductsec_after_prices
+  [keyboard_after_menu]=keyboard_after_menu
 )
 sessions+=(
   'tools_back calculator_keys exit_with_prices'
@@ -604,6 +629,7 @@ sessions+=(
   'over_prices'
   'tools_over_prices ductsec_over_prices'
   'ductsec_after_prices'
+  'keyboard_after_menu'
 )
 
 # The windows that leave the main window usable, minimised by their box, stay so until the user picks
@@ -639,6 +665,75 @@ tools_come_back() {
   done
 }
 
+# The legend, minimised, brought back by its menu item: it comes with the keyboard, which the closing of
+# the menu must not take from it; sets legend_id.
+legend_back() {
+  if ! open_window legend || ! expect_window "${window_title[legend]}"; then
+    problem="the legend: $problem"
+    return 1
+  fi
+  legend_id=$window_id
+  minimise "$legend_id" || { problem="the legend: $problem"; return 1; }
+  if ! open_window legend || ! expect_window "${window_title[legend]}"; then
+    problem="the legend, minimised and its menu item picked again: $problem"
+    return 1
+  fi
+}
+
+# Whether the window ID has the keyboard within probe_seconds, and still has it three seconds later:
+# what the user did is not undone.
+keeps_keyboard() {  # ID
+  local deadline=$((SECONDS + probe_seconds)) until
+  while [[ $(focused) != "$1" ]]; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+  until=$((${EPOCHREALTIME/./} / 1000 + 3000))
+  while ((${EPOCHREALTIME/./} / 1000 < until)); do
+    [[ $(focused) == "$1" ]] || return 1
+    sleep 0.05
+  done
+}
+
+# A tool window brought back by its menu item keeps the keyboard as the menu closes, but never against
+# the user: half a second after it came back, a click on the main window's grid gives the main window the
+# keyboard, where F2 saves the estimate and says so; and a click on another program's window gives that
+# window the keyboard, for good.
+keyboard_after_menu() {
+  local other_pid other=
+  load_estimate || return 1
+  legend_back || return 1
+  sleep 0.5
+  click_main 450 640
+  if ! keeps_keyboard "$main_id"; then
+    problem="the main window's grid clicked half a second after the legend came back: the keyboard is in \"$(xdotool getwindowname "$(focused)" 2>/dev/null)\""
+    shoot keyboard-after-menu-main
+    return 1
+  fi
+  opens 'Stavlo' when_focused "$main_id" xdotool key F2 || { problem="F2 in the main window: $problem"; return 1; }
+  closes "$window_id" xdotool key Return || { problem="F2's message, Enter pressed: $problem"; return 1; }
+  # Another program's window, below the main window and the legend.
+  xev -geometry 120x50+880+690 >/dev/null 2>&1 &
+  other_pid=$!
+  while [[ -z $other ]] && ((SECONDS < give_up_at)); do
+    other=$(xdotool search --onlyvisible --name '^Event Tester$' 2>/dev/null | head -n 1)
+    sleep 0.1
+  done
+  [[ -n $other ]] || { problem="xev's window did not appear"; kill "$other_pid"; return 1; }
+  legend_back || { kill "$other_pid"; return 1; }
+  # The menu's title clicked raised the main window over it: raised, as a user sees it.
+  xdotool windowraise "$other"
+  sleep 0.5
+  click_in "$other" 60 25
+  if ! keeps_keyboard "$other"; then
+    problem="another program's window clicked half a second after the legend came back: the keyboard is in \"$(xdotool getwindowname "$(focused)" 2>/dev/null)\""
+    shoot keyboard-after-menu-other
+    kill "$other_pid"
+    return 1
+  fi
+  kill "$other_pid"
+}
+
 # The calculator's keys as declared (x y of the centre in the window's inside): a row of four keys
 # 40 pixels wide every 50 pixels, 32 high every 40, from 10 46, and "C" across the row below.
 declare -A calculator_key=([C]='105 222')
@@ -671,11 +766,24 @@ click_keys() {  # ID KEY...
   done
 }
 
-# A click presses the key under it, and the keyboard presses keys too: "7", "*", "8", "=" clicked and
-# "7*8" Enter typed each show what "5", "6" show.
+# The top left corner of the window's frame: x y.
+frame_corner() {  # ID
+  local x y left top
+  read -r x y _ < <(geometry "$1")
+  read -r left _ top _ < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g')
+  echo "$((x - ${left:-0})) $((y - ${top:-0}))"
+}
+
+# The calculator opens at the main window's corner, its title bar over the main window's, not over its
+# menu bar. A click presses the key under it, and the keyboard presses keys too: "7", "*", "8", "=" clicked
+# and "7*8" Enter typed each show what "5", "6" show.
 calculator_counts() {
   open_window calculator && expect_window "${window_title[calculator]}" || return 1
   local id=$window_id opened typed cleared five expected
+  if [[ $(frame_corner "$id") != "$(frame_corner "$main_id")" ]]; then
+    problem="the calculator's frame is at $(frame_corner "$id"), the main window's at $(frame_corner "$main_id")"
+    return 1
+  fi
   # "C" is seen to take once a key clicked before it has changed the display, whatever it showed.
   opened=$(display_drawing "$id")
   until_took "[[ \$(display_drawing $id) != $opened ]]" when_focused "$id" click_keys "$id" 5
@@ -1160,7 +1268,9 @@ session_loop() {
         return
       fi
       if ((holds == 0)); then
-        if ! minimise_and_expect_back "$id" "${window_title[$kind]}"; then
+        local minimising=minimise_and_expect_back
+        [[ -n ${minimised_with_main[$kind]:-} ]] && minimising=minimise_with_main
+        if ! "$minimising" "$id" "${window_title[$kind]}"; then
           echo "$kind, opening $n: $problem"
           shoot "$kind-failed"
           return

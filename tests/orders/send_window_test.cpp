@@ -903,6 +903,33 @@ TEST_F(OrdersWindows, TheGoodsPageShowsItsItemAsTheCatalogueEditorLeftIt)
     }
 }
 
+// The editor of products made to order, opened after the goods editor showed a goods item, shows none
+// of that item while it has no item of its own; the goods editor opened again shows its own item.
+TEST_F(OrdersWindows, TheMadeToOrderEditorShowsNothingOfTheGoodsItemShownBefore)
+{
+    tovar(u"INSERT INTO SpisKateg (idKat, NaimKat, DopIdKat) VALUES (1, 'Вентиляторы', 3)"_s);
+    tovar(u"INSERT INTO AllSpisMatJob (idSpis, NaimSpis, StoimZaEdin, SebestZaEdin, VesObh, ObEmDet, KodMat, ArtikMat, idK,"
+          " idEdIz, DopIdStr) VALUES (1, 'Вентилятор канальный', 1000, 800, 5, 0.01, 9001, 'V-1', 1, 1, 'Образец')"_s);
+    chooseCatalogueItem(1, 1);
+    QStringList shown;
+    onModal = [&shown](forms::Form& editor) {
+        shown.clear();
+        for (const char16_t* name : {u"sEdit1", u"sEdit2", u"sEdit3", u"sEdit4", u"sEdit5", u"sEdit6"}) {
+            shown << editor.edit(QString::fromUtf16(name)).text();
+        }
+        shown << editor.memo(u"sMemo1"_s).lines().join(u'|') << editor.label(u"sLabel4"_s).caption();
+        editor.closeBox();
+    };
+    const QStringList goods{u"Вентиляторы"_s, u"Вентилятор канальный"_s, u"1000,00"_s, u"800,00"_s, u"5"_s, u"0,01"_s,
+                            u"Образец"_s, u"Стоим. 1шт./руб."_s};
+    click("N55");
+    EXPECT_EQ(shown, goods);
+    click("N65");
+    EXPECT_EQ(shown, (QStringList{u""_s, u""_s, u""_s, u""_s, u"0"_s, u"0"_s, u""_s, u"Стоим. 1ед/руб."_s}));
+    click("N55");
+    EXPECT_EQ(shown, goods);
+}
+
 // After "Пересчитать" or the send has put the estimate's catalogue lines back through the goods page, its
 // "Расчет" makes a line of what the page shows: the item its list has chosen, of that list's kind (the
 // page's caption) and article, at the price and quantity in its boxes. The hood made to order at its
