@@ -1,6 +1,8 @@
 #include "gui/keyboard_hold.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -89,6 +91,7 @@ KeyboardHold::KeyboardHold(QWidget& window) : QObject(&window), m_window(window)
 void KeyboardHold::start(QWidget* over)
 {
     m_over = over;
+    m_undone = false;
     if (!m_holding) qApp->installEventFilter(this);
     m_holding = true;
 }
@@ -103,9 +106,12 @@ void KeyboardHold::stop()
 bool KeyboardHold::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_holding || !userInput(*event)) return false;
+    const bool undone = m_undone;
     stop();
     // A window manager gives the keyboard to the window clicked before the click reaches it, so the hold
-    // may have just asked for it back: the window clicked asks for it after that.
+    // may have just asked for it back: the window clicked then asks for it after that. Asked when the hold
+    // had not, a late request could take the keyboard from a window the click opens.
+    if (!undone) return false;
     auto* window = qobject_cast<QWindow*>(watched);
     if (auto* widget = qobject_cast<QWidget*>(watched); widget && !window) window = widget->window()->windowHandle();
     if (window && isPress(event->type()) && window != m_window.windowHandle() && window->type() != Qt::Popup
@@ -129,8 +135,18 @@ void KeyboardHold::focusChanged(QWindow* focused)
         stop();
         return;
     }
-    m_window.raise();
-    m_window.activateWindow();
+    // Undone once the events that came with the loss are seen: a click that gave the keyboard away (the
+    // window manager hands it over before the click arrives) ends the hold first and is not undone.
+    QTimer::singleShot(0, this, [this, focused = QPointer<QWindow>(focused)] {
+        if (!m_holding || QGuiApplication::focusWindow() != focused.data()) return;
+        if (!m_window.isVisible() || m_window.isMinimized() || QApplication::activePopupWidget()
+            || QApplication::activeModalWidget()) {
+            return;
+        }
+        m_undone = true;
+        m_window.raise();
+        m_window.activateWindow();
+    });
 }
 
 }  // namespace gui

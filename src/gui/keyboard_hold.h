@@ -29,6 +29,7 @@ private:
     QWidget& m_window;
     QPointer<QWidget> m_over;
     bool m_holding = false;
+    bool m_undone = false;  // the hold took the keyboard back since it started
 };
 
 }  // namespace gui
