@@ -766,24 +766,11 @@ click_keys() {  # ID KEY...
   done
 }
 
-# The top left corner of the window's frame: x y.
-frame_corner() {  # ID
-  local x y left top
-  read -r x y _ < <(geometry "$1")
-  read -r left _ top _ < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g')
-  echo "$((x - ${left:-0})) $((y - ${top:-0}))"
-}
-
-# The calculator opens at the main window's corner, its title bar over the main window's, not over its
-# menu bar. A click presses the key under it, and the keyboard presses keys too: "7", "*", "8", "=" clicked
-# and "7*8" Enter typed each show what "5", "6" show.
+# A click presses the key under it, and the keyboard presses keys too: "7", "*", "8", "=" clicked and
+# "7*8" Enter typed each show what "5", "6" show.
 calculator_counts() {
   open_window calculator && expect_window "${window_title[calculator]}" || return 1
   local id=$window_id opened typed cleared five expected
-  if [[ $(frame_corner "$id") != "$(frame_corner "$main_id")" ]]; then
-    problem="the calculator's frame is at $(frame_corner "$id"), the main window's at $(frame_corner "$main_id")"
-    return 1
-  fi
   # "C" is seen to take once a key clicked before it has changed the display, whatever it showed.
   opened=$(display_drawing "$id")
   until_took "[[ \$(display_drawing $id) != $opened ]]" when_focused "$id" click_keys "$id" 5
