@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Opens every window of the real program as a user does, by mouse clicks on its menu item or button,
 # again and again, under Xvfb and a freshly started openbox: each window must become viewable and take
-# the keyboard, come back at once when it is modal and minimised (the calculator, with a minimise box of its
-# own, goes down with the main window instead, and comes back over it with it), and go away when closed, by
-# Escape and by its own button or box. The pages of the main window that the
+# the keyboard, come back at once when it is modal and minimised, and go away when closed, by Escape and
+# by its own button or box. The pages of the main window that the
 # settings menu opens must open without a window of their own and leave the main window usable. The screen
 # is the least the program is for, 1024x768: every window lies on it with its frame, and so does each of
 # its buttons, whole and in view.
@@ -469,27 +468,6 @@ minimise() {  # ID
 minimise_and_expect_back() {  # ID TITLE
   minimise "$1" || return 1
   expect_window "$2" || { problem="minimised, $problem"; return 1; }
-}
-
-# The modal windows with a minimise box of their own: minimised, they take the main window down with them.
-declare -A minimised_with_main=([calculator]=1)
-
-# Minimises the window $1 (titled $2) as its box does: the main window goes down with it, and both stay so
-# until the main window is brought back, which brings the window back over it with the keyboard.
-minimise_with_main() {  # ID TITLE
-  minimise "$1" || return 1
-  while ! xprop -id "$main_id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; do
-    ((SECONDS < give_up_at)) || { problem="minimised, it left the main window on the screen"; return 1; }
-    sleep 0.1
-  done
-  # Nothing brings them back by themselves.
-  sleep 1
-  if ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; then
-    problem="minimised with the main window, it came back by itself"
-    return 1
-  fi
-  until_took "[[ \$(focused) == $1 ]]" xdotool windowactivate "$main_id"
-  expect_window "$2" || { problem="minimised, and the main window brought back: $problem"; return 1; }
 }
 
 # Waits until the window is no longer viewable and the main window has the keyboard again.
@@ -1255,9 +1233,7 @@ session_loop() {
         return
       fi
       if ((holds == 0)); then
-        local minimising=minimise_and_expect_back
-        [[ -n ${minimised_with_main[$kind]:-} ]] && minimising=minimise_with_main
-        if ! "$minimising" "$id" "${window_title[$kind]}"; then
+        if ! minimise_and_expect_back "$id" "${window_title[$kind]}"; then
           echo "$kind, opening $n: $problem"
           shoot "$kind-failed"
           return
