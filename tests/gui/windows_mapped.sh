@@ -8,7 +8,7 @@
 # its buttons, whole and in view.
 # A tool window that leaves the main window usable, minimised, must come back from its menu item, and
 # keep the keyboard as the menu closes but not against the user: a click on the main window or on another
-# program's window half a second after takes it; the calculator must open at the main window's corner and
+# program's window half a second after takes it; the calculator must
 # press the keys clicked where they lie and typed; "Выход" and the main window's close
 # box must end the program also with the price window open or minimised. The price window is kept on
 # top, but what comes forward while it is shown (the question at the end, F2's message, the converter and
