@@ -46,7 +46,8 @@ void placeWindow(gui::FormWindow& view, const gui::FormWindow& main)
     if (name == QLatin1String("TForm10") || name == QLatin1String("TOKBottomDlg1") || name == QLatin1String("TForm7")) {
         view.move(main.geometry().center() - QPoint(view.width() / 2, view.height() / 2));
     } else if (name == QLatin1String("sCalculator1")) {
-        view.move(main.geometry().topLeft());
+        // Its frame's corner at the main window's: over the main window's title bar, not its menu.
+        view.move(main.pos());
     } else {
         centreOnScreen(view);
     }

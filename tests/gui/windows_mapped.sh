@@ -8,7 +8,7 @@
 # its buttons, whole and in view.
 # A tool window that leaves the main window usable, minimised, must come back from its menu item, and
 # keep the keyboard as the menu closes but not against the user: a click on the main window or on another
-# program's window half a second after takes it; the calculator must
+# program's window half a second after takes it; the calculator must open at the main window's corner and
 # press the keys clicked where they lie and typed; "Выход" and the main window's close
 # box must end the program also with the price window open or minimised. The price window is kept on
 # top, but what comes forward while it is shown (the question at the end, F2's message, the converter and
@@ -744,11 +744,24 @@ click_keys() {  # ID KEY...
   done
 }
 
-# A click presses the key under it, and the keyboard presses keys too: "7", "*", "8", "=" clicked and
-# "7*8" Enter typed each show what "5", "6" show.
+# The top left corner of the window's frame: x y.
+frame_corner() {  # ID
+  local x y left top
+  read -r x y _ < <(geometry "$1")
+  read -r left _ top _ < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g')
+  echo "$((x - ${left:-0})) $((y - ${top:-0}))"
+}
+
+# The calculator opens at the main window's corner, its title bar over the main window's, not over its
+# menu bar. A click presses the key under it, and the keyboard presses keys too: "7", "*", "8", "=" clicked
+# and "7*8" Enter typed each show what "5", "6" show.
 calculator_counts() {
   open_window calculator && expect_window "${window_title[calculator]}" || return 1
   local id=$window_id opened typed cleared five expected
+  if [[ $(frame_corner "$id") != "$(frame_corner "$main_id")" ]]; then
+    problem="the calculator's frame is at $(frame_corner "$id"), the main window's at $(frame_corner "$main_id")"
+    return 1
+  fi
   # "C" is seen to take once a key clicked before it has changed the display, whatever it showed.
   opened=$(display_drawing "$id")
   until_took "[[ \$(display_drawing $id) != $opened ]]" when_focused "$id" click_keys "$id" 5
