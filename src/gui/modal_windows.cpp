@@ -3,10 +3,21 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 #include <vector>
 
 namespace gui {
+
+namespace {
+
+// A dialog that asks for a minimise box, which dialogs have none of unless they ask.
+bool ownMinimiseBox(const QWidget* window)
+{
+    return window->windowType() == Qt::Dialog && window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+}
+
+}  // namespace
 
 bool ModalWindowsStayInView::eventFilter(QObject* watched, QEvent* event)
 {
@@ -29,7 +40,19 @@ bool ModalWindowsStayInView::eventFilter(QObject* watched, QEvent* event)
         // screen, and restoring it from inside its own state change would nest one change in another.
         const QPointer<ModalWindowsStayInView> self(this);
         QMetaObject::invokeMethod(window, [self, window] {
-            if (self) self->bringBack(window);
+            if (!self) return;
+            if (ownMinimiseBox(window)) self->minimiseWith(window);
+            else self->bringBack(window);
+        }, Qt::QueuedConnection);
+    } else if (type == QEvent::WindowStateChange && window->isVisible() && !window->isMinimized()
+               && static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized)) {
+        const QPointer<ModalWindowsStayInView> self(this);
+        const QPointer<QWidget> restored(window);
+        QMetaObject::invokeMethod(window, [self, restored] {
+            if (!self || !restored) return;
+            // Restored by itself, it brings back what it took down with it.
+            if (ownMinimiseBox(restored) && self->holdsTheUser(restored)) self->restoreOver(restored);
+            self->bringBackOver(restored);
         }, Qt::QueuedConnection);
     }
     return false;
@@ -56,7 +79,11 @@ QWidget* ModalWindowsStayInView::openedOver(const QWidget* window) const
 
 void ModalWindowsStayInView::bringBack(QWidget* window)
 {
-    if (!minimisedHoldingTheUser(window)) return;
+    if (minimisedHoldingTheUser(window)) restoreOver(window);
+}
+
+void ModalWindowsStayInView::restoreOver(QWidget* window)
+{
     // The window it was opened over first, so that it comes back on top.
     std::vector<QWidget*> chain;
     for (QWidget* w = window; w && chain.size() < 16; w = openedOver(w)) chain.push_back(w);
@@ -69,6 +96,32 @@ void ModalWindowsStayInView::bringBack(QWidget* window)
     if (!answered || answered->isMinimized()) answered = window;
     answered->raise();
     answered->activateWindow();
+}
+
+void ModalWindowsStayInView::minimiseWith(QWidget* window)
+{
+    if (!minimisedHoldingTheUser(window)) return;
+    int links = 0;
+    for (QWidget* w = openedOver(window); w && ++links < 16; w = openedOver(w)) {
+        if (w->isVisible() && !w->isMinimized()) w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    }
+}
+
+void ModalWindowsStayInView::bringBackOver(const QWidget* restored)
+{
+    std::vector<QWidget*> minimised;
+    for (auto it = m_openings.cbegin(); it != m_openings.cend(); ++it) {
+        auto* window = const_cast<QWidget*>(it.key());
+        if (!minimisedHoldingTheUser(window)) continue;
+        int links = 0;
+        for (const QWidget* w = openedOver(window); w && ++links < 16; w = openedOver(w)) {
+            if (w == restored) {
+                minimised.push_back(window);
+                break;
+            }
+        }
+    }
+    for (QWidget* window : minimised) bringBack(window);
 }
 
 }  // namespace gui

@@ -28,6 +28,8 @@ Qt::WindowFlags windowFlagsOf(const forms::Form& form)
         return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | onTop;
     }
     if (className == QLatin1String("TForm11")) return Qt::Window | onTop;
+    // A pocket calculator, put aside by its minimise box while it is open (see ModalWindowsStayInView).
+    if (className == QLatin1String("sCalculator1")) return Qt::Dialog | Qt::WindowMinimizeButtonHint | onTop;
     if (className == QLatin1String("TAboutBox1")) {
         // Closed only with its close box: the box must be there.
         return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | onTop;

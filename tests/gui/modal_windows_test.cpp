@@ -142,6 +142,53 @@ TEST_F(ModalWindowsTest, AMinimisedModalWindowComesBackOverItsWindowAndStillTake
     }
 }
 
+// A modal window with a minimise box of its own (the calculator) is the user's to minimise, alone or with
+// the main window: then the main window goes down too and none comes back by itself. Restoring either
+// brings both back, the calculator over the main window with the keyboard, still taking its answer.
+TEST_F(ModalWindowsTest, AModalWindowWithItsOwnMinimiseBoxGoesDownWithTheMainWindowAndComesBackOverIt)
+{
+    Form calculator("sCalculator1", "Calculator");
+    auto& ok = calculator.add<Button>("KeyC", nullptr);
+    ok.onClick = [&] { calculator.setVisible(false); };
+    FormWindow calculatorView(calculator, ui);
+    calculatorView.setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint);
+    calculatorView.setWindowModality(Qt::ApplicationModal);
+    calculatorView.followModel();
+    struct Case {
+        const char* name;
+        bool withMainWindow;  // minimised together with the main window
+        bool restoringTheMainWindow;  // else the calculator is restored
+    };
+    for (const Case& c : {Case{"minimised alone, the main window restored", false, true},
+                          Case{"minimised with the main window, the main window restored", true, true},
+                          Case{"minimised alone, restored itself", false, false},
+                          Case{"minimised with the main window, restored itself", true, false}}) {
+        SCOPED_TRACE(c.name);
+        mainView.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainView));
+        bool answered = false;
+        WhenShown answering([&](QWidget* shown) {
+            if (shown != &calculatorView || answered) return;
+            answered = true;
+            std::vector<QWidget*> minimised{&calculatorView};
+            if (c.withMainWindow) minimised.push_back(&mainView);
+            EXPECT_TRUE(minimiseAsTheWindowManagerDoes(minimised));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return mainView.isMinimized(); }, 2000));
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+            EXPECT_TRUE(calculatorView.isMinimized());
+            EXPECT_TRUE(mainView.isMinimized());
+            QWidget* restored = c.restoringTheMainWindow ? static_cast<QWidget*>(&mainView) : &calculatorView;
+            restored->windowHandle()->setWindowStates(Qt::WindowNoState);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return inView(&calculatorView) && inView(&mainView); }, 2000));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&calculatorView, 1000));
+            ok.click();
+        });
+        calculatorView.execModal();
+        EXPECT_TRUE(answered);
+        EXPECT_FALSE(calculator.visible());
+    }
+}
+
 // A window that is not modal blocks nothing: minimised, it stays so.
 TEST_F(ModalWindowsTest, AWindowThatIsNotModalStaysMinimised)
 {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Opens every window of the real program as a user does, by mouse clicks on its menu item or button,
 # again and again, under Xvfb and a freshly started openbox: each window must become viewable and take
-# the keyboard, come back at once when it is modal and minimised, and go away when closed, by Escape and
-# by its own button or box. The pages of the main window that the
-# settings menu opens must open without a window of their own and leave the main window usable. The screen
+# the keyboard, come back at once when it is modal and minimised (the calculator, with a minimise box of its
+# own, goes down with the main window instead, and comes back over it when either is brought back), and go
+# away when closed, by Escape and by its own button or box. The pages of the main window that the settings
+# menu opens must open without a window of their own and leave the main window usable. The screen
 # is the least the program is for, 1024x768: every window lies on it with its frame, and so does each of
 # its buttons, whole and in view.
 # A tool window that leaves the main window usable, minimised, must come back from its menu item, and
@@ -468,6 +469,44 @@ minimise() {  # ID
 minimise_and_expect_back() {  # ID TITLE
   minimise "$1" || return 1
   expect_window "$2" || { problem="minimised, $problem"; return 1; }
+}
+
+# The modal windows with a minimise box of their own: minimised, they take the main window down with them.
+declare -A minimised_with_main=([calculator]=1)
+
+# Minimises the window $1 (titled $2) as its box does, twice: the main window goes down with it, and both
+# stay so until one of them is brought back (the window itself, then the main window), which brings both
+# back, the window over the main window with the keyboard.
+minimise_with_main() {  # ID TITLE
+  local window_place main_place restored
+  window_place=$(geometry "$1")
+  main_place=$(geometry "$main_id")
+  for restored in "$1" "$main_id"; do
+    minimise "$1" || return 1
+    while ! xprop -id "$main_id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; do
+      ((SECONDS < give_up_at)) || { problem="minimised, it left the main window on the screen"; return 1; }
+      sleep 0.1
+    done
+    # Nothing brings them back by themselves.
+    sleep 1
+    if ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; then
+      problem="minimised with the main window, it came back by itself"
+      return 1
+    fi
+    until_took "[[ \$(focused) == $1 ]]" xdotool windowactivate "$restored"
+    expect_window "$2" || { problem="minimised, and $(xdotool getwindowname "$restored") brought back: $problem"; return 1; }
+    # openbox gives the keyboard as it begins to grow the windows back out of their icons; a click aimed
+    # before they stand where they stood would land on the desktop.
+    back_in_place "$1" "$window_place" && back_in_place "$main_id" "$main_place" || return 1
+  done
+}
+
+# Waits until the window stands at the place PLACE (as geometry gives it).
+back_in_place() {  # ID PLACE
+  while [[ $(geometry "$1") != "$2" ]]; do
+    ((SECONDS < give_up_at)) || { problem="brought back, it stands at $(geometry "$1"), not at $2"; return 1; }
+    sleep 0.05
+  done
 }
 
 # Waits until the window is no longer viewable and the main window has the keyboard again.
@@ -1246,7 +1285,9 @@ session_loop() {
         return
       fi
       if ((holds == 0)); then
-        if ! minimise_and_expect_back "$id" "${window_title[$kind]}"; then
+        local minimising=minimise_and_expect_back
+        [[ -n ${minimised_with_main[$kind]:-} ]] && minimising=minimise_with_main
+        if ! "$minimising" "$id" "${window_title[$kind]}"; then
           echo "$kind, opening $n: $problem"
           shoot "$kind-failed"
           return
