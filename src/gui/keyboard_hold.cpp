@@ -18,25 +18,17 @@ namespace gui {
 
 namespace {
 
-// A press or a key of the user's: from the window system, not one the program sends itself.
-bool userInput(const QEvent& event)
-{
-    if (!event.spontaneous()) return false;
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-    case QEvent::TabletPress: return true;
-    default: return false;
-    }
-}
-
 bool isPress(QEvent::Type type)
 {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::TouchBegin
            || type == QEvent::TabletPress;
+}
+
+// A press or a key of the user's: from the window system, not one the program sends itself.
+bool userInput(const QEvent& event)
+{
+    return event.spontaneous()
+           && (isPress(event.type()) || event.type() == QEvent::KeyPress || event.type() == QEvent::Wheel);
 }
 
 #ifdef STAVLO_XCB
@@ -121,16 +113,20 @@ bool KeyboardHold::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+bool KeyboardHold::mayTakeBack() const
+{
+    // A window on the screen, with no menu open and no question or message waiting for the user.
+    return m_window.isVisible() && !m_window.isMinimized() && !QApplication::activePopupWidget()
+           && !QApplication::activeModalWidget();
+}
+
 void KeyboardHold::focusChanged(QWindow* focused)
 {
     if (!m_holding || focused == m_window.windowHandle()) return;
     // Only a loss to the window under the menu, or to none of the program's, is undone: another window of
     // the program that comes forward (a question, a message) keeps the keyboard, and so does a menu.
     if (focused && (!m_over || focused != m_over->windowHandle())) return;
-    if (!m_window.isVisible() || m_window.isMinimized() || QApplication::activePopupWidget()
-        || QApplication::activeModalWidget()) {
-        return;
-    }
+    if (!mayTakeBack()) return;
     if (!focused && anotherProgramHasTheKeyboard()) {
         stop();
         return;
@@ -138,11 +134,7 @@ void KeyboardHold::focusChanged(QWindow* focused)
     // Undone once the events that came with the loss are seen: a click that gave the keyboard away (the
     // window manager hands it over before the click arrives) ends the hold first and is not undone.
     QTimer::singleShot(0, this, [this, focused = QPointer<QWindow>(focused)] {
-        if (!m_holding || QGuiApplication::focusWindow() != focused.data()) return;
-        if (!m_window.isVisible() || m_window.isMinimized() || QApplication::activePopupWidget()
-            || QApplication::activeModalWidget()) {
-            return;
-        }
+        if (!m_holding || QGuiApplication::focusWindow() != focused.data() || !mayTakeBack()) return;
         m_undone = true;
         m_window.raise();
         m_window.activateWindow();

@@ -24,6 +24,7 @@ protected:
 
 private:
     void focusChanged(QWindow* focused);
+    bool mayTakeBack() const;
     void stop();
 
     QWidget& m_window;

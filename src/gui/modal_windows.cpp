@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
 #include <vector>
 
 namespace gui {
@@ -77,6 +78,14 @@ QWidget* ModalWindowsStayInView::openedOver(const QWidget* window) const
     return m_openings.value(window).over;
 }
 
+std::vector<QWidget*> ModalWindowsStayInView::windowsUnder(const QWidget* window) const
+{
+    // Bounded: a chain of openings that came round to itself must not hang the program.
+    std::vector<QWidget*> under;
+    for (QWidget* w = openedOver(window); w && under.size() < 15; w = openedOver(w)) under.push_back(w);
+    return under;
+}
+
 void ModalWindowsStayInView::bringBack(QWidget* window)
 {
     if (minimisedHoldingTheUser(window)) restoreOver(window);
@@ -85,8 +94,8 @@ void ModalWindowsStayInView::bringBack(QWidget* window)
 void ModalWindowsStayInView::restoreOver(QWidget* window)
 {
     // The window it was opened over first, so that it comes back on top.
-    std::vector<QWidget*> chain;
-    for (QWidget* w = window; w && chain.size() < 16; w = openedOver(w)) chain.push_back(w);
+    std::vector<QWidget*> chain = windowsUnder(window);
+    chain.insert(chain.begin(), window);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         QWidget* w = *it;
         if (w->isVisible() && w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
@@ -101,8 +110,7 @@ void ModalWindowsStayInView::restoreOver(QWidget* window)
 void ModalWindowsStayInView::minimiseWith(QWidget* window)
 {
     if (!minimisedHoldingTheUser(window)) return;
-    int links = 0;
-    for (QWidget* w = openedOver(window); w && ++links < 16; w = openedOver(w)) {
+    for (QWidget* w : windowsUnder(window)) {
         if (w->isVisible() && !w->isMinimized()) w->setWindowState(w->windowState() | Qt::WindowMinimized);
     }
 }
@@ -112,13 +120,8 @@ void ModalWindowsStayInView::bringBackOver(const QWidget* restored)
     std::vector<QWidget*> minimised;
     for (auto it = m_openings.cbegin(); it != m_openings.cend(); ++it) {
         auto* window = const_cast<QWidget*>(it.key());
-        if (!minimisedHoldingTheUser(window)) continue;
-        int links = 0;
-        for (const QWidget* w = openedOver(window); w && ++links < 16; w = openedOver(w)) {
-            if (w == restored) {
-                minimised.push_back(window);
-                break;
-            }
+        if (minimisedHoldingTheUser(window) && std::ranges::count(windowsUnder(window), restored) > 0) {
+            minimised.push_back(window);
         }
     }
     for (QWidget* window : minimised) bringBack(window);

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <vector>
+
 class QWidget;
 
 namespace gui {
@@ -32,6 +34,8 @@ private:
     bool holdsTheUser(const QWidget* window) const;
     bool minimisedHoldingTheUser(const QWidget* window) const;
     QWidget* openedOver(const QWidget* window) const;
+    // The window it was opened over, the one that was opened over, and so on.
+    std::vector<QWidget*> windowsUnder(const QWidget* window) const;
     void bringBack(QWidget* window);
     // Restores the window with the windows it was opened over, and gives it the keyboard on top of them.
     void restoreOver(QWidget* window);

@@ -1,7 +1,6 @@
 #include "gui/qt_ui.h"
 
 #include "gui/held_updates.h"
-
 #include "gui/screen_fit.h"
 
 #include <QApplication>

@@ -39,6 +39,11 @@ bool isAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+bool isAscii(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 bool isAsciiSpace(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
@@ -85,7 +90,7 @@ CellRef parseRef(std::string_view ref)
 
 CellRef parseRef(const QString& ref)
 {
-    if (std::all_of(ref.begin(), ref.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+    if (isAscii(ref)) {
         const QByteArray bytes = ref.toLatin1();
         return parseRef(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     }
@@ -449,7 +454,7 @@ bool Workbook::isNumber(int row, const QString& column) const
 void Workbook::merge(const QString& range)
 {
     // A document merges a few ranges on every line: a plain ASCII range is read from its bytes.
-    if (std::all_of(range.begin(), range.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+    if (isAscii(range)) {
         std::string ref = range.toStdString();
         if (std::count(ref.begin(), ref.end(), ':') != 1) throw Error(u"Неверный диапазон "_s + range);
         const auto [first, last] = rangeEnds(ref);
