@@ -1090,7 +1090,7 @@ void Workbook::setSheetName(const QString& newName)
     }
 }
 
-void Workbook::setPaperSize(int size)
+pugi::xml_node Workbook::pageSetup()
 {
     auto ws = m_sheet->child("worksheet");
     auto setup = ws.child("pageSetup");
@@ -1109,6 +1109,12 @@ void Workbook::setPaperSize(int size)
         }
         setup = before ? ws.insert_child_before("pageSetup", before) : ws.append_child("pageSetup");
     }
+    return setup;
+}
+
+void Workbook::setPaperSize(int size)
+{
+    auto setup = pageSetup();
     if (!setup.attribute("paperSize")) setup.prepend_attribute("paperSize");
     setup.attribute("paperSize") = size;
 }
@@ -1168,6 +1174,14 @@ double narrowestColumnPoints(double width)
     return std::floor((256 * width + std::floor(128.0 / 7)) / 256 * 7) * 0.75;
 }
 
+// The widest a column of the width prints: LibreOffice draws it as that many digits of the default font,
+// and a column of no width of its own 1.7 cm wide.
+double widestColumnPoints(double width)
+{
+    return width * kDigitPoints;
+}
+constexpr double kWidestDefaultColumnPoints = 1.7 / 2.54 * 72;
+
 // A row height as Excel shows and prints it: in whole pixels of 0.75 points, rounded up here.
 double roundedRowPoints(double points)
 {
@@ -1186,6 +1200,9 @@ struct Workbook::PageFrame {
     // A sheet fitted to a number of pages tall: the programs leave its manual breaks aside and lay out
     // its pages themselves.
     bool ownLayout = false;
+    int pagesTall = 0;
+    // The largest whole percent at which the fitted sheet prints within its pages wide in both programs.
+    int widestFit = 100;
     std::vector<double> heights;  // each row's height by its number, points at full size; 0 hidden
     int lastRow = 0;
     int titlesFirst = 0, titlesLast = 0;
@@ -1238,7 +1255,8 @@ Workbook::PageFrame Workbook::pageFrame() const
             lastColumn = std::max(lastColumn, columnOf(c));
         }
     }
-    f.scale = setup.attribute("scale").as_double(100) / 100;
+    // The programs print a sheet's own scale within 10 and 400 %.
+    f.scale = std::clamp(setup.attribute("scale").as_double(100), 10.0, 400.0) / 100;
     if (ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").as_bool()) {
         std::vector<double> widths(static_cast<size_t>(lastColumn) + 1, -1);
         for (auto c : ws.child("cols").children("col")) {
@@ -1250,14 +1268,19 @@ Workbook::PageFrame Workbook::pageFrame() const
         const double defaultWidth = format.attribute("defaultColWidth")
                                         ? narrowestColumnPoints(format.attribute("defaultColWidth").as_double())
                                         : 64 * 0.75;  // Excel's 64 pixels
-        double sheetWidth = 0;
+        const double widestDefault = format.attribute("defaultColWidth")
+                                         ? widestColumnPoints(format.attribute("defaultColWidth").as_double())
+                                         : kWidestDefaultColumnPoints;
+        double sheetWidth = 0, widestWidth = 0;
         for (int c = 1; c <= lastColumn; ++c) {
             const double w = widths[static_cast<size_t>(c)];
             sheetWidth += w < 0 ? defaultWidth : narrowestColumnPoints(w);
+            widestWidth += w < 0 ? widestDefault : widestColumnPoints(w);
         }
         // The programs scale by whole percents, and never up.
         const int pagesWide = std::max(1, setup.attribute("fitToWidth").as_int(1));
         f.scale = sheetWidth > 0 ? std::min(1.0, std::floor(100 * width * pagesWide / sheetWidth + 1e-9) / 100) : 1.0;
+        if (widestWidth > 0) f.widestFit = std::clamp(static_cast<int>(std::floor(100 * width * pagesWide / widestWidth)), 10, 100);
         // 0 pages tall: as many as the rows take; a sheet that names none is fitted to one.
         pagesTall = std::max(0, setup.attribute("fitToHeight").as_int(1));
     }
@@ -1277,6 +1300,7 @@ Workbook::PageFrame Workbook::pageFrame() const
         // The largest whole percent, down to the programs' least of 10, at which the rows take no more
         // pages than the sheet is fitted to, as the programs find it: by the rows' own heights.
         f.ownLayout = true;
+        f.pagesTall = pagesTall;
         f.manual.clear();
         PageFrame exact = f;
         exact.height += kPageSlackPoints;
@@ -1296,15 +1320,6 @@ Workbook::PageFrame Workbook::pageFrame() const
     for (double& h : f.heights) h = roundedRowPoints(h);
     f.scaleTo(f.scale);
     return f;
-}
-
-Workbook::PageLayout Workbook::layOutPages(const std::vector<std::pair<int, int>>& groups,
-                                           const std::vector<RepeatedRows>& repeated) const
-{
-    const PageFrame f = pageFrame();
-    // Where the programs lay out the pages themselves, no break of ours would keep a group whole.
-    if (f.ownLayout) return layOut(f, {}, {});
-    return layOut(f, groups, repeated);
 }
 
 Workbook::PageLayout Workbook::layOut(const PageFrame& f, const std::vector<std::pair<int, int>>& groups,
@@ -1359,12 +1374,31 @@ Workbook::PageLayout Workbook::layOut(const PageFrame& f, const std::vector<std:
 
 std::vector<int> Workbook::pageStarts() const
 {
-    return layOutPages({}, {}).starts;
+    return layOut(pageFrame(), {}, {}).starts;
 }
 
 void Workbook::keepTogether(const std::vector<std::pair<int, int>>& groups, const std::vector<RepeatedRows>& repeated)
 {
-    const PageLayout layout = layOutPages(groups, repeated);
+    PageFrame f = pageFrame();
+    auto ws = m_sheet->child("worksheet");
+    const bool fitted = f.ownLayout;
+    if (fitted) {
+        // The programs lay out a sheet fitted to pages tall themselves and would break its groups
+        // anywhere, so it prints at a fixed scale instead, with breaks of its own: the largest whole
+        // percent at which it fits its pages wide and its groups, kept whole, its pages tall; at 10 %
+        // the least, however many pages they take there. Its own breaks stay aside, as they printed.
+        int percent = f.widestFit;
+        for (; percent > 10; --percent) {
+            f.scaleTo(percent / 100.0);
+            if (static_cast<int>(layOut(f, groups, repeated).starts.size()) < f.pagesTall) break;
+        }
+        f.scaleTo(percent / 100.0);
+        ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage") = 0;
+        auto setup = pageSetup();
+        if (!setup.attribute("scale")) setup.append_attribute("scale");
+        setup.attribute("scale") = percent;
+    }
+    const PageLayout layout = layOut(f, groups, repeated);
     // The copies of the repeated rows go in above the first row of the pages they head.
     std::vector<std::pair<int, int>> places;
     for (const auto& [row, rep] : layout.headed) places.emplace_back(row, rep->captionLast - rep->captionFirst + 1);
@@ -1380,9 +1414,10 @@ void Workbook::keepTogether(const std::vector<std::pair<int, int>>& groups, cons
                   moved(layout.headed[i].first) - places[i].second);
     }
     // A manual break above every page's first row; a page that the copies head begins with them.
-    auto ws = m_sheet->child("worksheet");
     std::set<int> starts;
-    for (auto b : ws.child("rowBreaks").children("brk")) starts.insert(b.attribute("id").as_int() + 1);
+    if (!fitted) {
+        for (auto b : ws.child("rowBreaks").children("brk")) starts.insert(b.attribute("id").as_int() + 1);
+    }
     size_t headed = 0;
     for (int start : layout.starts) {
         int row = moved(start);

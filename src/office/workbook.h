@@ -109,7 +109,9 @@ public:
     // page: a page that would end inside a group begins at the group's first row instead; a group
     // higher than a page breaks where it must. The repeated rows are copied to the pages they head
     // (the rows below them move down, with their merges, formulas, breaks and print titles). A sheet
-    // fitted to a number of pages tall gets its breaks where the programs break it themselves.
+    // fitted to a number of pages tall is set to print at a fixed scale instead, the largest whole percent
+    // (10 at the least) at which its groups, kept whole, take no more pages than it is fitted to: the
+    // programs would lay out a fitted sheet themselves, leaving its manual breaks aside.
     void keepTogether(const std::vector<std::pair<int, int>>& groups, const std::vector<RepeatedRows>& repeated = {});
     // The rows repeated at the top of every printed page ("$1:$2").
     void setPrintTitleRows(int first, int last);
@@ -159,11 +161,12 @@ private:
     // down by the count of every place at or above it, with its cells, merges, formula references,
     // page breaks and print titles. The places are sorted, each with its count of rows.
     void openRows(const std::vector<std::pair<int, int>>& places);
+    // The sheet's page set-up, made in its place when it has none.
+    pugi::xml_node pageSetup();
     // How the sheet prints (see pageStarts) and the pages of its rows.
     struct PageFrame;
     PageFrame pageFrame() const;
     struct PageLayout;
-    PageLayout layOutPages(const std::vector<std::pair<int, int>>& groups, const std::vector<RepeatedRows>& repeated) const;
     static PageLayout layOut(const PageFrame& frame, const std::vector<std::pair<int, int>>& groups,
                              const std::vector<RepeatedRows>& repeated);
     void refreshSums();

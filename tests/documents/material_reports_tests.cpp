@@ -30,9 +30,9 @@ public:
     }
     office::Workbook book(const char* file) const { return office::Workbook::open(dir.filePath(QString::fromUtf8(file))); }
     // Rectangular ducts of their own sizes, priced by the calculator: each a line of the report.
-    void priceDucts(int lines)
+    void priceDucts(int lines, int first = 0)
     {
-        for (int i = 0; i < lines; ++i) {
+        for (int i = first; i < first + lines; ++i) {
             const QByteArray a = QByteArray::number(200 + 10 * (i % 50)), b = QByteArray::number(100 + 50 * (i / 50));
             const QByteArray quantity = QByteArray::number(1 + i % 4);
             set({{calc::ducts::LabeledEdit1, a.constData()}, {calc::ducts::LabeledEdit2, b.constData()},
@@ -332,33 +332,49 @@ TEST_F(MaterialReportsTest, EveryPageBeginsAtAManualBreakAboveALinesFirstRow)
 }
 
 // However the workshop sets up the template's page (its own margins, another paper at a fixed scale, a
-// page break of its own before the summary, fitted to a page tall), the report's pages are those the
-// printing program prints; where the breaks hold, each page begins at a line's first row or below the lines.
+// page break of its own before the summary, a scale below the 10 % that the printing programs print at
+// the least, fitted to pages tall), the report's pages are those the printing program prints, each
+// beginning at a line's first row or below the lines, as many as LibreOffice 7.4 prints of the written
+// report (counted once in its PDF). A sheet fitted to pages tall is printed at a fixed scale, so that
+// its manual breaks hold; its lines, kept whole, take no more pages than it asks while 10 % holds them.
 TEST_F(MaterialReportsTest, TheReportsPagesAreThoseItsTemplatesPageSetUpPrints)
 {
-    constexpr int kLines = 100;
-    priceDucts(kLines);
     const QString templ = data(u"ShablonZakaz.xlsx"_s);
     const std::string sheetPart = "xl/worksheets/sheet1.xml";
     const QByteArray original = office::Package::open(templ).part(sheetPart);
+    const auto fixed = [](const char* scale) {
+        return std::vector<std::pair<const char*, const char*>>{
+            {R"(<pageSetUpPr fitToPage="1"/>)", R"(<pageSetUpPr fitToPage="0"/>)"},
+            {R"(fitToWidth="1" fitToHeight="0")", scale}};
+    };
     struct Case {
         const char* name;
+        int lines;  // the ducts priced, in the order of the cases
         std::vector<std::pair<const char*, const char*>> edits;  // of the template's sheet
-        bool breaksHold;  // the printing programs keep the manual breaks
+        size_t printed;  // pages
     };
     const Case cases[] = {
-        {"margins of its own", {{R"(top="0.5" bottom="0.5")", R"(top="1.3" bottom="1.1")"}}, true},
-        {"A3 at a fixed 110 %",
+        {"fitted a page wide and 8 tall, a few lines", 12, {{R"(fitToHeight="0")", R"(fitToHeight="8")"}}, 2},
+        {"margins of its own", 100, {{R"(top="0.5" bottom="0.5")", R"(top="1.3" bottom="1.1")"}}, 14},
+        {"A3 at a fixed 110 %", 100,
          {{R"(<pageSetUpPr fitToPage="1"/>)", R"(<pageSetUpPr fitToPage="0"/>)"},
           {R"(paperSize="9" orientation="landscape" fitToWidth="1" fitToHeight="0")", R"(paperSize="8" scale="110" orientation="landscape")"}},
-         true},
-        {"a break before the summary",
+         9},
+        {"a break before the summary", 100,
          {{"</worksheet>", R"(<rowBreaks count="1" manualBreakCount="1"><brk id="11" max="16383" man="1"/></rowBreaks></worksheet>)"}},
-         true},
-        {"fitted a page wide and a page tall", {{R"(fitToHeight="0")", R"(fitToHeight="1")"}}, false},
+         12},
+        {"a fixed 5 %", 120, fixed(R"(scale="5")"), 2},
+        {"a fixed 9 %", 120, fixed(R"(scale="9")"), 2},
+        {"a fixed 10 %", 120, fixed(R"(scale="10")"), 2},
+        {"fitted a page wide and 8 tall", 150, {{R"(fitToHeight="0")", R"(fitToHeight="8")"}}, 8},
+        // More than a page at 10 %: the lines take the pages they need there.
+        {"fitted a page wide and a page tall", 150, {{R"(fitToHeight="0")", R"(fitToHeight="1")"}}, 2},
     };
+    int priced = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        priceDucts(c.lines - priced, priced);
+        priced = c.lines;
         QByteArray sheet = original;
         for (const auto& [from, to] : c.edits) {
             ASSERT_TRUE(sheet.contains(from)) << from;
@@ -372,14 +388,16 @@ TEST_F(MaterialReportsTest, TheReportsPagesAreThoseItsTemplatesPageSetUpPrints)
         click("N16");
         ASSERT_EQ(messages(), "");
         const auto b = office::Workbook::open(path);
-        const int lastLineRow = 3 + 4 * kLines + 3;
-        ASSERT_EQ(b.text(lastLineRow - 3, u"A"_s), QString::number(kLines));
-        const std::vector<std::vector<int>> pages = printed::readSheet(path).printedPages();
+        const int lastLineRow = 3 + 4 * c.lines + 3;
+        ASSERT_EQ(b.text(lastLineRow - 3, u"A"_s), QString::number(c.lines));
+        const printed::Sheet written = printed::readSheet(path);
+        EXPECT_FALSE(written.ownLayout());
+        EXPECT_LE(written.printedWidth() * written.printScale(), written.printableWidth());  // one page wide
+        const std::vector<std::vector<int>> pages = written.printedPages();
         std::vector<int> printedStarts;
         for (size_t i = 1; i < pages.size(); ++i) printedStarts.push_back(pages[i].front());
         EXPECT_EQ(b.pageStarts(), printedStarts);
-        if (!c.breaksHold) continue;
-        EXPECT_GE(printedStarts.size(), 4u);
+        EXPECT_EQ(pages.size(), c.printed);
         for (int row : printedStarts) {
             if (row > lastLineRow) continue;
             EXPECT_EQ((row - 7) % 4, 0) << row;

@@ -530,7 +530,8 @@ TEST_F(OfficeFiles, ARenamedSheetKeepsItsPrintTitlesAndAPaperSizeFindsItsPlace)
 // page after the first (counted in its PDF once, by hand). A page of the model never holds more rows
 // than the program prints, nor many fewer: Excel draws the columns narrower, so it may scale the
 // sheet larger and fit a few rows less. A row's own height counts whether or not it is marked as set
-// by hand (a template saved by a spreadsheet program marks only the rows a user sized).
+// by hand (a template saved by a spreadsheet program marks only the rows a user sized). A scale of the
+// sheet's own prints within 10 and 400 %.
 TEST_F(OfficeFiles, APageOfTheModelNeverHoldsMoreRowsThanLibreOfficePrints)
 {
     struct Case {
@@ -540,12 +541,16 @@ TEST_F(OfficeFiles, APageOfTheModelNeverHoldsMoreRowsThanLibreOfficePrints)
         double height;                // of rows 7 to 300; 0 keeps the sheet's
         bool custom;                  // the height marked as set by hand
         int printed;                  // rows LibreOffice prints on each page after the first, titles not counted
+        const char* scale = nullptr;  // a fixed scale of the sheet's own in place of the template's fitting
     };
     const Case cases[] = {
         {"material report, fitted one page wide", "ShablonZakaz.xlsx", 5, 6, 0, true, 44},
         {"rows of 20 points not marked", "ShablonZakaz.xlsx", 5, 6, 20, false, 28},
         {"upright at full size", "ZakazProizvod.xlsx", 4, 4, 22, true, 38},
         {"no print titles", "BlankKorsim.xlsx", 0, 0, 0, true, 41},
+        {"a fixed 5 %", "ShablonZakaz.xlsx", 5, 6, 60, true, 86, "5"},
+        {"a fixed 10 %", "ShablonZakaz.xlsx", 5, 6, 60, true, 86, "10"},
+        {"a fixed 600 %", "ShablonZakaz.xlsx", 5, 6, 0, true, 7, "600"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -557,13 +562,16 @@ TEST_F(OfficeFiles, APageOfTheModelNeverHoldsMoreRowsThanLibreOfficePrints)
         if (c.titlesFirst > 0) book.setPrintTitleRows(c.titlesFirst, c.titlesLast);
         const QString path = dir.filePath(QString::fromUtf8(c.name) + u".xlsx"_s);
         book.saveAs(path);
-        if (!c.custom) {
-            office::Package package = office::Package::open(path);
-            QByteArray sheet = package.part("xl/worksheets/sheet1.xml");
-            sheet.replace(" customHeight=\"1\"", "");
-            package.setPart("xl/worksheets/sheet1.xml", sheet);
-            package.save(path);
+        office::Package package = office::Package::open(path);
+        QByteArray sheet = package.part("xl/worksheets/sheet1.xml");
+        if (!c.custom) sheet.replace(" customHeight=\"1\"", "");
+        if (c.scale) {
+            sheet.replace(R"(<pageSetUpPr fitToPage="1"/>)", "");
+            sheet.replace(R"(fitToWidth="1" fitToHeight="0")", "scale=\"" + QByteArray(c.scale) + '"');
+            ASSERT_FALSE(sheet.contains("fitTo"));
         }
+        package.setPart("xl/worksheets/sheet1.xml", sheet);
+        package.save(path);
         const std::vector<int> starts = Workbook::open(path).pageStarts();
         ASSERT_GE(starts.size(), 3u);
         for (size_t i = 0; i + 2 < starts.size(); ++i) {

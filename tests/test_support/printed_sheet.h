@@ -71,10 +71,10 @@ struct Sheet {
         return cm;
     }
     // What the page's width makes of the sheet: 1 when it fits at full size; LibreOffice scales by
-    // whole percents, down.
+    // whole percents, down. A sheet's own scale prints within 10 and 400 %.
     double scaleToWidth() const
     {
-        if (!fitted) return scale / 100.0;
+        if (!fitted) return std::clamp(scale, 10, 400) / 100.0;
         return std::min(1.0, std::floor(100 * printableWidth() * std::max(1, pagesWide) / printedWidth()) / 100);
     }
     // The rows printed on each page, from a page start (or row 1) to the next.
