@@ -232,7 +232,9 @@ struct Held {
         std::function<void()> action;
     };
     std::vector<Waiting> waiting;
-    bool passQueued = false;
+    // The application whose event loop has a show queued at its next pass: one that ends with the
+    // show still queued takes it away, and the next application queues its own.
+    QPointer<QCoreApplication> passQueuedIn;
 };
 
 Held& held()
@@ -259,10 +261,11 @@ void followCommands()
 void showAtNextPass()
 {
     Held& h = held();
-    if (h.passQueued || !QCoreApplication::instance()) return;
-    h.passQueued = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        held().passQueued = false;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || h.passQueuedIn == application) return;
+    h.passQueuedIn = application;
+    QTimer::singleShot(0, application, [] {
+        held().passQueuedIn = nullptr;
         showHeld();
     });
 }
@@ -379,6 +382,7 @@ void WidgetBinding::update()
 {
     updateWidget();
     const forms::Control& c = control();
+    const bool wasVisible = m_widget->isVisible();
     m_widget->setVisible(c.visible());
     m_widget->setEnabled(c.enabled());
     if (m_widget->toolTip() != c.hint()) m_widget->setToolTip(c.hint());
@@ -390,6 +394,8 @@ void WidgetBinding::update()
     }
     applyFontLook(c);
     if (m_placed) placeWidget(m_widget, m_label, c.geometry());
+    // A long command runs without the event loop: what shows its progress is drawn as it appears.
+    if (!wasVisible && m_widget->isVisible() && holding() && followsAtOnce()) m_widget->repaint();
 }
 
 // Bold and coloured text where the model asks for it (a warning label, a heading).
@@ -1167,12 +1173,16 @@ private:
 class ContainerBinding : public WidgetBinding {
 public:
     ContainerBinding(forms::Captioned& control, QWidget* widget, forms::Ui& ui)
-        : WidgetBinding(control, widget, ui), m_model(control), m_panel(dynamic_cast<CaptionedPanel*>(widget))
+        : WidgetBinding(control, widget, ui), m_model(control), m_panel(dynamic_cast<CaptionedPanel*>(widget)),
+          m_holdsGauge(std::ranges::any_of(control.children(), [](const forms::Control* c) { return c->kind() == forms::Kind::Gauge; }))
     {
         sync();
     }
 
 protected:
+    // The panel of a long command's gauge comes and goes with it while the rest of the window is held.
+    bool followsAtOnce() const override { return m_holdsGauge; }
+
     void updateWidget() override
     {
         if (m_panel) m_panel->setCaption(m_model.caption());
@@ -1181,6 +1191,7 @@ protected:
 private:
     forms::Captioned& m_model;
     CaptionedPanel* m_panel;
+    bool m_holdsGauge;
 };
 
 QLabel* captionLabel(QWidget* parent, QWidget* buddy)
