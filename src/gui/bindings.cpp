@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -324,6 +325,19 @@ WaitingForUser::~WaitingForUser()
 
 // ---- Binding -----------------------------------------------------------------------------
 
+namespace {
+
+// The widget's window on the screen whole, as last drawn: without the event loop, the place of the menu
+// or dialog a command came from would show that menu or dialog until the command ends.
+void putWindowOnScreen(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    QBackingStore* store = window->backingStore();
+    if (store && window->windowHandle()) store->flush(QRegion(window->rect()), window->windowHandle());
+}
+
+}  // namespace
+
 Binding::Binding(forms::Control& control, forms::Ui& ui) : m_control(control), m_ui(ui)
 {
     followCommands();
@@ -395,7 +409,10 @@ void WidgetBinding::update()
     applyFontLook(c);
     if (m_placed) placeWidget(m_widget, m_label, c.geometry());
     // A long command runs without the event loop: what shows its progress is drawn as it appears.
-    if (!wasVisible && m_widget->isVisible() && holding() && followsAtOnce()) m_widget->repaint();
+    if (!wasVisible && m_widget->isVisible() && holding() && followsAtOnce()) {
+        m_widget->repaint();
+        putWindowOnScreen(m_widget);
+    }
 }
 
 // Bold and coloured text where the model asks for it (a warning label, a heading).
@@ -1094,6 +1111,7 @@ protected:
         // Drawn a few times a second at most: a drawing costs more than a step of the run.
         if (!m_widget->isVisible() || (m_drawn.isValid() && !m_drawn.hasExpired(redrawMs))) return;
         m_widget->repaint();
+        putWindowOnScreen(m_widget);
         m_drawn.start();
     }
 
