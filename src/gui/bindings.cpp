@@ -1103,12 +1103,15 @@ protected:
         // when what it shows changes (a step of a long run mostly leaves the percentage alone).
         const QString text = m_model.text();
         if (m_widget->maximum() == 100 && m_widget->value() == m_model.percent() && m_widget->format() == text) return;
+        // Drawn a few times a second at most, below, where the bar would draw itself at each new value:
+        // a drawing costs more than a step of the run.
+        m_widget->setUpdatesEnabled(false);
         // A maximum of 0 is an idle gauge, not Qt's busy indicator.
         m_widget->setRange(0, 100);
         m_widget->setValue(m_model.percent());
         // The text holds no placeholder of Qt's ("%p", "%v", "%m"): it is shown as it stands.
         m_widget->setFormat(text);
-        // Drawn a few times a second at most: a drawing costs more than a step of the run.
+        m_widget->setUpdatesEnabled(true);
         if (!m_widget->isVisible() || (m_drawn.isValid() && !m_drawn.hasExpired(redrawMs))) return;
         m_widget->repaint();
         putWindowOnScreen(m_widget);

@@ -20,6 +20,7 @@
 #include <QBrush>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -196,7 +197,7 @@ TEST_F(LongCommandView, TheProgressStripIsOnTheScreenWhileARecalculationWorks)
     auto* gauge = qobject_cast<QProgressBar*>(view.widgetFor(u"sGauge1"_s));
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(gauge, nullptr);
-    const forms::Control& panelModel = w().control(u"sPanel27"_s);
+    forms::Control& panelModel = w().control(u"sPanel27"_s);
     auto& gaugeModel = w().get<forms::Gauge>(u"sGauge1"_s);
 
     // At each step of the gauge while the panel is up: is the strip on the screen, showing that step?
@@ -222,18 +223,23 @@ TEST_F(LongCommandView, TheProgressStripIsOnTheScreenWhileARecalculationWorks)
     gauge->installEventFilter(&paints);
     // Drawn as it appears, before the command's first step (which may wait long for a database).
     qsizetype paintsAsShown = -1;
-    const int panelId = w().control(u"sPanel27"_s).subscribe([&] {
+    const int panelId = panelModel.subscribe([&] {
         if (panelModel.visible() && paintsAsShown < 0) paintsAsShown = paints.texts.size();
     });
+    QElapsedTimer running;
+    running.start();
     view.actionFor(u"N34"_s)->trigger();
+    const qint64 ranMs = running.elapsed();
     gaugeModel.unsubscribe(id);
-    w().control(u"sPanel27"_s).unsubscribe(panelId);
+    panelModel.unsubscribe(panelId);
     gauge->removeEventFilter(&paints);
     settle();
 
     EXPECT_GE(stepsUp, 30) << messages();
     EXPECT_EQ(stepsShown, stepsUp);
     EXPECT_GE(paintsAsShown, 1);
+    // As it appears, then a few times a second at most (not at each of its thirty steps).
+    EXPECT_LE(paints.texts.size(), ranMs / 200 + 2) << ranMs << " ms";
     ASSERT_FALSE(paints.texts.isEmpty());
     EXPECT_TRUE(paints.texts.first().endsWith(u"% Пересчитываю ждите..."_s)) << paints.texts.first().toStdString();
     EXPECT_FALSE(panel->isVisible());
