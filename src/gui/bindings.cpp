@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -232,7 +233,9 @@ struct Held {
         std::function<void()> action;
     };
     std::vector<Waiting> waiting;
-    bool passQueued = false;
+    // The application whose event loop has a show queued at its next pass: one that ends with the
+    // show still queued takes it away, and the next application queues its own.
+    QPointer<QCoreApplication> passQueuedIn;
 };
 
 Held& held()
@@ -259,10 +262,11 @@ void followCommands()
 void showAtNextPass()
 {
     Held& h = held();
-    if (h.passQueued || !QCoreApplication::instance()) return;
-    h.passQueued = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        held().passQueued = false;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || h.passQueuedIn == application) return;
+    h.passQueuedIn = application;
+    QTimer::singleShot(0, application, [] {
+        held().passQueuedIn = nullptr;
         showHeld();
     });
 }
@@ -320,6 +324,19 @@ WaitingForUser::~WaitingForUser()
 }
 
 // ---- Binding -----------------------------------------------------------------------------
+
+namespace {
+
+// The widget's window on the screen whole, as last drawn: without the event loop, the place of the menu
+// or dialog a command came from would show that menu or dialog until the command ends.
+void putWindowOnScreen(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    QBackingStore* store = window->backingStore();
+    if (store && window->windowHandle()) store->flush(QRegion(window->rect()), window->windowHandle());
+}
+
+}  // namespace
 
 Binding::Binding(forms::Control& control, forms::Ui& ui) : m_control(control), m_ui(ui)
 {
@@ -379,6 +396,7 @@ void WidgetBinding::update()
 {
     updateWidget();
     const forms::Control& c = control();
+    const bool wasVisible = m_widget->isVisible();
     m_widget->setVisible(c.visible());
     m_widget->setEnabled(c.enabled());
     if (m_widget->toolTip() != c.hint()) m_widget->setToolTip(c.hint());
@@ -390,6 +408,11 @@ void WidgetBinding::update()
     }
     applyFontLook(c);
     if (m_placed) placeWidget(m_widget, m_label, c.geometry());
+    // A long command runs without the event loop: what shows its progress is drawn as it appears.
+    if (!wasVisible && m_widget->isVisible() && holding() && followsAtOnce()) {
+        m_widget->repaint();
+        putWindowOnScreen(m_widget);
+    }
 }
 
 // Bold and coloured text where the model asks for it (a warning label, a heading).
@@ -1080,14 +1103,18 @@ protected:
         // when what it shows changes (a step of a long run mostly leaves the percentage alone).
         const QString text = m_model.text();
         if (m_widget->maximum() == 100 && m_widget->value() == m_model.percent() && m_widget->format() == text) return;
+        // Drawn a few times a second at most, below, where the bar would draw itself at each new value:
+        // a drawing costs more than a step of the run.
+        m_widget->setUpdatesEnabled(false);
         // A maximum of 0 is an idle gauge, not Qt's busy indicator.
         m_widget->setRange(0, 100);
         m_widget->setValue(m_model.percent());
         // The text holds no placeholder of Qt's ("%p", "%v", "%m"): it is shown as it stands.
         m_widget->setFormat(text);
-        // Drawn a few times a second at most: a drawing costs more than a step of the run.
+        m_widget->setUpdatesEnabled(true);
         if (!m_widget->isVisible() || (m_drawn.isValid() && !m_drawn.hasExpired(redrawMs))) return;
         m_widget->repaint();
+        putWindowOnScreen(m_widget);
         m_drawn.start();
     }
 
@@ -1167,12 +1194,16 @@ private:
 class ContainerBinding : public WidgetBinding {
 public:
     ContainerBinding(forms::Captioned& control, QWidget* widget, forms::Ui& ui)
-        : WidgetBinding(control, widget, ui), m_model(control), m_panel(dynamic_cast<CaptionedPanel*>(widget))
+        : WidgetBinding(control, widget, ui), m_model(control), m_panel(dynamic_cast<CaptionedPanel*>(widget)),
+          m_holdsGauge(std::ranges::any_of(control.children(), [](const forms::Control* c) { return c->kind() == forms::Kind::Gauge; }))
     {
         sync();
     }
 
 protected:
+    // The panel of a long command's gauge comes and goes with it while the rest of the window is held.
+    bool followsAtOnce() const override { return m_holdsGauge; }
+
     void updateWidget() override
     {
         if (m_panel) m_panel->setCaption(m_model.caption());
@@ -1181,6 +1212,7 @@ protected:
 private:
     forms::Captioned& m_model;
     CaptionedPanel* m_panel;
+    bool m_holdsGauge;
 };
 
 QLabel* captionLabel(QWidget* parent, QWidget* buddy)

@@ -11,7 +11,8 @@ namespace gui::detail {
 // command that works through many rows changes its controls again and again, and each change shown
 // at once would lay the window out anew. What changed is shown once, when the command ends, before
 // a message box, file dialog or window that waits for the user opens over it, and at the next pass of
-// any other event loop the command runs.
+// any other event loop the command runs. Only the progress strip (a gauge and its panel) follows at
+// once, drawn as it appears and a few times a second as it moves.
 bool holding();
 // Brings every held widget in step with its control now, then runs what waited for them.
 void showHeld();

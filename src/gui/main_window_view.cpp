@@ -5,7 +5,6 @@
 #include "gui/window_flags.h"
 
 #include <QEvent>
-#include <QLayout>
 #include <QWidget>
 
 #include <cmath>
@@ -17,13 +16,16 @@ namespace {
 // The progress panel of the long commands lies over the middle of the estimate grid, taking none of
 // its room: its top at half the grid's height, from the end of the grid's first column and 20 pixels
 // to as far from the grid's right edge, 20 pixels high. Placed again whenever it appears or the grid
-// moves or changes its size.
+// moves or changes its size. It lies in the grid itself: coming and going beside the grid, in the
+// window's layout, it would have the window laid out anew (its product pages measured again) each time.
 class ProgressOverGrid : public QObject {
 public:
     ProgressOverGrid(QWidget* panel, QWidget* grid, const forms::StringGrid& model)
         : QObject(panel), m_panel(panel), m_grid(grid), m_model(model)
     {
-        if (QLayout* layout = panel->parentWidget() ? panel->parentWidget()->layout() : nullptr) layout->removeWidget(panel);
+        const bool shown = !panel->isHidden();
+        panel->setParent(grid);
+        panel->setVisible(shown);
         panel->installEventFilter(this);
         grid->installEventFilter(this);
     }

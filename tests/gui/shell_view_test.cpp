@@ -258,7 +258,8 @@ TEST_F(ShellViewTest, TheProgressPanelLiesOverTheMiddleOfTheGridWithoutPushingIt
             EXPECT_EQ(g, before);
         }
         const int middle = static_cast<int>(std::nearbyint(g.height() / 2.0));
-        EXPECT_EQ(panel->geometry(), QRect(g.left() + 30 + 2 + 20, g.top() + middle, g.width() - 60 - 40, 20));
+        const QRect placed(panel->mapTo(gridView->parentWidget(), QPoint(0, 0)), panel->size());
+        EXPECT_EQ(placed, QRect(g.left() + 30 + 2 + 20, g.top() + middle, g.width() - 60 - 40, 20));
         progress.setVisible(false);
         QCoreApplication::processEvents();
     }
