@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 #include <map>
@@ -110,6 +111,39 @@ TEST_F(DecimalKeysView, ASeparatorIsTakenAsTheDecimalCommaOrRefusedSoThatTheUser
         }
     }
     EXPECT_EQ(messages(), "");
+}
+
+// A cell of a settings grid, typed in its cell editor: a price per square metre takes the decimal comma,
+// the bracket stands' price per metre, read as a whole number, refuses it.
+TEST_F(DecimalKeysView, ASettingsGridCellTakesOrRefusesTheSeparatorAsItsColumnReads)
+{
+    const struct {
+        const char* grid;
+        const char* typed;
+        const char* text;
+        int refused;
+    } cases[] = {{"SvobFormaOzin", "12.5", "12,5", 0}, {"SvobFormaOzin", "12,5", "12,5", 0}, {"TabStTrub", "12.5", "125", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " " + c.typed);
+        const QString name = QString::fromLatin1(c.grid);
+        gui::FormWindow& view = show(w(), name);
+        w().grid(name).setCol(1);
+        w().grid(name).setRow(1);
+        auto* table = qobject_cast<QTableView*>(view.widgetFor(name));
+        ASSERT_NE(table, nullptr);
+        table->setFocus();
+        table->edit(table->model()->index(1, 1));
+        settle();
+        auto* editor = table->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->clear();
+        const int refusedBefore = ui.refusedKeys();
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        EXPECT_EQ(editor->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(ui.refusedKeys() - refusedBefore, c.refused);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        settle();
+    }
 }
 
 // The free-form line priced from what a user types: its kopecks reach the row.
