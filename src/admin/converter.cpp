@@ -53,7 +53,7 @@ ConverterForm::ConverterForm(forms::Ui& ui, const Services* services) : forms::F
         sheet.setCaption(QString::fromUtf16(t.caption));
         auto& price = add<forms::Edit>(QString::fromUtf16(t.priceEdit), &sheet);
         price.setCaption(QString::fromUtf16(t.priceCaption));
-        price.onKeyPress = settings::digitsFilter;
+        price.onKeyPress = settings::decimalCommaFilter;
         auto& thick = add<forms::Edit>(QString::fromUtf16(t.thicknessEdit), &sheet);
         thick.setCaption(u"Толщ. металла, мм"_s);
         thick.onKeyPress = settings::decimalCommaFilter;

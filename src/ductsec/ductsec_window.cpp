@@ -1,6 +1,7 @@
 #include "ductsec/ductsec_window.h"
 
 #include "ductsec/section.h"
+#include "forms/number_keys.h"
 #include "util/error.h"
 #include "util/numbers.h"
 
@@ -114,6 +115,7 @@ forms::KeyFilter DuctsecWindow::wholeNumberKeys(const QString& next)
     return [this, next](QChar key) -> std::optional<QChar> {
         if (isDigitKey(key) || key == kBackspace) return key;
         if (key == kEnter && !next.isEmpty()) moveFocus(next);
+        if (const auto separator = forms::separatorKey(key, forms::Separator::Refused)) return separator;
         return std::nullopt;
     };
 }

@@ -1,6 +1,7 @@
 #include "forms/control.h"
 
 #include "forms/form.h"
+#include "forms/number_keys.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -169,7 +170,7 @@ void Edit::setPasswordChar(QChar c)
     changed();
 }
 
-void Edit::typeChar(QChar c, int selStart, int selLength)
+bool Edit::typeChar(QChar c, int selStart, int selLength)
 {
     // The selection as it stands when the key arrives; the cursor at the end of the text is
     // taken after the filter, which may have rewritten the text (a count set to "1" before its "0").
@@ -179,8 +180,14 @@ void Edit::typeChar(QChar c, int selStart, int selLength)
     }
     std::optional<QChar> key = c;
     if (onKeyPress) key = onKeyPress(c);
+    if (key == kRefusedKey) return true;
     // A control character that no filter turned into Backspace inserts nothing.
-    if (!key || m_readOnly || (*key != QChar(8) && !key->isPrint())) return;
+    if (key && !m_readOnly && (*key == QChar(8) || key->isPrint())) insertTyped(*key, selStart, selLength);
+    return false;
+}
+
+void Edit::insertTyped(QChar key, int selStart, int selLength)
+{
     if (selStart < 0) {
         selStart = static_cast<int>(m_text.size());
         selLength = 0;
@@ -189,16 +196,16 @@ void Edit::typeChar(QChar c, int selStart, int selLength)
     selStart = std::clamp(selStart, 0, static_cast<int>(t.size()));
     selLength = std::clamp(selLength, 0, static_cast<int>(t.size()) - selStart);
     if (!m_editMask.isEmpty()) {
-        typeMasked(*key, selStart, selLength);
+        typeMasked(key, selStart, selLength);
         return;
     }
     int cursor = selStart;
-    if (*key == QChar(8)) {  // backspace
+    if (key == QChar(8)) {  // backspace
         if (selLength > 0) t.remove(selStart, selLength);
         else if (selStart > 0) t.remove(--cursor, 1);
     } else {
         if (m_maxLength > 0 && t.size() - selLength >= m_maxLength) return;
-        t.replace(selStart, selLength, *key);
+        t.replace(selStart, selLength, key);
         ++cursor;
     }
     setText(t);

@@ -169,7 +169,9 @@ public:
     // What a user's keystroke does: runs the key filter and, when it lets a character through,
     // replaces the selection [selStart, selStart + selLength) with it (selStart -1: the edit's own
     // selection). With an edit mask the character fills the next place of the mask instead.
-    void typeChar(QChar c, int selStart = -1, int selLength = 0);
+    // True when the filter refused the key so that the user notices (kRefusedKey): nothing is typed,
+    // and whoever shows the edit tells the user.
+    bool typeChar(QChar c, int selStart = -1, int selLength = 0);
 
     // Where typing goes: the selected text, or the cursor when the length is 0. Setting the text
     // puts the cursor at its end.
@@ -195,6 +197,7 @@ public:
 
 private:
     QString maskPlaces() const;
+    void insertTyped(QChar key, int selStart, int selLength);
     void typeMasked(QChar c, int selStart, int selLength);
 
     QString m_text;

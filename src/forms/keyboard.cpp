@@ -1,6 +1,7 @@
 #include "forms/keyboard.h"
 
 #include "forms/form.h"
+#include "forms/number_keys.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,25 +56,27 @@ Button* buttonOf(const Form& form, bool (Button::*flag)() const)
     return nullptr;
 }
 
-// One character through the control's key filter, into its text when the filter lets it pass.
-void type(Control& target, QChar c)
+// One character through the control's key filter, into its text when the filter lets it pass. True
+// when the filter refused it so that the user notices.
+bool type(Control& target, QChar c)
 {
-    if (auto* edit = dynamic_cast<Edit*>(&target)) {
-        edit->typeChar(c);
-    } else if (auto* memo = dynamic_cast<Memo*>(&target)) {
+    if (auto* edit = dynamic_cast<Edit*>(&target)) return edit->typeChar(c);
+    if (auto* memo = dynamic_cast<Memo*>(&target)) {
         memo->typeChar(c);
     } else if (auto* combo = dynamic_cast<ComboBox*>(&target)) {
         std::optional<QChar> key = c;
         if (combo->onKeyPress) key = combo->onKeyPress(c);
-        if (!key || combo->dropDownList()) return;
+        if (key == kRefusedKey) return true;
+        if (!key || combo->dropDownList()) return false;
         QString text = combo->text();
         if (*key == kBackspace) text.chop(1);
         else if (key->isPrint()) text += *key;
-        else return;
-        if (text == combo->text()) return;
+        else return false;
+        if (text == combo->text()) return false;
         combo->setText(text);
         if (combo->onChange) combo->onChange();
     }
+    return false;
 }
 
 }  // namespace
@@ -102,10 +105,10 @@ bool pressCancel(Form& form)
     return true;
 }
 
-void deliverKey(Control& target, const Key& key, Selection selection)
+bool deliverKey(Control& target, const Key& key, Selection selection)
 {
     Form* form = target.form();
-    if (!target.reachable() || (form && !form->enabled())) return;
+    if (!target.reachable() || (form && !form->enabled())) return false;
     if (form) form->noteFocus(&target);
     if (auto* edit = dynamic_cast<Edit*>(&target); edit && selection.start >= 0) {
         edit->setSelection(selection.start, selection.length);
@@ -115,12 +118,12 @@ void deliverKey(Control& target, const Key& key, Selection selection)
     auto* button = dynamic_cast<Button*>(&target);
     if ((key.kind == Key::Enter && previewed(kEnter)) || (key.kind == Key::Escape && previewed(kEscape))
         || (key.kind == Key::Backspace && previewed(kBackspace))) {
-        return;
+        return false;
     }
     switch (key.kind) {
     case Key::Tab:
         if (form) focusNext(*form, target);
-        return;
+        return false;
     case Key::Enter:
         // A memo takes Enter as a line break, before the window's default button.
         if (target.kind() == Kind::Memo) {
@@ -132,35 +135,39 @@ void deliverKey(Control& target, const Key& key, Selection selection)
         } else {
             type(target, kEnter);
         }
-        return;
+        return false;
     case Key::Escape:
         if (!form || !pressCancel(*form)) type(target, kEscape);
-        return;
-    case Key::Backspace: type(target, kBackspace); return;
-    case Key::Character:
+        return false;
+    case Key::Backspace: return type(target, kBackspace);
+    case Key::Character: {
+        bool refused = false;
         for (QChar c : key.text) {
-            if (!previewed(c)) type(target, c);
+            if (!previewed(c)) refused = type(target, c) || refused;
         }
-        return;
+        return refused;
+    }
     case Key::Paste: {
         if (auto* memo = dynamic_cast<Memo*>(&target)) {
             // As the window's editor pastes: every line at the end of the text, no key filter, and the
             // memo keeps what fits.
-            if (memo->readOnly()) return;
+            if (memo->readOnly()) return false;
             QString text = QString(key.text).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
             text.removeIf([](QChar c) { return c != u'\n' && !c.isPrint(); });
             memo->setLines((memo->lines().join(u'\n') + text).split(u'\n'));
-            return;
+            return false;
         }
         // A one-line control takes the first line of the pasted text; its line break, tabs and
         // other control characters are not keys the user typed.
         const QString line = key.text.section(u'\n', 0, 0).section(u'\r', 0, 0);
         for (QChar c : line) {
-            if (c.isPrint()) type(target, c);
+            // A refused separator ends the paste: "100,5" pasted into a whole number gives "100", never 1005.
+            if (c.isPrint() && type(target, c)) return true;
         }
-        return;
+        return false;
     }
     }
+    return false;
 }
 
 }  // namespace forms

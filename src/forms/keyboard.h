@@ -38,8 +38,10 @@ std::optional<Key> keyNamed(const QString& name, const QString& clipboard);
 //   filter;
 // - Backspace, a character and each character of pasted text (its first line) go through the key
 //   filter and edit the text as the filter allows; a memo takes every pasted line at the end of its
-//   text, as much as it holds; a disabled control or window takes nothing.
-void deliverKey(Control& target, const Key& key, Selection selection = {});
+//   text, as much as it holds; a disabled control or window takes nothing; a key the filter refuses so
+//   that the user notices (kRefusedKey) types nothing and ends a paste there.
+// True when a key was refused so: whoever shows the control tells the user (Ui::refuseKey).
+bool deliverKey(Control& target, const Key& key, Selection selection = {});
 
 // Escape that no control of the window took: presses the window's cancel button; a dialog without
 // one is closed as by its close box. False when nothing of that happens (a main window without a

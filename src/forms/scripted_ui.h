@@ -55,6 +55,10 @@ public:
     void setScreen(const QSize& size) { m_screen = size; }
     bool fitsOnScreen(const Message& m) const override;
 
+    // The keys refused so that the user notices, counted.
+    void refuseKey() override { ++m_refusedKeys; }
+    int refusedKeys() const { return m_refusedKeys; }
+
     // The dialogs asked for, in order (their titles), and the folders they started in.
     const QStringList& dialogs() const { return m_dialogs; }
     const QStringList& dialogFolders() const { return m_dialogFolders; }
@@ -75,6 +79,7 @@ private:
     QStringList m_dialogFolders;
     QDateTime m_now = QDateTime(QDate(2026, 1, 15), QTime(10, 0));
     QSize m_screen{1024, 768};
+    int m_refusedKeys = 0;
 };
 
 QString buttonName(MsgButton b);

@@ -79,6 +79,8 @@ public:
     // Whether the message's box, as message() would show it, lies on the screen whole with its
     // buttons. A long message is fitted with it before it is shown (fitMessage).
     virtual bool fitsOnScreen(const Message& m) const = 0;
+    // Lets the user notice a key that a field refused (forms::kRefusedKey); the screen beeps.
+    virtual void refuseKey() {}
 
     void showMessage(const QString& text) { message({MessageKind::Plain, text, {}, Ok}); }
     void information(const QString& text, const QString& caption = {})

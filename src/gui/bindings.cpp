@@ -4,6 +4,7 @@
 
 #include <QScrollArea>
 
+#include "forms/number_keys.h"
 #include "forms/status_bar.h"
 #include "forms/tree_view.h"
 #include "util/paths.h"
@@ -195,6 +196,10 @@ bool LineKeyFilter::eventFilter(QObject* watched, QEvent* event)
     // The line edit still commits or cancels on Enter and Escape, whatever the filter said.
     if (!typed.isPrint() && typed != QChar(8)) return false;
     if (!result) return true;
+    if (*result == forms::kRefusedKey) {
+        m_ui.refuseKey();
+        return true;
+    }
     if (*result == typed) return false;
     // Editing through the line edit's own calls raises textEdited, as the typed key would have.
     if (*result == QChar(8)) m_edit->backspace();
@@ -207,15 +212,20 @@ void LineKeyFilter::paste(const QString& text)
     if (m_edit->isReadOnly()) return;
     const forms::KeyFilter filter = m_filter();
     QString accepted;
+    bool refused = false;
     const QString line = text.section(u'\n', 0, 0).section(u'\r', 0, 0);
     forms::runCommand(m_ui, [&] {
         for (QChar c : line) {
             if (!c.isPrint()) continue;
             const std::optional<QChar> r = filter ? filter(c) : std::optional<QChar>(c);
+            // A refused separator ends the paste, as in an edit: "100,5" in a whole number gives "100".
+            refused = r == forms::kRefusedKey;
+            if (refused) break;
             if (r && r->isPrint()) accepted += *r;
         }
     });
     if (!accepted.isEmpty()) m_edit->insert(accepted);
+    if (refused) m_ui.refuseKey();
 }
 
 // ---- what a running command holds ---------------------------------------------------------
@@ -712,7 +722,9 @@ private:
         const forms::Selection selection{selected ? m_widget->selectionStart() : m_widget->cursorPosition(),
                                          selected ? static_cast<int>(m_widget->selectedText().size()) : 0};
         const bool focused = m_widget->hasFocus();
-        fromUser([&] { forms::deliverKey(m_model, key, selection); });
+        bool refused = false;
+        fromUser([&] { refused = forms::deliverKey(m_model, key, selection); });
+        if (refused) ui().refuseKey();
         // A key that moved the focus on (Enter) leaves nothing selected behind it.
         if (focused && !m_widget->hasFocus()) {
             m_widget->deselect();

@@ -187,6 +187,11 @@ QString withDefaultExt(const QString& fileName, const QString& defaultExt)
     return fileName + QLatin1Char('.') + ext;
 }
 
+void QtUi::refuseKey()
+{
+    QApplication::beep();
+}
+
 bool QtUi::fitsOnScreen(const forms::Message& m) const
 {
     QMessageBox box(QApplication::activeWindow());

@@ -35,6 +35,7 @@ public:
     int textHeight(const QString& text, const forms::Font& font) const override;
     // Measured as message() measures the box before it shows it.
     bool fitsOnScreen(const forms::Message& m) const override;
+    void refuseKey() override;
 
 protected:
     std::optional<QString> showOpenDialog(const forms::FileDialog& d) override;

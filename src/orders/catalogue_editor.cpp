@@ -4,6 +4,7 @@
 #include "db/catalogue.h"
 #include "db/grid_layouts.h"
 #include "forms/data_grid.h"
+#include "forms/number_keys.h"
 #include "forms/status_bar.h"
 #include "orders/catalogue_store.h"
 #include "util/error.h"
@@ -198,16 +199,14 @@ CatalogueEditor::CatalogueEditor(app::MainWindow& main) : forms::Form(u"TForm8"_
 
     // Enter walks along the item panel; the number fields take only what a number is made of.
     auto to = [this](const char16_t* next) { return [this, next] { setFocus(control(QString::fromUtf16(next))); }; };
-    auto filter = [](bool comma, bool point, bool pointToComma, std::function<void()> enter) {
+    auto filter = [](forms::Separator separator, std::function<void()> enter) {
         return [=](QChar c) -> std::optional<QChar> {
             if (c == kEnter) {
                 enter();
                 return std::nullopt;
             }
             if (c.isDigit() || c == kBackspace) return c;
-            if (c == u',' && comma) return c;
-            if (c == u'.' && pointToComma) return QChar(u',');
-            if (c == u'.' && point) return c;
+            if (const auto key = forms::separatorKey(c, separator)) return key;
             return std::nullopt;
         };
     };
@@ -226,12 +225,14 @@ CatalogueEditor::CatalogueEditor(app::MainWindow& main) : forms::Form(u"TForm8"_
         if (c == kEnter) setFocus(edit(u"sEdit8"_s).enabled() ? edit(u"sEdit8"_s) : edit(u"sEdit5"_s));
         return std::nullopt;
     };
-    edit(u"sEdit3"_s).onKeyPress = filter(true, false, true, to(u"sEdit4"));
-    edit(u"sEdit4"_s).onKeyPress = filter(true, false, true, to(u"sEdit7"));
-    edit(u"sEdit7"_s).onKeyPress = filter(false, false, false, to(u"sComboBox2"));
-    edit(u"sEdit8"_s).onKeyPress = filter(true, true, false, to(u"sEdit5"));
-    edit(u"sEdit5"_s).onKeyPress = filter(true, true, false, to(u"sEdit6"));
-    edit(u"sEdit6"_s).onKeyPress = filter(true, true, false, to(u"sMemo1"));
+    // The prices and figures take the decimal comma; the labour, stored in whole roubles, refuses it.
+    using forms::Separator;
+    edit(u"sEdit3"_s).onKeyPress = filter(Separator::Comma, to(u"sEdit4"));
+    edit(u"sEdit4"_s).onKeyPress = filter(Separator::Comma, to(u"sEdit7"));
+    edit(u"sEdit7"_s).onKeyPress = filter(Separator::Refused, to(u"sComboBox2"));
+    edit(u"sEdit8"_s).onKeyPress = filter(Separator::Comma, to(u"sEdit5"));
+    edit(u"sEdit5"_s).onKeyPress = filter(Separator::Comma, to(u"sEdit6"));
+    edit(u"sEdit6"_s).onKeyPress = filter(Separator::Comma, to(u"sMemo1"));
 
     onClose = [this] { FormClose(); };
     subscribe([this] {

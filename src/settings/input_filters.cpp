@@ -1,5 +1,6 @@
 #include "settings/input_filters.h"
 
+#include "forms/number_keys.h"
 #include "util/error.h"
 #include "util/text_routines.h"
 
@@ -12,19 +13,13 @@ namespace settings {
 std::optional<QChar> digitsFilter(QChar c)
 {
     if (c == kBackspace || (c >= u'0' && c <= u'9')) return c;
+    if (const auto separator = forms::separatorKey(c, forms::Separator::Refused)) return separator;
     return std::nullopt;
 }
 
 std::optional<QChar> decimalCommaFilter(QChar c)
 {
-    if (c == u'.') return QChar(u',');
-    if (c == u',') return c;
-    return digitsFilter(c);
-}
-
-std::optional<QChar> commaFilter(QChar c)
-{
-    if (c == u',') return c;
+    if (const auto separator = forms::separatorKey(c, forms::Separator::Comma)) return separator;
     return digitsFilter(c);
 }
 
@@ -41,9 +36,8 @@ std::optional<QChar> noTypingFilter(QChar)
 forms::KeyFilter decimalSeparatorFilter(const forms::Edit& edit)
 {
     return [&edit](QChar c) -> std::optional<QChar> {
-        if (c != u'.' && c != u',') return c;
-        if (edit.text().contains(kDecimalSeparator)) return std::nullopt;
-        return kDecimalSeparator;
+        if (const auto separator = forms::separatorKey(c, forms::Separator::OneComma, edit.text())) return separator;
+        return c;
     };
 }
 
@@ -64,6 +58,7 @@ forms::KeyFilter countKeyPress(forms::Edit& edit)
             if (emptyOrZero(edit.text())) edit.setText(u"1"_s);
             return c;
         }
+        if (const auto separator = forms::separatorKey(c, forms::Separator::Refused)) return separator;
         return std::nullopt;
     };
 }
@@ -88,6 +83,7 @@ forms::KeyFilter sizeFilter(forms::Edit& edit, forms::Control& next, FocusMover 
             if (moveFocus) moveFocus(edit.text().isEmpty() ? static_cast<forms::Control&>(edit) : next);
             return c;
         }
+        if (const auto separator = forms::separatorKey(c, forms::Separator::Refused)) return separator;
         return std::nullopt;
     };
 }
@@ -114,10 +110,7 @@ forms::KeyFilter enterClicks(forms::Button& button)
 forms::KeyFilter workCoefficientKeyPress(forms::Edit& edit)
 {
     return [&edit](QChar c) -> std::optional<QChar> {
-        if (c == u'.' || c == u',') {
-            if (edit.text().contains(kDecimalSeparator)) return std::nullopt;
-            return kDecimalSeparator;
-        }
+        if (const auto separator = forms::separatorKey(c, forms::Separator::OneComma, edit.text())) return separator;
         return countKeyPress(edit)(c);
     };
 }
@@ -152,7 +145,6 @@ forms::KeyFilter pureFilter(InputRule rule)
     switch (rule) {
     case InputRule::Digits: return digitsFilter;
     case InputRule::DecimalComma: return decimalCommaFilter;
-    case InputRule::Comma: return commaFilter;
     case InputRule::PointToComma: return pointToCommaFilter;
     case InputRule::NoTyping: return noTypingFilter;
     default: return {};
@@ -184,7 +176,6 @@ void bindInputRules(forms::Form& window, std::span<const RuleMembers> rules, con
             switch (members.rule) {
             case InputRule::Digits:
             case InputRule::DecimalComma:
-            case InputRule::Comma:
             case InputRule::PointToComma:
             case InputRule::NoTyping: setKeyFilter(control, pureFilter(members.rule)); break;
             case InputRule::DecimalSeparator:
@@ -231,7 +222,9 @@ void bindInputRules(forms::Form& window, std::span<const RuleMembers> rules, con
 
 namespace {
 
-constexpr const char16_t* kPriceDigits[] = {
+// The prices of the tab are money: they take the decimal comma. Only the bracket posts' price per metre
+// is read as a whole number.
+constexpr const char16_t* kPriceDecimalComma[] = {
     u"LabeledEdit106", u"LabeledEdit107", u"LabeledEdit108", u"LabeledEdit111", u"LabeledEdit110",
     u"LabeledEdit109", u"TabStOzVoz", u"sEdit519", u"sEdit520", u"sEdit567", u"sEdit568", u"LabeledEdit89",
     u"LabeledEdit90", u"LabeledEdit91", u"LabeledEdit92", u"LabeledEdit93", u"LabeledEdit94", u"sEdit40",
@@ -244,7 +237,7 @@ constexpr const char16_t* kPriceDigits[] = {
     u"sEdit5", u"sEdit6", u"sEdit7", u"sEdit8", u"LabeledEdit124", u"LabeledEdit154", u"LabeledEdit125",
     u"LabeledEdit171", u"LabeledEdit155", u"LabeledEdit162", u"LabeledEdit163", u"LabeledEdit164",
     u"LabeledEdit166", u"LabeledEdit167", u"LabeledEdit132", u"LabeledEdit134", u"sEdit214", u"sEdit215",
-    u"TabStTrub", u"LabeledEdit168", u"LabeledEdit169", u"LabeledEdit170", u"sEdit369", u"sEdit370",
+    u"LabeledEdit168", u"LabeledEdit169", u"LabeledEdit170", u"sEdit369", u"sEdit370",
     u"sEdit371", u"LabeledEdit193", u"LabeledEdit194", u"LabeledEdit195", u"LabeledEdit217",
     u"LabeledEdit209", u"LabeledEdit218", u"LabeledEdit219", u"LabeledEdit208", u"LabeledEdit222",
     u"LabeledEdit223", u"st150", u"st240", u"strab", u"sth2", u"sth3", u"sth4", u"sth42", u"hrab", u"Stnerg",
@@ -257,7 +250,10 @@ constexpr const char16_t* kPriceDigits[] = {
     u"sEdit376", u"sEdit377", u"sEdit378", u"sEdit388", u"sEdit389", u"sEdit399", u"sEdit405", u"sEdit406",
     u"sEdit407", u"sEdit408", u"sEdit409", u"sEdit410", u"sEdit411", u"DymNergTrub", u"sEdit417", u"sEdit418",
     u"sEdit419", u"sEdit420", u"sEdit421", u"sEdit422", u"sEdit423", u"SvobFormaOzin", u"SvobFormaNerg",
-    u"SvobFormaStal",
+    u"SvobFormaStal", u"LabeledEdit133", u"LabeledEdit137", u"sEdit365", u"sEdit366", u"sEdit367", u"sEdit368",
+};
+constexpr const char16_t* kPriceDigits[] = {
+    u"TabStTrub",
 };
 constexpr const char16_t* kPriceSelectAllClick[] = {
     u"LabeledEdit106", u"LabeledEdit107", u"LabeledEdit108", u"LabeledEdit111", u"LabeledEdit110",
@@ -271,27 +267,20 @@ constexpr const char16_t* kPriceEditableColumns12[] = {
 constexpr const char16_t* kPriceDecimalSeparator[] = {
     u"sEdit100", u"sEdit101",
 };
-constexpr const char16_t* kPriceComma[] = {
-    u"LabeledEdit133", u"LabeledEdit137",
-};
 constexpr const char16_t* kPriceCount[] = {
     u"sEdit96",
 };
 constexpr const char16_t* kPriceEditableColumn1[] = {
     u"TabStTrub",
 };
-constexpr const char16_t* kPriceDecimalComma[] = {
-    u"sEdit365", u"sEdit366", u"sEdit367", u"sEdit368",
-};
 constexpr RuleMembers kPriceRules[] = {
+    {InputRule::DecimalComma, kPriceDecimalComma},
     {InputRule::Digits, kPriceDigits},
     {InputRule::SelectAllClick, kPriceSelectAllClick},
     {InputRule::EditableColumns12, kPriceEditableColumns12},
     {InputRule::DecimalSeparator, kPriceDecimalSeparator},
-    {InputRule::Comma, kPriceComma},
     {InputRule::Count, kPriceCount},
     {InputRule::EditableColumn1, kPriceEditableColumn1},
-    {InputRule::DecimalComma, kPriceDecimalComma},
 };
 
 constexpr const char16_t* kCostDecimalComma[] = {
@@ -351,18 +340,14 @@ constexpr RuleMembers kStandardRules[] = {
 };
 
 // "Коэфициенты", the file-held part.
-constexpr const char16_t* kCoefficientComma[] = {
-    u"sEdit48", u"sEdit50", u"sEdit49", u"LabeledEdit215", u"LabeledEdit216",
-};
 constexpr const char16_t* kCoefficientDecimalComma[] = {
-    u"LabeledEdit203", u"LabeledEdit220", u"LabeledEdit204", u"LabeledEdit205", u"LabeledEdit206",
+    u"sEdit48", u"sEdit50", u"sEdit49", u"LabeledEdit215", u"LabeledEdit216", u"LabeledEdit203", u"LabeledEdit220", u"LabeledEdit204", u"LabeledEdit205", u"LabeledEdit206",
     u"sEdit15", u"sEdit16", u"sEdit186", u"LabeledEdit207", u"sEdit123", u"sEdit106", u"sEdit431",
     u"sEdit506", u"sEdit553", u"sEdit554", u"sEdit555", u"sEdit590",
 };
 constexpr const char16_t* kCoefficientGrids[] = {u"KKrugFas", u"KPramFas"};
 constexpr const char16_t* kCoefficientWork[] = {u"sEdit98"};
 constexpr RuleMembers kCoefficientRules[] = {
-    {InputRule::Comma, kCoefficientComma},
     {InputRule::DecimalComma, kCoefficientDecimalComma},
     {InputRule::Column, kCoefficientGrids},
     {InputRule::WorkCoefficient, kCoefficientWork},

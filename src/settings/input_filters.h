@@ -16,13 +16,10 @@ namespace settings {
 
 inline constexpr QChar kBackspace{8};
 inline constexpr QChar kEnter{13};
-// Settings texts always carry the decimal comma, whatever the workstation's locale.
-inline constexpr QChar kDecimalSeparator{u','};
 
 enum class InputRule {
-    Digits,             // digits and Backspace
+    Digits,             // digits and Backspace; "," and "." are refused so that the user notices
     DecimalComma,       // digits, Backspace and ","; "." becomes ","
-    Comma,              // digits, Backspace and ","
     DecimalSeparator,   // "." and "," become the separator, at most one; all else passes
     Count,              // a count that typing never leaves empty or "0" (key press and key release)
     Size,               // a size: no leading "0"; Enter moves on (to the same edit while empty)
@@ -43,7 +40,6 @@ enum class InputRule {
 // The pure filters.
 std::optional<QChar> digitsFilter(QChar c);
 std::optional<QChar> decimalCommaFilter(QChar c);
-std::optional<QChar> commaFilter(QChar c);
 std::optional<QChar> pointToCommaFilter(QChar c);
 std::optional<QChar> noTypingFilter(QChar c);
 

@@ -71,9 +71,11 @@ TEST_F(ConverterTest, BadInputStopsWithTheLabelsReset)
     ui.clearMessages();
     EXPECT_EQ(convert("sButton2", u"234"_s, u"0"_s), (QStringList{u"1 м2 = "_s, u"1 кг = "_s, u"1 тонна = "_s}));
     EXPECT_EQ(ui.messageLines().size(), 1);
-    // The filters: digits for the prices, the decimal comma for the thickness.
-    EXPECT_EQ(konvForm->edit(u"StzaTon"_s).onKeyPress(u','), std::nullopt);
+    // The prices and the thickness take the decimal comma.
+    EXPECT_EQ(konvForm->edit(u"StzaTon"_s).onKeyPress(u','), QChar(u','));
+    EXPECT_EQ(konvForm->edit(u"sEdit2"_s).onKeyPress(u'.'), QChar(u','));
     EXPECT_EQ(konvForm->edit(u"sEdit3"_s).onKeyPress(u'.'), QChar(u','));
+    EXPECT_EQ(convert("sButton2", u"234,5"_s, u"0,5"_s).last(), u"1 тонна = 60128 руб."_s);
 }
 
 }  // namespace

@@ -198,6 +198,28 @@ TEST_F(DocumentsTest, EveryDocumentWithAPricePerPieceKeepsEachDiscountALineOfIts
     EXPECT_EQ(gridSnapshot(), before);
 }
 
+// A free-form line priced with kopecks prints them in every document that shows a price, as its row holds
+// them: its price per piece, its sum and the total.
+TEST_F(DocumentsTest, AFreeFormPriceWithKopecksKeepsThemInEveryDocument)
+{
+    set({{consumables::sEdit515, "1500,50"}, {consumables::sEdit511, "3"}});
+    press(consumables::sButton83);
+    ASSERT_EQ(messages(), "");
+    onDialog = [](OrganisationDialog& d) { d.clients().setCurrentRow(1); };
+    for (const char* item : {"N59", "N73", "N57", "N72"}) {
+        SCOPED_TRACE(item);
+        const auto doc = wordDocument(item);
+        EXPECT_EQ((QStringList{doc.cellText(3, 2, 5), doc.cellText(3, 2, 6)}), (QStringList{u"1500,50"_s, u"4501,50"_s}));
+        EXPECT_EQ(doc.cellText(4, 1, 3), documents::MoneyText(4501.5));
+    }
+    w().menuItem(u"N30"_s).setVisible(true);
+    ui.queue(dir.filePath(u"blank"_s));
+    click("N30");
+    const auto book = office::Workbook::open(dir.filePath(u"blank.xlsx"_s));
+    EXPECT_EQ((QStringList{book.text(7, u"AF"_s), book.text(7, u"AI"_s)}), (QStringList{u"1500,50"_s, u"4501,50"_s}));
+    EXPECT_EQ(messages(), "");
+}
+
 // Ducts of one article priced A, B, B (see priceTwoProductsOfOneArticle): every document that merges rows
 // lists A's 2 pieces and B's 4 as lines of their own, where the article alone would merge B's rows into
 // A's line of 6.

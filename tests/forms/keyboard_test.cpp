@@ -1,6 +1,7 @@
 // Keys and pastes as a user gives them to the window model: filters, text, focus, buttons, masks.
 #include "forms/form.h"
 #include "forms/keyboard.h"
+#include "forms/number_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ using forms::Key;
 
 namespace {
 
-// A page with a digits-only edit whose Enter moves on, a free edit, a disabled edit and a button.
+// A page with a digits-only edit whose Enter moves on and which refuses a separator visibly, a free edit, a disabled edit and a button.
 class KeyboardTest : public ::testing::Test {
 public:
     forms::Form form{u"TTest"_s};
@@ -29,6 +30,7 @@ public:
         digits.onKeyPress = [this](QChar c) -> std::optional<QChar> {
             if (c == QChar(13)) form.setFocus(free);
             if (c == QChar(8) || c.isDigit()) return c;
+            if (const auto separator = forms::separatorKey(c, forms::Separator::Refused)) return separator;
             return std::nullopt;
         };
     }
@@ -38,7 +40,8 @@ public:
 
 }  // namespace
 
-// (control, key, text before, selection) -> (text after, focused control)
+// (control, key, text before, selection) -> (text after, focused control, whether the user is told of a
+// refused key)
 TEST_F(KeyboardTest, KeysAndPastesGoThroughTheFilter)
 {
     struct Case {
@@ -48,6 +51,7 @@ TEST_F(KeyboardTest, KeysAndPastesGoThroughTheFilter)
         forms::Selection selection;
         const char* after;
         const char* focus;
+        bool refused = false;
     };
     const Case cases[] = {
         {"Digits", {Key::Character, u"7"_s}, "12", {}, "127", "Digits"},
@@ -55,6 +59,8 @@ TEST_F(KeyboardTest, KeysAndPastesGoThroughTheFilter)
         {"Digits", {Key::Paste, u"12abc"_s}, "", {}, "12", "Digits"},
         {"Digits", {Key::Paste, u"3a4\n56"_s}, "0", {0, 1}, "34", "Digits"},  // first line, over the selection
         {"Digits", {Key::Paste, u"x9"_s}, "12", {1, 0}, "192", "Digits"},
+        {"Digits", {Key::Character, u","_s}, "12", {}, "12", "Digits", true},
+        {"Digits", {Key::Paste, u"100,5"_s}, "", {}, "100", "Digits", true},  // never 1005: the paste ends there
         {"Digits", {Key::Backspace, {}}, "123", {}, "12", "Digits"},
         {"Digits", {Key::Backspace, {}}, "123", {0, 3}, "", "Digits"},
         {"Digits", {Key::Enter, {}}, "12", {}, "12", "Free"},  // the filter's move, nothing inserted
@@ -68,8 +74,9 @@ TEST_F(KeyboardTest, KeysAndPastesGoThroughTheFilter)
     for (const Case& c : cases) {
         auto& edit = form.edit(QLatin1String(c.control == std::string("Go") ? "Free" : c.control));
         edit.setText(QString::fromUtf8(c.before));
-        forms::deliverKey(form.control(QLatin1String(c.control)), c.key, c.selection);
+        const bool refused = forms::deliverKey(form.control(QLatin1String(c.control)), c.key, c.selection);
         EXPECT_EQ(edit.text(), QString::fromUtf8(c.after)) << c.control << " " << c.key.text.toStdString();
+        EXPECT_EQ(refused, c.refused) << c.control << " " << c.key.text.toStdString();
         EXPECT_EQ(focusedName(), QLatin1String(c.focus)) << c.control << " " << c.key.text.toStdString();
     }
     EXPECT_EQ(presses, 0);

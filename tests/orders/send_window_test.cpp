@@ -7,6 +7,7 @@
 #include "calc/insulated/controls.h"
 #include "documents/preparation.h"
 #include "db/password.h"
+#include "forms/number_keys.h"
 #include "estimate/table_file.h"
 #include "forms/data_grid.h"
 #include "forms/tree_view.h"
@@ -1648,14 +1649,15 @@ TEST_F(OrdersWindows, TheCatalogueEditorAddsAnItemWithItsPictureAndMirrorsIt)
         editor.button(u"KatAdd"_s).click();
         ASSERT_EQ(editor.categories().rowCount(), 1);
         EXPECT_EQ(editor.combo(u"sComboBox1"_s).itemIndex(), 0);
-        // A missing field is refused; a "." typed into the price becomes a comma.
+        // A missing field is refused; a "." typed into a price or a figure becomes a comma, and the
+        // labour, in whole roubles, refuses a separator so that the user notices.
         editor.edit(u"sEdit2"_s).setText(u"Вентилятор ВК-125"_s);
         editor.edit(u"sEdit3"_s).setText(QString());
         editor.button(u"sSpeedButton1"_s).click();
         EXPECT_EQ(editor.items().rowCount(), 0);
         EXPECT_EQ(editor.edit(u"sEdit3"_s).onKeyPress(u'.'), std::optional<QChar>(u','));
-        EXPECT_EQ(editor.edit(u"sEdit5"_s).onKeyPress(u'.'), std::optional<QChar>(u'.'));
-        EXPECT_EQ(editor.edit(u"sEdit7"_s).onKeyPress(u','), std::nullopt);
+        EXPECT_EQ(editor.edit(u"sEdit5"_s).onKeyPress(u'.'), std::optional<QChar>(u','));
+        EXPECT_EQ(editor.edit(u"sEdit7"_s).onKeyPress(u','), forms::kRefusedKey);
         editor.edit(u"sEdit3"_s).setText(u"2500,5"_s);
         editor.edit(u"sEdit4"_s).setText(u"1800"_s);
         editor.edit(u"sEdit5"_s).setText(u"2.5"_s);

@@ -1,5 +1,7 @@
 #include "settings_window.h"
 
+#include "forms/number_keys.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -24,14 +26,14 @@ TEST(InputFilters, TypedTextFollowsTheFilterOfItsControl)
         const char* typed;
         const char* text;
     } cases[] = {
-        {"LabeledEdit89", "1.5", "15"},    // digits
-        {"g008", "1.5", "1,5"},            // decimal comma
+        {"LabeledEdit89", "1.5", "1,5"},   // a price takes the decimal comma
+        {"g008", "1,5", "1,5"},            // so does a purchase price
         {"sEdit365", "1.5.5", "1,5,5"},    // several commas are accepted
-        {"LabeledEdit133", "1.5", "15"},   // comma
+        {"LabeledEdit133", "1.5", "1,5"},  // a hidden price
         {"sEdit100", "1.5,x", "1,5x"},     // decimal separator: one only, other characters pass
         {"sEdit506", "20.5", "20,5"},      // a coefficient
-        {"LabeledEdit215", "1.1", "11"},   // comma, on the coefficients tab
-        {"Flist", "1a0,0", "100"},         // digits, on the standards tab
+        {"LabeledEdit215", "1.1", "1,1"},  // a hidden coefficient
+        {"Flist", "1a0,0", "100"},         // digits, on the standards tab: the separator is refused
         {"sEdit128", "0012", "12"},        // size: no leading zero
         {"sMaskEdit1", "1.5", "  ,  +  ,  +  ,  "},  // only its mask limits it: no place after the cursor
     };
@@ -46,6 +48,7 @@ TEST(InputFilters, TypedTextFollowsTheFilterOfItsControl)
 TEST(InputFilters, KeyFiltersOneCharacterAtATime)
 {
     const QChar none = QChar(0);
+    const QChar refused = forms::kRefusedKey;  // swallowed, and the user is told
     const struct {
         const char* control;
         const char* before;
@@ -60,21 +63,27 @@ TEST(InputFilters, KeyFiltersOneCharacterAtATime)
         {"sEdit96", "", u'0', u'0', "1"},  // a count typed "0" while empty becomes "1" first
         {"sEdit96", "0", u'0', u'0', "1"},
         {"sEdit96", "5", u'0', u'0', "5"},
-        {"sEdit96", "5", u',', none, "5"},
+        {"sEdit96", "5", u',', refused, "5"},  // a count refuses a separator
         {"sEdit97", "", u'0', u'0', "1"},
         {"sEdit98", "", u'0', u'0', "1"},  // the work coefficient
         {"sEdit98", "1", u'.', u',', "1"},
-        {"sEdit98", "1,2", u',', none, "1,2"},
+        {"sEdit98", "1,2", u',', refused, "1,2"},  // a second separator
         {"sEdit98", "1", u'a', none, "1"},
-        {"sEdit100", "1,", u'.', none, "1,"},
+        {"sEdit100", "1,", u'.', refused, "1,"},
         {"sEdit128", "", u'0', none, ""},  // size
         {"sEdit128", "0", u'0', none, "0"},
         {"sEdit128", "1", u'0', u'0', "1"},
-        {"TabStStFas", "", u'.', none, ""},  // grids
+        {"sEdit128", "1", u'.', refused, "1"},
+        {"Flist", "1", u',', refused, "1"},
+        {"LabeledEdit106", "1", u',', u',', "1"},  // a price
+        {"sEdit5", "1", u'.', u',', "1"},
+        {"TabStStFas", "", u'.', u',', ""},  // grids: a price per square metre
         {"TabStStFas", "", u'7', u'7', ""},
+        {"SvobFormaOzin", "", u',', u',', ""},
+        {"TabStTrub", "", u',', refused, ""},  // a price per metre the calculators read whole
         {"TabMatNer", "", u'.', u',', ""},
         {"SetNergKrug", "", u'.', u',', ""},
-        {"LstOz", "", u',', none, ""},
+        {"LstOz", "", u',', refused, ""},
         {"TabMatTrub", "", u'.', u',', ""},
     };
     for (const auto& c : cases) {
@@ -168,11 +177,12 @@ TEST(InputFilters, ColumnFilterFollowsTheLastColumnSelectedInEitherGrid)
     SettingsWindow w(false);
     forms::StringGrid& round = w.grid("KKrugFas");
     forms::StringGrid& rect = w.grid("KPramFas");
-    EXPECT_EQ(rect.onKeyPress(u'.'), std::nullopt) << "column 0 until a cell is selected";
+    EXPECT_EQ(rect.onKeyPress(u'.'), forms::kRefusedKey) << "column 0 until a cell is selected";
     round.setCol(2);
     EXPECT_EQ(rect.onKeyPress(u'.'), QChar(u','));
     rect.setCol(0);
-    EXPECT_EQ(round.onKeyPress(u'.'), std::nullopt);
+    EXPECT_EQ(round.onKeyPress(u'.'), forms::kRefusedKey);
+    EXPECT_EQ(round.onKeyPress(u'x'), std::nullopt);
     EXPECT_EQ(round.onKeyPress(u'5'), QChar(u'5'));
 }
 

@@ -1,6 +1,7 @@
 #include "calc/common/product_tab.h"
 
 #include "calc/common/workbench.h"
+#include "forms/number_keys.h"
 #include "util/error.h"
 #include "util/text_routines.h"
 
@@ -38,9 +39,23 @@ bool emptyOrZero(const QString& t)
     return t.isEmpty() || t == u"0"_s;
 }
 
-}  // namespace
+// The keys of a field that holds a number typed digit by digit.
+bool numberKeys(Keys keys)
+{
+    switch (keys) {
+    case Keys::Size:
+    case Keys::Digits:
+    case Keys::Quantity:
+    case Keys::Discount:
+    case Keys::DigitsOnly:
+    case Keys::DigitsAnyEnter:
+    case Keys::SizeAnyEnter:
+    case Keys::Price: return true;
+    default: return false;
+    }
+}
 
-forms::KeyFilter keyFilter(Workbench& w, forms::Control& input, const KeyRule& rule)
+forms::KeyFilter keysFilter(Workbench& w, forms::Control& input, const KeyRule& rule)
 {
     // An input that may not be left empty keeps the focus on Enter while it is.
     const auto enterUnlessEmpty = [&w, &input, rule] {
@@ -120,8 +135,7 @@ forms::KeyFilter keyFilter(Workbench& w, forms::Control& input, const KeyRule& r
         };
     case Keys::Price:
         return [enterUnlessEmpty](QChar c) -> std::optional<QChar> {
-            if (c == kBackspace || c == u',' || (c >= u'0' && c <= u'9')) return c;
-            if (c == u'.') return QChar(u',');
+            if (c == kBackspace || (c >= u'0' && c <= u'9')) return c;
             if (c == kEnter) enterUnlessEmpty();
             return std::nullopt;
         };
@@ -134,15 +148,26 @@ forms::KeyFilter keyFilter(Workbench& w, forms::Control& input, const KeyRule& r
     case Keys::DecimalDiscount:
         return [&w, &input, rule](QChar c) -> std::optional<QChar> {
             if (c == kBackspace || c == u'-' || (c >= u'0' && c <= u'9')) return c;
-            if (c == u'.' || c == u',') {
-                if (textOf(input).contains(u',')) return std::nullopt;
-                return QChar(u',');
-            }
+            if (const auto separator = forms::separatorKey(c, forms::Separator::OneComma, textOf(input))) return separator;
             if (c == kEnter) moveOn(w, rule);
             return std::nullopt;
         };
     }
     return {};
+}
+
+}  // namespace
+
+forms::KeyFilter keyFilter(Workbench& w, forms::Control& input, const KeyRule& rule, bool money)
+{
+    forms::KeyFilter keys = keysFilter(w, input, rule);
+    if (!numberKeys(rule.keys)) return keys;
+    // A price takes the decimal comma; a whole number refuses a separator so that the user notices.
+    const auto separator = money || rule.keys == Keys::Price ? forms::Separator::Comma : forms::Separator::Refused;
+    return [keys = std::move(keys), separator](QChar c) -> std::optional<QChar> {
+        if (const auto key = forms::separatorKey(c, separator)) return key;
+        return keys(c);
+    };
 }
 
 forms::Handler releaseHandler(Workbench& w, forms::Edit& edit, Release release)
@@ -265,8 +290,8 @@ void buildProductTab(Workbench& w, const ProductTab& tab)
             }
         }
         if (d.keyRule.keys != Keys::None) {
-            if (auto* e = dynamic_cast<forms::Edit*>(c)) e->onKeyPress = keyFilter(w, *c, d.keyRule);
-            if (auto* l = dynamic_cast<forms::ComboBox*>(c)) l->onKeyPress = keyFilter(w, *c, d.keyRule);
+            if (auto* e = dynamic_cast<forms::Edit*>(c)) e->onKeyPress = keyFilter(w, *c, d.keyRule, d.money);
+            if (auto* l = dynamic_cast<forms::ComboBox*>(c)) l->onKeyPress = keyFilter(w, *c, d.keyRule, d.money);
         }
     }
 }

@@ -187,8 +187,10 @@ void buildProductTab(Workbench& w, const ProductTab& tab);
 // no item chosen leaves the colour as it was.
 void colourConnectionList(forms::ComboBox& list, bool (*isConnection)(int item));
 
-// The key filter of a rule for an input of the workbench's form.
-forms::KeyFilter keyFilter(Workbench& w, forms::Control& input, const KeyRule& rule);
+// The key filter of a rule for an input of the workbench's form. A number typed digit by digit takes a
+// typed "," or "." as the decimal comma where it is money (or its keys are Price's), and refuses it so
+// that the user notices where it is a whole number.
+forms::KeyFilter keyFilter(Workbench& w, forms::Control& input, const KeyRule& rule, bool money = false);
 
 // The key-release normaliser of an edit, and its exit that keeps the focus while it is empty.
 forms::Handler releaseHandler(Workbench& w, forms::Edit& edit, Release release);

@@ -420,7 +420,7 @@ void buildCatalogueTab(Workbench& w)
         }
         if (auto* e = dynamic_cast<forms::Edit*>(c)) {
             if (*d.caption) e->setCaption(QString::fromUtf16(d.caption));
-            if (d.keyRule.keys != Keys::None) e->onKeyPress = keyFilter(w, *e, d.keyRule);
+            if (d.keyRule.keys != Keys::None) e->onKeyPress = keyFilter(w, *e, d.keyRule, d.money);
             e->onClick = [&w, e] { if (w.selectAll) w.selectAll(*e); };
         }
         if (auto* b = dynamic_cast<forms::Button*>(c)) b->setCaption(QString::fromUtf16(d.caption));

@@ -12,6 +12,7 @@
 #include "calc/common/zinc_thickness.h"
 #include "calc/ducts/controls.h"
 #include "calc/ducts/ducts.h"
+#include "forms/number_keys.h"
 #include "settings/input_filters.h"
 #include "util/numbers.h"
 
@@ -197,10 +198,7 @@ void buildRoundDuctTab(Workbench& w)
     // empty, "0" or with leading zeros once a key is released.
     auto& length = w.edit(Edit5.str());
     length.onKeyPress = [&length, size = length.onKeyPress](QChar c) -> std::optional<QChar> {
-        if (c == u'.' || c == u',') {
-            if (length.text().contains(settings::kDecimalSeparator)) return std::nullopt;
-            return settings::kDecimalSeparator;
-        }
+        if (const auto separator = forms::separatorKey(c, forms::Separator::OneComma, length.text())) return separator;
         return size(c);
     };
     auto& quantity = w.edit(sEdit95.str());

@@ -1,6 +1,7 @@
 #include "calc/common/calculators.h"
 #include "calc/common/workbench.h"
 #include "calc/inserts/inserts.h"
+#include "forms/number_keys.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,10 +15,7 @@ void bindLengthKeys(Workbench& w, const QString& name, const char16_t* next)
     forms::Edit& e = w.edit(name);
     const forms::KeyFilter digits = keyFilter(w, e, {Keys::Size, {next}});
     e.onKeyPress = [&e, digits](QChar c) -> std::optional<QChar> {
-        if (c == u'.' || c == u',') {
-            if (e.text().contains(u',')) return std::nullopt;
-            return QChar(u',');
-        }
+        if (const auto separator = forms::separatorKey(c, forms::Separator::OneComma, e.text())) return separator;
         return digits(c);
     };
 }

@@ -8,7 +8,7 @@
 #include "calc/insulated/controls.h"
 #include "calc/insulated/insulated.h"
 #include "calc/insulated/insulated_parts.h"
-#include "settings/input_filters.h"
+#include "forms/number_keys.h"
 #include "util/numbers.h"
 
 using namespace Qt::StringLiterals;
@@ -200,10 +200,7 @@ void installInsulatedDuctHandlers(Workbench& w)
     // The length may hold one decimal comma ("." typed gives it too).
     auto& length = sEdit66.in(w);
     length.onKeyPress = [&length, digits = length.onKeyPress](QChar c) -> std::optional<QChar> {
-        if (c == u'.' || c == u',') {
-            if (length.text().contains(settings::kDecimalSeparator)) return std::nullopt;
-            return settings::kDecimalSeparator;
-        }
+        if (const auto separator = forms::separatorKey(c, forms::Separator::OneComma, length.text())) return separator;
         return digits(c);
     };
 }

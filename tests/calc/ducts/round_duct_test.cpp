@@ -1,5 +1,6 @@
 #include "calc/ducts/ducts.h"
 #include "calc/grilles/grille_fixture.h"
+#include "forms/number_keys.h"
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
@@ -267,7 +268,7 @@ TEST_F(RoundDuct, TabPanelsAndKeys)
     length.setText(u"12"_s);
     EXPECT_EQ(length.onKeyPress(u'.'), std::optional<QChar>(u','));
     length.setText(u"12,"_s);
-    EXPECT_EQ(length.onKeyPress(u','), std::nullopt);
+    EXPECT_EQ(length.onKeyPress(u','), forms::kRefusedKey);  // a second one, and the user is told
     EXPECT_EQ(length.onKeyPress(u'5'), std::optional<QChar>(u'5'));
     auto& quantity = ducts::sEdit95.in(w());
     quantity.setText(u"007"_s);

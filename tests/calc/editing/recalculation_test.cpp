@@ -2,6 +2,7 @@
 #include "admin/clients.h"
 #include "app/timers.h"
 #include "calc/editing/editing_fixture.h"
+#include "estimate/table_file.h"
 #include "util/textfile.h"
 
 using namespace Qt::StringLiterals;
@@ -34,6 +35,46 @@ TEST_F(Recalculation, AnEmptyEstimateIsLeftAloneAndAnEmptyRowRefusesTheRun)
     EXPECT_EQ(estimateRows(), before);
     EXPECT_TRUE(set::N41.in(w()).checked());
     EXPECT_TRUE(set::N12.in(w()).checked());
+}
+
+// A price typed with kopecks, as a user types it ("." gives the comma), is the row's price to the kopeck:
+// pressed, recalculated, saved to a table file and opened again.
+TEST_F(Recalculation, AFreeFormPriceWithKopecksKeepsThemThroughTheRecalculationAndTheTableFile)
+{
+    forms::Edit& price = consumables::sEdit515.in(w());
+    for (const char* typed : {"1500,50", "1500.50"}) {
+        price.setText(QString());
+        for (QChar c : QString::fromUtf8(typed)) price.typeChar(c);
+        EXPECT_EQ(price.text(), u"1500,50"_s) << typed;
+    }
+    set(consumables::sEdit511, u"3"_s);
+    press(consumables::sButton83);
+    ASSERT_EQ(messages(), "");
+    const int row = lastRow();
+    const auto money = [&] {
+        QStringList out;
+        for (int c : {col::UnitPrice, col::TotalPrice, col::DiscountedUnit, col::DiscountedTotal, 65}) out << cell(c, row);
+        return out.join(u' ').toStdString();
+    };
+    EXPECT_EQ(money(), "1500,5 4501,5 1500,5 4501,5 1500,50");
+
+    const QStringList priced = estimateRows();
+    editModeOn();
+    ui.clearMessages();
+    recalculate();
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(estimateRows(), priced);
+
+    const QString file = dir.filePath(u"kopecks.txt"_s);
+    estimate::SaveTableFile(grid(), file);
+    emptyEstimate();
+    estimate::LoadTableFile(grid(), estimate::ReadTableFile(file, grid().colCount()));
+    EXPECT_EQ(estimateRows(), priced);
+    editModeOn();
+    ui.clearMessages();
+    recalculate();
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(estimateRows(), priced);
 }
 
 TEST_F(Recalculation, UnchangedSettingsGiveTheSameRowsAndEditModeAndLimitsEndAsTheyShould)

@@ -2,6 +2,7 @@
 // from the product tree, their lists and defaults, and the keys.
 #include "app/product_tree.h"
 #include "calc/grilles/grille_fixture.h"
+#include "forms/number_keys.h"
 #include "forms/tree_view.h"
 
 using namespace Qt::StringLiterals;
@@ -83,7 +84,7 @@ TEST_F(GrilleTabs, Keys)
     EXPECT_EQ(focused, inserts::sComboBox9.str());
 
     auto& discount = inserts::sEdit4.in(w());
-    EXPECT_EQ(discount.onKeyPress(u','), std::nullopt);
+    EXPECT_EQ(discount.onKeyPress(u','), forms::kRefusedKey);  // whole per cent, and the user is told
     EXPECT_EQ(discount.onKeyPress(u'-'), std::optional<QChar>(u'-'));
 
     tick(grilles::sCheckBox4);

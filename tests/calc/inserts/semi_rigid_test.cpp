@@ -1,4 +1,5 @@
 #include "calc/grilles/grille_fixture.h"
+#include "forms/number_keys.h"
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
@@ -111,7 +112,7 @@ TEST_F(SemiRigid, LengthKeys)
     length.setText(u"15"_s);
     EXPECT_EQ(length.onKeyPress(u'.'), std::optional<QChar>(u','));
     length.setText(u"15,5"_s);
-    EXPECT_EQ(length.onKeyPress(u','), std::nullopt);
+    EXPECT_EQ(length.onKeyPress(u','), forms::kRefusedKey);
     EXPECT_EQ(length.onKeyPress(u'x'), std::nullopt);
     EXPECT_EQ(length.onKeyPress(u'0'), std::optional<QChar>(u'0'));
     length.setText(QString());

@@ -1,5 +1,6 @@
 #include "calc/tees/tee_fixture.h"
 #include "calc/tees/tees.h"
+#include "forms/number_keys.h"
 
 using namespace Qt::StringLiterals;
 namespace col = estimate::col;
@@ -371,7 +372,7 @@ TEST_F(RoundTeeN, TabControls)
     auto& d2 = tees::sEdit178.in(w());
     d2.setText(QString());
     EXPECT_EQ(d2.onKeyPress(u'0'), std::nullopt);
-    EXPECT_EQ(d2.onKeyPress(u','), std::nullopt);
+    EXPECT_EQ(d2.onKeyPress(u','), forms::kRefusedKey);
     auto& angle = tees::sEdit176.in(w());
     angle.setText(QString());
     angle.onKeyPress(u'0');
