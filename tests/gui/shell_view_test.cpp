@@ -312,4 +312,63 @@ TEST_F(ShellViewTest, TheBandGrowsWithTheWindowAndTheWheelScrollsAPageThatDoesNo
     EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size())));
 }
 
+
+// Counts the layout requests that reach a widget.
+struct LayoutRequestCounter : QObject {
+    int requests = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) ++requests;
+        return false;
+    }
+};
+
+// The clock beside the pages changes its text twice a second: a text of the same size is shown without
+// laying out the window (which measures every product page) or any panel around it; a longer one gets its room.
+TEST_F(ShellViewTest, TheClockChangesItsTextWithoutLayingTheWindowOut)
+{
+    Form form("TKolvane", "Часы");
+    auto& upper = form.add<Panel>("UpperBand", nullptr);
+    upper.setAlign(Align::Top);
+    upper.setGeometry({-1, -1, -1, 290});
+    form.add<TreeView>("TreeView1", &upper).setAlign(Align::Left);
+    auto& right = form.add<Panel>("PagesArea", &upper);
+    right.setAlign(Align::Client);
+    auto& strip = form.add<Panel>("sPanel69", &right);
+    strip.setAlign(Align::Top);
+    strip.setGeometry({-1, -1, -1, 20});
+    auto& clock = form.add<Label>("sLabelFX2", &strip);
+    clock.setAlign(Align::Left);
+    auto& site = form.add<Label>("sWebLabel1", &strip);
+    site.setAlign(Align::Right);
+    site.setGeometry({-1, -1, 150, -1});
+    site.setCaption("www.example.com");
+    auto& pages = form.add<PageControl>("PageControl1", &right);
+    pages.setAlign(Align::Client);
+    form.add<TabSheet>("TabSheet31", &pages).setCaption("Приветсвие");
+    form.add<StringGrid>("glavtab", nullptr).setAlign(Align::Client);
+    const QString day = QStringLiteral("Сегодня: вторник 29 декабрь 2026г.  Время: 21:21:%1");
+    clock.setCaption(day.arg(30));
+
+    FormWindow w(form, ui);
+    w.resize(940, 700);
+    w.show();
+    QCoreApplication::processEvents();
+    auto* label = qobject_cast<QLabel*>(w.widgetFor("sLabelFX2"));
+    ASSERT_NE(label, nullptr);
+    LayoutRequestCounter counter;
+    for (QWidget* around = label->parentWidget(); around; around = around->parentWidget()) around->installEventFilter(&counter);
+    for (int second = 31; second < 40; ++second) {
+        clock.setCaption(day.arg(second));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(label->text(), day.arg(second));
+    }
+    EXPECT_EQ(counter.requests, 0);
+
+    clock.setCaption(QStringLiteral("Сегодня: понедельник 28 сентябрь 2026г.  Время: 21:21:40"));
+    QCoreApplication::processEvents();
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_EQ(w.widgetFor("sWebLabel1")->geometry().right(), w.widgetFor("sPanel69")->width() - 1);
+}
+
 }  // namespace
