@@ -196,16 +196,23 @@ void TreeView1Change(MainWindow& w)
     }
 }
 
-void markGoodsNode(MainWindow& w, int kind)
+void markShownPage(MainWindow& w, int goodsKind)
 {
     forms::TreeView& tree = productTree(w);
+    const forms::TabSheet* page = w.pageControl(u"PageControl1"_s).activePage();
+    const bool knownKind = goodsKind == 1 || goodsKind == 2;
+    const auto opensShownPage = [&](const TreeLeaf& leaf) {
+        if (!page || page->name() != QStringView(leaf.page)) return false;
+        if (leaf.preparation == P::Goods) return !knownKind || goodsKind == 1;
+        if (leaf.preparation == P::NonStandard) return !knownKind || goodsKind == 2;
+        return true;
+    };
     const forms::TreeNode* node = tree.selected();
-    const TreeLeaf* marked = node ? treeLeaf(node->path()) : nullptr;
-    if (!marked || (marked->preparation != P::Goods && marked->preparation != P::NonStandard)) return;
-    const NodePreparation shown = kind == 1 ? P::Goods : P::NonStandard;
+    if (const TreeLeaf* marked = node ? treeLeaf(node->path()) : nullptr; marked && opensShownPage(*marked)) return;
     for (const TreeLeaf& leaf : kLeaves) {
-        if (leaf.preparation == shown) tree.mark(tree.find(QString::fromUtf16(leaf.path)));
+        if (opensShownPage(leaf)) return tree.mark(tree.find(QString::fromUtf16(leaf.path)));
     }
+    tree.mark(nullptr);
 }
 
 }  // namespace app

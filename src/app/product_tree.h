@@ -36,9 +36,10 @@ void buildProductTree(forms::TreeView& tree);
 // `TreeView1Change`: the selected node changed; opens its page as its row says.
 void TreeView1Change(MainWindow& w);
 
-// The goods page turned to a kind of line (1 goods and services, 2 products made to order) by a command:
-// a tree that marks the other goods node marks the kind's own, without opening the page again, so that
-// a click on the other node opens its page.
-void markGoodsNode(MainWindow& w, int kind);
+// A command showed another page, or turned the goods page to a kind of line (1 goods and services, 2
+// products made to order): the tree marks the node that opens the page shown (the goods page's by its
+// kind; none for a page without a node), without opening the page again, so that a click on any other
+// node opens that node's page.
+void markShownPage(MainWindow& w, int goodsKind);
 
 }  // namespace app

@@ -124,12 +124,25 @@ QSize AlignLayout::total(bool minimum) const
 
 QSize AlignLayout::sizeHint() const
 {
-    return total(false);
+    m_toldHint = total(false);
+    return *m_toldHint;
 }
 
 QSize AlignLayout::minimumSize() const
 {
-    return total(true);
+    m_toldMinimum = total(true);
+    return *m_toldMinimum;
+}
+
+void AlignLayout::invalidate()
+{
+    // The clock's text changes twice a second; laying the window out for it measures every page.
+    if (m_toldHint && m_toldMinimum && geometry().isValid() && total(false) == *m_toldHint
+        && total(true) == *m_toldMinimum) {
+        setGeometry(geometry());
+        return;
+    }
+    QLayout::invalidate();
 }
 
 }  // namespace gui

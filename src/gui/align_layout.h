@@ -3,6 +3,7 @@
 #include "forms/control.h"
 
 #include <QLayout>
+#include <optional>
 #include <vector>
 
 namespace gui {
@@ -27,6 +28,9 @@ public:
     void setGeometry(const QRect& rect) override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
+    // A widget's size hint changed (a label's new text): when the room this layout asks for stays what
+    // it last told, only its own widgets are placed anew and nothing around it is laid out again.
+    void invalidate() override;
 
 private:
     struct Entry {
@@ -38,6 +42,9 @@ private:
     QSize total(bool minimum) const;
 
     std::vector<Entry> m_items;
+    // The sizes last told to the widget around, once it has asked.
+    mutable std::optional<QSize> m_toldHint;
+    mutable std::optional<QSize> m_toldMinimum;
 };
 
 }  // namespace gui

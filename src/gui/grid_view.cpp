@@ -129,6 +129,11 @@ void GridView::applyModel()
 {
     detail::SyncScope scope;
     applyControl(m_grid, m_grid.font());
+    // The titles and row numbers are the grid's fixed cells, fitted by the program to their texts in
+    // the grid's font: they are drawn in it too, whatever font the window gives a header of its own.
+    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+        if (!h->testAttribute(Qt::WA_SetFont) || h->font() != font()) h->setFont(font());
+    }
     setEditTriggers(m_grid.editing() ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                            | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
                                      : QAbstractItemView::NoEditTriggers);

@@ -65,12 +65,14 @@ std::unique_ptr<calc::Calculators> installCalculators(MainWindow& w)
                          routine(ch::RefreshSingleWallPipeLengths),  routine(ch::RefreshSingleWallPipeInputs)};
     w.followPriceMode = [bench] { calc::consumables::followPriceMode(*bench); };
     w.followCatalogue = [bench] { calc::consumables::followCatalogue(*bench); };
-    // A command that turns the goods page to the other kind of line moves the tree's mark with it, once
-    // it is over (a recalculation turns it for every line).
+    // A command that shows another page or turns the goods page to the other kind of line moves the
+    // tree's mark with it, once it is over (a recalculation turns it for every line).
     forms::Label& goodsKind = calc::consumables::IdTovNizd.in(*bench);
-    goodsKind.subscribe([&w, &goodsKind] {
-        w.afterCommand(QStringLiteral("markGoodsNode"), [&w, &goodsKind] { markGoodsNode(w, goodsKind.tag()); });
-    });
+    const auto markShown = [&w, &goodsKind] {
+        w.afterCommand(QStringLiteral("markShownPage"), [&w, &goodsKind] { markShownPage(w, goodsKind.tag()); });
+    };
+    goodsKind.subscribe(markShown);
+    w.pageControl(QStringLiteral("PageControl1")).subscribe(markShown);
     calc::set::retailCoefficient.in(*bench).onChange = w.command([bench] { calc::consumables::followRetailCoefficient(*bench); });
     return calculators;
 }

@@ -150,12 +150,14 @@ TEST_F(ShellViewTest, EdgesAlignedPanelsStatusBarAndPassword)
     EXPECT_EQ(gauge->text(), "25% Добавление файлов. Ждите...");
 }
 
-// Counts the times a widget is hidden.
-struct HideCounter : QObject {
-    int hides = 0;
+// Counts the events of one type that reach the objects it watches (a widget hidden, a layout asked for).
+struct EventCounter : QObject {
+    explicit EventCounter(QEvent::Type counted) : type(counted) {}
+    QEvent::Type type;
+    int count = 0;
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide) ++hides;
+        if (event->type() == type) ++count;
         return false;
     }
 };
@@ -186,7 +188,7 @@ TEST_F(ShellViewTest, WindowsFollowTheModelAndAModalOneWaitsUntilItHides)
 
     // A window already on the screen stays there: hidden and at once shown again as modal, a window
     // manager still mapping it could leave it unmapped.
-    HideCounter counter;
+    EventCounter counter(QEvent::Hide);
     view.installEventFilter(&counter);
     // Answered from the window's own loop: nothing before it handles events, and the window, already
     // shown, shows nothing new to wait for.
@@ -197,7 +199,7 @@ TEST_F(ShellViewTest, WindowsFollowTheModelAndAModalOneWaitsUntilItHides)
     view.execModal();
     EXPECT_FALSE(dialog.visible());
     EXPECT_FALSE(view.isVisible());
-    EXPECT_EQ(counter.hides, 1);  // once, when it closed
+    EXPECT_EQ(counter.count, 1);  // once, when it closed
     view.removeEventFilter(&counter);
 }
 
@@ -213,7 +215,7 @@ TEST_F(ShellViewTest, AModalWindowIsShownOnceAndModalFromItsFirstAppearance)
         FormWindow view(dialog, ui);
         if (modalFromTheStart) view.setWindowModality(Qt::ApplicationModal);
         view.followModel();
-        HideCounter counter;
+        EventCounter counter(QEvent::Hide);
         view.installEventFilter(&counter);
         int answered = 0;
         WhenShown answering([&](QWidget* w) {
@@ -223,7 +225,7 @@ TEST_F(ShellViewTest, AModalWindowIsShownOnceAndModalFromItsFirstAppearance)
         });
         if (modalFromTheStart) dialog.setVisible(true);
         view.execModal();
-        EXPECT_EQ(counter.hides, 1);  // once, when it closed
+        EXPECT_EQ(counter.count, 1);  // once, when it closed
         view.removeEventFilter(&counter);
     }
 }
@@ -311,6 +313,55 @@ TEST_F(ShellViewTest, TheBandGrowsWithTheWindowAndTheWheelScrollsAPageThatDoesNo
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     QWidget* last = w.widgetFor("Edit19");
     EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size())));
+}
+
+
+// The clock beside the pages changes its text twice a second: a text of the same size is shown without
+// laying out the window (which measures every product page) or any panel around it; a longer one gets its room.
+TEST_F(ShellViewTest, TheClockChangesItsTextWithoutLayingTheWindowOut)
+{
+    Form form("TKolvane", "Часы");
+    auto& upper = form.add<Panel>("UpperBand", nullptr);
+    upper.setAlign(Align::Top);
+    upper.setGeometry({-1, -1, -1, 290});
+    form.add<TreeView>("TreeView1", &upper).setAlign(Align::Left);
+    auto& right = form.add<Panel>("PagesArea", &upper);
+    right.setAlign(Align::Client);
+    auto& strip = form.add<Panel>("sPanel69", &right);
+    strip.setAlign(Align::Top);
+    strip.setGeometry({-1, -1, -1, 20});
+    auto& clock = form.add<Label>("sLabelFX2", &strip);
+    clock.setAlign(Align::Left);
+    auto& site = form.add<Label>("sWebLabel1", &strip);
+    site.setAlign(Align::Right);
+    site.setGeometry({-1, -1, 150, -1});
+    site.setCaption("www.example.com");
+    auto& pages = form.add<PageControl>("PageControl1", &right);
+    pages.setAlign(Align::Client);
+    form.add<TabSheet>("TabSheet31", &pages).setCaption("Приветсвие");
+    form.add<StringGrid>("glavtab", nullptr).setAlign(Align::Client);
+    const QString day = QStringLiteral("Сегодня: вторник 29 декабрь 2026г.  Время: 21:21:%1");
+    clock.setCaption(day.arg(30));
+
+    FormWindow w(form, ui);
+    w.resize(940, 700);
+    w.show();
+    QCoreApplication::processEvents();
+    auto* label = qobject_cast<QLabel*>(w.widgetFor("sLabelFX2"));
+    ASSERT_NE(label, nullptr);
+    EventCounter counter(QEvent::LayoutRequest);
+    for (QWidget* around = label->parentWidget(); around; around = around->parentWidget()) around->installEventFilter(&counter);
+    for (int second = 31; second < 40; ++second) {
+        clock.setCaption(day.arg(second));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(label->text(), day.arg(second));
+    }
+    EXPECT_EQ(counter.count, 0);
+
+    clock.setCaption(QStringLiteral("Сегодня: понедельник 28 сентябрь 2026г.  Время: 21:21:40"));
+    QCoreApplication::processEvents();
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_EQ(w.widgetFor("sWebLabel1")->geometry().right(), w.widgetFor("sPanel69")->width() - 1);
 }
 
 }  // namespace

@@ -1051,6 +1051,53 @@ TEST_F(OrdersWindows, TheProductTreeMarksTheKindOfLineTheGoodsPageShows)
     }
 }
 
+// A command that shows another page (edit mode reopening a row) moves the tree's mark to that page's node,
+// so that a click on the node marked before opens its page again.
+TEST_F(OrdersWindows, TheProductTreeMarksThePageACommandShows)
+{
+    catalogueOfTwoItems();
+    forms::TreeView& tree = app::productTree(w());
+    const forms::PageControl& pages = w().pageControl(u"PageControl1"_s);
+    const QString flange = u"Фланцы > Прямоугольный"_s, goods = u"Товары\\услуги"_s;
+    const auto open = [&](const QString& node) { w().runCommand([&] { tree.select(tree.find(node)); }); };
+    const auto marked = [&] { return tree.selected() ? tree.selected()->path() : QString(); };
+    const auto reopen = [&](int row) {
+        forms::runCommand(ui, [&] { grid().setRow(row); });
+    };
+    open(flange);
+    priceFlange("500", "400", "1");
+    chooseCatalogueItem(1, 1);
+    open(goods);
+    press(consumables::sButton87);
+    ASSERT_EQ(messages(), "");
+    ui.queue(u"ok"_s);
+    click("N41");
+    ASSERT_TRUE(w().menuItem(u"N41"_s).checked());
+    ui.clearMessages();
+
+    reopen(1);
+    EXPECT_EQ(pages.activePage()->name(), u"sTabSheet74"_s);
+    EXPECT_EQ(marked(), flange);
+    open(goods);
+    EXPECT_EQ(pages.activePage()->name(), u"sTabSheet77"_s);
+    EXPECT_EQ(marked(), goods);
+
+    // The other way: the goods line's row shows the goods page, and the flange's node opens its page.
+    reopen(2);
+    EXPECT_EQ(pages.activePage()->name(), u"sTabSheet77"_s);
+    EXPECT_EQ(marked(), goods);
+    open(flange);
+    EXPECT_EQ(pages.activePage()->name(), u"sTabSheet74"_s);
+
+    // A page without a node of its own (the start page) leaves no node marked: each opens its page.
+    click("N41");
+    w().runCommand([&] { w().pageControl(u"PageControl1"_s).setActivePage(u"TabSheet31"_s); });
+    EXPECT_EQ(marked(), QString());
+    open(flange);
+    EXPECT_EQ(pages.activePage()->name(), u"sTabSheet74"_s);
+    EXPECT_EQ(messages(), "");
+}
+
 // After the send the goods page shows what "Пересчитать" leaves on it, also where the send merged two rows
 // into one line and priced them again each alone after the rest.
 TEST_F(OrdersWindows, AfterTheSendTheGoodsPageShowsWhatTheRecalculationLeaves)
