@@ -99,13 +99,10 @@ void clearEstimate(forms::StringGrid& grid)
     grid.setDefaultRowHeight(estimate::kDefaultRowHeight);
 }
 
-// Fits the columns to their texts; the columns the viewer may not see are hidden again at once. With
-// the number column among them the rows are numbered first (a file holds no numbers), so that it fits
-// them and the grid never shows the rows unnumbered until the clock's next tick.
+// Fits the columns to their texts; the columns the viewer may not see are hidden again at once.
 void fitColumns(MainWindow& w, int from, int to)
 {
     auto& grid = w.glavtab();
-    if (from == 0) estimate::RenumberTableRows(grid);
     for (int c = from; c <= to; ++c) estimate::FitColumnWidth(grid, c, w.ui());
     estimate::hideColumns(grid, w.viewer());
 }

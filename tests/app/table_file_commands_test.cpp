@@ -441,32 +441,6 @@ TEST_F(TimersWaitForCommands, TheClockGoesOnWhileACommandWaitsForTheUser)
     EXPECT_EQ(grid.cell(0, 1), u"1"_s);
 }
 
-// The rows of a file opened or appended carry their numbers, in a number column fitted to them, as the
-// command ends: the grid never shows them unnumbered until the clock's next tick.
-TEST_F(TableFileCommands, AFilesRowsAreNumberedAsTheCommandEnds)
-{
-    auto& w = open();
-    QStringList names;
-    for (int i = 1; i <= 1000; ++i) names << u"Воздуховод %1"_s.arg(i);
-    const QString file = tableFile(u"t.inf"_s, names);
-    const auto numbers = [&] {
-        QStringList out;
-        for (int r = 1; r < grid().rowCount() - 1; ++r) out << grid().cell(0, r);
-        return out.join(u' ').toStdString() + " | " + std::to_string(grid().colWidth(0));
-    };
-    for (const char* item : {"N18", "N23"}) {
-        SCOPED_TRACE(item);
-        ui.queue(file);
-        w.menuItem(QLatin1String(item)).click();
-        const std::string opened = numbers();
-        EXPECT_TRUE(grid().cell(0, grid().rowCount() - 2) == QString::number(grid().rowCount() - 2));
-        // The clock finds nothing left to number or fit.
-        w.timer(u"Timer2"_s).tick();
-        EXPECT_EQ(opened, numbers());
-    }
-    EXPECT_EQ(grid().rowCount(), 2002);
-}
-
 TEST_F(TableFileCommands, OpenedColumnsAreHiddenByModeAndRights)
 {
     const QString file = tableFile(u"t.inf"_s, {u"Воздуховод прямоугольный 500x300"_s});
