@@ -5,6 +5,7 @@
 #include "forms/scripted_ui.h"
 #include "util/error.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -480,6 +481,31 @@ TEST_F(FormWindowTest, TabInAnOpenListTakesTheItemTypedThere)
         EXPECT_EQ(combo->currentText(), "250");
         EXPECT_EQ(changes, 1);
     }
+}
+
+// A list that takes no typing: its drop-down list is made when it first opens, not with the window (the
+// program's hundreds of lists made theirs at its start, a fifth of it), and takes Tab all the same.
+TEST_F(FormWindowTest, ADropDownListIsMadeAtItsFirstOpeningAndTakesTabThere)
+{
+    Form form("TKolvane", "Stavlo");
+    auto& material = form.add<ComboBox>("ComboBox1", nullptr);
+    material.setItems({"Оцинковка", "Нержавейка", "Черная сталь"});
+    material.setItemIndex(0);
+    form.add<Edit>("sEdit124", nullptr);
+    FormWindow w(form, ui);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* combo = widget<QComboBox>(w, "ComboBox1");
+    EXPECT_EQ(combo->findChild<QAbstractItemView*>(), nullptr);
+    combo->setFocus();
+    combo->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 2000));
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(material.itemIndex(), 1);
+    EXPECT_EQ(combo->currentText(), "Нержавейка");
 }
 
 TEST_F(FormWindowTest, LeavingAListRunsItsExitButOpeningItsDropDownDoesNot)
