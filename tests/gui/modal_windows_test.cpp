@@ -249,8 +249,9 @@ TEST_F(KeyboardHoldTest, TheLossIsUndoneButNotTheOneAClickOnTheMainWindowBrings)
 {
     bringBackTheTool();
     keyboardToTheMainWindow();
-    EXPECT_EQ(toolGotTheKeyboard, 1) << "the loss was not undone";
-    EXPECT_EQ(QGuiApplication::focusWindow(), toolView.windowHandle());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == toolView.windowHandle(); }, 2000))
+        << "the loss was not undone";
+    EXPECT_EQ(toolGotTheKeyboard, 1);
 
     bringBackTheTool();
     QMetaObject::Connection clicking;
