@@ -8,18 +8,25 @@
 // "pageMeasures" is how many times, for each command, the main window's layouts measured its product
 // pages anew: every relayout of the window does it, and it is the costly part of one. "messages" is
 // what the command told.
+// Beside them: the program's start up to its login window (its windows and their views, as main()
+// makes them), with "listViews", how many of its lists made their drop-down list; and the memory the
+// program holds after a table file of 3,200 lines is opened and "Пересчитать" is run five times.
 #include "app/main_menus.h"
 #include "app/shell.h"
 #include "forms/tree_view.h"
 #include "gui/form_window.h"
 #include "gui/main_window_view.h"
 #include "gui/skins.h"
+#include "gui/window_flags.h"
+#include "main/program.h"
 #include "pressed_estimate.h"
 #include "test_support/page_measures.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 
 #include <functional>
 #include <memory>
@@ -203,6 +210,113 @@ ON_SCREEN(SendOrderToBase, send(kGoodsPage, [](int lines) -> PressedEstimate& { 
 ON_SCREEN(ReopenInEditMode, reopening(), ducts, 10);
 ON_SCREEN(ExportMergingLines, mergedExport(), ducts, 2);
 ON_SCREEN(OpenTableFile, opening(), ducts, 2);
+
+// The windows the program makes before its login window: the main window with everything the program
+// installs on it, and a view of it and of each further window, as main() makes them.
+struct ProgramStart {
+    app::MainWindow window;
+    program::Installed installed;
+    gui::FormWindow mainView;
+    std::vector<std::unique_ptr<gui::FormWindow>> views;
+
+    ProgramStart(forms::Ui& ui, app::Session& session)
+        : window(ui, session), installed(program::installProgram(window)), mainView(window, ui)
+    {
+        gui::shapeMainWindow(mainView);
+        std::vector<forms::Form*> further = window.furtherWindows();
+        further.push_back(&window.window(QStringLiteral("sCalculator1")));
+        for (forms::Form* form : further) {
+            auto view = std::make_unique<gui::FormWindow>(*form, ui);
+            view->setWindowFlags(gui::windowFlagsOf(*form));
+            view->followModel();
+            views.push_back(std::move(view));
+        }
+        mainView.followModel();
+    }
+
+    // How many lists there are, and how many of them have made their drop-down list.
+    std::pair<int, int> lists() const
+    {
+        int all = 0, built = 0;
+        const auto count = [&](const QWidget& w) {
+            for (const QComboBox* c : w.findChildren<QComboBox*>()) {
+                ++all;
+                if (c->findChild<QAbstractItemView*>()) ++built;
+            }
+        };
+        count(mainView);
+        for (const auto& v : views) count(*v);
+        return {all, built};
+    }
+};
+
+// The start on a Data folder of its own, its databases made by a first start before the runs. Its
+// instructions are counted with callgrind's --toggle-collect='*ProgramStart::ProgramStart*'.
+void StartUp(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    copyFolder(QStringLiteral(STAVLO_DATA), dir.filePath(QStringLiteral("Data")));
+    forms::ScriptedUi ui;
+    app::Session session;
+    session.programFolder = dir.path() + QLatin1Char('/');
+    session.accessMode = app::kFullMode;
+    style();
+    std::make_unique<ProgramStart>(ui, session).reset();
+    std::pair<int, int> lists;
+    for (auto _ : state) {
+        auto start = std::make_unique<ProgramStart>(ui, session);
+        lists = start->lists();
+        state.PauseTiming();
+        start.reset();
+        state.ResumeTiming();
+    }
+    state.counters["lists"] = lists.first;
+    state.counters["listViews"] = lists.second;
+    state.counters["messages"] = static_cast<double>(ui.messageLines().size());
+}
+BENCHMARK(StartUp)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The program's resident memory in megabytes, as Linux tells it (0 elsewhere).
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1000;
+    }
+    return 0;
+}
+
+// A table file of 3,200 lines (the mixed order) opened with the main window on the screen, and
+// "Пересчитать" five times: "opened" is the memory held after the opening, "recalculatedN" after the
+// Nth run, "growth" what the five runs added. What the view keeps must not grow with the runs.
+void MemoryOfRecalculations(benchmark::State& state)
+{
+    PressedEstimate& e = PressedEstimate::of(3200);
+    e.window->timer(QStringLiteral("Timer1")).setEnabled(false);
+    style();
+    const QString file = e.dir.filePath(QStringLiteral("memory.inf"));
+    e.window->tableFileName.clear();
+    e.ui.queue(file);
+    choose(e, "N77");
+    MainView screen(e);
+    for (auto _ : state) {
+        e.ui.queue(QStringLiteral("no"));
+        e.ui.queue(file);
+        choose(e, "N18");
+        settle();
+        const double opened = residentMegabytes();
+        state.counters["opened"] = opened;
+        for (int run = 1; run <= 5; ++run) {
+            choose(e, "N34");
+            settle();
+            state.counters["recalculated" + std::to_string(run)] = residentMegabytes();
+        }
+        state.counters["growth"] = residentMegabytes() - opened;
+    }
+    state.counters["messages"] = static_cast<double>(e.ui.messageLines().size());
+}
+BENCHMARK(MemoryOfRecalculations)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

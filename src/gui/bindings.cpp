@@ -788,18 +788,36 @@ private:
     QDateEdit* m_widget;
 };
 
+// A list that says when its drop-down list is about to open. Qt makes a list's drop-down list when it
+// is first asked for: the program has hundreds of lists, most never opened.
+class DropDownList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> beforePopup;
+
+    void showPopup() override
+    {
+        if (beforePopup) beforePopup();
+        QComboBox::showPopup();
+    }
+};
+
 // Keys go to the model through forms::deliverKey (Enter follows the lists' focus moves); what a
 // typing filter lets through an editable list goes into its line edit.
 class ComboBinding : public WidgetBinding {
 public:
-    ComboBinding(forms::ComboBox& combo, QComboBox* widget, QLabel* label, forms::Ui& ui)
+    ComboBinding(forms::ComboBox& combo, DropDownList* widget, QLabel* label, forms::Ui& ui)
         : WidgetBinding(combo, widget, ui, label), m_model(combo), m_widget(widget)
     {
         // Enter must not add the typed text to the list: the list is the model's.
         widget->setInsertPolicy(QComboBox::NoInsert);
         widget->installEventFilter(this);
-        m_view = widget->view();
-        m_view->installEventFilter(this);
+        // The open list's keys are watched from its first opening on.
+        widget->beforePopup = [this] {
+            if (m_view) return;
+            m_view = m_widget->view();
+            m_view->installEventFilter(this);
+        };
         connect(widget, &QComboBox::activated, this,
                 [this](int index) { fromUser([this, index] { m_model.userSelect(index); }); });
         sync();
@@ -1257,7 +1275,7 @@ WidgetBinding* bindControl(forms::Control& control, QWidget* parent, forms::Ui& 
         return new DateEditBinding(static_cast<forms::DateEdit&>(control), edit, captionLabel(parent, edit), ui);
     }
     case Kind::ComboBox: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new DropDownList(parent);
         return new ComboBinding(static_cast<forms::ComboBox&>(control), combo, captionLabel(parent, combo), ui);
     }
     case Kind::Memo:

@@ -23,12 +23,23 @@ GridModel::GridModel(forms::StringGrid& grid, forms::Ui& ui, QObject* parent)
 }
 
 // What the views are told, kept for the paintings a command's progress causes before the next
-// refresh (the rows share their texts with the grid until it writes them).
+// refresh: the titles and the rows in sight (they share their texts with the grid until it writes
+// them). A grid of thousands of rows kept whole would hold a second copy of every row a command writes.
 void GridModel::keepShown()
 {
-    m_shown.resize(static_cast<std::size_t>(m_grid.rowCount()));
-    for (int r = 0; r < m_grid.rowCount(); ++r) m_shown[static_cast<std::size_t>(r)] = m_grid.rowCells(r);
+    m_shown.clear();
     m_shownColors.clear();
+    const int rows = m_grid.rowCount();
+    for (int r = 0; r < std::clamp(m_grid.fixedRows(), 0, rows); ++r) m_shown.insert(r, m_grid.rowCells(r));
+    if (!m_rowsInSight) return;
+    const auto [first, last] = m_rowsInSight();
+    for (int r = gridRow(std::max(first, 0)); r <= gridRow(last) && r < rows; ++r) m_shown.insert(r, m_grid.rowCells(r));
+}
+
+void GridModel::setRowsInSight(std::function<std::pair<int, int>()> rows)
+{
+    m_rowsInSight = std::move(rows);
+    keepShown();
 }
 
 GridModel::~GridModel()
@@ -48,9 +59,13 @@ int GridModel::columnCount(const QModelIndex& parent) const
 
 QString GridModel::shownCell(int col, int row) const
 {
-    if (!detail::holding()) return m_grid.cell(col, row);
-    if (row < 0 || row >= static_cast<int>(m_shown.size())) return {};
-    return m_shown[static_cast<std::size_t>(row)].value(col);
+    if (!detail::holding()) {
+        // A row scrolled into sight since the last refresh is kept as it is painted.
+        if (row >= 0 && row < m_grid.rowCount() && !m_shown.contains(row)) m_shown.insert(row, m_grid.rowCells(row));
+        return m_grid.cell(col, row);
+    }
+    if (const auto kept = m_shown.constFind(row); kept != m_shown.cend()) return kept->value(col);
+    return m_grid.cell(col, row);
 }
 
 std::optional<std::uint32_t> GridModel::shownColor(int col, int row) const

@@ -7,8 +7,9 @@
 #include <QHash>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <vector>
+#include <utility>
 
 namespace gui {
 
@@ -39,6 +40,9 @@ public:
     // The view's index of a grid cell; invalid for fixed cells and cells outside the grid.
     QModelIndex viewIndex(int col, int row) const;
 
+    // The first and last of the view rows the views have in sight (the titles are always kept).
+    void setRowsInSight(std::function<std::pair<int, int>()> rows);
+
     // Asks for one refresh on the next pass of the event loop.
     void requestRefresh();
     // Re-reads the grid now.
@@ -62,9 +66,10 @@ private:
     int m_cols = 0;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
-    // The grid's rows as last refreshed, and the colours painted since.
-    std::vector<QStringList> m_shown;
+    // The grid's rows in sight as last refreshed (by grid row), and the colours painted since.
+    mutable QHash<int, QStringList> m_shown;
     mutable QHash<quint64, std::optional<std::uint32_t>> m_shownColors;
+    std::function<std::pair<int, int>()> m_rowsInSight;
 };
 
 }  // namespace gui

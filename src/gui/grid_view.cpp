@@ -107,6 +107,13 @@ GridView::GridView(forms::StringGrid& grid, forms::Ui& ui, QWidget* parent)
     setWordWrap(true);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setModel(m_model);
+    m_model->setRowsInSight([this] {
+        const int first = rowAt(0);
+        if (!isVisible() || viewport()->height() <= 0 || first < 0) return std::pair{0, -1};
+        // Below the last row there is none.
+        const int last = rowAt(viewport()->height() - 1);
+        return std::pair{first, last >= 0 ? last : m_model->rowCount() - 1};
+    });
 
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         m_rowHeights.clear();

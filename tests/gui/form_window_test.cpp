@@ -5,6 +5,7 @@
 #include "forms/scripted_ui.h"
 #include "util/error.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -445,6 +446,37 @@ TEST_F(FormWindowTest, ADateFieldIsADateEditWithACalendarBothWays)
     EXPECT_FALSE(date.date().isValid());
 }
 
+// While a command works on the grid, what is in sight shows as it was, also after the user scrolled
+// to rows that were out of sight when the grid was last shown anew.
+TEST_F(FormWindowTest, WhileACommandWritesTheGridTheRowsScrolledIntoSightShowAsTheyWere)
+{
+    StringGrid& grid = s.form.grid("glavtab");
+    grid.setRowCount(300);
+    for (int r = 1; r < 300; ++r) grid.setCell(1, r, QStringLiteral("Воздуховод %1").arg(r));
+    FormWindow w(s.form, ui);
+    w.resize(800, 600);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    auto* view = widget<gui::GridView>(w, "glavtab");
+    view->scrollToBottom();
+    view->viewport()->repaint();
+    const QAbstractItemModel& m = *view->model();
+    const auto inSight = [&] {
+        QStringList cells;
+        for (int r = view->rowAt(0); r >= 0 && r < m.rowCount(); ++r) cells << m.index(r, 0).data().toString();
+        return cells;
+    };
+    const QStringList before = inSight();
+    ASSERT_TRUE(before.contains("Воздуховод 299"));
+    QStringList during;
+    forms::runCommand(ui, [&] {
+        for (int r = 1; r < 300; ++r) grid.setCell(1, r, QString());
+        during = inSight();
+    });
+    EXPECT_EQ(during, before);
+}
+
 // A list of sizes that takes no typing in its field: typed into its open list, "250" is found there, and
 // Tab takes it as the choice (and moves on), as Enter takes the item found.
 TEST_F(FormWindowTest, TabInAnOpenListTakesTheItemTypedThere)
@@ -480,6 +512,31 @@ TEST_F(FormWindowTest, TabInAnOpenListTakesTheItemTypedThere)
         EXPECT_EQ(combo->currentText(), "250");
         EXPECT_EQ(changes, 1);
     }
+}
+
+// A list that takes no typing: its drop-down list is made when it first opens, not with the window (the
+// program's hundreds of lists made theirs at its start, a fifth of it), and takes Tab all the same.
+TEST_F(FormWindowTest, ADropDownListIsMadeAtItsFirstOpeningAndTakesTabThere)
+{
+    Form form("TKolvane", "Stavlo");
+    auto& material = form.add<ComboBox>("ComboBox1", nullptr);
+    material.setItems({"Оцинковка", "Нержавейка", "Черная сталь"});
+    material.setItemIndex(0);
+    form.add<Edit>("sEdit124", nullptr);
+    FormWindow w(form, ui);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* combo = widget<QComboBox>(w, "ComboBox1");
+    EXPECT_EQ(combo->findChild<QAbstractItemView*>(), nullptr);
+    combo->setFocus();
+    combo->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 2000));
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(material.itemIndex(), 1);
+    EXPECT_EQ(combo->currentText(), "Нержавейка");
 }
 
 TEST_F(FormWindowTest, LeavingAListRunsItsExitButOpeningItsDropDownDoesNot)

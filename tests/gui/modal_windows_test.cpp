@@ -6,6 +6,7 @@
 #include "gui/qt_ui.h"
 #include "test_support/when_shown.h"
 
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -200,6 +201,91 @@ TEST_F(ModalWindowsTest, AWindowThatIsNotModalStaysMinimised)
     EXPECT_TRUE(minimiseAsTheWindowManagerDoes({&toolView, &mainView}));
     EXPECT_TRUE(toolView.isMinimized());
     EXPECT_TRUE(mainView.isMinimized());
+}
+
+// A tool window brought back from a menu item of the main window keeps the keyboard when the window
+// manager, as the menu closes, hands it back to the main window: the hold takes it back. Not against
+// the user, nor over what waits for him.
+class KeyboardHoldTest : public ModalWindowsTest {
+protected:
+    void SetUp() override
+    {
+        ModalWindowsTest::SetUp();
+        toolView.followModel();
+        tool.setVisible(true);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolView));
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &toolView, [this](QWindow* focused) {
+            if (focused == toolView.windowHandle()) ++toolGotTheKeyboard;
+        });
+    }
+
+    // As its menu item in the main window does: the tool comes back with the keyboard, and the hold starts.
+    void bringBackTheTool()
+    {
+        mainView.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainView));
+        tool.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&toolView));
+        toolGotTheKeyboard = 0;
+    }
+
+    // The window manager gives the main window the keyboard; what came with it is seen after.
+    void keyboardToTheMainWindow()
+    {
+        mainView.windowHandle()->requestActivate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() != toolView.windowHandle(); }, 2000));
+        for (int i = 0; i < 3; ++i) QTest::qWait(20);
+    }
+
+    Form tool{"TForm7", "Создание прайсов"};
+    FormWindow toolView{tool, ui};
+    int toolGotTheKeyboard = 0;
+};
+
+// A click on the main window: the window manager hands it the keyboard and the click comes right after.
+// Taken back at once, before the click is seen, the keyboard would go to the tool and back to the
+// main window; the hold waits for what came with the loss, and the click ends it.
+TEST_F(KeyboardHoldTest, TheLossIsUndoneButNotTheOneAClickOnTheMainWindowBrings)
+{
+    bringBackTheTool();
+    keyboardToTheMainWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == toolView.windowHandle(); }, 2000))
+        << "the loss was not undone";
+    EXPECT_EQ(toolGotTheKeyboard, 1);
+
+    bringBackTheTool();
+    QMetaObject::Connection clicking;
+    clicking = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &mainView, [&](QWindow* focused) {
+        if (focused != mainView.windowHandle()) return;
+        QObject::disconnect(clicking);
+        QTest::mouseClick(&mainView, Qt::LeftButton);
+    });
+    keyboardToTheMainWindow();
+    QObject::disconnect(clicking);
+    EXPECT_EQ(toolGotTheKeyboard, 0);
+    EXPECT_EQ(QGuiApplication::focusWindow(), mainView.windowHandle());
+}
+
+// A menu open, or a question waiting for the user: the keyboard stays where the window manager put it.
+TEST_F(KeyboardHoldTest, NothingIsTakenBackWhileAMenuOrAQuestionIsOpen)
+{
+    for (const bool menu : {true, false}) {
+        SCOPED_TRACE(menu ? "a menu" : "a question");
+        bringBackTheTool();
+        QMenu popup(&mainView);
+        popup.addAction(QStringLiteral("Пересчитать"));
+        QMessageBox question(QMessageBox::Question, QStringLiteral("Stavlo"), QStringLiteral("Сохранить?"),
+                             QMessageBox::Yes | QMessageBox::No, &mainView);
+        QWidget& open = menu ? static_cast<QWidget&>(popup) : question;
+        if (menu) popup.popup(mainView.mapToGlobal(mainView.rect().center()));
+        else question.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&open));
+        toolGotTheKeyboard = 0;
+        keyboardToTheMainWindow();
+        EXPECT_EQ(toolGotTheKeyboard, 0);
+        EXPECT_TRUE(open.isVisible());
+        open.close();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,6 +31,23 @@ bool typeNameAndAccept(QFileDialog& dialog, const QString& name)
     if (!dialog.isVisible()) return true;
     dialog.reject();
     return false;
+}
+
+// Row heights and column widths take their text widths from the Ui: each is the width in the font asked
+// for, also right after the same text was measured in another font.
+TEST(QtUiTest, ATextIsMeasuredInTheFontAskedForWhateverFontMeasuredItBefore)
+{
+    ensureApplication();
+    gui::QtUi ui;
+    const QString text = QStringLiteral("WWWWWWWW");
+    const forms::Font small{QStringLiteral("Arial"), 11, false};
+    const forms::Font large{QStringLiteral("Arial"), 20, false};
+    ASSERT_NE(QFontMetrics(gui::toQFont(small)).horizontalAdvance(text), QFontMetrics(gui::toQFont(large)).horizontalAdvance(text));
+    for (const forms::Font& font : {small, large, forms::Font{QStringLiteral("Arial"), 20, true},
+                                    forms::Font{QStringLiteral("Courier New"), 20, true}, small}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(font.family).arg(font.pixelHeight).arg(font.bold).toStdString());
+        EXPECT_EQ(ui.textWidth(text, font), QFontMetrics(gui::toQFont(font)).horizontalAdvance(text));
+    }
 }
 
 TEST(QtUiTest, FileFiltersBecomeQtNameFiltersListingTheRealPatterns)
