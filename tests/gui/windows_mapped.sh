@@ -195,17 +195,22 @@ windows_titled() {
   xdotool search --all --pid "${windows_pid:-$app_pid}" --name "^${pattern}\$" 2>/dev/null
 }
 
-# The program's menus on the screen: shown windows that the window manager does not manage.
+# The program's menus on the screen: shown windows that the window manager does not manage, but for a
+# tooltip (a key meant for a menu would reach the window under it).
 menus_shown() {
   local id
   for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '' 2>/dev/null); do
-    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' || echo "$id"
+    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' && continue
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_TOOLTIP' || echo "$id"
   done
 }
 
 click_at() { xdotool mousemove "$1" "$2" click 1; }
+# Clicks at X Y of the main window's inside, where the screen shows it. A menu left open by a click that
+# went astray is closed first: the click would land in it.
 click_main() {
   local mx my
+  close_menus
   read -r mx my _ < <(geometry "$main_id")
   click_at $((mx + $1)) $((my + $2))
 }
@@ -439,9 +444,13 @@ holds_the_user() {  # ID TITLE
   return 2
 }
 
-# Escape, while a menu is on the screen: it closes the menu.
+# Escape, while a menu is on the screen, until none is: it closes the menu, a submenu first.
 close_menus() {
-  [[ -z $(menus_shown) ]] || xdotool key Escape
+  local end=$((SECONDS + 10))
+  while [[ -n $(menus_shown) ]] && ((SECONDS < end)); do
+    xdotool key Escape
+    sleep 0.5
+  done
 }
 
 # Minimises the window $1 as its box does, and waits until the window manager has taken it off the
@@ -511,7 +520,7 @@ back_in_place() {  # ID PLACE
 
 # Waits until the window is no longer viewable and the main window has the keyboard again.
 expect_closed() {
-  local state
+  local state=''
   while ((SECONDS < give_up_at)); do
     read -r _ _ _ _ state < <(geometry "$1")
     [[ $state != IsViewable && $(focused) == "$main_id" ]] && return 0
@@ -1183,8 +1192,9 @@ on_screen() {  # ID TITLE
 # the windows; writes into $1 "ok KIND" for each window that passed, or what went wrong, or "no screen"
 # or "no window manager".
 run_session() {
-  local result=$1 xvfb_pid= wm_pid=
-  app_pid= xev_pid=
+  local result=$1
+  # Not local: the session runs in a shell of its own, whose end, also at an error, stops them.
+  app_pid='' xev_pid='' xvfb_pid='' wm_pid=''
   shift
   session_name="the session of $*"
   # Whatever happens, nothing of the session outlives it.
