@@ -70,6 +70,7 @@ QString report(const gui::FormWindow& view)
     QString text = QStringLiteral("look %1\n").arg(QApplication::palette().color(QPalette::Window).lightness() < 128
                                                         ? QStringLiteral("dark")
                                                         : QStringLiteral("light"));
+    text += QStringLiteral("main %1\n").arg(rect(view.geometry()));
     if (auto* tree = dynamic_cast<forms::TreeView*>(form.find(QStringLiteral("TreeView1")))) {
         if (QWidget* widget = view.widgetFor(tree->name()); widget && widget->isVisible()) {
             text += QStringLiteral("tree %1%2\n").arg(rect(inView(widget)), widget->hasFocus() ? QStringLiteral(" focus") : QString());

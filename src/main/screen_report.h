@@ -12,6 +12,7 @@ namespace program {
 // what the main window shows and where the other windows' buttons are, rewritten whenever that changes.
 // Lines, in screen pixels (x y width height):
 //   look light|dark
+//   main X Y W H                       the main window's inside, where the program takes it to be
 //   tree X Y W H                       the product tree, "focus" added while it has the keyboard
 //   node INDEX COUNT leaf|group PATH   the selected node of the tree, counted from 0 in the order shown
 //   page NAME CAPTION                  the product page open

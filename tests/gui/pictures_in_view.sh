@@ -35,14 +35,15 @@ report() { cat "$report_file" 2>/dev/null; }
 line() { sed -n "s/^$1 //p" <<<"$2" | head -n 1; }
 
 # Waits until the report has been the same for a moment and matches the extended regular expression
-# $1; prints it. A page is laid out in a few passes of the program's event loop.
+# $1; sets settled to it. A page is laid out in a few passes of the program's event loop.
 settled_report() {
-  local now before=
+  local now='' before=''
+  settled=
   while ((SECONDS < give_up_at)); do
     kill -0 "$app_pid" 2>/dev/null || { problem="the program ended"; return 1; }
     now=$(report)
     if [[ -n "$now" && "$now" == "$before" ]] && grep -Eq "$1" <<<"$now"; then
-      printf '%s\n' "$now"
+      settled=$now
       return 0
     fi
     before=$now
@@ -60,12 +61,35 @@ geometry() {
   xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
     /Width:/ {w = $NF} /Height:/ {h = $NF} /Map State/ {s = $NF} END {if (s) print x, y, w, h, s}'
 }
+# Whether a menu of the program is on the screen: a shown window that the window manager does not
+# manage, but for a tooltip.
 menu_shown() {
   local id
   for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '' 2>/dev/null); do
-    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' || return 0
+    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' && continue
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_TOOLTIP' || return 0
   done
   return 1
+}
+
+# The main window's inside as the screen shows it, and as the program takes it to be (the report's
+# "main"): x y width height.
+main_on_screen() { geometry "$main_id" | cut -d' ' -f1-4; }
+main_as_reported() { line main "$(report)"; }
+
+# Waits until the program takes its main window to stand where the screen shows it: what it tells of
+# its widgets is then where they are. It learns where the window manager put the window from the
+# window manager, which a busy machine can make it hear late; it must not keep a place it had before.
+main_where_shown() {
+  local end=$((SECONDS + step_seconds))
+  while [[ $(main_as_reported) != "$(main_on_screen)" ]]; do
+    if ((SECONDS >= end || SECONDS >= give_up_at)); then
+      problem="the program takes its main window's inside to be at $(main_as_reported), the screen shows it at $(main_on_screen)"
+      return 1
+    fi
+    kill -0 "$app_pid" 2>/dev/null || { problem="the program ended"; return 1; }
+    sleep 0.3
+  done
 }
 
 # Whether a window titled like $1 is shown with the keyboard; sets window_id.
@@ -153,6 +177,24 @@ dark_look() {
   fi
 }
 
+# Clicks the product tree where the screen shows it: where the report puts it in the main window, the
+# main window where the screen shows it. A menu left open by a click that went astray is closed first,
+# and nothing is clicked while the main window does not have the keyboard.
+click_tree() {
+  local tx ty mx my sx sy
+  if menu_shown; then
+    xdotool key Escape
+    sleep 1
+    menu_shown && return
+  fi
+  [[ $(focused) == "$main_id" ]] || return 0
+  read -r tx ty _ <<<"$(line tree "$(report)")"
+  read -r mx my _ <<<"$(main_as_reported)"
+  read -r sx sy _ <<<"$(main_on_screen)"
+  [[ -n $tx && -n $mx && -n $sx ]] || return 0
+  xdotool mousemove $((tx - mx + sx + 30)) $((ty - my + sy + 10)) click 1
+}
+
 # The index of the node the report shows selected.
 node_at() { line node "$(report)" | cut -d' ' -f1; }
 
@@ -174,16 +216,18 @@ next_node() {  # INDEX KIND
 # on each leaf checks the pictures of its page. Writes "leaf PATH" for each leaf, "out|PATH|CAPTION|
 # WHAT|SCREEN" for each picture out of view, and "done" at the end.
 walk_tree() {  # LOOK
-  local look=$1 now node index=-1 count path kind page x y w h shot
-  now=$(settled_report '^tree ') || { echo "no product tree: $problem"; return; }
-  read -r x y w h _ <<<"$(line tree "$now")"
+  local look=$1 now node index=-1 count path='' kind page shot
+  settled_report '^tree ' || { echo "no product tree: $problem"; return; }
   # The first node is at the top of the tree; Home makes sure of it.
   # shellcheck disable=SC2016
-  until_took '[[ $(line tree "$(report)") == *focus ]]' xdotool mousemove $((x + 30)) $((y + 10)) click 1
-  # shellcheck disable=SC2016
-  until_took '[[ $(node_at) == 0 ]]' when_focused "$main_id" xdotool key Home
+  if ! until_took '[[ $(line tree "$(report)") == *focus ]]' click_tree ||
+     ! until_took '[[ $(node_at) == 0 ]]' when_focused "$main_id" xdotool key Home; then
+    echo "the product tree did not take the keyboard: $problem"
+    return
+  fi
   while :; do
-    now=$(settled_report "^node $((index + 1)) ") || { echo "after node $index ($path): $problem"; return; }
+    settled_report "^node $((index + 1)) " || { echo "after node $index ($path): $problem"; return; }
+    now=$settled
     node=$(line node "$now")
     read -r index count kind path <<<"$node"
     if [[ $(line tree "$now") != *focus ]]; then
@@ -200,7 +244,10 @@ walk_tree() {  # LOOK
       done
     fi
     ((index + 1 < count)) || break
-    until_took "[[ \$(node_at) == $((index + 1)) ]]" when_focused "$main_id" next_node "$index" "$kind"
+    if ! until_took "[[ \$(node_at) == $((index + 1)) ]]" when_focused "$main_id" next_node "$index" "$kind"; then
+      echo "from \"$path\" to the next node: $problem"
+      return
+    fi
   done
   echo "done"
 }
@@ -208,8 +255,9 @@ walk_tree() {  # LOOK
 # Starts the program on a screen of its own, logs in, takes the look and walks the tree; writes what
 # walk_tree writes into $1, or what went wrong, or "no screen" or "no window manager".
 run_look() {  # RESULT LOOK
-  local result=$1 look=$2 xvfb_pid='' wm_pid='' size w h
-  app_pid=
+  local result=$1 look=$2 size w h
+  # Not local: the look runs in a shell of its own, whose end, also at an error, stops them.
+  app_pid='' xvfb_pid='' wm_pid=''
   session_name="the $look look"
   trap 'kill $app_pid $wm_pid $xvfb_pid 2>/dev/null' EXIT
   copy_program "$program" "$result.dir"
@@ -231,6 +279,8 @@ run_look() {  # RESULT LOOK
     size="$w $h"
     if [[ $size != "$least_size" ]]; then
       echo "the main window opened at ${size/ /x}, not at its least size ${least_size/ /x}" >"$result"
+    elif ! main_where_shown; then
+      echo "$problem" >"$result"
     elif [[ $look == dark ]] && ! dark_look; then
       echo "$problem" >"$result"
     else

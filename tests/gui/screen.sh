@@ -4,7 +4,8 @@
 # How long the test may take: ctest's TIMEOUT for it, in STAVLO_SCREEN_SECONDS. A machine busy with
 # other work can take minutes to start a program or to show a window, so every wait for what the test
 # looks for (a screen, a window, a page, the program's end) lasts until a minute before that time,
-# never for a fixed count of tries: a slow machine makes the test slower, not failed. The minute left is
+# never for a fixed count of tries: a slow machine makes the test slower, not failed (a step that
+# types or clicks is given up sooner, see until_took). The minute left is
 # for the test to stop what it started and say what it saw before ctest stops it.
 give_up_at=$((SECONDS + ${STAVLO_SCREEN_SECONDS:-900} - 60))
 
@@ -17,19 +18,26 @@ programs_at_once=$(nproc 2>/dev/null || echo 1)
 # The window that has the keyboard.
 focused() { xdotool getwindowfocus 2>/dev/null; }
 
+# A step that types or clicks and has not taken in this many seconds (three times as many for one
+# given a first patience of 30 seconds) will not: a busy machine makes a step take a minute, not half an
+# hour, and a step that cannot take (a click that reaches the wrong place, a window that never gets the
+# keyboard) is given up then, saying so, rather than at the test's end.
+step_seconds=${STAVLO_STEP_SECONDS:-300}
+
 # A key or a click sent while a window is only just appearing can be lost: the window manager has not
 # given it the keyboard yet, or the window has not given it to its field. So each step that types or
 # clicks does it with until_took: it does ACTION, waits until it took (CHECK, a shell condition, holds)
 # and does ACTION again while it did not, at first after 10 seconds and then after twice as long each
-# time, so that a program that is only slow is not pressed again and again; until the test's time is
-# up, when it returns 1. ACTION must be safe to do again: it clears what an earlier try typed, and sends
-# nothing unless the window it is for still has the keyboard (when_focused). A step that takes long
-# even on an idle machine sets first_patience (seconds) for its call. Each step done again is noted in
-# the file retry_log names, for the test to tell. A step that has not taken when the test's time is up
-# says so in $problem; one whose program (app_pid) ended gives up at once, saying so there.
+# time, so that a program that is only slow is not pressed again and again; for step_seconds or until
+# the test's time is up, when it returns 1. ACTION must be safe to do again: it clears what an earlier
+# try typed, and sends nothing unless the window it is for still has the keyboard (when_focused). A step
+# that takes long even on an idle machine sets first_patience (seconds) for its call. Each step done
+# again is noted in the file retry_log names, for the test to tell. A step that has not taken in its
+# time says so in $problem; one whose program (app_pid) ended gives up at once, saying so there.
 retry_log=/dev/null
 until_took() {  # CHECK ACTION...
-  local _check=$1 _patience=${first_patience:-10} _next _tries=1
+  local _check=$1 _patience=${first_patience:-10} _next _tries=1 _end
+  _end=$((SECONDS + step_seconds * _patience / 10))
   shift
   while :; do
     "$@"
@@ -45,6 +53,10 @@ until_took() {  # CHECK ACTION...
       fi
       if ((SECONDS >= give_up_at)); then
         problem="\"$*\" did not take before the test's time was up"
+        return 1
+      fi
+      if ((SECONDS >= _end)); then
+        problem="\"$*\" did not take in $_tries tries and $((step_seconds * ${first_patience:-10} / 10)) seconds"
         return 1
       fi
       ((SECONDS < _next)) || break

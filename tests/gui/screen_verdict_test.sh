@@ -15,6 +15,7 @@ trap 'rm -rf "$work"' EXIT
 # a product tree of one page; "ends" at once. FAKE_INPUT: "loses-first" loses the first Return pressed
 # on each screen, "loses-all" every one; otherwise the program takes them.
 # FAKE_MAP_STATE: how the window utility sees every window (IsViewable or IsUnMapped), each 940 x 700.
+# FAKE_TREE: "unfocused" keeps the keyboard out of the product tree, whatever is clicked.
 tools=$work/tools
 mkdir -p "$tools" "$work/program/Data/sql"
 stand_in() {  # NAME BODY
@@ -63,7 +64,9 @@ stand_in xwininfo 'printf "  Absolute upper-left X: 0\n  Absolute upper-left Y: 
 echo "  Map State: $FAKE_MAP_STATE"'
 stand_in import 'exit 0'
 stand_in Stavlo '[[ $FAKE_PROGRAM == ends ]] && exit 1
-[[ -n ${STAVLO_SCREEN_REPORT:-} ]] && printf "look dark\ntree 0 0 200 600 focus\nnode 0 1 leaf Ниппель\n" >"$STAVLO_SCREEN_REPORT"
+[[ ${FAKE_TREE:-} == unfocused ]] || focus=" focus"
+[[ -n ${STAVLO_SCREEN_REPORT:-} ]] &&
+  printf "look dark\nmain 0 0 940 700\ntree 0 0 200 600%s\nnode 0 1 leaf Ниппель\n" "${focus:-}" >"$STAVLO_SCREEN_REPORT"
 exec sleep 600'
 mv "$tools/Stavlo" "$work/program/Stavlo"
 export PATH="$tools:$PATH"
@@ -80,6 +83,8 @@ expect() {  # WHAT SCRIPT EXIT KEY=VALUE... -- PATTERN...
   output=$(env "${settings[@]}" "$here/$script" "$work/program/Stavlo" 4 2>&1)
   got=$?
   [[ $got == "$code" ]] || wrong="exit $got, not $code"
+  # Every way out, a failure's too, runs under set -u.
+  ! grep -q 'unbound variable' <<<"$output" || wrong="${wrong:+$wrong; }a variable unset"
   for pattern; do
     grep -q -- "$pattern" <<<"$output" || wrong="${wrong:+$wrong; }no line \"$pattern\""
   done
@@ -122,6 +127,12 @@ expect "a step whose key was lost is done again" pictures_in_view.sh 0 \
 expect "a step that never takes gives up when the time is up" pictures_in_view.sh 1 \
   FAKE_XVFB=starts FAKE_PROGRAM=stays FAKE_MAP_STATE=IsViewable FAKE_INPUT=loses-all STAVLO_SCREEN_SECONDS=75 -- \
   '^FAIL: the light look:' 'did not let the first user in: "log_in [0-9]*" did not take before the test.s time was up' &
+# A step that cannot take (a click that never reaches the tree) gives up within its minutes, not at the
+# test's end, says which, and ends the test.
+expect "a step that cannot take gives up in its time" pictures_in_view.sh 1 \
+  FAKE_XVFB=starts FAKE_PROGRAM=stays FAKE_MAP_STATE=IsViewable FAKE_TREE=unfocused STAVLO_STEP_SECONDS=20 \
+  STAVLO_SCREEN_SECONDS=500 -- \
+  '^FAIL: the light look:' 'the product tree did not take the keyboard: "click_tree" did not take in [0-9]* tries and 20 seconds' &
 # Its two looks start at once: the first takes the only screen.
 expect "failed runs and runs without a screen fail" pictures_in_view.sh 1 \
   FAKE_XVFB=only-first:1 FAKE_PROGRAM=ends FAKE_MAP_STATE=IsUnMapped -- \

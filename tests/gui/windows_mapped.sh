@@ -195,17 +195,22 @@ windows_titled() {
   xdotool search --all --pid "${windows_pid:-$app_pid}" --name "^${pattern}\$" 2>/dev/null
 }
 
-# The program's menus on the screen: shown windows that the window manager does not manage.
+# The program's menus on the screen: shown windows that the window manager does not manage, but for a
+# tooltip (a key meant for a menu would reach the window under it).
 menus_shown() {
   local id
   for id in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '' 2>/dev/null); do
-    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' || echo "$id"
+    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' && continue
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_TOOLTIP' || echo "$id"
   done
 }
 
 click_at() { xdotool mousemove "$1" "$2" click 1; }
+# Clicks at X Y of the main window's inside, where the screen shows it. A menu left open by a click that
+# went astray is closed first: the click would land in it.
 click_main() {
   local mx my
+  close_menus
   read -r mx my _ < <(geometry "$main_id")
   click_at $((mx + $1)) $((my + $2))
 }
@@ -439,9 +444,13 @@ holds_the_user() {  # ID TITLE
   return 2
 }
 
-# Escape, while a menu is on the screen: it closes the menu.
+# Escape, while a menu is on the screen, until none is: it closes the menu, a submenu first.
 close_menus() {
-  [[ -z $(menus_shown) ]] || xdotool key Escape
+  local end=$((SECONDS + 10))
+  while [[ -n $(menus_shown) ]] && ((SECONDS < end)); do
+    xdotool key Escape
+    sleep 0.5
+  done
 }
 
 # Minimises the window $1 as its box does, and waits until the window manager has taken it off the
@@ -465,10 +474,13 @@ minimise() {  # ID
 }
 
 # Minimises the window $1 (titled $2) as its box does, and waits until the window manager has taken it
-# off the screen and the program has brought it back with the keyboard.
+# off the screen and the program has brought it back with the keyboard, standing where it stood.
 minimise_and_expect_back() {  # ID TITLE
+  local place
+  place=$(geometry "$1")
   minimise "$1" || return 1
   expect_window "$2" || { problem="minimised, $problem"; return 1; }
+  back_in_place "$1" "$place"
 }
 
 # The modal windows with a minimise box of their own: minimised, they take the main window down with them.
@@ -501,17 +513,21 @@ minimise_with_main() {  # ID TITLE
   done
 }
 
-# Waits until the window stands at the place PLACE (as geometry gives it).
+# Waits until the window stands at the place PLACE (as geometry gives it). openbox gives a window
+# brought back from minimised the keyboard as it begins to grow it out of its icon, and a busy machine
+# makes that take long: a click aimed at the window meanwhile lands on what lies where it will stand, the
+# main window, which then rightly takes the keyboard.
 back_in_place() {  # ID PLACE
+  local end=$((SECONDS + step_seconds))
   while [[ $(geometry "$1") != "$2" ]]; do
-    ((SECONDS < give_up_at)) || { problem="brought back, it stands at $(geometry "$1"), not at $2"; return 1; }
+    ((SECONDS < end && SECONDS < give_up_at)) || { problem="brought back, it stands at $(geometry "$1"), not at $2"; return 1; }
     sleep 0.05
   done
 }
 
 # Waits until the window is no longer viewable and the main window has the keyboard again.
 expect_closed() {
-  local state
+  local state=''
   while ((SECONDS < give_up_at)); do
     read -r _ _ _ _ state < <(geometry "$1")
     [[ $state != IsViewable && $(focused) == "$main_id" ]] && return 0
@@ -652,13 +668,14 @@ sessions+=(
 # The windows that leave the main window usable, minimised by their box, stay so until the user picks
 # their menu item again, which brings each back: mapped, not minimised, and with the keyboard.
 tools_come_back() {
-  local kind id
+  local kind id place
   for kind in prices converter legend; do
     if ! open_window "$kind" || ! expect_window "${window_title[$kind]}"; then
       problem="$kind: $problem"
       return 1
     fi
     id=$window_id
+    place=$(geometry "$id")
     minimise "$id" || { problem="$kind: $problem"; return 1; }
     # Nothing brings it back by itself.
     sleep 1
@@ -674,6 +691,7 @@ tools_come_back() {
       problem="$kind, minimised and its menu item picked again: it did not come back restored"
       return 1
     fi
+    back_in_place "$id" "$place" || { problem="$kind, minimised and its menu item picked again: $problem"; return 1; }
     shoot "$kind-back"
     if ! close_window "$kind" "$id" 0 || ! expect_closed "$id"; then
       problem="$kind: $problem"
@@ -683,15 +701,17 @@ tools_come_back() {
 }
 
 # The legend, minimised, brought back by its menu item: it comes with the keyboard, which the closing of
-# the menu must not take from it; sets legend_id.
+# the menu must not take from it, and stands where it stood; sets legend_id.
 legend_back() {
   if ! open_window legend || ! expect_window "${window_title[legend]}"; then
     problem="the legend: $problem"
     return 1
   fi
   legend_id=$window_id
+  local place
+  place=$(geometry "$legend_id")
   minimise "$legend_id" || { problem="the legend: $problem"; return 1; }
-  if ! open_window legend || ! expect_window "${window_title[legend]}"; then
+  if ! open_window legend || ! expect_window "${window_title[legend]}" || ! back_in_place "$legend_id" "$place"; then
     problem="the legend, minimised and its menu item picked again: $problem"
     return 1
   fi
@@ -998,7 +1018,7 @@ tool_button_clicked() {  # KIND ID
 # again, and a click on its button reaches it: one open before the price window opened over it, and one
 # minimised before the price window opened.
 tools_over_prices() {
-  local kind id prices how
+  local kind id prices how place
   for kind in converter legend; do
     for how in 'open' 'minimised'; do
       if ! open_window "$kind" || ! expect_window "${window_title[$kind]}"; then
@@ -1006,6 +1026,7 @@ tools_over_prices() {
         return 1
       fi
       id=$window_id
+      place=$(geometry "$id")
       if [[ $how == minimised ]]; then minimise "$id" || { problem="$kind: $problem"; return 1; }; fi
       open_prices || { problem="the price window over the $how $kind: $problem"; return 1; }
       prices=$window_id
@@ -1019,6 +1040,7 @@ tools_over_prices() {
         problem="$kind, $how under the price window and its menu item picked again: another window came"
         return 1
       fi
+      back_in_place "$id" "$place" || { problem="$kind, $how under the price window and picked again: $problem"; return 1; }
       shoot "$kind-$how-over-prices"
       on_top "$id" "$kind, $how under the price window and its menu item picked again" || return 1
       tool_button_clicked "$kind" "$id" || return 1
@@ -1183,8 +1205,9 @@ on_screen() {  # ID TITLE
 # the windows; writes into $1 "ok KIND" for each window that passed, or what went wrong, or "no screen"
 # or "no window manager".
 run_session() {
-  local result=$1 xvfb_pid= wm_pid=
-  app_pid= xev_pid=
+  local result=$1
+  # Not local: the session runs in a shell of its own, whose end, also at an error, stops them.
+  app_pid='' xev_pid='' xvfb_pid='' wm_pid=''
   shift
   session_name="the session of $*"
   # Whatever happens, nothing of the session outlives it.
